@@ -79,6 +79,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payment_types
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_daily_expenses
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_map_view
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_zone_editor
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_transactions
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shifts
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pnl_drill

@@ -574,6 +574,7 @@ struct DevServer::State {
                           bool action);
     FakeResponse toDocument(const FakeRequest& request, const QString& key);
     std::optional<FakeResponse> scripted(const FakeRequest& request, const QString& key);
+    std::optional<FakeResponse> branchMap(const FakeRequest& request, const QString& key);
     FakeResponse scriptedChange(const FakeRequest& request, const QString& key, const QJsonObject& script,
                                 const QString& scriptFile);
     FakeResponse scriptedRow(const FakeRequest& request, const QString& key, const QJsonObject& script,
@@ -624,6 +625,8 @@ FakeResponse DevServer::State::write(const FakeRequest& request, const QString& 
         if (std::optional<FakeResponse> answer = scripted(request, key))
             return *answer;
     }
+    if (std::optional<FakeResponse> answer = branchMap(request, key))
+        return *answer;
     (void)file(key);
     if (broken.contains(key))
         return brokenFile(data.filePath(key + QStringLiteral(".json")));
@@ -711,6 +714,40 @@ FakeResponse DevServer::State::toDocument(const FakeRequest& request, const QStr
     if (request.method == "POST" && !echo.contains(kId))
         echo.insert(kId, QUuid::createUuid().toString(QUuid::WithoutBraces));
     return FakeResponse::json(echo, request.method == "POST" ? 201 : 200);
+}
+
+// A branch's saved map: "restaurants/{id}/delivery-map" takes the areas (and the branch point
+// of "location"), "restaurants/{id}/location" the branch point alone; both answer the map as it
+// now is, which the next read shows. The map's document keeps the point as its "center".
+std::optional<FakeResponse> DevServer::State::branchMap(const FakeRequest& request, const QString& key) {
+    const QStringList segments = key.split(u'/');
+    if (request.method != "PUT" || segments.size() != 3 || segments[0] != QLatin1String("restaurants") ||
+        (segments[2] != QLatin1String("delivery-map") && segments[2] != QLatin1String("location")))
+        return std::nullopt;
+    const QString mapKey = segments[0] + u'/' + segments[1] + QStringLiteral("/delivery-map");
+    const QJsonValue stored = file(mapKey);
+    if (!stored.isObject())
+        return std::nullopt;
+    const std::optional<QJsonObject> body = bodyObject(request);
+    if (!body)
+        return notAnObject();
+    QJsonObject map = stored.toObject();
+    QJsonValue location = *body;
+    if (segments[2] == QLatin1String("delivery-map")) {
+        if (!body->value(QStringLiteral("areas")).isArray())
+            return refusal(400, QStringLiteral("BAD_REQUEST"), QStringLiteral("Нет списка частей зон"));
+        map.insert(QStringLiteral("areas"), body->value(QStringLiteral("areas")));
+        location = body->value(QStringLiteral("location"));
+    }
+    if (location.isObject()) {
+        const QJsonObject point = location.toObject();
+        if (!point.value(QStringLiteral("latitude")).isDouble() || !point.value(QStringLiteral("longitude")).isDouble())
+            return refusal(400, QStringLiteral("BAD_REQUEST"), QStringLiteral("Точка без широты или долготы"));
+        map.insert(QStringLiteral("center"), QJsonObject{{QStringLiteral("lat"), point.value(QStringLiteral("latitude"))},
+                                                         {QStringLiteral("lng"), point.value(QStringLiteral("longitude"))}});
+    }
+    put(mapKey, map);
+    return FakeResponse::json(map);
 }
 
 std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& request, const QString& key) {
@@ -931,8 +968,11 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         request.method != "DELETE")
         return notAllowed();
     const QByteArray idempotencyKey = request.header("idempotency-key");
-    if (idempotencyKey.isEmpty())
-        return _state->write(request, key);
+    if (idempotencyKey.isEmpty()) {
+        FakeResponse written = _state->write(request, key);
+        nameOrigin(request, written);
+        return written;
+    }
     const QByteArray hash = bodyHash(request);
     const auto kept = _state->keys.constFind(idempotencyKey);
     if (kept != _state->keys.constEnd()) {

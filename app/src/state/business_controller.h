@@ -241,6 +241,10 @@ public:
     QCoro::Task<void> setTillPin(QString pin, QString password, std::optional<QString> code);
     QCoro::Task<bool> tillPinSet();
     QCoro::Task<DeliveryMap> deliveryMap();
+    // The current branch's areas with the reason, and its branch point when given; the server's
+    // map after the save.
+    QCoro::Task<DeliveryMap> saveMap(QList<ZoneArea> areas, QString reason, std::optional<GeoPoint> location);
+    QCoro::Task<DeliveryMap> saveBranchPoint(GeoPoint point);
     QCoro::Task<QList<Zone>> zones();
 
 Q_SIGNALS:

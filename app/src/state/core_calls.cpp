@@ -147,6 +147,37 @@ QCoro::Task<DeliveryMap> BusinessController::deliveryMap() {
     co_return DeliveryMap::fromJson(answerObject(answer));
 }
 
+namespace {
+// {"latitude", "longitude"}, rounded to six decimals as every coordinate sent.
+QJsonObject locationOf(const GeoPoint& point) {
+    const QJsonArray pair = point.toPair();
+    return {{QStringLiteral("latitude"), pair.at(0)}, {QStringLiteral("longitude"), pair.at(1)}};
+}
+} // namespace
+
+QCoro::Task<DeliveryMap> BusinessController::saveMap(QList<ZoneArea> areas, QString reason,
+                                                      std::optional<GeoPoint> location) {
+    const QString path =
+        apiPath({QStringLiteral("restaurants"), branchId(_currentBranch), QStringLiteral("delivery-map")});
+    QJsonArray list;
+    for (const ZoneArea& area : std::as_const(areas))
+        list.append(area.toJson());
+    QJsonObject body{{QStringLiteral("areas"), list}, {QStringLiteral("reason"), reason}};
+    if (location)
+        body.insert(QStringLiteral("location"), locationOf(*location));
+    auto saveCall = _api->put(path, body);
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return DeliveryMap::fromJson(answerObject(answer));
+}
+
+QCoro::Task<DeliveryMap> BusinessController::saveBranchPoint(GeoPoint point) {
+    const QString path =
+        apiPath({QStringLiteral("restaurants"), branchId(_currentBranch), QStringLiteral("location")});
+    auto saveCall = _api->put(path, locationOf(point));
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return DeliveryMap::fromJson(answerObject(answer));
+}
+
 QCoro::Task<QList<Zone>> BusinessController::zones() {
     const ApiQuery query{{QStringLiteral("restaurantId"), branchId(_currentBranch)}};
     auto zonesCall = _api->get(QStringLiteral("/delivery-zones"), query);

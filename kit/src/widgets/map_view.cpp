@@ -66,32 +66,60 @@ void TabroMapView::setTiles(TabroTileSource source) {
     _requestTiles();
 }
 
+TabroMapView::Shape TabroMapView::_shapeOf(const TabroMapPolygon& polygon,
+                                           const std::function<QPointF(TabroMapPoint)>& unit) {
+    Shape shape;
+    shape.unit.reserve(polygon.points.size());
+    for (const TabroMapPoint& point : polygon.points)
+        shape.unit.append(unit(point));
+    shape.unitBounds = shape.unit.boundingRect();
+    shape.fill = QBrush(polygon.fill);
+    shape.border = QPen(polygon.border, polygon.borderWidth);
+    shape.border.setJoinStyle(Qt::RoundJoin);
+    if (polygon.borderWidth <= 0 || !polygon.border.isValid())
+        shape.border = Qt::NoPen;
+    return shape;
+}
+
 void TabroMapView::setPolygons(const QList<TabroMapPolygon>& polygons) {
     _shapes.clear();
     _shapes.reserve(polygons.size());
-    for (const TabroMapPolygon& polygon : polygons) {
-        Shape shape;
-        shape.unit.reserve(polygon.points.size());
-        for (const TabroMapPoint& point : polygon.points)
-            shape.unit.append(_unit(point));
-        shape.unitBounds = shape.unit.boundingRect();
-        shape.fill = QBrush(polygon.fill);
-        shape.border = QPen(polygon.border, polygon.borderWidth);
-        shape.border.setJoinStyle(Qt::RoundJoin);
-        if (polygon.borderWidth <= 0 || !polygon.border.isValid())
-            shape.border = Qt::NoPen;
-        _shapes.append(std::move(shape));
-    }
+    const auto unit = [this](TabroMapPoint point) { return _unit(point); };
+    for (const TabroMapPolygon& polygon : polygons)
+        _shapes.append(_shapeOf(polygon, unit));
     _baseValid = false;
     update();
+}
+
+void TabroMapView::setPolygon(int index, const TabroMapPolygon& polygon) {
+    if (index < 0 || index >= _shapes.size())
+        return;
+    const double scale = TabroMapProjection::scale(_zoom);
+    const QPointF offset = _markerOffset(scale);
+    // Only where the polygon was and is now is painted again (the markers there with it).
+    const auto onView = [&](const Shape& shape) {
+        const double pad = shape.border.widthF() + 2;
+        return QRectF(shape.unitBounds.topLeft() * scale + offset, shape.unitBounds.size() * scale)
+            .adjusted(-pad, -pad, pad, pad);
+    };
+    const QRectF before = onView(_shapes[index]);
+    _shapes[index] = _shapeOf(polygon, [this](TabroMapPoint point) { return _unit(point); });
+    _baseValid = false;
+    update(before.united(onView(_shapes[index])).toAlignedRect());
 }
 
 void TabroMapView::setMarkers(QList<TabroMapMarker> markers) {
     _markers = std::move(markers);
     _markerUnits.clear();
     _markerUnits.reserve(_markers.size());
-    for (const TabroMapMarker& marker : std::as_const(_markers))
+    _markerCursors = false;
+    for (const TabroMapMarker& marker : std::as_const(_markers)) {
         _markerUnits.append(_unit(marker.point));
+        _markerCursors = _markerCursors || marker.cursor.has_value();
+    }
+    // Shapes over markers follow the pointer even with no button down.
+    if (_markerCursors)
+        setMouseTracking(true);
     // Markers are over the base picture: it stays.
     update();
 }
@@ -103,6 +131,23 @@ void TabroMapView::moveMarker(int index, TabroMapPoint point) {
     _markers[index].point = point;
     _markerUnits[index] = _unit(point);
     update(_markerBox(index).toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+std::optional<int> TabroMapView::markerIndex(const QString& key) const {
+    for (int i = 0; i < _markers.size(); ++i)
+        if (_markers[i].key == key)
+            return i;
+    return std::nullopt;
+}
+
+void TabroMapView::_followCursor(QPointF position) {
+    if (!_markerCursors)
+        return;
+    const std::optional<int> marker = _markerAt(position);
+    if (marker && _markers[*marker].cursor)
+        setCursor(*_markers[*marker].cursor);
+    else
+        unsetCursor();
 }
 
 void TabroMapView::setGesturesEnabled(bool on) {
@@ -310,6 +355,16 @@ QRectF TabroMapView::_markerBox(int index) const {
     return {at - QPointF(size.width() / 2, size.height() / 2), size};
 }
 
+QPointF TabroMapView::_markerOffset(double scale) const {
+    return QPointF(width() / 2.0, height() / 2.0) - _unit(_center) * scale;
+}
+
+QRectF TabroMapView::_markerBox(int index, QPointF offset, double scale) const {
+    const QPointF at = _markerUnits[index] * scale + offset;
+    const QSizeF size = _markers[index].size;
+    return {at - QPointF(size.width() / 2, size.height() / 2), size};
+}
+
 void TabroMapView::paintEvent(QPaintEvent* event) {
     // How far the camera went since the base was painted, in whole view pixels.
     QPointF shift;
@@ -329,10 +384,12 @@ void TabroMapView::paintEvent(QPaintEvent* event) {
     const QPointF from = QPointF(area.topLeft()) + QPointF(kMargin, kMargin) + shift;
     painter.drawPixmap(area, _base, QRectF(from * ratio, QSizeF(area.size()) * ratio).toRect());
     painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = TabroMapProjection::scale(_zoom);
+    const QPointF offset = _markerOffset(scale);
     for (int i = 0; i < _markers.size(); ++i) {
         if (!_markers[i].paint)
             continue;
-        const QRectF box = _markerBox(i);
+        const QRectF box = _markerBox(i, offset, scale);
         if (!box.intersects(area))
             continue;
         painter.save();
@@ -349,8 +406,10 @@ void TabroMapView::resizeEvent(QResizeEvent* event) {
 
 std::optional<int> TabroMapView::_markerAt(QPointF position) const {
     // The last painted lies on top.
+    const double scale = TabroMapProjection::scale(_zoom);
+    const QPointF offset = _markerOffset(scale);
     for (int i = int(_markers.size()) - 1; i >= 0; --i)
-        if (_markerBox(i).contains(position))
+        if (!_markers[i].passive && _markerBox(i, offset, scale).contains(position))
             return i;
     return std::nullopt;
 }
@@ -383,8 +442,10 @@ void TabroMapView::mousePressEvent(QMouseEvent* event) {
 }
 
 void TabroMapView::mouseMoveEvent(QMouseEvent* event) {
-    if (!_press)
+    if (!_press) {
+        _followCursor(event->position());
         return;
+    }
     const QPointF at = event->position();
     if (!_press->dragging && length(at - _press->start) > kTapSlop) {
         _press->dragging = true;

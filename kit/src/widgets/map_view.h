@@ -39,6 +39,10 @@ struct TabroMarkerPointer {
 struct TabroMapMarker {
     TabroMapPoint point;
     QSizeF size{16, 16};
+    // Names the marker for tests and tools, as an object name names a control.
+    QString key{};
+    // The pointer's shape over the marker; none keeps the map's.
+    std::optional<Qt::CursorShape> cursor{};
     // Paints the content into the marker's box, centred on its point.
     std::function<void(QPainter&, const QRectF& box)> paint;
     // Raw pointer events: once pressed, the marker keeps the pointer until the release (or a
@@ -49,6 +53,8 @@ struct TabroMapMarker {
     std::function<void()> onCancel;
     std::function<void(const TabroMarkerPointer&)> onSecondaryTap;
     std::function<void(const TabroMarkerPointer&)> onLongPress;
+    // Only shows a place: presses on it go to the map below.
+    bool passive = false;
 };
 
 struct TabroMapOptions {
@@ -75,10 +81,14 @@ public:
     void setTiles(TabroTileSource source);
     TabroTileLayer& tiles() { return *_tiles; }
     void setPolygons(const QList<TabroMapPolygon>& polygons);
+    // One polygon of the layer to new points or colours: the others keep their shapes.
+    void setPolygon(int index, const TabroMapPolygon& polygon);
     void setMarkers(QList<TabroMapMarker> markers);
     // One marker to another point: repaints where it was and where it is now.
     void moveMarker(int index, TabroMapPoint point);
     const QList<TabroMapMarker>& markers() const { return _markers; }
+    // The marker of that key, or none.
+    std::optional<int> markerIndex(const QString& key) const;
 
     // All gestures (drag, fling, wheel, pinch, double-tap zoom) at once; taps and markers stay.
     void setGesturesEnabled(bool on);
@@ -138,6 +148,11 @@ private:
     void _paintTiles(QPainter& painter, bool& fading);
     void _paintMarker(QPainter& painter, const TabroMapMarker& marker, QPointF unit) const;
     QRectF _markerBox(int index) const;
+    // The same with the camera's offset and scale worked out once for many markers.
+    QRectF _markerBox(int index, QPointF offset, double scale) const;
+    QPointF _markerOffset(double scale) const;
+    static Shape _shapeOf(const TabroMapPolygon& polygon, const std::function<QPointF(TabroMapPoint)>& unit);
+    void _followCursor(QPointF position);
     std::optional<int> _markerAt(QPointF position) const;
     TabroMarkerPointer _pointer(QPointF position, Qt::MouseButtons buttons) const;
     void _panBy(QPointF delta);
@@ -152,6 +167,7 @@ private:
     TabroTileLayer* _tiles;
     QList<Shape> _shapes;
     QList<TabroMapMarker> _markers;
+    bool _markerCursors = false;
     QList<QPointF> _markerUnits;
     // Tiles and polygons, painted with a margin around the view so that a pan within the
     // margin only shifts the picture.

@@ -1,22 +1,141 @@
 #pragma once
-// The delivery zones of a branch. For now a page that names itself; the editor comes with its own area.
+// The delivery zones of the current branch on its tile map: the areas of the zones and the
+// branch point, edited on the map step by step with undo and redo, and saved in one go (with a
+// reason when areas changed). Leaving with unsaved changes asks first.
 
-#include "i18n/strings.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/app_screen.h"
+#include "ui/common/leave_guard.h"
+#include "ui/delivery/zone_editor_state.h"
+
+#include <QCoro/QCoroTask>
+#include <QPointer>
 
 #include <optional>
 
-class BusinessController;
+class MapCopyright;
+class QLabel;
+class QPushButton;
+class QShortcut;
+class QStackedLayout;
+class QVBoxLayout;
+class PageLoading;
+class TabroButton;
+class TabroIcon;
+class TabroMapView;
+struct TabroMapMarker;
+struct TabroMapPolygon;
+struct TabroMarkerPointer;
 
-class ZoneEditorScreen : public StandInPage {
+class ZoneEditorScreen : public AppScreen, public _ZoneEditorScreenState {
+    Q_OBJECT
 public:
-    ZoneEditorScreen(BusinessController&, std::optional<QString> branchId, QWidget* parent = nullptr)
-        : StandInPage(Strings::of(parent).settings().stepTitle(QStringLiteral("zones")), parent) {
-        setObjectName(QStringLiteral("zoneEditorScreen"));
-        _branchId = std::move(branchId);
-    }
+    ZoneEditorScreen(BusinessController& controller, std::optional<QString> branchId, QWidget* parent = nullptr);
+    ~ZoneEditorScreen() override;
     const std::optional<QString>& branchId() const { return _branchId; }
 
+    // Content.
+    void _load();
+    QCoro::Task<void> _reloadZones();
+    QCoro::Task<bool> _save();
+    QCoro::Task<bool> _confirmLeave();
+    // Where the editor's messages and guarded failures show: the map's own message area in the
+    // wide layout, else the page.
+    QWidget* _say();
+
+    // The page.
+    bool _wide() const;
+    void _fitTo(const QList<GeoPoint>& points);
+    TabroMapView* mapView() const { return _mapView; }
+
+    // Editing.
+    void _tap(GeoPoint point);
+    std::optional<GeoPoint> _pointAt(QPointF position) const;
+    void _askDeleteVertex(int area, int vertex);
+    void _moveBranchPoint(GeoPoint point);
+    QCoro::Task<bool> _confirmBranchPoint();
+    void _branchPointMoved();
+    void _startDraw(const Zone& zone);
+    void _finishDrawing();
+    // The layers in their order, as the map shows them now.
+    QList<TabroMapPolygon> _polygons() const;
+    QList<TabroMapMarker> _markers();
+    void _take(const DeliveryMap& map) override;
+
+protected:
+    void _rebuild() override;
+    void _dragged() override;
+    void retranslate() override;
+    void apply() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void _makeMapView(const DeliveryMap& map);
+    void _buildPage();
+    QWidget* _header();
+    QWidget* _history();
+    QWidget* _actions(bool isShort);
+    QWidget* _unsavedNotice();
+    QWidget* _modeCard();
+    QWidget* _panel();
+    QWidget* _bordersButton(bool isShort);
+    QWidget* _roundAction(const QString& key, const TabroIcon& icon, const QString& tooltip);
+    void _refreshChrome();
+    void _refreshPanel();
+    void _refreshMap();
+    void _placeOverMap();
+    void _endDrag();
+    bool _dirtyWhileDragged();
+    void _complain(const QString& text);
+    void _updateShortcuts();
+    QString _zonesSignature() const;
+
     std::optional<QString> _branchId;
+    LeaveCheck _leaveCheck;
+    QStackedLayout* _stack = nullptr;
+    PageLoading* _loading = nullptr;
+    QWidget* _page = nullptr;
+    std::optional<bool> _builtWide;
+    // The map box (_mapKey) and the column that holds the mode card over it (_scaffoldKey in
+    // the wide layout).
+    QWidget* _mapBox = nullptr;
+    QWidget* _mapColumn = nullptr;
+    QWidget* _mapFrame = nullptr;
+    TabroMapView* _mapView = nullptr;
+    MapCopyright* _copyright = nullptr;
+    QList<QPointer<QWidget>> _undoButtons;
+    QList<QPointer<QWidget>> _redoButtons;
+    QList<QPointer<TabroButton>> _importButtons;
+    QList<QPointer<TabroButton>> _pointButtons;
+    QList<QPointer<TabroButton>> _saveButtons;
+    QList<QPointer<TabroButton>> _bordersButtons;
+    QPointer<QWidget> _floating;
+    QPointer<QWidget> _notice;
+    QPointer<QLabel> _title;
+    QPointer<QLabel> _subtitle;
+    // The mode card, made once.
+    QWidget* _card = nullptr;
+    QLabel* _hintLabel = nullptr;
+    QPushButton* _removeDraftButton = nullptr;
+    TabroButton* _finishDrawButton = nullptr;
+    TabroButton* _finishBordersButton = nullptr;
+    QPushButton* _cancelModeButton = nullptr;
+    // The side panel's zone list, made again when the zones change.
+    QPointer<QVBoxLayout> _panelZones;
+    QPointer<QLabel> _panelNote;
+    QString _panelFor;
+    QList<QPointer<TabroButton>> _drawButtons;
+    QList<QShortcut*> _shortcuts;
+    // Where each area's handles start in the marker layer (its midpoints, then its vertices),
+    // and where the branch point's marker is; for moving them alone during a drag.
+    QList<int> _handlesAt;
+    int _branchMarkerAt = -1;
+    bool _shownDirty = false;
+    // During a drag: whether all but what it moves differs from the saved content, for the drag
+    // it was worked out for (the rest does not change while the drag lives).
+    std::optional<std::pair<_Hold, bool>> _restDirty;
+    QPointer<QObject> _scope;
+    QPointer<QWidget> _watchedWindow;
 };

@@ -529,8 +529,10 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             for (qsizetype i = 0; i < subPages.size(); ++i) {
                 const QString label = pages[i].second;
                 const bool plain = subPages[i].plain;
-                merged.push_back({subPages[i].id, label, [label, plain] {
-                                      QWidget* page = new StandInPage(label);
+                // The page of an area that offers this sub-page stands in the stand-in's place.
+                const std::optional<AreaRegistry::SectionPage> areaPage = AreaRegistry::section(subPages[i].id);
+                merged.push_back({subPages[i].id, label, [label, plain, controller, areaPage] {
+                                      QWidget* page = areaPage ? (*areaPage)(*controller) : new StandInPage(label);
                                       return plain ? _plain(page) : page;
                                   }});
             }

@@ -1,0 +1,226 @@
+#include "ui/delivery/zone_editor_state.h"
+
+#include "ui/delivery/zone_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr double kSame = 1e-9;
+
+// A NaN difference fails the comparison, so it counts as a change.
+bool near(double a, double b) {
+    return std::abs(a - b) < kSame;
+}
+
+bool samePoints(const GeoPoint& a, const GeoPoint& b) {
+    return near(a.lat, b.lat) && near(a.lng, b.lng);
+}
+} // namespace
+
+bool _samePoint(const std::optional<GeoPoint>& a, const std::optional<GeoPoint>& b) {
+    if (!a || !b)
+        return !a && !b;
+    return samePoints(*a, *b);
+}
+
+bool _sameAreas(const QList<ZoneArea>& a, const QList<ZoneArea>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const ZoneArea& x = a[i];
+        const ZoneArea& y = b[i];
+        if (x.zoneId != y.zoneId || x.polygon.size() != y.polygon.size())
+            return false;
+        const GeoPoint* p = x.polygon.constData();
+        const GeoPoint* q = y.polygon.constData();
+        for (qsizetype k = 0; k < x.polygon.size(); ++k)
+            if (!samePoints(p[k], q[k]))
+                return false;
+    }
+    return true;
+}
+
+bool _ZoneEditorScreenState::_dirty() const {
+    return !_sameAreas(_areas, _saved.areas) || !_samePoint(_branchPoint, _saved.point);
+}
+
+void _ZoneEditorScreenState::_take(const DeliveryMap& map) {
+    _map = map;
+    _areas = map.areas;
+    _branchPoint = map.center;
+    _saved = _now();
+    _undoStack.clear();
+    _redoStack.clear();
+    _draft.clear();
+    _draftRedo.clear();
+    _mode = _Mode::view;
+    _preview.clear();
+    _filePoint.reset();
+    _hold.reset();
+    _holdStart.reset();
+    _insertAt.reset();
+    _rebuild();
+}
+
+void _ZoneEditorScreenState::_apply(const _Snap& snap) {
+    _areas = snap.areas;
+    _branchPoint = snap.point;
+}
+
+void _ZoneEditorScreenState::_step(const std::function<void()>& change) {
+    _undoStack.append(_now());
+    _redoStack.clear();
+    change();
+    _rebuild();
+}
+
+bool _ZoneEditorScreenState::_canUndo() const {
+    if (_hold)
+        return false;
+    return _mode == _Mode::draw ? !_draft.isEmpty() : !_undoStack.isEmpty();
+}
+
+bool _ZoneEditorScreenState::_canRedo() const {
+    if (_hold)
+        return false;
+    return _mode == _Mode::draw ? !_draftRedo.isEmpty() : !_redoStack.isEmpty();
+}
+
+void _ZoneEditorScreenState::_undoStep() {
+    if (!_canUndo())
+        return;
+    if (_mode == _Mode::draw) {
+        _draftRedo.append(_draft.takeLast());
+    } else {
+        _redoStack.append(_now());
+        _apply(_undoStack.takeLast());
+    }
+    _rebuild();
+}
+
+void _ZoneEditorScreenState::_redoStep() {
+    if (!_canRedo())
+        return;
+    if (_mode == _Mode::draw) {
+        _draft.append(_draftRedo.takeLast());
+    } else {
+        _undoStack.append(_now());
+        _apply(_redoStack.takeLast());
+    }
+    _rebuild();
+}
+
+void _ZoneEditorScreenState::_exitMode() {
+    _mode = _Mode::view;
+    _draft.clear();
+    _draftRedo.clear();
+    _preview.clear();
+    _filePoint.reset();
+    _rebuild();
+}
+
+bool _ZoneEditorScreenState::_startHold(Qt::MouseButtons buttons, _Hold hold, std::optional<GeoPoint> insertAt) {
+    if (buttons != Qt::LeftButton || _hold)
+        return false;
+    if (!hold.branch && (hold.area < 0 || hold.area >= _areas.size()))
+        return false;
+    _holdStart = _now();
+    _insertAt = insertAt;
+    _hold = hold;
+    _rebuild();
+    return true;
+}
+
+bool _ZoneEditorScreenState::_moveHold(std::optional<GeoPoint> point) {
+    if (!_hold || !point)
+        return false;
+    if (_hold->branch) {
+        _branchPoint = *point;
+    } else {
+        if (_hold->area >= _areas.size())
+            return false;
+        const ZoneArea& area = _areas[_hold->area];
+        QList<GeoPoint> points = area.polygon;
+        if (_insertAt) {
+            points.insert(std::clamp<qsizetype>(_hold->vertex, 0, points.size()), *_insertAt);
+            _insertAt.reset();
+        }
+        if (_hold->vertex < 0 || _hold->vertex >= points.size())
+            return false;
+        points[_hold->vertex] = *point;
+        _areas[_hold->area] = ZoneArea{.zoneId = area.zoneId, .polygon = std::move(points)};
+    }
+    _dragged();
+    return true;
+}
+
+_ZoneEditorScreenState::_HoldEnd _ZoneEditorScreenState::_endHold(_Snap& start) {
+    if (!_hold || !_holdStart)
+        return _HoldEnd::nothing;
+    const _Hold hold = *_hold;
+    start = *_holdStart;
+    const bool crossing =
+        !hold.branch && hold.area < _areas.size() && selfCrossing(_areas[hold.area].polygon);
+    const bool changed = !_sameAreas(_areas, start.areas) || !_samePoint(_branchPoint, start.point);
+    _hold.reset();
+    _holdStart.reset();
+    _insertAt.reset();
+    if (crossing)
+        _apply(start);
+    _rebuild();
+    if (crossing)
+        return _HoldEnd::crossing;
+    if (!changed)
+        return _HoldEnd::nothing;
+    return hold.branch ? _HoldEnd::branchMoved : _HoldEnd::moved;
+}
+
+void _ZoneEditorScreenState::_record(const _Snap& start) {
+    _undoStack.append(start);
+    _redoStack.clear();
+    _rebuild();
+}
+
+void _ZoneEditorScreenState::_addDraftPoint(GeoPoint point) {
+    _draft.append(point);
+    _draftRedo.clear();
+    _rebuild();
+}
+
+std::optional<_ZoneEditorScreenState::_DraftRefusal> _ZoneEditorScreenState::_finishDraw() {
+    if (_draft.size() < 3)
+        return _DraftRefusal::tooFew;
+    if (selfCrossing(_draft))
+        return _DraftRefusal::crossing;
+    const ZoneArea area{.zoneId = _drawZoneId.value_or(QString()), .polygon = _draft};
+    _step([this, &area] {
+        _areas.append(area);
+        _draft.clear();
+        _draftRedo.clear();
+        _mode = _Mode::view;
+    });
+    return std::nullopt;
+}
+
+std::optional<_ZoneEditorScreenState::_VertexRefusal> _ZoneEditorScreenState::_vertexRefusal(int area,
+                                                                                            int vertex) const {
+    if (area < 0 || area >= _areas.size() || _areas[area].polygon.size() <= 3)
+        return _VertexRefusal::tooFew;
+    if (vertex < 0 || vertex >= _areas[area].polygon.size())
+        return _VertexRefusal::tooFew;
+    QList<GeoPoint> points = _areas[area].polygon;
+    points.removeAt(vertex);
+    if (selfCrossing(points))
+        return _VertexRefusal::crossing;
+    return std::nullopt;
+}
+
+void _ZoneEditorScreenState::_deleteVertex(int area, int vertex) {
+    if (_vertexRefusal(area, vertex))
+        return;
+    QList<GeoPoint> points = _areas[area].polygon;
+    points.removeAt(vertex);
+    const ZoneArea replaced{.zoneId = _areas[area].zoneId, .polygon = std::move(points)};
+    _step([this, area, &replaced] { _areas[area] = replaced; });
+}

@@ -1,0 +1,119 @@
+#pragma once
+// What the zone editor edits, apart from its widgets: the working areas and branch point, the
+// content as last loaded or saved, the step history, the mode, the draft of a new area and the
+// drag of a handle. The page drives it and rebuilds after each change (_rebuild).
+
+#include "state/zone_models.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// One state of the editable content. An area is never changed once it is in the working list
+// (an edit puts a new area in its place), so snapshots share areas and a snapshot copies only
+// the list.
+struct _Snap {
+    QList<ZoneArea> areas;
+    std::optional<GeoPoint> point;
+};
+
+enum class _Mode { view, draw, branchPoint, borders, importPreview };
+
+// One drag in progress: a vertex of an area, or the branch point.
+struct _Hold {
+    int area = -1;
+    int vertex = -1;
+    bool branch = false;
+
+    static _Hold branchPoint() { return {.area = -1, .vertex = -1, .branch = true}; }
+    bool operator==(const _Hold&) const = default;
+};
+
+// One polygon read from a zone file, as the import preview offers it.
+struct _PreviewItem {
+    ParsedPolygon polygon;
+    bool include = false;
+    std::optional<QString> zoneId;
+    bool create = false;
+    QString name;
+    QString fee;
+};
+
+// Equal within 1e-9 degrees in both coordinates; none equals only none, and a difference that
+// is not a number is a difference.
+bool _samePoint(const std::optional<GeoPoint>& a, const std::optional<GeoPoint>& b);
+// The same areas in the same order, each with the same zone and the same points from the same
+// start vertex (by _samePoint).
+bool _sameAreas(const QList<ZoneArea>& a, const QList<ZoneArea>& b);
+
+class _ZoneEditorScreenState {
+public:
+    virtual ~_ZoneEditorScreenState() = default;
+
+    // How a drag ended (the page says or asks what follows).
+    enum class _HoldEnd { nothing, crossing, moved, branchMoved };
+    // Why a draft cannot become an area yet.
+    enum class _DraftRefusal { tooFew, crossing };
+    // Why a vertex cannot go.
+    enum class _VertexRefusal { tooFew, crossing };
+
+    std::optional<DeliveryMap> _map;
+    QList<ZoneArea> _areas;
+    std::optional<GeoPoint> _branchPoint;
+    _Snap _saved;
+    QList<_Snap> _undoStack;
+    QList<_Snap> _redoStack;
+    _Mode _mode = _Mode::view;
+    std::optional<QString> _drawZoneId;
+    QList<GeoPoint> _draft;
+    QList<GeoPoint> _draftRedo;
+    QList<_PreviewItem> _preview;
+    std::optional<GeoPoint> _filePoint;
+    std::optional<QString> _fileName;
+    bool _useFilePoint = false;
+    std::optional<_Hold> _hold;
+    std::optional<_Snap> _holdStart;
+    std::optional<GeoPoint> _insertAt;
+
+    _Snap _now() const { return {.areas = _areas, .point = _branchPoint}; }
+    bool _dirty() const;
+    bool _editable() const { return _map && _map->editable; }
+
+    // The whole map from the server: content, saved snapshot, no history, no draft, view mode.
+    virtual void _take(const DeliveryMap& map);
+    void _apply(const _Snap& snap);
+    // One recorded change: the content before it goes onto the undo list.
+    void _step(const std::function<void()>& change);
+    bool _canUndo() const;
+    bool _canRedo() const;
+    void _undoStep();
+    void _redoStep();
+    // Back to view: the draft and the preview go, the content and the history stay.
+    void _exitMode();
+
+    // Drags. A drag starts only for the primary button alone and when none is under way.
+    bool _startHold(Qt::MouseButtons buttons, _Hold hold, std::optional<GeoPoint> insertAt = std::nullopt);
+    // The handle to the point; false when no drag is under way or the point is unknown.
+    bool _moveHold(std::optional<GeoPoint> point);
+    // Ends the drag (a crossing border goes back to the start); start is the content before it.
+    _HoldEnd _endHold(_Snap& start);
+    // The start of an ended drag as one step.
+    void _record(const _Snap& start);
+
+    // Taps in the draw mode: one more draft point.
+    void _addDraftPoint(GeoPoint point);
+    // The draft as a new area of the drawn zone, one step, back to view; or why not.
+    std::optional<_DraftRefusal> _finishDraw();
+    // The area's points without the vertex, or why that cannot be; none also for a place that
+    // is no longer there.
+    std::optional<_VertexRefusal> _vertexRefusal(int area, int vertex) const;
+    void _deleteVertex(int area, int vertex);
+
+protected:
+    // The state changed: the page shows it again.
+    virtual void _rebuild() {}
+    // Only the dragged area or point moved: the page may show just that.
+    virtual void _dragged() { _rebuild(); }
+};
