@@ -104,8 +104,11 @@ void TabroMapView::setPolygon(int index, const TabroMapPolygon& polygon) {
     };
     const QRectF before = onView(_shapes[index]);
     _shapes[index] = _shapeOf(polygon, [this](TabroMapPoint point) { return _unit(point); });
-    _baseValid = false;
-    update(before.united(onView(_shapes[index])).toAlignedRect());
+    // A drag replaces one polygon on every move: the base keeps its tiles and other polygons and
+    // is painted again only there.
+    const QRectF changed = before.united(onView(_shapes[index]));
+    _baseDirty = _baseDirty.isEmpty() ? changed : _baseDirty.united(changed);
+    update(changed.toAlignedRect());
 }
 
 void TabroMapView::setMarkers(QList<TabroMapMarker> markers) {
@@ -269,10 +272,10 @@ void TabroMapView::_requestTiles() {
     _tiles->want(keys);
 }
 
-void TabroMapView::_paintTiles(QPainter& painter, bool& fading) {
+void TabroMapView::_paintTiles(QPainter& painter, bool& fading, TabroMapPoint center) {
     const TabroTileSource& source = _tiles->source();
     // The margin too: the painter is in view coordinates, the base reaches past them.
-    const TileSpan span = tileSpan(*_projection, source, _center, _zoom, QSizeF(size()) + QSizeF(2, 2) * kMargin);
+    const TileSpan span = tileSpan(*_projection, source, center, _zoom, QSizeF(size()) + QSizeF(2, 2) * kMargin);
     const double size = source.tileSize;
     const QPointF mid(width() / 2.0, height() / 2.0);
     auto edge = [&](double tilePixel, double centre, double viewMid) {
@@ -311,21 +314,30 @@ void TabroMapView::_paintTiles(QPainter& painter, bool& fading) {
     }
 }
 
-void TabroMapView::_paintBase() {
-    const qreal ratio = devicePixelRatioF();
-    const QSize pixels = ((QSizeF(size()) + QSizeF(2, 2) * kMargin) * ratio).toSize();
-    if (_base.size() != pixels)
-        _base = QPixmap(pixels);
-    _base.setDevicePixelRatio(ratio);
-    _base.fill(_options.background);
+void TabroMapView::_paintBase(const QRectF& part) {
+    const bool whole = part.isEmpty();
+    if (whole) {
+        const qreal ratio = devicePixelRatioF();
+        const QSize pixels = ((QSizeF(size()) + QSizeF(2, 2) * kMargin) * ratio).toSize();
+        if (_base.size() != pixels)
+            _base = QPixmap(pixels);
+        _base.setDevicePixelRatio(ratio);
+        _base.fill(_options.background);
+        _baseMapCenter = _center;
+    }
     QPainter painter(&_base);
     painter.translate(kMargin, kMargin);
+    if (!whole) {
+        painter.setClipRect(part);
+        painter.fillRect(part, _options.background);
+    }
     bool fading = false;
-    _paintTiles(painter, fading);
+    _paintTiles(painter, fading, _baseMapCenter);
 
     const double scale = TabroMapProjection::scale(_zoom);
-    const QPointF origin = QPointF(width() / 2.0, height() / 2.0) - _unit(_center) * scale;
-    const QRectF view = QRectF(rect()).adjusted(-kMargin - 8, -kMargin - 8, kMargin + 8, kMargin + 8);
+    const QPointF origin = QPointF(width() / 2.0, height() / 2.0) - _unit(_baseMapCenter) * scale;
+    const QRectF view = whole ? QRectF(rect()).adjusted(-kMargin - 8, -kMargin - 8, kMargin + 8, kMargin + 8)
+                              : part.adjusted(-8, -8, 8, 8);
     painter.setRenderHint(QPainter::Antialiasing);
     QPolygonF onScreen;
     for (const Shape& shape : std::as_const(_shapes)) {
@@ -340,10 +352,13 @@ void TabroMapView::_paintBase() {
         painter.drawPolygon(onScreen);
     }
     painter.end();
-    _baseValid = true;
-    _baseZoom = _zoom;
-    _baseCenter = _unit(_center) * scale;
-    ++_baseFrames;
+    _baseDirty = {};
+    if (whole) {
+        _baseValid = true;
+        _baseZoom = _zoom;
+        _baseCenter = _unit(_center) * scale;
+        ++_baseFrames;
+    }
     if (fading && !_fade.isActive())
         _fade.start();
 }
@@ -377,6 +392,9 @@ void TabroMapView::paintEvent(QPaintEvent* event) {
     if (!reusable) {
         _paintBase();
         shift = {};
+    } else if (!_baseDirty.isEmpty()) {
+        // A view pixel stands at that pixel of the base moved by the shift.
+        _paintBase(_baseDirty.translated(shift));
     }
     QPainter painter(this);
     const QRect area = event->rect();

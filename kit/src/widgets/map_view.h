@@ -144,8 +144,10 @@ private:
     QPointF _unit(TabroMapPoint point) const;
     void _cameraMoved();
     void _requestTiles();
-    void _paintBase();
-    void _paintTiles(QPainter& painter, bool& fading);
+    // The whole base at the camera, or (part not empty) only that part of it, in the base's own
+    // frame, as a whole repaint would leave it.
+    void _paintBase(const QRectF& part = {});
+    void _paintTiles(QPainter& painter, bool& fading, TabroMapPoint center);
     void _paintMarker(QPainter& painter, const TabroMapMarker& marker, QPointF unit) const;
     QRectF _markerBox(int index) const;
     // The same with the camera's offset and scale worked out once for many markers.
@@ -175,6 +177,8 @@ private:
     bool _baseValid = false;
     double _baseZoom = -1;
     QPointF _baseCenter; // the camera's centre in pixels at _baseZoom when the base was painted
+    TabroMapPoint _baseMapCenter; // the same as a map point
+    QRectF _baseDirty;            // in view pixels: where replaced polygons were and are
     int _baseFrames = 0;
     std::optional<Press> _press;
     QTimer _longPress;

@@ -445,6 +445,51 @@ private Q_SLOTS:
         QCOMPARE(view->baseFrames(), frames + 1);
     }
 
+    // A drag replaces one polygon on every move: the picture is painted again only where it was
+    // and is, and must come out as a view painted afresh with the new polygons, also after a pan
+    // within the margin has shifted the picture.
+    void aReplacedPolygonRepaintsOnlyWhereItWasAndIs() {
+        auto view = shownView({.center = kAlmaty, .zoom = 12});
+        QVERIFY(view);
+        const auto at = [&](std::initializer_list<QPointF> pixels) {
+            TabroMapPolygon polygon{.fill = QColor(0, 0, 255, 120), .border = Qt::blue};
+            for (const QPointF& pixel : pixels)
+                polygon.points.append(view->toMapPoint(pixel));
+            return polygon;
+        };
+        const TabroMapPolygon still = at({{100, 250}, {200, 250}, {150, 380}});
+        const QList<TabroMapPolygon> first{at({{50, 50}, {250, 50}, {250, 150}, {50, 150}}), still};
+        const QList<TabroMapPolygon> second{at({{300, 200}, {550, 200}, {550, 350}, {300, 350}}), still};
+        const QList<TabroMapPolygon> third{at({{60, 60}, {260, 60}, {240, 170}}), still};
+        view->setPolygons(first);
+        QTRY_VERIFY(view->baseFrames() > 0);
+        view->grab();
+        const int frames = view->baseFrames();
+        const auto differing = [&](const QList<TabroMapPolygon>& polygons) {
+            TabroMapView fresh({.center = view->center(), .zoom = 12});
+            fresh.resize(view->size());
+            fresh.setPolygons(polygons);
+            const QImage painted = fresh.grab().toImage();
+            const QImage shown = view->grab().toImage();
+            int count = 0;
+            for (int y = 0; y < painted.height(); ++y)
+                for (int x = 0; x < painted.width(); ++x)
+                    count += painted.pixel(x, y) != shown.pixel(x, y);
+            return count;
+        };
+        view->setPolygon(0, second[0]);
+        QCOMPARE(differing(second), 0);
+        QCOMPARE(view->grab().toImage().pixelColor(150, 100), kBackground);
+        QCOMPARE(view->baseFrames(), frames);
+
+        view->moveTo(view->toMapPoint(QPointF(300, 200) + QPointF(40, -25)), 12);
+        view->grab();
+        view->setPolygon(0, third[0]);
+        const int afterPan = differing(third);
+        QVERIFY2(afterPan < view->width() * view->height() / 500, qPrintable(QString::number(afterPan)));
+        QCOMPARE(view->baseFrames(), frames);
+    }
+
     void closesWithTilesInFlight() {
         _hold.emplace();
         auto view = shownView({.center = kAlmaty, .zoom = 12});

@@ -127,6 +127,8 @@ void TillWindowPage::showBar(const QString& title, std::vector<QWidget*> actions
         tabroDropLater(_bar);
     _bar = bar;
     _root->insertWidget(0, _bar);
+    // Shown at once, not on the layout's queued show: the bar belongs to the answer just shown.
+    _bar->show();
 }
 
 void TillWindowPage::showLoading() {
