@@ -102,11 +102,37 @@ void TabroMapView::setPolygon(int index, const TabroMapPolygon& polygon) {
         return QRectF(shape.unitBounds.topLeft() * scale + offset, shape.unitBounds.size() * scale)
             .adjusted(-pad, -pad, pad, pad);
     };
-    const QRectF before = onView(_shapes[index]);
-    _shapes[index] = _shapeOf(polygon, [this](TabroMapPoint point) { return _unit(point); });
+    Shape next = _shapeOf(polygon, [this](TabroMapPoint point) { return _unit(point); });
+    const Shape& was = _shapes[index];
+    QRectF changed;
+    const qsizetype n = next.unit.size();
+    if (n >= 3 && was.unit.size() == n && was.fill == next.fill && was.border == next.border) {
+        // Moved points change the picture only inside the hull of their old and new places and
+        // their two neighbours: the edges between them are all that moved.
+        qsizetype first = 0;
+        while (first < n && was.unit[first] == next.unit[first])
+            ++first;
+        if (first < n) {
+            qsizetype last = n - 1;
+            while (was.unit[last] == next.unit[last])
+                --last;
+            QPolygonF around;
+            for (qsizetype i = first - 1; i <= last + 1; ++i) {
+                const qsizetype at = (i + n) % n;
+                around << was.unit[at] << next.unit[at];
+            }
+            const double pad = next.border.widthF() + 2;
+            const QRectF bounds = around.boundingRect();
+            changed = QRectF(bounds.topLeft() * scale + offset, bounds.size() * scale).adjusted(-pad, -pad, pad, pad);
+        }
+    } else {
+        changed = onView(was).united(onView(next));
+    }
+    _shapes[index] = std::move(next);
+    if (changed.isEmpty())
+        return;
     // A drag replaces one polygon on every move: the base keeps its tiles and other polygons and
     // is painted again only there.
-    const QRectF changed = before.united(onView(_shapes[index]));
     _baseDirty = _baseDirty.isEmpty() ? changed : _baseDirty.united(changed);
     update(changed.toAlignedRect());
 }

@@ -479,6 +479,12 @@ private Q_SLOTS:
         };
         view->setPolygon(0, second[0]);
         QCOMPARE(differing(second), 0);
+        // One corner moved, as a drag moves it: only around it and its neighbours.
+        QList<TabroMapPolygon> dragged = second;
+        dragged[0].points[2] = view->toMapPoint({470, 390});
+        view->setPolygon(0, dragged[0]);
+        QCOMPARE(differing(dragged), 0);
+        view->setPolygon(0, second[0]);
         QCOMPARE(view->grab().toImage().pixelColor(150, 100), kBackground);
         QCOMPARE(view->baseFrames(), frames);
 
