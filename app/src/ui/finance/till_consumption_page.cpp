@@ -186,27 +186,11 @@ void TillConsumptionPage::rebuild() {
     lines->addWidget(card);
     if (costs && !rows.isEmpty()) {
         lines->addSpacing(12);
-        auto* total = new QWidget;
-        auto* line = new QHBoxLayout(total);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(12);
-        line->addWidget(tabroPlainLabel(t.cnTotal(), 16, 700, theme.neutrals.text), 1);
-        QLabel* sum = tabroPlainLabel(money(text(data, u"total"_s), &t), 20, 700, theme.neutrals.text, u"cnTotalValue"_s);
-        sum->setWordWrap(false);
-        line->addWidget(sum, 0, Qt::AlignRight | Qt::AlignVCenter);
-        auto* totalCard = new TabroCard(TabroCardParams{.child = total});
-        totalCard->setObjectName(u"cnTotal"_s);
-        lines->addWidget(totalCard);
+        lines->addWidget(tillTotalCard(theme, t.cnTotal(), money(text(data, u"total"_s), &t), u"cnTotal"_s));
     }
     lines->addStretch(1);
 
-    auto* content = new QWidget;
-    content->setObjectName(u"tillConsumptionPage"_s);
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->addWidget(column, 1, Qt::AlignTop);
-    row->addStretch(0);
-    showContent(content);
+    showColumn(column, u"tillConsumptionPage"_s);
 }
 
 void TillConsumptionPage::_lines(const QJsonObject& row) {

@@ -246,30 +246,12 @@ void TillReceiptsPage::rebuild() {
         lines->addWidget(_section(section, t));
         lines->addSpacing(12);
     }
-    auto* grand = new QWidget;
-    auto* grandLine = new QHBoxLayout(grand);
-    grandLine->setContentsMargins(0, 0, 0, 0);
-    grandLine->setSpacing(12);
     const std::optional<QString> count = countText(data.value(u"salesCount"), t);
-    grandLine->addWidget(tabroPlainLabel(count ? t.rcGrandTotal() + u", "_s + *count : t.rcGrandTotal(), 16, 700,
-                                        theme.neutrals.text, u"rcGrandTotalLabel"_s),
-                         1);
-    QLabel* total = tabroPlainLabel(money(text(data, u"total"_s), &t), 20, 700, theme.neutrals.text,
-                                   u"rcGrandTotalValue"_s);
-    total->setWordWrap(false);
-    grandLine->addWidget(total, 0, Qt::AlignRight | Qt::AlignVCenter);
-    auto* grandCard = new TabroCard(TabroCardParams{.child = grand});
-    grandCard->setObjectName(u"rcGrandTotal"_s);
-    lines->addWidget(grandCard);
+    lines->addWidget(tillTotalCard(theme, count ? t.rcGrandTotal() + u", "_s + *count : t.rcGrandTotal(),
+                                   money(text(data, u"total"_s), &t), u"rcGrandTotal"_s));
     lines->addStretch(1);
 
-    auto* content = new QWidget;
-    content->setObjectName(u"tillReceiptsPage"_s);
-    auto* row = new QHBoxLayout(content);
-    row->setContentsMargins(16, 16, 16, 16);
-    row->addWidget(column, 1, Qt::AlignTop);
-    row->addStretch(0);
-    showContent(content);
+    showColumn(column, u"tillReceiptsPage"_s);
 }
 
 QWidget* TillReceiptsPage::_section(const QJsonObject& section, const FinanceTexts& t) {

@@ -9,9 +9,11 @@
 #include "ui/finance/till_common.h"
 #include "ui/reports/pivot_export.h"
 #include "ui/reports/report_cells.h"
+#include "widgets/components.h"
 #include "widgets/controls.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
@@ -153,6 +155,30 @@ void TillWindowPage::showContent(QWidget* content) {
     if (old)
         tabroDropLater(old);
     _scroll->verticalScrollBar()->setValue(at);
+}
+
+void TillWindowPage::showColumn(QWidget* column, const QString& name) {
+    auto* content = new QWidget;
+    content->setObjectName(name);
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->addWidget(column, 1, Qt::AlignTop);
+    row->addStretch(0);
+    showContent(content);
+}
+
+QWidget* tillTotalCard(const TabroTheme& theme, const QString& label, const QString& value, const QString& key) {
+    auto* total = new QWidget;
+    auto* line = new QHBoxLayout(total);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(tabroPlainLabel(label, 16, 700, theme.neutrals.text, key + u"Label"_s), 1);
+    QLabel* amount = tabroPlainLabel(value, 20, 700, theme.neutrals.text, key + u"Value"_s);
+    amount->setWordWrap(false);
+    line->addWidget(amount, 0, Qt::AlignRight | Qt::AlignVCenter);
+    auto* card = new TabroCard(TabroCardParams{.child = total});
+    card->setObjectName(key);
+    return card;
 }
 
 // ---- The lines

@@ -28,9 +28,13 @@ class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 class TabroButton;
+class TabroTheme;
 class TitledBar;
 struct PivotNumber;
 
+// A card of a total: its label and, at the right, its amount; named key, its parts key + "Label"
+// and key + "Value".
+QWidget* tillTotalCard(const TabroTheme& theme, const QString& label, const QString& value, const QString& key);
 // The texts of a JSON list (numbers in plain digits); what is no text or number is left out.
 QStringList tillTexts(const QJsonValue& list);
 // The printed pages hold their cells as texts: the label of a cell is its text.
@@ -67,6 +71,8 @@ protected:
     void showLoading();
     // The loaded content in place of what stood there (the scroll position kept).
     void showContent(QWidget* content);
+    // The same for a column of cards, named as the page, 16 px in from every side.
+    void showColumn(QWidget* column, const QString& name);
 
 private:
     QVBoxLayout* _root;

@@ -9,7 +9,7 @@
 #include "state/finance_api.h"
 #include "state/stock_api.h"
 #include "state/xlsx.h"
-#include "ui/common/chosen_branch_zone.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/windows/floating_windows.h"
@@ -32,11 +32,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-BranchClock chosenClock() {
-    const auto& chosen = chosenBranchZone();
-    return BranchClock(chosen ? chosen() : std::nullopt);
-}
 
 QString textOf(const QJsonValue& value) {
     if (value.isDouble())
@@ -104,7 +99,7 @@ std::optional<QString> usageVersionToOpen(const QJsonObject& recipe) {
 ItemUsageScreen::ItemUsageScreen(BusinessController& controller, QString itemId, QString itemName,
                                  QWidget* parent)
     : AppScreen(controller, parent), _itemId(std::move(itemId)), _itemName(std::move(itemName)),
-      _clock(chosenClock()) {
+      _clock(chosenBranchClock()) {
     setObjectName(QStringLiteral("itemUsageScreen"));
     auto* root = new QVBoxLayout(this);
     _title = plainLabel(QString(), this, 18, true);
@@ -513,7 +508,7 @@ ReplacePreviewScreen::ReplacePreviewScreen(BusinessController& controller, QStri
                                            QJsonObject preview, std::optional<QDateTime> effectiveFrom,
                                            QWidget* parent)
     : AppScreen(controller, parent), _itemId(std::move(itemId)), _itemName(std::move(itemName)),
-      _preview(std::move(preview)), _effectiveFrom(std::move(effectiveFrom)), _clock(chosenClock()) {
+      _preview(std::move(preview)), _effectiveFrom(std::move(effectiveFrom)), _clock(chosenBranchClock()) {
     setObjectName(QStringLiteral("replacePreviewScreen"));
     const Strings& s = Strings::of(this);
     const StockTexts& t = s.stock();
