@@ -29,6 +29,36 @@ constexpr int kMargin = 160;
 double length(QPointF v) {
     return std::hypot(v.x(), v.y());
 }
+
+// The polygon with each run of points beyond one side of a box put as its first and last
+// point: the straight line between them stays beyond that side, so inside the box the polygon
+// fills and strokes pixel for pixel as the whole one does (every edge that reaches the box is an
+// edge of the whole polygon), given a box wider than the part painted by half the pen and the
+// antialiasing. Stroking a long border costs by its points; a partial repaint then strokes only
+// those near the part.
+QPolygonF thinnedTo(const QPolygonF& polygon, const QRectF& box) {
+    const auto sides = [&box](QPointF p) {
+        return (p.x() < box.left() ? 1 : 0) | (p.x() > box.right() ? 2 : 0) | (p.y() < box.top() ? 4 : 0) |
+               (p.y() > box.bottom() ? 8 : 0);
+    };
+    QPolygonF out;
+    const qsizetype n = polygon.size();
+    for (qsizetype i = 0; i < n;) {
+        int common = sides(polygon[i]);
+        out.append(polygon[i]);
+        if (common == 0) {
+            ++i;
+            continue;
+        }
+        qsizetype last = i;
+        while (last + 1 < n && (common & sides(polygon[last + 1])) != 0)
+            common &= sides(polygon[++last]);
+        if (last > i)
+            out.append(polygon[last]);
+        i = last + 1;
+    }
+    return out;
+}
 } // namespace
 
 TabroMapView::TabroMapView(TabroMapOptions options, QWidget* parent)
@@ -373,6 +403,10 @@ void TabroMapView::_paintBase(const QRectF& part) {
         onScreen.resize(shape.unit.size());
         for (qsizetype i = 0; i < shape.unit.size(); ++i)
             onScreen[i] = shape.unit[i] * scale + origin;
+        if (!whole) {
+            const double reach = shape.border.style() == Qt::NoPen ? 2 : shape.border.widthF() / 2 + 2;
+            onScreen = thinnedTo(onScreen, part.adjusted(-reach, -reach, reach, reach));
+        }
         painter.setBrush(shape.fill);
         painter.setPen(shape.border);
         painter.drawPolygon(onScreen);

@@ -496,6 +496,51 @@ private Q_SLOTS:
         QCOMPARE(view->baseFrames(), frames);
     }
 
+    // Long borders crossing the repainted part, or going round it, are painted there with only
+    // the points near it: the picture must still come out as one painted afresh.
+    void longBordersAroundARepaintedPart() {
+        auto view = shownView({.center = kAlmaty, .zoom = 12});
+        QVERIFY(view);
+        const auto ring = [&](QPointF centre, double radius, int points, double wobble) {
+            TabroMapPolygon polygon{.fill = QColor(0, 160, 0, 90), .border = Qt::darkGreen, .borderWidth = 3};
+            for (int i = 0; i < points; ++i) {
+                const double angle = 2 * std::numbers::pi * i / points;
+                const double r = radius + wobble * std::sin(angle * 17);
+                polygon.points.append(view->toMapPoint(centre + QPointF(std::cos(angle), std::sin(angle)) * r));
+            }
+            return polygon;
+        };
+        const auto box = [&](QPointF from, QPointF to) {
+            TabroMapPolygon polygon{.fill = QColor(0, 0, 255, 120), .border = Qt::blue};
+            for (const QPointF& p : {from, QPointF(to.x(), from.y()), to, QPointF(from.x(), to.y())})
+                polygon.points.append(view->toMapPoint(p));
+            return polygon;
+        };
+        // One ring holds the moved box whole, one crosses where it goes, a wavy one winds in and out.
+        QList<TabroMapPolygon> polygons{box({280, 180}, {320, 220}), ring({300, 200}, 170, 600, 6),
+                                        ring({420, 200}, 90, 400, 0), ring({300, 210}, 60, 500, 25)};
+        view->setPolygons(polygons);
+        QTRY_VERIFY(view->baseFrames() > 0);
+        view->grab();
+        const int frames = view->baseFrames();
+        for (const auto& [from, to] : {std::pair{QPointF(330, 170), QPointF(370, 215)},
+                                       std::pair{QPointF(250, 230), QPointF(290, 260)}}) {
+            polygons[0] = box(from, to);
+            view->setPolygon(0, polygons[0]);
+            TabroMapView fresh({.center = view->center(), .zoom = 12});
+            fresh.resize(view->size());
+            fresh.setPolygons(polygons);
+            const QImage painted = fresh.grab().toImage();
+            const QImage shown = view->grab().toImage();
+            int differing = 0;
+            for (int y = 0; y < painted.height(); ++y)
+                for (int x = 0; x < painted.width(); ++x)
+                    differing += painted.pixel(x, y) != shown.pixel(x, y);
+            QCOMPARE(differing, 0);
+        }
+        QCOMPARE(view->baseFrames(), frames);
+    }
+
     void closesWithTilesInFlight() {
         _hold.emplace();
         auto view = shownView({.center = kAlmaty, .zoom = 12});
