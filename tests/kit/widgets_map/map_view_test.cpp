@@ -23,6 +23,22 @@ namespace {
 const TabroMapPoint kAlmaty{.lat = 43.238, .lng = 76.945};
 const QColor kBackground(0xE0, 0xE0, 0xE0);
 
+int differingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+// How far the view's picture is from one painted afresh with these polygons.
+int differingFromFresh(TabroMapView& view, const QList<TabroMapPolygon>& polygons) {
+    TabroMapView fresh({.center = view.center(), .zoom = view.zoom()});
+    fresh.resize(view.size());
+    fresh.setPolygons(polygons);
+    return differingPixels(fresh.grab().toImage(), view.grab().toImage());
+}
+
 QColor tileColor(int z) {
     return z == 17 ? QColor(0x2E, 0x7D, 0x32) : QColor(0x33, 0x66, 0xCC);
 }
@@ -434,10 +450,7 @@ private Q_SLOTS:
                             .border = Qt::blue}});
         fresh.setMarkers(view->markers());
         const QImage painted = fresh.grab().toImage();
-        int differing = 0;
-        for (int y = 0; y < painted.height(); ++y)
-            for (int x = 0; x < painted.width(); ++x)
-                differing += painted.pixel(x, y) != shifted.pixel(x, y);
+        const int differing = differingPixels(painted, shifted);
         QVERIFY2(differing < painted.width() * painted.height() / 500, qPrintable(QString::number(differing)));
 
         view->moveTo(kAlmaty, 12.5);
@@ -465,18 +478,7 @@ private Q_SLOTS:
         QTRY_VERIFY(view->baseFrames() > 0);
         view->grab();
         const int frames = view->baseFrames();
-        const auto differing = [&](const QList<TabroMapPolygon>& polygons) {
-            TabroMapView fresh({.center = view->center(), .zoom = 12});
-            fresh.resize(view->size());
-            fresh.setPolygons(polygons);
-            const QImage painted = fresh.grab().toImage();
-            const QImage shown = view->grab().toImage();
-            int count = 0;
-            for (int y = 0; y < painted.height(); ++y)
-                for (int x = 0; x < painted.width(); ++x)
-                    count += painted.pixel(x, y) != shown.pixel(x, y);
-            return count;
-        };
+        const auto differing = [&](const QList<TabroMapPolygon>& polygons) { return differingFromFresh(*view, polygons); };
         view->setPolygon(0, second[0]);
         QCOMPARE(differing(second), 0);
         // One corner moved, as a drag moves it: only around it and its neighbours.
@@ -527,16 +529,7 @@ private Q_SLOTS:
                                        std::pair{QPointF(250, 230), QPointF(290, 260)}}) {
             polygons[0] = box(from, to);
             view->setPolygon(0, polygons[0]);
-            TabroMapView fresh({.center = view->center(), .zoom = 12});
-            fresh.resize(view->size());
-            fresh.setPolygons(polygons);
-            const QImage painted = fresh.grab().toImage();
-            const QImage shown = view->grab().toImage();
-            int differing = 0;
-            for (int y = 0; y < painted.height(); ++y)
-                for (int x = 0; x < painted.width(); ++x)
-                    differing += painted.pixel(x, y) != shown.pixel(x, y);
-            QCOMPARE(differing, 0);
+            QCOMPARE(differingFromFresh(*view, polygons), 0);
         }
         QCOMPARE(view->baseFrames(), frames);
     }
