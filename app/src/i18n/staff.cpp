@@ -681,6 +681,24 @@ QString StaffTexts::reason() const {
 QString StaffTexts::viewBonuses() const {
     return QStringLiteral("Премии");
 }
+QString StaffTexts::colBonus() const {
+    return QStringLiteral("Премия");
+}
+QString StaffTexts::whyArchive() const {
+    return QStringLiteral("Почему");
+}
+QString StaffTexts::newVersionButton() const {
+    return QStringLiteral("Новая версия");
+}
+QString StaffTexts::metricField() const {
+    return QStringLiteral("Показатель");
+}
+QString StaffTexts::fixedSum() const {
+    return QStringLiteral("Сумма");
+}
+QString StaffTexts::nameLabel() const {
+    return QStringLiteral("Название");
+}
 QString StaffTexts::loadingRules() const {
     return QStringLiteral("Загружаем правила оплаты");
 }
@@ -1412,6 +1430,9 @@ QString StaffTexts::newVersionTitle(const QString& name) const {
 }
 QString StaffTexts::archiveRuleTitle(const QString& name) const {
     return QStringLiteral("Архивировать «") + name + u'»';
+}
+QString StaffTexts::versionLabel(const QString& version) const {
+    return QStringLiteral("Версия ") + version;
 }
 QString StaffTexts::archiveReason(const QString& reason) const {
     return QStringLiteral("Архив: ") + reason;

@@ -328,6 +328,12 @@
     X(pay)                                                                                                   \
     X(reason)                                                                                                \
     X(viewBonuses)                                                                                           \
+    X(colBonus)                                                                                              \
+    X(whyArchive)                                                                                            \
+    X(newVersionButton)                                                                                      \
+    X(metricField)                                                                                           \
+    X(fixedSum)                                                                                              \
+    X(nameLabel)                                                                                             \
     X(addItem)                                                                                               \
     X(answers)                                                                                               \
     X(archiveNote)                                                                                           \
@@ -468,6 +474,7 @@
     X(markDayTitle)                                                                                          \
     X(newVersionTitle)                                                                                       \
     X(archiveRuleTitle)                                                                                      \
+    X(versionLabel)                                                                                          \
     X(archiveReason)                                                                                         \
     X(versionsN)                                                                                             \
     X(tier)                                                                                                  \
@@ -587,6 +594,7 @@
     VIRTUAL QString markDayTitle(const QString& name) const OVERRIDE;                                        \
     VIRTUAL QString newVersionTitle(const QString& name) const OVERRIDE;                                     \
     VIRTUAL QString archiveRuleTitle(const QString& name) const OVERRIDE;                                    \
+    VIRTUAL QString versionLabel(const QString& version) const OVERRIDE;                                     \
     VIRTUAL QString archiveReason(const QString& reason) const OVERRIDE;                                     \
     VIRTUAL QString versionsN(int count) const OVERRIDE;                                                     \
     VIRTUAL QString tier(int minutes, const QString& amount) const OVERRIDE;                                 \

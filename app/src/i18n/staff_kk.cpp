@@ -649,6 +649,9 @@ QString StaffTextsKk::newVersionTitle(const QString& name) const {
 QString StaffTextsKk::archiveRuleTitle(const QString& name) const {
     return u'«' + name + QStringLiteral("» мұрағатқа жіберу");
 }
+QString StaffTextsKk::versionLabel(const QString& version) const {
+    return version + QStringLiteral("-нұсқа");
+}
 QString StaffTextsKk::archiveReason(const QString& reason) const {
     return QStringLiteral("Мұрағат: ") + reason;
 }
@@ -1360,6 +1363,24 @@ QString StaffTextsKk::reason() const {
 }
 QString StaffTextsKk::viewBonuses() const {
     return QStringLiteral("Сыйақылар");
+}
+QString StaffTextsKk::colBonus() const {
+    return QStringLiteral("Сыйақы");
+}
+QString StaffTextsKk::whyArchive() const {
+    return QStringLiteral("Неге");
+}
+QString StaffTextsKk::newVersionButton() const {
+    return QStringLiteral("Жаңа нұсқа");
+}
+QString StaffTextsKk::metricField() const {
+    return QStringLiteral("Көрсеткіш");
+}
+QString StaffTextsKk::fixedSum() const {
+    return QStringLiteral("Сома");
+}
+QString StaffTextsKk::nameLabel() const {
+    return QStringLiteral("Атауы");
 }
 QString StaffTextsKk::loadingRules() const {
     return QStringLiteral("Төлем ережелерін жүктеп жатырмыз");

@@ -84,6 +84,28 @@ private Q_SLOTS:
             }
         }
     }
+
+    void bonuses_data() { Gallery::rows(); }
+    void bonuses() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        PayTab x;
+        fixTodayAt(kToday);
+        samples(x.server());
+        x.open(1280);
+        x.tab->setView(PayRulesTab::_View::bonuses);
+        QTRY_VERIFY(x.shows(u"bonus-DAY_REVENUE"_s));
+        QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_bonuses"_s));
+        // A daily rule's version, then a new rule switched to the period kind.
+        x.press(u"version-DAY_REVENUE"_s);
+        QTRY_VERIFY(x.find(u"saveVersion"_s));
+        QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_bonus_daily"_s));
+        x.press(u"formCancel"_s);
+        QTRY_VERIFY(!x.find(u"saveVersion"_s));
+        x.press(u"version-MONTH_PLAN"_s);
+        QTRY_VERIFY(x.shows(u"conditionValue-1"_s));
+        QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_bonus_period"_s));
+    }
 };
 
 TABRO_TEST(PayRulesGalleryTest)

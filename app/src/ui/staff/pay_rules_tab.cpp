@@ -245,6 +245,9 @@ void PayRulesTab::_redraw() {
     if (_view == _View::rates)
         for (QWidget* part : _ratesView(wide))
             column->addWidget(part);
+    else if (_view == _View::bonuses)
+        for (QWidget* part : _bonusesView())
+            column->addWidget(part);
     _column->insertWidget(1, _viewBox);
     // Shown at once, not on the layout's later turn, so the view stands as soon as it is drawn.
     _viewBox->show();

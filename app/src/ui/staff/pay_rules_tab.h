@@ -59,6 +59,19 @@ public:
     QCoro::Task<void> _newRate(QJsonObject position);
     void _openHistory(const QJsonObject& position);
 
+    // The bonuses view: a card per rule code, in the order the codes first come.
+    QList<QWidget*> _bonusesView();
+    QWidget* _formula(const QJsonObject& rule);
+    QString _formulaText(const QJsonObject& rule) const;
+    QString _metricLabel(const QString& code) const;
+    QCoro::Task<void> _archive(QJsonObject rule);
+    // A new rule (none) or a new version of the rule from a chosen day.
+    QCoro::Task<void> _editBonus(std::optional<QJsonObject> rule);
+    // "BONUS_" and payRulesNow's microseconds since the epoch in upper-case base 36.
+    static QString _newCode();
+    // Two decimal texts ("-", digits, a point and a fraction) by value, exactly at any length.
+    static int _compareDecimal(const QString& a, const QString& b);
+
     _View view() const { return _view; }
     void setView(_View view);
     bool loaded() const { return _positions.has_value(); }

@@ -1,0 +1,708 @@
+// The bonuses view of the pay rules tab and the dialog of a new rule or a new version.
+#include "ui/staff/bonus_rules.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/pay_rules_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/form_errors.h"
+#include "ui/menu/menu_chip.h"
+#include "ui/staff/pay_form_fields.h"
+#include "ui/staff/pay_rules_tab.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kMostTiers = 20;
+constexpr int kMostConditions = 12;
+
+const QRegularExpression& percentPattern() {
+    static const QRegularExpression pattern(u"^\\d{1,3}([.,]\\d{1,4})?$"_s);
+    return pattern;
+}
+
+const QRegularExpression& thresholdPattern() {
+    static const QRegularExpression pattern(u"^\\d{1,12}([.,]\\d{1,4})?$"_s);
+    return pattern;
+}
+
+bool hasNonZeroDigit(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+}
+
+// A threshold or percent as sent: trimmed, "." for ",", no spaces.
+QString sentDecimal(const QString& typed) {
+    QString text = typed.trimmed();
+    text.replace(u',', u'.');
+    text.remove(u' ');
+    return text;
+}
+
+QString textOf(const QJsonValue& value) {
+    return storedAmount(value).value_or(QString());
+}
+
+// A stored amount for a field, a trailing ".00" cut.
+QString plainOf(const QJsonValue& value) {
+    return PayRulesTab::_plain(value);
+}
+
+QString capital(const QString& text) {
+    return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1);
+}
+
+bool isGroup(const QJsonObject& item) {
+    return item.contains(u"op");
+}
+} // namespace
+
+const QStringList& bonusMetricCodes() {
+    static const QStringList codes{u"BRANCH_REVENUE"_s,
+                                   u"BRANCH_ORDERS"_s,
+                                   u"BRANCH_AVG_CHECK"_s,
+                                   u"BRANCH_FOOD_COST_PCT"_s,
+                                   u"BRANCH_WRITE_OFFS"_s,
+                                   u"BRANCH_WRITE_OFF_PCT"_s,
+                                   u"EMPLOYEE_SHIFTS"_s,
+                                   u"EMPLOYEE_HOURS"_s,
+                                   u"EMPLOYEE_DELIVERIES"_s,
+                                   u"EMPLOYEE_LATE_DELIVERIES"_s,
+                                   u"EMPLOYEE_LATE_DELIVERY_PCT"_s,
+                                   u"EMPLOYEE_AVG_DELIVERY_MINUTES"_s,
+                                   u"EMPLOYEE_BASE"_s};
+    return codes;
+}
+
+const QStringList& bonusComparators() {
+    static const QStringList codes{u">="_s, u">"_s, u"<="_s, u"<"_s, u"="_s};
+    return codes;
+}
+
+BonusForm bonusFormOf(const std::optional<QJsonObject>& rule, const QString& from) {
+    BonusForm form;
+    form.from = from;
+    if (!rule)
+        return form;
+    form.isNew = false;
+    form.name = rule->value(u"name").toString();
+    const QJsonObject formula = rule->value(u"formula").toObject();
+    form.daily = formula.value(u"type") == u"DAILY_TIERS"_s;
+    if (formula.value(u"metric").isString())
+        form.dayMetric = formula.value(u"metric").toString();
+    form.tiers.clear();
+    for (const QJsonValue& value : formula.value(u"tiers").toArray()) {
+        const QJsonObject tier = value.toObject();
+        form.tiers.append({plainOf(tier.value(u"from")), plainOf(tier.value(u"amount"))});
+    }
+    if (form.tiers.isEmpty())
+        form.tiers.append({QString(), QString()});
+    form.group = formula.value(u"conditions").toObject();
+    const QJsonArray items = form.group.value(u"items").toArray();
+    if (!form.daily) {
+        const bool plain = form.group.value(u"op") == u"AND"_s &&
+                           std::none_of(items.begin(), items.end(), [](const QJsonValue& v) { return isGroup(v.toObject()); });
+        form.complex = !plain;
+    }
+    form.conditions.clear();
+    for (const QJsonValue& value : items) {
+        const QJsonObject item = value.toObject();
+        if (!item.contains(u"metric"))
+            continue;
+        form.conditions.append({.cmp = item.value(u"cmp").toString(),
+                                .metric = item.value(u"metric").toString(),
+                                .threshold = decimalText(textOf(item.value(u"threshold")))});
+    }
+    if (form.conditions.isEmpty())
+        form.conditions.append(BonusCondition());
+    const QJsonObject award = formula.value(u"award").toObject();
+    if (award.value(u"type").isString())
+        form.awardType = award.value(u"type").toString();
+    if (award.value(u"of").isString())
+        form.awardOf = award.value(u"of").toString();
+    form.awardValue = form.awardType == u"PERCENT" ? decimalText(textOf(award.value(u"percent")))
+                                                   : plainOf(award.value(u"amount"));
+    for (const QJsonValue& id : rule->value(u"positionIds").toArray())
+        if (!form.positions.contains(id.toString()))
+            form.positions.append(id.toString());
+    return form;
+}
+
+bool bonusTierBlank(const QPair<QString, QString>& tier) {
+    return blank(tier.first) && blank(tier.second);
+}
+
+bool tierOk(const QPair<QString, QString>& tier) {
+    // A bonus below zero would take money: the amount refuses a minus, the threshold keeps it.
+    return amountOrNull(tier.first) && rateAmount(tier.second) && hasNonZeroDigit(tier.second);
+}
+
+bool bonusValid(const BonusForm& form) {
+    if (form.name.trimmed().size() < 2)
+        return false;
+    if (form.daily) {
+        bool one = false;
+        for (const auto& tier : form.tiers) {
+            if (tierOk(tier))
+                one = true;
+            else if (!bonusTierBlank(tier))
+                return false;
+        }
+        return one;
+    }
+    if (!form.complex)
+        for (const BonusCondition& condition : form.conditions)
+            if (!thresholdPattern().match(condition.threshold.trimmed()).hasMatch())
+                return false;
+    const QString value = form.awardValue.trimmed();
+    if (form.awardType == u"PERCENT") {
+        if (!percentPattern().match(value).hasMatch())
+            return false;
+    } else if (!rateAmount(value)) {
+        return false;
+    }
+    return hasNonZeroDigit(form.awardValue);
+}
+
+QJsonObject bonusBody(const BonusForm& form, const std::optional<QJsonObject>& rule, const QString& code) {
+    QJsonObject formula;
+    if (form.daily) {
+        QList<QPair<QString, QString>> tiers;
+        for (const auto& tier : form.tiers)
+            if (!bonusTierBlank(tier))
+                tiers.append({amountOrNull(tier.first).value_or(QString()), amountOrNull(tier.second).value_or(QString())});
+        std::stable_sort(tiers.begin(), tiers.end(),
+                         [](const auto& a, const auto& b) { return PayRulesTab::_compareDecimal(a.first, b.first) < 0; });
+        QJsonArray sent;
+        for (const auto& [from, amount] : tiers)
+            sent.append(QJsonObject{{u"from"_s, from}, {u"amount"_s, amount}});
+        formula = {{u"type"_s, u"DAILY_TIERS"_s}, {u"metric"_s, form.dayMetric}, {u"tiers"_s, sent}};
+    } else {
+        QJsonObject conditions = form.group;
+        if (!form.complex) {
+            QJsonArray items;
+            for (const BonusCondition& condition : form.conditions)
+                items.append(QJsonObject{{u"metric"_s, condition.metric},
+                                         {u"cmp"_s, condition.cmp},
+                                         {u"threshold"_s, sentDecimal(condition.threshold)}});
+            conditions = {{u"op"_s, u"AND"_s}, {u"items"_s, items}};
+        }
+        const QJsonObject award =
+            form.awardType == u"PERCENT"
+                ? QJsonObject{{u"type"_s, u"PERCENT"_s}, {u"percent"_s, sentDecimal(form.awardValue)}, {u"of"_s, form.awardOf}}
+                : QJsonObject{{u"type"_s, u"FIXED"_s}, {u"amount"_s, amountOrNull(form.awardValue).value_or(QString())}};
+        formula = {{u"conditions"_s, conditions}, {u"award"_s, award}};
+    }
+    QJsonObject body{{u"name"_s, form.name.trimmed()}, {u"formula"_s, formula}, {u"effectiveFrom"_s, form.from}};
+    if (rule && rule->contains(u"description"))
+        body.insert(u"description"_s, rule->value(u"description"));
+    if (!form.positions.isEmpty())
+        body.insert(u"positionIds"_s, QJsonArray::fromStringList(form.positions));
+    if (rule && rule->contains(u"restaurantIds"))
+        body.insert(u"restaurantIds"_s, rule->value(u"restaurantIds"));
+    if (!rule)
+        body.insert(u"code"_s, code);
+    return body;
+}
+
+// ---- The view ---------------------------------------------------------------------------------
+
+int PayRulesTab::_compareDecimal(const QString& a, const QString& b) {
+    const bool aNegative = a.startsWith(u'-');
+    const bool bNegative = b.startsWith(u'-');
+    const auto parts = [](QString text) {
+        if (text.startsWith(u'-'))
+            text.remove(0, 1);
+        const qsizetype point = text.indexOf(u'.');
+        QString whole = point < 0 ? text : text.left(point);
+        const QString fraction = point < 0 ? QString() : text.mid(point + 1);
+        while (whole.size() > 1 && whole.startsWith(u'0'))
+            whole.remove(0, 1);
+        return std::pair{whole, fraction};
+    };
+    const auto magnitude = [&parts](const QString& x, const QString& y) {
+        auto [xWhole, xFraction] = parts(x);
+        auto [yWhole, yFraction] = parts(y);
+        if (xWhole.size() != yWhole.size())
+            return xWhole.size() < yWhole.size() ? -1 : 1;
+        if (const int c = xWhole.compare(yWhole); c != 0)
+            return c < 0 ? -1 : 1;
+        const qsizetype width = std::max(xFraction.size(), yFraction.size());
+        xFraction = xFraction.leftJustified(width, u'0');
+        yFraction = yFraction.leftJustified(width, u'0');
+        const int c = xFraction.compare(yFraction);
+        return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    };
+    const bool aZero = !hasNonZeroDigit(a);
+    const bool bZero = !hasNonZeroDigit(b);
+    // "-0" is zero.
+    const bool aBelow = aNegative && !aZero;
+    const bool bBelow = bNegative && !bZero;
+    if (aBelow != bBelow)
+        return aBelow ? -1 : 1;
+    const int m = magnitude(a, b);
+    return aBelow ? -m : m;
+}
+
+QString PayRulesTab::_newCode() {
+    const qint64 micros = payRulesNow()().toMSecsSinceEpoch() * 1000;
+    return u"BONUS_"_s + QString::number(micros, 36).toUpper();
+}
+
+QString PayRulesTab::_metricLabel(const QString& code) const {
+    return Strings::of(this).staff().metric(code);
+}
+
+QString PayRulesTab::_formulaText(const QJsonObject& rule) const {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    const QJsonObject formula = rule.value(u"formula").toObject();
+    const QJsonObject award = formula.value(u"award").toObject();
+    QStringList conditions;
+    for (const QJsonValue& value : formula.value(u"conditions").toObject().value(u"items").toArray()) {
+        const QJsonObject item = value.toObject();
+        // A group within the group has no words of its own here.
+        if (isGroup(item))
+            continue;
+        conditions << _metricLabel(item.value(u"metric").toString()) + u' ' + item.value(u"cmp").toString() + u' ' +
+                          decimalText(textOf(item.value(u"threshold")));
+    }
+    const QString awardText =
+        award.value(u"type") == u"PERCENT"_s
+            ? t.percentOf(decimalText(textOf(award.value(u"percent"))), _metricLabel(award.value(u"of").toString()))
+            : moneyWhole(storedAmount(award.value(u"amount")), &strings.finance());
+    return t.periodFormula(conditions.join(u", "_s), awardText);
+}
+
+QWidget* PayRulesTab::_formula(const QJsonObject& rule) {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    const TabroTheme& th = theme();
+    const QJsonObject formula = rule.value(u"formula").toObject();
+    if (formula.value(u"type") != u"DAILY_TIERS"_s)
+        return tabroPlainLabel(_formulaText(rule), 14, 400, th.neutrals.text, u"formulaText"_s);
+    const bool revenue = formula.value(u"metric") == u"BRANCH_DAY_REVENUE"_s;
+    auto* block = new QWidget;
+    block->setObjectName(u"tiers-"_s + rule.value(u"id").toString());
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(tabroPlainLabel(t.dailyTiersTitle(revenue), 14, 400, th.neutrals.text, u"tiersTitle"_s));
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(24);
+    grid->setVerticalSpacing(4);
+    grid->addWidget(tabroPlainLabel(t.tierColumnFrom(revenue), 13, 400, th.neutrals.muted), 0, 0);
+    grid->addWidget(tabroPlainLabel(t.colBonus(), 13, 400, th.neutrals.muted), 0, 1);
+    int row = 1;
+    for (const QJsonValue& value : formula.value(u"tiers").toArray()) {
+        const QJsonObject tier = value.toObject();
+        const std::optional<QString> from = storedAmount(tier.value(u"from"));
+        const std::optional<QString> amount = storedAmount(tier.value(u"amount"));
+        const QString fromText = revenue ? (from ? tengeWhole(*from) : strings.finance().none())
+                                         : decimalText(from.value_or(QString()));
+        grid->addWidget(tabroPlainLabel(fromText, 14, 400, th.neutrals.text, u"tierFrom"_s), row, 0);
+        grid->addWidget(tabroPlainLabel(amount ? tengeWhole(*amount) : strings.finance().none(), 14, 600,
+                                        th.neutrals.text, u"tierAmount"_s),
+                        row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(2, 1);
+    column->addLayout(grid);
+    return block;
+}
+
+QList<QWidget*> PayRulesTab::_bonusesView() {
+    const StaffTexts& t = Strings::of(this).staff();
+    const TabroTheme& th = theme();
+    const bool manage = _manage();
+    QList<QWidget*> out;
+    out << new TabroNote(t.bonusesNote());
+    if (manage) {
+        auto* line = new QWidget;
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch(1);
+        row->addWidget(new TabroButton({.label = t.newBonusRule(),
+                                        .action = [this] { spawn(_editBonus(std::nullopt), u"bonus rule"_s); },
+                                        .glyph = TabroIcon::named(u"add"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"newBonusRule"_s}));
+        out << line;
+    }
+    if (_bonusRules.isEmpty()) {
+        auto* none = new TabroNote(t.noBonusRules());
+        none->setObjectName(u"noBonusRules"_s);
+        out << none;
+        return out;
+    }
+    // Grouped by code in the order each code first comes; a card shows a code's first record.
+    QStringList codes;
+    QHash<QString, QList<QJsonObject>> byCode;
+    for (const QJsonObject& rule : _bonusRules) {
+        const QString code = rule.value(u"code").toString();
+        if (!byCode.contains(code))
+            codes << code;
+        byCode[code].append(rule);
+    }
+    for (const QString& code : codes) {
+        const QList<QJsonObject>& records = byCode[code];
+        const QJsonObject& rule = records.first();
+        const bool archived = rule.value(u"status") == u"ARCHIVED"_s;
+        auto* inner = new QWidget;
+        auto* column = new QVBoxLayout(inner);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+        auto* head = new QHBoxLayout;
+        head->setSpacing(12);
+        head->addWidget(tabroPlainLabel(rule.value(u"name").toString(), 15, 600, th.neutrals.text, u"ruleName"_s), 1);
+        const QJsonValue version = rule.value(u"version");
+        auto* chip = archived ? new TabroChip(t.archived(), TabroStatus::neutral)
+                              : new TabroChip(t.versionLabel(version.isDouble() ? QString::number(version.toDouble())
+                                                                                : version.toString()),
+                                              TabroStatus::success);
+        chip->setObjectName(u"ruleChip"_s);
+        head->addWidget(chip, 0, Qt::AlignTop);
+        column->addLayout(head);
+        column->addWidget(_formula(rule));
+        QString info = _positionsText(rule) + u" · "_s + _span(rule, t);
+        if (records.size() >= 2)
+            info += u" · "_s + t.versionsN(int(records.size()));
+        column->addWidget(tabroPlainLabel(info, 13, 400, th.neutrals.muted, u"ruleInfo"_s));
+        const QString reason = rule.value(u"archiveReason").toString();
+        if (archived && !reason.isEmpty())
+            column->addWidget(tabroPlainLabel(t.archiveReason(reason), 13, 400, th.neutrals.muted, u"archiveReason"_s));
+        if (manage && !archived) {
+            auto* buttons = new QHBoxLayout;
+            buttons->setSpacing(8);
+            buttons->addStretch(1);
+            auto* toArchive = new QPushButton(t.toArchive());
+            toArchive->setObjectName(u"archive-"_s + code);
+            toArchive->setProperty("kind", u"text"_s);
+            toArchive->setCursor(Qt::PointingHandCursor);
+            connect(toArchive, &QPushButton::clicked, this, [this, rule] { spawn(_archive(rule), u"bonus archive"_s); });
+            buttons->addWidget(toArchive);
+            buttons->addWidget(new TabroButton({.label = t.newVersionButton(),
+                                                .action = [this, rule] { spawn(_editBonus(rule), u"bonus version"_s); },
+                                                .kind = TabroButtonKind::secondary,
+                                                .compact = true,
+                                                .key = u"version-"_s + code}));
+            column->addLayout(buttons);
+        }
+        auto* card = new TabroCard({.child = inner});
+        card->setObjectName(u"bonus-"_s + code);
+        out << card;
+    }
+    return out;
+}
+
+QCoro::Task<void> PayRulesTab::_archive(QJsonObject rule) {
+    return calls().runAwaited(u"archive-"_s + rule.value(u"code").toString(), [this, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StaffTexts& t = Strings::of(this).staff();
+        auto askCall = askReason(this, {.title = t.archiveRuleTitle(rule.value(u"name").toString()), .hint = t.whyArchive()});
+        const std::optional<QString> reason = co_await ticket.step(askCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        const QString id = rule.value(u"id").toString();
+        const QString said = *reason;
+        auto doneCall = _done(u"archiveRule"_s, [c, id, said] { return PayRulesApi(*c).archiveBonusRule(id, said); },
+                              t.ruleArchived());
+        co_await ticket.step(doneCall);
+    });
+}
+
+// ---- The dialog -------------------------------------------------------------------------------
+
+namespace {
+// The parts of the form that change with a switch or a row: rebuilt whole from the form's values
+// (which keep everything typed), after the press that asked for it has been handled.
+class BonusFormulaBox : public QWidget {
+public:
+    BonusFormulaBox(std::shared_ptr<BonusForm> form, const StaffTexts* texts, FormEdit edit)
+        : _form(std::move(form)), _texts(texts), _edit(std::move(edit)) {
+        setObjectName(u"bonusFormula"_s);
+        _column = new QVBoxLayout(this);
+        _column->setContentsMargins(0, 0, 0, 0);
+        _column->setSpacing(12);
+        build();
+    }
+
+    void rebuild(const QString& focus = {}) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, focus] {
+                // Queued after the press that asked for it, so nothing of the old part is running.
+                delete _content;
+                build();
+                if (!focus.isEmpty())
+                    if (auto* field = findChild<QLineEdit*>(focus))
+                        field->setFocus();
+            },
+            Qt::QueuedConnection);
+    }
+
+private:
+    void build() {
+        _content = new QWidget(this);
+        auto* column = new QVBoxLayout(_content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        for (QWidget* part : _form->daily ? dailyParts() : periodParts())
+            column->addWidget(part);
+        _column->addWidget(_content);
+        _content->show();
+    }
+
+    QWidget* select(const QString& key, const QString& label, const QStringList& codes,
+                    const std::function<QString(const QString&)>& text, const QString& value,
+                    std::function<void(const QString&)> set, bool rebuilds = false) {
+        std::vector<std::pair<QVariant, QString>> options;
+        for (const QString& code : codes)
+            options.emplace_back(code, text(code));
+        auto* field = new TabroSelect({.value = value,
+                                       .options = options,
+                                       .onChanged =
+                                           [this, set = std::move(set), rebuilds](const QVariant& v) {
+                                               _edit([&] { set(v.toString()); });
+                                               if (rebuilds)
+                                                   rebuild();
+                                           },
+                                       .label = label});
+        field->setObjectName(key);
+        return labelled(label, field);
+    }
+
+    static QWidget* labelled(const QString& label, QWidget* field) {
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
+        column->addWidget(payCaption(label));
+        column->addWidget(field);
+        return box;
+    }
+
+    static QPushButton* plainButton(const QString& label, const QString& glyph, const QString& key,
+                                    std::function<void()> press) {
+        auto* button = new QPushButton(label);
+        button->setObjectName(key);
+        button->setProperty("kind", u"text"_s);
+        button->setIcon(TabroIcon::named(glyph).toIcon());
+        button->setCursor(Qt::PointingHandCursor);
+        QObject::connect(button, &QPushButton::clicked, button, std::move(press));
+        return button;
+    }
+
+    QWidget* textButton(const QString& label, const QString& key, std::function<void()> press) {
+        auto* line = new QWidget;
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(plainButton(label, u"add"_s, key, std::move(press)));
+        row->addStretch(1);
+        return line;
+    }
+
+    QList<QWidget*> dailyParts() {
+        const StaffTexts& t = *_texts;
+        const std::shared_ptr<BonusForm> form = _form;
+        QList<QWidget*> out;
+        out << kindChoice(u"bonusDayMetric"_s,
+                          {{u"BRANCH_DAY_REVENUE"_s, t.branchRevenue()}, {u"EMPLOYEE_DAY_DELIVERIES"_s, t.courierDeliveries()}},
+                          form->dayMetric, _edit, [this, form](const QString& v) {
+                              form->dayMetric = v;
+                              rebuild();
+                          });
+        out << payNote(t.dayTiersNote());
+        const bool revenue = form->dayMetric == u"BRANCH_DAY_REVENUE";
+        for (int i = 0; i < form->tiers.size(); ++i) {
+            const QString n = QString::number(i);
+            auto* from = payField(u"versionFrom-"_s + n, form->tiers[i].first, _edit,
+                                  [form, i](const QString& v) { form->tiers[i].first = v; }, true);
+            auto* amount = payField(u"versionAmount-"_s + n, form->tiers[i].second, _edit,
+                                    [form, i](const QString& v) { form->tiers[i].second = v; }, true);
+            out << new FieldPair({labelled(revenue ? t.revenueFrom() : t.deliveriesFrom(), from),
+                                  labelled(t.bonusAmount(), amount)});
+        }
+        if (form->tiers.size() < kMostTiers)
+            out << textButton(t.moreTier(), u"addBonusTier"_s, [this, form] {
+                _edit([&] { form->tiers.append({QString(), QString()}); });
+                rebuild(u"versionFrom-"_s + QString::number(form->tiers.size() - 1));
+            });
+        return out;
+    }
+
+    QList<QWidget*> periodParts() {
+        const StaffTexts& t = *_texts;
+        const std::shared_ptr<BonusForm> form = _form;
+        const StaffTexts* texts = _texts;
+        QList<QWidget*> out;
+        out << payNote(form->complex ? t.complexNote() : t.allConditionsNote(), u"conditionsNote"_s);
+        const auto metricText = [texts](const QString& code) { return capital(texts->metric(code)); };
+        if (!form->complex) {
+            for (int i = 0; i < form->conditions.size(); ++i) {
+                const QString n = QString::number(i);
+                out << select(u"conditionMetric-"_s + n, t.metricField(), bonusMetricCodes(), metricText,
+                              form->conditions[i].metric, [form, i](const QString& v) { form->conditions[i].metric = v; });
+                auto* line = new QWidget;
+                auto* row = new QHBoxLayout(line);
+                row->setContentsMargins(0, 0, 0, 0);
+                row->setSpacing(8);
+                row->addWidget(select(u"conditionCmp-"_s + n, t.condition(), bonusComparators(),
+                                      [texts](const QString& code) { return texts->comparator(code); },
+                                      form->conditions[i].cmp, [form, i](const QString& v) { form->conditions[i].cmp = v; }),
+                               1);
+                row->addWidget(labelled(t.threshold(),
+                                        payField(u"conditionValue-"_s + n, form->conditions[i].threshold, _edit,
+                                                 [form, i](const QString& v) { form->conditions[i].threshold = v; }, true)),
+                               1);
+                if (form->conditions.size() > 1) {
+                    auto* remove = plainButton(QString(), u"close"_s, u"removeCondition-"_s + n, [this, form, i] {
+                        _edit([&] { form->conditions.removeAt(i); });
+                        rebuild();
+                    });
+                    remove->setToolTip(t.removeCondition());
+                    remove->setAccessibleName(t.removeCondition());
+                    row->addWidget(remove, 0, Qt::AlignBottom);
+                }
+                out << line;
+            }
+            if (form->conditions.size() < kMostConditions)
+                out << textButton(t.moreCondition(), u"addCondition"_s, [this, form] {
+                    _edit([&] { form->conditions.append(BonusCondition()); });
+                    rebuild(u"conditionValue-"_s + QString::number(form->conditions.size() - 1));
+                });
+        }
+        out << kindChoice(u"awardType"_s, {{u"FIXED"_s, t.fixedSum()}, {u"PERCENT"_s, t.percent()}}, form->awardType, _edit,
+                          [this, form](const QString& v) {
+                              form->awardType = v;
+                              rebuild();
+                          });
+        const bool percent = form->awardType == u"PERCENT";
+        out << labelled(percent ? t.percent() : t.bonusSum(),
+                        payField(u"versionAward"_s, form->awardValue, _edit,
+                                 [form](const QString& v) { form->awardValue = v; }, true));
+        if (percent)
+            out << select(u"awardOf"_s, t.percentFrom(), bonusMetricCodes(), metricText, form->awardOf,
+                          [form](const QString& v) { form->awardOf = v; });
+        return out;
+    }
+
+    std::shared_ptr<BonusForm> _form;
+    const StaffTexts* _texts;
+    FormEdit _edit;
+    QVBoxLayout* _column;
+    QWidget* _content = nullptr;
+};
+} // namespace
+
+QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
+    return calls().runAwaited(u"editBonus"_s, [this, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StaffTexts& t = Strings::of(this).staff();
+        const StaffTexts* texts = &t;
+        auto form = std::make_shared<BonusForm>(bonusFormOf(rule, _tomorrow()));
+        const QList<QJsonObject> positions = _positions.value_or(QList<QJsonObject>());
+        auto errors = std::make_shared<FormErrors>();
+        BusinessController* c = &controller();
+        const QString ruleId = rule ? rule->value(u"id").toString() : QString();
+        const QString code = rule ? QString() : _newCode();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.saveFromDate(),
+                .actionKey = u"saveVersion"_s,
+                .title = rule ? t.newVersionTitle(rule->value(u"name").toString()) : t.newBonusRule(),
+                .body = [texts, form, positions, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    const StaffTexts& t = *texts;
+                    QList<QWidget*> out;
+                    out << payNote(form->isNew ? t.bonusNewNote() : t.bonusVersionNote(), u"bonusNote"_s, 14);
+                    out << payCaption(t.nameLabel())
+                        << payField(u"bonusName"_s, form->name, edit, [form](const QString& v) { form->name = v; });
+                    auto* formula = new BonusFormulaBox(form, texts, edit);
+                    if (form->isNew)
+                        out << kindChoice(u"bonusKind"_s, {{u"daily"_s, t.everyDay()}, {u"period"_s, t.forPeriod()}},
+                                          form->daily ? u"daily"_s : u"period"_s, edit,
+                                          [form, formula](const QString& v) {
+                                              form->daily = v == u"daily";
+                                              formula->rebuild();
+                                          });
+                    out << formula;
+                    out << tabroPlainLabel(t.positions(), 15, 600, TabroTheme::of().neutrals.text);
+                    auto* chips = new QWidget;
+                    chips->setObjectName(u"bonusPositions"_s);
+                    auto* wrap = new WrapLayout(chips, 8);
+                    auto* note = payNote(QString(), u"positionsNote"_s);
+                    const auto noteText = [texts, form, note] {
+                        note->setText(form->positions.isEmpty() ? texts->allPositionsNote() : texts->selectedPositionsNote());
+                    };
+                    for (const QJsonObject& position : positions) {
+                        const QString id = position.value(u"id").toString();
+                        const QJsonValue name = position.value(u"name");
+                        auto* chip = new MenuChip(name.isString() ? name.toString() : name.toVariant().toString(),
+                                                  u"bonusPosition-"_s + id, chips);
+                        chip->setChecked(form->positions.contains(id));
+                        QObject::connect(chip, &QAbstractButton::toggled, chip, [edit, form, id, noteText](bool on) {
+                            edit([&] {
+                                if (on && !form->positions.contains(id))
+                                    form->positions.append(id);
+                                if (!on)
+                                    form->positions.removeAll(id);
+                            });
+                            noteText();
+                        });
+                        wrap->addWidget(chip);
+                    }
+                    noteText();
+                    out << chips << note;
+                    out << new DatePickField({.label = t.validFrom(),
+                                              .value = form->from,
+                                              .onChanged = [form, edit](const QString& day) {
+                                                  edit([&] { form->from = day; });
+                                              },
+                                              .key = u"versionStart"_s});
+                    out << new FormFieldError(errors, u"formula"_s);
+                    return out;
+                },
+                .valid = [form] { return bonusValid(*form); },
+                .errors = errors,
+                .refresh = [this] { return _load(); },
+                .submit = [c, form, rule, ruleId, code]() -> QCoro::Task<void> {
+                    const QJsonObject body = bonusBody(*form, rule, code);
+                    if (rule) {
+                        auto versionCall = PayRulesApi(*c).newBonusRuleVersion(ruleId, body);
+                        co_await std::move(versionCall);
+                    } else {
+                        auto createCall = PayRulesApi(*c).createBonusRule(body);
+                        co_await std::move(createCall);
+                    }
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        showInfo(this, rule ? Strings::of(this).staff().versionSaved() : Strings::of(this).staff().bonusSaved());
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}

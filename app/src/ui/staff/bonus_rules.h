@@ -1,0 +1,53 @@
+#pragma once
+// What the bonus rule dialog edits and sends. A rule changes only by a complete new version from
+// a day; every value the dialog holds survives a switch of kind, metric or award type, so going
+// back shows what was typed.
+
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+struct BonusCondition {
+    QString cmp = QStringLiteral(">=");
+    QString metric = QStringLiteral("BRANCH_REVENUE");
+    QString threshold;
+};
+
+struct BonusForm {
+    bool isNew = true;
+    bool daily = true;
+    QString dayMetric = QStringLiteral("BRANCH_DAY_REVENUE");
+    QString name;
+    // (threshold, amount) as typed.
+    QList<QPair<QString, QString>> tiers{{QString(), QString()}};
+    // The stored condition group, sent back unchanged when it is more than the form can show.
+    QJsonObject group;
+    bool complex = false;
+    QList<BonusCondition> conditions{BonusCondition()};
+    QString awardType = QStringLiteral("FIXED");
+    QString awardOf = QStringLiteral("BRANCH_REVENUE");
+    QString awardValue;
+    // Chosen position ids in the order they were chosen.
+    QStringList positions;
+    QString from;
+};
+
+// The metric codes of conditions and of a percent award, in the order they are offered.
+const QStringList& bonusMetricCodes();
+// The comparators in the order they are offered.
+const QStringList& bonusComparators();
+
+// The values of a new rule (none) or of a new version of the rule, starting on the day.
+BonusForm bonusFormOf(const std::optional<QJsonObject>& rule, const QString& from);
+// Both texts empty after trimming: a row that is dropped.
+bool bonusTierBlank(const QPair<QString, QString>& tier);
+// A row that can be sent: both texts pass as amounts, the bonus is not below zero and not zero.
+bool tierOk(const QPair<QString, QString>& tier);
+// Whether the form may be sent.
+bool bonusValid(const BonusForm& form);
+// The body of the new rule or version, keys in the server's order; a new rule gets the code.
+QJsonObject bonusBody(const BonusForm& form, const std::optional<QJsonObject>& rule, const QString& code);
