@@ -699,6 +699,27 @@ QString StaffTexts::fixedSum() const {
 QString StaffTexts::nameLabel() const {
     return QStringLiteral("Название");
 }
+QString StaffTexts::switchedOff() const {
+    return QStringLiteral("отключён");
+}
+QString StaffTexts::nameKkLabel() const {
+    return QStringLiteral("Название (қаз.)");
+}
+QString StaffTexts::bonusesHeading() const {
+    return QStringLiteral("Премии");
+}
+QString StaffTexts::lateTitle() const {
+    return QStringLiteral("Опоздание");
+}
+QString StaffTexts::where() const {
+    return QStringLiteral("Где");
+}
+QString StaffTexts::tiersSaved() const {
+    return QStringLiteral("Пороги сохранены");
+}
+QString StaffTexts::edit() const {
+    return QStringLiteral("Изменить");
+}
 QString StaffTexts::loadingRules() const {
     return QStringLiteral("Загружаем правила оплаты");
 }
@@ -972,7 +993,7 @@ QString StaffTexts::viewShifts() const {
     return QStringLiteral("Смены и опоздания");
 }
 QString StaffTexts::wholeNetwork() const {
-    return QStringLiteral("Вся сеть");
+    return QStringLiteral("вся сеть");
 }
 QString StaffTexts::withheld() const {
     return QStringLiteral("Удержано");
@@ -1430,6 +1451,9 @@ QString StaffTexts::newVersionTitle(const QString& name) const {
 }
 QString StaffTexts::archiveRuleTitle(const QString& name) const {
     return QStringLiteral("Архивировать «") + name + u'»';
+}
+QString StaffTexts::branchOnly(const QString& branch) const {
+    return QStringLiteral("Только филиал «") + branch + u'»';
 }
 QString StaffTexts::versionLabel(const QString& version) const {
     return QStringLiteral("Версия ") + version;

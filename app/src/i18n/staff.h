@@ -334,6 +334,13 @@
     X(metricField)                                                                                           \
     X(fixedSum)                                                                                              \
     X(nameLabel)                                                                                             \
+    X(switchedOff)                                                                                           \
+    X(nameKkLabel)                                                                                           \
+    X(bonusesHeading)                                                                                        \
+    X(lateTitle)                                                                                             \
+    X(where)                                                                                                 \
+    X(tiersSaved)                                                                                            \
+    X(edit)                                                                                                  \
     X(addItem)                                                                                               \
     X(answers)                                                                                               \
     X(archiveNote)                                                                                           \
@@ -474,6 +481,7 @@
     X(markDayTitle)                                                                                          \
     X(newVersionTitle)                                                                                       \
     X(archiveRuleTitle)                                                                                      \
+    X(branchOnly)                                                                                            \
     X(versionLabel)                                                                                          \
     X(archiveReason)                                                                                         \
     X(versionsN)                                                                                             \
@@ -594,6 +602,7 @@
     VIRTUAL QString markDayTitle(const QString& name) const OVERRIDE;                                        \
     VIRTUAL QString newVersionTitle(const QString& name) const OVERRIDE;                                     \
     VIRTUAL QString archiveRuleTitle(const QString& name) const OVERRIDE;                                    \
+    VIRTUAL QString branchOnly(const QString& branch) const OVERRIDE;                                        \
     VIRTUAL QString versionLabel(const QString& version) const OVERRIDE;                                     \
     VIRTUAL QString archiveReason(const QString& reason) const OVERRIDE;                                     \
     VIRTUAL QString versionsN(int count) const OVERRIDE;                                                     \

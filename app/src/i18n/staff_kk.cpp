@@ -649,6 +649,9 @@ QString StaffTextsKk::newVersionTitle(const QString& name) const {
 QString StaffTextsKk::archiveRuleTitle(const QString& name) const {
     return u'«' + name + QStringLiteral("» мұрағатқа жіберу");
 }
+QString StaffTextsKk::branchOnly(const QString& branch) const {
+    return QStringLiteral("Тек «") + branch + QStringLiteral("» филиалы");
+}
 QString StaffTextsKk::versionLabel(const QString& version) const {
     return version + QStringLiteral("-нұсқа");
 }
@@ -1382,6 +1385,27 @@ QString StaffTextsKk::fixedSum() const {
 QString StaffTextsKk::nameLabel() const {
     return QStringLiteral("Атауы");
 }
+QString StaffTextsKk::switchedOff() const {
+    return QStringLiteral("өшірілген");
+}
+QString StaffTextsKk::nameKkLabel() const {
+    return QStringLiteral("Атауы (қаз.)");
+}
+QString StaffTextsKk::bonusesHeading() const {
+    return QStringLiteral("Сыйақылар");
+}
+QString StaffTextsKk::lateTitle() const {
+    return QStringLiteral("Кешігу");
+}
+QString StaffTextsKk::where() const {
+    return QStringLiteral("Қайда");
+}
+QString StaffTextsKk::tiersSaved() const {
+    return QStringLiteral("Шектер сақталды");
+}
+QString StaffTextsKk::edit() const {
+    return QStringLiteral("Өзгерту");
+}
 QString StaffTextsKk::loadingRules() const {
     return QStringLiteral("Төлем ережелерін жүктеп жатырмыз");
 }
@@ -1587,7 +1611,7 @@ QString StaffTextsKk::viewShifts() const {
     return QStringLiteral("Ауысымдар мен кешігулер");
 }
 QString StaffTextsKk::wholeNetwork() const {
-    return QStringLiteral("Бүкіл желі");
+    return QStringLiteral("бүкіл желі");
 }
 QString StaffTextsKk::withheld() const {
     return QStringLiteral("Ұсталды");

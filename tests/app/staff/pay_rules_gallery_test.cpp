@@ -85,6 +85,50 @@ private Q_SLOTS:
         }
     }
 
+    void daysAndCatalogue_data() { Gallery::rows(); }
+    void daysAndCatalogue() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        for (const int width : {1280, 640}) {
+            PayTab x;
+            fixTodayAt(kToday);
+            samples(x.server());
+            x.open(width);
+            const QString size = width > 1000 ? u"wide"_s : u"narrow"_s;
+            x.tab->setView(PayRulesTab::_View::days);
+            QTRY_VERIFY(x.shows(u"dayType-dt-sick"_s));
+            QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_days_"_s + size));
+            x.tab->setView(PayRulesTab::_View::shifts);
+            QTRY_VERIFY(x.shows(u"lateTiers"_s));
+            QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_shifts_"_s + size));
+            x.tab->setView(PayRulesTab::_View::catalogue);
+            QTRY_VERIFY(x.shows(u"type-at-late"_s));
+            QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_catalogue_"_s + size));
+            if (width > 1000) {
+                x.press(u"type-at-late"_s);
+                QTRY_VERIFY(x.find(u"saveType"_s));
+                QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_catalogue_type"_s));
+                x.press(u"formCancel"_s);
+                QTRY_VERIFY(!x.find(u"saveType"_s));
+                x.tab->setView(PayRulesTab::_View::days);
+                x.press(u"dayType-dt-holiday"_s);
+                QTRY_VERIFY(x.find(u"saveDayType"_s));
+                QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_day_type"_s));
+                x.press(u"formCancel"_s);
+                QTRY_VERIFY(!x.find(u"saveDayType"_s));
+                x.tab->setView(PayRulesTab::_View::shifts);
+                x.press(u"edit-lateTiers"_s);
+                QTRY_VERIFY(x.find(u"saveTiers"_s));
+                QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_fine_tiers"_s));
+                x.press(u"formCancel"_s);
+                QTRY_VERIFY(!x.find(u"saveTiers"_s));
+                x.press(u"newPlan"_s);
+                QTRY_VERIFY(x.find(u"savePlan"_s));
+                QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_new_plan"_s));
+            }
+        }
+    }
+
     void bonuses_data() { Gallery::rows(); }
     void bonuses() {
         QFETCH(bool, dark);

@@ -492,25 +492,15 @@ private:
                                            },
                                        .label = label});
         field->setObjectName(key);
-        return labelled(label, field);
+        return payLabelled(label, field);
     }
 
-    static QWidget* labelled(const QString& label, QWidget* field) {
-        auto* box = new QWidget;
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(4);
-        column->addWidget(payCaption(label));
-        column->addWidget(field);
-        return box;
-    }
-
-    static QPushButton* plainButton(const QString& label, const QString& glyph, const QString& key,
+    static QPushButton* plainButton(const QString& label, const TabroIcon& glyph, const QString& key,
                                     std::function<void()> press) {
         auto* button = new QPushButton(label);
         button->setObjectName(key);
         button->setProperty("kind", u"text"_s);
-        button->setIcon(TabroIcon::named(glyph).toIcon());
+        button->setIcon(glyph.toIcon());
         button->setCursor(Qt::PointingHandCursor);
         QObject::connect(button, &QPushButton::clicked, button, std::move(press));
         return button;
@@ -520,7 +510,7 @@ private:
         auto* line = new QWidget;
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(0, 0, 0, 0);
-        row->addWidget(plainButton(label, u"add"_s, key, std::move(press)));
+        row->addWidget(plainButton(label, TabroIcon::named(u"add"), key, std::move(press)));
         row->addStretch(1);
         return line;
     }
@@ -543,8 +533,8 @@ private:
                                   [form, i](const QString& v) { form->tiers[i].first = v; }, true);
             auto* amount = payField(u"versionAmount-"_s + n, form->tiers[i].second, _edit,
                                     [form, i](const QString& v) { form->tiers[i].second = v; }, true);
-            out << new FieldPair({labelled(revenue ? t.revenueFrom() : t.deliveriesFrom(), from),
-                                  labelled(t.bonusAmount(), amount)});
+            out << new FieldPair({payLabelled(revenue ? t.revenueFrom() : t.deliveriesFrom(), from),
+                                  payLabelled(t.bonusAmount(), amount)});
         }
         if (form->tiers.size() < kMostTiers)
             out << textButton(t.moreTier(), u"addBonusTier"_s, [this, form] {
@@ -574,12 +564,12 @@ private:
                                       [texts](const QString& code) { return texts->comparator(code); },
                                       form->conditions[i].cmp, [form, i](const QString& v) { form->conditions[i].cmp = v; }),
                                1);
-                row->addWidget(labelled(t.threshold(),
+                row->addWidget(payLabelled(t.threshold(),
                                         payField(u"conditionValue-"_s + n, form->conditions[i].threshold, _edit,
                                                  [form, i](const QString& v) { form->conditions[i].threshold = v; }, true)),
                                1);
                 if (form->conditions.size() > 1) {
-                    auto* remove = plainButton(QString(), u"close"_s, u"removeCondition-"_s + n, [this, form, i] {
+                    auto* remove = plainButton(QString(), TabroIcon::named(u"close"), u"removeCondition-"_s + n, [this, form, i] {
                         _edit([&] { form->conditions.removeAt(i); });
                         rebuild();
                     });
@@ -601,7 +591,7 @@ private:
                               rebuild();
                           });
         const bool percent = form->awardType == u"PERCENT";
-        out << labelled(percent ? t.percent() : t.bonusSum(),
+        out << payLabelled(percent ? t.percent() : t.bonusSum(),
                         payField(u"versionAward"_s, form->awardValue, _edit,
                                  [form](const QString& v) { form->awardValue = v; }, true));
         if (percent)
@@ -619,90 +609,81 @@ private:
 } // namespace
 
 QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
-    return calls().runAwaited(u"editBonus"_s, [this, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const StaffTexts& t = Strings::of(this).staff();
-        const StaffTexts* texts = &t;
-        auto form = std::make_shared<BonusForm>(bonusFormOf(rule, _tomorrow()));
-        const QList<QJsonObject> positions = _positions.value_or(QList<QJsonObject>());
-        auto errors = std::make_shared<FormErrors>();
-        BusinessController* c = &controller();
-        const QString ruleId = rule ? rule->value(u"id").toString() : QString();
-        const QString code = rule ? QString() : _newCode();
-        auto dialogCall = formDialog(
-            this,
-            FormDialogParams{
-                .actionLabel = t.saveFromDate(),
-                .actionKey = u"saveVersion"_s,
-                .title = rule ? t.newVersionTitle(rule->value(u"name").toString()) : t.newBonusRule(),
-                .body = [texts, form, positions, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                    const StaffTexts& t = *texts;
-                    QList<QWidget*> out;
-                    out << payNote(form->isNew ? t.bonusNewNote() : t.bonusVersionNote(), u"bonusNote"_s, 14);
-                    out << payCaption(t.nameLabel())
-                        << payField(u"bonusName"_s, form->name, edit, [form](const QString& v) { form->name = v; });
-                    auto* formula = new BonusFormulaBox(form, texts, edit);
-                    if (form->isNew)
-                        out << kindChoice(u"bonusKind"_s, {{u"daily"_s, t.everyDay()}, {u"period"_s, t.forPeriod()}},
-                                          form->daily ? u"daily"_s : u"period"_s, edit,
-                                          [form, formula](const QString& v) {
-                                              form->daily = v == u"daily";
-                                              formula->rebuild();
-                                          });
-                    out << formula;
-                    out << tabroPlainLabel(t.positions(), 15, 600, TabroTheme::of().neutrals.text);
-                    auto* chips = new QWidget;
-                    chips->setObjectName(u"bonusPositions"_s);
-                    auto* wrap = new WrapLayout(chips, 8);
-                    auto* note = payNote(QString(), u"positionsNote"_s);
-                    const auto noteText = [texts, form, note] {
-                        note->setText(form->positions.isEmpty() ? texts->allPositionsNote() : texts->selectedPositionsNote());
-                    };
-                    for (const QJsonObject& position : positions) {
-                        const QString id = position.value(u"id").toString();
-                        const QJsonValue name = position.value(u"name");
-                        auto* chip = new MenuChip(name.isString() ? name.toString() : name.toVariant().toString(),
-                                                  u"bonusPosition-"_s + id, chips);
-                        chip->setChecked(form->positions.contains(id));
-                        QObject::connect(chip, &QAbstractButton::toggled, chip, [edit, form, id, noteText](bool on) {
-                            edit([&] {
-                                if (on && !form->positions.contains(id))
-                                    form->positions.append(id);
-                                if (!on)
-                                    form->positions.removeAll(id);
-                            });
-                            noteText();
+    const StaffTexts& t = Strings::of(this).staff();
+    const StaffTexts* texts = &t;
+    auto form = std::make_shared<BonusForm>(bonusFormOf(rule, _tomorrow()));
+    const QList<QJsonObject> positions = _positions.value_or(QList<QJsonObject>());
+    auto errors = std::make_shared<FormErrors>();
+    BusinessController* c = &controller();
+    const QString ruleId = rule ? rule->value(u"id").toString() : QString();
+    const QString code = rule ? QString() : _newCode();
+    return _formThenLoad(u"editBonus"_s, FormDialogParams{
+            .actionLabel = t.saveFromDate(),
+            .actionKey = u"saveVersion"_s,
+            .title = rule ? t.newVersionTitle(rule->value(u"name").toString()) : t.newBonusRule(),
+            .body = [texts, form, positions, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StaffTexts& t = *texts;
+                QList<QWidget*> out;
+                out << payNote(form->isNew ? t.bonusNewNote() : t.bonusVersionNote(), u"bonusNote"_s, 14);
+                out << payCaption(t.nameLabel())
+                    << payField(u"bonusName"_s, form->name, edit, [form](const QString& v) { form->name = v; });
+                auto* formula = new BonusFormulaBox(form, texts, edit);
+                if (form->isNew)
+                    out << kindChoice(u"bonusKind"_s, {{u"daily"_s, t.everyDay()}, {u"period"_s, t.forPeriod()}},
+                                      form->daily ? u"daily"_s : u"period"_s, edit,
+                                      [form, formula](const QString& v) {
+                                          form->daily = v == u"daily";
+                                          formula->rebuild();
+                                      });
+                out << formula;
+                out << tabroPlainLabel(t.positions(), 15, 600, TabroTheme::of().neutrals.text);
+                auto* chips = new QWidget;
+                chips->setObjectName(u"bonusPositions"_s);
+                auto* wrap = new WrapLayout(chips, 8);
+                auto* note = payNote(QString(), u"positionsNote"_s);
+                const auto noteText = [texts, form, note] {
+                    note->setText(form->positions.isEmpty() ? texts->allPositionsNote() : texts->selectedPositionsNote());
+                };
+                for (const QJsonObject& position : positions) {
+                    const QString id = position.value(u"id").toString();
+                    const QJsonValue name = position.value(u"name");
+                    auto* chip = new MenuChip(name.isString() ? name.toString() : name.toVariant().toString(),
+                                              u"bonusPosition-"_s + id, chips);
+                    chip->setChecked(form->positions.contains(id));
+                    QObject::connect(chip, &QAbstractButton::toggled, chip, [edit, form, id, noteText](bool on) {
+                        edit([&] {
+                            if (on && !form->positions.contains(id))
+                                form->positions.append(id);
+                            if (!on)
+                                form->positions.removeAll(id);
                         });
-                        wrap->addWidget(chip);
-                    }
-                    noteText();
-                    out << chips << note;
-                    out << new DatePickField({.label = t.validFrom(),
-                                              .value = form->from,
-                                              .onChanged = [form, edit](const QString& day) {
-                                                  edit([&] { form->from = day; });
-                                              },
-                                              .key = u"versionStart"_s});
-                    out << new FormFieldError(errors, u"formula"_s);
-                    return out;
-                },
-                .valid = [form] { return bonusValid(*form); },
-                .errors = errors,
-                .refresh = [this] { return _load(); },
-                .submit = [c, form, rule, ruleId, code]() -> QCoro::Task<void> {
-                    const QJsonObject body = bonusBody(*form, rule, code);
-                    if (rule) {
-                        auto versionCall = PayRulesApi(*c).newBonusRuleVersion(ruleId, body);
-                        co_await std::move(versionCall);
-                    } else {
-                        auto createCall = PayRulesApi(*c).createBonusRule(body);
-                        co_await std::move(createCall);
-                    }
-                }});
-        const bool saved = co_await ticket.step(dialogCall);
-        if (!saved)
-            co_return;
-        showInfo(this, rule ? Strings::of(this).staff().versionSaved() : Strings::of(this).staff().bonusSaved());
-        auto loadCall = _load();
-        co_await ticket.step(loadCall);
-    });
+                        noteText();
+                    });
+                    wrap->addWidget(chip);
+                }
+                noteText();
+                out << chips << note;
+                out << new DatePickField({.label = t.validFrom(),
+                                          .value = form->from,
+                                          .onChanged = [form, edit](const QString& day) {
+                                              edit([&] { form->from = day; });
+                                          },
+                                          .key = u"versionStart"_s});
+                out << new FormFieldError(errors, u"formula"_s);
+                return out;
+            },
+            .valid = [form] { return bonusValid(*form); },
+            .errors = errors,
+            .refresh = [this] { return _load(); },
+            .submit = [c, form, rule, ruleId, code]() -> QCoro::Task<void> {
+                const QJsonObject body = bonusBody(*form, rule, code);
+                if (rule) {
+                    auto versionCall = PayRulesApi(*c).newBonusRuleVersion(ruleId, body);
+                    co_await std::move(versionCall);
+                } else {
+                    auto createCall = PayRulesApi(*c).createBonusRule(body);
+                    co_await std::move(createCall);
+                }
+            }},
+                         [this, rule] { return rule ? Strings::of(this).staff().versionSaved() : Strings::of(this).staff().bonusSaved(); });
 }

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 
 std::optional<QString> rateAmount(const QString& typed) {
     const std::optional<QString> amount = amountOrNull(typed);
@@ -32,6 +33,16 @@ QLabel* payNote(const QString& text, const QString& key, double pixelSize) {
     QLabel* label = payCaption(text, key);
     tabroStyleLabel(label, pixelSize, 400, TabroTheme::of().neutrals.muted);
     return label;
+}
+
+QWidget* payLabelled(const QString& label, QWidget* field) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(payCaption(label));
+    column->addWidget(field);
+    return box;
 }
 
 QLineEdit* payField(const QString& key, const QString& value, const FormEdit& edit,

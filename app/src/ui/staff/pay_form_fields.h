@@ -25,6 +25,8 @@ bool blank(const QString& text);
 QLabel* payCaption(const QString& text, const QString& key = {});
 // Small text in the secondary colour, wrapping.
 QLabel* payNote(const QString& text, const QString& key = {}, double pixelSize = 13);
+// The field under its caption, 4 apart.
+QWidget* payLabelled(const QString& label, QWidget* field);
 // A line field under the key; every edit reaches the dialog through edit and then set.
 QLineEdit* payField(const QString& key, const QString& value, const FormEdit& edit,
                     std::function<void(const QString&)> set, bool numeric = false);

@@ -414,124 +414,115 @@ void PayRulesTab::_openHistory(const QJsonObject& position) {
 // ---- A new rate --------------------------------------------------------------------------------
 
 QCoro::Task<void> PayRulesTab::_newRate(QJsonObject position) {
-    return calls().runAwaited(u"newRate"_s, [this, position](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const StaffTexts& t = Strings::of(this).staff();
-        const StaffTexts* texts = &t;
-        const std::optional<QJsonObject> current = _current(position);
-        const QList<ZoneGroup> groups = _zoneGroups();
-        auto form = std::make_shared<RateForm>();
-        const QString kind = current ? current->value(u"baseKind").toString() : QString();
-        form->kind = kind.isEmpty() || kind == u"FIXED" ? u"PER_SHIFT"_s : kind;
-        if (current) {
-            form->base = _plain(current->value(u"baseRate"));
-            form->delivery = _plain(current->value(u"deliveryRate"));
-            form->overtime = _plain(current->value(u"overtimeRate"));
+    const StaffTexts& t = Strings::of(this).staff();
+    const StaffTexts* texts = &t;
+    const std::optional<QJsonObject> current = _current(position);
+    const QList<ZoneGroup> groups = _zoneGroups();
+    auto form = std::make_shared<RateForm>();
+    const QString kind = current ? current->value(u"baseKind").toString() : QString();
+    form->kind = kind.isEmpty() || kind == u"FIXED" ? u"PER_SHIFT"_s : kind;
+    if (current) {
+        form->base = _plain(current->value(u"baseRate"));
+        form->delivery = _plain(current->value(u"deliveryRate"));
+        form->overtime = _plain(current->value(u"overtimeRate"));
+    }
+    for (const ZoneGroup& group : groups)
+        for (const QJsonObject& zone : group.second) {
+            QString typed;
+            if (current)
+                for (const QJsonValue& value : current->value(u"zoneRates").toArray())
+                    if (value.toObject().value(u"zoneId") == zone.value(u"id"))
+                        typed = _plain(value.toObject().value(u"rate"));
+            form->zones.insert(idOf(zone), typed);
         }
-        for (const ZoneGroup& group : groups)
-            for (const QJsonObject& zone : group.second) {
-                QString typed;
-                if (current)
-                    for (const QJsonValue& value : current->value(u"zoneRates").toArray())
-                        if (value.toObject().value(u"zoneId") == zone.value(u"id"))
-                            typed = _plain(value.toObject().value(u"rate"));
-                form->zones.insert(idOf(zone), typed);
-            }
-        form->from = _tomorrow();
-        const QString note = current ? t.rateNow(_rateText(*current, t), _date(current->value(u"effectiveFrom")))
-                                     : t.rateStarts();
-        const QString positionId = idOf(position);
-        auto errors = std::make_shared<FormErrors>();
-        BusinessController* c = &controller();
-        auto dialogCall = formDialog(
-            this,
-            FormDialogParams{
-                .actionLabel = t.saveFromDate(),
-                .actionKey = u"saveRate"_s,
-                .title = t.newRateTitle(position.value(u"name").toString()),
-                .body = [texts, form, groups, note, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                    const StaffTexts& t = *texts;
-                    QList<QWidget*> out;
-                    out << payNote(note, u"rateNote"_s, 14);
-                    auto* baseCaption = payCaption(QString());
-                    auto* base = payField(u"rateAmount"_s, form->base, edit, [form](const QString& v) { form->base = v; }, true);
-                    auto* overtimeBox = new QWidget;
-                    auto* zoneBox = new QWidget;
-                    // What shows follows the kind and whether a delivery amount is there.
-                    auto refresh = [form, baseCaption, base, overtimeBox, zoneBox, texts, hasZones = !groups.isEmpty()] {
-                        const bool none = form->kind == u"NONE";
-                        baseCaption->setText(texts->rateLabel(form->kind));
-                        baseCaption->setVisible(!none);
-                        base->setVisible(!none);
-                        overtimeBox->setVisible(form->kind == u"PER_SHIFT");
-                        zoneBox->setVisible(hasZones && !blank(form->delivery));
-                    };
-                    auto* kind = kindChoice(u"rateKind"_s,
-                                            {{u"PER_SHIFT"_s, t.perShift()},
-                                             {u"PER_HOUR"_s, t.perHour()},
-                                             {u"NONE"_s, t.deliveriesOnly()}},
-                                            form->kind, edit, [form, refresh](const QString& v) {
-                                                form->kind = v;
-                                                refresh();
-                                            });
-                    out << kind << baseCaption << base;
+    form->from = _tomorrow();
+    const QString note = current ? t.rateNow(_rateText(*current, t), _date(current->value(u"effectiveFrom")))
+                                 : t.rateStarts();
+    const QString positionId = idOf(position);
+    auto errors = std::make_shared<FormErrors>();
+    BusinessController* c = &controller();
+    return _formThenLoad(u"newRate"_s, FormDialogParams{
+            .actionLabel = t.saveFromDate(),
+            .actionKey = u"saveRate"_s,
+            .title = t.newRateTitle(position.value(u"name").toString()),
+            .body = [texts, form, groups, note, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StaffTexts& t = *texts;
+                QList<QWidget*> out;
+                out << payNote(note, u"rateNote"_s, 14);
+                auto* baseCaption = payCaption(QString());
+                auto* base = payField(u"rateAmount"_s, form->base, edit, [form](const QString& v) { form->base = v; }, true);
+                auto* overtimeBox = new QWidget;
+                auto* zoneBox = new QWidget;
+                // What shows follows the kind and whether a delivery amount is there.
+                auto refresh = [form, baseCaption, base, overtimeBox, zoneBox, texts, hasZones = !groups.isEmpty()] {
+                    const bool none = form->kind == u"NONE";
+                    baseCaption->setText(texts->rateLabel(form->kind));
+                    baseCaption->setVisible(!none);
+                    base->setVisible(!none);
+                    overtimeBox->setVisible(form->kind == u"PER_SHIFT");
+                    zoneBox->setVisible(hasZones && !blank(form->delivery));
+                };
+                auto* kind = kindChoice(u"rateKind"_s,
+                                        {{u"PER_SHIFT"_s, t.perShift()},
+                                         {u"PER_HOUR"_s, t.perHour()},
+                                         {u"NONE"_s, t.deliveriesOnly()}},
+                                        form->kind, edit, [form, refresh](const QString& v) {
+                                            form->kind = v;
+                                            refresh();
+                                        });
+                out << kind << baseCaption << base;
 
-                    auto* overtime = new QVBoxLayout(overtimeBox);
-                    overtime->setContentsMargins(0, 0, 0, 0);
-                    overtime->setSpacing(4);
-                    overtime->addWidget(payCaption(t.overtimeLabel()));
-                    overtime->addWidget(payField(u"rateOvertime"_s, form->overtime, edit,
-                                                 [form](const QString& v) { form->overtime = v; }, true));
-                    overtime->addWidget(payNote(t.overtimeHelp(), {}, 12));
-                    out << overtimeBox;
+                auto* overtime = new QVBoxLayout(overtimeBox);
+                overtime->setContentsMargins(0, 0, 0, 0);
+                overtime->setSpacing(4);
+                overtime->addWidget(payCaption(t.overtimeLabel()));
+                overtime->addWidget(payField(u"rateOvertime"_s, form->overtime, edit,
+                                             [form](const QString& v) { form->overtime = v; }, true));
+                overtime->addWidget(payNote(t.overtimeHelp(), {}, 12));
+                out << overtimeBox;
 
-                    auto* deliveryField = payField(u"rateDelivery"_s, form->delivery, edit, [form, refresh](const QString& v) {
-                        form->delivery = v;
-                        refresh();
-                    }, true);
-                    out << payCaption(t.deliveryLabel()) << deliveryField << payNote(t.emptyNotPaid(), {}, 12);
-
-                    auto* zones = new QVBoxLayout(zoneBox);
-                    zones->setContentsMargins(0, 0, 0, 0);
-                    zones->setSpacing(8);
-                    zones->addWidget(tabroPlainLabel(t.zoneRatesTitle(), 15, 600, TabroTheme::of().neutrals.text));
-                    zones->addWidget(payNote(t.zoneRatesNote()));
-                    for (const ZoneGroup& group : groups) {
-                        if (groups.size() >= 2)
-                            zones->addWidget(payNote(group.first, u"zoneGroup"_s, 12));
-                        for (const QJsonObject& zone : group.second) {
-                            const QString id = idOf(zone);
-                            zones->addWidget(payCaption(t.zoneRateLabel(zone.value(u"name").toString())));
-                            zones->addWidget(payField(u"zoneRate-"_s + id, form->zones.value(id), edit,
-                                                      [form, id](const QString& v) { form->zones.insert(id, v); }, true));
-                        }
-                    }
-                    out << zoneBox;
-
-                    out << new DatePickField({.label = t.validFrom(),
-                                              .value = form->from,
-                                              .onChanged = [form, edit](const QString& day) {
-                                                  edit([&] { form->from = day; });
-                                              },
-                                              .key = u"rateFrom"_s});
-                    out << payCaption(t.comment())
-                        << payField(u"rateComment"_s, form->comment, edit,
-                                    [form](const QString& v) { form->comment = v; });
-                    out << new FormFieldError(errors, u"baseRate"_s);
+                auto* deliveryField = payField(u"rateDelivery"_s, form->delivery, edit, [form, refresh](const QString& v) {
+                    form->delivery = v;
                     refresh();
-                    return out;
-                },
-                .valid = [form] { return rateValid(*form); },
-                .errors = errors,
-                .refresh = [this] { return _load(); },
-                .submit = [c, positionId, form, groups]() -> QCoro::Task<void> {
-                    auto createCall = PayRulesApi(*c).createCompensationRule(rateBody(positionId, *form, groups));
-                    co_await std::move(createCall);
-                }});
-        const bool saved = co_await ticket.step(dialogCall);
-        if (!saved)
-            co_return;
-        showInfo(this, Strings::of(this).staff().rateSaved(dayText(form->from)));
-        auto loadCall = _load();
-        co_await ticket.step(loadCall);
-    });
+                }, true);
+                out << payCaption(t.deliveryLabel()) << deliveryField << payNote(t.emptyNotPaid(), {}, 12);
+
+                auto* zones = new QVBoxLayout(zoneBox);
+                zones->setContentsMargins(0, 0, 0, 0);
+                zones->setSpacing(8);
+                zones->addWidget(tabroPlainLabel(t.zoneRatesTitle(), 15, 600, TabroTheme::of().neutrals.text));
+                zones->addWidget(payNote(t.zoneRatesNote()));
+                for (const ZoneGroup& group : groups) {
+                    if (groups.size() >= 2)
+                        zones->addWidget(payNote(group.first, u"zoneGroup"_s, 12));
+                    for (const QJsonObject& zone : group.second) {
+                        const QString id = idOf(zone);
+                        zones->addWidget(payCaption(t.zoneRateLabel(zone.value(u"name").toString())));
+                        zones->addWidget(payField(u"zoneRate-"_s + id, form->zones.value(id), edit,
+                                                  [form, id](const QString& v) { form->zones.insert(id, v); }, true));
+                    }
+                }
+                out << zoneBox;
+
+                out << new DatePickField({.label = t.validFrom(),
+                                          .value = form->from,
+                                          .onChanged = [form, edit](const QString& day) {
+                                              edit([&] { form->from = day; });
+                                          },
+                                          .key = u"rateFrom"_s});
+                out << payCaption(t.comment())
+                    << payField(u"rateComment"_s, form->comment, edit,
+                                [form](const QString& v) { form->comment = v; });
+                out << new FormFieldError(errors, u"baseRate"_s);
+                refresh();
+                return out;
+            },
+            .valid = [form] { return rateValid(*form); },
+            .errors = errors,
+            .refresh = [this] { return _load(); },
+            .submit = [c, positionId, form, groups]() -> QCoro::Task<void> {
+                auto createCall = PayRulesApi(*c).createCompensationRule(rateBody(positionId, *form, groups));
+                co_await std::move(createCall);
+            }},
+                         [this, form] { return Strings::of(this).staff().rateSaved(dayText(form->from)); });
 }

@@ -10,6 +10,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
+#include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/segment_strip.h"
 #include "ui/staff/pay_form_fields.h"
@@ -223,6 +224,18 @@ QCoro::Task<bool> PayRulesTab::_done(QString key, std::function<QCoro::Task<QJso
     }(std::move(flowCall));
 }
 
+QCoro::Task<void> PayRulesTab::_formThenLoad(QString key, FormDialogParams params, std::function<QString()> message) {
+    return calls().runAwaited(key, [this, params, message](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dialogCall = formDialog(this, params);
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        showInfo(this, message());
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
 void PayRulesTab::_redraw() {
     const bool shown = _positions.has_value();
     _loading->setVisible(!shown);
@@ -241,12 +254,20 @@ void PayRulesTab::_redraw() {
     column->setSpacing(16);
     const bool wide = _wide();
     _drawnWide = wide;
-    // The other views come with their own parts of the rules.
     if (_view == _View::rates)
         for (QWidget* part : _ratesView(wide))
             column->addWidget(part);
     else if (_view == _View::bonuses)
         for (QWidget* part : _bonusesView())
+            column->addWidget(part);
+    else if (_view == _View::days)
+        for (QWidget* part : _daysView())
+            column->addWidget(part);
+    else if (_view == _View::catalogue)
+        for (QWidget* part : _catalogueView())
+            column->addWidget(part);
+    else if (_view == _View::shifts)
+        for (QWidget* part : _shiftsView(wide))
             column->addWidget(part);
     _column->insertWidget(1, _viewBox);
     // Shown at once, not on the layout's later turn, so the view stands as soon as it is drawn.

@@ -5,6 +5,7 @@
 // a view is sent, told and followed by a whole new load. Only the newest load gives its data.
 
 #include "ui/app_screen.h"
+#include "ui/finance/form_dialog.h"
 #include "ui/staff/pick_fields.h"
 
 #include <QCoro/QCoroTask>
@@ -37,6 +38,8 @@ public:
     QCoro::Task<void> _load();
     // Runs the change under guard; after success tells the message and loads anew. True on success.
     QCoro::Task<bool> _done(QString key, std::function<QCoro::Task<QJsonObject>()> action, QString message);
+    // Opens the form; after a save tells the message (asked then) and loads anew.
+    QCoro::Task<void> _formThenLoad(QString key, FormDialogParams params, std::function<QString()> message);
 
     // Tomorrow's calendar day of payRulesNow, as yyyy-MM-dd.
     static QString _tomorrow();
@@ -58,6 +61,27 @@ public:
     QList<ZoneGroup> _zoneGroups() const;
     QCoro::Task<void> _newRate(QJsonObject position);
     void _openHistory(const QJsonObject& position);
+
+    // The days view: the holiday setting and the network's day types.
+    QList<QWidget*> _daysView();
+    QCoro::Task<void> _editDayType(std::optional<QJsonObject> type);
+    // Null: holiday pay is not changed.
+    QCoro::Task<bool> _setHolidayType(std::optional<QString> id);
+    static bool _multiplierOk(const QString& typed);
+    // The catalogue view: the bonuses and fines offered in a period's calculation.
+    QList<QWidget*> _catalogueView();
+    QCoro::Task<void> _editType(std::optional<QJsonObject> type);
+
+    // The shifts view: fines, the labour-cost target, planned shifts and the pay-time rules.
+    QList<QWidget*> _shiftsView(bool wide);
+    // "от 5 мин: 500 ₸, …", or "не штрафуется" for none.
+    QString _tiersText(const QJsonValue& tiers) const;
+    QCoro::Task<void> _newPlan();
+    QCoro::Task<void> _editTarget();
+    QCoro::Task<void> _editTiers(QString key, QString title);
+    // Empty in both fields, or minutes 1 to 9999 with an amount not below zero.
+    static bool _fineTierOk(const QPair<QString, QString>& tier);
+    static bool _targetOk(const QString& typed);
 
     // The bonuses view: a card per rule code, in the order the codes first come.
     QList<QWidget*> _bonusesView();

@@ -1,0 +1,386 @@
+// The days and catalogue views of the pay rules tab: the network's day types with the holiday
+// setting, and the fines and bonuses offered in a pay period's calculation.
+#include "ui/staff/pay_rules_tab.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/pay_rules_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/form_errors.h"
+#include "ui/staff/employee_days.h"
+#include "ui/staff/pay_form_fields.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QRegularExpression& multiplierPattern() {
+    static const QRegularExpression pattern(u"^\\d{1,2}([.,]\\d{1,3})?$"_s);
+    return pattern;
+}
+
+QString idOf(const QJsonObject& record) {
+    return record.value(u"id").toString();
+}
+
+// A card of list rows, the last without its divider; the empty text alone when there are none.
+QWidget* rowsCard(const QList<TabroListRowParams>& rows, const QList<QString>& keys, const QString& empty) {
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (rows.isEmpty()) {
+        auto* none = tabroPlainLabel(empty, 14, 400, TabroTheme::of().neutrals.muted, u"emptyRows"_s);
+        none->setContentsMargins(16, 12, 16, 12);
+        column->addWidget(none);
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        TabroListRowParams params = rows[i];
+        params.last = i == rows.size() - 1;
+        auto* row = new TabroListRow(params);
+        row->setObjectName(keys[i]);
+        column->addWidget(row);
+    }
+    return new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+}
+
+QWidget* addButton(const QString& label, const QString& key, std::function<void()> press) {
+    auto* line = new QWidget;
+    auto* row = new QHBoxLayout(line);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(new TabroButton({.label = label,
+                                    .action = std::move(press),
+                                    .glyph = TabroIcon::named(u"add"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = key}));
+    return line;
+}
+
+QString multiplierText(const QJsonValue& value) {
+    return decimalText(storedAmount(value).value_or(QString()));
+}
+
+QString sentMultiplier(const QString& typed) {
+    QString text = typed.trimmed();
+    text.replace(u',', u'.');
+    return text;
+}
+
+QLabel* fieldHint(const QString& text) {
+    return payNote(text, {}, 12);
+}
+} // namespace
+
+// ---- Day types -------------------------------------------------------------------------------
+
+bool PayRulesTab::_multiplierOk(const QString& typed) {
+    return multiplierPattern().match(typed.trimmed()).hasMatch();
+}
+
+QList<QWidget*> PayRulesTab::_daysView() {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    const TabroTheme& th = theme();
+    const bool manage = _manage();
+    const QJsonObject settings = _settings.value_or(QJsonObject());
+    QList<QWidget*> out;
+    out << new TabroNote(t.daysNote());
+
+    auto* holiday = new QWidget;
+    auto* column = new QVBoxLayout(holiday);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    QLabel* text = tabroPlainLabel(t.holidayText(), 14, 400, th.neutrals.muted, u"holidayText"_s);
+    column->addWidget(text);
+    std::vector<std::pair<QVariant, QString>> choices{{QString(), t.keepPay()}};
+    for (const QJsonObject& type : _dayTypes)
+        if (type.value(u"active").toBool() && !type.value(u"paidWithoutShift").toBool())
+            choices.emplace_back(idOf(type), dayTypeName(type, strings) + u" × "_s + multiplierText(type.value(u"multiplier")));
+    const QJsonValue held = settings.value(u"holidayDayTypeId");
+    const QString heldId = held.isString() ? held.toString() : QString();
+    // A held type that is not offered shows no chosen entry; the select stays usable.
+    std::optional<QVariant> value;
+    for (const auto& choice : choices)
+        if (choice.first.toString() == heldId)
+            value = choice.first;
+    auto* select = new TabroSelect({.value = value,
+                                    .options = choices,
+                                    .onChanged =
+                                        [this](const QVariant& v) {
+                                            const QString id = v.toString();
+                                            spawn(_setHolidayType(id.isEmpty() ? std::nullopt : std::optional(id)),
+                                                  u"holiday type"_s);
+                                        },
+                                    .label = t.holidayFromCalendar()});
+    select->setObjectName(u"holidayType"_s);
+    select->setEnabled(manage);
+    column->addWidget(select);
+    if (held.isString()) {
+        auto* moved = new TabroSwitchRow({.title = t.payMovedDaysOff(),
+                                          .note = t.payMovedNote(),
+                                          .value = settings.value(u"payMovedDaysOff").toBool(),
+                                          .onChanged = [this](bool on) {
+                                              BusinessController* c = &controller();
+                                              spawn(_done(u"payMoved"_s,
+                                                          [c, on] {
+                                                              return PayRulesApi(*c).updatePayrollSettings(
+                                                                  {{u"payMovedDaysOff"_s, on}});
+                                                          },
+                                                          Strings::of(this).staff().holidaySaved()),
+                                                    u"pay moved days"_s);
+                                          }});
+        moved->setObjectName(u"payMovedDaysOff"_s);
+        moved->setEnabled(manage);
+        column->addWidget(moved);
+    }
+    auto* panel = new TabroPanel({.title = t.holidayFromCalendar(), .child = holiday});
+    panel->setObjectName(u"holidayPanel"_s);
+    panel->setMaximumWidth(720);
+    auto* panelLine = new QWidget;
+    auto* panelRow = new QHBoxLayout(panelLine);
+    panelRow->setContentsMargins(0, 0, 0, 0);
+    panelRow->addWidget(panel, 1);
+    panelRow->addStretch(0);
+    out << panelLine;
+
+    if (manage)
+        out << addButton(t.addDayType(), u"addDayType"_s, [this] { spawn(_editDayType(std::nullopt), u"day type"_s); });
+    QList<TabroListRowParams> rows;
+    QList<QString> keys;
+    for (const QJsonObject& type : _dayTypes) {
+        QStringList marks;
+        if (type.value(u"paidWithoutShift").toBool())
+            marks << t.paidWithoutShiftLower();
+        if (!type.value(u"active").toBool())
+            marks << t.switchedOff();
+        TabroListRowParams row{.title = dayTypeName(type, strings),
+                               .subtitle = marks.isEmpty() ? std::nullopt : std::optional(marks.join(u" · "_s)),
+                               .value = u"× "_s + multiplierText(type.value(u"multiplier"))};
+        if (manage)
+            row.onTap = [this, type] { spawn(_editDayType(type), u"day type"_s); };
+        rows << row;
+        keys << u"dayType-"_s + idOf(type);
+    }
+    auto* card = rowsCard(rows, keys, t.noDayTypesYet());
+    card->setObjectName(u"dayTypes"_s);
+    out << card;
+    return out;
+}
+
+QCoro::Task<bool> PayRulesTab::_setHolidayType(std::optional<QString> id) {
+    BusinessController* c = &controller();
+    const QJsonValue sent = id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null);
+    return _done(u"holiday"_s, [c, sent] { return PayRulesApi(*c).updatePayrollSettings({{u"holidayDayTypeId"_s, sent}}); },
+                 Strings::of(this).staff().holidaySaved());
+}
+
+namespace {
+struct DayTypeForm {
+    QString name;
+    QString nameKk;
+    QString multiplier;
+    bool paidWithoutShift = false;
+    bool active = true;
+};
+} // namespace
+
+QCoro::Task<void> PayRulesTab::_editDayType(std::optional<QJsonObject> type) {
+    const StaffTexts& t = Strings::of(this).staff();
+    const StaffTexts* texts = &t;
+    auto form = std::make_shared<DayTypeForm>();
+    if (type) {
+        form->name = type->value(u"name").toString();
+        form->nameKk = type->value(u"nameKk").toString();
+        form->multiplier = multiplierText(type->value(u"multiplier"));
+        form->paidWithoutShift = type->value(u"paidWithoutShift").toBool();
+        form->active = type->value(u"active").toBool(true);
+    }
+    const bool existing = type.has_value();
+    const QString id = type ? idOf(*type) : QString();
+    auto errors = std::make_shared<FormErrors>();
+    BusinessController* c = &controller();
+    return _formThenLoad(u"editDayType"_s, FormDialogParams{
+            .actionLabel = TabroStrings::of(this).save(),
+            .actionKey = u"saveDayType"_s,
+            .title = existing ? t.dayType() : t.newDayType(),
+            .body = [texts, form, existing, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StaffTexts& t = *texts;
+                QList<QWidget*> out;
+                out << payCaption(t.nameLabel())
+                    << payField(u"dayTypeName"_s, form->name, edit, [form](const QString& v) { form->name = v; });
+                out << payCaption(t.nameKkLabel())
+                    << payField(u"dayTypeNameKk"_s, form->nameKk, edit, [form](const QString& v) { form->nameKk = v; })
+                    << fieldHint(t.nameKkHelp());
+                out << payCaption(t.multiplier())
+                    << payField(u"dayTypeMultiplier"_s, form->multiplier, edit,
+                                [form](const QString& v) { form->multiplier = v; }, true)
+                    << fieldHint(t.multiplierHelp());
+                auto* paid = new TabroSwitchRow({.title = t.paidWithoutShift(),
+                                                 .note = t.paidWithoutShiftNote(),
+                                                 .value = form->paidWithoutShift,
+                                                 .onChanged = [form, edit](bool on) {
+                                                     edit([&] { form->paidWithoutShift = on; });
+                                                 }});
+                paid->setObjectName(u"dayTypePaid"_s);
+                out << paid;
+                if (existing) {
+                    auto* active = new TabroSwitchRow({.title = t.canMark(),
+                                                       .value = form->active,
+                                                       .onChanged = [form, edit](bool on) {
+                                                           edit([&] { form->active = on; });
+                                                       }});
+                    active->setObjectName(u"dayTypeActive"_s);
+                    out << active;
+                }
+                out << new FormFieldError(errors, u"name"_s);
+                return out;
+            },
+            .valid =
+                [form] {
+                    const QString kk = form->nameKk.trimmed();
+                    return form->name.trimmed().size() >= 2 && (kk.isEmpty() || kk.size() >= 2) &&
+                           _multiplierOk(form->multiplier);
+                },
+            .errors = errors,
+            .refresh = [this] { return _load(); },
+            .submit = [c, form, existing, id]() -> QCoro::Task<void> {
+                const QString name = form->name.trimmed();
+                const QString kk = form->nameKk.trimmed();
+                const QString multiplier = sentMultiplier(form->multiplier);
+                if (!existing) {
+                    auto createCall = PayRulesApi(*c).createDayType(name, multiplier, form->paidWithoutShift, kk);
+                    co_await std::move(createCall);
+                    co_return;
+                }
+                // An emptied Kazakh name is cleared, not left as it was.
+                auto updateCall = PayRulesApi(*c).updateDayType(
+                    id, QJsonObject{{u"name"_s, name},
+                                    {u"nameKk"_s, kk.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(kk)},
+                                    {u"multiplier"_s, multiplier},
+                                    {u"paidWithoutShift"_s, form->paidWithoutShift},
+                                    {u"active"_s, form->active}});
+                co_await std::move(updateCall);
+            }},
+                         [this] { return Strings::of(this).staff().dayTypeSaved(); });
+}
+
+// ---- The catalogue ---------------------------------------------------------------------------
+
+QList<QWidget*> PayRulesTab::_catalogueView() {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    const TabroTheme& th = theme();
+    const bool manage = _manage();
+    QList<QWidget*> out;
+    out << new TabroNote(t.catalogueNote());
+    if (manage)
+        out << addButton(t.addItem(), u"newType"_s, [this] { spawn(_editType(std::nullopt), u"catalogue type"_s); });
+    for (const auto& [kind, heading] : {std::pair{u"BONUS"_s, t.bonusesHeading()}, std::pair{u"PENALTY"_s, t.penalties()}}) {
+        QList<TabroListRowParams> rows;
+        QList<QString> keys;
+        for (const QJsonObject& type : _adjustmentTypes) {
+            if (type.value(u"kind").toString() != kind)
+                continue;
+            const std::optional<QString> amount = storedAmount(type.value(u"defaultAmount"));
+            TabroListRowParams row{.title = type.value(u"name").toString(),
+                                   .subtitle = type.value(u"active").toBool() ? t.offered() : t.switchedOff(),
+                                   .value = amount ? tengeWhole(*amount) : strings.finance().none()};
+            if (manage)
+                row.onTap = [this, type] { spawn(_editType(type), u"catalogue type"_s); };
+            rows << row;
+            keys << u"type-"_s + idOf(type);
+        }
+        out << tabroPlainLabel(heading, 17, 700, th.neutrals.text, u"heading-"_s + kind);
+        auto* card = rowsCard(rows, keys, t.emptyYet());
+        card->setObjectName(u"types-"_s + kind);
+        out << card;
+    }
+    return out;
+}
+
+namespace {
+struct TypeForm {
+    QString kind = QStringLiteral("BONUS");
+    QString name;
+    QString amount;
+    bool active = true;
+};
+} // namespace
+
+QCoro::Task<void> PayRulesTab::_editType(std::optional<QJsonObject> type) {
+    const StaffTexts& t = Strings::of(this).staff();
+    const StaffTexts* texts = &t;
+    auto form = std::make_shared<TypeForm>();
+    if (type) {
+        form->kind = type->value(u"kind").toString();
+        form->name = type->value(u"name").toString();
+        form->amount = _plain(type->value(u"defaultAmount"));
+        form->active = type->value(u"active").toBool(true);
+    }
+    const bool existing = type.has_value();
+    const QString id = type ? idOf(*type) : QString();
+    auto errors = std::make_shared<FormErrors>();
+    BusinessController* c = &controller();
+    return _formThenLoad(u"editType"_s, FormDialogParams{
+            .actionLabel = TabroStrings::of(this).save(),
+            .actionKey = u"saveType"_s,
+            .title = existing ? t.typeTitle() : t.newTypeTitle(),
+            .body = [texts, form, existing, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StaffTexts& t = *texts;
+                QList<QWidget*> out;
+                if (!existing)
+                    out << kindChoice(u"typeKind"_s, {{u"BONUS"_s, t.bonus()}, {u"PENALTY"_s, t.penalty()}}, form->kind,
+                                      edit, [form](const QString& v) { form->kind = v; });
+                out << payCaption(t.nameLabel())
+                    << payField(u"typeName"_s, form->name, edit, [form](const QString& v) { form->name = v; });
+                out << payCaption(t.defaultAmount())
+                    << payField(u"typeAmount"_s, form->amount, edit, [form](const QString& v) { form->amount = v; }, true)
+                    << fieldHint(t.defaultAmountHelp());
+                if (existing) {
+                    auto* offered = new TabroSwitchRow({.title = t.offerInCalc(),
+                                                        .value = form->active,
+                                                        .onChanged = [form, edit](bool on) {
+                                                            edit([&] { form->active = on; });
+                                                        }});
+                    offered->setObjectName(u"typeActive"_s);
+                    out << offered;
+                }
+                out << new FormFieldError(errors, u"defaultAmount"_s);
+                return out;
+            },
+            // The kind gives the sign: a default amount below zero is refused.
+            .valid = [form] { return form->name.trimmed().size() >= 2 && rateAmount(form->amount).has_value(); },
+            .errors = errors,
+            .refresh = [this] { return _load(); },
+            .submit = [c, form, existing, id]() -> QCoro::Task<void> {
+                const QString amount = rateAmount(form->amount).value_or(QString());
+                if (!existing) {
+                    auto createCall = PayRulesApi(*c).createAdjustmentType(form->kind, form->name.trimmed(), amount);
+                    co_await std::move(createCall);
+                    co_return;
+                }
+                auto updateCall = PayRulesApi(*c).updateAdjustmentType(
+                    id, QJsonObject{{u"name"_s, form->name.trimmed()}, {u"defaultAmount"_s, amount}, {u"active"_s, form->active}});
+                co_await std::move(updateCall);
+            }},
+                         [this] { return Strings::of(this).staff().catalogueSaved(); });
+}

@@ -1,0 +1,462 @@
+// The shifts view of the pay rules tab: the lateness and early-leave fines, the labour-cost target
+// with the pay period, the planned shifts by position, and the network's pay-time rules.
+#include "ui/staff/pay_rules_tab.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/pay_time.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/pay_rules_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/when_empty.h"
+#include "ui/finance/form_errors.h"
+#include "ui/staff/pay_form_fields.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kMostFineTiers = 10;
+
+const QRegularExpression& targetPattern() {
+    static const QRegularExpression pattern(u"^\\d{1,3}([.,]\\d{1,2})?$"_s);
+    return pattern;
+}
+
+const QRegularExpression& minutesPattern() {
+    static const QRegularExpression pattern(u"^\\d{1,4}$"_s);
+    return pattern;
+}
+
+QString idOf(const QJsonObject& record) {
+    return record.value(u"id").toString();
+}
+
+// The pay-time rules block keeps its place until its own screen comes; it shows nothing yet.
+QWidget* payTimeRulesStandIn() {
+    auto* block = new QWidget;
+    block->setObjectName(u"payTime"_s);
+    block->setFixedHeight(0);
+    return block;
+}
+
+QWidget* settingCard(const QString& key, const QString& title, const QString& value, std::function<void()> edit,
+                     const QString& editTip) {
+    const TabroTheme& th = TabroTheme::of();
+    auto* inner = new QWidget;
+    auto* row = new QHBoxLayout(inner);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(tabroPlainLabel(title, 15, 600, th.neutrals.text, u"settingTitle"_s));
+    texts->addWidget(tabroPlainLabel(value, 14, 400, th.neutrals.text, u"settingValue"_s));
+    row->addLayout(texts, 1);
+    if (edit) {
+        auto* button = new TabroButton({.action = std::move(edit),
+                                        .glyph = TabroIcon::named(u"edit"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"edit-"_s + key});
+        button->setToolTip(editTip);
+        button->setAccessibleName(editTip);
+        row->addWidget(button, 0, Qt::AlignTop);
+    }
+    auto* card = new TabroCard({.child = inner});
+    card->setObjectName(key);
+    return card;
+}
+
+// A time of the server as hours and minutes.
+QString hhmm(const QJsonValue& time) {
+    return time.toString().left(5);
+}
+
+struct PlanForm {
+    std::optional<QString> position;
+    bool branchOnly = false;
+    QString start = QStringLiteral("10:00");
+    QString end = QStringLiteral("22:00");
+    QString from;
+};
+
+struct TargetForm {
+    QString min;
+    QString max;
+    QString periodKind = QStringLiteral("HALF_MONTH");
+};
+} // namespace
+
+bool PayRulesTab::_fineTierOk(const QPair<QString, QString>& tier) {
+    const QString minutes = tier.first.trimmed();
+    if (minutes.isEmpty() && tier.second.trimmed().isEmpty())
+        return true;
+    // A fine below zero would pay the late one.
+    return minutesPattern().match(minutes).hasMatch() && minutes.toInt() > 0 && rateAmount(tier.second).has_value();
+}
+
+bool PayRulesTab::_targetOk(const QString& typed) {
+    return targetPattern().match(typed.trimmed()).hasMatch();
+}
+
+QString PayRulesTab::_tiersText(const QJsonValue& tiers) const {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    const QJsonArray list = tiers.toArray();
+    if (list.isEmpty())
+        return t.notFined();
+    QStringList parts;
+    for (const QJsonValue& value : list) {
+        const QJsonObject tier = value.toObject();
+        parts << t.tier(tier.value(u"minutes").toInt(), moneyWhole(storedAmount(tier.value(u"amount")), &strings.finance()));
+    }
+    return parts.join(u", "_s);
+}
+
+QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    const TabroStrings& kit = TabroStrings::of(this);
+    const TabroTheme& th = theme();
+    const bool manage = _manage();
+    const QJsonObject settings = _settings.value_or(QJsonObject());
+    QList<QWidget*> out;
+
+    const auto editAction = [this, manage](std::function<void()> action) {
+        return manage ? std::move(action) : std::function<void()>();
+    };
+    const QString lateTitle = t.lateFine();
+    const QString earlyTitle = t.earlyFine();
+    QWidget* cards[] = {
+        settingCard(u"lateTiers"_s, t.lateTitle(), _tiersText(settings.value(u"lateTiers")),
+                    editAction([this, lateTitle] { spawn(_editTiers(u"lateTiers"_s, lateTitle), u"late tiers"_s); }),
+                    t.edit()),
+        settingCard(u"earlyTiers"_s, t.early(), _tiersText(settings.value(u"earlyTiers")),
+                    editAction([this, earlyTitle] { spawn(_editTiers(u"earlyTiers"_s, earlyTitle), u"early tiers"_s); }),
+                    t.edit()),
+        settingCard(u"laborTarget"_s, t.targetTitle(),
+                    t.targetValue(decimalText(storedAmount(settings.value(u"laborTargetMinPct")).value_or(QString())),
+                                  decimalText(storedAmount(settings.value(u"laborTargetMaxPct")).value_or(QString())),
+                                  settings.value(u"periodKind") == u"MONTH"_s),
+                    editAction([this] { spawn(_editTarget(), u"labour target"_s); }), t.edit())};
+    auto* cardBox = new QWidget;
+    cardBox->setObjectName(u"settingCards"_s);
+    QBoxLayout* cardLine = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(cardBox)) : new QVBoxLayout(cardBox);
+    cardLine->setContentsMargins(0, 0, 0, 0);
+    cardLine->setSpacing(wide ? 12 : 10);
+    for (QWidget* card : cards)
+        cardLine->addWidget(card, 1, wide ? Qt::AlignTop : Qt::Alignment());
+    out << cardBox;
+
+    auto* law = new TabroNote(strings.payTime().finesLaw());
+    law->setObjectName(u"finesLaw"_s);
+    out << law;
+
+    auto* headingLine = new QWidget;
+    auto* heading = new QHBoxLayout(headingLine);
+    heading->setContentsMargins(0, 8, 0, 0);
+    heading->addWidget(tabroPlainLabel(t.plannedShifts(), 17, 700, th.neutrals.text, u"plannedShifts"_s), 1);
+    if (manage || PayRulesApi(controller()).canMarkDays())
+        heading->addWidget(new TabroButton({.label = t.newPlan(),
+                                            .action = [this] { spawn(_newPlan(), u"new plan"_s); },
+                                            .glyph = TabroIcon::named(u"add"),
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = u"newPlan"_s}));
+    out << headingLine;
+    out << new TabroNote(t.personPlanNote());
+
+    const auto where = [&t](const QJsonObject& plan) {
+        const QJsonValue branch = plan.value(u"restaurantName");
+        return branch.isString() ? branch.toString() : t.wholeNetwork();
+    };
+    if (_shiftPlans.isEmpty()) {
+        auto* none = new TabroNote(t.noPlans());
+        none->setObjectName(u"noPlans"_s);
+        out << none;
+    } else if (wide) {
+        std::vector<TabroTableRow> rows;
+        for (const QJsonObject& plan : _shiftPlans)
+            rows.push_back({.cells = {plan.value(u"positionName").toString(), where(plan),
+                                      kit.fromTo(hhmm(plan.value(u"startTime")), hhmm(plan.value(u"endTime"))), _span(plan, t)},
+                            .key = u"plan-"_s + idOf(plan),
+                            .styles = {{.weight = 600}}});
+        auto* table = new TabroTable({.columns = {{.caption = t.position(), .share = 1.6},
+                                                  {.caption = t.where(), .share = 1.4},
+                                                  {.caption = t.shift(), .share = 1.2},
+                                                  {.caption = t.colValid(), .share = 1.8}},
+                                      .rows = std::move(rows),
+                                      .fitRows = true});
+        table->setObjectName(u"plansTable"_s);
+        out << new TabroPanel({.child = table});
+    } else {
+        auto* list = new QWidget;
+        auto* column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        for (qsizetype i = 0; i < _shiftPlans.size(); ++i) {
+            const QJsonObject& plan = _shiftPlans[i];
+            auto* row = new TabroListRow(
+                {.title = plan.value(u"positionName").toString() + u": "_s +
+                          kit.fromTo(hhmm(plan.value(u"startTime")), hhmm(plan.value(u"endTime"))),
+                 .subtitle = where(plan) + u" · "_s + _span(plan, t),
+                 .last = i == _shiftPlans.size() - 1});
+            row->setObjectName(u"plan-"_s + idOf(plan));
+            column->addWidget(row);
+        }
+        auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+        card->setObjectName(u"plansList"_s);
+        out << card;
+    }
+    out << payTimeRulesStandIn();
+    return out;
+}
+
+QCoro::Task<void> PayRulesTab::_newPlan() {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    const StaffTexts* texts = &t;
+    const Strings* all = &strings;
+    const QList<QJsonObject> positions = _positions.value_or(QList<QJsonObject>());
+    auto form = std::make_shared<PlanForm>();
+    if (!positions.isEmpty())
+        form->position = idOf(positions.first());
+    form->from = _tomorrow();
+    BusinessController* c = &controller();
+    const std::optional<Branch> branch = c->currentBranch();
+    const bool manage = _manage();
+    auto errors = std::make_shared<FormErrors>();
+    return _formThenLoad(u"newPlan"_s, FormDialogParams{
+            .actionLabel = t.saveFromDate(),
+            .actionKey = u"savePlan"_s,
+            .title = t.planTitle(),
+            .body = [texts, all, form, positions, branch, manage, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StaffTexts& t = *texts;
+                QList<QWidget*> out;
+                out << new TabroNote(t.planNote(), true);
+                std::vector<std::pair<QVariant, QString>> options;
+                for (const QJsonObject& position : positions)
+                    options.emplace_back(idOf(position), position.value(u"name").toString());
+                auto* select = new TabroSelect({.value = form->position ? std::optional<QVariant>(*form->position) : std::nullopt,
+                                                .options = options,
+                                                .onChanged = [form, edit](const QVariant& v) {
+                                                    edit([&] { form->position = v.toString(); });
+                                                },
+                                                .label = t.position()});
+                select->setObjectName(u"planPosition"_s);
+                out << payCaption(t.position())
+                    << new WhenEmpty(select, all->emptyChoice(u"positions"_s), qsizetype(options.size()));
+                if (branch) {
+                    auto* only = new TabroSwitchRow({.title = t.branchOnly(branch->name),
+                                                     .note = t.otherwiseNetwork(),
+                                                     .value = form->branchOnly,
+                                                     .onChanged = [form, edit](bool on) {
+                                                         edit([&] { form->branchOnly = on; });
+                                                     }});
+                    only->setObjectName(u"planBranchOnly"_s);
+                    only->setEnabled(manage);
+                    out << only;
+                }
+                auto* equal = new TabroNote(t.startEqualsEnd(), true);
+                equal->setObjectName(u"startEqualsEnd"_s);
+                const auto follow = [form, equal] { equal->setVisible(form->start == form->end); };
+                out << new FieldPair({new TimePickField({.label = t.start(),
+                                                         .value = form->start,
+                                                         .onChanged = [form, edit, follow](const QString& v) {
+                                                             edit([&] { form->start = v; });
+                                                             follow();
+                                                         },
+                                                         .key = u"planStart"_s}),
+                                      new TimePickField({.label = t.end(),
+                                                         .value = form->end,
+                                                         .onChanged = [form, edit, follow](const QString& v) {
+                                                             edit([&] { form->end = v; });
+                                                             follow();
+                                                         },
+                                                         .key = u"planEnd"_s})});
+                follow();
+                out << equal;
+                out << new DatePickField({.label = t.validFrom(),
+                                          .value = form->from,
+                                          .onChanged = [form, edit](const QString& day) {
+                                              edit([&] { form->from = day; });
+                                          },
+                                          .key = u"planFrom"_s});
+                out << new FormFieldError(errors, u"positionId"_s);
+                return out;
+            },
+            // Without the right a plan is only for the current branch: none, no plan.
+            .valid = [form, branch, manage] {
+                return form->position && !form->position->isEmpty() && form->start != form->end && (manage || branch);
+            },
+            .errors = errors,
+            .refresh = [this] { return _load(); },
+            .submit = [c, form, branch, manage]() -> QCoro::Task<void> {
+                QJsonObject body{{u"positionId"_s, form->position.value_or(QString())},
+                                 {u"startTime"_s, form->start},
+                                 {u"endTime"_s, form->end},
+                                 {u"effectiveFrom"_s, form->from}};
+                if (branch && (form->branchOnly || !manage))
+                    body.insert(u"restaurantId"_s, branch->id);
+                auto createCall = PayRulesApi(*c).createShiftPlan(body);
+                co_await std::move(createCall);
+            }},
+                         [this] { return Strings::of(this).staff().planSaved(); });
+}
+
+QCoro::Task<void> PayRulesTab::_editTarget() {
+    const StaffTexts& t = Strings::of(this).staff();
+    const StaffTexts* texts = &t;
+    const QJsonObject settings = _settings.value_or(QJsonObject());
+    auto form = std::make_shared<TargetForm>();
+    form->min = decimalText(storedAmount(settings.value(u"laborTargetMinPct")).value_or(QString()));
+    form->max = decimalText(storedAmount(settings.value(u"laborTargetMaxPct")).value_or(QString()));
+    if (settings.value(u"periodKind").isString())
+        form->periodKind = settings.value(u"periodKind").toString();
+    BusinessController* c = &controller();
+    auto errors = std::make_shared<FormErrors>();
+    return _formThenLoad(u"editTarget"_s, FormDialogParams{
+            .actionLabel = TabroStrings::of(this).save(),
+            .actionKey = u"saveTarget"_s,
+            .title = t.targetTitle(),
+            .body = [texts, form, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                const StaffTexts& t = *texts;
+                return {new FieldPair({payLabelled(t.laborFrom(), payField(u"targetMin"_s, form->min, edit,
+                                                                         [form](const QString& v) { form->min = v; }, true)),
+                                       payLabelled(t.laborTo(), payField(u"targetMax"_s, form->max, edit,
+                                                                       [form](const QString& v) { form->max = v; }, true))}),
+                        kindChoice(u"periodKind"_s, {{u"HALF_MONTH"_s, t.twiceMonth()}, {u"MONTH"_s, t.onceMonth()}},
+                                   form->periodKind, edit, [form](const QString& v) { form->periodKind = v; }),
+                        new FormFieldError(errors, u"laborTargetMinPct"_s)};
+            },
+            .valid = [form] { return _targetOk(form->min) && _targetOk(form->max); },
+            .errors = errors,
+            .refresh = [this] { return _load(); },
+            .submit = [c, form]() -> QCoro::Task<void> {
+                const auto sent = [](QString text) { return text.trimmed().replace(u',', u'.'); };
+                auto updateCall = PayRulesApi(*c).updatePayrollSettings({{u"laborTargetMinPct"_s, sent(form->min)},
+                                                                         {u"laborTargetMaxPct"_s, sent(form->max)},
+                                                                         {u"periodKind"_s, form->periodKind}});
+                co_await std::move(updateCall);
+            }},
+                         [this] { return Strings::of(this).staff().settingsSaved(); });
+}
+
+namespace {
+// The rows of the tiers dialog, rebuilt whole when a row is added.
+class FineTierRows : public QWidget {
+public:
+    FineTierRows(std::shared_ptr<QList<QPair<QString, QString>>> rows, const StaffTexts* texts, FormEdit edit)
+        : _rows(std::move(rows)), _texts(texts), _edit(std::move(edit)) {
+        _column = new QVBoxLayout(this);
+        _column->setContentsMargins(0, 0, 0, 0);
+        build();
+    }
+
+private:
+    void build() {
+        const StaffTexts& t = *_texts;
+        _content = new QWidget(this);
+        auto* column = new QVBoxLayout(_content);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        for (int i = 0; i < _rows->size(); ++i) {
+            const QString n = QString::number(i);
+            auto rows = _rows;
+            column->addWidget(new FieldPair(
+                {payLabelled(t.fromMinute(), payField(u"tierMinutes-"_s + n, (*_rows)[i].first, _edit,
+                                                    [rows, i](const QString& v) { (*rows)[i].first = v; }, true)),
+                 payLabelled(t.fineAmount(), payField(u"tierAmount-"_s + n, (*_rows)[i].second, _edit,
+                                                    [rows, i](const QString& v) { (*rows)[i].second = v; }, true))}));
+        }
+        if (_rows->size() < kMostFineTiers) {
+            auto* add = new QPushButton(t.moreTier());
+            add->setObjectName(u"addTier"_s);
+            add->setProperty("kind", u"text"_s);
+            add->setIcon(TabroIcon::named(u"add").toIcon());
+            add->setCursor(Qt::PointingHandCursor);
+            connect(add, &QPushButton::clicked, this, [this] {
+                _edit([&] { _rows->append({QString(), QString()}); });
+                // After the press is handled: the button goes with the old rows.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        delete _content;
+                        build();
+                        if (auto* field = findChild<QLineEdit*>(u"tierMinutes-"_s + QString::number(_rows->size() - 1)))
+                            field->setFocus();
+                    },
+                    Qt::QueuedConnection);
+            });
+            auto* line = new QHBoxLayout;
+            line->addWidget(add);
+            line->addStretch(1);
+            column->addLayout(line);
+        }
+        _column->addWidget(_content);
+        _content->show();
+    }
+
+    std::shared_ptr<QList<QPair<QString, QString>>> _rows;
+    const StaffTexts* _texts;
+    FormEdit _edit;
+    QVBoxLayout* _column;
+    QWidget* _content = nullptr;
+};
+} // namespace
+
+QCoro::Task<void> PayRulesTab::_editTiers(QString key, QString title) {
+    const StaffTexts& t = Strings::of(this).staff();
+    const StaffTexts* texts = &t;
+    auto rows = std::make_shared<QList<QPair<QString, QString>>>();
+    for (const QJsonValue& value : _settings.value_or(QJsonObject()).value(key).toArray()) {
+        const QJsonObject tier = value.toObject();
+        const QJsonValue minutes = tier.value(u"minutes");
+        rows->append({minutes.isDouble() ? QString::number(minutes.toInteger()) : minutes.toString(), _plain(tier.value(u"amount"))});
+    }
+    if (rows->isEmpty())
+        rows->append({QString(), QString()});
+    BusinessController* c = &controller();
+    auto errors = std::make_shared<FormErrors>();
+    return _formThenLoad(u"editTiers"_s, FormDialogParams{
+            .actionLabel = TabroStrings::of(this).save(),
+            .actionKey = u"saveTiers"_s,
+            .title = title,
+            .body = [texts, rows, errors, key](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                return {new TabroNote(texts->tiersNote(), true), new FineTierRows(rows, texts, edit),
+                        new FormFieldError(errors, key)};
+            },
+            .valid = [rows] { return std::all_of(rows->begin(), rows->end(), [](const auto& row) { return _fineTierOk(row); }); },
+            .errors = errors,
+            .refresh = [this] { return _load(); },
+            .submit = [c, rows, key]() -> QCoro::Task<void> {
+                QJsonArray tiers;
+                for (const auto& [minutes, amount] : *rows)
+                    if (!minutes.trimmed().isEmpty())
+                        tiers.append(QJsonObject{{u"minutes"_s, minutes.trimmed().toInt()},
+                                                 {u"amount"_s, amountOrNull(amount).value_or(QString())}});
+                auto updateCall = PayRulesApi(*c).updatePayrollSettings({{key, tiers}});
+                co_await std::move(updateCall);
+            }},
+                         [this] { return Strings::of(this).staff().tiersSaved(); });
+}
