@@ -45,6 +45,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -126,9 +127,9 @@ public:
     PeriodCard(const QString& title, const QString& status, bool attention, bool selected,
                std::function<void()> onTap)
         : TabroPressable(nullptr, 10), _selected(selected), _attention(attention) {
-        setMinimumWidth(150);
-        setMaximumWidth(240);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        // As wide as its texts, from 150 to 240: a narrow row scrolls sideways instead of
+        // squeezing the cards.
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(14, 10, 14, 10);
         column->setSpacing(4);
@@ -144,6 +145,11 @@ public:
         restyle();
     }
     bool selected() const { return _selected; }
+    QSize sizeHint() const override {
+        const QSize inner = layout()->sizeHint();
+        return {std::clamp(inner.width(), 150, 240), inner.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintSurface(QPainter& p) override {
