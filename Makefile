@@ -83,6 +83,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_transactions
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shifts
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pnl_drill
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payroll
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_windows
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_timesheet
 	@scripts/bench-summary $(BENCH_SUMMARY)

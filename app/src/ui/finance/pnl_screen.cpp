@@ -16,9 +16,11 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/finance/detail_sheet.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/period_bar.h"
 #include "ui/finance/stat_tile.h"
+#include "ui/finance/tile_grid.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -45,7 +47,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kLoad = u"load"_s;
 const QString kDrill = u"drill"_s;
-constexpr int kGap = 12;
 
 // A money or decimal value of the server as text; none for null or absent.
 std::optional<QString> decimalOf(const QJsonValue& value) {
@@ -76,16 +77,6 @@ bool costsTooMuch(const QJsonValue& margin) {
     } catch (const std::exception&) {
         return false;
     }
-}
-
-QFrame* divider(const TabroTheme& theme) {
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, theme.neutrals.divider);
-    line->setPalette(p);
-    return line;
 }
 
 struct PnlAnswers {
@@ -119,51 +110,16 @@ QCoro::Task<PnlAnswers> loadPnl(BusinessController* c, QDate from, QDate to, boo
     co_return out;
 }
 
-// The five tiles in rows of as many as fit (at most `most`), 12 px apart.
-class TileGrid : public QWidget {
-public:
-    TileGrid(std::vector<StatTileParams> tiles, int most) : _most(most) {
-        for (StatTileParams& params : tiles) {
-            auto* tile = new StatTile(params, this);
-            tile->setObjectName(u"pnlStat-"_s + params.name);
-            _tiles.push_back(tile);
-        }
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+// The five tiles in rows of as many as fit (at most `most`).
+TileGrid* statTiles(const std::vector<StatTileParams>& list, int most) {
+    std::vector<QWidget*> tiles;
+    for (const StatTileParams& params : list) {
+        auto* tile = new StatTile(params);
+        tile->setObjectName(u"pnlStat-"_s + params.name);
+        tiles.push_back(tile);
     }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override { return place(width, false); }
-    QSize sizeHint() const override { return {600, place(600, false)}; }
-    int perRow(int width) const { return cardsPerRow(this, _most, width); }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QWidget::resizeEvent(event);
-        place(event->size().width(), true);
-    }
-
-private:
-    int place(int width, bool apply) const {
-        const int per = perRow(width);
-        const int tileWidth = std::max(1, (width - kGap * (per - 1)) / per);
-        int y = 0;
-        int rowHeight = 0;
-        for (size_t i = 0; i < _tiles.size(); ++i) {
-            const int column = int(i) % per;
-            if (column == 0 && i > 0) {
-                y += rowHeight + kGap;
-                rowHeight = 0;
-            }
-            StatTile* tile = _tiles[i];
-            const int h = tile->hasHeightForWidth() ? tile->heightForWidth(tileWidth) : tile->sizeHint().height();
-            rowHeight = std::max(rowHeight, h);
-            if (apply)
-                tile->setGeometry(column * (tileWidth + kGap), y, tileWidth, h);
-        }
-        return y + rowHeight;
-    }
-    int _most;
-    std::vector<StatTile*> _tiles;
-};
+    return new TileGrid(std::move(tiles), [most](double) { return most; });
+}
 
 // The statement as a card of rows on a narrow page: title left, amount right, subtotals bold on
 // the highlighted background.
@@ -228,15 +184,6 @@ protected:
 private:
     std::vector<Row> _rows;
 };
-
-QScrollArea* scrollOf(QWidget* body, const QString& key) {
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(key);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(body);
-    return scroll;
-}
 
 } // namespace
 
@@ -331,17 +278,10 @@ PnlScreen::PnlScreen(BusinessController& controller, QWidget* parent) : AppScree
     QTimer::singleShot(0, this, [this] { spawn(_load(), u"pnl"_s); });
 }
 
-PnlScreen::~PnlScreen() {
-    // The sheet hangs off the window, not off the page.
-    if (_sheetBody)
-        if (TabroRoute* route = TabroRoute::of(_sheetBody))
-            route->dismiss();
-}
+PnlScreen::~PnlScreen() = default;
 
 bool PnlScreen::_wide() const {
-    const PageScope* scope = PageScope::maybeOf(this);
-    const QWidget* w = window();
-    return (!scope || scope->data().wide) && w && w->width() >= kWideFrom;
+    return wideFrom(this, kWideFrom);
 }
 
 QString PnlScreen::_branchLabel() const {
@@ -425,18 +365,7 @@ void PnlScreen::_open(const QJsonObject& line) {
     _redraw();
     if (_wide())
         return;
-    if (_sheetBody)
-        return _redrawSheet();
-    TabroRoute* route = TabroRoute::open(
-        this, {.kind = TabroRoute::Kind::bottomSheet, .maxHeightShare = 0.85, .dragHandle = true},
-        [](TabroRoute*) -> QWidget* {
-            auto* body = new QWidget;
-            body->setObjectName(u"drillSheet"_s);
-            auto* column = new QVBoxLayout(body);
-            column->setContentsMargins(16, 8, 16, 16);
-            return body;
-        });
-    _sheetBody = route->body();
+    _sheet.open(this);
     _redrawSheet();
 }
 
@@ -532,8 +461,8 @@ QWidget* PnlScreen::_numbers(bool wide) {
                                 .value = _amountOf(s, u"OPERATING_PROFIT"_s, t),
                                 .hint = t.operatingProfitHint(),
                                 .note = t.ofRevenue(percentOf(kpi.value(u"operatingMarginPct"_s), t))};
-    auto* grid = wide ? new TileGrid({revenue, food, labour, margin, profit}, 5)
-                      : new TileGrid({revenue, profit, margin, food, labour}, 2);
+    TileGrid* grid = wide ? statTiles({revenue, food, labour, margin, profit}, 5)
+                          : statTiles({revenue, profit, margin, food, labour}, 2);
     grid->setObjectName(u"pnlNumbers"_s);
     return grid;
 }
@@ -749,7 +678,7 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     column->addLayout(headRow);
     if (const QString formula = line.value(u"formula"_s).toString(); !formula.isEmpty())
         column->addWidget(tabroPlainLabel(plainText(formula), 12, 400, th.neutrals.muted, u"drillFormula"_s));
-    column->addWidget(divider(th));
+    column->addWidget(detailDivider(th));
     if (!_drill || !_drill->done) {
         auto* spinner = new TabroSpinner(28);
         spinner->setObjectName(u"drillLoading"_s);
@@ -769,7 +698,7 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
         }
     }
     column->addStretch(1);
-    QScrollArea* scroll = scrollOf(body, u"drillDown"_s);
+    QScrollArea* scroll = detailScroll(body, u"drillDown"_s);
     if (bare)
         return scroll;
     auto* panel = new TabroCard({.child = scroll, .padding = QMargins(0, 0, 0, 0)});
@@ -779,16 +708,8 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
 }
 
 void PnlScreen::_redrawSheet() {
-    if (!_sheetBody)
-        return;
-    QLayout* column = _sheetBody->layout();
-    while (QLayoutItem* item = column->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            dropLater(w);
-        delete item;
-    }
-    if (_selected)
-        column->addWidget(_drillPanel(true));
+    if (_sheet.isOpen())
+        _sheet.fill(_selected ? _drillPanel(true) : nullptr);
 }
 
 void PnlScreen::_redraw() {
@@ -826,7 +747,7 @@ void PnlScreen::_redraw() {
     if (QWidget* note = _companyNote())
         listColumn->addWidget(note);
     listColumn->addStretch(1);
-    QScrollArea* scroll = scrollOf(list, u"pnlList"_s);
+    QScrollArea* scroll = detailScroll(list, u"pnlList"_s);
     if (wide) {
         _panelRow = new QHBoxLayout;
         _panelRow->setSpacing(14);

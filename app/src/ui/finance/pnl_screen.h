@@ -6,6 +6,7 @@
 // figure is the server's; the page only chooses, formats and lays them out.
 
 #include "ui/app_screen.h"
+#include "ui/finance/detail_sheet.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
@@ -147,6 +148,5 @@ private:
     QHBoxLayout* _panelRow = nullptr;
     QWidget* _panel = nullptr;
     bool _laidWide = false;
-    // The bottom sheet's holder while the sheet is open.
-    QPointer<QWidget> _sheetBody;
+    DetailSheet _sheet{QStringLiteral("drillSheet")};
 };

@@ -1,0 +1,1141 @@
+#include "ui/finance/payroll_screen.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "native/tabro_clipboard.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "ui/common/area_registry.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/approvals_screen.h"
+#include "ui/finance/detail_sheet.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/list_dialog.h"
+#include "ui/finance/more_menu.h"
+#include "ui/finance/period_bar.h"
+#include "ui/finance/plain_table.h"
+#include "ui/finance/tile_grid.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/painted_list.h"
+#include "widgets/table.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSet>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kShow = u"show"_s;
+const QString kLine = u"line"_s;
+const QString kAct = u"act"_s;
+const QString kReason = u"reason"_s;
+const QString kControl = u"control"_s;
+const QString kCsv = u"csv"_s;
+const QChar kMinus = QChar(0x2212);
+
+// A code's label; the empty text for a code outside the map.
+QString labelOf(const TextMap& labels, const QString& code) {
+    return labels.value(code).value_or(QString());
+}
+
+bool isOpenStatus(const QString& status) {
+    return status == u"DRAFT"_s || status == u"CALCULATED"_s;
+}
+
+// A money or decimal value of the server as text; none for null or absent.
+std::optional<QString> decimalOf(const QJsonValue& value) {
+    if (value.isString() || value.isDouble())
+        return jsonDecimalText(value);
+    return std::nullopt;
+}
+
+// Zero, missing or unreadable: what the table leaves empty.
+bool noAmount(const QJsonValue& value) {
+    const std::optional<QString> text = decimalOf(value);
+    if (!text)
+        return true;
+    try {
+        return moneySign(*text) == 0;
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+QString wholeOf(const QJsonValue& value, const FinanceTexts& t) {
+    return moneyWhole(decimalOf(value), &t);
+}
+
+QString quantityText(const QJsonValue& value) {
+    const std::optional<QString> text = decimalOf(value);
+    return text ? decimalText(*text) : QString();
+}
+
+int countOf(const QJsonValue& value) {
+    return value.isDouble() ? int(std::llround(value.toDouble())) : 0;
+}
+
+// Hundredths of a percentage for the band test; a missing or unreadable one counts as 0.
+Tiyn hundredthsOf(const QJsonValue& value) {
+    try {
+        return tiynOf(decimalOf(value).value_or(u"0"_s));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+TabroStatus statusTone(const QString& status) {
+    if (status == u"CALCULATED"_s)
+        return TabroStatus::attention;
+    if (status == u"APPROVED"_s)
+        return TabroStatus::success;
+    if (status == u"CLOSED"_s)
+        return TabroStatus::neutral;
+    return TabroStatus::info;
+}
+
+// A period in the row of cards: its title and status line, the shown one with a 2 px border in
+// the brand colour.
+class PeriodCard : public TabroPressable {
+public:
+    PeriodCard(const QString& title, const QString& status, bool attention, bool selected,
+               std::function<void()> onTap)
+        : TabroPressable(nullptr, 10), _selected(selected), _attention(attention) {
+        // As wide as its texts, from 150 to 240: a narrow row scrolls sideways instead of
+        // squeezing the cards.
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(14, 10, 14, 10);
+        column->setSpacing(4);
+        _title = tabroPlainLabel(title, 14, 600, theme().neutrals.text, u"periodTitle"_s);
+        _status = tabroPlainLabel(status, 12, 400, theme().neutrals.muted, u"periodStatus"_s);
+        // One line each: the card grows up to its widest instead.
+        _title->setWordWrap(false);
+        _status->setWordWrap(false);
+        column->addWidget(_title);
+        column->addWidget(_status);
+        setAccessibleName(title + u", "_s + status);
+        setOnTap(std::move(onTap));
+        restyle();
+    }
+    bool selected() const { return _selected; }
+    QSize sizeHint() const override {
+        const QSize inner = layout()->sizeHint();
+        return {std::clamp(inner.width(), 150, 240), inner.height()};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintSurface(QPainter& p) override {
+        const TabroTheme& t = theme();
+        p.setRenderHint(QPainter::Antialiasing);
+        const double w = _selected ? 2 : 1;
+        p.setPen(QPen(_selected ? t.palette.color : t.neutrals.border, w));
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(QRectF(rect()).adjusted(w / 2, w / 2, -w / 2, -w / 2), 10, 10);
+    }
+    void restyle() override {
+        const TabroTheme& t = theme();
+        tabroStyleLabel(_title, 14, 600, t.neutrals.text);
+        tabroStyleLabel(_status, 12, 400, _attention ? t.attention.foreground : t.neutrals.muted);
+        update();
+    }
+
+private:
+    bool _selected;
+    bool _attention;
+    QLabel* _title;
+    QLabel* _status;
+};
+
+// A line of the narrow list's card: the lines are painted rows, never a widget each.
+std::vector<TabroRowValues> phoneRows(const QJsonArray& lines, const FinanceTexts& t,
+                                      const std::function<void(const QJsonObject&)>& select) {
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(lines.size()));
+    for (const QJsonValue& value : lines) {
+        const QJsonObject line = value.toObject();
+        rows.push_back({.key = u"line-"_s + str(line.value(u"id"_s).toVariant()),
+                        .title = line.value(u"employeeName"_s).toString(),
+                        .subtitle = t.phoneLine(line.value(u"positionName"_s).toString(),
+                                                line.value(u"restaurantName"_s).toString(),
+                                                countOf(line.value(u"shifts"_s)),
+                                                wholeOf(line.value(u"accrued"_s), t),
+                                                wholeOf(line.value(u"withheld"_s), t)),
+                        .value = wholeOf(line.value(u"payable"_s), t),
+                        .onTap = [select, line] { select(line); }});
+    }
+    return rows;
+}
+
+} // namespace
+
+// ---- Texts and facts ----------------------------------------------------------------------------
+
+PayrollLabor PayrollScreen::_labor(const QJsonObject& labor, const FinanceTexts& t) {
+    PayrollLabor out;
+    const std::optional<QString> pct = decimalOf(labor.value(u"pct"_s));
+    out.value = pct ? decimalText(*pct) + u" %"_s : t.noRevenue();
+    const auto bound = [&](const char* key) {
+        const std::optional<QString> text = decimalOf(labor.value(QLatin1String(key)));
+        return text ? decimalText(*text) : t.none();
+    };
+    out.note = t.laborNote(bound("targetMinPct"), bound("targetMaxPct"), wholeOf(labor.value(u"revenue"_s), t));
+    if (!pct)
+        return out;
+    const Tiyn share = hundredthsOf(labor.value(u"pct"_s));
+    if (share > hundredthsOf(labor.value(u"targetMaxPct"_s)))
+        out.tone = TabroStatus::problem;
+    else if (share < hundredthsOf(labor.value(u"targetMinPct"_s)))
+        out.tone = TabroStatus::attention;
+    else
+        out.tone = TabroStatus::success;
+    return out;
+}
+
+std::optional<QString> PayrollScreen::_finesNote(const QJsonObject& totals, const FinanceTexts& t) {
+    const QJsonValue fines = totals.value(u"fines"_s);
+    if (noAmount(fines))
+        return std::nullopt;
+    return t.finesNote(wholeOf(fines, t));
+}
+
+QString PayrollScreen::_componentTitle(const QJsonObject& component, const FinanceTexts& t) {
+    const QString kind = component.value(u"kind"_s).toString();
+    const QJsonObject details = component.value(u"details"_s).toObject();
+    if (kind == u"DELIVERY"_s && details.contains(u"rateSource"_s) && !details.value(u"rateSource"_s).isNull()) {
+        const QJsonValue zone = details.value(u"zone"_s);
+        return zone.isObject() ? t.deliveriesInZone(zone.toObject().value(u"name"_s).toString())
+                               : t.deliveriesOtherZones();
+    }
+    if (kind == u"BONUS"_s && details.value(u"rule"_s).isObject())
+        return details.value(u"rule"_s).toObject().value(u"name"_s).toString();
+    return t.componentTitle(kind);
+}
+
+QString PayrollScreen::_componentNote(const QJsonObject& component, const FinanceTexts& t) {
+    const QString kind = component.value(u"kind"_s).toString();
+    const QJsonObject details = component.value(u"details"_s).toObject();
+    const QJsonValue quantity = component.value(u"quantity"_s);
+    const QString q = quantityText(quantity);
+    const int n = countOf(quantity);
+    const QString r = wholeOf(component.value(u"rate"_s), t);
+    if (kind == u"BASE_SHIFT"_s)
+        return t.shiftsTimesRate(n, r);
+    if (kind == u"BASE_HOUR"_s)
+        return t.hoursTimesRate(q, r);
+    if (kind == u"DELIVERY"_s) {
+        const int missed = _notDelivered(component);
+        return missed > 0 ? t.deliveriesWithNotDelivered(n, r, missed) : t.deliveriesTimesRate(n, r);
+    }
+    if (kind == u"BONUS"_s)
+        return details.contains(u"daily"_s) && !details.value(u"daily"_s).isNull() ? t.bonusDaily(n)
+                                                                                  : t.byBonusRule();
+    if (kind == u"DAY_MARK"_s) {
+        const QJsonObject mark = details.value(u"mark"_s).toObject();
+        const QString day = mark.isEmpty() ? QString()
+                                           : t.dayMark(mark.value(u"dayType"_s).toString(),
+                                                       dmy(mark.value(u"date"_s).toVariant()),
+                                                       quantityText(mark.value(u"multiplier"_s)));
+        return QString(day + u" × "_s + r).trimmed();
+    }
+    if (kind == u"FINE_LATE"_s || kind == u"FINE_EARLY"_s) {
+        const int waived = int(details.value(u"waived"_s).toArray().size());
+        return t.finesByThresholds(n, waived > 0 ? t.waivedCount(waived) : QString());
+    }
+    if (kind == u"OVERTIME"_s)
+        return t.overtimeNote(q, r);
+    if (kind == u"MEAL"_s)
+        return t.meals(n);
+    if (kind == u"TILL_SHORTAGE"_s)
+        return t.tillShortages(n);
+    if (kind == u"TILL_SHORTAGE_RETURN"_s)
+        return t.shortageReturns(n);
+    return q + u" × "_s + r;
+}
+
+QString PayrollScreen::_componentAmount(const QJsonObject& component, const FinanceTexts& t) {
+    static const QStringList withheld{u"FINE_LATE"_s, u"FINE_EARLY"_s, u"MEAL"_s, u"TILL_SHORTAGE"_s};
+    const QString kind = component.value(u"kind"_s).toString();
+    const QString amount = wholeOf(component.value(u"amount"_s), t);
+    if (withheld.contains(kind))
+        return kMinus + amount;
+    if (kind == u"TILL_SHORTAGE_RETURN"_s)
+        return u'+' + amount;
+    return amount;
+}
+
+QHash<QString, QJsonObject> PayrollScreen::_orders(const QJsonObject& component) {
+    QHash<QString, QJsonObject> orders;
+    for (const QJsonValue& value : component.value(u"details"_s).toObject().value(u"orders"_s).toArray()) {
+        const QJsonObject order = value.toObject();
+        orders.insert(str(order.value(u"deliveryId"_s).toVariant()), order);
+    }
+    return orders;
+}
+
+int PayrollScreen::_notDelivered(const QJsonObject& component) {
+    int count = 0;
+    for (const QJsonObject& order : _orders(component))
+        if (order.value(u"status"_s).toString() == u"NOT_DELIVERED"_s)
+            ++count;
+    return count;
+}
+
+QStringList PayrollScreen::_cells(const QJsonObject& line, const FinanceTexts& t) {
+    const QJsonValue deliveries = line.value(u"deliveries"_s);
+    const QJsonValue withheld = line.value(u"withheld"_s);
+    return {line.value(u"employeeName"_s).toString(),
+            line.value(u"restaurantName"_s).toString(),
+            line.value(u"shifts"_s).isDouble() ? QString::number(line.value(u"shifts"_s).toInteger()) : QString(),
+            quantityText(line.value(u"hours"_s)),
+            wholeOf(line.value(u"baseAmount"_s), t),
+            countOf(deliveries) != 0 ? QString::number(countOf(deliveries)) : QString(),
+            noAmount(line.value(u"deliveryAmount"_s)) ? QString() : wholeOf(line.value(u"deliveryAmount"_s), t),
+            wholeOf(line.value(u"bonusAmount"_s), t),
+            wholeOf(line.value(u"accrued"_s), t),
+            noAmount(withheld) ? QString() : kMinus + wholeOf(withheld, t),
+            wholeOf(line.value(u"payable"_s), t)};
+}
+
+// ---- The page -----------------------------------------------------------------------------------
+
+PayrollScreen::PayrollScreen(BusinessController& controller, std::optional<QString> periodId,
+                             std::optional<QString> lineId, QWidget* parent)
+    : AppScreen(controller, parent), _periodId(std::move(periodId)), _lineId(std::move(lineId)),
+      _network(_lineId.has_value()) {
+    setObjectName(u"payrollScreen"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(pagePadding(this));
+    _root->setSpacing(12);
+
+    auto* refresh = new QAction(this);
+    refresh->setShortcut(QKeySequence::Refresh);
+    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"payroll"_s); });
+    addAction(refresh);
+
+    _laidWide = _wide();
+    _redraw();
+    // Once the page stands in its window, so that the first load knows the page's width.
+    QTimer::singleShot(0, this, [this] { spawn(_load(), u"payroll"_s); });
+}
+
+PayrollScreen::~PayrollScreen() = default;
+
+bool PayrollScreen::_wide() const {
+    return wideFrom(this, kWideFrom);
+}
+
+std::optional<QString> PayrollScreen::_id() const {
+    if (!_detail)
+        return std::nullopt;
+    return str(_detail->value(u"period"_s).toObject().value(u"id"_s).toVariant());
+}
+
+QString PayrollScreen::_status() const {
+    return _detail ? _detail->value(u"period"_s).toObject().value(u"status"_s).toString() : QString();
+}
+
+bool PayrollScreen::_open() const {
+    return isOpenStatus(_status());
+}
+
+std::optional<QJsonObject> PayrollScreen::_selectedLine() const {
+    if (!_detail || !_selected)
+        return std::nullopt;
+    for (const QJsonValue& value : _detail->value(u"lines"_s).toArray())
+        if (str(value.toObject().value(u"id"_s).toVariant()) == *_selected)
+            return value.toObject();
+    return std::nullopt;
+}
+
+QCoro::Task<void> PayrollScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto listCall = guard(this, [c] { return FinanceApi(*c).payrollPeriods(); });
+        const std::optional<QList<QJsonObject>> periods = co_await ticket.step(listCall);
+        if (!periods)
+            co_return;
+        _periods = *periods;
+        _redraw();
+        std::optional<QString> id = _id();
+        if (!id)
+            id = _periodId;
+        for (const QJsonObject& period : *_periods) {
+            if (id)
+                break;
+            if (period.value(u"status"_s).toString() != u"CLOSED"_s)
+                id = str(period.value(u"id"_s).toVariant());
+        }
+        if (!id && !_periods->isEmpty())
+            id = str(_periods->first().value(u"id"_s).toVariant());
+        if (!id) {
+            Q_EMIT loaded();
+            co_return;
+        }
+        auto showCall = _show(*id);
+        co_await ticket.step(showCall);
+    });
+}
+
+QCoro::Task<void> PayrollScreen::_show(QString periodId) {
+    return calls().runAwaited(kShow, [this, periodId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const bool network = _network;
+        auto detailCall = guard(this, [c, periodId, network] { return FinanceApi(*c).payrollPeriod(periodId, network); });
+        const std::optional<QJsonObject> detail = co_await ticket.step(detailCall);
+        if (!detail)
+            co_return;
+        _detail = *detail;
+        const QJsonArray lines = _detail->value(u"lines"_s).toArray();
+        std::optional<QJsonObject> requested;
+        std::optional<QJsonObject> first;
+        bool kept = false;
+        for (const QJsonValue& value : lines) {
+            const QJsonObject line = value.toObject();
+            const QString id = str(line.value(u"id"_s).toVariant());
+            if (!first)
+                first = line;
+            if (_lineId && id == *_lineId)
+                requested = line;
+            if (_selected && id == *_selected)
+                kept = true;
+        }
+        if (!kept)
+            _selected = requested ? std::optional(str(requested->value(u"id"_s).toVariant()))
+                        : first   ? std::optional(str(first->value(u"id"_s).toVariant()))
+                                  : std::nullopt;
+        // The requested line opens by itself once in the page's life; on a wide page the side
+        // panel shows it already.
+        const bool openRequested = requested && !_lineOpened && !_wide();
+        if (requested)
+            _lineOpened = true;
+        if (openRequested) {
+            _select(*requested);
+        } else {
+            _fetchLine();
+            _redraw();
+            _redrawSheet();
+        }
+        Q_EMIT loaded();
+    });
+}
+
+void PayrollScreen::_select(const QJsonObject& line) {
+    _selected = str(line.value(u"id"_s).toVariant());
+    _fetchLine();
+    _redraw();
+    if (_wide())
+        return;
+    _openSheet();
+}
+
+void PayrollScreen::_fetchLine() {
+    const std::optional<QString> periodId = _id();
+    if (!_selected || !periodId) {
+        _line.reset();
+        calls().drop(kLine);
+        return;
+    }
+    const QString lineId = *_selected;
+    _line = PayrollLineRequest{.periodId = *periodId, .lineId = lineId};
+    calls().run(kLine, [this, periodId = *periodId, lineId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> answer;
+        try {
+            auto lineCall = FinanceApi(controller()).payrollLine(periodId, lineId);
+            answer = co_await ticket.step(lineCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Any failure reads as no breakdown, without a message; selecting again asks again.
+        }
+        // Only for the line and period still shown.
+        if (!_line || _line->periodId != periodId || _line->lineId != lineId || _id() != periodId)
+            co_return;
+        _line->done = true;
+        _line->detail = answer;
+        _redrawPanel();
+        _redrawSheet();
+        Q_EMIT lineFetched();
+    });
+}
+
+void PayrollScreen::_openSheet() {
+    _sheet.open(this);
+    _redrawSheet();
+}
+
+void PayrollScreen::_setNetwork(bool network) {
+    if (network == _network)
+        return;
+    _network = network;
+    _redraw();
+    spawn(_load(), u"payroll"_s);
+}
+
+void PayrollScreen::_act(std::function<QCoro::Task<QJsonObject>()> action, std::optional<QString> message) {
+    calls().run(kAct, [this, action, message](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto actCall = guard(this, action);
+        const std::optional<QJsonObject> done = co_await ticket.step(actCall);
+        if (!done)
+            co_return;
+        if (message)
+            showInfo(this, *message);
+        auto reloadCall = _load();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void PayrollScreen::_approve() {
+    const std::optional<QString> id = _id();
+    if (!id || !_network)
+        return;
+    BusinessController* c = &controller();
+    _act([c, id = *id] { return FinanceApi(*c).approvePayroll(id); }, Strings::of(this).finance().periodApproved());
+}
+
+void PayrollScreen::_reopen() {
+    const std::optional<QString> id = _id();
+    if (!id)
+        return;
+    const FinanceTexts& t = Strings::of(this).finance();
+    calls().run(kReason, [this, id = *id, title = t.unapprove(), label = t.reason()](
+                             TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto askCall = askReason(this, {.title = title, .hint = label});
+        const std::optional<QString> reason = co_await ticket.step(askCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        _act([c, id, reason = *reason] { return FinanceApi(*c).reopenPayroll(id, reason); }, std::nullopt);
+    });
+}
+
+void PayrollScreen::_control() {
+    const std::optional<QString> id = _id();
+    if (!id)
+        return;
+    calls().run(kControl, [this, id = *id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto controlCall = guard(this, [c, id] { return FinanceApi(*c).payrollControl(id); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(controlCall);
+        if (!answer)
+            co_return;
+        const FinanceTexts& t = Strings::of(this).finance();
+        const TabroTheme& th = theme();
+        const auto cell = [&th](const QString& text) {
+            return tabroPlainLabel(text, 14, 400, th.neutrals.text);
+        };
+        const QJsonArray problemShifts = answer->value(u"problemShifts"_s).toArray();
+        const QJsonArray missingRules = answer->value(u"missingRules"_s).toArray();
+        const QJsonArray missingKpi = answer->value(u"missingKpi"_s).toArray();
+        const QJsonArray changes = answer->value(u"changesAfterClose"_s).toArray();
+        QList<QWidget*> controls;
+        if (problemShifts.isEmpty() && missingRules.isEmpty() && missingKpi.isEmpty() && changes.isEmpty())
+            controls << tabroPlainLabel(t.readyToCalculate(), 14, 400, th.neutrals.text, u"controlReady"_s);
+        if (!problemShifts.isEmpty()) {
+            QList<QList<QWidget*>> rows;
+            for (const QJsonValue& value : problemShifts) {
+                const QJsonObject shift = value.toObject();
+                QString status = labelOf(t.shiftStatuses(), shift.value(u"status"_s).toString());
+                const QJsonValue problem = shift.value(u"problem"_s);
+                if (problem.isString())
+                    status += u" · "_s + labelOf(t.shiftProblems(), problem.toString());
+                rows.append({cell(shift.value(u"employeeName"_s).toString()),
+                             cell(shift.value(u"restaurantName"_s).toString()),
+                             cell(dmy(shift.value(u"businessDate"_s).toVariant())), cell(status)});
+            }
+            controls << sectionTitle(t.problemShifts())
+                     << plainTable({.headings = {t.employee(), t.branch(), t.day(), t.status()},
+                                    .rows = rows,
+                                    .key = u"controlProblemShifts"_s});
+        }
+        if (!missingRules.isEmpty()) {
+            QList<QList<QWidget*>> rows;
+            for (const QJsonValue& value : missingRules) {
+                const QJsonObject entry = value.toObject();
+                rows.append({cell(entry.value(u"employeeName"_s).toString()),
+                             cell(entry.value(u"positionName"_s).toString()),
+                             cell(entry.value(u"restaurantName"_s).toString()),
+                             cell(quantityText(entry.value(u"shifts"_s))),
+                             cell(quantityText(entry.value(u"deliveries"_s)))});
+            }
+            controls << sectionTitle(t.noPayRule())
+                     << plainTable({.headings = {t.employee(), t.position(), t.branch(), t.shiftsColumn(),
+                                                 t.deliveriesColumn()},
+                                    .rows = rows,
+                                    .key = u"controlMissingRules"_s});
+        }
+        if (!missingKpi.isEmpty()) {
+            QList<QList<QWidget*>> rows;
+            for (const QJsonValue& value : missingKpi) {
+                const QJsonObject entry = value.toObject();
+                QStringList rules;
+                for (const QJsonValue& rule : entry.value(u"bonusRules"_s).toArray())
+                    rules << rule.toString();
+                rows.append({cell(entry.value(u"restaurantName"_s).toString()),
+                             cell(entry.value(u"label"_s).toString()), cell(rules.join(u", "_s))});
+            }
+            controls << sectionTitle(t.kpiWithoutData())
+                     << plainTable({.headings = {t.branch(), t.metric(), t.bonusRules()},
+                                    .rows = rows,
+                                    .key = u"controlMissingKpi"_s});
+        }
+        if (!changes.isEmpty()) {
+            std::vector<TabroRowValues> rows;
+            for (const QJsonValue& value : changes) {
+                const QJsonObject change = value.toObject();
+                rows.push_back({.key = u"change-"_s + QString::number(rows.size()),
+                                .title = change.value(u"employeeName"_s).toString() + u": "_s +
+                                         change.value(u"message"_s).toString(),
+                                .subtitle = dmy(change.value(u"at"_s).toVariant())});
+            }
+            auto* list = new TabroRowList(std::move(rows));
+            list->setObjectName(u"controlChanges"_s);
+            controls << sectionTitle(t.changedAfterClose()) << list;
+        }
+        auto windowCall = listDialog(this, controls, u"control"_s, t.controlTitle());
+        co_await ticket.step(windowCall);
+    });
+}
+
+void PayrollScreen::_csv() {
+    const std::optional<QString> id = _id();
+    if (!id)
+        return;
+    calls().run(kCsv, [this, id = *id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const bool network = _network;
+        auto csvCall = guard(this, [c, id, network] { return FinanceApi(*c).payrollCsv(id, network); });
+        const std::optional<QString> text = co_await ticket.step(csvCall);
+        if (!text)
+            co_return;
+        // As the server wrote it (the client has dropped the byte-order mark); never read here.
+        TabroClipboard::write(*text);
+        showInfo(this, Strings::of(this).finance().csvCopied());
+    });
+}
+
+void PayrollScreen::retranslate() {
+    _redraw();
+    _redrawSheet();
+}
+
+void PayrollScreen::restyle() {
+    _redraw();
+    _redrawSheet();
+}
+
+void PayrollScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_wide() != _laidWide)
+        _redraw();
+}
+
+// ---- Parts of the page --------------------------------------------------------------------------
+
+QWidget* PayrollScreen::_actions(bool wide) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const bool manage = FinanceApi(controller()).has(u"payroll.manage"_s);
+    const QString status = _status();
+    const bool open = isOpenStatus(status);
+    auto* row = new QWidget;
+    row->setObjectName(u"payrollActions"_s);
+    // Beside the title the row stands as wide as its controls; in the narrow list it wraps.
+    QLayout* wrap = wide ? static_cast<QLayout*>(new QHBoxLayout(row)) : new WrapLayout(row, 8);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    wrap->setSpacing(8);
+    const auto& branch = controller().currentBranch();
+    wrap->addWidget(scopeSwitch(branch ? std::optional(branch->name) : std::nullopt, _network,
+                                [this](bool network) { _setNetwork(network); }));
+    if (!_detail)
+        return row;
+    std::vector<std::pair<QVariant, QString>> items{{u"payrollControl"_s, t.control()}};
+    if (manage && open)
+        items.push_back({u"payrollCalculate"_s, status == u"DRAFT"_s ? t.calculatePayroll() : t.recalculate()});
+    items.push_back({u"payrollCsv"_s, t.excelTable()});
+    auto* more = new MoreMenu({.label = t.more(),
+                               .items = items,
+                               .onSelected = [this](const QVariant& value) {
+                                   const QString chosen = value.toString();
+                                   if (chosen == u"payrollControl"_s)
+                                       return _control();
+                                   if (chosen == u"payrollCsv"_s)
+                                       return _csv();
+                                   const std::optional<QString> id = _id();
+                                   if (chosen == u"payrollCalculate"_s && id) {
+                                       BusinessController* c = &controller();
+                                       _act([c, id = *id] { return FinanceApi(*c).calculatePayroll(id); },
+                                            Strings::of(this).finance().calculated());
+                                   }
+                               }});
+    more->setObjectName(u"payrollMore"_s);
+    wrap->addWidget(more);
+    if (manage && open) {
+        const bool can = status == u"CALCULATED"_s && problemShiftCount(_detail) == 0;
+        TabroButtonParams approve{.label = t.approve(), .key = u"approve"_s};
+        if (can)
+            approve.action = [this] { _approve(); };
+        // In a branch's view the approval waits for the whole network's: the press only says so.
+        if (!_network)
+            approve.missing = t.approveFromNetwork();
+        wrap->addWidget(new TabroButton(approve));
+    }
+    if (manage && status == u"APPROVED"_s) {
+        wrap->addWidget(new TabroButton({.label = t.unapprove(),
+                                         .action = [this] { _reopen(); },
+                                         .kind = TabroButtonKind::secondary,
+                                         .key = u"reopen"_s}));
+        wrap->addWidget(new TabroButton({.label = t.closePeriod(),
+                                         .action =
+                                             [this] {
+                                                 const std::optional<QString> id = _id();
+                                                 if (!id)
+                                                     return;
+                                                 BusinessController* c = &controller();
+                                                 _act([c, id = *id] { return FinanceApi(*c).closePayroll(id); },
+                                                      Strings::of(this).finance().periodClosed());
+                                             },
+                                         .key = u"closePayroll"_s}));
+    }
+    return row;
+}
+
+QWidget* PayrollScreen::_periodCard(const QJsonObject& period, bool selected) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QString status = period.value(u"status"_s).toString();
+    const bool calculated = status == u"CALCULATED"_s;
+    const QString id = str(period.value(u"id"_s).toVariant());
+    auto* card = new PeriodCard(periodTitle(period, t),
+                                calculated ? t.calculatedWaiting() : labelOf(t.payrollStatuses(), status), calculated,
+                                selected, [this, id] { spawn(_show(id), u"payroll"_s); });
+    card->setObjectName(u"period-"_s + id);
+    return card;
+}
+
+QWidget* PayrollScreen::_periodsRow(bool wide) {
+    if (!_periods) {
+        auto* bar = new QProgressBar;
+        bar->setObjectName(u"periodsLoading"_s);
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setFixedHeight(4);
+        return bar;
+    }
+    const std::optional<QString> shown = _id();
+    auto* row = new QWidget;
+    row->setObjectName(u"payrollPeriods"_s);
+    QLayout* layout = wide ? static_cast<QLayout*>(new WrapLayout(row, 10)) : new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    for (const QJsonObject& period : *_periods)
+        layout->addWidget(_periodCard(period, shown && str(period.value(u"id"_s).toVariant()) == *shown));
+    if (wide)
+        return row;
+    static_cast<QHBoxLayout*>(layout)->addStretch(1);
+    QScrollArea* scroll = detailScroll(row, u"payrollPeriodsScroll"_s);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    scroll->setFixedHeight(row->sizeHint().height() + 14);
+    return scroll;
+}
+
+QWidget* PayrollScreen::_blocked(bool wide) {
+    const int count = problemShiftCount(_detail);
+    if (count <= 0 || !_open())
+        return nullptr;
+    const FinanceTexts& t = Strings::of(this).finance();
+    auto* open = new TabroButton({.label = t.openTimesheet(),
+                                  .action =
+                                      [this] {
+                                          const PageScope* scope = PageScope::maybeOf(this);
+                                          if (scope && scope->data().open)
+                                              scope->data().open(u"staff"_s);
+                                      },
+                                  .kind = TabroButtonKind::row,
+                                  .key = u"openTimesheet"_s});
+    auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                    .title = t.cannotApprove(t.shiftsWithProblem(count)),
+                                    .text = t.fixShifts(),
+                                    .icon = TabroIcon::named(u"warning"),
+                                    .trailing = wide ? open : nullptr,
+                                    .key = u"payrollBlocked"_s});
+    if (wide)
+        return notice;
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(notice);
+    column->addWidget(open, 0, Qt::AlignLeft);
+    return box;
+}
+
+QList<QWidget*> PayrollScreen::_warnings() {
+    QList<QWidget*> out;
+    if (!_detail)
+        return out;
+    int i = 0;
+    for (const QJsonValue& value : _detail->value(u"warnings"_s).toArray()) {
+        const QJsonObject warning = value.toObject();
+        const QString code = warning.value(u"code"_s).toString();
+        if (code == u"PROBLEM_SHIFTS"_s)
+            continue;
+        out << new TabroNotice({.tone = TabroStatus::attention,
+                                .title = plainText(warning.value(u"message"_s).toString()),
+                                .icon = TabroIcon::named(u"info"),
+                                .key = u"payrollWarning-"_s + QString::number(i++)});
+    }
+    return out;
+}
+
+QWidget* PayrollScreen::_tiles() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QJsonObject totals = _detail->value(u"totals"_s).toObject();
+    std::vector<QWidget*> tiles;
+    const auto tile = [&](const QString& key, TabroMetricCard::Params params) {
+        auto* card = new TabroMetricCard(std::move(params));
+        card->setObjectName(u"payrollStat-"_s + key);
+        tiles.push_back(card);
+    };
+    tile(u"accrued"_s, {.label = t.accrued(), .value = wholeOf(totals.value(u"accrued"_s), t)});
+    tile(u"withheld"_s, {.label = t.withheld(),
+                         .value = wholeOf(totals.value(u"withheld"_s), t),
+                         .note = _finesNote(totals, t).value_or(QString())});
+    tile(u"payable"_s, {.label = t.payable(), .value = wholeOf(totals.value(u"payable"_s), t)});
+    const QJsonValue labor = _detail->value(u"labor"_s);
+    if (labor.isObject()) {
+        const PayrollLabor shown = _labor(labor.toObject(), t);
+        tile(u"labor"_s, {.label = t.laborOfRevenue(), .value = shown.value, .note = shown.note, .tone = shown.tone});
+    } else {
+        tile(u"employees"_s,
+             {.label = t.employees(), .value = QString::number(countOf(totals.value(u"employees"_s)))});
+    }
+    auto* grid = new TileGrid(std::move(tiles), [](double width) { return width >= 900 ? 4 : 2; });
+    grid->setObjectName(u"payrollTiles"_s);
+    return grid;
+}
+
+QWidget* PayrollScreen::_phoneHeader() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroTheme& th = theme();
+    const QJsonObject period = _detail->value(u"period"_s).toObject();
+    const QJsonObject totals = _detail->value(u"totals"_s).toObject();
+    const QString status = period.value(u"status"_s).toString();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* top = new QHBoxLayout;
+    top->addWidget(tabroPlainLabel(periodTitle(period, t), 15, 600, th.neutrals.text, u"payrollPhoneTitle"_s), 1);
+    auto* chip = new TabroChip(labelOf(t.payrollStatuses(), status), statusTone(status));
+    chip->setObjectName(u"payrollStatusChip"_s);
+    top->addWidget(chip, 0, Qt::AlignTop);
+    column->addLayout(top);
+    QLabel* payable = tabroPlainLabel(wholeOf(totals.value(u"payable"_s), t), 24, 700, th.neutrals.text,
+                                      u"payrollPhonePayable"_s);
+    payable->setWordWrap(false);
+    column->addWidget(payable);
+    column->addWidget(tabroPlainLabel(t.phoneTotals(wholeOf(totals.value(u"withheld"_s), t),
+                                                    countOf(totals.value(u"employees"_s))),
+                                      13, 400, th.neutrals.muted, u"payrollPhoneTotals"_s));
+    const QJsonValue labor = _detail->value(u"labor"_s);
+    if (labor.isObject()) {
+        const PayrollLabor shown = _labor(labor.toObject(), t);
+        column->addWidget(tabroPlainLabel(t.laborPhone(shown.value, shown.note), 13, 400, th.neutrals.muted,
+                                          u"payrollLaborPhone"_s));
+    }
+    auto* card = new TabroCard({.child = body});
+    card->setObjectName(u"payrollPhoneHeader"_s);
+    return card;
+}
+
+QString PayrollScreen::_noLines() const {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QString status = _status();
+    return !_detail || status == u"DRAFT"_s ? t.notCalculated() : t.noLinesInBranch();
+}
+
+QWidget* PayrollScreen::_table() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QJsonArray lines = _detail->value(u"lines"_s).toArray();
+    std::vector<TabroTableColumn> columns{{.caption = t.employee(), .share = 1.8},
+                                          {.caption = t.branch(), .share = 1.3},
+                                          {.caption = t.shiftsColumn(), .share = 0.8, .numeric = true},
+                                          {.caption = t.hours(), .share = 0.7, .numeric = true},
+                                          {.caption = t.base(), .share = 1.1, .numeric = true},
+                                          {.caption = t.deliveriesColumn(), .share = 0.8, .numeric = true},
+                                          {.caption = t.forDeliveries(), .share = 1.1, .numeric = true},
+                                          {.caption = t.bonuses(), .share = 1.0, .numeric = true},
+                                          {.caption = t.accrued(), .share = 1.2, .numeric = true},
+                                          {.caption = t.withheld(), .share = 1.0, .numeric = true},
+                                          {.caption = t.payable(), .share = 1.2, .numeric = true}};
+    const QString selected = _selected.value_or(QString());
+    // Rows are made as they are first painted: a period of thousands of lines makes only those
+    // in view.
+    const FinanceTexts* texts = &t;
+    auto* table = new TabroTable({.columns = std::move(columns),
+                                  .spacing = 10,
+                                  .rowCount = int(lines.size()),
+                                  .makeRow = [this, lines, selected, texts](int index) {
+                                      const QJsonObject line = lines[index].toObject();
+                                      const QString id = str(line.value(u"id"_s).toVariant());
+                                      TabroTableRow row{.cells = _cells(line, *texts),
+                                                        .onTap = [this, line] { _select(line); },
+                                                        .selected = !selected.isEmpty() && id == selected,
+                                                        .key = u"line-"_s + id};
+                                      row.styles = {{.weight = 600,
+                                                     .detail = line.value(u"positionName"_s).toString()},
+                                                    {}, {}, {}, {}, {}, {}, {}, {}, {}, {.weight = 700}};
+                                      return row;
+                                  },
+                                  .twoLines = true});
+    table->setObjectName(u"payrollTable"_s);
+    return table;
+}
+
+QWidget* PayrollScreen::_lineList() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QJsonArray lines = _detail->value(u"lines"_s).toArray();
+    QWidget* child = nullptr;
+    if (lines.isEmpty()) {
+        child = tabroPlainLabel(_noLines(), 14, 400, theme().neutrals.muted, u"payrollNoLines"_s);
+    } else {
+        auto* list = new TabroRowList(phoneRows(lines, t, [this](const QJsonObject& line) { _select(line); }));
+        list->setObjectName(u"payrollLines"_s);
+        child = list;
+    }
+    return new TabroCard({.child = child, .padding = lines.isEmpty() ? QMargins(16, 16, 16, 16) : QMargins(0, 4, 0, 4)});
+}
+
+QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroTheme& th = theme();
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    const QJsonObject& detail = *_line->detail;
+    QSet<QString> kinds;
+    const auto addRow = [&](const QString& key, const QString& title, const QString& note, QWidget* chip,
+                            const QString& amount) {
+        auto* row = new QWidget;
+        if (!key.isEmpty())
+            row->setObjectName(key);
+        auto* across = new QHBoxLayout(row);
+        across->setContentsMargins(0, 0, 0, 0);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(tabroPlainLabel(title, 14, 600, th.neutrals.text, u"componentTitle"_s));
+        if (!note.isEmpty())
+            texts->addWidget(tabroPlainLabel(note, 12, 400, th.neutrals.muted, u"componentNote"_s));
+        if (chip)
+            texts->addWidget(chip, 0, Qt::AlignLeft);
+        across->addLayout(texts, 1);
+        QLabel* sum = tabroPlainLabel(amount, 14, 700, th.neutrals.text, u"componentAmount"_s);
+        sum->setWordWrap(false);
+        across->addWidget(sum, 0, Qt::AlignTop);
+        column->addWidget(row);
+    };
+    for (const QJsonValue& value : detail.value(u"components"_s).toArray()) {
+        const QJsonObject component = value.toObject();
+        const QString kind = component.value(u"kind"_s).toString();
+        QString key = u"component-"_s + kind;
+        if (kinds.contains(kind))
+            key += u'-' + str(component.value(u"seq"_s).toVariant());
+        kinds.insert(kind);
+        QWidget* chip = nullptr;
+        const QJsonValue evaluation = component.value(u"details"_s).toObject().value(u"evaluation"_s);
+        if (kind == u"BONUS"_s && evaluation.isObject()) {
+            const bool met = evaluation.toObject().value(u"met"_s).toBool();
+            chip = new TabroChip(met ? t.met() : t.notMet(), met ? TabroStatus::success : TabroStatus::neutral);
+            chip->setObjectName(u"bonusMet"_s);
+        }
+        addRow(key, _componentTitle(component, t), _componentNote(component, t), chip, _componentAmount(component, t));
+    }
+    for (const QJsonValue& value : detail.value(u"adjustments"_s).toArray()) {
+        const QJsonObject adjustment = value.toObject();
+        const bool deduction = adjustment.value(u"kind"_s).toString() == u"DEDUCTION"_s;
+        QString title = adjustment.value(u"typeName"_s).toString();
+        if (title.isEmpty())
+            title = deduction ? t.deduction() : t.addition();
+        addRow(QString(), title,
+               adjustment.value(u"reason"_s).toString() + u" · "_s + adjustment.value(u"createdByName"_s).toString(),
+               nullptr, (deduction ? QString(kMinus) : u"+"_s) + wholeOf(adjustment.value(u"amount"_s), t));
+    }
+    column->addWidget(detailDivider(th));
+    const auto either = [&](const char* key) {
+        const QJsonValue own = detail.value(QLatin1String(key));
+        return wholeOf(decimalOf(own) ? own : line.value(QLatin1String(key)), t);
+    };
+    column->addWidget(
+        tabroPlainLabel(t.accruedWithheld(either("accrued"), either("withheld")), 13, 400, th.neutrals.muted,
+                        u"payrollAccrued"_s));
+    auto* payable = new QHBoxLayout;
+    payable->addWidget(tabroPlainLabel(t.payable(), 14, 600, th.neutrals.text), 1);
+    QLabel* sum = tabroPlainLabel(wholeOf(detail.value(u"payable"_s), t), 22, 700, th.neutrals.text, u"payrollPayable"_s);
+    sum->setWordWrap(false);
+    payable->addWidget(sum);
+    column->addLayout(payable);
+    return box;
+}
+
+QWidget* PayrollScreen::_breakdown(const QJsonObject& line, bool bare) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroTheme& th = theme();
+    auto* body = new QWidget;
+    body->setObjectName(u"payrollLine"_s);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(bare ? 0 : 16, bare ? 0 : 14, bare ? 0 : 16, bare ? 0 : 14);
+    column->setSpacing(8);
+    column->addWidget(tabroPlainLabel(line.value(u"positionName"_s).toString() + u" · "_s +
+                                          line.value(u"restaurantName"_s).toString(),
+                                      12, 400, th.neutrals.muted, u"payrollLinePlace"_s));
+    column->addWidget(
+        tabroPlainLabel(line.value(u"employeeName"_s).toString(), 20, 700, th.neutrals.text, u"payrollLineName"_s));
+    if (!_line || !_line->done) {
+        auto* spinner = new TabroSpinner(28);
+        spinner->setObjectName(u"payrollLineLoading"_s);
+        column->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else if (!_line->detail) {
+        column->addWidget(tabroPlainLabel(t.breakdownFailed(), 14, 400, th.neutrals.muted, u"breakdownFailed"_s));
+    } else {
+        column->addWidget(_breakdownRows(line));
+    }
+    column->addStretch(1);
+    QScrollArea* scroll = detailScroll(body, u"payrollBreakdown"_s);
+    if (bare)
+        return scroll;
+    auto* panel = new TabroCard({.child = scroll, .padding = QMargins(0, 0, 0, 0)});
+    panel->setObjectName(u"payrollPanel"_s);
+    panel->setFixedWidth(kPanelWidth);
+    return panel;
+}
+
+void PayrollScreen::_redrawSheet() {
+    if (!_sheet.isOpen())
+        return;
+    const std::optional<QJsonObject> line = _selectedLine();
+    _sheet.fill(line ? _breakdown(*line, true) : nullptr);
+}
+
+void PayrollScreen::_redrawPanel() {
+    if (_panel)
+        dropLater(_panel);
+    if (!_panelRow || !_wide() || !_line)
+        return;
+    const std::optional<QJsonObject> line = _selectedLine();
+    if (!line)
+        return;
+    _panel = _breakdown(*line, false);
+    _panelRow->addWidget(_panel);
+}
+
+void PayrollScreen::_redraw() {
+    const bool wide = _wide();
+    _laidWide = wide;
+    _root->setContentsMargins(pagePadding(this));
+    // The table and the narrow list keep their place over a redraw.
+    int scrolled = 0;
+    if (_content) {
+        if (auto* table = _content->findChild<TabroTable*>(u"payrollTable"_s))
+            scrolled = table->verticalScrollBar()->value();
+        else if (auto* list = _content->findChild<QScrollArea*>(u"payrollList"_s))
+            scrolled = list->verticalScrollBar()->value();
+    }
+    _panelRow = nullptr;
+    _panel = nullptr;
+    dropLater(_content);
+    _content = new QWidget;
+    auto* outer = new QVBoxLayout(_content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(12);
+    QAbstractScrollArea* keep = nullptr;
+    if (wide) {
+        outer->addWidget(new PageTitle(_actions(true)));
+        outer->addWidget(_periodsRow(true));
+        if (QWidget* blocked = _blocked(true))
+            outer->addWidget(blocked);
+        for (QWidget* warning : _warnings())
+            outer->addWidget(warning);
+        if (_detail)
+            outer->addWidget(_tiles());
+        _panelRow = new QHBoxLayout;
+        _panelRow->setSpacing(14);
+        QWidget* inside = nullptr;
+        const QJsonArray lines = _detail ? _detail->value(u"lines"_s).toArray() : QJsonArray();
+        if (!_detail)
+            inside = tabroPlainLabel(Strings::of(this).finance().choosePeriod(), 14, 400, theme().neutrals.muted,
+                                     u"payrollChoose"_s);
+        else if (lines.isEmpty())
+            inside = tabroPlainLabel(_noLines(), 14, 400, theme().neutrals.muted, u"payrollNoLines"_s);
+        else
+            inside = _table();
+        if (auto* table = qobject_cast<TabroTable*>(inside))
+            keep = table;
+        auto* holder = new QWidget;
+        auto* holderColumn = new QVBoxLayout(holder);
+        holderColumn->setContentsMargins(0, 0, 0, 0);
+        holderColumn->addWidget(inside, keep ? 1 : 0);
+        if (!keep)
+            holderColumn->addStretch(1);
+        auto* card = new TabroCard({.child = holder, .padding = keep ? QMargins(4, 4, 4, 4) : QMargins(16, 16, 16, 16)});
+        card->setObjectName(u"payrollList"_s);
+        _panelRow->addWidget(card, 1);
+        outer->addLayout(_panelRow, 1);
+        _redrawPanel();
+    } else {
+        auto* list = new QWidget;
+        auto* column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        if (_detail)
+            column->addWidget(_phoneHeader());
+        if (QWidget* blocked = _blocked(false))
+            column->addWidget(blocked);
+        column->addWidget(_periodsRow(false));
+        for (QWidget* warning : _warnings())
+            column->addWidget(warning);
+        column->addWidget(_actions(false));
+        if (_detail)
+            column->addWidget(_lineList());
+        column->addStretch(1);
+        QScrollArea* scroll = detailScroll(list, u"payrollList"_s);
+        keep = scroll;
+        outer->addWidget(scroll, 1);
+    }
+    _root->addWidget(_content, 1);
+    if (keep && scrolled > 0)
+        QTimer::singleShot(0, keep, [keep, scrolled] { keep->verticalScrollBar()->setValue(scrolled); });
+}
+
+namespace {
+[[maybe_unused]] const bool payrollSection = AreaRegistry::addSection(
+    u"payroll"_s, [](BusinessController& c) -> QWidget* { return new PayrollScreen(c); });
+} // namespace

@@ -1,0 +1,138 @@
+#pragma once
+// The payroll page: the network's payroll periods as a row of cards and one period at a time,
+// with its status actions, the server's warnings, its totals and labour cost, the table of its
+// lines (a list on a narrow page) and the breakdown of the selected line, beside the table on a
+// wide page and in a bottom sheet otherwise. Every figure is the server's.
+
+#include "theme/tabro_theme.h"
+#include "ui/app_screen.h"
+#include "ui/finance/detail_sheet.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class FinanceTexts;
+class QHBoxLayout;
+class QVBoxLayout;
+
+// The fetch of the selected line's breakdown: running until done, then its answer (none after
+// any failure). Each selection and each showing of a period makes a new one.
+struct PayrollLineRequest {
+    QString periodId;
+    QString lineId;
+    bool done = false;
+    std::optional<QJsonObject> detail{};
+};
+
+// What the page shows of a period's labour cost against its revenue.
+struct PayrollLabor {
+    QString value;
+    QString note;
+    std::optional<TabroStatus> tone;
+};
+
+class PayrollScreen : public AppScreen {
+    Q_OBJECT
+public:
+    static constexpr int kWideFrom = 1200;
+    static constexpr int kPanelWidth = 340;
+
+    // periodId: the period to show first; lineId: the line whose breakdown opens by itself
+    // (the page then starts in the whole network's view).
+    PayrollScreen(BusinessController& controller, std::optional<QString> periodId = std::nullopt,
+                  std::optional<QString> lineId = std::nullopt, QWidget* parent = nullptr);
+    ~PayrollScreen() override;
+
+    // The period list, then the period to show (the shown one, the asked one, the first not
+    // closed, the first), then that period through _show.
+    QCoro::Task<void> _load();
+    // Loads the period's detail in the page's scope; the newest request wins.
+    QCoro::Task<void> _show(QString periodId);
+    // Selects the line and fetches its breakdown; on a narrow page also opens the sheet.
+    void _select(const QJsonObject& line);
+    void _setNetwork(bool network);
+    bool _wide() const;
+    // The shown period's id and whether it is still open ("DRAFT" or "CALCULATED").
+    std::optional<QString> _id() const;
+    bool _open() const;
+
+    // Texts and facts of the page, given the finance texts to use.
+    static PayrollLabor _labor(const QJsonObject& labor, const FinanceTexts& t);
+    static std::optional<QString> _finesNote(const QJsonObject& totals, const FinanceTexts& t);
+    static QString _componentTitle(const QJsonObject& component, const FinanceTexts& t);
+    static QString _componentNote(const QJsonObject& component, const FinanceTexts& t);
+    // The amount with the sign its kind gives (U+2212 for what is withheld).
+    static QString _componentAmount(const QJsonObject& component, const FinanceTexts& t);
+    // The component's orders by delivery id (a later entry of an id replaces an earlier one),
+    // and how many of them were not delivered.
+    static QHash<QString, QJsonObject> _orders(const QJsonObject& component);
+    static int _notDelivered(const QJsonObject& component);
+    // The table's cells of a line, in column order.
+    static QStringList _cells(const QJsonObject& line, const FinanceTexts& t);
+
+    bool network() const { return _network; }
+    const std::optional<QList<QJsonObject>>& periods() const { return _periods; }
+    const std::optional<QJsonObject>& detail() const { return _detail; }
+    const std::optional<QString>& selectedLine() const { return _selected; }
+    const std::optional<PayrollLineRequest>& lineRequest() const { return _line; }
+
+Q_SIGNALS:
+    // A load or a showing stored its answer.
+    void loaded();
+    // The selected line's breakdown answered (or failed).
+    void lineFetched();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _act(std::function<QCoro::Task<QJsonObject>()> action, std::optional<QString> message);
+    void _approve();
+    void _reopen();
+    void _control();
+    void _csv();
+    void _fetchLine();
+    void _openSheet();
+
+    void _redraw();
+    void _redrawPanel();
+    void _redrawSheet();
+    QWidget* _actions(bool wide);
+    QWidget* _periodsRow(bool wide);
+    QWidget* _periodCard(const QJsonObject& period, bool selected);
+    QWidget* _blocked(bool wide);
+    QList<QWidget*> _warnings();
+    QWidget* _tiles();
+    QWidget* _phoneHeader();
+    QWidget* _table();
+    QWidget* _lineList();
+    QWidget* _breakdown(const QJsonObject& line, bool bare);
+    QWidget* _breakdownRows(const QJsonObject& line);
+    QString _noLines() const;
+    QString _status() const;
+    std::optional<QJsonObject> _selectedLine() const;
+
+    const std::optional<QString> _periodId;
+    const std::optional<QString> _lineId;
+    bool _network;
+    std::optional<QList<QJsonObject>> _periods;
+    std::optional<QJsonObject> _detail;
+    std::optional<QString> _selected;
+    std::optional<PayrollLineRequest> _line;
+    bool _lineOpened = false;
+
+    QVBoxLayout* _root;
+    QWidget* _content = nullptr;
+    QHBoxLayout* _panelRow = nullptr;
+    QWidget* _panel = nullptr;
+    bool _laidWide = false;
+    DetailSheet _sheet{QStringLiteral("payrollSheet")};
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Metric tiles in rows of as many as fit the width (cardsPerRow, up to the most the page allows
+// at that width), each (width - 12 × (n - 1)) / n wide with 12 px gaps; the tiles wrap.
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class TileGrid : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kGap = 12;
+    // most: the most tiles a row takes at a width.
+    TileGrid(std::vector<QWidget*> tiles, std::function<int(double width)> most, QWidget* parent = nullptr);
+    int perRow(int width) const;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(width, false); }
+    QSize sizeHint() const override { return {600, place(600, false)}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int place(int width, bool apply) const;
+    std::vector<QWidget*> _tiles;
+    std::function<int(double)> _most;
+};

@@ -1,0 +1,154 @@
+#pragma once
+// The payroll page over the fake server: small periods in each status, their details and the
+// breakdowns of their lines, and the page in a shown window (inside a page scope when asked).
+
+#include "../finance_pages/pages_fixture.h"
+#include "ui/common/page.h"
+#include "ui/finance/payroll_screen.h"
+#include "widgets/overlay.h"
+#include "widgets/painted_list.h"
+#include "widgets/table.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTest>
+
+namespace payroll_fixture {
+using Obj = QJsonObject;
+using Arr = QJsonArray;
+
+inline const QString kPeriods = kApi + QStringLiteral("/payroll-periods");
+
+inline Obj period(const QString& id, const QString& status, const QString& start = QStringLiteral("2026-03-01"),
+                  const QString& end = QStringLiteral("2026-03-15")) {
+    return Obj{{"id", id}, {"status", status}, {"name", QString(QStringLiteral("Период ") + id)}, {"startDate", start},
+               {"endDate", end}};
+}
+
+inline Obj line(const QString& id, const QString& name, const QString& withheld = QStringLiteral("0.00")) {
+    return Obj{{"id", id},
+               {"employeeId", QString(QStringLiteral("e-") + id)},
+               {"employeeName", name},
+               {"positionName", QStringLiteral("Повар")},
+               {"restaurantId", QStringLiteral("r2")},
+               {"restaurantName", QStringLiteral("Достык")},
+               {"shifts", 10},
+               {"hours", 80.5},
+               {"baseAmount", QStringLiteral("80000.00")},
+               {"deliveries", 0},
+               {"deliveryAmount", QStringLiteral("0.00")},
+               {"bonusAmount", QStringLiteral("5000.00")},
+               {"accrued", QStringLiteral("85000.00")},
+               {"withheld", withheld},
+               {"payable", QStringLiteral("85000.00")}};
+}
+
+inline Obj detail(const Obj& period, const Arr& lines = {}, const Arr& warnings = {}) {
+    return Obj{{"period", period},
+               {"totals", Obj{{"accrued", "170000.00"}, {"withheld", "1200.40"}, {"payable", "168799.60"},
+                              {"fines", "1500.50"}, {"employees", 2}}},
+               {"lines", lines},
+               {"warnings", warnings}};
+}
+
+inline Obj problemShifts(int count) {
+    Arr ids;
+    for (int i = 0; i < count; ++i)
+        ids.append(QStringLiteral("sh%1").arg(i));
+    return Obj{{"code", "PROBLEM_SHIFTS"}, {"message", "Смены с проблемой"}, {"details", Obj{{"shiftIds", ids}}}};
+}
+
+inline Obj lineDetail() {
+    return Obj{{"components", Arr{Obj{{"kind", "BASE_SHIFT"}, {"seq", 1}, {"quantity", 10}, {"rate", "8000.00"},
+                                      {"amount", "80000.00"}, {"sources", Arr{}}}}},
+               {"adjustments", Arr{}},
+               {"accrued", "85000.00"},
+               {"withheld", "0.00"},
+               {"payable", "85000.00"}};
+}
+
+// Two lines in each period; "p-open" is calculated and unblocked.
+inline void routes(FakeServer& s, const QList<Obj>& periods) {
+    Arr list;
+    for (const Obj& p : periods)
+        list.append(p);
+    s.on("GET", kPeriods, FakeResponse::json(items(list)));
+    for (const Obj& p : periods)
+        s.on("GET", kPeriods + u'/' + p.value("id").toString(),
+             FakeResponse::json(detail(p, Arr{line("l1", "Аружан Бекова"), line("l2", "Даулет Смагулов")})));
+    s.on("GET", kPeriods + QStringLiteral("/*/lines/*"), FakeResponse::json(lineDetail()));
+}
+
+struct PayrollPage {
+    PageFixture x;
+    std::unique_ptr<PageScope> scopeHolder;
+    PayrollScreen* screen = nullptr;
+    QStringList opened;
+
+    PayrollPage(const QStringList& rights, const std::function<void(FakeServer&)>& serverRoutes, int width = 1280,
+                std::optional<QString> periodId = std::nullopt, std::optional<QString> lineId = std::nullopt,
+                bool inScope = false)
+        : x(rights, serverRoutes) {
+        if (inScope)
+            new PageScope(x.window.get(), PageScopeData{.title = QStringLiteral("Зарплата"),
+                                                        .wide = true,
+                                                        .open = [this](const QString& place) { opened << place; }});
+        screen = new PayrollScreen(x.controller(), periodId, lineId, x.window.get());
+        x.window->layout()->addWidget(screen);
+        x.window->resize(width, 800);
+        x.window->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(x.window.get())); }();
+    }
+    // Waits for the first load to show a period (or to find none).
+    // The page's new parts show a turn after they are laid in.
+    bool loaded() {
+        return QTest::qWaitFor([this] { return screen->periods() && (screen->periods()->isEmpty() || screen->detail()); }) &&
+               queuedWorkDone();
+    }
+    bool shows(const QString& id) {
+        return QTest::qWaitFor([this, id] {
+                   return screen->detail() && screen->detail()->value("period").toObject().value("id").toString() == id;
+               }) &&
+               queuedWorkDone();
+    }
+    template <typename T = QWidget> T* find(const QString& key) const { return x.find<T>(key); }
+    bool visible(const QString& key) const {
+        QWidget* w = find(key);
+        return w && w->isVisibleTo(x.window.get());
+    }
+    // The "Ещё" menu's items, by key.
+    QStringList menuItems() {
+        QWidget* more = find(QStringLiteral("payrollMore"));
+        if (!more)
+            return {};
+        QTest::mouseClick(more, Qt::LeftButton);
+        QStringList out;
+        if (!QTest::qWaitFor([this] { return find(QStringLiteral("menu-payrollControl")) != nullptr; }))
+            return out;
+        for (const char* key : {"payrollControl", "payrollCalculate", "payrollCsv"})
+            if (find(QStringLiteral("menu-") + QLatin1String(key)))
+                out << QLatin1String(key);
+        return out;
+    }
+    void pick(const QString& item) {
+        QWidget* more = find(QStringLiteral("payrollMore"));
+        QVERIFY(more);
+        QTest::mouseClick(more, Qt::LeftButton);
+        QTRY_VERIFY(find(QStringLiteral("menu-") + item));
+        QWidget* entry = find(QStringLiteral("menu-") + item);
+        if (auto* button = qobject_cast<QAbstractButton*>(entry))
+            button->click();
+        else
+            QTest::mouseClick(entry, Qt::LeftButton);
+    }
+    int periodReads() { return x.server().count("GET", kPeriods); }
+};
+
+// The row of a painted table with that key, or -1.
+inline int rowOf(const TabroTable* table, const QString& key) {
+    for (int i = 0; i < table->rowCount(); ++i)
+        if (table->row(i).key == key)
+            return i;
+    return -1;
+}
+} // namespace payroll_fixture
