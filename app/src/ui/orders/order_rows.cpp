@@ -80,9 +80,18 @@ OrderRows::OrderRows(std::function<void(const QString&)> onTap, QWidget* parent)
 }
 
 namespace {
+// Thousands of rows share a few chips and one font: their sizes are told once per call.
 void keyed(std::vector<OrderRow>& rows) {
-    for (OrderRow& row : rows)
+    const QFontMetrics amount(amountFont());
+    QHash<QString, QSize> chips;
+    for (OrderRow& row : rows) {
         row.measure = row.title + u'\x1f' + row.subtitle + u'\x1f' + row.amount + u'\x1f' + row.chip;
+        auto chip = chips.constFind(row.chip);
+        if (chip == chips.cend())
+            chip = chips.insert(row.chip, TabroChip::chipSize(row.chip));
+        row.trailingWidth = std::max(amount.horizontalAdvance(row.amount), chip->width());
+        row.trailingHeight = amount.height() + 4 + chip->height();
+    }
 }
 } // namespace
 
@@ -115,26 +124,23 @@ int OrderRows::indexOf(const QString& id) const {
     return -1;
 }
 
-int OrderRows::_trailingWidth(const OrderRow& row) const {
-    return std::max(QFontMetrics(amountFont()).horizontalAdvance(row.amount), TabroChip::chipSize(row.chip).width());
-}
-
 QString OrderRows::measureKey(int index) const {
     return _rows[size_t(index)].measure;
 }
 
 int OrderRows::measureRow(int index, int width) const {
     const OrderRow& row = _rows[size_t(index)];
-    const int trailing = QFontMetrics(amountFont()).height() + 4 + TabroChip::chipSize(row.chip).height();
     // One pixel for the divider under the row.
-    return std::max(TabroMasterRow::rowHeight(width, row.title, row.subtitle, _trailingWidth(row)), trailing + 16) + 1;
+    return std::max(TabroMasterRow::rowHeight(width, row.title, row.subtitle, row.trailingWidth),
+                    row.trailingHeight + 16) +
+           1;
 }
 
 void OrderRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const OrderRow& row = _rows[size_t(index)];
     const QRect body = box.adjusted(0, 0, 0, -1);
-    const int trailingWidth = _trailingWidth(row);
+    const int trailingWidth = row.trailingWidth;
     TabroMasterRow::paintRow(p, body, t, row.title, row.subtitle, row.selected, trailingWidth);
     const QFontMetrics amountMetrics(amountFont());
     const QSize chip = TabroChip::chipSize(row.chip);

@@ -28,8 +28,10 @@ struct OrderRow {
     QString chip;
     TabroStatus tone = TabroStatus::neutral;
     bool selected = false;
-    // What the row's height depends on, made once with the row.
+    // What the row's height depends on, and its right part's size, made once with the row.
     QString measure{};
+    int trailingWidth = 0;
+    int trailingHeight = 0;
 };
 
 // Makes the rows of orders: each time is shown in its own branch's zone, as hours and minutes
@@ -74,7 +76,6 @@ protected:
     void pressRow(int row, int cell) override;
 
 private:
-    int _trailingWidth(const OrderRow& row) const;
     std::function<void(const QString&)> _onTap;
     std::vector<OrderRow> _rows;
 };
