@@ -86,6 +86,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payroll
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_windows
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_timesheet
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_orders_list
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -1,5 +1,7 @@
 #include "i18n/delivery_texts.h"
 
+#include "format/tabro_format.h"
+
 bool DeliveryTexts::_isOnePiece(const QString& quantity) {
     bool ok = false;
     const double value = quantity.trimmed().toDouble(&ok);
@@ -420,19 +422,19 @@ QString DeliveryTexts::createdVia(const QString& source) const {
 }
 
 QString DeliveryTexts::ordersAll(int count) const {
-    return u"Все "_qs + QString::number(count);
+    return u"Все "_qs + TabroFormat::number(count);
 }
 
 QString DeliveryTexts::ordersActive(int count) const {
-    return u"В работе "_qs + QString::number(count);
+    return u"В работе "_qs + TabroFormat::number(count);
 }
 
 QString DeliveryTexts::ordersCancelled(int count) const {
-    return u"Отменены "_qs + QString::number(count);
+    return u"Отменены "_qs + TabroFormat::number(count);
 }
 
 QString DeliveryTexts::ordersShown(int shown, int total) const {
-    return u"Показано "_qs + QString::number(shown) + u" из "_qs + QString::number(total);
+    return u"Показано "_qs + TabroFormat::number(shown) + u" из "_qs + TabroFormat::number(total);
 }
 
 QString DeliveryTexts::numberMark(const QString& value) const {

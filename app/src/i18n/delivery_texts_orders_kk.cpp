@@ -1,5 +1,7 @@
 #include "i18n/delivery_texts_kk.h"
 
+#include "format/tabro_format.h"
+
 QString DeliveryTextsKk::backToOrders() const {
     return QStringLiteral("Тапсырыстарға");
 }
@@ -158,19 +160,19 @@ QString DeliveryTextsKk::createdVia(const QString& source) const {
 }
 
 QString DeliveryTextsKk::ordersAll(int count) const {
-    return u"Барлығы "_qs + QString::number(count);
+    return u"Барлығы "_qs + TabroFormat::number(count);
 }
 
 QString DeliveryTextsKk::ordersActive(int count) const {
-    return u"Жұмыста "_qs + QString::number(count);
+    return u"Жұмыста "_qs + TabroFormat::number(count);
 }
 
 QString DeliveryTextsKk::ordersCancelled(int count) const {
-    return u"Жойылғаны "_qs + QString::number(count);
+    return u"Жойылғаны "_qs + TabroFormat::number(count);
 }
 
 QString DeliveryTextsKk::ordersShown(int shown, int total) const {
-    return QString::number(total) + u" ішінен "_qs + QString::number(shown) + u" көрсетілді"_qs;
+    return TabroFormat::number(total) + u" ішінен "_qs + TabroFormat::number(shown) + u" көрсетілді"_qs;
 }
 
 QString DeliveryTextsKk::nothingFoundFor(const QString& query) const {

@@ -1,6 +1,12 @@
 #include "state/orders_api.h"
 
+#include "api/api_exception.h"
+#include "api/api_paths.h"
+#include "api/core_api.h"
 #include "format/display_forms.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/answers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,11 +14,76 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 DecimalFormatError notASum(const QString& value) {
     return DecimalFormatError(QStringLiteral("not a sum of money: ") + value);
 }
 } // namespace
+
+const QStringList& activeOrderStatuses() {
+    static const QStringList codes{u"DRAFT"_s,   u"NEW"_s,      u"ACCEPTED"_s,         u"SCHEDULED"_s,
+                                   u"SENT_TO_PRODUCTION"_s,     u"COOKING"_s,          u"ASSEMBLING"_s,
+                                   u"READY_FOR_PICKUP"_s,       u"PICKED_UP"_s,        u"ON_THE_WAY"_s};
+    return codes;
+}
+
+TabroStatus orderStatusTone(const QString& status) {
+    if (status == u"DRAFT")
+        return TabroStatus::neutral;
+    if (status == u"PICKED_UP" || status == u"ON_THE_WAY")
+        return TabroStatus::info;
+    if (status == u"DELIVERED" || status == u"COMPLETED")
+        return TabroStatus::success;
+    if (status == u"RETURNED" || status == u"CANCELLED")
+        return TabroStatus::problem;
+    return TabroStatus::attention;
+}
+
+QCoro::Task<QJsonObject> OrdersApi::ordersPage(OrdersPageQuery query) const {
+    return _ordersPage(_c, std::move(query));
+}
+
+QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, OrdersPageQuery page) {
+    if (!c.currentBranch())
+        throw UserTextException(c.strings().stock().noBranchChosen());
+    ApiQuery query{{u"restaurantId"_s, c.currentBranch()->id},
+                   {u"from"_s, ymd(page.from)},
+                   {u"to"_s, ymd(page.to)}};
+    if (const QString trimmed = page.q.trimmed(); !trimmed.isEmpty())
+        query.append({u"q"_s, trimmed});
+    if (!page.status.isEmpty())
+        query.append({u"status"_s, page.status.join(u',')});
+    if (page.source)
+        query.append({u"source"_s, *page.source});
+    if (page.paymentTypeId)
+        query.append({u"paymentTypeId"_s, *page.paymentTypeId});
+    if (page.cursor)
+        query.append({u"cursor"_s, *page.cursor});
+    query.append({u"limit"_s, QString::number(page.limit)});
+    if (page.counts)
+        query.append({u"counts"_s, u"true"_s});
+    auto ordersCall = c.api().get(u"/orders"_s, query);
+    const QJsonValue answer = co_await std::move(ordersCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> OrdersApi::order(QString id) const {
+    return _read(_c, std::move(id), false);
+}
+
+QCoro::Task<QJsonObject> OrdersApi::orderHistory(QString id) const {
+    return _read(_c, std::move(id), true);
+}
+
+QCoro::Task<QJsonObject> OrdersApi::_read(BusinessController& c, QString id, bool history) {
+    // Made here, so that an id no path can carry fails the task rather than its caller.
+    const QString path = history ? apiPath({u"orders"_s, id, u"history"_s}) : apiPath({u"orders"_s, id});
+    auto readCall = c.api().get(path);
+    const QJsonValue answer = co_await std::move(readCall);
+    co_return answerObject(answer);
+}
 
 qint64 tiyn(const QString& value) {
     if (value.isNull())

@@ -1,14 +1,17 @@
 #pragma once
-// Orders: refunds and the preorders section.
+// Orders: the list of a branch page by page, one order and its history, and who sees orders,
+// refunds, preorders and order history.
 
 #include "state/business_controller.h"
 #include "state/rights.h"
+#include "theme/tabro_theme.h"
 
 #include <QDate>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,7 +23,20 @@ struct OrdersPageQuery {
     QDate to;
     int limit;
     QString q{};
+    // Status codes, sent joined with ","; empty: every status.
+    QStringList status{};
+    std::optional<QString> source{};
+    std::optional<QString> paymentTypeId{};
+    // The page after the one that gave it; none: the first page.
+    std::optional<QString> cursor{};
+    // Also the counts of the orders by status ("statusCounts").
+    bool counts = false;
 };
+
+// The ten statuses of orders still under way, in their order.
+const QStringList& activeOrderStatuses();
+// The tone of an order's status chip; attention for a code nobody knows.
+TabroStatus orderStatusTone(const QString& status);
 
 class OrdersApi {
 public:
@@ -38,10 +54,16 @@ public:
                                           "assembly.override", "delivery.view"});
     }
 
+    // GET /orders of the current branch; without one it fails before sending.
     QCoro::Task<QJsonObject> ordersPage(OrdersPageQuery query) const;
+    // The full order a card shows.
+    QCoro::Task<QJsonObject> order(QString id) const;
+    // What happened to the order: {itemsRecordedSince, items}.
+    QCoro::Task<QJsonObject> orderHistory(QString id) const;
 
 private:
     static QCoro::Task<QJsonObject> _ordersPage(BusinessController& c, OrdersPageQuery page);
+    static QCoro::Task<QJsonObject> _read(BusinessController& c, QString id, bool history);
 
     BusinessController& _c;
 };

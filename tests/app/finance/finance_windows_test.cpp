@@ -5,12 +5,12 @@
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/finance/finance_windows.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -146,7 +146,7 @@ private Q_SLOTS:
         auto* history = window.findChild<TabroButton*>(u"jrOrderHistory"_qs);
         QTest::mouseClick(history->face(), Qt::LeftButton);
         QTRY_VERIFY(visibleNamed(u"orderHistory-o7"_qs));
-        QCOMPARE(static_cast<StandInPage*>(visibleNamed(u"orderHistory-o7"_qs))->title(), u"История заказа № 1042"_qs);
+        QCOMPARE(visibleNamed(u"orderHistory-o7"_qs)->findChild<QLabel*>(u"historyNumber"_qs)->text(), u"№ 1042"_qs);
         QTest::mouseClick(window.findChild<QWidget*>(u"orderOpenFull"_qs), Qt::LeftButton);
         QTRY_VERIFY(visibleNamed(u"orderCard-o7"_qs));
     }

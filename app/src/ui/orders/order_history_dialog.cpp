@@ -1,19 +1,540 @@
 #include "ui/orders/order_history_dialog.h"
 
+#include "api/api_exception.h"
+#include "format/display_forms.h"
+#include "format/json_number.h"
 #include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/money.h"
+#include "state/orders_api.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/value_texts.h"
+#include "ui/orders/order_rows.h"
+#include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/painted_list.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
 
-OrderHistoryDialog::OrderHistoryDialog(BusinessController&, QString id, QString title, QWidget* parent)
-    : StandInPage(std::move(title), parent) {
-    setObjectName(QStringLiteral("orderHistory-") + id);
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kNbsp = QString(QChar(0x00A0));
+
+bool given(const QJsonValue& value) {
+    return !value.isUndefined() && !value.isNull();
 }
 
-TabroRoute* OrderHistoryDialog::show(QWidget* context, BusinessController& controller, const QString& id,
-                                     const QJsonValue& number) {
-    const Strings& s = Strings::of(context);
-    const QString numberText = number.isDouble() ? QString::number(number.toInteger()) : number.toString();
-    const QString title = s.finance().jrOrderHistory() + u' ' + s.delivery().numberMark(numberText);
+QString textOf(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+std::optional<QString> optionalText(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    if (value.isString())
+        return value.toString();
+    return std::nullopt;
+}
+
+// An amount of the history as the dialog writes it; a missing one counts as zero.
+QString amountOf(const QJsonObject& object, QStringView key) {
+    const QString text = jsonDecimalText(object.value(key));
+    return tenge(text.isEmpty() ? u"0"_s : text);
+}
+
+bool forbidden(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException& refusal) {
+        return refusal.statusCode == 403;
+    } catch (...) {
+        return false;
+    }
+}
+
+QString itemTitle(const QJsonObject& item) {
+    const QString name = textOf(item, u"name");
+    const QString size = textOf(item, u"sizeLabel");
+    if (size.isEmpty() || name.contains(size))
+        return name;
+    return name + u' ' + QString(size).replace(u' ', QChar(0x00A0));
+}
+
+QString modifiersOf(const QJsonObject& item) {
+    QStringList names;
+    for (const QJsonValue& modifier : item.value(u"modifiers").toArray()) {
+        // Texts, as the history sends them; an order's own modifiers are objects with a name.
+        const QString name = modifier.isObject() ? textOf(modifier.toObject(), u"name") : modifier.toString();
+        if (!name.isEmpty())
+            names << u"+"_s + kNbsp + name;
+    }
+    return names.join(u" · "_s);
+}
+
+// The wording of a state before or after the change; none when the kind has none.
+std::optional<QString> stateWording(const QString& kind, const QJsonValue& value, const DeliveryTexts& d) {
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject state = value.toObject();
+    if (kind == u"ITEM_ADDED" || kind == u"ITEM_REMOVED" || kind == u"QUANTITY_CHANGED" || kind == u"PRICE_CHANGED") {
+        // The server's decimal, so a weighed line keeps its fraction.
+        const QString quantity = jsonDecimalText(state.value(u"quantity"));
+        return d.historyItemState(quantity.isEmpty() ? u"1"_s : quantity, amountOf(state, u"unitPrice"),
+                                  amountOf(state, u"lineTotal"));
+    }
+    if (kind == u"DISCOUNT_CHANGED")
+        return d.historyDiscountState(amountOf(state, u"discountTotal"), amountOf(state, u"total"));
+    if (kind == u"PAYMENT_TYPE_CHANGED") {
+        const std::optional<QString> method = optionalText(state, u"method");
+        return method ? d.paymentMethod(*method) : d.historyNotChosen();
+    }
+    if (kind == u"STATUS_CHANGED" || kind == u"CANCELLED") {
+        const std::optional<QString> status = optionalText(state, u"status");
+        if (!status)
+            return std::nullopt;
+        return d.orderStatus(*status);
+    }
+    return std::nullopt;
+}
+
+QString paymentLine(const QJsonObject& after, const DeliveryTexts& d) {
+    const std::optional<QString> type = optionalText(after, u"paymentType");
+    const QString way = type ? *type : d.paymentMethod(textOf(after, u"method"));
+    return d.historyPayment(way, amountOf(after, u"amount"));
+}
+
+QStringList factsOf(const QString& kind, const QJsonObject& after, const QJsonObject& details, const DeliveryTexts& d) {
+    QStringList facts;
+    if (kind == u"PAYMENT" || kind == u"PARTIAL_PAYMENT") {
+        facts << paymentLine(after, d);
+        if (given(after.value(u"paidTotal")))
+            facts << d.historyPaidOf(amountOf(after, u"paidTotal"), amountOf(after, u"orderTotal"));
+    } else if (kind == u"PAYMENT_FAILED") {
+        facts << paymentLine(after, d);
+    } else if (kind == u"REFUND") {
+        facts << d.historyRefund(amountOf(after, u"amount"), textOf(after, u"status") == u"FAILED");
+        const QString channel = textOf(after, u"channel");
+        if (channel == u"SAME_METHOD" || channel == u"KASPI_TRANSFER")
+            facts << d.historyRefundChannel(channel);
+    } else if (kind == u"RECEIPT_PRINTED" || kind == u"RECEIPT_REPRINTED") {
+        if (given(after.value(u"reprintNo")))
+            facts << d.historyReprintNo(clampedInt(jsonWhole(after.value(u"reprintNo")).value_or(0)));
+        const std::optional<QString> printer = optionalText(after, u"printer");
+        const std::optional<QString> status = optionalText(after, u"status");
+        if (printer || status)
+            facts << d.historyPrinter(printer.value_or(QString()), d.printJobStatus(status.value_or(QString())));
+    } else if (kind == u"DISCOUNT_CHANGED") {
+        std::optional<QString> amount;
+        if (given(details.value(u"amount")))
+            amount = amountOf(details, u"amount");
+        std::optional<QString> percent;
+        if (given(details.value(u"percent")))
+            percent = jsonDecimalText(details.value(u"percent")).replace(u'.', u',');
+        facts << d.historyDiscountChange(textOf(details, u"action") != u"REMOVED", amount,
+                                         optionalText(details, u"code"), textOf(details, u"kind"), percent);
+    } else if (kind == u"RISK_EVENT") {
+        facts << d.historyRisk(textOf(details, u"riskKind"));
+        if (given(details.value(u"amount")))
+            facts << d.historyAmount(amountOf(details, u"amount"));
+        if (given(details.value(u"approvedBy")))
+            facts << d.historyApproved();
+    }
+    return facts;
+}
+
+void clearBox(QVBoxLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+}
+
+} // namespace
+
+std::function<QDateTime()>& dispatchNow() {
+    static std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    return now;
+}
+
+HistoryEventView historyEventView(const QJsonObject& event, const DeliveryTexts& d, const BranchClock& clock,
+                                  const QDateTime& now) {
+    HistoryEventView view;
+    if (const std::optional<QDateTime> at = branchTime(event.value(u"occurredAt").toVariant(), clock)) {
+        view.time = hhmm(*at);
+        if (at->date() != clock.of(now).date())
+            view.day = at->date().toString(u"dd.MM"_s);
+    }
+    const QString kind = textOf(event, u"kind");
+    view.kind = d.historyKind(kind);
+    view.author = textOf(event, u"userName");
+    if (const QJsonValue item = event.value(u"item"); item.isObject()) {
+        view.item = itemTitle(item.toObject());
+        view.modifiers = modifiersOf(item.toObject());
+    }
+    view.was = stateWording(kind, event.value(u"before"), d).value_or(QString());
+    view.became = stateWording(kind, event.value(u"after"), d).value_or(QString());
+    view.facts = factsOf(kind, event.value(u"after").toObject(), event.value(u"details").toObject(), d);
+    if (const QString reason = textOf(event, u"reason"); !reason.isEmpty())
+        view.reason = d.historyReason(reason);
+    if (const QString comment = textOf(event, u"comment"); !comment.isEmpty())
+        view.comment = d.historyComment(comment);
+    return view;
+}
+
+// ---- the journal's entries
+
+namespace {
+
+// The journal's row of an entry, until the journal's own tile comes: what was done, by whom
+// and when.
+TabroRowValues entryRow(const QJsonObject& entry, const BranchClock& clock) {
+    const QString id = entry.value(u"id").isString() ? entry.value(u"id").toString()
+                                                     : QString::number(entry.value(u"id").toInteger());
+    QStringList subtitle;
+    if (const std::optional<QDateTime> at = branchTime(entry.value(u"occurredAt").toVariant(), clock))
+        subtitle << at->toString(u"dd.MM.yyyy HH:mm"_s);
+    const QJsonValue actor = entry.value(u"actor");
+    if (actor.isObject() && actor.toObject().value(u"name").isString())
+        subtitle << actor.toObject().value(u"name").toString();
+    if (const QString reason = textOf(entry, u"reason"); !reason.isEmpty())
+        subtitle << reason;
+    return TabroRowValues{.key = u"journalEntry-"_s + id,
+                          .title = textOf(entry, u"description"),
+                          .subtitle = subtitle.join(u" · "_s)};
+}
+
+} // namespace
+
+_OrderEvents::_OrderEvents(BusinessController& controller, QString orderId, QWidget* parent)
+    : AppScreen(controller, parent), _orderId(std::move(orderId)) {
+    setObjectName(u"orderEvents-"_s + _orderId);
+    _box = new QVBoxLayout(this);
+    _box->setContentsMargins(0, 0, 0, 0);
+    _show();
+}
+
+void _OrderEvents::setEntries(QList<QJsonObject> entries, QJsonObject words) {
+    _entries = std::move(entries);
+    _words = std::move(words);
+    _error = nullptr;
+    _show();
+}
+
+void _OrderEvents::setError(std::exception_ptr error) {
+    _error = std::move(error);
+    _show();
+}
+
+void _OrderEvents::_show() {
+    if (!_box)
+        return;
+    clearBox(_box);
+    const Strings& s = Strings::of(this);
+    const TabroTheme& t = theme();
+    if (_error && forbidden(_error)) {
+        _box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                         .title = s.delivery().historyForbidden(),
+                                         .icon = TabroIcon::named(u"lock"),
+                                         .key = u"eventsForbidden"_s},
+                                        this));
+    } else if (_error) {
+        _box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                         .title = s.journal().failed(),
+                                         .text = errorMessage(_error, s),
+                                         .icon = TabroIcon::named(u"error_outline"),
+                                         .key = u"eventsFailed"_s},
+                                        this));
+    } else if (!_entries) {
+        auto* spinner = new TabroSpinner(28, this);
+        spinner->setObjectName(u"eventsLoading"_s);
+        _box->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else if (_entries->isEmpty()) {
+        _box->addWidget(tabroPlainLabel(s.journal().historyEmpty(), 14, QFont::Normal, t.neutrals.muted, u"eventsEmpty"_s));
+    } else {
+        const BranchClock clock = chosenBranchClock();
+        std::vector<TabroRowValues> rows;
+        rows.reserve(size_t(_entries->size()));
+        for (const QJsonObject& entry : *_entries)
+            rows.push_back(entryRow(entry, clock));
+        auto* list = new TabroRowList(std::move(rows), this);
+        list->setObjectName(u"eventsList"_s);
+        _box->addWidget(list);
+    }
+    _box->addStretch(1);
+}
+
+// ---- the dialog
+
+OrderHistoryDialog::OrderHistoryDialog(BusinessController& controller, QString orderId, QJsonValue number,
+                                       std::optional<QString> zone, QWidget* parent)
+    : AppScreen(controller, parent), _orderId(std::move(orderId)), _number(std::move(number)),
+      _zone(std::move(zone)) {
+    setObjectName(u"orderHistory-"_s + _orderId);
+    setMinimumHeight(560);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(24, 20, 12, 20);
+    root->setSpacing(12);
+
+    auto* head = new QHBoxLayout;
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    _title = tabroMakeLabel(this, {});
+    _title->setObjectName(u"historyTitle"_s);
+    titles->addWidget(_title);
+    _numberLabel = tabroMakeLabel(this, {});
+    _numberLabel->setObjectName(u"historyNumber"_s);
+    titles->addWidget(_numberLabel);
+    head->addLayout(titles, 1);
+    auto* close = new TabroCloseButton(
+        [this] {
+            if (TabroRoute* route = TabroRoute::of(this))
+                route->pop(QVariant());
+        },
+        this);
+    close->setObjectName(u"historyClose"_s);
+    head->addWidget(close, 0, Qt::AlignTop);
+    root->addLayout(head);
+
+    _tabs = new TabroSegmented({.onChanged = [this](const QVariant& v) { setTab(v.toString()); }}, this);
+    _tabs->setObjectName(u"historyTabs"_s);
+    root->addWidget(_tabs, 0, Qt::AlignLeft);
+
+    _stack = new QStackedWidget(this);
+    auto* scroll = new QScrollArea(_stack);
+    scroll->setObjectName(u"historyOperations"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    _operations = new QWidget;
+    _operationsBox = new QVBoxLayout(_operations);
+    _operationsBox->setContentsMargins(0, 0, 12, 0);
+    _operationsBox->setSpacing(10);
+    scroll->setWidget(_operations);
+    // The dialog's own surface shows through.
+    scroll->viewport()->setAutoFillBackground(false);
+    _operations->setAutoFillBackground(false);
+    _stack->addWidget(scroll);
+    _eventsHolder = new QWidget(_stack);
+    auto* eventsBox = new QVBoxLayout(_eventsHolder);
+    eventsBox->setContentsMargins(0, 0, 12, 0);
+    _stack->addWidget(_eventsHolder);
+    root->addWidget(_stack, 1);
+
+    new ReloadOnLanguage(this, controller.language(), [this] {
+        retranslate();
+        _load();
+    });
+    retranslate();
+    _load();
+}
+
+TabroRoute* OrderHistoryDialog::show(QWidget* context, BusinessController& controller, const QString& orderId,
+                                     const QJsonValue& number, const std::optional<QString>& zone) {
     BusinessController* c = &controller;
     return showTabroDialog(
-        context, [c, id, title](TabroRoute*) -> QWidget* { return new OrderHistoryDialog(*c, id, title); }, 560);
+        context,
+        [c, orderId, number, zone](TabroRoute*) -> QWidget* { return new OrderHistoryDialog(*c, orderId, number, zone); },
+        720);
+}
+
+void OrderHistoryDialog::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto historyCall = OrdersApi(controller()).orderHistory(_orderId);
+        const QJsonObject history = co_await ticket.step(historyCall);
+        _history = history;
+        _shownKey.clear();
+    });
+}
+
+std::exception_ptr OrderHistoryDialog::error() const {
+    return calls().failure(kLoad);
+}
+
+bool OrderHistoryDialog::loading() const {
+    return calls().busy(kLoad);
+}
+
+void OrderHistoryDialog::showFailure(const QString& key) {
+    // The history's failure stands in the dialog.
+    if (key != kLoad)
+        AppScreen::showFailure(key);
+}
+
+void OrderHistoryDialog::setTab(const QString& tab) {
+    _tab = tab;
+    if (_tab == u"events") {
+        // Each visit builds the panel anew, and its loader reads the journal again.
+        if (_events)
+            _events->deleteLater();
+        _events = new _OrderEvents(controller(), _orderId, _eventsHolder);
+        _eventsHolder->layout()->addWidget(_events);
+    }
+    retranslate();
+}
+
+void OrderHistoryDialog::retranslate() {
+    if (!_stack)
+        return;
+    const Strings& s = Strings::of(this);
+    const TabroTheme& t = theme();
+    _title->setText(s.delivery().operationHistory());
+    tabroStyleLabel(_title, 22, QFont::Bold, t.neutrals.text);
+    _numberLabel->setText(s.delivery().numberMark(orderNumberText(_number)));
+    tabroStyleLabel(_numberLabel, 14, QFont::Normal, t.neutrals.muted);
+    _tabs->setParams({.segments = {{u"operations"_s, s.journal().orderOperations(), u"historyTab-operations"_s},
+                                   {u"events"_s, s.journal().orderEvents(), u"historyTab-events"_s}},
+                      .selected = _tab,
+                      .onChanged = [this](const QVariant& v) { setTab(v.toString()); }});
+    _shownKey.clear();
+    apply();
+}
+
+void OrderHistoryDialog::restyle() {
+    retranslate();
+    AppScreen::restyle();
+}
+
+void OrderHistoryDialog::apply() {
+    if (!_stack)
+        return;
+    const bool wasLoading = std::exchange(_wasLoading, loading());
+    _stack->setCurrentIndex(_tab == u"events" ? 1 : 0);
+    _showOperations();
+    if (wasLoading && !_wasLoading)
+        Q_EMIT historyRead();
+}
+
+void OrderHistoryDialog::_showOperations() {
+    const std::exception_ptr failure = error();
+    const QString state = failure ? (forbidden(failure) ? u"forbidden"_s : u"failed"_s)
+                                  : (_history ? u"history"_s : u"loading"_s);
+    if (state == _shownKey)
+        return;
+    _shownKey = state;
+    clearBox(_operationsBox);
+    const Strings& s = Strings::of(this);
+    const DeliveryTexts& d = s.delivery();
+    const TabroTheme& t = theme();
+    if (state == u"forbidden") {
+        _operationsBox->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                                   .title = d.historyForbidden(),
+                                                   .icon = TabroIcon::named(u"lock"),
+                                                   .key = u"historyForbidden"_s},
+                                                  _operations));
+    } else if (state == u"failed") {
+        _operationsBox->addWidget(
+            tabroPlainLabel(errorMessage(failure, s), 14, QFont::Normal, t.neutrals.text, u"historyError"_s));
+        _operationsBox->addWidget(new TabroButton({.label = d.common().retry(),
+                                                   .action = [this] { _load(); },
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .compact = true,
+                                                   .key = u"historyRetry"_s},
+                                                  _operations),
+                                  0, Qt::AlignLeft);
+    } else if (state == u"loading") {
+        auto* spinner = new TabroSpinner(28, _operations);
+        spinner->setObjectName(u"historyLoading"_s);
+        _operationsBox->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else {
+        const BranchClock clock = _zone ? BranchClock(_zone) : chosenBranchClock();
+        if (const std::optional<QDateTime> since = branchTime(_history->value(u"itemsRecordedSince").toVariant(), clock))
+            _operationsBox->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                                       .title = d.historyNotRecorded(dmyDate(since->date())),
+                                                       .icon = TabroIcon::named(u"info"),
+                                                       .key = u"historyNotRecorded"_s},
+                                                      _operations));
+        QList<QJsonObject> events;
+        for (const QJsonValue& value : _history->value(u"items").toArray())
+            if (value.isObject())
+                events.append(value.toObject());
+        if (events.isEmpty())
+            _operationsBox->addWidget(tabroPlainLabel(d.noOperationsYet(), 14, QFont::Normal, t.neutrals.muted,
+                                           u"historyNoOperations"_s));
+        const QDateTime now = dispatchNow()();
+        for (int i = 0; i < events.size(); ++i) {
+            QWidget* row = _eventRow(historyEventView(events[i], d, clock, now), i + 1 == events.size());
+            row->setObjectName(u"historyEvent-"_s + QString::number(i));
+            _operationsBox->addWidget(row);
+        }
+    }
+    _operationsBox->addStretch(1);
+}
+
+QWidget* OrderHistoryDialog::_eventRow(const HistoryEventView& view, bool last) const {
+    const TabroTheme& t = theme();
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    auto* row = new QWidget(_operations);
+    auto* outer = new QVBoxLayout(row);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(10);
+    auto* columns = new QHBoxLayout;
+    columns->setSpacing(12);
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->setSpacing(0);
+    auto* leftBox = new QWidget(row);
+    leftBox->setFixedWidth(int(52 * tabroTextScale(this)));
+    leftBox->setLayout(left);
+    if (!view.time.isEmpty())
+        left->addWidget(tabroPlainLabel(view.time, 14, QFont::DemiBold, t.neutrals.text, u"eventTime"_s));
+    if (!view.day.isEmpty())
+        left->addWidget(tabroPlainLabel(view.day, 12, QFont::Normal, t.neutrals.muted, u"eventDay"_s));
+    left->addStretch(1);
+    columns->addWidget(leftBox);
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(2);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(6);
+    head->addWidget(tabroPlainLabel(view.kind, 14, QFont::DemiBold, t.neutrals.text, u"eventKind"_s));
+    if (!view.author.isEmpty())
+        head->addWidget(tabroPlainLabel(view.author, 13, QFont::Normal, t.neutrals.muted, u"eventAuthor"_s), 1);
+    else
+        head->addStretch(1);
+    right->addLayout(head);
+    if (!view.item.isEmpty()) {
+        right->addWidget(tabroPlainLabel(view.item, 14, QFont::DemiBold, t.neutrals.text, u"eventItem"_s));
+        if (!view.modifiers.isEmpty())
+            right->addWidget(tabroPlainLabel(view.modifiers, 13, QFont::Normal, t.neutrals.text, u"eventModifiers"_s));
+    }
+    const auto labelled = [&](const QString& caption, const QString& wording, const QString& key) {
+        auto* pair = new QHBoxLayout;
+        pair->setSpacing(0);
+        pair->addWidget(tabroPlainLabel(caption + u": "_s, 13, QFont::DemiBold, t.neutrals.text), 0, Qt::AlignTop);
+        pair->addWidget(tabroPlainLabel(wording, 13, QFont::Normal, t.neutrals.text, key), 1);
+        right->addLayout(pair);
+    };
+    if (!view.was.isEmpty())
+        labelled(d.historyWas(), view.was, u"eventWas"_s);
+    if (!view.became.isEmpty())
+        labelled(d.historyBecame(), view.became, u"eventBecame"_s);
+    for (const QString& fact : view.facts)
+        right->addWidget(tabroPlainLabel(fact, 13, QFont::Normal, t.neutrals.text, u"eventFact"_s));
+    if (!view.reason.isEmpty())
+        right->addWidget(tabroPlainLabel(view.reason, 13, QFont::Normal, t.neutrals.text, u"eventReason"_s));
+    if (!view.comment.isEmpty())
+        right->addWidget(tabroPlainLabel(view.comment, 13, QFont::Normal, t.neutrals.text, u"eventComment"_s));
+    columns->addLayout(right, 1);
+    outer->addLayout(columns);
+    if (!last) {
+        auto* divider = new QFrame(row);
+        divider->setFrameShape(QFrame::HLine);
+        divider->setFixedHeight(1);
+        outer->addWidget(divider);
+    }
+    return row;
 }

@@ -1,20 +1,127 @@
 #pragma once
-// The history of one order as a dialog; it stands in, naming the order, until the orders
-// section comes.
+// What happened to one order, as a dialog: its operations as the server recorded them (with
+// time, author and the facts of each change) and, on a second tab, the journal's entries about
+// the order.
 
-#include "ui/common/stand_in_page.h"
+#include "ui/app_screen.h"
+#include "ui/common/branch_clock.h"
 
+#include <QDateTime>
+#include <QJsonObject>
 #include <QJsonValue>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
-class BusinessController;
+#include <exception>
+#include <functional>
+#include <optional>
+
+class DeliveryTexts;
+class QStackedWidget;
+class QVBoxLayout;
 class TabroRoute;
+class TabroSegmented;
 
-class OrderHistoryDialog : public StandInPage {
+// The dispatch screens' clock: what "today" is for the times they show. Tests replace it.
+std::function<QDateTime()>& dispatchNow();
+
+// One recorded operation as the dialog words it; empty texts are left out.
+struct HistoryEventView {
+    QString time;        // hh:mm in the dialog's zone; empty when the moment cannot be read
+    QString day;         // dd.MM, only when the moment is not today there
+    QString kind;
+    QString author;
+    QString item;        // the line's name with its size
+    QString modifiers;   // "+ a · + b"
+    QString was;
+    QString became;
+    QStringList facts;
+    QString reason;
+    QString comment;
+};
+
+// How the dialog words an event of the history, its times in the clock's zone.
+HistoryEventView historyEventView(const QJsonObject& event, const DeliveryTexts& texts, const BranchClock& clock,
+                                  const QDateTime& now);
+
+// The journal's entries about the order. Its loader hands in the entries and the journal's
+// wording, or the failure.
+class _OrderEvents : public AppScreen {
     Q_OBJECT
 public:
-    OrderHistoryDialog(BusinessController& controller, QString id, QString title, QWidget* parent = nullptr);
-    // Opens the dialog of the order over the context's window.
-    static TabroRoute* show(QWidget* context, BusinessController& controller, const QString& id,
-                            const QJsonValue& number);
+    _OrderEvents(BusinessController& controller, QString orderId, QWidget* parent = nullptr);
+
+    const QString& orderId() const { return _orderId; }
+    void setEntries(QList<QJsonObject> entries, QJsonObject words = {});
+    void setError(std::exception_ptr error);
+
+protected:
+    void retranslate() override { _show(); }
+    void restyle() override {
+        _show();
+        AppScreen::restyle();
+    }
+
+private:
+    void _show();
+    QString _orderId;
+    std::optional<QList<QJsonObject>> _entries;
+    QJsonObject _words;
+    std::exception_ptr _error;
+    QVBoxLayout* _box = nullptr;
+};
+
+class OrderHistoryDialog : public AppScreen {
+    Q_OBJECT
+public:
+    // number: shown as text, may be absent; zone: the order's branch's, else the chosen one's.
+    OrderHistoryDialog(BusinessController& controller, QString orderId, QJsonValue number,
+                       std::optional<QString> zone = std::nullopt, QWidget* parent = nullptr);
+
+    // Opens the dialog of the order over the context's window, 720 wide.
+    static TabroRoute* show(QWidget* context, BusinessController& controller, const QString& orderId,
+                            const QJsonValue& number, const std::optional<QString>& zone = std::nullopt);
+
+    // Reads the history again; the answer shown stays until a new one comes.
+    void _load();
+    const std::optional<QJsonObject>& history() const { return _history; }
+    std::exception_ptr error() const;
+    bool loading() const;
+    const QString& tab() const { return _tab; }
+    void setTab(const QString& tab);
+    _OrderEvents* events() const { return _events; }
+
+Q_SIGNALS:
+    // A read of the history ended, with an answer or a failure.
+    void historyRead();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void showFailure(const QString& key) override;
+
+private:
+    void _showOperations();
+    QWidget* _eventRow(const HistoryEventView& view, bool last) const;
+
+    QString _orderId;
+    QJsonValue _number;
+    std::optional<QString> _zone;
+    std::optional<QJsonObject> _history;
+    QString _tab = QStringLiteral("operations");
+    bool _wasLoading = false;
+    // What the operations panel shows now: it is built again when that changes.
+    QString _shownKey;
+
+    // Made in the constructor; none before (a style change may come first).
+    class QLabel* _title = nullptr;
+    class QLabel* _numberLabel = nullptr;
+    TabroSegmented* _tabs = nullptr;
+    QStackedWidget* _stack = nullptr;
+    QWidget* _operations = nullptr;
+    QVBoxLayout* _operationsBox = nullptr;
+    QWidget* _eventsHolder = nullptr;
+    _OrderEvents* _events = nullptr;
 };

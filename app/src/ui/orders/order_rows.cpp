@@ -1,0 +1,175 @@
+#include "ui/orders/order_rows.h"
+
+#include "format/tabro_format.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/money.h"
+#include "state/orders_api.h"
+#include "ui/common/branch_time.h"
+#include "widgets/components.h"
+#include "widgets/master_detail.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDot = u" · "_s;
+
+QFont amountFont() {
+    return tabroKitFont(14, 600);
+}
+
+QString textOf(const QJsonObject& order, QStringView key) {
+    const QJsonValue value = order.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+} // namespace
+
+QString orderNumberText(const QJsonValue& number) {
+    if (number.isDouble())
+        return QString::number(number.toInteger());
+    return number.isString() ? number.toString() : QString();
+}
+
+OrderRowMaker::OrderRowMaker(const BusinessController& controller, const Strings& strings, const QWidget* context,
+                             bool oneDay)
+    : _c(controller), _s(strings), _context(context), _oneDay(oneDay) {}
+
+OrderRow OrderRowMaker::operator()(const QJsonObject& order) {
+    const DeliveryTexts& d = _s.delivery();
+    OrderRow row;
+    row.id = textOf(order, u"id");
+    const QString branchId = textOf(order, u"restaurantId");
+    auto zone = _zoneOfBranch.constFind(branchId);
+    if (zone == _zoneOfBranch.cend())
+        zone = _zoneOfBranch.insert(branchId, zoneOf(_c.branches(), branchId));
+    QString time;
+    if (const std::optional<QDateTime> at = branchTime(order.value(u"createdAt").toVariant(), *zone)) {
+        time = _oneDay ? TabroFormat::time(*at)
+                       : TabroFormat::dayMonth(_context, at->date()) + u", "_s + TabroFormat::time(*at);
+    }
+    row.title = d.numberMark(orderNumberText(order.value(u"number")));
+    if (!time.isEmpty())
+        row.title += kDot + time;
+    QStringList subtitle{d.common().orderSource(textOf(order, u"source")), d.orderType(textOf(order, u"orderType"))};
+    if (const QString name = textOf(order, u"customerName"); !name.isEmpty())
+        subtitle << name;
+    if (const QString phone = textOf(order, u"customerPhone"); !phone.isEmpty())
+        subtitle << TabroFormat::phone(phone);
+    row.subtitle = subtitle.join(kDot);
+    const QString total = jsonDecimalText(order.value(u"total"));
+    row.amount = TabroFormat::money(total.isNull() ? u"0"_s : total);
+    if (order.value(u"training").toBool()) {
+        row.chip = d.training();
+        row.tone = TabroStatus::attention;
+    } else {
+        const QString status = textOf(order, u"status");
+        row.chip = d.orderStatus(status);
+        row.tone = orderStatusTone(status);
+    }
+    return row;
+}
+
+OrderRows::OrderRows(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroPaintedList(parent), _onTap(std::move(onTap)) {
+    setObjectName(u"orderRows"_s);
+}
+
+namespace {
+// Thousands of rows share a few chips and one font: their sizes are told once per call.
+void keyed(std::vector<OrderRow>& rows) {
+    const QFontMetrics amount(amountFont());
+    QHash<QString, QSize> chips;
+    for (OrderRow& row : rows) {
+        row.measure = row.title + u'\x1f' + row.subtitle + u'\x1f' + row.amount + u'\x1f' + row.chip;
+        auto chip = chips.constFind(row.chip);
+        if (chip == chips.cend())
+            chip = chips.insert(row.chip, TabroChip::chipSize(row.chip));
+        row.trailingWidth = std::max(amount.horizontalAdvance(row.amount), chip->width());
+        row.trailingHeight = amount.height() + 4 + chip->height();
+    }
+}
+} // namespace
+
+void OrderRows::setRows(std::vector<OrderRow> rows) {
+    keyed(rows);
+    _rows = std::move(rows);
+    rowsChanged();
+}
+
+void OrderRows::appendRows(std::vector<OrderRow> rows) {
+    keyed(rows);
+    _rows.insert(_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    rowsChanged();
+}
+
+void OrderRows::select(const std::optional<QString>& id) {
+    for (int i = 0; i < int(_rows.size()); ++i) {
+        const bool selected = id && _rows[size_t(i)].id == *id;
+        if (_rows[size_t(i)].selected != selected) {
+            _rows[size_t(i)].selected = selected;
+            update(rowRect(i));
+        }
+    }
+}
+
+int OrderRows::indexOf(const QString& id) const {
+    for (int i = 0; i < int(_rows.size()); ++i)
+        if (_rows[size_t(i)].id == id)
+            return i;
+    return -1;
+}
+
+QString OrderRows::measureKey(int index) const {
+    return _rows[size_t(index)].measure;
+}
+
+int OrderRows::measureRow(int index, int width) const {
+    const OrderRow& row = _rows[size_t(index)];
+    // One pixel for the divider under the row.
+    return std::max(TabroMasterRow::rowHeight(width, row.title, row.subtitle, row.trailingWidth),
+                    row.trailingHeight + 16) +
+           1;
+}
+
+void OrderRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const OrderRow& row = _rows[size_t(index)];
+    const QRect body = box.adjusted(0, 0, 0, -1);
+    const int trailingWidth = row.trailingWidth;
+    TabroMasterRow::paintRow(p, body, t, row.title, row.subtitle, row.selected, trailingWidth);
+    const QFontMetrics amountMetrics(amountFont());
+    const QSize chip = TabroChip::chipSize(row.chip);
+    const int stack = amountMetrics.height() + 4 + chip.height();
+    const int right = body.right() + 1 - 10;
+    const int top = body.top() + (body.height() - stack) / 2;
+    p.save();
+    p.setFont(amountFont());
+    p.setPen(row.selected ? t.palette.onSoft : t.neutrals.text);
+    p.drawText(QRect(right - trailingWidth, top, trailingWidth, amountMetrics.height()),
+               Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, row.amount);
+    p.restore();
+    TabroChip::paintChip(p, QRectF(right - chip.width(), top + amountMetrics.height() + 4, chip.width(), chip.height()),
+                         row.chip, t.status(row.tone));
+    if (index + 1 < int(_rows.size()))
+        p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), t.neutrals.divider);
+    if (row.selected)
+        TabroSelectedMark::paintBeside(p, QRectF(body), t);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(body), 12, t, state.hovered, state.focused);
+}
+
+QString OrderRows::spokenRow(int index) const {
+    const OrderRow& row = _rows[size_t(index)];
+    return tabroSpokenRow({row.title, row.subtitle, row.amount, row.chip});
+}
+
+void OrderRows::pressRow(int index, int) {
+    // The tap may set new rows.
+    const QString id = _rows[size_t(index)].id;
+    _onTap(id);
+}

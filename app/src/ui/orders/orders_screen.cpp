@@ -1,0 +1,535 @@
+#include "ui/orders/orders_screen.h"
+
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/view_bar.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/orders/order_rows.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+#include "widgets/states.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+// A first-page read drops the further page asked before it.
+const QString kMore = u"more"_s;
+const QString kPaymentTypes = u"paymentTypes"_s;
+
+const QStringList kChannels{u"POS"_s, u"OPERATOR"_s, u"WEB"_s, u"APP"_s, u"AGGREGATOR"_s, u"KIOSK"_s};
+
+class TimerWait final : public OrdersSearchWait {
+public:
+    explicit TimerWait(QObject* owner) : _timer(new QTimer(owner)) {
+        _timer->setSingleShot(true);
+        _timer->setInterval(OrdersScreen::kSearchWaitMs);
+        QObject::connect(_timer, &QTimer::timeout, owner, [this] {
+            if (fire)
+                fire();
+        });
+    }
+    ~TimerWait() override { delete _timer; }
+    void restart() override { _timer->start(); }
+    void cancel() override { _timer->stop(); }
+    bool pending() const override { return _timer->isActive(); }
+
+private:
+    QTimer* _timer;
+};
+
+QList<QJsonObject> itemsOf(const QJsonObject& answer) {
+    QList<QJsonObject> items;
+    for (const QJsonValue& value : answer.value(u"items").toArray())
+        if (value.isObject())
+            items.append(value.toObject());
+    return items;
+}
+
+std::optional<QString> cursorOf(const QJsonObject& answer) {
+    const QJsonValue next = answer.value(u"nextCursor");
+    return next.isString() && !next.toString().isEmpty() ? std::optional(next.toString()) : std::nullopt;
+}
+
+QString idOf(const QJsonObject& order) {
+    const QJsonValue id = order.value(u"id");
+    return id.isString() ? id.toString() : QString();
+}
+
+// A holder whose one block is made again when what it says changes.
+void replaceBlock(QWidget* holder, QWidget* block) {
+    auto* box = static_cast<QVBoxLayout*>(holder->layout());
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* old = item->widget())
+            old->deleteLater();
+        delete item;
+    }
+    box->addWidget(block);
+}
+
+QWidget* holderIn(QWidget* parent, const QString& key) {
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(key);
+    auto* box = new QVBoxLayout(holder);
+    box->setContentsMargins(0, 24, 0, 24);
+    return holder;
+}
+
+} // namespace
+
+OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::milliseconds refreshPeriod, QWidget* parent)
+    : AppScreen(controller, parent), _refreshPeriod(refreshPeriod) {
+    setObjectName(u"ordersScreen"_s);
+    _wait = std::make_unique<TimerWait>(this);
+    _wait->fire = [this] { _searchDue(); };
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(new PageTitle(nullptr, this));
+    _listHalf = new QWidget(this);
+    _listHalf->setObjectName(u"ordersList"_s);
+    root->addWidget(_listHalf);
+    auto* column = new QVBoxLayout(_listHalf);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+
+    _search = new QLineEdit(_listHalf);
+    _search->setObjectName(u"ordersSearch"_s);
+    _searchIcon = _search->addAction(QIcon(), QLineEdit::LeadingPosition);
+    _clear = _search->addAction(QIcon(), QLineEdit::TrailingPosition);
+    _clear->setObjectName(u"ordersSearchClear"_s);
+    _clear->setVisible(false);
+    connect(_clear, &QAction::triggered, this, [this] { _search->clear(); });
+    connect(_search, &QLineEdit::textChanged, this, &OrdersScreen::_searchChanged);
+    connect(_search, &QLineEdit::returnPressed, this, &OrdersScreen::_searchNow);
+    column->addWidget(_search);
+
+    _groups = new TabroSegmented({.onChanged = [this](const QVariant& v) { setGroup(v.toString()); }, .wrap = true},
+                                 _listHalf);
+    _groups->setObjectName(u"ordersGroups"_s);
+    column->addWidget(_groups);
+
+    auto* selects = new QWidget(_listHalf);
+    auto* wrap = new WrapLayout(selects, 8);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    _channel = new TabroSelect({}, selects);
+    _channel->setObjectName(u"ordersChannel"_s);
+    wrap->addWidget(_channel);
+    _payment = new TabroSelect({}, selects);
+    _payment->setObjectName(u"ordersPayment"_s);
+    wrap->addWidget(_payment);
+    column->addWidget(selects);
+
+    auto* divider = new QFrame(_listHalf);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    column->addWidget(divider);
+
+    // The states stand in the scrolled rows' place, so that a wrapped text gets its height.
+    _states = new QWidget(_listHalf);
+    auto* states = new QVBoxLayout(_states);
+    states->setContentsMargins(0, 0, 0, 0);
+    // The blocks centre themselves in the room they are given.
+    _errorHolder = holderIn(_states, u"ordersError"_s);
+    states->addWidget(_errorHolder, 1);
+    _progress = new TabroSpinner(28, _states);
+    _progress->setObjectName(u"ordersLoading"_s);
+    states->addWidget(_progress, 0, Qt::AlignHCenter | Qt::AlignTop);
+    _emptyHolder = holderIn(_states, u"ordersEmpty"_s);
+    states->addWidget(_emptyHolder, 1);
+    column->addWidget(_states, 1);
+
+    _scroll = new QScrollArea(_listHalf);
+    _scroll->setObjectName(u"ordersScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _bodyBox = new QVBoxLayout(body);
+    _bodyBox->setContentsMargins(0, 0, 0, 0);
+    _bodyBox->setSpacing(0);
+    _rows = new OrderRows([this](const QString& id) { _open(id); }, body);
+    _bodyBox->addWidget(_rows);
+    _moreProgress = new TabroSpinner(24, body);
+    _moreProgress->setObjectName(u"ordersLoadingMore"_s);
+    _bodyBox->addWidget(_moreProgress, 0, Qt::AlignHCenter);
+    _bodyBox->addStretch(1);
+    _scroll->setWidget(body);
+    connect(_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { _maybeMore(); });
+    column->addWidget(_scroll, 1);
+
+    _footer = new QLabel(_listHalf);
+    _footer->setObjectName(u"ordersFooter"_s);
+    _footer->setTextFormat(Qt::PlainText);
+    _footer->setWordWrap(true);
+    column->addWidget(_footer);
+
+    // The list is the chosen branch's, for the chosen period.
+    new ViewUse(this, controller, {u"RESTAURANT"_s}, true);
+    connect(&controller, &BusinessController::viewChanged, this, [this] {
+        _selectedId.reset();
+        _autoSelect = true;
+        _load();
+    });
+    new ReloadOnLanguage(this, controller.language(), [this] { _rebuildRows(); });
+
+    retranslate();
+    _load();
+    _loadPaymentTypes();
+}
+
+void OrdersScreen::showEvent(QShowEvent* event) {
+    // The page's padding follows its scope, known once it is placed.
+    _listHalf->layout()->setContentsMargins(pagePadding(this));
+    AppScreen::showEvent(event);
+}
+
+OrdersScreen::~OrdersScreen() {
+    _wait->cancel();
+}
+
+void OrdersScreen::setSearchWait(std::unique_ptr<OrdersSearchWait> wait) {
+    _wait = std::move(wait);
+    _wait->fire = [this] { _searchDue(); };
+}
+
+OrdersPageQuery OrdersScreen::_page(std::optional<QString> cursor, int limit) const {
+    const QPair<QDate, QDate> period = controller().periodRange();
+    QStringList status;
+    if (_group == u"active")
+        status = activeOrderStatuses();
+    else if (_group == u"cancelled")
+        status = QStringList{u"CANCELLED"_s};
+    const bool counts = !cursor;
+    return OrdersPageQuery{.from = period.first,
+                           .to = period.second,
+                           .limit = limit,
+                           .q = _q,
+                           .status = status,
+                           .source = _source,
+                           .paymentTypeId = _paymentTypeId,
+                           .cursor = std::move(cursor),
+                           .counts = counts};
+}
+
+QHash<QString, qint64> OrdersScreen::_countsOf(const QJsonObject& answer) {
+    QHash<QString, qint64> counts;
+    for (const QJsonValue& entry : answer.value(u"statusCounts").toArray()) {
+        const QJsonObject pair = entry.toObject();
+        const QJsonValue status = pair.value(u"status");
+        // A count that is no whole number in range counts nothing.
+        const std::optional<qint64> count = jsonInteger(pair.value(u"count"));
+        if (status.isString() && count && *count >= 0)
+            counts.insert(status.toString(), *count);
+    }
+    return counts;
+}
+
+void OrdersScreen::_load() {
+    calls().drop(kMore);
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // A failure leaves the rows, counts and cursor of the last good page under the error.
+        auto pageCall = OrdersApi(controller()).ordersPage(_page());
+        const QJsonObject answer = co_await ticket.step(pageCall);
+        _items = itemsOf(answer);
+        _nextCursor = cursorOf(answer);
+        _counts = _countsOf(answer);
+        _ids.clear();
+        for (const QJsonObject& order : _items)
+            _ids.insert(idOf(order));
+        _rebuildRows();
+        // Another first page begins at its top, and a scroll down reads on from there.
+        _scroll->verticalScrollBar()->setValue(0);
+    });
+}
+
+void OrdersScreen::_more() {
+    if (!_nextCursor || loading() || loadingMore())
+        return;
+    calls().run(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = OrdersApi(controller()).ordersPage(_page(_nextCursor));
+        const QJsonObject answer = co_await ticket.step(pageCall);
+        QList<QJsonObject> added;
+        for (const QJsonObject& order : itemsOf(answer)) {
+            const QString id = idOf(order);
+            if (_ids.contains(id))
+                continue;
+            _ids.insert(id);
+            added.append(order);
+        }
+        _items.append(added);
+        _nextCursor = cursorOf(answer);
+        _appendRows(added);
+    });
+}
+
+void OrdersScreen::_loadPaymentTypes() {
+    calls().run(kPaymentTypes, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto typesCall = FinanceApi(controller()).paymentTypes(false);
+        try {
+            const QList<QJsonObject> types = co_await ticket.step(typesCall);
+            _paymentTypes = types;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Without the types the list has no payment filter: nothing to show.
+            co_return;
+        }
+        _setFilters();
+    });
+}
+
+void OrdersScreen::showFailure(const QString& key) {
+    // The first page's failure stands in the list; a further page's shows nothing.
+    if (key == kLoad || key == kMore)
+        return;
+    AppScreen::showFailure(key);
+}
+
+bool OrdersScreen::loading() const {
+    return calls().busy(kLoad);
+}
+
+bool OrdersScreen::loadingMore() const {
+    return calls().busy(kMore);
+}
+
+std::exception_ptr OrdersScreen::error() const {
+    return calls().failure(kLoad);
+}
+
+qint64 OrdersScreen::total() const {
+    qint64 sum = 0;
+    for (const qint64 count : _counts)
+        sum += count;
+    return sum;
+}
+
+qint64 OrdersScreen::activeSum() const {
+    qint64 sum = 0;
+    for (const QString& status : activeOrderStatuses())
+        sum += _counts.value(status);
+    return sum;
+}
+
+qint64 OrdersScreen::cancelledCount() const {
+    return _counts.value(u"CANCELLED"_s);
+}
+
+qint64 OrdersScreen::shownTotal() const {
+    if (_group == u"active")
+        return activeSum();
+    if (_group == u"cancelled")
+        return cancelledCount();
+    return total();
+}
+
+void OrdersScreen::_reread() {
+    _selectedId.reset();
+    _rows->select(std::nullopt);
+    _autoSelect = true;
+    _load();
+}
+
+void OrdersScreen::setGroup(const QString& group) {
+    _group = group;
+    _setFilters();
+    _reread();
+}
+
+// The select shows its choice already; it takes new options only after the read, outside its
+// own signal.
+void OrdersScreen::setSource(std::optional<QString> source) {
+    _source = std::move(source);
+    _reread();
+}
+
+void OrdersScreen::setPaymentTypeId(std::optional<QString> id) {
+    _paymentTypeId = std::move(id);
+    _reread();
+}
+
+void OrdersScreen::_searchChanged(const QString& text) {
+    _clear->setVisible(!text.isEmpty());
+    _wait->restart();
+}
+
+void OrdersScreen::_searchDue() {
+    const QString trimmed = _search->text().trimmed();
+    if (trimmed == _q)
+        return;
+    _q = trimmed;
+    _reread();
+}
+
+void OrdersScreen::_searchNow() {
+    _wait->cancel();
+    _q = _search->text().trimmed();
+    _reread();
+}
+
+void OrdersScreen::_maybeMore() {
+    const QScrollBar* bar = _scroll->verticalScrollBar();
+    if (_nextCursor && !loading() && !loadingMore() && bar->maximum() - bar->value() <= kMoreWithin)
+        _more();
+}
+
+void OrdersScreen::_open(const QString& id) {
+    _selectedId = id;
+    _rows->select(id);
+    BusinessController* c = &controller();
+    spawn(openOrderCard(this, *c, id), u"order card"_s);
+}
+
+bool OrdersScreen::_oneDay() const {
+    const QPair<QDate, QDate> period = controller().periodRange();
+    return period.first == period.second;
+}
+
+void OrdersScreen::_rebuildRows() {
+    OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
+    std::vector<OrderRow> rows;
+    rows.reserve(size_t(_items.size()));
+    for (const QJsonObject& order : _items) {
+        rows.push_back(make(order));
+        rows.back().selected = _selectedId && rows.back().id == *_selectedId;
+    }
+    _rows->setRows(std::move(rows));
+    _setFilters();
+    apply();
+}
+
+void OrdersScreen::_appendRows(const QList<QJsonObject>& orders) {
+    OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
+    std::vector<OrderRow> rows;
+    rows.reserve(size_t(orders.size()));
+    for (const QJsonObject& order : orders) {
+        rows.push_back(make(order));
+        rows.back().selected = _selectedId && rows.back().id == *_selectedId;
+    }
+    _rows->appendRows(std::move(rows));
+    apply();
+}
+
+void OrdersScreen::_setFilters() {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    _groups->setParams({.segments = {{u"all"_s, d.ordersAll(clampedInt(total())), u"ordersGroup-all"_s},
+                                     {u"active"_s, d.ordersActive(clampedInt(activeSum())), u"ordersGroup-active"_s},
+                                     {u"cancelled"_s, d.ordersCancelled(clampedInt(cancelledCount())),
+                                      u"ordersGroup-cancelled"_s}},
+                        .selected = _group,
+                        .onChanged = [this](const QVariant& v) { setGroup(v.toString()); },
+                        .wrap = true});
+    std::vector<std::pair<QVariant, QString>> channels{{QVariant(), d.ordersAllChannels()}};
+    for (const QString& code : kChannels)
+        channels.emplace_back(code, d.common().orderSource(code));
+    _channel->setParams({.value = _source ? QVariant(*_source) : QVariant(),
+                         .options = std::move(channels),
+                         .onChanged =
+                             [this](const QVariant& v) {
+                                 setSource(v.isNull() ? std::nullopt : std::optional(v.toString()));
+                             },
+                         .label = d.ordersChannel()});
+    std::vector<std::pair<QVariant, QString>> payments{{QVariant(), d.allPayments()}};
+    for (const QJsonObject& type : _paymentTypes)
+        payments.emplace_back(type.value(u"id").toString(), type.value(u"name").toString());
+    _payment->setParams({.value = _paymentTypeId ? QVariant(*_paymentTypeId) : QVariant(),
+                         .options = std::move(payments),
+                         .onChanged =
+                             [this](const QVariant& v) {
+                                 setPaymentTypeId(v.isNull() ? std::nullopt : std::optional(v.toString()));
+                             },
+                         .label = d.ordersPayment()});
+    _payment->setVisible(!_paymentTypes.isEmpty());
+}
+
+void OrdersScreen::retranslate() {
+    if (!_footer)
+        return;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    _search->setPlaceholderText(d.ordersSearchHint());
+    _search->setAccessibleName(d.ordersSearchHint());
+    _searchIcon->setIcon(TabroIcon::named(u"search").toIcon(t.neutrals.muted));
+    _clear->setIcon(TabroIcon::named(u"close").toIcon(t.neutrals.muted));
+    _clear->setToolTip(d.clearSearch());
+    tabroStyleLabel(_footer, 12, QFont::Normal, t.neutrals.muted);
+    _errorKey.clear();
+    _emptyKey.clear();
+    _setFilters();
+    apply();
+}
+
+void OrdersScreen::restyle() {
+    if (!_footer)
+        return;
+    const TabroTheme& t = theme();
+    _searchIcon->setIcon(TabroIcon::named(u"search").toIcon(t.neutrals.muted));
+    _clear->setIcon(TabroIcon::named(u"close").toIcon(t.neutrals.muted));
+    tabroStyleLabel(_footer, 12, QFont::Normal, t.neutrals.muted);
+    AppScreen::restyle();
+}
+
+void OrdersScreen::apply() {
+    if (!_footer)
+        return;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const bool wasLoading = std::exchange(_wasLoading, loading());
+    const bool failed = bool(error());
+    const bool any = !_items.isEmpty();
+    _errorHolder->setVisible(failed);
+    if (failed && _errorKey != d.ordersFailed()) {
+        _errorKey = d.ordersFailed();
+        auto* block = new TabroLoadError({.message = d.ordersFailed(), .onRetry = [this] { _load(); },
+                                          .retryKey = u"ordersRetry"_s});
+        replaceBlock(_errorHolder, block);
+    }
+    _progress->setVisible(!failed && loading() && !any);
+    const bool empty = !failed && !loading() && !any;
+    _emptyHolder->setVisible(empty);
+    if (empty) {
+        const QString title = _q.isEmpty() ? d.noOrdersInPeriod() : d.nothingFoundFor(_q);
+        const std::optional<QString> text = _q.isEmpty() ? std::nullopt : std::optional(d.ordersSearchHelp());
+        const QString key = title + u'\x1f' + text.value_or(QString());
+        if (key != _emptyKey) {
+            _emptyKey = key;
+            replaceBlock(_emptyHolder,
+                         new TabroEmpty({.icon = TabroIcon::named(u"receipt_long"), .title = title, .text = text}));
+        }
+    }
+    _states->setVisible(failed || !any);
+    _scroll->setVisible(!failed && any);
+    _rows->setVisible(!failed && any);
+    _moreProgress->setVisible(!failed && any && loadingMore());
+    _footer->setVisible(!failed && any);
+    if (!failed && any) {
+        QStringList parts{d.ordersShown(clampedInt(_items.size()), clampedInt(shownTotal()))};
+        if (_nextCursor)
+            parts << d.ordersMoreOnScroll();
+        parts << d.ordersRefreshItself();
+        _footer->setText(parts.join(u" · "_s));
+    }
+    if (wasLoading && !_wasLoading)
+        Q_EMIT pageLoaded();
+}

@@ -1,0 +1,151 @@
+#pragma once
+// The orders of the current branch for the view's period: a search, three status groups with
+// their counts, channel and payment filters, the rows read from the server page by page, and a
+// footer. A tap opens the order's card.
+
+#include "state/orders_api.h"
+#include "ui/app_screen.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class DeliveryTexts;
+class OrderRows;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
+class TabroSegmented;
+class TabroSelect;
+class TabroSpinner;
+
+// The wait of the search field after a keystroke: restarted by each one, it fires once. Tests
+// hand the screen one that fires when they say.
+class OrdersSearchWait {
+public:
+    virtual ~OrdersSearchWait() = default;
+    virtual void restart() = 0;
+    virtual void cancel() = 0;
+    virtual bool pending() const = 0;
+    std::function<void()> fire;
+};
+
+class OrdersScreen : public AppScreen {
+    Q_OBJECT
+public:
+    OrdersScreen(BusinessController& controller, std::chrono::milliseconds refreshPeriod,
+                 QWidget* parent = nullptr);
+    ~OrdersScreen() override;
+
+    static constexpr int kPageSize = 50;
+    static constexpr int kSearchWaitMs = 300;
+    // How close to the list's end a scroll reads the next page.
+    static constexpr int kMoreWithin = 400;
+
+    // Reads the first page again; the newest read wins.
+    void _load();
+    // Reads the next page, when there is one and nothing is read now.
+    void _more();
+    // The page request of the current filters; counts exactly for the first page.
+    OrdersPageQuery _page(std::optional<QString> cursor = std::nullopt, int limit = kPageSize) const;
+    // status → count of an answer's statusCounts.
+    static QHash<QString, qint64> _countsOf(const QJsonObject& answer);
+    // The list half, built once.
+    QWidget* _list() const { return _listHalf; }
+
+    // "all", "active" or "cancelled".
+    void setGroup(const QString& group);
+    void setSource(std::optional<QString> source);
+    void setPaymentTypeId(std::optional<QString> id);
+    void setSearchWait(std::unique_ptr<OrdersSearchWait> wait);
+
+    const QList<QJsonObject>& items() const { return _items; }
+    const QHash<QString, qint64>& counts() const { return _counts; }
+    const std::optional<QString>& nextCursor() const { return _nextCursor; }
+    const QString& q() const { return _q; }
+    const std::optional<QString>& selectedId() const { return _selectedId; }
+    bool loading() const;
+    bool loadingMore() const;
+    std::exception_ptr error() const;
+    std::chrono::milliseconds refreshPeriod() const { return _refreshPeriod; }
+    // The three segment counts: all, active, cancelled.
+    qint64 total() const;
+    qint64 activeSum() const;
+    qint64 cancelledCount() const;
+    // The footer's total for the chosen group.
+    qint64 shownTotal() const;
+
+Q_SIGNALS:
+    // A first page was read and shown, or its read failed.
+    void pageLoaded();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void showFailure(const QString& key) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _loadPaymentTypes();
+    void _searchChanged(const QString& text);
+    void _searchDue();
+    void _searchNow();
+    void _reread();
+    void _maybeMore();
+    void _open(const QString& id);
+    void _rebuildRows();
+    void _appendRows(const QList<QJsonObject>& orders);
+    void _setFilters();
+    bool _oneDay() const;
+
+    std::chrono::milliseconds _refreshPeriod;
+    QString _q;
+    QString _group = QStringLiteral("all");
+    std::optional<QString> _source;
+    std::optional<QString> _paymentTypeId;
+    QList<QJsonObject> _paymentTypes;
+    QList<QJsonObject> _items;
+    QSet<QString> _ids;
+    QHash<QString, qint64> _counts;
+    std::optional<QString> _nextCursor;
+    std::optional<QString> _selectedId;
+    bool _autoSelect = true;
+    std::unique_ptr<OrdersSearchWait> _wait;
+
+    // Made in the constructor; none before (a style change may come first).
+    QWidget* _listHalf = nullptr;
+    QLineEdit* _search = nullptr;
+    QAction* _searchIcon = nullptr;
+    QAction* _clear = nullptr;
+    TabroSegmented* _groups = nullptr;
+    TabroSelect* _channel = nullptr;
+    TabroSelect* _payment = nullptr;
+    QWidget* _states = nullptr;
+    QScrollArea* _scroll = nullptr;
+    QVBoxLayout* _bodyBox = nullptr;
+    QWidget* _errorHolder = nullptr;
+    TabroSpinner* _progress = nullptr;
+    QWidget* _emptyHolder = nullptr;
+    OrderRows* _rows = nullptr;
+    TabroSpinner* _moreProgress = nullptr;
+    QLabel* _footer = nullptr;
+    // What the error and empty blocks say now: they are made again when it changes.
+    QString _errorKey;
+    QString _emptyKey;
+    bool _wasLoading = false;
+};

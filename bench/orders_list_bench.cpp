@@ -1,0 +1,210 @@
+// The orders list holding 20,000 orders of one branch, loaded from the in-process fake server,
+// against a plain QListView over a QStringListModel of the same rows' texts loaded from the same
+// server: opening to the first painted frame, appending a further page of 50 orders with its
+// frame, and scrolling the list end to end one page per repainted frame. Prints the figures and
+// their ratios.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "ui/orders/orders_screen.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
+
+#include <chrono>
+
+namespace {
+constexpr int kOrders = 20000;
+constexpr int kPage = 50;
+const QString kBase = BenchSignedIn::base;
+const QSize kSize(900, 800);
+const char* const kStatuses[] = {"NEW", "COOKING", "ON_THE_WAY", "DELIVERED", "COMPLETED", "CANCELLED", "RETURNED"};
+const char* const kSources[] = {"POS", "OPERATOR", "WEB", "APP", "AGGREGATOR", "KIOSK"};
+const char* const kTypes[] = {"DELIVERY", "PICKUP", "DINE_IN"};
+
+QJsonObject order(int i) {
+    QJsonObject o{{"id", QStringLiteral("o%1").arg(i)},
+                  {"number", 100000 + i},
+                  {"createdAt", QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC).addSecs(i * 37).toString(Qt::ISODate)},
+                  {"restaurantId", "r1"},
+                  {"status", kStatuses[i % 7]},
+                  {"source", kSources[i % 6]},
+                  {"orderType", kTypes[i % 3]},
+                  {"total", QStringLiteral("%1.%2").arg(500 + (i * 37) % 20000).arg(i % 2 ? "50" : "00")},
+                  {"training", i % 500 == 0}};
+    if (i % 3 != 0) {
+        o.insert("customerName", QStringLiteral("Гость %1").arg(i % 997));
+        o.insert("customerPhone", QStringLiteral("7701%1").arg(i % 10000000, 7, 10, QLatin1Char('0')));
+    }
+    return o;
+}
+
+QJsonObject firstPage() {
+    QJsonArray items;
+    for (int i = 0; i < kOrders; ++i)
+        items.append(order(i));
+    return {{"items", items},
+            {"nextCursor", "p1"},
+            {"statusCounts", QJsonArray{QJsonObject{{"status", "COMPLETED"}, {"count", kOrders}}}}};
+}
+
+// A further page: 50 orders after those listed, and a cursor to the next.
+FakeResponse furtherPage(const FakeRequest& request) {
+    const int page = request.query.queryItemValue(QStringLiteral("cursor")).mid(1).toInt();
+    QJsonArray items;
+    for (int i = 0; i < kPage; ++i)
+        items.append(order(kOrders + (page - 1) * kPage + i));
+    return FakeResponse::json(QJsonObject{{"items", items}, {"nextCursor", QStringLiteral("p%1").arg(page + 1)}});
+}
+
+const QByteArray& firstPageBody() {
+    static const QByteArray body = QJsonDocument(firstPage()).toJson(QJsonDocument::Compact);
+    return body;
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"refund.create"}, [](FakeServer& server) {
+        server.on("GET", kBase + "/orders", [](const FakeRequest& request) {
+            if (request.query.hasQueryItem(QStringLiteral("cursor")))
+                return furtherPage(request);
+            FakeResponse answer = FakeResponse::json(QJsonObject{});
+            answer.body = firstPageBody();
+            return answer;
+        });
+        server.on("GET", kBase + "/payment-types", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+    });
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gOpen;
+std::map<std::string, double> gAppend;
+std::map<std::string, double> gScroll;
+
+void BM_OrdersList(benchmark::State& state) {
+    BusinessController& c = signedIn().controller();
+    double open = 0;
+    double append = 0;
+    double scroll = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(kSize);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        auto* screen = new OrdersScreen(c, std::chrono::seconds(20), &window);
+        screen->resize(kSize);
+        screen->show();
+        while (screen->loading() || screen->items().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        auto* area = screen->findChild<QScrollArea*>(QStringLiteral("ordersScroll"));
+        while (area->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        benchPaintFrame(&window);
+        open += msSince(start);
+
+        const auto appending = std::chrono::steady_clock::now();
+        screen->_more();
+        while (screen->loadingMore())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents();
+        benchPaintFrame(area->viewport());
+        append += msSince(appending);
+        if (screen->items().size() != kOrders + kPage)
+            state.SkipWithError("the further page was not appended");
+
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+        benchmark::DoNotOptimize(area->verticalScrollBar()->maximum());
+        delete screen;
+    }
+    keepLeast(gOpen, "orders", open / double(state.iterations()));
+    keepLeast(gAppend, "orders", append / double(state.iterations()));
+    keepLeast(gScroll, "orders", scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["orders"];
+    state.counters["append_ms"] = gAppend["orders"];
+    state.counters["scroll_ms"] = gScroll["orders"];
+}
+
+QString plainText(const QJsonValue& value) {
+    const QJsonObject o = value.toObject();
+    return u"№ "_qs + QString::number(o.value(u"number").toInteger()) + u" · "_qs +
+           o.value(u"createdAt").toString().mid(11, 5) + u'\n' + o.value(u"source").toString() + u" · "_qs +
+           o.value(u"orderType").toString() + u" · "_qs + o.value(u"customerName").toString() + u'\t' +
+           o.value(u"total").toString() + u' ' + o.value(u"status").toString();
+}
+
+// The plain list reads the same answers from the same server, so both pay for the transfer.
+void BM_PlainList(benchmark::State& state) {
+    signedIn();
+    const QString url = signedIn().server.url(kBase + u"/orders"_qs);
+    QNetworkAccessManager net;
+    const auto read = [&net](const QString& address) {
+        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(address)));
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
+        reply->deleteLater();
+        return items;
+    };
+    double open = 0;
+    double append = 0;
+    double scroll = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QJsonArray all = read(url + u"?restaurantId=r1&limit=50&counts=true"_qs);
+        QStringList lines;
+        lines.reserve(all.size());
+        for (const QJsonValue& item : all)
+            lines << plainText(item);
+        QStringListModel model(lines);
+        QListView list;
+        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        list.setModel(&model);
+        list.resize(kSize);
+        list.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&list);
+        open += msSince(start);
+
+        const auto appending = std::chrono::steady_clock::now();
+        const QJsonArray more = read(url + u"?restaurantId=r1&cursor=p1&limit=50"_qs);
+        const int at = model.rowCount();
+        model.insertRows(at, int(more.size()));
+        for (int i = 0; i < more.size(); ++i)
+            model.setData(model.index(at + i), plainText(more[i]));
+        QCoreApplication::processEvents();
+        benchPaintFrame(list.viewport());
+        append += msSince(appending);
+
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, "plain", open / double(state.iterations()));
+    keepLeast(gAppend, "plain", append / double(state.iterations()));
+    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["plain"];
+    state.counters["append_ms"] = gAppend["plain"];
+    state.counters["scroll_ms"] = gScroll["plain"];
+}
+} // namespace
+
+BENCHMARK(BM_OrdersList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("20,000 orders, opening to the first frame", gOpen["orders"], gOpen["plain"], kBenchLimit);
+        benchVerdict("20,000 orders, appending a page of 50", gAppend["orders"], gAppend["plain"], kBenchLimit);
+        benchVerdict("20,000 orders, scrolling end to end", gScroll["orders"], gScroll["plain"], kBenchScrollLimit);
+    });
+}
