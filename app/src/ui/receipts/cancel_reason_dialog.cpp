@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -82,7 +83,10 @@ QCoro::Task<std::optional<CancelReasonPick>> _CancelReasonDialog::open(QWidget* 
                 group->addButton(line);
                 column->addWidget(line);
                 QLabel* sub = styled(content, d.withWriteOff(), 12, 400, theme.problem.foreground);
-                sub->setContentsMargins(24, 0, 0, 4);
+                // Under the reason's name, past the radio mark.
+                const int indent = line->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, line) +
+                                   line->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, line);
+                sub->setContentsMargins(indent, 0, 0, 4);
                 column->addWidget(sub);
                 QObject::connect(line, &QRadioButton::toggled, confirm, [chosen, id, confirm, comment, r](bool on) {
                     if (!on)
