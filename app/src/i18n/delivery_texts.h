@@ -248,6 +248,8 @@
     X(moreDetails)                                                                                           \
     X(withoutWriteOff)                                                                                       \
     X(withWriteOff)                                                                                          \
+    X(reasonRequired)                                                                                        \
+    X(confirmCancelOrder)                                                                                    \
     X(noCancelReasons)                                                                                       \
     X(recentAnswers)                                                                                         \
     X(noRequestsText)                                                                                        \

@@ -821,7 +821,7 @@ QString DeliveryTexts::noOperationsYet() const {
 }
 
 QString DeliveryTexts::moreDetails() const {
-    return QStringLiteral("Подробнее");
+    return QStringLiteral("Подробнее, по желанию");
 }
 
 QString DeliveryTexts::withoutWriteOff() const {
@@ -866,4 +866,12 @@ QString DeliveryTexts::fireTitle() const {
 
 QString DeliveryTexts::andSeparator() const {
     return QStringLiteral(" и ");
+}
+
+QString DeliveryTexts::reasonRequired() const {
+    return QStringLiteral("Причина, обязательно");
+}
+
+QString DeliveryTexts::confirmCancelOrder() const {
+    return QStringLiteral("Отменить заказ");
 }

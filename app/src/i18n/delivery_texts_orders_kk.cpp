@@ -704,7 +704,7 @@ QString DeliveryTextsKk::historyForbidden() const {
 }
 
 QString DeliveryTextsKk::moreDetails() const {
-    return QStringLiteral("Толығырақ");
+    return QStringLiteral("Толығырақ, қаласаңыз");
 }
 
 QString DeliveryTextsKk::withoutWriteOff() const {
@@ -826,4 +826,12 @@ QString DeliveryTextsKk::noStations() const {
 
 QString DeliveryTextsKk::andSeparator() const {
     return QStringLiteral(" және ");
+}
+
+QString DeliveryTextsKk::reasonRequired() const {
+    return QStringLiteral("Себеп, міндетті");
+}
+
+QString DeliveryTextsKk::confirmCancelOrder() const {
+    return QStringLiteral("Тапсырыстан бас тарту");
 }

@@ -332,7 +332,9 @@
     X(textLabel)                                                                                             \
     X(taxIdLabel)                                                                                            \
     X(networkPhoneLabel)                                                                                     \
-    X(publishVersion)
+    X(publishVersion)                                                                                        \
+    X(titleLabel)                                                                                            \
+    X(staffPolicyTitle)
 
 // Texts with parameters, code maps and lists; the Kazakh header checks that each one is its own.
 #define SITES_TEXTS_WITH_PARAMS(X)                                                                           \

@@ -204,3 +204,9 @@ QString SitesTexts::openSection(const QString& section) const {
 QString SitesTexts::publishVersion() const {
     return QStringLiteral("Опубликовать версию");
 }
+QString SitesTexts::titleLabel() const {
+    return QStringLiteral("Заголовок");
+}
+QString SitesTexts::staffPolicyTitle() const {
+    return QStringLiteral("Политика обработки персональных данных сотрудников");
+}

@@ -205,3 +205,9 @@ QString SitesTextsKk::openSection(const QString& section) const {
 QString SitesTextsKk::publishVersion() const {
     return QStringLiteral("Нұсқаны жариялау");
 }
+QString SitesTextsKk::titleLabel() const {
+    return QStringLiteral("Тақырып");
+}
+QString SitesTextsKk::staffPolicyTitle() const {
+    return QStringLiteral("Қызметкерлердің дербес деректерін өңдеу саясаты");
+}

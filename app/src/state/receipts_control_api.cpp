@@ -18,6 +18,13 @@ ApiQuery periodQuery(const ControlPeriod& period) {
     addWhenGiven(query, "cityId", period.cityId);
     return query;
 }
+
+QJsonObject reasonBody(const QString& name, const QString& nameKk) {
+    QJsonObject body{{QStringLiteral("name"), name}};
+    if (!nameKk.isEmpty())
+        body.insert(QStringLiteral("nameKk"), nameKk);
+    return body;
+}
 } // namespace
 
 QCoro::Task<QJsonObject> ReceiptsControlApi::companySettings(BusinessController& c) {
@@ -71,4 +78,67 @@ QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::riskEvents(BusinessControlle
     auto eventsCall = c.api().get(QStringLiteral("/control/risk-events"), q);
     const QJsonValue answer = co_await std::move(eventsCall);
     co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> ReceiptsControlApi::receiptPreview(BusinessController& c, QString branchId) {
+    auto previewCall =
+        c.api().post(QStringLiteral("/receipt-template/preview"), QJsonObject{{QStringLiteral("restaurantId"), branchId}});
+    const QJsonValue answer = co_await std::move(previewCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> ReceiptsControlApi::saveStationKk(BusinessController& c, QString stationId, QString nameKk) {
+    auto saveCall = c.api().patch(apiPath({QStringLiteral("production-stations"), stationId}),
+                                  QJsonObject{{QStringLiteral("nameKk"), nameKk}});
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::cancelReasons(BusinessController& c, bool includeInactive) {
+    ApiQuery query;
+    if (includeInactive)
+        query.append({QStringLiteral("includeInactive"), QStringLiteral("true")});
+    auto reasonsCall = c.api().get(QStringLiteral("/cancel-reasons"), query);
+    const QJsonValue answer = co_await std::move(reasonsCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<void> ReceiptsControlApi::createCancelReason(BusinessController& c, QString name, bool writeOff,
+                                                         QString nameKk) {
+    QJsonObject body = reasonBody(name, nameKk);
+    body.insert(QStringLiteral("writeOff"), writeOff);
+    auto createCall = c.api().post(QStringLiteral("/cancel-reasons"), body);
+    co_await std::move(createCall);
+}
+
+QCoro::Task<void> ReceiptsControlApi::updateCancelReason(BusinessController& c, QString id, QJsonObject changes) {
+    auto updateCall = c.api().patch(apiPath({QStringLiteral("cancel-reasons"), id}), changes);
+    co_await std::move(updateCall);
+}
+
+QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::deliveryReasons(BusinessController& c) {
+    auto reasonsCall = c.api().get(QStringLiteral("/delivery-reasons"),
+                                   ApiQuery{{QStringLiteral("includeInactive"), QStringLiteral("true")}});
+    const QJsonValue answer = co_await std::move(reasonsCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<void> ReceiptsControlApi::createDeliveryReason(BusinessController& c, QString name, QString nameKk) {
+    auto createCall = c.api().post(QStringLiteral("/delivery-reasons"), reasonBody(name, nameKk));
+    co_await std::move(createCall);
+}
+
+QCoro::Task<void> ReceiptsControlApi::updateDeliveryReason(BusinessController& c, QString id, QJsonObject changes) {
+    auto updateCall = c.api().patch(apiPath({QStringLiteral("delivery-reasons"), id}), changes);
+    co_await std::move(updateCall);
+}
+
+QCoro::Task<void> ReceiptsControlApi::cancelOrderByReason(BusinessController& c, QString orderId, QString reasonId,
+                                                          QString comment) {
+    QJsonObject body{{QStringLiteral("reasonId"), reasonId}};
+    const QString trimmed = comment.trimmed();
+    if (!trimmed.isEmpty())
+        body.insert(QStringLiteral("reason"), trimmed);
+    auto cancelCall = c.api().post(apiPath({QStringLiteral("orders"), orderId, QStringLiteral("cancel")}), body);
+    co_await std::move(cancelCall);
 }

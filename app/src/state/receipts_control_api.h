@@ -57,4 +57,23 @@ public:
     static QCoro::Task<QList<QJsonObject>> cancelReportOrders(BusinessController& c, CancelOrdersQuery query);
     static QCoro::Task<QJsonObject> exceptionsReport(BusinessController& c, ControlPeriod period);
     static QCoro::Task<QList<QJsonObject>> riskEvents(BusinessController& c, RiskEventsQuery query);
+
+    // The guest receipt of one branch as the server renders it; its "seller" is null when the
+    // branch has none.
+    static QCoro::Task<QJsonObject> receiptPreview(BusinessController& c, QString branchId);
+    // An empty name clears the station's Kazakh name.
+    static QCoro::Task<QJsonObject> saveStationKk(BusinessController& c, QString stationId, QString nameKk);
+
+    // Cancel and delivery reasons: never deleted, only switched off.
+    static QCoro::Task<QList<QJsonObject>> cancelReasons(BusinessController& c, bool includeInactive = false);
+    // The Kazakh name goes only when given.
+    static QCoro::Task<void> createCancelReason(BusinessController& c, QString name, bool writeOff, QString nameKk);
+    // {"active": ...} or {"nameKk": ...}.
+    static QCoro::Task<void> updateCancelReason(BusinessController& c, QString id, QJsonObject changes);
+    static QCoro::Task<QList<QJsonObject>> deliveryReasons(BusinessController& c);
+    static QCoro::Task<void> createDeliveryReason(BusinessController& c, QString name, QString nameKk);
+    static QCoro::Task<void> updateDeliveryReason(BusinessController& c, QString id, QJsonObject changes);
+    // The comment goes as "reason" only when it holds more than blanks.
+    static QCoro::Task<void> cancelOrderByReason(BusinessController& c, QString orderId, QString reasonId,
+                                                 QString comment);
 };

@@ -9,12 +9,14 @@
 #include "ui/finance/online_payment_screen.h"
 #include "ui/finance/payment_types_card.h"
 #include "ui/finance/payment_types_screen.h"
+#include "ui/receipts/receipt_settings_tab.h"
 #include "ui/settings/app_connect_screen.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/brand_style_tab.h"
 #include "ui/settings/modules_screen.h"
 #include "ui/settings/notifications_screen.h"
 #include "ui/settings/place_template_panel.h"
+#include "ui/settings/site_documents_screen.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -57,7 +59,8 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
         money.items.push_back({QStringLiteral("onlinePayment"), s.onlinePayment().tab(),
                                [c] { return new OnlinePaymentScreen(*c); }});
     if (admin)
-        money.items.push_back({QStringLiteral("till"), t.tillAndReceipt(), standIn(t.tillAndReceipt())});
+        money.items.push_back(
+            {QStringLiteral("till"), t.tillAndReceipt(), [c] { return new ReceiptSettingsTab(*c); }});
     if (admin || has("device.manage") || has("ert.manage"))
         money.items.push_back(
             {QStringLiteral("receipts"), s.receipts().tab(), standIn(s.receipts().tab())});
@@ -87,14 +90,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
         control.items.push_back(
             {QStringLiteral("thresholds"), t.controlThresholds(), standIn(t.controlThresholds())});
 
-    ContentsGroup site{t.siteDocuments(), {}};
-    if (has("site.document.manage")) {
-        site.items.push_back({QStringLiteral("site"), s.sites().policy(), standIn(s.sites().policy())});
-        site.items.push_back({QStringLiteral("siteOffer"), s.sites().offer(), standIn(s.sites().offer())});
-        site.items.push_back(
-            {QStringLiteral("siteStaffPolicy"), s.sites().staffPolicy(), standIn(s.sites().staffPolicy())});
-        site.items.push_back({QStringLiteral("siteContacts"), s.sites().contacts(), standIn(s.sites().contacts())});
-    }
+    ContentsGroup site{t.siteDocuments(), siteDocumentPages(context, controller)};
 
     ContentsGroup data{t.groupData(), {}};
     if (admin)

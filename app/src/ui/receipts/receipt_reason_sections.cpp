@@ -1,0 +1,309 @@
+// The receipt settings tab's two lists of reasons: cancel reasons (with or without a write-off
+// of products, fixed at creation) and reasons for a delivery outside the zones.
+#include "api/api_exception.h"
+#include "i18n/strings.h"
+#include "state/receipts_control_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/receipts/cancel_reason_dialog.h"
+#include "ui/receipts/receipt_settings_tab.h"
+#include "widgets/controls.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString idOf(const QJsonObject& reason) {
+    return reason.value(u"id"_s).toString();
+}
+
+QLabel* styled(const QString& text, double size, const QColor& color) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, 400, color);
+    return label;
+}
+
+void refuse(QWidget* context, const QString& text) {
+    showError(context, std::make_exception_ptr(UserTextException(text)));
+}
+
+QWidget* divider(const TabroTheme& theme) {
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::WindowText, theme.neutrals.divider);
+    line->setPalette(palette);
+    return line;
+}
+} // namespace
+
+QWidget* ReceiptSettingsTab::_reasonRow(const QJsonObject& reason, bool delivery) {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& theme = this->theme();
+    const QString id = idOf(reason);
+    const QString nameKk = reason.value(u"nameKk"_s).toString();
+    const QString kazakh = nameKk.isEmpty() ? t.noKazakh() : nameKk;
+    const bool writeOff = reason.value(u"writeOff"_s) == QJsonValue(true);
+    auto* row = new QWidget;
+    row->setObjectName((delivery ? u"deliveryReason-"_s : u"reason-"_s) + id);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    // Only true is on: a reason without "active" shows off.
+    const bool on = reason.value(u"active"_s) == QJsonValue(true);
+    auto* toggle = new TabroSwitchRow({.title = reason.value(u"name"_s).toString(),
+                                       .value = on,
+                                       .onChanged = [this, reason, delivery](bool value) {
+                                           if (delivery)
+                                               _toggleDeliveryReason(reason, value);
+                                           else
+                                               _toggleReason(reason, value);
+                                       }});
+    toggle->setObjectName((delivery ? u"deliveryReasonSwitch-"_s : u"reasonSwitch-"_s) + id);
+    texts->addWidget(toggle);
+    const QString subtitle = delivery ? kazakh : t.writeOff(writeOff) + u" · "_s + kazakh;
+    QLabel* sub = styled(subtitle, 13, !delivery && writeOff ? theme.problem.foreground : theme.neutrals.muted);
+    sub->setObjectName((delivery ? u"deliveryReasonNote-"_s : u"reasonNote-"_s) + id);
+    sub->setContentsMargins(60, 0, 0, 4);
+    texts->addWidget(sub);
+    line->addLayout(texts, 1);
+    auto* translate = new QToolButton(row);
+    translate->setObjectName((delivery ? u"deliveryReasonKk-"_s : u"reasonKk-"_s) + id);
+    translate->setAutoRaise(true);
+    translate->setIcon(TabroIcon::named(u"translate").toIcon(theme.neutrals.icon));
+    translate->setToolTip(t.reasonNameKk());
+    translate->setAccessibleName(t.reasonNameKk());
+    connect(translate, &QToolButton::clicked, this, [this, reason, delivery] {
+        if (delivery)
+            _deliveryReasonKk(reason);
+        else
+            _reasonKk(reason);
+    });
+    line->addWidget(translate, 0, Qt::AlignTop);
+    return row;
+}
+
+QWidget* ReceiptSettingsTab::_cancelReasonsSection() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    std::vector<QWidget*> fields;
+    for (const QJsonObject& reason : *_cancelReasons)
+        fields.push_back(_reasonRow(reason, false));
+    fields.push_back(divider(theme()));
+    _newReason->setPlaceholderText(t.reasonName());
+    fields.push_back(new TabroFieldGroup({.label = t.newReason(), .child = _newReason}));
+    fields.push_back(new TabroFieldGroup({.label = t.reasonNameKk(), .note = t.kazakhPaperNote(), .child = _newReasonKk}));
+    auto* writeOff = new TabroSwitchRow({.title = t.withProductWriteOff(),
+                                         .note = t.writeOffFixed(),
+                                         .value = _newReasonWriteOff,
+                                         .onChanged = [this](bool value) {
+                                             _newReasonWriteOff = value;
+                                             _rebuild();
+                                         }});
+    writeOff->setObjectName(u"newReasonWriteOff"_s);
+    fields.push_back(writeOff);
+    _addReasonButton = new TabroButton({.label = t.addReason(),
+                                        .glyph = TabroIcon::named(u"add"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"addReason"_s});
+    auto* row = new QWidget;
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(_addReasonButton);
+    rowLayout->addStretch(1);
+    fields.push_back(row);
+    auto* section = new TabroFormSection({.title = t.cancelReasons(), .note = t.cancelReasonsNote(), .fields = fields});
+    section->setObjectName(u"cancelReasonsSection"_s);
+    return section;
+}
+
+QWidget* ReceiptSettingsTab::_deliveryReasonsSection() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    std::vector<QWidget*> fields;
+    for (const QJsonObject& reason : _deliveryReasons)
+        fields.push_back(_reasonRow(reason, true));
+    fields.push_back(divider(theme()));
+    _newDeliveryReason->setPlaceholderText(t.reasonName());
+    fields.push_back(new TabroFieldGroup({.label = t.newReason(), .child = _newDeliveryReason}));
+    fields.push_back(new TabroFieldGroup({.label = t.reasonNameKk(), .child = _newDeliveryReasonKk}));
+    _addDeliveryReasonButton = new TabroButton({.label = t.addReason(),
+                                                .glyph = TabroIcon::named(u"add"),
+                                                .kind = TabroButtonKind::secondary,
+                                                .key = u"addDeliveryReason"_s});
+    auto* row = new QWidget;
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(_addDeliveryReasonButton);
+    rowLayout->addStretch(1);
+    fields.push_back(row);
+    auto* section =
+        new TabroFormSection({.title = t.deliveryReasons(), .note = t.deliveryReasonsNote(), .fields = fields});
+    section->setObjectName(u"deliveryReasonsSection"_s);
+    return section;
+}
+
+QCoro::Task<void> ReceiptSettingsTab::_reloadReasons(TabroCallTicket& ticket) {
+    BusinessController* c = &controller();
+    auto reasonsCall = guard(this, [c] { return ReceiptsControlApi::cancelReasons(*c, true); });
+    const std::optional<QList<QJsonObject>> reasons = co_await ticket.step(reasonsCall);
+    if (reasons) {
+        _cancelReasons = *reasons;
+        _rebuild();
+    }
+}
+
+QCoro::Task<void> ReceiptSettingsTab::_reloadDeliveryReasons(TabroCallTicket& ticket) {
+    BusinessController* c = &controller();
+    auto reasonsCall = guard(this, [c] { return ReceiptsControlApi::deliveryReasons(*c); });
+    const std::optional<QList<QJsonObject>> reasons = co_await ticket.step(reasonsCall);
+    if (reasons) {
+        _deliveryReasons = *reasons;
+        _rebuild();
+    }
+}
+
+void ReceiptSettingsTab::_addReason() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const QString name = _newReason->text().trimmed();
+    if (name.size() < 2) {
+        refuse(this, t.reasonNameLength());
+        return;
+    }
+    const QString nameKk = _newReasonKk->text().trimmed();
+    const bool writeOff = _newReasonWriteOff;
+    calls().run(u"reasons"_s, [this, name, nameKk, writeOff](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto createCall = guard(this, [c, name, writeOff, nameKk] {
+            return ReceiptsControlApi::createCancelReason(*c, name, writeOff, nameKk);
+        });
+        const bool created = co_await ticket.step(createCall);
+        if (!created) {
+            Q_EMIT settled();
+            co_return;
+        }
+        _newReason->clear();
+        _newReasonKk->clear();
+        _newReasonWriteOff = false;
+        _rebuild();
+        auto reloadCall = _reloadReasons(ticket);
+        co_await ticket.step(reloadCall);
+        Q_EMIT settled();
+    });
+}
+
+void ReceiptSettingsTab::_addDeliveryReason() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const QString name = _newDeliveryReason->text().trimmed();
+    if (name.size() < 3) {
+        refuse(this, t.deliveryReasonNameLength());
+        return;
+    }
+    const QString nameKk = _newDeliveryReasonKk->text().trimmed();
+    calls().run(u"deliveryReasons"_s, [this, name, nameKk](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto createCall =
+            guard(this, [c, name, nameKk] { return ReceiptsControlApi::createDeliveryReason(*c, name, nameKk); });
+        const bool created = co_await ticket.step(createCall);
+        if (!created) {
+            Q_EMIT settled();
+            co_return;
+        }
+        _newDeliveryReason->clear();
+        _newDeliveryReasonKk->clear();
+        auto reloadCall = _reloadDeliveryReasons(ticket);
+        co_await ticket.step(reloadCall);
+        Q_EMIT settled();
+    });
+}
+
+void ReceiptSettingsTab::_toggleReason(const QJsonObject& reason, bool active) {
+    const QString id = idOf(reason);
+    calls().run(u"reasons"_s, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto switchCall = guard(this, [c, id, active] {
+            return ReceiptsControlApi::updateCancelReason(*c, id, QJsonObject{{u"active"_s, active}});
+        });
+        const bool switched = co_await ticket.step(switchCall);
+        if (switched) {
+            auto reloadCall = _reloadReasons(ticket);
+            co_await ticket.step(reloadCall);
+        }
+        Q_EMIT settled();
+    });
+}
+
+void ReceiptSettingsTab::_toggleDeliveryReason(const QJsonObject& reason, bool active) {
+    const QString id = idOf(reason);
+    calls().run(u"deliveryReasons"_s, [this, id, active](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto switchCall = guard(this, [c, id, active] {
+            return ReceiptsControlApi::updateDeliveryReason(*c, id, QJsonObject{{u"active"_s, active}});
+        });
+        const bool switched = co_await ticket.step(switchCall);
+        if (switched) {
+            auto reloadCall = _reloadDeliveryReasons(ticket);
+            co_await ticket.step(reloadCall);
+        }
+        Q_EMIT settled();
+    });
+}
+
+void ReceiptSettingsTab::_reasonKk(const QJsonObject& reason) {
+    calls().run(u"reasons"_s, [this, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dialogCall = _ReasonKkDialog::open(this, reason);
+        const std::optional<QString> text = co_await ticket.step(dialogCall);
+        if (!text)
+            co_return;
+        // One letter is no name; an empty text clears the Kazakh name.
+        if (text->size() == 1) {
+            refuse(this, Strings::of(this).settings().reasonNameLength());
+            co_return;
+        }
+        BusinessController* c = &controller();
+        const QString id = idOf(reason);
+        const QString nameKk = *text;
+        auto saveCall = guard(this, [c, id, nameKk] {
+            return ReceiptsControlApi::updateCancelReason(*c, id, QJsonObject{{u"nameKk"_s, nameKk}});
+        });
+        const bool saved = co_await ticket.step(saveCall);
+        if (saved) {
+            showInfo(this, Strings::of(this).settings().reasonKkSaved());
+            auto reloadCall = _reloadReasons(ticket);
+            co_await ticket.step(reloadCall);
+        }
+        Q_EMIT settled();
+    });
+}
+
+void ReceiptSettingsTab::_deliveryReasonKk(const QJsonObject& reason) {
+    calls().run(u"deliveryReasons"_s, [this, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dialogCall = _ReasonKkDialog::open(this, reason);
+        const std::optional<QString> text = co_await ticket.step(dialogCall);
+        if (!text)
+            co_return;
+        if (text->size() == 1 || text->size() == 2) {
+            refuse(this, Strings::of(this).settings().deliveryReasonNameLength());
+            co_return;
+        }
+        BusinessController* c = &controller();
+        const QString id = idOf(reason);
+        const QString nameKk = *text;
+        auto saveCall = guard(this, [c, id, nameKk] {
+            return ReceiptsControlApi::updateDeliveryReason(*c, id, QJsonObject{{u"nameKk"_s, nameKk}});
+        });
+        const bool saved = co_await ticket.step(saveCall);
+        if (saved) {
+            showInfo(this, Strings::of(this).settings().reasonKkSaved());
+            auto reloadCall = _reloadDeliveryReasons(ticket);
+            co_await ticket.step(reloadCall);
+        }
+        Q_EMIT settled();
+    });
+}

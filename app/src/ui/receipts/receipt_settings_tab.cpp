@@ -1,0 +1,520 @@
+#include "ui/receipts/receipt_settings_tab.h"
+
+#include "api/api_exception.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/receipts_control_api.h"
+#include "state/site_documents_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/leave_guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const char* const kReceiptsRequest = "receiptsRequestDocument";
+
+struct TabData {
+    QJsonObject settings;
+    QList<QJsonObject> cancelReasons;
+    std::optional<QJsonObject> contacts;
+    QList<QJsonObject> stations;
+    QList<QJsonObject> deliveryReasons;
+};
+
+// The five reads one after another: a failure of any fails them all.
+QCoro::Task<TabData> loadTab(BusinessController* c, bool withContacts) {
+    TabData data;
+    auto settingsCall = ReceiptsControlApi::companySettings(*c);
+    data.settings = co_await std::move(settingsCall);
+    auto reasonsCall = ReceiptsControlApi::cancelReasons(*c, true);
+    data.cancelReasons = co_await std::move(reasonsCall);
+    if (withContacts) {
+        auto contactsCall = SiteDocumentsApi::siteContacts(*c);
+        data.contacts = co_await std::move(contactsCall);
+    }
+    auto stationsCall = c->stations();
+    data.stations = co_await std::move(stationsCall);
+    auto deliveryCall = ReceiptsControlApi::deliveryReasons(*c);
+    data.deliveryReasons = co_await std::move(deliveryCall);
+    co_return data;
+}
+
+// What of the Kazakh names has reached the server so far: a failure part-way keeps it.
+struct PaperKkLanded {
+    std::optional<QJsonObject> settings;
+    QList<QJsonObject> stations;
+};
+
+QCoro::Task<void> savePaperKkAll(BusinessController* c, std::optional<QString> networkNameKk,
+                                 QList<QPair<QString, QString>> stations, std::shared_ptr<PaperKkLanded> landed) {
+    if (networkNameKk) {
+        auto settingsCall = ReceiptsControlApi::saveCompanySettings(*c, QJsonObject{{u"networkNameKk"_s, *networkNameKk}});
+        landed->settings = co_await std::move(settingsCall);
+    }
+    for (const auto& [id, nameKk] : stations) {
+        auto stationCall = ReceiptsControlApi::saveStationKk(*c, id, nameKk);
+        landed->stations.append(co_await std::move(stationCall));
+    }
+}
+
+QString textOf(const QJsonValue& value) {
+    return value.isString() ? value.toString() : QString();
+}
+
+QString idOf(const QJsonObject& record) {
+    return textOf(record.value(u"id"_s));
+}
+
+QJsonValue orNull(const QString& text) {
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+} // namespace
+
+void setReceiptsRequest(BusinessController& controller, const QString& document) {
+    controller.setProperty(kReceiptsRequest, document);
+}
+
+std::optional<QString> takeReceiptsRequest(BusinessController& controller) {
+    const QVariant held = controller.property(kReceiptsRequest);
+    if (!held.isValid())
+        return std::nullopt;
+    controller.setProperty(kReceiptsRequest, QVariant());
+    return held.toString();
+}
+
+ReceiptSettingsTab::ReceiptSettingsTab(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"receiptSettingsTab"_s);
+    if (controller.currentBranch())
+        _branch = controller.currentBranch()->id;
+    _networkNameKk = _field(u"networkNameKk"_s, 100);
+    _sellerName = _field(u"sellerLegalName"_s, 0);
+    _sellerTaxId = _field(u"sellerTaxId"_s, 12);
+    _sellerTaxId->setInputMethodHints(Qt::ImhDigitsOnly);
+    _sellerAddress = _field(u"sellerAddress"_s, 0);
+    _newReason = _field(u"newReason"_s, 0);
+    _newReasonKk = _field(u"newReasonKk"_s, 100);
+    _newDeliveryReason = _field(u"newDeliveryReason"_s, 100);
+    _newDeliveryReasonKk = _field(u"newDeliveryReasonKk"_s, 100);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    _stack->addWidget(new PageLoading(this));
+    layout->addWidget(_stack);
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    retranslate();
+    apply();
+    _load();
+}
+
+QLineEdit* ReceiptSettingsTab::_field(const QString& key, int limit) {
+    auto* field = new QLineEdit(this);
+    field->setObjectName(key);
+    field->hide();
+    if (limit > 0)
+        field->setMaxLength(limit);
+    // The buttons follow every keystroke.
+    connect(field, &QLineEdit::textChanged, this, [this] { apply(); });
+    _allFields.append(field);
+    return field;
+}
+
+bool ReceiptSettingsTab::saving() const {
+    return calls().busy(u"settings"_s) || calls().busy(u"paperKk"_s);
+}
+
+bool ReceiptSettingsTab::_paperKkChanged() const {
+    if (!_settings)
+        return false;
+    return _networkNameKk->text().trimmed() != textOf(_settings->value(u"networkNameKk"_s)) ||
+           !_stationsChanged().isEmpty();
+}
+
+QList<QJsonObject> ReceiptSettingsTab::_stationsChanged() const {
+    QList<QJsonObject> changed;
+    for (const QJsonObject& station : _stations) {
+        const QLineEdit* field = _stationFields.value(idOf(station));
+        if (field && field->text().trimmed() != textOf(station.value(u"nameKk"_s)))
+            changed.append(station);
+    }
+    return changed;
+}
+
+void ReceiptSettingsTab::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const bool withContacts = SiteDocumentsApi::canManageSiteDocuments(*c);
+        auto loadCall = guard(this, [c, withContacts] { return loadTab(c, withContacts); });
+        const std::optional<TabData> data = co_await ticket.step(loadCall);
+        if (!data)
+            co_return;
+        _settings = data->settings;
+        _cancelReasons = data->cancelReasons;
+        _contacts = data->contacts;
+        _deliveryReasons = data->deliveryReasons;
+        _networkNameKk->setText(textOf(_settings->value(u"networkNameKk"_s)));
+        _stations.clear();
+        for (const QJsonObject& station : data->stations) {
+            // Only false switches a station off: one without "active" works.
+            if (station.value(u"active"_s) == QJsonValue(false))
+                continue;
+            _stations.append(station);
+            QLineEdit* field = _stationFields.value(idOf(station));
+            if (!field) {
+                field = _field(u"stationKk-"_s + idOf(station), 100);
+                _stationFields.insert(idOf(station), field);
+            }
+            field->setText(textOf(station.value(u"nameKk"_s)));
+        }
+        _fillSeller();
+        _rebuild();
+        Q_EMIT loaded();
+        _refreshPreview();
+    });
+}
+
+void ReceiptSettingsTab::_refreshPreview() {
+    if (!_branch)
+        return;
+    const QString branch = *_branch;
+    calls().run(u"preview"_s, [this, branch](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto previewCall = ReceiptsControlApi::receiptPreview(controller(), branch);
+        try {
+            const QJsonObject preview = co_await ticket.step(previewCall);
+            _preview = preview;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Silent: the notice follows the last preview that came.
+        }
+        _rebuild();
+        Q_EMIT previewed();
+    });
+}
+
+QJsonObject ReceiptSettingsTab::_branchContacts() const {
+    if (!_contacts || !_branch)
+        return {};
+    for (const QJsonValue& entry : _contacts->value(u"restaurants"_s).toArray())
+        if (entry.toObject().value(u"restaurantId"_s).toString() == *_branch)
+            return entry.toObject();
+    return {};
+}
+
+void ReceiptSettingsTab::_fillSeller() {
+    const QJsonObject seller = _branchContacts().value(u"seller"_s).toObject();
+    _sellerName->setText(textOf(seller.value(u"legalName"_s)));
+    _sellerTaxId->setText(textOf(seller.value(u"taxId"_s)));
+    _sellerAddress->setText(textOf(seller.value(u"address"_s)));
+}
+
+void ReceiptSettingsTab::_chooseBranch(const QString& id) {
+    if (_branch == id)
+        return;
+    _branch = id;
+    // The notice belongs to the branch it was asked for.
+    _preview.reset();
+    _fillSeller();
+    _rebuild();
+    _refreshPreview();
+}
+
+void ReceiptSettingsTab::_openGuestReceipt() {
+    calls().run(u"leave"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto allowCall = LeaveGuard::allow();
+        const bool allowed = co_await ticket.step(allowCall);
+        if (!allowed)
+            co_return;
+        setReceiptsRequest(controller(), u"RECEIPT"_s);
+        if (controller().openPlace)
+            controller().openPlace(u"settings/receipts"_s, false);
+    });
+}
+
+void ReceiptSettingsTab::_saveSettings(QJsonObject changes, QString message) {
+    if (saving())
+        return;
+    calls().run(u"settings"_s, [this, changes, message](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto saveCall = guard(this, [c, changes] { return ReceiptsControlApi::saveCompanySettings(*c, changes); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
+        if (answer) {
+            _settings = *answer;
+            showInfo(this, message);
+        }
+        _rebuild();
+        Q_EMIT settled();
+    });
+    // Saving: the rules wait for the answer.
+    _rebuild();
+}
+
+void ReceiptSettingsTab::_savePaperKk() {
+    if (saving() || !_paperKkChanged())
+        return;
+    const QString networkKk = _networkNameKk->text().trimmed();
+    std::optional<QString> networkChange;
+    if (networkKk != textOf(_settings->value(u"networkNameKk"_s)))
+        networkChange = networkKk;
+    QList<QPair<QString, QString>> stations;
+    for (const QJsonObject& station : _stationsChanged())
+        stations.append({idOf(station), _stationFields.value(idOf(station))->text().trimmed()});
+    calls().run(u"paperKk"_s, [this, networkChange, stations](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto landed = std::make_shared<PaperKkLanded>();
+        auto saveCall =
+            guard(this, [c, networkChange, stations, landed] { return savePaperKkAll(c, networkChange, stations, landed); });
+        const bool saved = co_await ticket.step(saveCall);
+        // What reached the server counts as saved even when a later request failed, so only
+        // what failed still reads as changed.
+        if (landed->settings)
+            _settings = *landed->settings;
+        for (const QJsonObject& answer : landed->stations)
+            for (QJsonObject& station : _stations)
+                if (idOf(station) == idOf(answer))
+                    station = answer;
+        if (saved)
+            showInfo(this, Strings::of(this).settings().paperKkSaved());
+        _rebuild();
+        Q_EMIT settled();
+    });
+    _rebuild();
+}
+
+void ReceiptSettingsTab::_saveSeller() {
+    if (!_branch)
+        return;
+    const QString taxId = _sellerTaxId->text().trimmed();
+    static const QRegularExpression twelveDigits(QRegularExpression::anchoredPattern(u"[0-9]{12}"_s));
+    if (!taxId.isEmpty() && !twelveDigits.match(taxId).hasMatch()) {
+        showError(this, std::make_exception_ptr(UserTextException(Strings::of(this).settings().taxIdFormat())));
+        return;
+    }
+    const QJsonObject body{
+        {u"restaurants"_s, QJsonArray{QJsonObject{{u"restaurantId"_s, *_branch},
+                                                  {u"sellerLegalName"_s, orNull(_sellerName->text().trimmed())},
+                                                  {u"sellerTaxId"_s, orNull(taxId)},
+                                                  {u"sellerAddress"_s, orNull(_sellerAddress->text().trimmed())}}}}};
+    calls().run(u"seller"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto saveCall = guard(this, [c, body] { return SiteDocumentsApi::updateSiteContacts(*c, body); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
+        if (answer) {
+            _contacts = *answer;
+            _fillSeller();
+            showInfo(this, Strings::of(this).settings().sellerSaved());
+            _rebuild();
+            _refreshPreview();
+        }
+        Q_EMIT settled();
+    });
+}
+
+void ReceiptSettingsTab::retranslate() {
+    _rebuild();
+}
+
+void ReceiptSettingsTab::restyle() {
+    _rebuild();
+}
+
+void ReceiptSettingsTab::apply() {
+    if (_savePaperKkButton)
+        _savePaperKkButton->setAction(!saving() && _paperKkChanged() ? std::function<void()>([this] { _savePaperKk(); })
+                                                                     : std::function<void()>());
+    if (_addReasonButton)
+        _addReasonButton->setAction(_newReason->text().trimmed().size() >= 2
+                                        ? std::function<void()>([this] { _addReason(); })
+                                        : std::function<void()>());
+    if (_addDeliveryReasonButton)
+        _addDeliveryReasonButton->setAction(_newDeliveryReason->text().trimmed().size() >= 3
+                                                ? std::function<void()>([this] { _addDeliveryReason(); })
+                                                : std::function<void()>());
+    // Without a branch there is no entry the seller could belong to.
+    if (_saveSellerButton)
+        _saveSellerButton->setAction(_branch ? std::function<void()>([this] { _saveSeller(); })
+                                             : std::function<void()>());
+}
+
+QWidget* ReceiptSettingsTab::_guestLinkSection() {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    auto* button = new TabroButton({.label = r.linkButton(),
+                                    .action = [this] { _openGuestReceipt(); },
+                                    .glyph = TabroIcon::named(u"receipt_long"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = u"openGuestReceipt"_s});
+    auto* section = new TabroFormSection({.title = r.guestTitle(), .note = r.guestLinkText(), .fields = {button}});
+    section->setObjectName(u"guestReceiptLink"_s);
+    return section;
+}
+
+QWidget* ReceiptSettingsTab::_paperKkSection() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    std::vector<QWidget*> fields;
+    _networkNameKk->setPlaceholderText(textOf(_settings->value(u"networkName"_s)));
+    fields.push_back(new LabeledField(t.networkNameKk(), _networkNameKk));
+    for (const QJsonObject& station : _stations)
+        fields.push_back(new LabeledField(t.stationKkOf(textOf(station.value(u"name"_s))),
+                                          _stationFields.value(idOf(station))));
+    _savePaperKkButton = new TabroButton({.label = t.savePaperKk(), .kind = TabroButtonKind::main, .key = u"savePaperKk"_s});
+    auto* row = new QWidget;
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(_savePaperKkButton);
+    rowLayout->addStretch(1);
+    fields.push_back(row);
+    auto* section = new TabroFormSection({.title = t.paperKazakhTitle(), .note = t.paperKazakhNote(), .fields = fields});
+    section->setObjectName(u"paperKkSection"_s);
+    return section;
+}
+
+QWidget* ReceiptSettingsTab::_sellerSection() {
+    const Strings& s = Strings::of(this);
+    const SettingsTexts& t = s.settings();
+    std::vector<QWidget*> fields;
+    TabroSelectParams branchParams{.value = _branch ? std::optional<QVariant>(*_branch) : std::nullopt,
+                                   .onChanged = [this](const QVariant& value) { _chooseBranch(value.toString()); },
+                                   .label = s.cashDesk().branch()};
+    for (const Branch& branch : controller().branches())
+        branchParams.options.push_back({branch.id, branch.name});
+    auto* branch = new TabroSelect(branchParams);
+    branch->setObjectName(u"receiptBranch"_s);
+    fields.push_back(new LabeledField(s.cashDesk().branch(), branch));
+    if (_preview && _preview->value(u"seller"_s).isObject() == false) {
+        fields.push_back(new TabroNotice({.tone = TabroStatus::problem,
+                                          .title = t.sellerMissing(),
+                                          .text = t.sellerMissingText(),
+                                          .icon = TabroIcon::named(u"error"),
+                                          .key = u"sellerMissing"_s}));
+    }
+    _sellerName->setPlaceholderText(t.sellerNameHint());
+    fields.push_back(new LabeledField(t.sellerName(), _sellerName));
+    fields.push_back(new LabeledField(s.sites().taxIdLabel(), _sellerTaxId));
+    fields.push_back(new LabeledField(s.sites().sellerAddress(), _sellerAddress));
+    _saveSellerButton =
+        new TabroButton({.label = t.saveSeller(), .kind = TabroButtonKind::secondary, .key = u"saveSeller"_s});
+    auto* row = new QWidget;
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->addWidget(_saveSellerButton);
+    rowLayout->addStretch(1);
+    fields.push_back(row);
+    auto* section = new TabroFormSection({.title = t.sellerOnReceipt(), .note = t.sellerNote(), .fields = fields});
+    section->setObjectName(u"sellerSection"_s);
+    return section;
+}
+
+QWidget* ReceiptSettingsTab::_tillRulesSection() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const bool idle = !saving();
+    const QString held = _settings->contains(u"discountOverPromotion"_s)
+                             ? textOf(_settings->value(u"discountOverPromotion"_s))
+                             : u"ALLOW"_s;
+    auto* options = new QWidget;
+    auto* optionsColumn = new QVBoxLayout(options);
+    optionsColumn->setContentsMargins(0, 0, 0, 0);
+    optionsColumn->setSpacing(8);
+    for (const char* code : {"ALLOW", "CONFIRM", "DENY"}) {
+        const QString value = QLatin1String(code);
+        std::function<void()> onTap;
+        if (idle)
+            onTap = [this, value, held] {
+                // The option already in force sends nothing.
+                if (value == held)
+                    return;
+                _saveSettings(QJsonObject{{u"discountOverPromotion"_s, value}},
+                              Strings::of(this).settings().discountRuleSaved());
+            };
+        auto* option = new TabroOptionCard({.title = t.approval(value),
+                                            .subtitle = t.discountOverPromotionNote(value),
+                                            .selected = value == held,
+                                            .onTap = onTap});
+        option->setObjectName(u"discountOverPromotion-"_s + value);
+        optionsColumn->addWidget(option);
+    }
+    auto* group = new TabroFieldGroup({.label = t.discountOverPromotion(), .child = options});
+    const bool on = _settings->value(u"shiftCloseCheck"_s) == QJsonValue(true);
+    std::function<void(bool)> onSwitch;
+    if (idle)
+        onSwitch = [this](bool value) {
+            _saveSettings(QJsonObject{{u"shiftCloseCheck"_s, value}},
+                          Strings::of(this).settings().shiftCloseCheckSwitched(value));
+        };
+    auto* check = new TabroSwitchRow(
+        {.title = t.shiftCloseCheck(), .note = t.shiftCloseCheckNote(), .value = on, .onChanged = onSwitch});
+    check->setObjectName(u"shiftCloseCheck"_s);
+    auto* section = new TabroFormSection({.title = t.tillRules(), .fields = {group, check}});
+    section->setObjectName(u"tillRulesSection"_s);
+    return section;
+}
+
+void ReceiptSettingsTab::_rebuild() {
+    if (!_stack)
+        return;
+    for (QLineEdit* field : std::as_const(_allFields)) {
+        field->setParent(this);
+        field->hide();
+    }
+    _savePaperKkButton = nullptr;
+    _addReasonButton = nullptr;
+    _addDeliveryReasonButton = nullptr;
+    _saveSellerButton = nullptr;
+    if (!_settings || !_cancelReasons) {
+        // The loading frame, with its failure and retry, until both are there.
+        _stack->setCurrentIndex(0);
+        return;
+    }
+    if (!_scroll) {
+        _scroll = new QScrollArea;
+        _scroll->setWidgetResizable(true);
+        _scroll->setFrameShape(QFrame::NoFrame);
+        _stack->addWidget(_scroll);
+    }
+    auto* outer = new QWidget;
+    auto* outerLayout = new QVBoxLayout(outer);
+    outerLayout->setContentsMargins(pagePadding(this));
+    auto* column = new QWidget;
+    column->setObjectName(u"receiptSettings"_s);
+    auto* sections = new QVBoxLayout(column);
+    sections->setContentsMargins(0, 0, 0, 0);
+    sections->setSpacing(16);
+    sections->addWidget(_guestLinkSection());
+    sections->addWidget(_paperKkSection());
+    if (SiteDocumentsApi::canManageSiteDocuments(controller()))
+        sections->addWidget(_sellerSection());
+    sections->addWidget(_tillRulesSection());
+    sections->addWidget(_cancelReasonsSection());
+    sections->addWidget(_deliveryReasonsSection());
+    outerLayout->addWidget(new TabroFormWidth(column, 720));
+    outerLayout->addStretch(1);
+    // The scroll stays where the user left it: a save rebuilds the sections under the pointer.
+    const int scrolled = _scroll->verticalScrollBar()->value();
+    if (QWidget* old = _scroll->takeWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    _scroll->setWidget(outer);
+    for (QLineEdit* field : std::as_const(_allFields))
+        if (field->parent() != this)
+            field->show();
+    _stack->setCurrentWidget(_scroll);
+    QTimer::singleShot(0, _scroll, [scroll = _scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+    apply();
+}

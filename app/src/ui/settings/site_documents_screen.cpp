@@ -1,0 +1,700 @@
+#include "ui/settings/site_documents_screen.h"
+
+#include "api/api_exception.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/guest_care_api.h"
+#include "state/answers.h"
+#include "state/site_documents_api.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/stack_page.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kColumn = 880;
+
+// The column's content is at most 880 wide: wider pages centre it, narrower ones keep 16 at
+// the sides; 16 above and below.
+class ReadableBody : public QWidget {
+public:
+    ReadableBody() {
+        _layout = new QVBoxLayout(this);
+        _layout->setSpacing(0);
+        place(width());
+    }
+    QVBoxLayout* column() const { return _layout; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        place(event->size().width());
+    }
+
+private:
+    void place(int width) {
+        const int side = width > kColumn + 32 ? (width - kColumn) / 2 : 16;
+        _layout->setContentsMargins(side, 16, side, 16);
+    }
+    QVBoxLayout* _layout;
+};
+
+QScrollArea* readableScroll(const QString& key, ReadableBody* body) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(key);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(body);
+    return scroll;
+}
+
+QLabel* textLabel(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+// What a load failure says: the refusal's own words, the offline text, else the page's own.
+QString loadFailureText(std::exception_ptr failure, const Strings& s, const QString& fallback) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& e) {
+        return e.userMessage(s);
+    } catch (const OfflineException&) {
+        return s.offline();
+    } catch (...) {
+        return fallback;
+    }
+}
+
+QWidget* centred(QWidget* child) {
+    auto* holder = new QWidget;
+    auto* layout = new QVBoxLayout(holder);
+    layout->addStretch(1);
+    layout->addWidget(child, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    return holder;
+}
+
+QWidget* spinnerPage() {
+    auto* spinner = new TabroSpinner(32);
+    return centred(spinner);
+}
+
+// The failure text with a retry under it, centred.
+QWidget* failurePage(const QString& text, const QString& retry, std::function<void()> onRetry) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setSpacing(12);
+    QLabel* message = textLabel(text, 14, 400, TabroTheme::of().neutrals.text, u"loadError"_s);
+    message->setAlignment(Qt::AlignHCenter);
+    column->addWidget(message, 0, Qt::AlignHCenter);
+    column->addWidget(new TabroButton({.label = retry,
+                                       .action = std::move(onRetry),
+                                       .kind = TabroButtonKind::secondary,
+                                       .key = u"retry"_s}),
+                      0, Qt::AlignHCenter);
+    return centred(box);
+}
+
+QString textOf(const QJsonValue& value) {
+    return value.isString() ? value.toString() : QString();
+}
+
+QString publisherLine(const QJsonObject& version, const SitesTexts& t) {
+    const QJsonObject by = version.value(u"publishedBy"_s).toObject();
+    const QString name = textOf(by.value(u"name"_s));
+    return name.isEmpty() ? t.initialText() : name;
+}
+
+QString defaultTitle(const QString& kind, const SitesTexts& t) {
+    if (kind == u"POLICY"_s)
+        return t.policy();
+    if (kind == u"STAFF_POLICY"_s)
+        return t.staffPolicyTitle();
+    return t.offer();
+}
+
+// Sample values of the forms guests know, shown while a field is empty.
+const QString kPhoneSample = u"+7 (700) 123-45-67"_s;
+const QString kWhatsappSample = u"https://wa.me/77001234567"_s;
+const QString kAppStoreSample = u"https://apps.apple.com/kz/app/"_s;
+const QString kGooglePlaySample = u"https://play.google.com/store/apps/details?id="_s;
+const QString kInstagramSample = u"https://instagram.com/"_s;
+} // namespace
+
+std::vector<ContentsItem> siteDocumentPages(const QWidget* context, BusinessController& controller) {
+    if (!SiteDocumentsApi::canManageSiteDocuments(controller))
+        return {};
+    const SitesTexts& t = Strings::of(context).sites();
+    BusinessController* c = &controller;
+    const auto document = [c](const char* kind) {
+        return [c, kind]() -> QWidget* { return new _DocumentTab(*c, QLatin1String(kind)); };
+    };
+    return {{u"site"_s, t.policy(), document("POLICY")},
+            {u"siteOffer"_s, t.offer(), document("OFFER")},
+            {u"siteStaffPolicy"_s, t.staffPolicy(), document("STAFF_POLICY")},
+            {u"siteContacts"_s, t.contacts(), [c]() -> QWidget* { return new _ContactsTab(*c); }}};
+}
+
+// ---- Grid ------------------------------------------------------------------------------------
+
+_SiteGrid::_SiteGrid(int columns, QList<QWidget*> cells, QWidget* parent)
+    : QWidget(parent), _columns(columns), _cells(std::move(cells)) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(8);
+    for (QWidget* cell : _cells)
+        cell->setParent(this);
+    arrange(1);
+}
+
+void _SiteGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int wanted = event->size().width() >= 560 ? _columns : 1;
+    if (wanted != _shown)
+        arrange(wanted);
+}
+
+void _SiteGrid::arrange(int columns) {
+    auto* grid = static_cast<QGridLayout*>(layout());
+    for (QWidget* cell : _cells)
+        grid->removeWidget(cell);
+    for (int c = 0; c < std::max(_columns, 1); ++c)
+        grid->setColumnStretch(c, c < columns ? 1 : 0);
+    for (qsizetype i = 0; i < _cells.size(); ++i)
+        grid->addWidget(_cells[i], int(i / columns), int(i % columns));
+    _shown = columns;
+}
+
+// ---- Pages that read when shown --------------------------------------------------------------
+
+_SitePage::_SitePage(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+}
+
+void _SitePage::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_started)
+        return;
+    _started = true;
+    load();
+}
+
+void _SitePage::_rebuild() {
+    _leavePage();
+    const Strings& s = Strings::of(this);
+    QWidget* page = nullptr;
+    if (_failure)
+        page = failurePage(loadFailureText(_failure, s, _notLoaded()), s.common().retry(), [this] { load(); });
+    else if (!_hasData())
+        page = spinnerPage();
+    else
+        page = _column();
+    replaceStackPage(_stack, _page, page);
+}
+
+// ---- Document page ---------------------------------------------------------------------------
+
+_DocumentTab::_DocumentTab(BusinessController& controller, QString kind, QWidget* parent)
+    : _SitePage(controller, parent), _kind(std::move(kind)) {
+    setObjectName(u"documentTab-"_s + _kind);
+    retranslate();
+    apply();
+}
+
+void _DocumentTab::load() {
+    _versions.reset();
+    _read([c = &controller(), kind = _kind] { return SiteDocumentsApi::siteDocuments(*c, kind); },
+          [this](QList<QJsonObject> versions) { _versions = std::move(versions); });
+}
+
+QString _DocumentTab::_notLoaded() const {
+    return Strings::of(this).sites().documentNotLoaded();
+}
+
+QString _DocumentTab::_when(const QJsonValue& value) {
+    if (!value.isString())
+        return {};
+    const std::optional<QDateTime> local = branchTime(value.toString());
+    return local ? local->toString(u"dd.MM.yyyy HH:mm"_s) : QString();
+}
+
+void _DocumentTab::_publish() {
+    calls().run(u"publish"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> current;
+        if (_versions && !_versions->isEmpty())
+            current = _versions->first();
+        auto dialogCall = _PublishDialog::open(this, controller(), _kind, current);
+        const bool done = co_await ticket.step(dialogCall);
+        if (!done)
+            co_return;
+        showInfo(this, Strings::of(this).sites().versionPublished());
+        Q_EMIT published();
+        load();
+    });
+}
+
+QWidget* _DocumentTab::_column() {
+    const SitesTexts& t = Strings::of(this).sites();
+    const TabroTheme& theme = this->theme();
+    auto* body = new ReadableBody;
+    QVBoxLayout* column = body->column();
+    const QString note = _kind == u"POLICY"_s         ? t.policyNote()
+                         : _kind == u"STAFF_POLICY"_s ? t.staffPolicyNote()
+                                                      : t.offerNote();
+    column->addWidget(textLabel(note, 14, 400, theme.neutrals.muted, u"documentNote"_s));
+    column->addSpacing(12);
+    column->addWidget(new TabroButton({.label = t.newVersionButton(),
+                                       .action = [this] { _publish(); },
+                                       .glyph = TabroIcon::named(u"add"),
+                                       .kind = TabroButtonKind::main,
+                                       .key = u"publish-"_s + _kind}),
+                      0, Qt::AlignLeft);
+    column->addSpacing(16);
+    const QList<QJsonObject>& versions = *_versions;
+    if (versions.isEmpty()) {
+        if (_kind == u"STAFF_POLICY"_s) {
+            column->addWidget(new TabroNotice({.tone = TabroStatus::info,
+                                               .title = t.noStaffPolicyTitle(),
+                                               .text = t.noStaffPolicy(),
+                                               .icon = TabroIcon::named(u"info"),
+                                               .key = u"noDocument"_s}));
+        } else {
+            column->addWidget(textLabel(_kind == u"POLICY"_s ? t.noPolicy() : t.noOffer(), 14, 400,
+                                        theme.neutrals.text, u"noDocument"_s));
+        }
+    } else {
+        const QJsonObject& current = versions.first();
+        auto* content = new QWidget;
+        auto* lines = new QVBoxLayout(content);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(6);
+        const QString number = textOf(current.value(u"version"_s));
+        lines->addWidget(textLabel(_kind == u"STAFF_POLICY"_s ? t.currentStaffVersion(number)
+                                                              : t.currentVersion(number),
+                                   16, 600, theme.neutrals.text, u"currentVersion"_s));
+        QStringList small{t.publishedAt(_when(current.value(u"publishedAt"_s))), publisherLine(current, t)};
+        const QString source = textOf(current.value(u"source"_s));
+        if (!source.isEmpty())
+            small.append(t.source(source));
+        lines->addWidget(textLabel(small.join(u" · "_s), 12, 400, theme.neutrals.muted, u"currentMeta"_s));
+        lines->addSpacing(6);
+        lines->addWidget(textLabel(textOf(current.value(u"title"_s)), 15, 600, theme.neutrals.text,
+                                   u"currentTitle"_s));
+        QLabel* text = textLabel(textOf(current.value(u"text"_s)), 14, 400, theme.neutrals.text, u"currentText"_s);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        lines->addWidget(text);
+        column->addWidget(new TabroCard({.child = content}));
+        if (versions.size() > 1) {
+            column->addSpacing(16);
+            column->addWidget(textLabel(t.earlierVersions(), 16, 600, theme.neutrals.text, u"earlierVersions"_s));
+            for (qsizetype i = 1; i < versions.size(); ++i) {
+                const QJsonObject& earlier = versions[i];
+                column->addSpacing(8);
+                auto* row = new QWidget;
+                row->setObjectName(u"earlierVersion-"_s + QString::number(i - 1));
+                auto* rowLines = new QVBoxLayout(row);
+                rowLines->setContentsMargins(0, 0, 0, 0);
+                rowLines->setSpacing(2);
+                rowLines->addWidget(
+                    textLabel(t.version(textOf(earlier.value(u"version"_s))), 14, 500, theme.neutrals.text));
+                rowLines->addWidget(textLabel(
+                    QStringList{_when(earlier.value(u"publishedAt"_s)), publisherLine(earlier, t)}.join(u" · "_s),
+                    12, 400, theme.neutrals.muted));
+                column->addWidget(row);
+            }
+        }
+    }
+    column->addStretch(1);
+    return readableScroll(u"siteDocument-"_s + _kind, body);
+}
+
+// ---- Publish dialog --------------------------------------------------------------------------
+
+_PublishDialog::_PublishDialog(BusinessController& controller, QString kind, std::optional<QJsonObject> current,
+                               TabroRoute* route, QWidget* parent)
+    : AppScreen(controller, parent), _kind(std::move(kind)), _route(route) {
+    setObjectName(u"publishDialog"_s);
+    const SitesTexts& t = Strings::of(route).sites();
+    const TabroTheme& theme = this->theme();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(textLabel(t.versionNote(), 14, 400, theme.neutrals.muted, u"versionNote"_s));
+
+    _version = new QLineEdit;
+    _version->setObjectName(u"docVersion"_s);
+    _version->setPlaceholderText(t.versionHint());
+    column->addWidget(new LabeledField(t.versionLabel(), _version));
+
+    _title = new QLineEdit(current ? textOf(current->value(u"title"_s)) : defaultTitle(_kind, t));
+    _title->setObjectName(u"docTitle"_s);
+    column->addWidget(new LabeledField(t.titleLabel(), _title));
+
+    _source = new QLineEdit;
+    _source->setObjectName(u"docSource"_s);
+    column->addWidget(new LabeledField(t.docSource(), _source));
+    column->addWidget(textLabel(t.optionalHint(), 12, 400, theme.neutrals.muted));
+
+    _text = new QPlainTextEdit(current ? textOf(current->value(u"text"_s)) : QString());
+    _text->setObjectName(u"docText"_s);
+    const int line = _text->fontMetrics().lineSpacing();
+    _text->setMinimumHeight(8 * line + 16);
+    _text->setMaximumHeight(16 * line + 16);
+    column->addWidget(new LabeledField(t.textLabel(), _text));
+    QLabel* help = textLabel(t.docTextHelp(), 12, 400, theme.neutrals.muted);
+    help->setMaximumHeight(4 * help->fontMetrics().lineSpacing() + 4);
+    column->addWidget(help);
+
+    for (QLineEdit* field : {_version, _title})
+        connect(field, &QLineEdit::textChanged, this, [this] { apply(); });
+    connect(_text, &QPlainTextEdit::textChanged, this, [this] { apply(); });
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+}
+
+QCoro::Task<bool> _PublishDialog::open(QWidget* context, BusinessController& controller, QString kind,
+                                       std::optional<QJsonObject> current) {
+    const Strings& s = Strings::of(context);
+    const QString title = s.sites().newVersionOf(kind);
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroDialog(
+        context,
+        [c, kind, current, title](TabroRoute* r) -> QWidget* {
+            auto* body = new _PublishDialog(*c, kind, current, r);
+            const Strings& s = Strings::of(r);
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addStretch(1);
+            body->_cancelButton = new TabroButton({.label = s.common().cancel(),
+                                                   .action = [body] { body->_cancel(); },
+                                                   .kind = TabroButtonKind::secondary,
+                                                   .key = u"docCancel"_s});
+            body->_publishButton = new TabroButton({.label = s.sites().publish(), .key = u"docPublish"_s});
+            row->addWidget(body->_cancelButton);
+            row->addWidget(body->_publishButton);
+            body->apply();
+            return new TabroDialogFrame(
+                {.title = title, .content = body, .footer = footer, .onClose = [body] { body->_cancel(); }});
+        },
+        720);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    co_return answer && answer->toBool();
+}
+
+bool _PublishDialog::canPublish() const {
+    return !_version->text().trimmed().isEmpty() && !_title->text().trimmed().isEmpty() &&
+           !_text->toPlainText().trimmed().isEmpty() && !calls().busy(u"publish"_s);
+}
+
+void _PublishDialog::apply() {
+    if (!_publishButton)
+        return;
+    _publishButton->setAction(canPublish() ? std::function<void()>([this] { _send(); }) : std::function<void()>());
+    for (QWidget* field : std::initializer_list<QWidget*>{_version, _title, _source, _text})
+        field->setEnabled(!calls().busy(u"publish"_s));
+}
+
+void _PublishDialog::_cancel() {
+    if (calls().busy(u"publish"_s))
+        return;
+    _route->dismiss();
+}
+
+void _PublishDialog::_send() {
+    if (!canPublish())
+        return;
+    // The text goes exactly as typed: its blank lines and indents are the document's layout.
+    const SiteDocumentDraft draft{.kind = _kind,
+                                  .version = _version->text().trimmed(),
+                                  .title = _title->text().trimmed(),
+                                  .text = _text->toPlainText(),
+                                  .source = _source->text().trimmed()};
+    calls().run(u"publish"_s, [this, draft](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto publishCall = guard(this, [c, draft] { return SiteDocumentsApi::publishSiteDocument(*c, draft); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(publishCall);
+        if (answer)
+            _route->pop(true);
+    });
+}
+
+// ---- Contacts page ---------------------------------------------------------------------------
+
+_ContactsTab::_ContactsTab(BusinessController& controller, QWidget* parent) : _SitePage(controller, parent) {
+    setObjectName(u"contactsTab"_s);
+    retranslate();
+    apply();
+}
+
+bool _ContactsTab::saving() const {
+    return calls().busy(u"save"_s);
+}
+
+void _ContactsTab::load() {
+    _read([c = &controller()] { return SiteDocumentsApi::siteContacts(*c); },
+          [this](QJsonObject contacts) { _contacts = std::move(contacts); });
+}
+
+QString _ContactsTab::_notLoaded() const {
+    return Strings::of(this).sites().contactsNotLoaded();
+}
+
+void _ContactsTab::apply() {
+    if (_saveButton)
+        _saveButton->setAction(saving() ? std::function<void()>() : std::function<void()>([this] { _save(); }));
+}
+
+QLineEdit* _ContactsTab::_field(const QString& key, const QJsonValue& firstValue, int limit) {
+    if (QLineEdit* field = _fields.value(key))
+        return field;
+    auto* field = new QLineEdit(textOf(firstValue), this);
+    field->setObjectName(u"contact-"_s + key);
+    if (limit > 0)
+        field->setMaxLength(limit);
+    _fields.insert(key, field);
+    return field;
+}
+
+QWidget* _ContactsTab::_labeled(const QString& key, const QJsonValue& firstValue, const QString& label,
+                                const QString& hint, int limit) {
+    QLineEdit* field = _field(key, firstValue, limit);
+    field->setPlaceholderText(hint);
+    field->setToolTip(hint);
+    auto* labeled = new LabeledField(label, field);
+    // A field kept from an earlier page was hidden when it was taken off it.
+    field->setVisible(true);
+    return labeled;
+}
+
+QString _ContactsTab::_value(const QString& key) const {
+    const QLineEdit* field = _fields.value(key);
+    return field ? field->text().trimmed() : QString();
+}
+
+QJsonObject _ContactsTab::_body() const {
+    const auto orNull = [this](const QString& key) -> QJsonValue {
+        const QString value = _value(key);
+        return value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
+    };
+    QJsonObject body;
+    for (const char* key : {"phone", "whatsappUrl", "appStoreUrl", "googlePlayUrl"})
+        body.insert(QLatin1String(key), orNull(QLatin1String(key)));
+    const QJsonObject contacts = _contacts.value_or(QJsonObject());
+    QJsonArray cities;
+    for (const QJsonValue& value : contacts.value(u"cities"_s).toArray()) {
+        const QString id = textOf(value.toObject().value(u"cityId"_s));
+        QJsonObject city{{u"cityId"_s, id},
+                         {u"instagramUrl"_s, orNull(u"instagram-"_s + id)},
+                         {u"phone"_s, orNull(u"cityPhone-"_s + id)},
+                         {u"nameKk"_s, orNull(u"nameKk-"_s + id)}};
+        // An emptied address part is left out: the server keeps the city's address then.
+        const QString slug = _value(u"slug-"_s + id);
+        if (!slug.isEmpty())
+            city.insert(u"slug"_s, slug.toLower());
+        city.insert(u"nameIn"_s, orNull(u"nameIn-"_s + id));
+        city.insert(u"nameInKk"_s, orNull(u"nameInKk-"_s + id));
+        cities.append(city);
+    }
+    body.insert(u"cities"_s, cities);
+    QJsonArray restaurants;
+    for (const QJsonValue& value : contacts.value(u"restaurants"_s).toArray()) {
+        const QString id = textOf(value.toObject().value(u"restaurantId"_s));
+        restaurants.append(QJsonObject{{u"restaurantId"_s, id},
+                                       {u"pickupHint"_s, orNull(u"pickupHint-"_s + id)},
+                                       {u"pickupHintKk"_s, orNull(u"pickupHintKk-"_s + id)},
+                                       {u"address"_s, orNull(u"address-"_s + id)},
+                                       {u"sellerLegalName"_s, orNull(u"sellerName-"_s + id)},
+                                       {u"sellerTaxId"_s, orNull(u"sellerTaxId-"_s + id)},
+                                       {u"sellerAddress"_s, orNull(u"sellerAddress-"_s + id)}});
+    }
+    body.insert(u"restaurants"_s, restaurants);
+    return body;
+}
+
+void _ContactsTab::_save() {
+    if (saving() || !_contacts)
+        return;
+    const QJsonObject body = _body();
+    calls().run(u"save"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto saveCall = guard(this, [c, body] { return SiteDocumentsApi::updateSiteContacts(*c, body); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
+        // No reload: the fields keep what was typed.
+        if (answer) {
+            showInfo(this, Strings::of(this).sites().contactsSaved());
+            Q_EMIT saved();
+        }
+    });
+}
+
+QWidget* _ContactsTab::_column() {
+    const Strings& s = Strings::of(this);
+    const SitesTexts& t = s.sites();
+    const TabroTheme& theme = this->theme();
+    const QJsonObject& contacts = *_contacts;
+    auto* body = new ReadableBody;
+    QVBoxLayout* column = body->column();
+    const auto heading = [&](const QString& text) {
+        column->addSpacing(20);
+        column->addWidget(textLabel(text, 16, 600, theme.neutrals.text));
+        column->addSpacing(8);
+    };
+    const auto small = [&](const QString& text, const QString& key = {}) {
+        column->addWidget(textLabel(text, 12, 400, theme.neutrals.muted, key));
+        column->addSpacing(8);
+    };
+    const auto fieldsColumn = [&](const QList<QWidget*>& cells) {
+        for (QWidget* cell : cells) {
+            column->addWidget(cell);
+            column->addSpacing(8);
+        }
+    };
+    column->addWidget(textLabel(t.contactsNote(), 14, 400, theme.neutrals.muted, u"contactsNote"_s));
+
+    heading(t.reach());
+    auto* reach = new _SiteGrid(2, {_labeled(u"phone"_s, contacts.value(u"phone"_s), t.networkPhoneLabel(), kPhoneSample),
+                                    _labeled(u"whatsappUrl"_s, contacts.value(u"whatsappUrl"_s), u"WhatsApp"_s,
+                                             kWhatsappSample),
+                                    _labeled(u"appStoreUrl"_s, contacts.value(u"appStoreUrl"_s), u"App Store"_s,
+                                             kAppStoreSample),
+                                    _labeled(u"googlePlayUrl"_s, contacts.value(u"googlePlayUrl"_s),
+                                             u"Google Play"_s, kGooglePlaySample)});
+    reach->setObjectName(u"reachGrid"_s);
+    column->addWidget(reach);
+
+    const QList<QJsonObject> cities = objectsIn(contacts.value(u"cities"_s));
+    const QList<QJsonObject> branches = objectsIn(contacts.value(u"restaurants"_s));
+    const auto cityId = [](const QJsonObject& city) { return textOf(city.value(u"cityId"_s)); };
+    const auto cityName = [](const QJsonObject& city) { return textOf(city.value(u"name"_s)); };
+
+    heading(t.cityInstagram());
+    QList<QWidget*> cells;
+    for (const QJsonObject& city : cities)
+        cells.append(_labeled(u"instagram-"_s + cityId(city), city.value(u"instagramUrl"_s), cityName(city),
+                              kInstagramSample));
+    fieldsColumn(cells);
+
+    heading(t.cityPhones());
+    // The network's phone as it was loaded, kept on one line.
+    const QString networkPhone = textOf(contacts.value(u"phone"_s)).trimmed().replace(u' ', QChar(0x00A0));
+    cells.clear();
+    for (const QJsonObject& city : cities)
+        cells.append(_labeled(u"cityPhone-"_s + cityId(city), city.value(u"ownPhone"_s), cityName(city),
+                              t.cityPhoneEmpty(networkPhone.isEmpty() ? std::nullopt
+                                                                      : std::optional<QString>(networkPhone))));
+    fieldsColumn(cells);
+
+    heading(t.cityNamesKk());
+    cells.clear();
+    for (const QJsonObject& city : cities)
+        cells.append(_labeled(u"nameKk-"_s + cityId(city), city.value(u"nameKk"_s), cityName(city),
+                              t.cityNameKkEmpty(cityName(city))));
+    fieldsColumn(cells);
+
+    heading(t.branchHours());
+    const QString hoursSection = s.sectionName(u"hours"_s);
+    small(t.hoursMoved(hoursSection), u"hoursMoved"_s);
+    const PageScope* scope = PageScope::maybeOf(this);
+    if (scope && scope->data().open && GuestCareApi::canManageHours(controller())) {
+        const std::function<void(const QString&)> open = scope->data().open;
+        column->addWidget(new TabroButton({.label = t.openSection(hoursSection),
+                                           .action = [open] { open(u"hours"_s); },
+                                           .glyph = TabroIcon::named(u"schedule"),
+                                           .kind = TabroButtonKind::secondary,
+                                           .key = u"openHours"_s}),
+                          0, Qt::AlignLeft);
+    }
+
+    heading(t.branchesTitle());
+    small(t.branchesNote());
+    for (const QJsonObject& branch : branches) {
+        const QString id = textOf(branch.value(u"restaurantId"_s));
+        const QJsonObject seller = branch.value(u"seller"_s).toObject();
+        auto* content = new QWidget;
+        auto* lines = new QVBoxLayout(content);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(8);
+        QStringList title{textOf(branch.value(u"name"_s))};
+        const QString city = textOf(branch.value(u"cityName"_s));
+        if (!city.isEmpty())
+            title.append(city);
+        lines->addWidget(textLabel(title.join(u" · "_s), 15, 600, theme.neutrals.text));
+        lines->addWidget(_labeled(u"address-"_s + id, branch.value(u"address"_s), t.guestAddress()));
+        lines->addWidget(
+            _labeled(u"pickupHint-"_s + id, branch.value(u"pickupHint"_s), t.pickupHint(), t.pickupHintExample()));
+        lines->addWidget(_labeled(u"pickupHintKk-"_s + id, branch.value(u"pickupHintKk"_s), t.pickupHintKk(),
+                                  t.pickupHintKkEmpty(), 300));
+        auto* sellerGrid =
+            new _SiteGrid(3, {_labeled(u"sellerName-"_s + id, seller.value(u"legalName"_s), t.seller()),
+                              _labeled(u"sellerTaxId-"_s + id, seller.value(u"taxId"_s), t.taxIdLabel()),
+                              _labeled(u"sellerAddress-"_s + id, seller.value(u"address"_s), t.sellerAddress())});
+        sellerGrid->setObjectName(u"sellerGrid-"_s + id);
+        lines->addWidget(sellerGrid);
+        auto* card = new TabroCard({.child = content});
+        card->setObjectName(u"branchContacts-"_s + id);
+        column->addWidget(card);
+        column->addSpacing(8);
+    }
+
+    heading(t.cityAddresses());
+    small(t.cityAddressNote());
+    cells.clear();
+    for (const QJsonObject& city : cities)
+        cells.append(_labeled(u"slug-"_s + cityId(city), city.value(u"slug"_s), cityName(city), {}, 41));
+    fieldsColumn(cells);
+
+    heading(t.cityTitles());
+    cells.clear();
+    for (const QJsonObject& city : cities) {
+        const QString name = cityName(city);
+        const QString nameKk = textOf(city.value(u"nameKk"_s));
+        cells.append(_labeled(u"nameIn-"_s + cityId(city), city.value(u"nameIn"_s), t.cityTitleRu(name),
+                              t.cityTitleRuEmpty(name), 200));
+        cells.append(_labeled(u"nameInKk-"_s + cityId(city), city.value(u"nameInKk"_s), t.cityTitleKk(name),
+                              t.cityTitleKkEmpty(nameKk.isEmpty() ? name : nameKk), 200));
+    }
+    fieldsColumn(cells);
+
+    column->addSpacing(12);
+    _saveButton = new TabroButton({.label = s.common().save(), .kind = TabroButtonKind::main, .key = u"saveContacts"_s});
+    column->addWidget(_saveButton, 0, Qt::AlignLeft);
+    column->addStretch(1);
+    apply();
+    return readableScroll(u"siteContacts"_s, body);
+}
+
+void _ContactsTab::_leavePage() {
+    // The fields outlive the page they stand on: what was typed stays.
+    for (QLineEdit* field : std::as_const(_fields))
+        field->setParent(this);
+    _saveButton = nullptr;
+}

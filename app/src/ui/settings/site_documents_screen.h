@@ -1,0 +1,177 @@
+#pragma once
+// The guest site's documents and contacts in the network settings: a page per document kind
+// (its version in force, earlier versions, publishing a new one) and the contacts page.
+
+#include "ui/app_screen.h"
+#include "ui/common/contents.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+
+#include <exception>
+#include <optional>
+#include <vector>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QStackedWidget;
+class TabroButton;
+class TabroRoute;
+
+// The four pages in order ("site", "siteOffer", "siteStaffPolicy", "siteContacts"); none
+// without the right to manage the site's documents.
+std::vector<ContentsItem> siteDocumentPages(const QWidget* context, BusinessController& controller);
+
+// Cells side by side, each (width − 12 × (n − 1)) / n wide, from a width of 560; one column
+// below it. 12 between columns, 8 between rows.
+class _SiteGrid : public QWidget {
+    Q_OBJECT
+public:
+    _SiteGrid(int columns, QList<QWidget*> cells, QWidget* parent = nullptr);
+    int columns() const { return _shown; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange(int columns);
+    int _columns;
+    int _shown = 0;
+    QList<QWidget*> _cells;
+};
+
+// A page that reads its data when it is first shown: a progress circle meanwhile, the failure
+// with a retry, else its column.
+class _SitePage : public AppScreen {
+    Q_OBJECT
+public:
+    bool loadFailed() const { return _failure != nullptr; }
+    virtual void load() = 0;
+
+Q_SIGNALS:
+    void loaded();
+
+protected:
+    explicit _SitePage(BusinessController& controller, QWidget* parent = nullptr);
+    void showEvent(QShowEvent* event) override;
+    void retranslate() override { _rebuild(); }
+    void restyle() override { _rebuild(); }
+    // Reads under the page's load key: take gets the answer; a failure is kept for the page.
+    template <typename Make, typename Take> void _read(Make make, Take take) {
+        _failure = nullptr;
+        _rebuild();
+        calls().run(QStringLiteral("load"), [this, make, take](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto readCall = make();
+            try {
+                auto answer = co_await ticket.step(readCall);
+                take(std::move(answer));
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                _failure = std::current_exception();
+            }
+            _rebuild();
+            Q_EMIT loaded();
+        });
+    }
+    virtual bool _hasData() const = 0;
+    // What a failure says when it is neither a refusal nor the offline link.
+    virtual QString _notLoaded() const = 0;
+    virtual QWidget* _column() = 0;
+    // Before the page is made anew.
+    virtual void _leavePage() {}
+    void _rebuild();
+
+private:
+    bool _started = false;
+    std::exception_ptr _failure;
+    QStackedWidget* _stack;
+    QWidget* _page = nullptr;
+};
+
+class _DocumentTab : public _SitePage {
+    Q_OBJECT
+public:
+    _DocumentTab(BusinessController& controller, QString kind, QWidget* parent = nullptr);
+    const std::optional<QList<QJsonObject>>& versions() const { return _versions; }
+    void load() override;
+    // DD.MM.YYYY HH:MM in the chosen branch's time; empty for what is no text.
+    static QString _when(const QJsonValue& value);
+
+Q_SIGNALS:
+    void published();
+
+protected:
+    bool _hasData() const override { return _versions.has_value(); }
+    QString _notLoaded() const override;
+    QWidget* _column() override;
+
+private:
+    void _publish();
+
+    QString _kind;
+    std::optional<QList<QJsonObject>> _versions;
+};
+
+// The body of the dialog that publishes a new version; it pops true once one is published.
+class _PublishDialog : public AppScreen {
+    Q_OBJECT
+public:
+    _PublishDialog(BusinessController& controller, QString kind, std::optional<QJsonObject> current,
+                   TabroRoute* route, QWidget* parent = nullptr);
+    // True when a version was published.
+    static QCoro::Task<bool> open(QWidget* context, BusinessController& controller, QString kind,
+                                  std::optional<QJsonObject> current);
+    bool canPublish() const;
+
+protected:
+    void apply() override;
+
+private:
+    void _send();
+    void _cancel();
+
+    QString _kind;
+    TabroRoute* _route;
+    QLineEdit* _version;
+    QLineEdit* _title;
+    QLineEdit* _source;
+    QPlainTextEdit* _text;
+    TabroButton* _publishButton = nullptr;
+    TabroButton* _cancelButton = nullptr;
+};
+
+class _ContactsTab : public _SitePage {
+    Q_OBJECT
+public:
+    explicit _ContactsTab(BusinessController& controller, QWidget* parent = nullptr);
+    const std::optional<QJsonObject>& contacts() const { return _contacts; }
+    bool saving() const;
+    void load() override;
+    // The body of a save of what the fields hold now.
+    QJsonObject _body() const;
+
+Q_SIGNALS:
+    void saved();
+
+protected:
+    void apply() override;
+    bool _hasData() const override { return _contacts.has_value(); }
+    QString _notLoaded() const override;
+    QWidget* _column() override;
+    void _leavePage() override;
+
+private:
+    // The field of the key, made with its first value the first time it is asked for.
+    QLineEdit* _field(const QString& key, const QJsonValue& firstValue, int limit = 0);
+    QWidget* _labeled(const QString& key, const QJsonValue& firstValue, const QString& label,
+                      const QString& hint = {}, int limit = 0);
+    QString _value(const QString& key) const;
+    void _save();
+
+    std::optional<QJsonObject> _contacts;
+    QHash<QString, QLineEdit*> _fields;
+    TabroButton* _saveButton = nullptr;
+};
