@@ -241,16 +241,23 @@ AccountsScreen::AccountsScreen(BusinessController& controller, bool pettyCash, Q
     auto* column = new QVBoxLayout(_master);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
+    // The scope switch, and beside it the new-account button.
     auto* headRow = new QWidget(_master);
-    _head = new QVBoxLayout(headRow);
+    auto* headLine = new QHBoxLayout(headRow);
+    headLine->setContentsMargins(0, 0, 0, 0);
+    auto* scopeHolder = new QWidget(headRow);
+    _head = new QVBoxLayout(scopeHolder);
     _head->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(headRow);
+    headLine->addWidget(scopeHolder);
+    headLine->addStretch(1);
     _newAccount = new TabroButton({.action = [this] { _create(); },
                                    .glyph = TabroIcon::named(u"add"),
                                    .kind = TabroButtonKind::secondary,
+                                   .compact = true,
                                    .key = u"newAccount"_s},
-                                  _master);
-    column->addWidget(_newAccount, 0, Qt::AlignLeft);
+                                  headRow);
+    headLine->addWidget(_newAccount);
+    column->addWidget(headRow);
     _note = tabroMakeLabel(_master, QString());
     _note->setObjectName(u"pettyNote"_s);
     column->addWidget(_note);

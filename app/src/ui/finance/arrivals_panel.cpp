@@ -264,7 +264,7 @@ _ArrivedOnField::_ArrivedOnField(std::function<void()> onTap, QWidget* parent) :
     _field = new QPushButton(this);
     _field->setObjectName(u"arrivalsDateField"_s);
     _field->setCursor(Qt::PointingHandCursor);
-    _field->setLayoutDirection(Qt::RightToLeft);
+    _field->setProperty("kind", u"secondary"_s);
     connect(_field, &QPushButton::clicked, this, [onTap = std::move(onTap)] {
         if (onTap)
             onTap();
