@@ -251,7 +251,8 @@ private Q_SLOTS:
         QVERIFY(!page.screen->dashboard());
         QVERIFY(page.shows("accountsLoading"));
         QCOMPARE(page.server().count("GET", b + "/money-dashboard"), 0);
-        page.press("scope-true");
+        // As the switch does (the error message stands over it now).
+        page.screen->setNetwork(true);
         QVERIFY(page.loaded());
         QVERIFY(!page.shows("accountsLoading"));
         QVERIFY(!page.server().requests("GET", b + "/money-dashboard").last().query.hasQueryItem("restaurantId"));
