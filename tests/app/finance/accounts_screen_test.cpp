@@ -258,6 +258,28 @@ private Q_SLOTS:
         QVERIFY(!page.server().requests("GET", b + "/money-dashboard").last().query.hasQueryItem("restaurantId"));
     }
 
+    // The card gets the bank accounts of the shown list first, the network's once they come.
+    void cardTakesTheNetworksBanks() {
+        FakeHold gate;
+        AccountsPage page(accountsFixture(kBoth), false, 1200, [&gate](FakeServer& s) {
+            s.on("GET", b + "/money-dashboard",
+                 FakeResponse::json(dashboard({account("acq", "ACQUIRING_CLEARING", "10.00")})));
+            s.on("GET", b + "/financial-accounts",
+                 items({account("b1", "BANK", "1.00"), account("b2", "BANK", "1.00", {{"status", "ARCHIVED"}})}).held(gate));
+        });
+        QVERIFY(gate.waitForRequest());
+        QTRY_VERIFY(page.screen->card() && page.screen->card()->arrivals());
+        ArrivalsPanel* panel = page.screen->card()->arrivals();
+        QTRY_VERIFY(panel->data().has_value());
+        QVERIFY(page.shows("arrivalsNoBank"));
+        QPointer<AccountCard> card = page.screen->card();
+        gate.release();
+        QTRY_VERIFY(page.shows("arrivalsBank"));
+        QCOMPARE(page.screen->card(), card.data());
+        QVERIFY(!page.shows("arrivalsNoBank"));
+        QCOMPARE(page.need<TabroSelect>("arrivalsBank")->combo()->count(), 1);
+    }
+
     void newestLoadWins() {
         FakeHold gate;
         AccountsPage page(accountsFixture(kBoth), false, 1200, [&gate](FakeServer& s) {

@@ -244,6 +244,12 @@ AccountCard::AccountCard(BusinessController& controller, AccountCardParams param
     spawn(_load(), u"account card"_s);
 }
 
+void AccountCard::setBankAccounts(QList<QJsonObject> banks) {
+    _params.bankAccounts = std::move(banks);
+    if (_arrivals)
+        _arrivals->setBankAccounts(_params.bankAccounts);
+}
+
 QWidget* AccountCard::_host() {
     return parentWidget() ? parentWidget() : this;
 }

@@ -52,6 +52,9 @@ public:
     // A load (or, on the panel, a posting) is under way.
     bool loading() const { return calls().busy(); }
 
+    // The bank accounts came (the network's, after the page's first list): the arrivals offer them.
+    void setBankAccounts(QList<QJsonObject> banks);
+
     bool _canCount() const;
     // Operations, then counts, then checks, each one after the other.
     QCoro::Task<void> _load();

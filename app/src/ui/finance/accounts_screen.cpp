@@ -623,8 +623,15 @@ void AccountsScreen::_placeCard() {
         return;
     }
     const QString key = u"account-"_s + *_selected + u'-' + QString::number(_generation);
-    if (_card && key == _cardKey)
+    if (_card && key == _cardKey) {
+        // The network's accounts may have come since the card was made.
+        const QList<QJsonObject> banks = _bankAccounts();
+        if (banks != _cardBanks) {
+            _cardBanks = banks;
+            _card->setBankAccounts(banks);
+        }
         return;
+    }
     const QPointer<AccountsScreen> page(this);
     PageRefresh reload = [page]() -> QCoro::Task<void> { return page ? page->_load() : doneTask(); };
     const PageScope* scope = PageScope::maybeOf(this);
@@ -633,8 +640,9 @@ void AccountsScreen::_placeCard() {
     const QString caption =
         scope && !scope->data().title.isEmpty() ? scope->data().title + u" · "_s + title : title;
     AccountCard* old = _card;
+    _cardBanks = _bankAccounts();
     _card = new AccountCard(controller(), AccountCardParams{.account = *account,
-                                                            .bankAccounts = _bankAccounts(),
+                                                            .bankAccounts = _cardBanks,
                                                             .onReload = std::move(reload)});
     _card->setObjectName(key);
     _cardKey = key;

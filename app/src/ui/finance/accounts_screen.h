@@ -149,4 +149,5 @@ private:
     TabroMasterDetail* _body;
     QPointer<AccountCard> _card;
     QString _cardKey;
+    QList<QJsonObject> _cardBanks;
 };

@@ -33,6 +33,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -440,6 +442,15 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
     retranslate();
     spawn(_load(), u"arrivals"_s);
     spawn(_loadCategories(), u"commission categories"_s);
+}
+
+void ArrivalsPanel::setBankAccounts(QList<QJsonObject> banks) {
+    _params.bankAccounts = std::move(banks);
+    const bool listed = _bankId && std::any_of(_params.bankAccounts.cbegin(), _params.bankAccounts.cend(),
+                                               [this](const QJsonObject& bank) { return textOf(bank, u"id") == *_bankId; });
+    if (!listed)
+        _bankId.reset();
+    apply();
 }
 
 QString ArrivalsPanel::_dayShort(const QString& text) {

@@ -159,6 +159,8 @@ public:
     bool postable() const;
     // Sets the period as the picker would, and loads it.
     QCoro::Task<void> setPeriod(QDate from, QDate to);
+    // The bank accounts offered now; the choice made stays while its account is among them.
+    void setBankAccounts(QList<QJsonObject> banks);
     void setArrivedOn(QDate day) { _arrivedOn = _day(day.startOfDay()); apply(); }
 
 Q_SIGNALS:
