@@ -236,15 +236,26 @@ QCoro::Task<QJsonObject> FinanceApi::settlement(Settlement s) const {
     QJsonObject body{{u"clearingAccountId"_s, s.clearingAccountId},
                      {u"bankAccountId"_s, s.bankAccountId},
                      {u"gross"_s, gross},
-                     {u"commission"_s, commission},
-                     {u"documentRef"_s, s.documentRef}};
-    insertDayWhenGiven(body, u"occurredAt"_s, s.occurredAt);
+                     {u"commission"_s, commission}};
+    insertWhenGiven(body, u"documentRef"_s, s.documentRef);
+    if (s.occurredAtTime)
+        body.insert(u"occurredAt"_s, s.occurredAtTime->toUTC().toString(Qt::ISODateWithMs));
+    else
+        insertDayWhenGiven(body, u"occurredAt"_s, s.occurredAt);
     insertDayWhenGiven(body, u"periodFrom"_s, s.periodFrom);
     insertDayWhenGiven(body, u"periodTo"_s, s.periodTo);
     insertWhenGiven(body, u"commissionCategoryId"_s, s.commissionCategoryId);
     const QString name =
         operationName(u"settlement"_s, {s.clearingAccountId, s.bankAccountId, gross, commission});
     return _objectOf(_c.api().postOnce(u"/financial-transactions/settlements"_s, body, name));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::safeDeposit(QString branchId, SafeDeposit d, QString key) const {
+    QJsonObject body{{u"amount"_s, d.amount}, {u"reason"_s, d.reason}};
+    insertWhenGiven(body, u"fromAccountId"_s, d.fromAccountId);
+    insertWhenGiven(body, u"categoryId"_s, d.categoryId);
+    return _objectOf(_c.api().postOnce(apiPath({u"restaurants"_s, branchId, u"safe-deposits"_s}), body,
+                                       u"safe-deposit:"_s + key));
 }
 
 QCoro::Task<std::optional<QString>> FinanceApi::_commissionCategoryOf(QCoro::Task<QJsonValue> call) {

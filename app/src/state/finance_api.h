@@ -190,11 +190,23 @@ struct Settlement {
     QString bankAccountId;
     Money gross;
     Money commission;
-    QString documentRef;
+    // None: not sent.
+    std::optional<QString> documentRef;
     std::optional<QDate> occurredAt;
     std::optional<QDate> periodFrom;
     std::optional<QDate> periodTo;
     std::optional<QString> commissionCategoryId;
+    // The moment the money arrived, sent in UTC with milliseconds; in place of occurredAt.
+    std::optional<QDateTime> occurredAtTime{};
+};
+
+// Cash put into a branch's safe: from one of the network's accounts, or from outside under an
+// income category when one is given. The amount goes as the user typed it, read as a decimal.
+struct SafeDeposit {
+    QString amount;
+    QString reason;
+    std::optional<QString> fromAccountId;
+    std::optional<QString> categoryId;
 };
 
 // A bank statement file as read from disk.
@@ -531,6 +543,8 @@ public:
     // The category commissions of settlements go to; none when unset.
     QCoro::Task<std::optional<QString>> settlementCommissionCategory() const;
     QCoro::Task<QJsonObject> setSettlementCommissionCategory(std::optional<QString> categoryId) const;
+    // Sent once per key: the dialog makes the key when it opens, so its retries are one deposit.
+    QCoro::Task<QJsonObject> safeDeposit(QString branchId, SafeDeposit deposit, QString key) const;
 
     // Bank statements.
     QCoro::Task<QList<QJsonObject>> statements(QString accountId) const;

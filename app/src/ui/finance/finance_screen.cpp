@@ -8,6 +8,7 @@
 #include "state/supplier_debts_api.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/finance/accounts_screen.h"
 #include "ui/finance/budget_screen.h"
 #include "ui/finance/cash_screens.h"
 #include "ui/finance/cash_types_screen.h"
@@ -160,6 +161,8 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"transfers"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c, true); }},
         {u"pnl"_s, [](BusinessController& c) -> QWidget* { return new PnlScreen(c); }},
         {u"budget"_s, [](BusinessController& c) -> QWidget* { return new BudgetScreen(c); }},
+        {u"accounts"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, false); }},
+        {u"pettyCash"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, true); }},
     };
     return builders;
 }

@@ -1,0 +1,24 @@
+#pragma once
+// Cash put into a branch's safe: taken from one of the network's own accounts (a bank, a petty
+// cash account or another branch's safe) or come from outside, optionally under an income
+// category. The server posts it at once; it is corrected only by a reversal.
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class BusinessController;
+class QWidget;
+
+// The accounts that can give the cash: active banks, petty cash and safes, without the safe of
+// the receiving branch, in the server's order.
+QList<QJsonObject> safeDepositSources(const QList<QJsonObject>& accounts, const std::optional<QString>& branchId);
+
+// True once the deposit was recorded (the dialog closed itself). False when loading failed (shown
+// by the page frame), the caller went away, the user cancelled, or the server had the deposit
+// recorded already (the page frame says so). branchId: the branch to preselect.
+QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& controller,
+                                    std::optional<QString> branchId = std::nullopt);
