@@ -9,6 +9,8 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "ui/common/amount_input_formatter.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
@@ -32,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSet>
 #include <QVBoxLayout>
 
@@ -48,6 +51,8 @@ const QString kDate = u"date"_s;
 const QString kShift = u"shift"_s;
 
 constexpr int kPad = 10;
+// From this many entries the card's scroll bar stays.
+constexpr int kLongLedger = 40;
 constexpr int kLineGap = 2;
 
 QString textOf(const QJsonObject& record, const QString& key) {
@@ -79,9 +84,30 @@ QWidget* fact(QWidget* parent, const QString& caption, const QString& value, con
     return box;
 }
 
-// The one-line height of a font, asked once.
+// The entries' fonts and their one-line heights, made once: a long ledger measures thousands.
+struct EntryFonts {
+    QFont body = tabroKitFont(14);
+    QFont bold = tabroKitFont(14, 600);
+    QFont small = tabroKitFont(13);
+    QFont smallBold = tabroKitFont(13, 600);
+    QFont head = tabroKitFont(12, 600);
+    QFont meta = tabroKitFont(12);
+    QHash<QString, int> lines;
+    QFontMetrics boldMetrics{bold};
+    QFontMetrics smallBoldMetrics{smallBold};
+};
+EntryFonts& fonts() {
+    static EntryFonts made;
+    return made;
+}
+
 int lineHeight(const QFont& font) {
-    return tabroWrappedHeight(font, 10000, u"Xg"_s);
+    QHash<QString, int>& lines = fonts().lines;
+    const QString key = font.key();
+    auto known = lines.constFind(key);
+    if (known == lines.cend())
+        known = lines.insert(key, tabroWrappedHeight(font, 10000, u"Xg"_s));
+    return *known;
 }
 
 // A text's height at a width: one line without laying it out when it surely fits.
@@ -93,23 +119,23 @@ int heightOf(const QFont& font, int width, const QString& text) {
     return tabroWrappedHeight(font, std::max(1, width), text);
 }
 
-QFont bodyFont() {
-    return tabroKitFont(14);
+const QFont& bodyFont() {
+    return fonts().body;
 }
-QFont boldFont() {
-    return tabroKitFont(14, 600);
+const QFont& boldFont() {
+    return fonts().bold;
 }
-QFont smallFont() {
-    return tabroKitFont(13);
+const QFont& smallFont() {
+    return fonts().small;
 }
-QFont smallBold() {
-    return tabroKitFont(13, 600);
+const QFont& smallBold() {
+    return fonts().smallBold;
 }
-QFont headFont() {
-    return tabroKitFont(12, 600);
+const QFont& headFont() {
+    return fonts().head;
 }
-QFont metaFont() {
-    return tabroKitFont(12);
+const QFont& metaFont() {
+    return fonts().meta;
 }
 } // namespace
 
@@ -217,7 +243,7 @@ CustodyEntryRows::Box CustodyEntryRows::_layOut(const Row& row, const QRect& box
         textWidth = cols[1].width();
         y = b.kind.bottom() + 1;
     } else {
-        const int amountWidth = std::min(textWidth / 2, QFontMetrics(boldFont()).horizontalAdvance(row.amount) + 2);
+        const int amountWidth = std::min(textWidth / 2, fonts().boldMetrics.horizontalAdvance(row.amount) + 2);
         b.amount = QRect(textLeft + textWidth - amountWidth, top, amountWidth, lineHeight(boldFont()));
         const int kindWidth = std::max(1, textWidth - amountWidth - 12);
         b.kind = QRect(textLeft, top, kindWidth, heightOf(boldFont(), kindWidth, row.kind));
@@ -227,14 +253,14 @@ CustodyEntryRows::Box CustodyEntryRows::_layOut(const Row& row, const QRect& box
         y = b.meta.bottom() + 1;
     }
     for (qsizetype i = 0; i < row.lines.size(); ++i) {
-        const QFont font = row.handover && i == 0 ? smallBold() : smallFont();
+        const QFont& font = row.handover && i == 0 ? smallBold() : smallFont();
         y += kLineGap;
         b.lines.emplace_back(textLeft, y, textWidth, heightOf(font, textWidth, row.lines[i]));
         y = b.lines.back().bottom() + 1;
     }
     if (row.historyId) {
         y += 4;
-        const int w = std::min(textWidth, QFontMetrics(smallBold()).horizontalAdvance(row.historyLabel) + 4);
+        const int w = std::min(textWidth, fonts().smallBoldMetrics.horizontalAdvance(row.historyLabel) + 4);
         b.history = QRect(textLeft, y, w, lineHeight(smallBold()) + 4);
         y = b.history.bottom() + 1;
     }
@@ -246,12 +272,8 @@ CustodyEntryRows::Box CustodyEntryRows::_layOut(const Row& row, const QRect& box
 }
 
 QString CustodyEntryRows::measureKey(int index) const {
-    if (index == 0)
-        return u"head"_s + _heads.when + _heads.what + _heads.who;
-    const Row& row = _rows[size_t(index - 1)];
-    return QStringList{row.when, row.kind, row.amount, row.balance, row.who, row.lines.join(u'\x1e'),
-                       row.historyId ? row.historyLabel : QString(), row.handover ? u"h"_s : QString()}
-        .join(u'\x1f');
+    // The head by its texts; each entry has its own time, so keying entries would only cost.
+    return index == 0 ? u"head"_s + _heads.when + _heads.what + _heads.who : QString();
 }
 
 int CustodyEntryRows::measureRow(int index, int width) const {
@@ -326,6 +348,8 @@ QString CustodyEntryRows::spokenRow(int index) const {
     const Row& row = _rows[size_t(index - 1)];
     QStringList parts{row.when, row.kind, row.amount, row.balance, row.who};
     parts << row.lines;
+    if (row.opens)
+        parts << row.openLabel;
     return tabroSpokenRow(parts);
 }
 
@@ -611,7 +635,16 @@ void CustodyCard::_rebuild() {
     _form->setVisible(_fixing);
     _saveBar->setVisible(_fixing);
     _entriesBody->show();
+    _keepScrollBar();
     _body->show();
+}
+
+void CustodyCard::_keepScrollBar() {
+    // A long ledger keeps the card's scroll bar: its coming would narrow the entries and measure
+    // every one of them again.
+    if (_body)
+        _body->scroll()->setVerticalScrollBarPolicy(_entries && _entries->size() > kLongLedger ? Qt::ScrollBarAlwaysOn
+                                                                                                 : Qt::ScrollBarAsNeeded);
 }
 
 void CustodyCard::retranslate() {
@@ -700,6 +733,25 @@ void CustodyCard::_refreshEntries() {
         const bool history = JournalHistorySection::shown(controller(), u"till_handover"_s);
         const QString historyLabel = Strings::of(this).journal().history();
         rows.reserve(size_t(_entries->size()));
+        // A clock a zone, made once: a long ledger is not a zone look-up an entry.
+        std::optional<BranchClock> chosen;
+        QHash<QString, BranchClock> clocks;
+        const auto when = [&](const QJsonObject& entry) {
+            const std::optional<QString> zone = tillZone(controller(), entry);
+            const BranchClock* clock = nullptr;
+            if (zone) {
+                auto known = clocks.find(*zone);
+                if (known == clocks.end())
+                    known = clocks.insert(*zone, BranchClock(zone));
+                clock = &*known;
+            } else {
+                if (!chosen)
+                    chosen = chosenBranchClock();
+                clock = &*chosen;
+            }
+            const std::optional<QDateTime> at = branchTime(entry.value(u"occurredAt").toVariant(), *clock);
+            return at ? at->toString(u"dd.MM, HH:mm"_s) : QString();
+        };
         for (auto it = _entries->crbegin(); it != _entries->crend(); ++it) {
             const QJsonObject& entry = *it;
             const std::optional<QString> handoverId = tillText(entry, u"handoverId"_s);
@@ -709,7 +761,7 @@ void CustodyCard::_refreshEntries() {
             CustodyEntryRows::Row row;
             const QString id = textOf(entry, u"id"_s);
             row.key = u"custodyEntry-"_s + id;
-            row.when = dayTime(entry.value(u"occurredAt").toVariant(), tillZone(controller(), entry));
+            row.when = when(entry);
             row.kind = t.cuKind(textOf(entry, u"kind"_s), handoverId.has_value());
             if (const std::optional<QString> number = tillText(entry, u"tillSessionNumber"_s))
                 row.kind += u", "_s + t.trShiftNo(*number).toLower();
@@ -743,6 +795,7 @@ void CustodyCard::_refreshEntries() {
             if (const std::optional<QString> comment = tillText(entry, u"comment"_s))
                 row.lines << t.cuComment(*comment);
             row.opens = tillText(entry, u"tillSessionId"_s).has_value();
+            row.openLabel = t.tsOpenShift();
             if (row.opens)
                 row.onTap = [this, entry] { spawn(openShift(entry), u"custody shift"_s); };
             rows.push_back(std::move(row));
@@ -750,6 +803,7 @@ void CustodyCard::_refreshEntries() {
     }
     _entryRows->setVisible(_entries.has_value() && !_entries->isEmpty());
     _entryRows->setRows(std::move(rows));
+    _keepScrollBar();
 }
 
 void CustodyCard::openForm() {

@@ -69,6 +69,8 @@ public:
         std::optional<QString> historyId{};
         QString historyLabel{};
         bool opens = false;
+        // What a reader hears for an entry that opens its shift.
+        QString openLabel{};
         std::function<void()> onTap{};
         std::function<void()> onHistory{};
     };
@@ -162,6 +164,7 @@ private:
     QWidget* _head();
     void _edited();
     void _refreshEntries();
+    void _keepScrollBar();
     std::optional<QString> _zone() const;
 
     CustodyCardParams _params;

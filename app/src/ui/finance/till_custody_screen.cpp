@@ -303,8 +303,18 @@ void TillCustodyScreen::_refreshBranches() {
                                  },
                              .label = t.branch()};
     params.options.emplace_back(QVariant(), t.cuAllBranches());
-    for (const Branch& branch : controller().branches())
+    QStringList shown{_restaurantId.value_or(QString()), t.branch()};
+    for (const Branch& branch : controller().branches()) {
         params.options.emplace_back(QVariant(branch.id), branch.name);
+        shown << branch.id << branch.name;
+    }
+    shown << t.cuAllBranches();
+    // Filled again only when it would show something else, so an open drop-down stays open
+    // while the rows load.
+    const QString signature = shown.join(u'\x1f');
+    if (signature == _branchShown)
+        return;
+    _branchShown = signature;
     _branch->setParams(std::move(params));
 }
 

@@ -116,6 +116,8 @@ private:
 
     QWidget* _master;
     TabroSelect* _branch;
+    // What the branch drop-down was last filled with.
+    QString _branchShown;
     QLabel* _line;
     CustodyRows* _list;
     QPointer<QWidget> _placeholder;
