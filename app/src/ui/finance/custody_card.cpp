@@ -175,6 +175,12 @@ void CustodyEntryRows::setRows(std::vector<Row> rows) {
     rowsChanged();
 }
 
+QSize CustodyEntryRows::sizeHint() const {
+    // At the width the list stands at: a hint at any other would measure every entry again.
+    const int at = std::max(width(), 1);
+    return {at, heightForWidth(at)};
+}
+
 bool CustodyEntryRows::table() const {
     return width() >= tableFrom * TabroTextScale::factor();
 }
@@ -801,9 +807,9 @@ void CustodyCard::_refreshEntries() {
             rows.push_back(std::move(row));
         }
     }
+    _keepScrollBar();
     _entryRows->setVisible(_entries.has_value() && !_entries->isEmpty());
     _entryRows->setRows(std::move(rows));
-    _keepScrollBar();
 }
 
 void CustodyCard::openForm() {

@@ -80,6 +80,7 @@ public:
     void setRows(std::vector<Row> rows);
     const std::vector<Row>& rows() const { return _rows; }
     bool table() const;
+    QSize sizeHint() const override;
     int indexOf(const QString& key) const;
     QRect rowRect(const QString& key) const;
     // Where the history button of the handover stands in this widget; empty for none.
