@@ -88,6 +88,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_windows
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_timesheet
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_orders_list
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_custody
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -762,12 +762,14 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
     const QJsonValue answer = script.value(QStringLiteral("answer"));
     if (doc.isNull() || !(answer.isObject() || (answer.isUndefined() && changes)))
         return brokenFile(in.fileName());
-    // "when": the body members the write must carry to get "answer"; else "otherwise".
+    // "when": the body members the write must carry to get "answer"; else "otherwise". A null
+    // there is also met by a body without the member.
     const QJsonObject body = request.json().toObject();
     const QJsonObject when = script.value(QStringLiteral("when")).toObject();
     bool matches = true;
     for (auto it = when.begin(); it != when.end(); ++it)
-        matches = matches && body.value(it.key()) == it.value();
+        matches = matches && (body.value(it.key()) == it.value() ||
+                              (it.value().isNull() && body.value(it.key()).isUndefined()));
     if (!matches) {
         // "otherwise": "write" lets every other write go on as a plain one.
         if (script.value(QStringLiteral("otherwise")) == QJsonValue(QStringLiteral("write")))

@@ -22,8 +22,8 @@
 //   "restaurantId", else in UTC. Data files take them when first read.
 // - A write (not DELETE) to a path with "a/b.post.json" beside it gets that file's scripted
 //   answer, before any rule below, whatever its body (raw bytes too): "answer" when the body
-//   carries every member of "when", else "otherwise" ("status", "body"; the text "write" lets
-//   the write go on by the rules below). Where the path names
+//   carries every member of "when" (a null there: or lacks it), else "otherwise" ("status",
+//   "body"; the text "write" lets the write go on by the rules below). Where the path names
 //   a record (an action "a/{id}/act" on a record of the collection "a", or a PUT or PATCH of
 //   "a/{id}"), the answer's members (or those of its "data") are merged into the record, its
 //   version is raised and the record as it now stands is the answer (in "data" when the

@@ -405,6 +405,9 @@
     X(commentRequiredField)                                                                                  \
     X(cuAllBranches)                                                                                         \
     X(cuAmountNote)                                                                                          \
+    X(cuColBalance)                                                                                          \
+    X(cuColSum)                                                                                              \
+    X(cuColWhen)                                                                                             \
     X(cuColDate)                                                                                             \
     X(cuColWho)                                                                                              \
     X(cuCommentLabel)                                                                                        \
@@ -1170,6 +1173,14 @@ public:
 #define FINANCE_TEXTS_DECLARE(name) virtual QString name() const;
     FINANCE_TEXTS_FIXED(FINANCE_TEXTS_DECLARE)
 #undef FINANCE_TEXTS_DECLARE
+
+    // The correction form's names of texts the custody page shares with the rest of the card.
+    QString cuFixMore() const { return cuMore(); }
+    QString cuFixLess() const { return cuLess(); }
+    QString cuFixDate() const { return cuColDate(); }
+    QString cuFixReason() const { return cuReasonLabel(); }
+    QString cuFixComment() const { return cuCommentLabel(); }
+    QString cuReason(const QString& reason) const { return cuReasonOf(reason); }
 
     virtual QString accountClosed(const QString& name) const;
     virtual QString accountNamed(const QString& name) const;

@@ -1030,6 +1030,15 @@ QString FinanceTexts::cuAmountNote() const {
         "Сумма складывается из записей ниже. Поставить её числом нельзя, только исправить записью с "
         "причиной");
 }
+QString FinanceTexts::cuColBalance() const {
+    return QStringLiteral("Остаток");
+}
+QString FinanceTexts::cuColSum() const {
+    return QStringLiteral("Сумма");
+}
+QString FinanceTexts::cuColWhen() const {
+    return QStringLiteral("Когда");
+}
 QString FinanceTexts::cuColDate() const {
     return QStringLiteral("Дата");
 }

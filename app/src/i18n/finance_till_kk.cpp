@@ -1044,6 +1044,15 @@ QString FinanceTextsKk::cuAmountNote() const {
         "Сома төмендегі жазбалардан құралады. Оны санмен қоюға болмайды, тек себебі көрсетілген "
         "жазбамен түзетуге болады");
 }
+QString FinanceTextsKk::cuColBalance() const {
+    return QStringLiteral("Қалдық");
+}
+QString FinanceTextsKk::cuColSum() const {
+    return QStringLiteral("Сома");
+}
+QString FinanceTextsKk::cuColWhen() const {
+    return QStringLiteral("Қашан");
+}
 QString FinanceTextsKk::cuColDate() const {
     return QStringLiteral("Күні");
 }

@@ -56,14 +56,15 @@ struct TillAcceptance {
     bool deductShortage = false;
 };
 
-// A correction of the cash a cashier holds on an account.
+// A correction of the cash a cashier holds on an account. Without a time the server books it
+// now; without a comment none is sent.
 struct CustodyCorrection {
     QString accountId;
     QString userId;
     Money amount;
-    QDateTime occurredAt;
+    std::optional<QDateTime> occurredAt;
     QString reason;
-    QString comment;
+    std::optional<QString> comment;
 };
 
 // Which payment checks a list reads.

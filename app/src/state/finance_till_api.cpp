@@ -137,12 +137,14 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::tillCustodyEntries(QString accountId
 
 QCoro::Task<QJsonObject> FinanceApi::correctTillCustody(CustodyCorrection correction) const {
     const QString amount = correction.amount.toApi();
-    const QJsonObject body{{u"accountId"_s, correction.accountId},
-                           {u"userId"_s, correction.userId},
-                           {u"amount"_s, amount},
-                           {u"occurredAt"_s, correction.occurredAt.toUTC().toString(Qt::ISODateWithMs)},
-                           {u"reason"_s, correction.reason},
-                           {u"comment"_s, correction.comment}};
+    QJsonObject body{{u"accountId"_s, correction.accountId},
+                     {u"userId"_s, correction.userId},
+                     {u"amount"_s, amount},
+                     {u"reason"_s, correction.reason}};
+    if (correction.occurredAt)
+        body.insert(u"occurredAt"_s, correction.occurredAt->toUTC().toString(Qt::ISODateWithMs));
+    if (correction.comment)
+        body.insert(u"comment"_s, *correction.comment);
     // The amount is part of the name: another correction of the same holder is another operation.
     const QString name = u"till-custody:"_s + correction.accountId + u':' + correction.userId + u':' + amount;
     return _objectOf(_c.api().postOnce(u"/till-custody/corrections"_s, body, name));

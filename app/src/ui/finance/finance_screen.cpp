@@ -15,6 +15,7 @@
 #include "ui/finance/categories_screen.h"
 #include "ui/finance/payment_types_screen.h"
 #include "ui/finance/pnl_screen.h"
+#include "ui/finance/till_custody_screen.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/transactions_screen.h"
 
@@ -157,6 +158,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"tillReports"_s, [](BusinessController& c) -> QWidget* { return new TillReportsScreen(c, TillReportsMode::report); }},
         {u"tillShiftTable"_s,
          [](BusinessController& c) -> QWidget* { return new TillReportsScreen(c, TillReportsMode::table); }},
+        {u"custody"_s, [](BusinessController& c) -> QWidget* { return new TillCustodyScreen(c); }},
         {u"transactions"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c); }},
         {u"transfers"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c, true); }},
         {u"pnl"_s, [](BusinessController& c) -> QWidget* { return new PnlScreen(c); }},

@@ -16,3 +16,8 @@ public:
     // Whether the user may read the journal of objects of the type.
     static bool shown(const BusinessController& controller, const QString& objectType);
 };
+
+// The journal entries of one object in a dialog titled "История событий". Until the journal
+// section comes it holds the note and the empty list.
+void showObjectHistory(QWidget* context, BusinessController& controller, const QString& objectType,
+                       const QString& objectId);

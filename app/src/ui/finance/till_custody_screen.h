@@ -1,0 +1,127 @@
+#pragma once
+// How much cash each cashier holds on each cash account now: the balances by branch, with the
+// chosen cashier's custody card beside the list (wide) or in its place (narrow). The server
+// keeps the ledger and computes the balances; the page only lists them.
+
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CustodyCard;
+class QLabel;
+class TabroMasterDetail;
+class TabroSelect;
+
+// The cashiers of the list: a caption per branch with its total, then its rows in the look of
+// the kit's master rows with the amount at the right, painted in one widget.
+class CustodyRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Row {
+        // "branch-<name>" for a caption, else the row key "<accountId>/<userId>".
+        QString key;
+        bool heading = false;
+        QString title;
+        QString subtitle{};
+        // The amount at the right (the branch total of a caption).
+        QString trailing{};
+        bool selected = false;
+        std::function<void()> onTap{};
+    };
+    explicit CustodyRows(QWidget* parent = nullptr);
+    void setRows(std::vector<Row> rows);
+    const std::vector<Row>& rows() const { return _rows; }
+    int indexOf(const QString& key) const;
+    QRect rowRect(const QString& key) const;
+    using TabroPaintedList::rowRect;
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool headingRow(int row) const override { return _rows[size_t(row)].heading; }
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+
+private:
+    int _trailingWidth(const Row& row) const;
+    std::vector<Row> _rows;
+};
+
+class TillCustodyScreen : public AppScreen {
+    Q_OBJECT
+public:
+    // restaurantId: the branch the filter starts on (none: all); userId: the cashier whose row
+    // opens once the first rows are in.
+    TillCustodyScreen(BusinessController& controller, std::optional<QString> restaurantId = std::nullopt,
+                      std::optional<QString> userId = std::nullopt, QWidget* parent = nullptr);
+    ~TillCustodyScreen() override;
+
+    // Reloads the rows of the branch filter in force; the newest load wins.
+    QCoro::Task<void> load();
+    // The row key: "<accountId>/<userId>".
+    static QString rowKey(const QJsonObject& row);
+
+    const std::optional<QString>& restaurantId() const { return _restaurantId; }
+    const std::optional<QList<QJsonObject>>& rows() const { return _rows; }
+    const std::optional<QString>& selected() const { return _selected; }
+    int version() const { return _version; }
+    CustodyCard* card() const;
+    bool wide() const { return _wide; }
+
+    // The user's actions.
+    void select(const QString& key);
+    void clearSelection();
+    void setBranch(std::optional<QString> restaurantId);
+
+Q_SIGNALS:
+    // A load ended (with rows or a failure).
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The card reported a change: the rows again, then a fresh card of the same row.
+    QCoro::Task<void> _changed();
+    void _refresh();
+    void _refreshBranches();
+    void _refreshList();
+    void _placeDetail();
+    void _autoPick();
+    const QJsonObject* _rowOf(const QString& key) const;
+
+    std::optional<QString> _restaurantId;
+    std::optional<QString> _userId;
+    std::optional<QList<QJsonObject>> _rows;
+    // Why the last load failed; kept until a load succeeds.
+    std::exception_ptr _error;
+    std::optional<QString> _selected;
+    bool _autoPicked = false;
+    int _version = 0;
+    bool _wide = false;
+
+    QWidget* _master;
+    TabroSelect* _branch;
+    // What the branch drop-down was last filled with.
+    QString _branchShown;
+    QLabel* _line;
+    CustodyRows* _list;
+    QPointer<QWidget> _placeholder;
+    TabroMasterDetail* _masterDetail;
+    QPointer<CustodyCard> _card;
+    QString _cardKey;
+};
