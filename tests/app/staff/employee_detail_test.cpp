@@ -87,8 +87,9 @@ private Q_SLOTS:
             if (w.find(key))
                 shown << key;
         QCOMPARE(shown, buttons);
-        // Fixing needs its own right.
-        QCOMPARE(bool(w.find(u"fix-s4"_s)), rights.contains(u"shift.correct"_s));
+        // Fixing needs its own right (and the week, which the timesheet rights bring).
+        const StaffProblems* attention = w.find<StaffProblems>(u"attentionRows"_s);
+        QCOMPARE(attention && !attention->buttonRect(u"fix-s4"_s).isEmpty(), rights.contains(u"shift.correct"_s));
     }
 
     void theCardKeyAfterAHigherVersionAndAfterAFirstSave() {

@@ -163,7 +163,23 @@ private Q_SLOTS:
         QCOMPARE(w.rowKeys(), rows);
         // The panels follow neither.
         QTRY_VERIFY(w.find(u"needAttention"_s)->isVisible());
-        QVERIFY(w.find(u"fix-s4"_s) && w.find(u"fix-s5"_s));
+        auto* attention = w.find<StaffProblems>(u"attentionRows"_s);
+        QCOMPARE(int(attention->rows().size()), 3);
+        QVERIFY(!attention->buttonRect(u"fix-s4"_s).isEmpty());
+    }
+
+    void aProblemShiftsButtonOpensItsCorrection() {
+        StaffTabWindow w;
+        QTRY_VERIFY(w.find<StaffProblems>(u"attentionRows"_s));
+        auto* attention = w.find<StaffProblems>(u"attentionRows"_s);
+        QCOMPARE(attention->rows()[1].title, u"Марат Жумабаев · курьер"_s);
+        QCOMPARE(attention->rows()[1].problem, u"Не закрыл смену, с 09:30"_s);
+        QTRY_VERIFY(attention->isVisible());
+        // The row around the button does nothing; the button opens the correction.
+        QTest::mouseClick(attention, Qt::LeftButton, {}, attention->rowRect(1).topRight() + QPoint(-4, 4));
+        QVERIFY(!w.window.findChild<QWidget*>(u"shiftCorrection-s4"_s));
+        QTest::mouseClick(attention, Qt::LeftButton, {}, attention->buttonRect(u"fix-s4"_s).center());
+        QTRY_VERIFY(w.window.findChild<QWidget*>(u"shiftCorrection-s4"_s));
     }
 
     void theFiguresTheirTonesAndTaps() {

@@ -247,6 +247,95 @@ void StaffRows::pressRow(int index, int) {
     _onTap(id);
 }
 
+// ---- the shifts that need attention
+
+namespace {
+constexpr int kButtonHeight = 32;
+}
+
+StaffProblems::StaffProblems(std::function<void(const QString&)> onFix, QWidget* parent)
+    : TabroPaintedList(parent), _onFix(std::move(onFix)) {}
+
+void StaffProblems::setRows(std::vector<Row> rows, QString fixLabel) {
+    _rows = std::move(rows);
+    _fixLabel = std::move(fixLabel);
+    rowsChanged();
+}
+
+QString StaffProblems::measureKey(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return row.title + u'\x1f' + row.problem + (row.fixable ? u"\x1f!"_s : QString());
+}
+
+int StaffProblems::measureRow(int index, int width) const {
+    const Row& row = _rows[size_t(index)];
+    int height = 4 + tabroWrappedHeight(tabroKitFont(14, 700), width, row.title) + 2 +
+                 tabroWrappedHeight(tabroKitFont(13), width, row.problem) + 6;
+    if (row.fixable)
+        height += kButtonHeight + 6;
+    return height;
+}
+
+QRect StaffProblems::_button(int index, const QRect& box) const {
+    const Row& row = _rows[size_t(index)];
+    if (!row.fixable)
+        return {};
+    const int width = QFontMetrics(tabroKitFont(13, 600)).horizontalAdvance(_fixLabel) + 28;
+    return QRect(box.left(), box.bottom() + 1 - 6 - kButtonHeight, width, kButtonHeight);
+}
+
+QRect StaffProblems::buttonRect(const QString& key) const {
+    for (int i = 0; i < int(_rows.size()); ++i)
+        if (u"fix-"_s + _rows[size_t(i)].shiftId == key)
+            return _button(i, rowRect(i));
+    return {};
+}
+
+void StaffProblems::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& row = _rows[size_t(index)];
+    const QFont bold = tabroKitFont(14, 700);
+    const QFont plain = tabroKitFont(13);
+    int y = box.top() + 4;
+    const int titleHeight = tabroWrappedHeight(bold, box.width(), row.title);
+    p.setFont(bold);
+    p.setPen(t.neutrals.text);
+    p.drawText(QRect(box.left(), y, box.width(), titleHeight), Qt::TextWordWrap, row.title);
+    y += titleHeight + 2;
+    const int problemHeight = tabroWrappedHeight(plain, box.width(), row.problem);
+    p.setFont(plain);
+    p.setPen(t.problem.foreground);
+    p.drawText(QRect(box.left(), y, box.width(), problemHeight), Qt::TextWordWrap, row.problem);
+    if (row.fixable) {
+        const QRectF button = QRectF(_button(index, box)).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(t.neutrals.fieldBorder, 1));
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(button, button.height() / 2, button.height() / 2);
+        if (state.hovered || state.focused)
+            TabroPressable::paintTint(p, button, button.height() / 2, t, state.hovered, state.focused);
+        p.setFont(tabroKitFont(13, 600));
+        p.setPen(t.neutrals.text);
+        p.drawText(button, Qt::AlignCenter, _fixLabel);
+    }
+}
+
+QString StaffProblems::spokenRow(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return tabroSpokenRow({row.title, row.problem, row.fixable ? _fixLabel : QString()});
+}
+
+int StaffProblems::cellUnder(int index, const QPoint& at) const {
+    return _button(index, rowRect(index)).contains(at) ? 0 : -1;
+}
+
+void StaffProblems::pressRow(int index, int cell) {
+    if (cell != 0)
+        return;
+    const QString id = _rows[size_t(index)].shiftId;
+    _onFix(id);
+}
+
 // ---- the figures
 
 StaffTiles::StaffTiles(QWidget* parent) : TabroControl(parent) {
@@ -777,37 +866,35 @@ void StaffTab::_drawPanels() {
         return;
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
-    const TabroTheme& t = theme();
     auto* panels = static_cast<QVBoxLayout*>(_panels->layout());
     const QList<QJsonObject> problems = _problemShifts();
     if (!problems.isEmpty()) {
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(10);
+        column->setSpacing(8);
         const bool canCorrect = StaffApi::canCorrectShifts(controller());
-        for (const QJsonObject& shift : problems) {
-            auto* item = new QWidget(body);
-            auto* lines = new QVBoxLayout(item);
-            lines->setContentsMargins(0, 0, 0, 0);
-            lines->setSpacing(2);
+        std::vector<StaffProblems::Row> rows;
+        rows.reserve(size_t(problems.size()));
+        for (const QJsonObject& shift : problems)
             // Without a position the name stands alone, with no separator left hanging.
-            QLabel* who = tabroMakeLabel(item, joined({textOf(shift, u"employeeName"_s),
-                                                       textOf(shift.value(u"position"_s).toObject(), u"name"_s).toLower()}));
-            tabroStyleLabel(who, 14, 700, t.neutrals.text);
-            lines->addWidget(who);
-            QLabel* what = tabroMakeLabel(item, problemText(shift, *_clock, strings));
-            tabroStyleLabel(what, 13, 400, t.problem.foreground);
-            lines->addWidget(what);
-            if (canCorrect)
-                lines->addWidget(new TabroButton({.label = texts.fixShift(),
-                                                  .action = [this, shift] { _fix(shift); },
-                                                  .kind = TabroButtonKind::secondary,
-                                                  .compact = true,
-                                                  .key = u"fix-"_s + textOf(shift, u"id"_s)}),
-                                 0, Qt::AlignLeft);
-            column->addWidget(item);
-        }
+            rows.push_back({.shiftId = textOf(shift, u"id"_s),
+                            .title = joined({textOf(shift, u"employeeName"_s),
+                                             textOf(shift.value(u"position"_s).toObject(), u"name"_s).toLower()}),
+                            .problem = problemText(shift, *_clock, strings),
+                            .fixable = canCorrect});
+        auto* list = new StaffProblems(
+            [this](const QString& shiftId) {
+                for (const QJsonObject& shift : _problemShifts())
+                    if (textOf(shift, u"id"_s) == shiftId) {
+                        _fix(shift);
+                        return;
+                    }
+            },
+            body);
+        list->setObjectName(u"attentionRows"_s);
+        list->setRows(std::move(rows), texts.fixShift());
+        column->addWidget(list);
         column->addWidget(mutedLabel(body, texts.fixNote(), u"fixNote"_s));
         auto* panel = new TabroPanel({.title = texts.needAttention(), .child = body}, _panels);
         panel->setObjectName(u"needAttention"_s);
@@ -861,7 +948,7 @@ void StaffTab::_drawDismissed() {
                               _dismissedOpen = !_dismissedOpen;
                               _drawDismissed();
                           },
-                      .glyph = TabroIcon::named(_dismissedOpen ? u"expand_less" : u"expand_more"),
+                      .glyph = _dismissedOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
                       .kind = TabroButtonKind::row,
                       .key = u"dismissedFold"_s});
     std::vector<StaffRows::Row> rows;
