@@ -188,9 +188,14 @@ int StaffRows::_trailing(const Row& row) const {
     return row.chip.isEmpty() ? 0 : TabroChip::chipSize(row.chip).width();
 }
 
+QString StaffRows::measureOf(const Row& row) {
+    const int trailing = row.reinstate ? kIcon : row.chip.isEmpty() ? 0 : TabroChip::chipSize(row.chip).width();
+    return row.title + u'\x1f' + row.subtitle + u'\x1f' + QString::number(trailing);
+}
+
 QString StaffRows::measureKey(int index) const {
     const Row& row = _rows[size_t(index)];
-    return row.title + u'\x1f' + row.subtitle + u'\x1f' + QString::number(_trailing(row));
+    return row.measure.isEmpty() ? measureOf(row) : row.measure;
 }
 
 int StaffRows::measureRow(int index, int width) const {
@@ -553,9 +558,13 @@ const QList<QJsonObject>& StaffTab::_shifts() const {
 void StaffTab::_index() {
     _weekShifts = _week ? jsonObjects(_week->value(u"shifts"_s)) : QList<QJsonObject>();
     _byEmployee.clear();
-    for (const QJsonObject& s : _shifts())
-        _byEmployee[textOf(s, u"employeeId"_s)].append(s);
+    _problemTexts.clear();
     const Strings& strings = Strings::of(this);
+    for (const QJsonObject& s : _shifts()) {
+        _byEmployee[textOf(s, u"employeeId"_s)].append(s);
+        if (s.value(u"status"_s) == u"PROBLEM"_s)
+            _problemTexts.insert(textOf(s, u"id"_s), problemText(s, *_clock, strings));
+    }
     const StaffTexts& texts = strings.staff();
     _allRows.clear();
     _onShift.clear();
@@ -579,6 +588,7 @@ void StaffTab::_index() {
                                                     now.toLower()}),
                                 .chip = chip,
                                 .tone = tone});
+            _allRows.back().measure = StaffRows::measureOf(_allRows.back());
             bool open = false;
             for (const QJsonObject& s : shifts)
                 open = open || s.value(u"status"_s) == u"OPEN"_s;
@@ -881,7 +891,7 @@ void StaffTab::_drawPanels() {
             rows.push_back({.shiftId = textOf(shift, u"id"_s),
                             .title = joined({textOf(shift, u"employeeName"_s),
                                              textOf(shift.value(u"position"_s).toObject(), u"name"_s).toLower()}),
-                            .problem = problemText(shift, *_clock, strings),
+                            .problem = _problemTexts.value(textOf(shift, u"id"_s)),
                             .fixable = canCorrect});
         auto* list = new StaffProblems(
             [this](const QString& shiftId) {

@@ -49,7 +49,10 @@ public:
         bool selected = false;
         // A dismissed row: the reinstate icon instead of a chip.
         bool reinstate = false;
+        // What the height depends on, made with the row (a keystroke only looks it up).
+        QString measure{};
     };
+    static QString measureOf(const Row& row);
     explicit StaffRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
     void setRows(std::vector<Row> rows);
     const std::vector<Row>& rows() const { return _rows; }
@@ -231,6 +234,8 @@ private:
     TabroRowSearch _search;
     QHash<QString, QList<QJsonObject>> _byEmployee;
     QList<QJsonObject> _weekShifts;
+    // The problem shifts' texts, made with the rows.
+    QHash<QString, QString> _problemTexts;
 
     QWidget* _master = nullptr;
     QLineEdit* _searchField = nullptr;
