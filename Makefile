@@ -89,6 +89,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_timesheet
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_orders_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_custody
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_staff_list
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

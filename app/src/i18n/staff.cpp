@@ -1756,3 +1756,18 @@ QString StaffTexts::phoneHelp() const {
 QString StaffTexts::phoneHelpCard() const {
     return QStringLiteral("Например +7 701 123 45 67");
 }
+QString StaffTexts::newEmployeeButton() const {
+    return QStringLiteral("Сотрудник");
+}
+QString StaffTexts::openTile() const {
+    return QStringLiteral("Открыть");
+}
+QString StaffTexts::shiftReasonCaption() const {
+    return QStringLiteral("Причина");
+}
+QString StaffTexts::openShiftAction() const {
+    return QStringLiteral("Открыть смену");
+}
+QString StaffTexts::reasonLine(const QString& reason) const {
+    return QStringLiteral("Причина: ") + reason;
+}

@@ -423,7 +423,11 @@
     X(viewRuns)                                                                                              \
     X(viewTemplates)                                                                                         \
     X(weekdays)                                                                                              \
-    X(whatToDo)
+    X(whatToDo)                                                                                              \
+    X(newEmployeeButton)                                                                                     \
+    X(openTile)                                                                                              \
+    X(shiftReasonCaption)                                                                                    \
+    X(openShiftAction)
 
 // Texts with parameters, choices by code and lists; the Kazakh header checks that each one is its own.
 #define STAFF_TEXTS_WITH_PARAMS(X)                                                                           \
@@ -444,6 +448,7 @@
     X(trainingOffTitle)                                                                                      \
     X(dismissTitle)                                                                                          \
     X(dismissQuestion)                                                                                       \
+    X(reasonLine)                                                                                            \
     X(dismissNote)                                                                                           \
     X(dismissedCount)                                                                                        \
     X(dismissedOn)                                                                                           \
@@ -565,6 +570,7 @@
     VIRTUAL QString trainingOffTitle(const QString& name) const OVERRIDE;                                    \
     VIRTUAL QString dismissTitle(const QString& name) const OVERRIDE;                                        \
     VIRTUAL QString dismissQuestion(const QString& name) const OVERRIDE;                                     \
+    VIRTUAL QString reasonLine(const QString& reason) const OVERRIDE;                                        \
     VIRTUAL QString dismissNote(const QString& date) const OVERRIDE;                                         \
     VIRTUAL QString dismissedCount(int count) const OVERRIDE;                                                \
     VIRTUAL QString dismissedOn(const QString& date) const OVERRIDE;                                         \

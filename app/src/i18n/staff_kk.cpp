@@ -1769,3 +1769,18 @@ QString StaffTextsKk::weekdays() const {
 QString StaffTextsKk::whatToDo() const {
     return QStringLiteral("Не істеу немесе тексеру керек");
 }
+QString StaffTextsKk::newEmployeeButton() const {
+    return QStringLiteral("Қызметкер");
+}
+QString StaffTextsKk::openTile() const {
+    return QStringLiteral("Ашу");
+}
+QString StaffTextsKk::shiftReasonCaption() const {
+    return QStringLiteral("Себебі");
+}
+QString StaffTextsKk::openShiftAction() const {
+    return QStringLiteral("Ауысымды ашу");
+}
+QString StaffTextsKk::reasonLine(const QString& reason) const {
+    return QStringLiteral("Себебі: ") + reason;
+}

@@ -11,6 +11,7 @@
 #include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/staff_screen.h"
 #include "ui/staff/team_mood_tab.h"
+#include "ui/staff/staff_tab.h"
 #include "ui/staff/timesheet_tab.h"
 #include "widgets/workspace.h"
 
@@ -131,12 +132,13 @@ private Q_SLOTS:
         for (auto* label : s.window.findChildren<StandInPage*>())
             shown << label->title();
         shown.sort();
-        // The pay rules tab and the timesheet are pages of their own.
-        QStringList expected{kEmployees, kSettlements, kChecklists, kMood};
+        // The employees, the pay rules tab and the timesheet are pages of their own.
+        QStringList expected{kSettlements, kChecklists, kMood};
         expected.sort();
         QCOMPARE(shown, expected);
         QVERIFY(s.window.findChild<PayRulesTab*>());
         QVERIFY(s.window.findChild<TimesheetTab*>());
+        QVERIFY(s.window.findChild<StaffTab*>());
     }
 
     void aRightsRefreshChangesTheTabsNotTheChosenOne() {

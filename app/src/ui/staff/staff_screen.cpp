@@ -10,6 +10,7 @@
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/staff/pay_rules_tab.h"
+#include "ui/staff/staff_tab.h"
 #include "ui/staff/team_mood_tab.h"
 #include "ui/staff/timesheet_tab.h"
 
@@ -78,6 +79,8 @@ QWidget* StaffScreen::_page(const QString& key) {
         content = new PayRulesTab(controller());
     else if (key == u"timesheet")
         content = new TimesheetTab(controller());
+    else if (key == u"employees")
+        content = new StaffTab(controller());
     else
         content = new StandInPage(_title(key));
     auto* page = new TabPage(content);

@@ -1,0 +1,497 @@
+#include "ui/staff/shift_for_sheet.h"
+
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/staff_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/menu/menu_chip.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOptions = u"options"_s;
+const QString kSend = u"send"_s;
+const QString kOther = u"OTHER"_s;
+const QString kPhoneDead = u"PHONE_DEAD"_s;
+const QString kAssembly = u"ASSEMBLY"_s;
+constexpr int kNoteMost = 500;
+
+QList<QJsonObject> listOf(const QJsonObject& object, const QString& key) {
+    return jsonObjects(object.value(key));
+}
+
+QString textOf(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+QLabel* caption(QWidget* parent) {
+    QLabel* label = tabroMakeLabel(parent, QString());
+    tabroStyleLabel(label, 12, 400, TabroTheme::of(parent).neutrals.muted);
+    return label;
+}
+
+QLabel* mutedNote(QWidget* parent) {
+    QLabel* label = tabroMakeLabel(parent, QString());
+    tabroStyleLabel(label, 13, 400, TabroTheme::of(parent).neutrals.muted);
+    return label;
+}
+
+// The caption over the note field, the field itself: kept across redraws so the text stays.
+QWidget* noteBox(QWidget* parent, QLabel*& label, QLineEdit*& field) {
+    auto* box = new QWidget(parent);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    label = caption(box);
+    label->setObjectName(u"shiftNoteCaption"_s);
+    field = new QLineEdit(box);
+    field->setObjectName(u"shiftNote"_s);
+    field->setMaxLength(kNoteMost);
+    v->addWidget(label);
+    v->addWidget(field);
+    return box;
+}
+
+QWidget* captioned(QWidget* parent, QLabel*& label, QWidget* field) {
+    auto* box = new QWidget(parent);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    label = caption(box);
+    field->setParent(box);
+    v->addWidget(label);
+    v->addWidget(field);
+    return box;
+}
+
+// Opens the form in a sheet and gives what it closed with.
+QCoro::Task<std::optional<QJsonObject>> sheetAnswer(TabroRoute* route) {
+    auto closedCall = TabroRoute::result(route);
+    const std::optional<QVariant> closed = co_await std::move(closedCall);
+    if (closed && closed->canConvert<QJsonObject>())
+        co_return closed->toJsonObject();
+    co_return std::nullopt;
+}
+
+} // namespace
+
+QList<QJsonObject> jsonObjects(const QJsonValue& list) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& each : list.toArray())
+        if (each.isObject())
+            out.append(each.toObject());
+    return out;
+}
+
+QStringList openShiftReasons() {
+    return {kPhoneDead, u"NO_PHONE"_s, u"CAMERA_BROKEN"_s, kOther};
+}
+
+QStringList closeShiftReasons() {
+    return {u"FORGOT"_s, kPhoneDead, u"NO_PHONE"_s, u"CAMERA_BROKEN"_s, kOther};
+}
+
+QString shiftLineKey(const QJsonObject& line) {
+    const QJsonValue station = line.value(u"stationId"_s);
+    return station.isString() ? station.toString() : kAssembly;
+}
+
+// ---- the reason chips
+
+_Reasons::_Reasons(QStringList codes, std::optional<QString> selected, std::function<void(const QString&)> onChoose,
+                   QWidget* parent)
+    : TabroControl(parent), _codes(std::move(codes)), _selected(std::move(selected)), _onChoose(std::move(onChoose)) {
+    auto* row = new WrapLayout(this, 8);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (const QString& code : std::as_const(_codes)) {
+        auto* chip = new MenuChip(QString(), u"shiftReason-"_s + code, this, false);
+        chip->setChecked(_selected == code);
+        // A tap chooses; the selected chip stays selected.
+        connect(chip, &QAbstractButton::clicked, this, [this, code] {
+            setSelected(code);
+            if (_onChoose)
+                _onChoose(code);
+        });
+        row->addWidget(chip);
+        _chips.push_back(chip);
+    }
+    retranslate();
+}
+
+void _Reasons::setSelected(std::optional<QString> code) {
+    _selected = std::move(code);
+    for (size_t i = 0; i < _chips.size(); ++i)
+        _chips[i]->setChecked(_selected == _codes[qsizetype(i)]);
+}
+
+void _Reasons::retranslate() {
+    const StaffTexts& texts = Strings::of(this).staff();
+    for (size_t i = 0; i < _chips.size(); ++i) {
+        _chips[i]->setText(texts.shiftReasonName(_codes[qsizetype(i)]));
+        _chips[i]->updateGeometry();
+    }
+}
+
+// ---- what both sheets share
+
+_ShiftSheetForm::_ShiftSheetForm(BusinessController& controller, std::function<void(QJsonObject)> onDone,
+                                 QWidget* parent)
+    : AppScreen(controller, parent), _onDone(std::move(onDone)) {}
+
+void _ShiftSheetForm::_frame(Frame frame) {
+    _submitKey = frame.submitKey;
+    auto* holder = new QWidget(this);
+    _body = new QVBoxLayout(holder);
+    _body->setContentsMargins(0, 0, 0, 0);
+    _body->setSpacing(14);
+    _note = mutedNote(holder);
+    _note->setObjectName(u"shiftSheetNote"_s);
+    _body->addWidget(_note);
+
+    QLabel* reasonCaption = nullptr;
+    QWidget* reasonValue = nullptr;
+    if (frame.fixedReason) {
+        _reason = frame.fixedReason;
+        _fixed = tabroMakeLabel(holder, QString());
+        _fixed->setObjectName(u"fixedReason"_s);
+        reasonValue = _fixed;
+    } else {
+        _reasons = new _Reasons(frame.codes, _reason, [this](const QString& code) { _setReason(code); });
+        reasonValue = _reasons;
+    }
+    _reasonBox = captioned(holder, reasonCaption, reasonValue);
+    reasonCaption->setObjectName(u"shiftReasonCaption"_s);
+    _body->addWidget(_reasonBox);
+    QLabel* noteCaption = nullptr;
+    _noteBox = noteBox(holder, noteCaption, _noteField);
+    _body->addWidget(_noteBox);
+    connect(_noteField, &QLineEdit::textChanged, this, [this] { apply(); });
+
+    _button = new TabroButton({.kind = TabroButtonKind::main, .fullWidth = true, .key = _submitKey});
+    auto* sheet = new TabroSheet({.title = frame.title,
+                                  .children = {holder},
+                                  .footer = _button,
+                                  .closeKey = frame.closeKey,
+                                  .onClose = std::move(frame.onClose)},
+                                 this);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(sheet);
+}
+
+bool _ShiftSheetForm::busy() const {
+    return calls().busy(kSend);
+}
+
+void _ShiftSheetForm::_setReason(const QString& code) {
+    _reason = code;
+    if (_reasons)
+        _reasons->setSelected(code);
+    apply();
+}
+
+bool _ShiftSheetForm::_reasonComplete() const {
+    return _reason && (*_reason != kOther || _noteField->text().trimmed().size() >= 3);
+}
+
+std::optional<QString> _ShiftSheetForm::_noteText() const {
+    const QString trimmed = _noteField->text().trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional<QString>(trimmed);
+}
+
+void _ShiftSheetForm::_applyButton(const QString& label, bool ready, bool offered) {
+    _noteBox->setVisible(offered && _reason == kOther);
+    _button->setParams({.label = label,
+                        .action = ready ? std::function<void()>([this] { _submit(); }) : std::function<void()>(),
+                        .kind = TabroButtonKind::main,
+                        .fullWidth = true,
+                        .key = _submitKey});
+}
+
+void _ShiftSheetForm::_retranslateParts(const QString& note) {
+    const StaffTexts& texts = Strings::of(this).staff();
+    _note->setText(note);
+    if (auto* reasonCaption = findChild<QLabel*>(u"shiftReasonCaption"_s))
+        reasonCaption->setText(texts.shiftReasonCaption());
+    if (auto* noteCaption = findChild<QLabel*>(u"shiftNoteCaption"_s))
+        noteCaption->setText(texts.shiftReasonText());
+    if (_fixed && _reason)
+        _fixed->setText(texts.shiftReasonName(*_reason));
+}
+
+template <typename Make> void _ShiftSheetForm::_send(Make make) {
+    calls().run(kSend, [this, make](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto sendCall = guard(this, make);
+        const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
+        if (answer && _onDone) {
+            // The callback closes the sheet and this form with it: a copy runs.
+            const std::function<void(QJsonObject)> onDone = _onDone;
+            onDone(*answer);
+        }
+    });
+}
+
+// ---- opening
+
+_OpenShiftForm::_OpenShiftForm(BusinessController& controller, ShiftOpenFor given,
+                               std::function<void(QJsonObject)> onOpened, std::function<void()> onClose,
+                               QWidget* parent)
+    : _ShiftSheetForm(controller, std::move(onOpened), parent), _given(std::move(given)) {
+    setObjectName(u"openShiftForm"_s);
+    const StaffTexts& texts = Strings::of(this).staff();
+    // A till's request is always a dead phone.
+    _frame({.title = texts.openShiftTitle(_given.employeeName),
+            .closeKey = u"closeOpenShift"_s,
+            .submitKey = u"openShiftSubmit"_s,
+            .codes = openShiftReasons(),
+            .fixedReason = _given.approvalRequestId ? std::optional<QString>(kPhoneDead) : std::nullopt,
+            .onClose = std::move(onClose)});
+    _loading = new PageLoading(this, nullptr, _body->parentWidget());
+    _loading->setObjectName(u"shiftOptionsLoading"_s);
+    _body->insertWidget(1, _loading);
+    retranslate();
+    apply();
+    _load();
+}
+
+void _OpenShiftForm::_load() {
+    calls().run(kOptions, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const ShiftOpenFor given = _given;
+        auto optionsCall =
+            guard(this, [c, given] { return StaffApi(*c).shiftOptions(given.employeeId, given.restaurantId); });
+        const std::optional<QJsonObject> options = co_await ticket.step(optionsCall);
+        if (!options)
+            co_return;
+        _roles = listOf(*options, u"roles"_s);
+        if (_loading) {
+            tabroDropLater(_loading);
+            _loading = nullptr;
+        }
+        if (_roles->size() == 1)
+            _pickRole(_roles->first());
+        else
+            _rebuildChoices();
+        apply();
+    });
+}
+
+std::optional<QJsonObject> _OpenShiftForm::_chosen() const {
+    if (!_roles || !_role)
+        return std::nullopt;
+    for (const QJsonObject& role : *_roles)
+        if (textOf(role, u"id"_s) == *_role)
+            return role;
+    return std::nullopt;
+}
+
+void _OpenShiftForm::_pickRole(const QJsonObject& role) {
+    _role = textOf(role, u"id"_s);
+    _lines.clear();
+    const QList<QJsonObject> lines = listOf(role, u"lines"_s);
+    if (lines.size() == 1)
+        _lines << shiftLineKey(lines.first());
+    _rebuildChoices();
+    apply();
+}
+
+void _OpenShiftForm::_toggleLine(const QString& key, bool on) {
+    _lines.removeAll(key);
+    if (on)
+        _lines << key;
+    apply();
+}
+
+bool _OpenShiftForm::_ready() const {
+    const std::optional<QJsonObject> role = _chosen();
+    if (!role || busy() || !_reasonComplete())
+        return false;
+    return listOf(*role, u"lines"_s).isEmpty() || !_lines.isEmpty();
+}
+
+void _OpenShiftForm::_submit() {
+    if (!_ready())
+        return;
+    const QJsonObject role = *_chosen();
+    ShiftOpening opening{.employeeId = _given.employeeId,
+                         .roleId = textOf(role, u"id"_s),
+                         .reason = *_reason,
+                         .branchId = _given.restaurantId,
+                         .approvalRequestId = _given.approvalRequestId,
+                         .note = _noteText()};
+    if (!listOf(role, u"lines"_s).isEmpty()) {
+        QList<std::optional<QString>> stations;
+        for (const QString& key : std::as_const(_lines))
+            stations << (key == kAssembly ? std::nullopt : std::optional<QString>(key));
+        opening.stationIds = stations;
+    }
+    BusinessController* c = &controller();
+    _send([c, opening] { return StaffApi(*c).openShiftFor(opening); });
+}
+
+void _OpenShiftForm::_rebuildChoices() {
+    if (_choices) {
+        tabroDropLater(_choices);
+        _choices = nullptr;
+    }
+    if (!_roles)
+        return;
+    const StaffTexts& texts = Strings::of(this).staff();
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(14);
+    if (_roles->isEmpty()) {
+        v->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                      .title = texts.noShiftRoles(),
+                                      .icon = TabroIcon::named(u"warning"),
+                                      .key = u"noShiftRoles"_s}));
+    } else if (_roles->size() == 1) {
+        if (_roles->first().value(u"opensTill"_s).toBool()) {
+            QLabel* till = tabroMakeLabel(box, texts.opensTill());
+            till->setObjectName(u"opensTill"_s);
+            v->addWidget(till);
+        }
+    } else {
+        auto* tiles = new QWidget;
+        auto* column = new QVBoxLayout(tiles);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+        for (const QJsonObject& role : std::as_const(*_roles)) {
+            const QString id = textOf(role, u"id"_s);
+            auto* tile = new TabroRadioTile(
+                {.title = textOf(role, u"name"_s),
+                 .note = role.value(u"opensTill"_s).toBool() ? std::optional<QString>(texts.opensTill())
+                                                             : std::nullopt,
+                 .selected = _role == id,
+                 .onTap = [this, role] { _pickRole(role); }},
+                tiles);
+            tile->setObjectName(u"shiftRole-"_s + id);
+            column->addWidget(tile);
+        }
+        v->addWidget(new LabeledField(texts.workAsToday(), tiles));
+    }
+    if (const std::optional<QJsonObject> role = _chosen()) {
+        const QList<QJsonObject> lines = listOf(*role, u"lines"_s);
+        if (lines.size() == 1) {
+            QLabel* name = tabroMakeLabel(box, textOf(lines.first(), u"name"_s));
+            name->setObjectName(u"shiftLineName"_s);
+            v->addWidget(new LabeledField(texts.shiftLines(), name));
+        } else if (lines.size() > 1) {
+            auto* chips = new QWidget;
+            auto* row = new WrapLayout(chips, 8);
+            row->setContentsMargins(0, 0, 0, 0);
+            for (const QJsonObject& line : lines) {
+                const QString key = shiftLineKey(line);
+                auto* chip = new MenuChip(textOf(line, u"name"_s), u"shiftLine-"_s + key, chips);
+                chip->setChecked(_lines.contains(key));
+                connect(chip, &QAbstractButton::toggled, this, [this, key](bool on) { _toggleLine(key, on); });
+                row->addWidget(chip);
+            }
+            v->addWidget(
+                new LabeledField(texts.shiftLines() + u" · "_s + texts.shiftLinesHint().toLower(), chips));
+        }
+    }
+    _choices = box;
+    // Under the note, above the reason.
+    _body->insertWidget(_body->indexOf(_reasonBox), box);
+}
+
+void _OpenShiftForm::retranslate() {
+    _retranslateParts(Strings::of(this).staff().openShiftNote());
+    _rebuildChoices();
+    apply();
+}
+
+void _OpenShiftForm::apply() {
+    if (!_reasonBox)
+        return;
+    // The reason waits for the roles; none loaded yet, the loader stands alone.
+    const bool offered = _roles && !_roles->isEmpty();
+    _reasonBox->setVisible(offered);
+    _applyButton(Strings::of(this).staff().openShiftAction(), _ready(), offered);
+}
+
+// ---- closing
+
+_CloseShiftForm::_CloseShiftForm(BusinessController& controller, QJsonObject shift,
+                                 std::function<void(QJsonObject)> onClosed, std::function<void()> onClose,
+                                 QWidget* parent)
+    : _ShiftSheetForm(controller, std::move(onClosed), parent), _shift(std::move(shift)) {
+    setObjectName(u"closeShiftForm"_s);
+    _frame({.title = Strings::of(this).staff().closeShiftTitle(textOf(_shift, u"employeeName"_s)),
+            .closeKey = u"closeCloseShift"_s,
+            .submitKey = u"closeShiftSubmit"_s,
+            .codes = closeShiftReasons(),
+            .onClose = std::move(onClose)});
+    retranslate();
+    apply();
+}
+
+bool _CloseShiftForm::_ready() const {
+    return !busy() && _reasonComplete();
+}
+
+void _CloseShiftForm::_submit() {
+    if (!_ready())
+        return;
+    BusinessController* c = &controller();
+    const QString shiftId = textOf(_shift, u"id"_s);
+    const std::optional<QString> note = _noteText();
+    const QString reason = *_reason;
+    _send([c, shiftId, note, reason] { return StaffApi(*c).closeShiftFor(shiftId, note, reason); });
+}
+
+void _CloseShiftForm::retranslate() {
+    _retranslateParts(Strings::of(this).staff().closeShiftNote());
+    apply();
+}
+
+void _CloseShiftForm::apply() {
+    if (!_reasonBox)
+        return;
+    _applyButton(Strings::of(this).staff().closeShiftAction(), _ready());
+}
+
+// ---- the sheets
+
+QCoro::Task<std::optional<QJsonObject>> openShiftForSheet(QWidget* context, BusinessController& controller,
+                                                          QString employeeId, QString employeeName,
+                                                          std::optional<QString> approvalRequestId,
+                                                          std::optional<QString> restaurantId) {
+    BusinessController* c = &controller;
+    const ShiftOpenFor given{.employeeId = std::move(employeeId),
+                             .employeeName = std::move(employeeName),
+                             .approvalRequestId = std::move(approvalRequestId),
+                             .restaurantId = std::move(restaurantId)};
+    TabroRoute* route = showTabroSheet(context, [c, given](TabroRoute* sheet) -> QWidget* {
+        return new _OpenShiftForm(
+            *c, given, [sheet](QJsonObject opened) { sheet->pop(QVariant(opened)); }, [sheet] { sheet->dismiss(); });
+    });
+    return sheetAnswer(route);
+}
+
+QCoro::Task<std::optional<QJsonObject>> closeShiftForSheet(QWidget* context, BusinessController& controller,
+                                                           QJsonObject shift) {
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroSheet(context, [c, shift](TabroRoute* sheet) -> QWidget* {
+        return new _CloseShiftForm(
+            *c, shift, [sheet](QJsonObject closed) { sheet->pop(QVariant(closed)); }, [sheet] { sheet->dismiss(); });
+    });
+    return sheetAnswer(route);
+}

@@ -1,0 +1,1012 @@
+#include "ui/staff/staff_tab.h"
+
+#include "api/uuid.h"
+#include "async/awaiters.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/staff_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/section_tabs.h"
+#include "ui/staff/employee_card.h"
+#include "ui/staff/shift_for_sheet.h"
+#include "ui/staff/staff_time.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/master_detail.h"
+#include "widgets/overlay.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QToolTip>
+#include <QHelpEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kSelect = u"select"_s;
+const QString kLeave = u"leave"_s;
+const QString kSaved = u"saved"_s;
+constexpr int kIcon = 36;
+
+QString textOf(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+QString positionOf(const QJsonObject& employee) {
+    return textOf(employee.value(u"position"_s).toObject(), u"name"_s);
+}
+
+QString joined(QStringList parts) {
+    parts.removeAll(QString());
+    return parts.join(u" · "_s);
+}
+
+// The search text of an employee: the name, a blank and the phone.
+QString searchText(const QJsonObject& employee) {
+    return textOf(employee, u"fullName"_s) + u' ' + textOf(employee, u"phone"_s);
+}
+
+QLabel* mutedLabel(QWidget* parent, const QString& text, const QString& key) {
+    QLabel* label = tabroMakeLabel(parent, text);
+    label->setObjectName(key);
+    tabroStyleLabel(label, 13, 400, TabroTheme::of(parent).neutrals.muted);
+    return label;
+}
+
+// The dismissal's question: a cancel and a filled button in the problem colour.
+QCoro::Task<bool> confirmDismissal(QWidget* context, QString title, QString text) {
+    const QString cancel = TabroStrings::of(context).cancel();
+    const QString yes = Strings::of(context).staff().dismiss();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [title, text, cancel, yes](TabroRoute* r) -> QWidget* {
+            QLabel* body = tabroMakeLabel(nullptr, text);
+            body->setObjectName(u"dismissReasonLine"_s);
+            tabroStyleLabel(body, 14, 400, TabroTheme::of().neutrals.text);
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(8);
+            row->addStretch(1);
+            auto* no = new QPushButton(cancel);
+            no->setObjectName(u"cancelDismiss"_s);
+            no->setProperty("kind", u"text"_s);
+            QObject::connect(no, &QPushButton::clicked, r, [r] { r->pop(false); });
+            row->addWidget(no);
+            row->addWidget(new TabroButton({.label = yes,
+                                            .action = [r] { r->pop(true); },
+                                            .kind = TabroButtonKind::danger,
+                                            .compact = true,
+                                            .key = u"confirmDismiss"_s}));
+            auto* frame = new TabroDialogFrame({.title = title, .content = body, .footer = footer});
+            frame->setObjectName(u"dismissQuestion"_s);
+            return frame;
+        },
+        480);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    co_return answer && answer->toBool();
+}
+
+// The users without a phone help the list, they are not the list: any failure leaves it empty.
+QCoro::Task<QList<QJsonObject>> quietUsersWithoutPhone(BusinessController* c) {
+    try {
+        auto usersCall = StaffApi(*c).usersWithoutPhone();
+        co_return co_await std::move(usersCall);
+    } catch (...) {
+        co_return {};
+    }
+}
+
+QCoro::Task<bool> yes() {
+    co_return true;
+}
+
+} // namespace
+
+std::optional<QString> staffShownId(bool creating, const std::optional<QString>& selected, bool sideBySide,
+                                    const QList<QJsonObject>& working, const QList<QJsonObject>& shifts) {
+    if (creating)
+        return std::nullopt;
+    if (selected)
+        return selected;
+    if (!sideBySide || working.isEmpty())
+        return std::nullopt;
+    QSet<QString> ids;
+    for (const QJsonObject& e : working)
+        ids.insert(textOf(e, u"id"_s));
+    for (const QJsonObject& s : shifts)
+        if (s.value(u"status"_s) == u"PROBLEM"_s && ids.contains(textOf(s, u"employeeId"_s)))
+            return textOf(s, u"employeeId"_s);
+    return textOf(working.first(), u"id"_s);
+}
+
+bool staffMatches(const QJsonObject& employee, const QString& query) {
+    return query.isEmpty() || searchText(employee).toLower().contains(query);
+}
+
+// ---- the painted rows
+
+StaffRows::StaffRows(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroPaintedList(parent), _onTap(std::move(onTap)) {}
+
+void StaffRows::setRows(std::vector<Row> rows) {
+    _rows = std::move(rows);
+    rowsChanged();
+}
+
+const StaffRows::Row* StaffRows::row(const QString& key) const {
+    for (const Row& each : _rows)
+        if (each.key == key)
+            return &each;
+    return nullptr;
+}
+
+QRect StaffRows::rowRect(const QString& key) const {
+    for (int i = 0; i < int(_rows.size()); ++i)
+        if (_rows[size_t(i)].key == key)
+            return rowRect(i);
+    return {};
+}
+
+QRect StaffRows::iconRect(const QString& key) const {
+    const QRect box = rowRect(u"dismissed-"_s + key.mid(QStringLiteral("reinstate-").size()));
+    if (box.isEmpty())
+        return {};
+    return QRect(box.right() + 1 - 8 - kIcon, box.top() + (box.height() - kIcon) / 2, kIcon, kIcon);
+}
+
+int StaffRows::_trailing(const Row& row) const {
+    if (row.reinstate)
+        return kIcon;
+    return row.chip.isEmpty() ? 0 : TabroChip::chipSize(row.chip).width();
+}
+
+QString StaffRows::measureOf(const Row& row) {
+    const int trailing = row.reinstate ? kIcon : row.chip.isEmpty() ? 0 : TabroChip::chipSize(row.chip).width();
+    return row.title + u'\x1f' + row.subtitle + u'\x1f' + QString::number(trailing);
+}
+
+QString StaffRows::measureKey(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return row.measure.isEmpty() ? measureOf(row) : row.measure;
+}
+
+int StaffRows::measureRow(int index, int width) const {
+    const Row& row = _rows[size_t(index)];
+    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, _trailing(row));
+}
+
+void StaffRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& row = _rows[size_t(index)];
+    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, _trailing(row));
+    if (row.reinstate) {
+        const QRectF icon(box.right() + 1 - 8 - kIcon, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon);
+        TabroIcon::named(u"restore").paint(p, icon.adjusted(8, 8, -8, -8), t.palette.color);
+    } else if (!row.chip.isEmpty()) {
+        const QSize chip = TabroChip::chipSize(row.chip);
+        const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2.0,
+                             chip.width(), chip.height());
+        TabroChip::paintChip(p, chipBox, row.chip, t.status(row.tone));
+    }
+    if (row.selected)
+        TabroSelectedMark::paintBeside(p, QRectF(box), t);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+}
+
+QString StaffRows::spokenRow(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return tabroSpokenRow({row.title, row.subtitle, row.chip});
+}
+
+bool StaffRows::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int at = rowAt(help->pos());
+        if (at >= 0 && cellAt(at, help->pos().x()) == 0) {
+            QToolTip::showText(help->globalPos(), _iconTip, this);
+            return true;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return TabroPaintedList::event(event);
+}
+
+int StaffRows::cellAt(int index, int x) const {
+    return _rows[size_t(index)].reinstate && x >= width() - 8 - kIcon ? 0 : -1;
+}
+
+void StaffRows::pressRow(int index, int) {
+    // Both the row and the icon of a dismissed row reinstate; the tap may set new rows.
+    const QString id = _rows[size_t(index)].id;
+    _onTap(id);
+}
+
+// ---- the shifts that need attention
+
+namespace {
+constexpr int kButtonHeight = 32;
+}
+
+StaffProblems::StaffProblems(std::function<void(const QString&)> onFix, QWidget* parent)
+    : TabroPaintedList(parent), _onFix(std::move(onFix)) {}
+
+void StaffProblems::setRows(std::vector<Row> rows, QString fixLabel) {
+    _rows = std::move(rows);
+    _fixLabel = std::move(fixLabel);
+    rowsChanged();
+}
+
+QString StaffProblems::measureKey(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return row.title + u'\x1f' + row.problem + (row.fixable ? u"\x1f!"_s : QString());
+}
+
+int StaffProblems::measureRow(int index, int width) const {
+    const Row& row = _rows[size_t(index)];
+    int height = 4 + tabroWrappedHeight(tabroKitFont(14, 700), width, row.title) + 2 +
+                 tabroWrappedHeight(tabroKitFont(13), width, row.problem) + 6;
+    if (row.fixable)
+        height += kButtonHeight + 6;
+    return height;
+}
+
+QRect StaffProblems::_button(int index, const QRect& box) const {
+    const Row& row = _rows[size_t(index)];
+    if (!row.fixable)
+        return {};
+    const int width = QFontMetrics(tabroKitFont(13, 600)).horizontalAdvance(_fixLabel) + 28;
+    return QRect(box.left(), box.bottom() + 1 - 6 - kButtonHeight, width, kButtonHeight);
+}
+
+QRect StaffProblems::buttonRect(const QString& key) const {
+    for (int i = 0; i < int(_rows.size()); ++i)
+        if (u"fix-"_s + _rows[size_t(i)].shiftId == key)
+            return _button(i, rowRect(i));
+    return {};
+}
+
+void StaffProblems::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& row = _rows[size_t(index)];
+    const QFont bold = tabroKitFont(14, 700);
+    const QFont plain = tabroKitFont(13);
+    int y = box.top() + 4;
+    const int titleHeight = tabroWrappedHeight(bold, box.width(), row.title);
+    p.setFont(bold);
+    p.setPen(t.neutrals.text);
+    p.drawText(QRect(box.left(), y, box.width(), titleHeight), Qt::TextWordWrap, row.title);
+    y += titleHeight + 2;
+    const int problemHeight = tabroWrappedHeight(plain, box.width(), row.problem);
+    p.setFont(plain);
+    p.setPen(t.problem.foreground);
+    p.drawText(QRect(box.left(), y, box.width(), problemHeight), Qt::TextWordWrap, row.problem);
+    if (row.fixable) {
+        const QRectF button = QRectF(_button(index, box)).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(t.neutrals.fieldBorder, 1));
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(button, button.height() / 2, button.height() / 2);
+        if (state.hovered || state.focused)
+            TabroPressable::paintTint(p, button, button.height() / 2, t, state.hovered, state.focused);
+        p.setFont(tabroKitFont(13, 600));
+        p.setPen(t.neutrals.text);
+        p.drawText(button, Qt::AlignCenter, _fixLabel);
+    }
+}
+
+QString StaffProblems::spokenRow(int index) const {
+    const Row& row = _rows[size_t(index)];
+    return tabroSpokenRow({row.title, row.problem, row.fixable ? _fixLabel : QString()});
+}
+
+int StaffProblems::cellUnder(int index, const QPoint& at) const {
+    return _button(index, rowRect(index)).contains(at) ? 0 : -1;
+}
+
+void StaffProblems::pressRow(int index, int cell) {
+    if (cell != 0)
+        return;
+    const QString id = _rows[size_t(index)].shiftId;
+    _onFix(id);
+}
+
+// ---- the figures
+
+StaffTiles::StaffTiles(QWidget* parent) : TabroControl(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void StaffTiles::setTiles(std::vector<QWidget*> tiles) {
+    for (QWidget* old : _tiles)
+        tabroDropLater(old);
+    _tiles = std::move(tiles);
+    for (QWidget* tile : _tiles) {
+        tile->setParent(this);
+        tile->show();
+    }
+    _place(width(), true);
+    updateGeometry();
+}
+
+QSize StaffTiles::sizeHint() const {
+    return {320, _place(320, false)};
+}
+
+void StaffTiles::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    _place(event->size().width(), true);
+}
+
+int StaffTiles::_place(int width, bool apply) const {
+    const int per = perRow(width, TabroTextScale::factor());
+    const int tileWidth = std::max(0, (width - (per - 1) * 8) / per);
+    int y = 0;
+    for (size_t i = 0; i < _tiles.size(); i += size_t(per)) {
+        int height = 0;
+        for (size_t j = i; j < std::min(_tiles.size(), i + size_t(per)); ++j) {
+            QWidget* tile = _tiles[j];
+            height = std::max(height, tile->hasHeightForWidth() ? tile->heightForWidth(tileWidth)
+                                                                : tile->sizeHint().height());
+        }
+        if (apply)
+            for (size_t j = i; j < std::min(_tiles.size(), i + size_t(per)); ++j)
+                _tiles[j]->setGeometry(int(j - i) * (tileWidth + 8), y, tileWidth, height);
+        y += height + 8;
+    }
+    return std::max(0, y - 8);
+}
+
+// ---- the tab
+
+StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"staffTab"_s);
+    _clock.emplace(controller.currentBranch() ? controller.currentBranch()->timezone : std::nullopt);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+
+    _master = new QWidget(this);
+    auto* column = new QVBoxLayout(_master);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    _searchField = new QLineEdit(_master);
+    _searchField->setObjectName(u"staffSearch"_s);
+    _searchField->setClearButtonEnabled(true);
+    _searchField->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
+    connect(_searchField, &QLineEdit::textChanged, this, [this](const QString& text) {
+        _query = text.trimmed().toLower();
+        _drawRows();
+    });
+    column->addWidget(_searchField);
+    _newEmployee = new TabroButton(
+        {.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::secondary, .key = u"newEmployee"_s}, _master);
+    column->addWidget(_newEmployee, 0, Qt::AlignLeft);
+    auto* divider = new QFrame(_master);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+
+    _list = new QScrollArea(_master);
+    _list->setObjectName(u"staff"_s);
+    _list->setWidgetResizable(true);
+    _list->setFrameShape(QFrame::NoFrame);
+    auto* listBody = new QWidget;
+    _listBox = new QVBoxLayout(listBody);
+    _listBox->setContentsMargins(0, 0, 0, 0);
+    _listBox->setSpacing(8);
+    _pageLoading = new PageLoading(this, nullptr, listBody);
+    _pageLoading->setObjectName(u"staffLoading"_s);
+    _listBox->addWidget(_pageLoading);
+    _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, listBody);
+    _listBox->addWidget(_newRow);
+    _tiles = new StaffTiles(listBody);
+    _tiles->setObjectName(u"staffStats"_s);
+    _listBox->addWidget(_tiles);
+    _panels = new QWidget(listBody);
+    auto* panels = new QVBoxLayout(_panels);
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setSpacing(8);
+    _listBox->addWidget(_panels);
+    _noEmployees = mutedLabel(listBody, QString(), u"noEmployees"_s);
+    _listBox->addWidget(_noEmployees);
+    _rows = new StaffRows([this](const QString& id) { spawn(_select(id), u"staff select"_s); }, listBody);
+    _rows->setObjectName(u"employeeRows"_s);
+    _listBox->addWidget(_rows);
+    _fold = new TabroButton({.kind = TabroButtonKind::row, .key = u"dismissedFold"_s}, listBody);
+    _listBox->addWidget(_fold);
+    _dismissedRows = new StaffRows(
+        [this](const QString& id) {
+            for (const QJsonObject& e : std::as_const(_dismissed))
+                if (textOf(e, u"id"_s) == id) {
+                    _reinstate(e);
+                    return;
+                }
+        },
+        listBody);
+    _dismissedRows->setObjectName(u"dismissedRows"_s);
+    _listBox->addWidget(_dismissedRows);
+    _listBox->addStretch(1);
+    _list->setWidget(listBody);
+    column->addWidget(_list, 1);
+
+    const StaffTexts& texts = Strings::of(this).staff();
+    _placeholder = new CardPlaceholder(TabroIcon::named(u"badge"), texts.pickPerson(), texts.pickPersonText());
+    _body = new TabroMasterDetail({.master = _master,
+                                   .detail = nullptr,
+                                   .onClose = [this] { spawn(_select(std::nullopt), u"staff back"_s); },
+                                   .backLabel = Strings::of(this).common().back(),
+                                   .placeholder = _placeholder,
+                                   .masterWidth = 320,
+                                   .insets = pagePadding(this)},
+                                  this);
+    root->addWidget(_body, 1);
+
+    // Leaving the section or the page while the card holds edits asks as another selection does.
+    const QPointer<StaffTab> tab(this);
+    _leave = std::make_shared<const LeaveCheckFn>([tab]() -> QCoro::Task<bool> {
+        if (!tab)
+            return yes();
+        return tab->_mayLeave();
+    });
+    LeaveGuard::set(_leave);
+    new RefreshWhenShown(this, [this] { refreshQuietly(); });
+
+    retranslate();
+    spawn(_load(), u"staff"_s);
+}
+
+StaffTab::~StaffTab() {
+    LeaveGuard::clear(_leave);
+    if (_placeholder && !_placeholder->parent())
+        delete _placeholder;
+}
+
+bool StaffTab::loading() const {
+    return calls().busy(kLoad);
+}
+
+void StaffTab::refreshQuietly() {
+    spawn(_load(true), u"staff"_s);
+}
+
+QCoro::Task<void> StaffTab::_load(bool quiet) {
+    // Loads may overlap (a quiet refresh during a normal one): the newest wins.
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) { return _loading(ticket, quiet); });
+}
+
+QCoro::Task<void> StaffTab::_loading(TabroCallTicket& ticket, bool quiet) {
+    BusinessController* c = &controller();
+    auto employeesCall = loadGuarded(this, [c] { return StaffApi(*c).staffEmployees(); }, quiet);
+    const std::optional<QList<QJsonObject>> employees = co_await ticket.step(employeesCall);
+    if (!employees)
+        co_return;
+    const QDate day = branchToday(*_clock);
+    auto weekCall = loadGuarded(this, [c, day] { return StaffApi(*c).weekTimesheet(day); }, quiet);
+    const std::optional<QJsonObject> week = co_await ticket.step(weekCall);
+    if (!week)
+        co_return;
+    auto positionsCall = loadGuarded(this, [c] { return StaffApi(*c).staffPositions(); }, quiet);
+    const std::optional<QList<QJsonObject>> positions = co_await ticket.step(positionsCall);
+    if (!positions)
+        co_return;
+    QList<QJsonObject> withoutPhone;
+    if (StaffApi::canSetPasswords(*c)) {
+        auto usersCall = quietUsersWithoutPhone(c);
+        withoutPhone = co_await ticket.step(usersCall);
+    }
+    _store(*employees, *week, *positions, withoutPhone);
+    Q_EMIT loaded();
+    // A focus request is handed out once; one for someone not working here selects nobody.
+    if (const std::optional<QString> focus = c->takeFocus(u"employee"_s); focus && _employee(*focus)) {
+        auto selectCall = _select(*focus);
+        co_await ticket.step(selectCall);
+    }
+}
+
+void StaffTab::_store(QList<QJsonObject> employees, QJsonObject week, QList<QJsonObject> positions,
+                      QList<QJsonObject> withoutPhone) {
+    QList<QJsonObject> working;
+    QList<QJsonObject> dismissed;
+    for (const QJsonObject& e : employees)
+        (e.value(u"status"_s) == u"DISMISSED"_s ? dismissed : working).append(e);
+    _usersWithoutPhone = std::move(withoutPhone);
+    _working = std::move(working);
+    _dismissed = std::move(dismissed);
+    _week = std::move(week);
+    _positions = std::move(positions);
+    if (_pageLoading) {
+        tabroDropLater(_pageLoading);
+        _pageLoading = nullptr;
+    }
+    _index();
+    _redraw();
+}
+
+const QList<QJsonObject>& StaffTab::_shifts() const {
+    return _weekShifts;
+}
+
+void StaffTab::_index() {
+    _weekShifts = _week ? jsonObjects(_week->value(u"shifts"_s)) : QList<QJsonObject>();
+    _byEmployee.clear();
+    _problemTexts.clear();
+    const Strings& strings = Strings::of(this);
+    for (const QJsonObject& s : _shifts()) {
+        _byEmployee[textOf(s, u"employeeId"_s)].append(s);
+        if (s.value(u"status"_s) == u"PROBLEM"_s)
+            _problemTexts.insert(textOf(s, u"id"_s), problemText(s, *_clock, strings));
+    }
+    const StaffTexts& texts = strings.staff();
+    _allRows.clear();
+    _onShift.clear();
+    std::vector<QString> texts2;
+    if (_working) {
+        _allRows.reserve(size_t(_working->size()));
+        for (const QJsonObject& e : std::as_const(*_working)) {
+            const QString id = textOf(e, u"id"_s);
+            const QList<QJsonObject> shifts = _byEmployee.value(id);
+            const auto [now, tone] = nowOf(shifts, *_clock, strings);
+            QString chip;
+            if (tone == TabroStatus::problem)
+                chip = texts.problemShort();
+            else if (tone == TabroStatus::success)
+                chip = texts.onShiftShort();
+            _allRows.push_back({.key = u"employee-"_s + id,
+                                .id = id,
+                                .title = textOf(e, u"fullName"_s),
+                                .subtitle = joined({positionOf(e),
+                                                    e.value(u"training"_s).toBool() ? texts.trainingLower() : QString(),
+                                                    now.toLower()}),
+                                .chip = chip,
+                                .tone = tone});
+            _allRows.back().measure = StaffRows::measureOf(_allRows.back());
+            bool open = false;
+            for (const QJsonObject& s : shifts)
+                open = open || s.value(u"status"_s) == u"OPEN"_s;
+            _onShift.push_back(open);
+            texts2.push_back(searchText(e));
+        }
+    }
+    _search.setTexts(std::move(texts2));
+}
+
+std::optional<QJsonObject> StaffTab::_employee(const QString& employeeId) const {
+    if (_working)
+        for (const QJsonObject& e : *_working)
+            if (textOf(e, u"id"_s) == employeeId)
+                return e;
+    return std::nullopt;
+}
+
+QList<QJsonObject> StaffTab::_shiftsOf(const QString& employeeId) const {
+    return _byEmployee.value(employeeId);
+}
+
+std::optional<QJsonObject> StaffTab::_row(const QString& employeeId) const {
+    if (_week)
+        for (const QJsonObject& row : jsonObjects(_week->value(u"employees"_s)))
+            if (textOf(row, u"employeeId"_s) == employeeId)
+                return row;
+    return std::nullopt;
+}
+
+QList<QJsonObject> StaffTab::_problemShifts() const {
+    QList<QJsonObject> out;
+    for (const QJsonObject& s : _shifts())
+        if (s.value(u"status"_s) == u"PROBLEM"_s)
+            out.append(s);
+    return out;
+}
+
+QList<QJsonObject> StaffTab::_withoutPhone() const {
+    QSet<QString> users;
+    for (const QJsonObject& u : _usersWithoutPhone)
+        users.insert(textOf(u, u"id"_s));
+    QList<QJsonObject> out;
+    if (_working)
+        for (const QJsonObject& e : *_working)
+            if (const QString user = textOf(e, u"userId"_s); !user.isEmpty() && users.contains(user))
+                out.append(e);
+    return out;
+}
+
+QList<QJsonObject> StaffTab::_listed() const {
+    QList<QJsonObject> out;
+    if (!_working)
+        return out;
+    for (int i : _search.matching(_query))
+        if (!_onShiftOnly || _onShift[size_t(i)])
+            out.append(_working->at(i));
+    return out;
+}
+
+std::optional<QString> StaffTab::shownId() const {
+    return staffShownId(_creating, _selected, TabroMasterDetail::sideBySide(this, width()),
+                        _working.value_or(QList<QJsonObject>()), _shifts());
+}
+
+QCoro::Task<void> StaffTab::_select(std::optional<QString> id, bool fresh) {
+    if (!fresh && id == _selected && !_creating)
+        return doneTask();
+    return calls().runAwaited(kSelect, [this, id, fresh](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto mayCall = _mayLeave();
+        const bool may = co_await ticket.step(mayCall);
+        if (!may)
+            co_return;
+        _cardKeyOverride.reset();
+        _creating = fresh;
+        _selected = fresh ? std::nullopt : id;
+        _redraw();
+        if (fresh)
+            _list->verticalScrollBar()->setValue(0);
+    });
+}
+
+QCoro::Task<bool> StaffTab::_mayLeave() {
+    if (!_dirty)
+        return yes();
+    // A tab closed while the question stands lets the user go.
+    auto askCall = calls().runFor(kLeave, [this](TabroCallTicket& ticket) -> QCoro::Task<bool> {
+        auto discardCall = confirmDiscard(this);
+        const bool discard = co_await ticket.step(discardCall);
+        if (discard)
+            _setDirty(false);
+        co_return discard;
+    });
+    return valueOr(std::move(askCall), true);
+}
+
+void StaffTab::_setDirty(bool dirty) {
+    _dirty = dirty;
+}
+
+void StaffTab::_saved(const QString& id) {
+    _setDirty(false);
+    const bool wasCreating = _creating;
+    calls().run(kSaved, [this, id, wasCreating](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+        // The first save of a new employee keeps its card in place until the next selection.
+        if (wasCreating)
+            _cardKeyOverride = u"employee-card-new"_s;
+        _creating = false;
+        _selected = id;
+        _redraw();
+    });
+}
+
+void StaffTab::_openTimesheet() {
+    SectionTabs::show(this, 1);
+}
+
+void StaffTab::_dismiss(const QJsonObject& employee) {
+    const QString id = textOf(employee, u"id"_s);
+    const QString name = textOf(employee, u"fullName"_s);
+    calls().run(u"dismiss-"_s + id, [this, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StaffTexts& texts = Strings::of(this).staff();
+        auto reasonCall = askReason(this, {.title = texts.dismissTitle(name),
+                                           .hint = texts.dismissReason(),
+                                           .note = texts.dismissNote(_ddmmyyyy(branchToday(*_clock)))});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        const StaffTexts& asked = Strings::of(this).staff();
+        auto confirmCall = confirmDismissal(this, asked.dismissQuestion(name), asked.reasonLine(*reason));
+        const bool yes = co_await ticket.step(confirmCall);
+        if (!yes)
+            co_return;
+        // The branch's day at the moment of sending.
+        const QString day = ymd(branchToday(*_clock));
+        BusinessController* c = &controller();
+        const QString why = *reason;
+        auto dismissCall = guard(this, [c, id, day, why] { return StaffApi(*c).dismissEmployee(id, day, why); });
+        const std::optional<QJsonObject> done = co_await ticket.step(dismissCall);
+        if (!done)
+            co_return;
+        _selected.reset();
+        _redraw();
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+void StaffTab::_reinstate(const QJsonObject& employee) {
+    const QString id = textOf(employee, u"id"_s);
+    const QString name = textOf(employee, u"fullName"_s);
+    calls().run(u"reinstate-"_s + id, [this, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StaffTexts& texts = Strings::of(this).staff();
+        auto reasonCall = askReason(this, {.title = texts.reinstateTitle(name),
+                                           .hint = texts.reinstateReason(),
+                                           .note = texts.reinstateNote()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        // A new key for every reinstatement, made when it is sent.
+        const QString key = uuidV7();
+        BusinessController* c = &controller();
+        const QString why = *reason;
+        auto reinstateCall =
+            guard(this, [c, id, key, why] { return StaffApi(*c).reinstateEmployee(id, key, why); });
+        const std::optional<QJsonObject> done = co_await ticket.step(reinstateCall);
+        if (!done)
+            co_return;
+        showInfo(this, Strings::of(this).staff().reinstated(name));
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+        auto selectCall = _select(id);
+        co_await ticket.step(selectCall);
+    });
+}
+
+// ---- drawing
+
+void StaffTab::retranslate() {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& texts = strings.staff();
+    _searchField->setPlaceholderText(texts.searchPeople());
+    _searchField->setAccessibleName(texts.searchPeople());
+    _newEmployee->setLabel(texts.newEmployeeButton());
+    _noEmployees->setText(texts.noEmployees());
+    _dismissedRows->setIconTip(texts.reinstate());
+    // The row's texts are made with it.
+    QWidget* listBody = _list->widget();
+    const int at = _listBox->indexOf(_newRow);
+    tabroDropLater(_newRow);
+    _newRow = new TabroMasterRow({.title = texts.newEmployee(), .subtitle = texts.notSavedYet(), .selected = true,
+                                  .onTap = [] {}},
+                                 listBody);
+    _newRow->setObjectName(u"employee-new"_s);
+    _listBox->insertWidget(at, _newRow);
+    _index();
+    _redraw();
+}
+
+void StaffTab::apply() {
+    if (!_newEmployee)
+        return;
+    _newEmployee->setVisible(StaffApi::canManageEmployees(controller()));
+    _newEmployee->setAction(_working ? std::function<void()>([this] { spawn(_select(std::nullopt, true), u"new employee"_s); })
+                                     : std::function<void()>());
+}
+
+void StaffTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    // Side by side, a card shows without a choice; alone, the list does.
+    const bool wide = TabroMasterDetail::sideBySide(this, width());
+    if (wide != _wide) {
+        _wide = wide;
+        _drawRows();
+        _placeCard();
+    }
+}
+
+void StaffTab::_redraw() {
+    _wide = TabroMasterDetail::sideBySide(this, width());
+    _newRow->setVisible(_working && _creating);
+    _tiles->setVisible(bool(_working));
+    _noEmployees->setVisible(_working && _working->isEmpty());
+    _drawTiles();
+    _drawPanels();
+    _drawRows();
+    _drawDismissed();
+    _placeCard();
+    apply();
+}
+
+void StaffTab::_drawTiles() {
+    if (!_working) {
+        _tiles->setTiles({});
+        return;
+    }
+    const StaffTexts& texts = Strings::of(this).staff();
+    QSet<QString> onShift;
+    for (const QJsonObject& s : _shifts())
+        if (s.value(u"status"_s) == u"OPEN"_s)
+            onShift.insert(textOf(s, u"employeeId"_s));
+    const QList<QJsonObject> problems = _problemShifts();
+    const auto tile = [](const QString& key, TabroMetricCard::Params params) {
+        params.openKey = u"staffStatOpen-"_s + key;
+        params.valueKey = u"staffStatValue-"_s + key;
+        auto* card = new TabroMetricCard(std::move(params));
+        card->setObjectName(u"staffStat-"_s + key);
+        return card;
+    };
+    std::vector<QWidget*> tiles;
+    tiles.push_back(tile(u"onShift"_s, {.label = texts.statOnShift(),
+                                        .value = QString::number(onShift.size()),
+                                        .onTap =
+                                            [this] {
+                                                _onShiftOnly = !_onShiftOnly;
+                                                _drawTiles();
+                                                _drawRows();
+                                            },
+                                        .tapHint = _onShiftOnly ? texts.showAll() : texts.showOnShift()}));
+    std::function<void()> toProblem;
+    if (!problems.isEmpty()) {
+        const QString first = textOf(problems.first(), u"employeeId"_s);
+        toProblem = [this, first] { spawn(_select(first), u"staff problem"_s); };
+    }
+    tiles.push_back(tile(u"problems"_s, {.label = texts.statProblems(),
+                                         .value = QString::number(problems.size()),
+                                         .tone = problems.isEmpty() ? std::nullopt
+                                                                    : std::optional<TabroStatus>(TabroStatus::problem),
+                                         .onTap = toProblem,
+                                         .tapHint = texts.openTile()}));
+    tiles.push_back(tile(u"hours"_s, {.label = texts.statHours(),
+                                      .value = hoursNumber(_week ? _week->value(u"totalHours"_s) : QJsonValue()),
+                                      .onTap = [this] { _openTimesheet(); },
+                                      .tapHint = texts.openTile()}));
+    tiles.push_back(tile(u"people"_s, {.label = texts.statPeople(), .value = QString::number(_working->size())}));
+    _tiles->setTiles(std::move(tiles));
+}
+
+void StaffTab::_drawPanels() {
+    for (QWidget* old : _panels->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        tabroDropLater(old);
+    if (!_working)
+        return;
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& texts = strings.staff();
+    auto* panels = static_cast<QVBoxLayout*>(_panels->layout());
+    const QList<QJsonObject> problems = _problemShifts();
+    if (!problems.isEmpty()) {
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+        const bool canCorrect = StaffApi::canCorrectShifts(controller());
+        std::vector<StaffProblems::Row> rows;
+        rows.reserve(size_t(problems.size()));
+        for (const QJsonObject& shift : problems)
+            // Without a position the name stands alone, with no separator left hanging.
+            rows.push_back({.shiftId = textOf(shift, u"id"_s),
+                            .title = joined({textOf(shift, u"employeeName"_s),
+                                             textOf(shift.value(u"position"_s).toObject(), u"name"_s).toLower()}),
+                            .problem = _problemTexts.value(textOf(shift, u"id"_s)),
+                            .fixable = canCorrect});
+        auto* list = new StaffProblems(
+            [this](const QString& shiftId) {
+                for (const QJsonObject& shift : _problemShifts())
+                    if (textOf(shift, u"id"_s) == shiftId) {
+                        _fix(shift);
+                        return;
+                    }
+            },
+            body);
+        list->setObjectName(u"attentionRows"_s);
+        list->setRows(std::move(rows), texts.fixShift());
+        column->addWidget(list);
+        column->addWidget(mutedLabel(body, texts.fixNote(), u"fixNote"_s));
+        auto* panel = new TabroPanel({.title = texts.needAttention(), .child = body}, _panels);
+        panel->setObjectName(u"needAttention"_s);
+        panels->addWidget(panel);
+    }
+    const QList<QJsonObject> without = _withoutPhone();
+    if (!without.isEmpty()) {
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(4);
+        column->addWidget(mutedLabel(body, texts.withoutPhoneNote(), u"withoutPhoneNote"_s));
+        for (const QJsonObject& e : without) {
+            const QString id = textOf(e, u"id"_s);
+            auto* row = new TabroMasterRow({.title = textOf(e, u"fullName"_s),
+                                            .subtitle = positionOf(e),
+                                            .onTap = [this, id] { spawn(_select(id), u"staff select"_s); }},
+                                           body);
+            row->setObjectName(u"withoutPhone-"_s + id);
+            column->addWidget(row);
+        }
+        auto* panel = new TabroPanel({.title = texts.withoutPhoneTitle(), .child = body}, _panels);
+        panel->setObjectName(u"withoutPhone"_s);
+        panels->addWidget(panel);
+    }
+}
+
+void StaffTab::_drawRows() {
+    const std::optional<QString> shown = shownId();
+    std::vector<StaffRows::Row> rows;
+    if (_working) {
+        for (int i : _search.matching(_query)) {
+            if (_onShiftOnly && !_onShift[size_t(i)])
+                continue;
+            StaffRows::Row row = _allRows[size_t(i)];
+            row.selected = !_creating && shown == row.id;
+            rows.push_back(std::move(row));
+        }
+    }
+    _rows->setVisible(!rows.empty());
+    _rows->setRows(std::move(rows));
+}
+
+void StaffTab::_drawDismissed() {
+    const StaffTexts& texts = Strings::of(this).staff();
+    const bool offered = _working && StaffApi::canManageEmployees(controller()) && !_dismissed.isEmpty();
+    _fold->setVisible(offered);
+    _fold->setParams({.label = texts.dismissedCount(int(_dismissed.size())),
+                      .action =
+                          [this] {
+                              _dismissedOpen = !_dismissedOpen;
+                              _drawDismissed();
+                          },
+                      .glyph = _dismissedOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
+                      .kind = TabroButtonKind::row,
+                      .key = u"dismissedFold"_s});
+    std::vector<StaffRows::Row> rows;
+    if (offered && _dismissedOpen) {
+        for (const QJsonObject& e : std::as_const(_dismissed)) {
+            const QString id = textOf(e, u"id"_s);
+            // A day that is no year-month-day date is left out rather than shown wrong.
+            const QDate on = QDate::fromString(textOf(e, u"dismissedOn"_s), Qt::ISODate);
+            rows.push_back({.key = u"dismissed-"_s + id,
+                            .id = id,
+                            .title = textOf(e, u"fullName"_s),
+                            .subtitle = joined({positionOf(e), on.isValid() ? texts.dismissedOn(_ddmmyyyy(on)) : QString()}),
+                            .reinstate = true});
+        }
+    }
+    _dismissedRows->setVisible(!rows.empty());
+    _dismissedRows->setRows(std::move(rows));
+}
+
+void StaffTab::_placeCard() {
+    const std::optional<QString> shown = shownId();
+    const std::optional<QJsonObject> employee = shown ? _employee(*shown) : std::nullopt;
+    if (!_creating && !employee) {
+        if (_card) {
+            _body->setDetail(nullptr);
+            tabroDropLater(_card);
+            _card = nullptr;
+            _cardKey.clear();
+        }
+        return;
+    }
+    const QString key =
+        _cardKeyOverride.value_or(u"employee-card-"_s + (_creating ? u"new"_s : textOf(*employee, u"id"_s)) + u'-' +
+                                  QString::number(_creating ? 0 : employee->value(u"version"_s).toInteger(0)));
+    if (_card && key == _cardKey) {
+        // The same card: only the section the list adds follows the new data.
+        if (employee)
+            _card->setExtra(_extra(*employee));
+        return;
+    }
+    EmployeeCard* old = _card;
+    _card = qobject_cast<EmployeeCard*>(_detail());
+    if (!_card)
+        return;
+    _card->setObjectName(key);
+    _cardKey = key;
+    const StaffTexts& texts = Strings::of(this).staff();
+    _body->setDetail(_card, _creating ? texts.tabEmployees() + u" · "_s + texts.newEmployee() : texts.tabEmployees());
+    if (old)
+        tabroDropLater(old);
+}

@@ -1,0 +1,265 @@
+#pragma once
+// The staff section's first tab: the branch's employees with what each is doing now, above them
+// four figures of the week, the shifts that need attention and the employees without a phone,
+// folded below them the dismissed ones; beside the list (or in its place on narrow windows) the
+// card of the shown employee with its shift and pay section. It dismisses and reinstates, and
+// asks before unsaved edits of the card are lost.
+
+#include "ui/app_screen.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/leave_guard.h"
+#include "ui/staff/employee_card.h"
+#include "widgets/painted_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QVBoxLayout;
+class TabroButton;
+class TabroChip;
+class TabroMasterDetail;
+class TabroMasterRow;
+
+// The employee rows (and the dismissed ones), painted: a master row each, with the now chip or
+// the reinstate icon at the end. Only the rows in view are drawn.
+class StaffRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Row {
+        // "employee-" or "dismissed-" and the id.
+        QString key;
+        QString id;
+        QString title;
+        QString subtitle;
+        QString chip;
+        TabroStatus tone = TabroStatus::neutral;
+        bool selected = false;
+        // A dismissed row: the reinstate icon instead of a chip.
+        bool reinstate = false;
+        // What the height depends on, made with the row (a keystroke only looks it up).
+        QString measure{};
+    };
+    static QString measureOf(const Row& row);
+    explicit StaffRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
+    void setRows(std::vector<Row> rows);
+    const std::vector<Row>& rows() const { return _rows; }
+    const Row* row(const QString& key) const;
+    using TabroPaintedList::rowRect;
+    QRect rowRect(const QString& key) const;
+    // Where the reinstate icon of a dismissed row stands ("reinstate-" and the id).
+    QRect iconRect(const QString& key) const;
+    // The reinstate icon's tooltip.
+    void setIconTip(const QString& tip) { _iconTip = tip; }
+
+protected:
+    bool event(QEvent* event) override;
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    int cellAt(int row, int x) const override;
+    bool pressable(int, int) const override { return true; }
+    void pressRow(int row, int cell) override;
+
+private:
+    int _trailing(const Row& row) const;
+    std::function<void(const QString&)> _onTap;
+    std::vector<Row> _rows;
+    QString _iconTip;
+};
+
+// The shifts that need attention, painted: the employee and position in bold, the problem in
+// the problem colour and, for who may correct, the correction button under them.
+class StaffProblems : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Row {
+        QString shiftId;
+        QString title;
+        QString problem;
+        bool fixable = false;
+    };
+    StaffProblems(std::function<void(const QString& shiftId)> onFix, QWidget* parent = nullptr);
+    void setRows(std::vector<Row> rows, QString fixLabel);
+    const std::vector<Row>& rows() const { return _rows; }
+    // Where the correction button of a shift stands ("fix-" and the shift's id); empty: none.
+    QRect buttonRect(const QString& key) const;
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    int cellUnder(int row, const QPoint& at) const override;
+    bool pressable(int row, int cell) const override { return cell == 0 && _rows[size_t(row)].fixable; }
+    void pressRow(int row, int cell) override;
+
+private:
+    QRect _button(int row, const QRect& box) const;
+    std::function<void(const QString&)> _onFix;
+    std::vector<Row> _rows;
+    QString _fixLabel;
+};
+
+// The four figures: two a row from 260 logical pixels times the text scale, else one; 8 apart.
+class StaffTiles : public TabroControl {
+    Q_OBJECT
+public:
+    explicit StaffTiles(QWidget* parent = nullptr);
+    void setTiles(std::vector<QWidget*> tiles);
+    static int perRow(int width, double textScale) { return width >= 260 * textScale ? 2 : 1; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return _place(width, false); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int _place(int width, bool apply) const;
+    std::vector<QWidget*> _tiles;
+};
+
+class StaffTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit StaffTab(BusinessController& controller, QWidget* parent = nullptr);
+    ~StaffTab() override;
+
+    // Reloads without the loading frame or a failure shown.
+    void refreshQuietly();
+    QCoro::Task<void> _load(bool quiet = false);
+    // Shows another employee (none: the list) or, fresh, a new one, once unsaved edits may go.
+    QCoro::Task<void> _select(std::optional<QString> id, bool fresh = false);
+    // Whether the card may be left: true without unsaved edits or once the user let them go.
+    QCoro::Task<bool> _mayLeave();
+    void _setDirty(bool dirty);
+    void _saved(const QString& id);
+    void _openTimesheet();
+    void _dismiss(const QJsonObject& employee);
+    void _reinstate(const QJsonObject& employee);
+
+    // The detail pane.
+    QWidget* _detail();
+    int _checklistsTab() const;
+    QWidget* _extra(const QJsonObject& employee);
+    TabroChip* _nowChip(const QJsonObject& employee);
+    void _training(const QJsonObject& employee, bool on);
+    void _openShift(const QJsonObject& employee);
+    void _closeShift(const QJsonObject& shift);
+    void _fix(const QJsonObject& shift);
+
+    // The state, for the detail pane and tests.
+    const std::optional<QList<QJsonObject>>& working() const { return _working; }
+    const QList<QJsonObject>& dismissed() const { return _dismissed; }
+    const std::optional<QJsonObject>& week() const { return _week; }
+    const std::optional<QString>& selected() const { return _selected; }
+    bool creating() const { return _creating; }
+    bool dirty() const { return _dirty; }
+    bool loading() const;
+    // The employee whose card is shown now.
+    std::optional<QString> shownId() const;
+    // The working employees the search and the on-shift filter let through.
+    QList<QJsonObject> _listed() const;
+    QList<QJsonObject> _shiftsOf(const QString& employeeId) const;
+    std::optional<QJsonObject> _row(const QString& employeeId) const;
+    std::optional<QJsonObject> _employee(const QString& employeeId) const;
+    QList<QJsonObject> _problemShifts() const;
+    QList<QJsonObject> _withoutPhone() const;
+    StaffRows* rows() const { return _rows; }
+    StaffRows* dismissedRows() const { return _dismissedRows; }
+    EmployeeCard* card() const { return _card; }
+    QString cardKey() const { return _cardKey; }
+    TabroMasterDetail* body() const { return _body; }
+    QScrollArea* list() const { return _list; }
+
+Q_SIGNALS:
+    // A load was stored and drawn.
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QCoro::Task<void> _loading(TabroCallTicket& ticket, bool quiet);
+    void _store(QList<QJsonObject> employees, QJsonObject week, QList<QJsonObject> positions,
+                QList<QJsonObject> withoutPhone);
+    void _index();
+    void _redraw();
+    void _drawTiles();
+    void _drawPanels();
+    void _drawRows();
+    void _drawDismissed();
+    void _placeCard();
+    const QList<QJsonObject>& _shifts() const;
+
+    std::optional<QList<QJsonObject>> _working;
+    QList<QJsonObject> _dismissed;
+    QList<QJsonObject> _positions;
+    std::optional<QJsonObject> _week;
+    QList<QJsonObject> _usersWithoutPhone;
+    std::optional<QString> _selected;
+    bool _creating = false;
+    bool _dirty = false;
+    QString _query;
+    bool _onShiftOnly = false;
+    bool _dismissedOpen = false;
+    std::optional<QString> _cardKeyOverride;
+    std::optional<BranchClock> _clock;
+    bool _wide = false;
+    LeaveCheck _leave;
+
+    // Made once per load (and language): a row, its search text and whether it is on shift, per
+    // working employee; the shifts by employee.
+    std::vector<StaffRows::Row> _allRows;
+    std::vector<bool> _onShift;
+    TabroRowSearch _search;
+    QHash<QString, QList<QJsonObject>> _byEmployee;
+    QList<QJsonObject> _weekShifts;
+    // The problem shifts' texts, made with the rows.
+    QHash<QString, QString> _problemTexts;
+
+    QWidget* _master = nullptr;
+    QLineEdit* _searchField = nullptr;
+    TabroButton* _newEmployee = nullptr;
+    QScrollArea* _list = nullptr;
+    QVBoxLayout* _listBox = nullptr;
+    QPointer<QWidget> _pageLoading;
+    TabroMasterRow* _newRow = nullptr;
+    StaffTiles* _tiles = nullptr;
+    QWidget* _panels = nullptr;
+    QLabel* _noEmployees = nullptr;
+    StaffRows* _rows = nullptr;
+    TabroButton* _fold = nullptr;
+    StaffRows* _dismissedRows = nullptr;
+    QPointer<QWidget> _placeholder;
+    TabroMasterDetail* _body = nullptr;
+    QPointer<EmployeeCard> _card;
+    QString _cardKey;
+};
+
+// The shown employee by the rules of the list: while creating none; else the selection; else,
+// side by side only, the first problem shift's employee among the working ones, else the first
+// working employee.
+std::optional<QString> staffShownId(bool creating, const std::optional<QString>& selected, bool sideBySide,
+                                    const QList<QJsonObject>& working, const QList<QJsonObject>& shifts);
+// Whether a working employee passes the search (trimmed, lower case) over the name and phone.
+bool staffMatches(const QJsonObject& employee, const QString& query);
