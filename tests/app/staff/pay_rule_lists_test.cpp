@@ -6,6 +6,9 @@
 #include "widgets/table.h"
 
 #include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimeEdit>
 #include <QLabel>
 #include <QTest>
 
@@ -367,6 +370,32 @@ private Q_SLOTS:
             QCOMPARE(x.bodies("POST", kStaffBase + u"/shift-plans"_s), (QList<QJsonObject>{expected}));
             QTRY_COMPARE(x.message(), u"Плановая смена сохранена"_s);
         }
+    }
+
+    void equalPlanTimesBlockSaving() {
+        Lists x;
+        x.open(PayRulesTab::_View::shifts, {});
+        x.press(u"newPlan"_s);
+        QTRY_VERIFY(x.find(u"savePlan"_s));
+        const auto pick = [&x](const QString& key, QTime time) {
+            QPointer<QTimeEdit> old = x.window->findChild<QTimeEdit*>(u"timePickerEdit"_s);
+            QTRY_VERIFY(!old);
+            pressControl(x.need<TimePickField>(key)->box());
+            QTRY_VERIFY(x.window->findChild<QTimeEdit*>(u"timePickerEdit"_s));
+            x.window->findChild<QTimeEdit*>(u"timePickerEdit"_s)->setTime(time);
+            x.window->findChild<QPushButton*>(u"timePickerDone"_s)->click();
+        };
+        pick(u"planStart"_s, QTime(22, 0));
+        QTRY_VERIFY(x.shows(u"startEqualsEnd"_s));
+        QVERIFY(!x.enabled(u"savePlan"_s));
+        pick(u"planEnd"_s, QTime(6, 0));
+        QTRY_VERIFY(!x.shows(u"startEqualsEnd"_s));
+        QVERIFY(x.enabled(u"savePlan"_s));
+        x.server().on("POST", kStaffBase + u"/shift-plans"_s, FakeResponse::json(QJsonObject{{"id", "p2"}}));
+        x.save(u"savePlan"_s);
+        const QJsonObject sent = x.bodies("POST", kStaffBase + u"/shift-plans"_s).first();
+        QCOMPARE(sent.value("startTime"), QJsonValue(u"22:00"_s));
+        QCOMPARE(sent.value("endTime"), QJsonValue(u"06:00"_s));
     }
 
     void closedWhileSaving() {
