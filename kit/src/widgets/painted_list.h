@@ -16,6 +16,7 @@
 #include "widgets/kit_control.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -253,3 +254,35 @@ private:
 // The indexes 0..count-1 in the order of a comparison of keys made beforehand; equal keys keep
 // their order.
 std::vector<int> tabroSortedRows(int count, const std::function<bool(int a, int b)>& less);
+
+// A painted list over rows of the caller's own kind, each with a text `key` that tests and
+// callers find it by; a tap hands the caller what its row says (see pressRow of the subclass).
+template <class Row, class Rows = QList<Row>>
+class TabroKeyedRows : public TabroPaintedList {
+public:
+    explicit TabroKeyedRows(std::function<void(const QString&)> onTap, QWidget* parent = nullptr)
+        : TabroPaintedList(parent), _onTap(std::move(onTap)) {}
+    void setRows(Rows rows) {
+        _rows = std::move(rows);
+        rowsChanged();
+    }
+    const Rows& rows() const { return _rows; }
+    const Row* row(const QString& key) const {
+        for (const Row& each : _rows)
+            if (each.key == key)
+                return &each;
+        return nullptr;
+    }
+    using TabroPaintedList::rowRect;
+    QRect rowRect(const QString& key) const {
+        for (int i = 0; i < int(_rows.size()); ++i)
+            if (_rows[i].key == key)
+                return rowRect(i);
+        return {};
+    }
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    std::function<void(const QString&)> _onTap;
+    Rows _rows;
+};

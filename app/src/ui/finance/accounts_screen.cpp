@@ -154,28 +154,9 @@ QList<AccountGroup> accountGroups(const QList<QJsonObject>& accounts) {
 // ---- the painted rows
 
 AccountRows::AccountRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroPaintedList(parent), _onTap(std::move(onTap)) {
+    : TabroKeyedRows<AccountRow>(std::move(onTap), parent) {
     setObjectName(u"accountRows"_s);
     setStickyHeadings(true);
-}
-
-void AccountRows::setRows(QList<Row> rows) {
-    _rows = std::move(rows);
-    rowsChanged();
-}
-
-const AccountRows::Row* AccountRows::row(const QString& key) const {
-    for (const Row& each : _rows)
-        if (each.key == key)
-            return &each;
-    return nullptr;
-}
-
-QRect AccountRows::rowRect(const QString& key) const {
-    for (int i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return rowRect(i);
-    return {};
 }
 
 QString AccountRows::measureKey(int index) const {

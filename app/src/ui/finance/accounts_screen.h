@@ -44,28 +44,24 @@ QList<AccountGroup> accountGroups(const QList<QJsonObject>& accounts);
 
 // The grouped accounts as one painted list: a caption per type with its total, a row per
 // account. Rows are keyed "account-" and the id.
-class AccountRows : public TabroPaintedList {
+struct AccountRow {
+    QString key;
+    QString id;
+    QString title;
+    QString subtitle;
+    QString value;
+    bool heading = false;
+    bool selected = false;
+    bool negative = false;
+};
+
+class AccountRows : public TabroKeyedRows<AccountRow> {
     Q_OBJECT
 public:
-    struct Row {
-        QString key;
-        QString id;
-        QString title;
-        QString subtitle;
-        QString value;
-        bool heading = false;
-        bool selected = false;
-        bool negative = false;
-    };
+    using Row = AccountRow;
     explicit AccountRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
-    void setRows(QList<Row> rows);
-    const QList<Row>& rows() const { return _rows; }
-    const Row* row(const QString& key) const;
-    using TabroPaintedList::rowRect;
-    QRect rowRect(const QString& key) const;
 
 protected:
-    int rowCount() const override { return int(_rows.size()); }
     int measureRow(int row, int width) const override;
     QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
@@ -75,8 +71,6 @@ protected:
     void pressRow(int row, int cell) override;
 
 private:
-    std::function<void(const QString&)> _onTap;
-    QList<Row> _rows;
 };
 
 class AccountsScreen : public AppScreen {

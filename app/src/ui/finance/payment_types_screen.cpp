@@ -118,28 +118,9 @@ QString paymentTypeSubtitle(const QJsonObject& type, const QList<Branch>& branch
 // ---- the painted rows
 
 PaymentTypeRows::PaymentTypeRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroPaintedList(parent), _onTap(std::move(onTap)) {
+    : TabroKeyedRows<PaymentTypeRow>(std::move(onTap), parent) {
     setObjectName(QStringLiteral("paymentTypeRows"));
     setStickyHeadings(true);
-}
-
-void PaymentTypeRows::setRows(QList<Row> rows) {
-    _rows = std::move(rows);
-    rowsChanged();
-}
-
-const PaymentTypeRows::Row* PaymentTypeRows::row(const QString& key) const {
-    for (const Row& each : _rows)
-        if (each.key == key)
-            return &each;
-    return nullptr;
-}
-
-QRect PaymentTypeRows::rowRect(const QString& key) const {
-    for (int i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return rowRect(i);
-    return {};
 }
 
 QString PaymentTypeRows::measureKey(int index) const {

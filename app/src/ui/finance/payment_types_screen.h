@@ -39,29 +39,25 @@ QString paymentTypeSubtitle(const QJsonObject& type, const QList<Branch>& branch
 
 // The listed types as one painted widget: a heading per kind, a master row per type with its
 // till chip. Only the rows in view are drawn.
-class PaymentTypeRows : public TabroPaintedList {
+struct PaymentTypeRow {
+    // "paymentTypeGroup-" and the kind for a heading, else "paymentType-" and the id.
+    QString key;
+    QString id;
+    QString title;
+    QString subtitle;
+    QString chip;
+    TabroStatus tone = TabroStatus::neutral;
+    bool heading = false;
+    bool selected = false;
+};
+
+class PaymentTypeRows : public TabroKeyedRows<PaymentTypeRow> {
     Q_OBJECT
 public:
-    struct Row {
-        // "paymentTypeGroup-" and the kind for a heading, else "paymentType-" and the id.
-        QString key;
-        QString id;
-        QString title;
-        QString subtitle;
-        QString chip;
-        TabroStatus tone = TabroStatus::neutral;
-        bool heading = false;
-        bool selected = false;
-    };
+    using Row = PaymentTypeRow;
     explicit PaymentTypeRows(std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
-    void setRows(QList<Row> rows);
-    const QList<Row>& rows() const { return _rows; }
-    const Row* row(const QString& key) const;
-    using TabroPaintedList::rowRect;
-    QRect rowRect(const QString& key) const;
 
 protected:
-    int rowCount() const override { return int(_rows.size()); }
     int measureRow(int row, int width) const override;
     QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
@@ -72,8 +68,6 @@ protected:
 
 private:
     QFont headingFont() const;
-    std::function<void(const QString&)> _onTap;
-    QList<Row> _rows;
 };
 
 class PaymentTypesScreen : public AppScreen {

@@ -154,26 +154,7 @@ bool staffMatches(const QJsonObject& employee, const QString& query) {
 // ---- the painted rows
 
 StaffRows::StaffRows(std::function<void(const QString&)> onTap, QWidget* parent)
-    : TabroPaintedList(parent), _onTap(std::move(onTap)) {}
-
-void StaffRows::setRows(std::vector<Row> rows) {
-    _rows = std::move(rows);
-    rowsChanged();
-}
-
-const StaffRows::Row* StaffRows::row(const QString& key) const {
-    for (const Row& each : _rows)
-        if (each.key == key)
-            return &each;
-    return nullptr;
-}
-
-QRect StaffRows::rowRect(const QString& key) const {
-    for (int i = 0; i < int(_rows.size()); ++i)
-        if (_rows[size_t(i)].key == key)
-            return rowRect(i);
-    return {};
-}
+    : TabroKeyedRows<StaffRow, std::vector<StaffRow>>(std::move(onTap), parent) {}
 
 QRect StaffRows::iconRect(const QString& key) const {
     const QRect box = rowRect(u"dismissed-"_s + key.mid(QStringLiteral("reinstate-").size()));

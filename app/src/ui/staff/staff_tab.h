@@ -35,30 +35,27 @@ class TabroMasterRow;
 
 // The employee rows (and the dismissed ones), painted: a master row each, with the now chip or
 // the reinstate icon at the end. Only the rows in view are drawn.
-class StaffRows : public TabroPaintedList {
+struct StaffRow {
+    // "employee-" or "dismissed-" and the id.
+    QString key;
+    QString id;
+    QString title;
+    QString subtitle;
+    QString chip;
+    TabroStatus tone = TabroStatus::neutral;
+    bool selected = false;
+    // A dismissed row: the reinstate icon instead of a chip.
+    bool reinstate = false;
+    // What the height depends on, made with the row (a keystroke only looks it up).
+    QString measure{};
+};
+
+class StaffRows : public TabroKeyedRows<StaffRow, std::vector<StaffRow>> {
     Q_OBJECT
 public:
-    struct Row {
-        // "employee-" or "dismissed-" and the id.
-        QString key;
-        QString id;
-        QString title;
-        QString subtitle;
-        QString chip;
-        TabroStatus tone = TabroStatus::neutral;
-        bool selected = false;
-        // A dismissed row: the reinstate icon instead of a chip.
-        bool reinstate = false;
-        // What the height depends on, made with the row (a keystroke only looks it up).
-        QString measure{};
-    };
+    using Row = StaffRow;
     static QString measureOf(const Row& row);
     explicit StaffRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
-    void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return _rows; }
-    const Row* row(const QString& key) const;
-    using TabroPaintedList::rowRect;
-    QRect rowRect(const QString& key) const;
     // Where the reinstate icon of a dismissed row stands ("reinstate-" and the id).
     QRect iconRect(const QString& key) const;
     // The reinstate icon's tooltip.
@@ -66,7 +63,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    int rowCount() const override { return int(_rows.size()); }
     int measureRow(int row, int width) const override;
     QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
@@ -77,8 +73,6 @@ protected:
 
 private:
     int _trailing(const Row& row) const;
-    std::function<void(const QString&)> _onTap;
-    std::vector<Row> _rows;
     QString _iconTip;
 };
 
