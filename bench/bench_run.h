@@ -136,6 +136,20 @@ inline void record(benchmark::State& state, const std::string& name, double seco
     gBenchMs[name] = known == gBenchMs.end() ? ms : std::min(known->second, ms);
     state.counters["ms"] = ms;
 }
+
+// Each iteration makes the shown page or view anew (its constructor waits for the first painted
+// frame); the time of that is recorded under the name.
+template <typename Shown> void benchFirstFrames(benchmark::State& state, const std::string& name) {
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Shown shown;
+        seconds += since(start);
+        ++count;
+    }
+    record(state, name, seconds, count);
+}
 // One letter typed into an empty search, then erased, each followed by its painted frame: two
 // keystrokes, the time of one.
 template <typename Type, typename Erase, typename Paint>

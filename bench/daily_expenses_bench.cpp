@@ -122,24 +122,12 @@ struct Plain {
 };
 
 // Makes the view as often as the run asks, recording the time to its first painted frame.
-template <typename Shown> void recordFirstFrames(benchmark::State& state, const std::string& name) {
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Shown shown;
-        seconds += since(start);
-        ++count;
-    }
-    record(state, name, seconds, count);
-}
-
 void BM_ExpensesFirstFrame(benchmark::State& state) {
-    recordFirstFrames<ShownPage>(state, "expenses first frame");
+    benchFirstFrames<ShownPage>(state, "expenses first frame");
 }
 
 void BM_PlainFirstFrame(benchmark::State& state) {
-    recordFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFrames<Plain>(state, "plain first frame");
 }
 
 void BM_ExpensesScroll(benchmark::State& state) {

@@ -153,29 +153,17 @@ struct PlainList {
     }
 };
 
-template <typename Shown> void recordFirstFrames(benchmark::State& state, const std::string& name) {
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Shown shown;
-        seconds += since(start);
-        ++count;
-    }
-    record(state, name, seconds, count);
-}
-
 void BM_WideFirstFrame(benchmark::State& state) {
-    recordFirstFrames<ShownPage<1280>>(state, "wide first frame");
+    benchFirstFrames<ShownPage<1280>>(state, "wide first frame");
 }
 void BM_PlainTableFirstFrame(benchmark::State& state) {
-    recordFirstFrames<PlainTable>(state, "table first frame");
+    benchFirstFrames<PlainTable>(state, "table first frame");
 }
 void BM_NarrowFirstFrame(benchmark::State& state) {
-    recordFirstFrames<ShownPage<640>>(state, "narrow first frame");
+    benchFirstFrames<ShownPage<640>>(state, "narrow first frame");
 }
 void BM_PlainListFirstFrame(benchmark::State& state) {
-    recordFirstFrames<PlainList>(state, "list first frame");
+    benchFirstFrames<PlainList>(state, "list first frame");
 }
 
 void BM_WideScroll(benchmark::State& state) {

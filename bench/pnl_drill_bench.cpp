@@ -105,24 +105,12 @@ struct Plain {
     }
 };
 
-template <typename Shown> void recordFirstFrames(benchmark::State& state, const std::string& name) {
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        Shown shown;
-        seconds += since(start);
-        ++count;
-    }
-    record(state, name, seconds, count);
-}
-
 void BM_DrillFirstFrame(benchmark::State& state) {
-    recordFirstFrames<ShownPage>(state, "drill first frame");
+    benchFirstFrames<ShownPage>(state, "drill first frame");
 }
 
 void BM_PlainFirstFrame(benchmark::State& state) {
-    recordFirstFrames<Plain>(state, "plain first frame");
+    benchFirstFrames<Plain>(state, "plain first frame");
 }
 
 void BM_DrillScroll(benchmark::State& state) {

@@ -256,7 +256,7 @@ private:
 std::vector<int> tabroSortedRows(int count, const std::function<bool(int a, int b)>& less);
 
 // A painted list over rows of the caller's own kind, each with a text `key` that tests and
-// callers find it by; a tap hands the caller what its row says (see pressRow of the subclass).
+// callers find it by and an `id` that a tap hands to the caller.
 template <class Row, class Rows = QList<Row>>
 class TabroKeyedRows : public TabroPaintedList {
 public:
@@ -283,6 +283,12 @@ public:
 
 protected:
     int rowCount() const override { return int(_rows.size()); }
+    void pressRow(int row, int) override {
+        // Taken first: the tap may set new rows.
+        const QString id = _rows[row].id;
+        _onTap(id);
+    }
+
     std::function<void(const QString&)> _onTap;
     Rows _rows;
 };

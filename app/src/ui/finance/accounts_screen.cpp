@@ -204,12 +204,6 @@ QString AccountRows::spokenRow(int index) const {
     return tabroSpokenRow({row.title, row.subtitle, row.value});
 }
 
-void AccountRows::pressRow(int index, int) {
-    // The tap sets new rows.
-    const QString id = _rows[index].id;
-    _onTap(id);
-}
-
 // ---- the page
 
 AccountsScreen::AccountsScreen(BusinessController& controller, bool pettyCash, QWidget* parent)

@@ -68,7 +68,6 @@ protected:
     QString spokenRow(int row) const override;
     bool headingRow(int row) const override { return _rows[row].heading; }
     bool pressable(int row, int cell) const override { return cell < 0 && !_rows[row].heading; }
-    void pressRow(int row, int cell) override;
 
 private:
 };

@@ -168,12 +168,6 @@ QString PaymentTypeRows::spokenRow(int index) const {
     return tabroSpokenRow({row.title, row.subtitle, row.chip});
 }
 
-void PaymentTypeRows::pressRow(int index, int) {
-    // The tap may set new rows.
-    const QString id = _rows[index].id;
-    _onTap(id);
-}
-
 // ---- the page
 
 PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* parent)

@@ -227,12 +227,6 @@ int StaffRows::cellAt(int index, int x) const {
     return _rows[size_t(index)].reinstate && x >= width() - 8 - kIcon ? 0 : -1;
 }
 
-void StaffRows::pressRow(int index, int) {
-    // Both the row and the icon of a dismissed row reinstate; the tap may set new rows.
-    const QString id = _rows[size_t(index)].id;
-    _onTap(id);
-}
-
 // ---- the shifts that need attention
 
 namespace {

@@ -69,7 +69,6 @@ protected:
     QString spokenRow(int row) const override;
     int cellAt(int row, int x) const override;
     bool pressable(int, int) const override { return true; }
-    void pressRow(int row, int cell) override;
 
 private:
     int _trailing(const Row& row) const;
