@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -22,6 +23,13 @@ namespace {
 constexpr int kKeptHeights = 100'000;
 // Widths whose laid-out rows are kept besides the last one.
 constexpr size_t kKeptWidths = 4;
+// Longer lists are measured row by row only at the width they stand at: a layout pass asks
+// at several widths it will not give the list, and each would walk every row.
+constexpr int kMeasuredWhole = 200;
+// Rows measured at such a width to tell the list's height from.
+constexpr int kSampledRows = 64;
+// Rows measured at a time while the program idles: a few milliseconds' worth.
+constexpr int kMeasuredPerIdle = 100;
 
 QScrollArea* pageOf(const QWidget* widget) {
     for (QWidget* w = widget->parentWidget(); w; w = w->parentWidget())
@@ -151,6 +159,11 @@ QRect tabroSeenRect(const QWidget* widget) {
     return widget->rect();
 }
 
+void tabroScrollPageBy(QWidget* widget, int by) {
+    if (QScrollArea* page = pageOf(widget))
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->value() + by);
+}
+
 void tabroShowInPage(QWidget* widget, const QRect& box) {
     if (QScrollArea* page = pageOf(widget); page && page->widget()) {
         const QPoint top = widget->mapTo(page->widget(), box.topLeft());
@@ -181,7 +194,9 @@ void TabroPaintedList::setStickyHeadings(bool on) {
 
 void TabroPaintedList::rowsChanged() {
     _laidWidth = -1;
+    _lazy = false;
     _laidBefore.clear();
+    _estimated.clear();
     _hovered = _pressed = -1;
     _current = std::min(_current, rowCount() - 1);
     updateGeometry();
@@ -194,9 +209,16 @@ void TabroPaintedList::rowChanged(int row) {
         return;
     }
     _laidBefore.clear(); // laid out with the row as it was
+    _estimated.clear();
     const int was = _spans.height(row);
     QHash<QString, int>* atWidth = nullptr;
     const int now = _heightOf(row, _laidWidth, &atWidth);
+    if (_lazy) {
+        if (!_known[size_t(row)])
+            --_unknown;
+        _known[size_t(row)] = true;
+        _heights[size_t(row)] = now;
+    }
     if (now != was) {
         _spans.setHeight(row, now);
         updateGeometry();
@@ -230,6 +252,11 @@ void TabroPaintedList::_layOut(int width) const {
     const int n = rowCount();
     if (width == _laidWidth && _spans.count() == n)
         return;
+    if (n > kMeasuredWhole) {
+        _layOutLazily(width);
+        return;
+    }
+    _lazy = false;
     // A layout pass asks at a few widths in turn: the rows laid out at each are kept, so going
     // back to one walks no row again.
     if (_laidWidth >= 0 && _spans.count() == n) {
@@ -249,9 +276,162 @@ void TabroPaintedList::_layOut(int width) const {
     _spans.setHeights(n, [&](int row) { return _heightOf(row, width, &atWidth); });
 }
 
+void TabroPaintedList::_layOutLazily(int width) const {
+    // Rows spread over the list are measured and the rest stand at their mean height, so the
+    // first frame measures only what it shows; the rest are measured while the program idles.
+    const int n = rowCount();
+    _lazy = true;
+    _laidBefore.clear();
+    _laidWidth = width;
+    _known.assign(size_t(n), false);
+    _heights.assign(size_t(n), 0);
+    const int samples = std::min(n, kSampledRows);
+    QHash<QString, int>* atWidth = nullptr;
+    qint64 sum = 0;
+    for (int i = 0; i < samples; ++i) {
+        const int row = int(qint64(i) * n / samples);
+        const int height = _heightOf(row, width, &atWidth);
+        _heights[size_t(row)] = height;
+        _known[size_t(row)] = true;
+        sum += height;
+    }
+    const int mean = samples ? int((sum + samples / 2) / samples) : 0;
+    for (int row = 0; row < n; ++row)
+        if (!_known[size_t(row)])
+            _heights[size_t(row)] = mean;
+    _unknown = n - samples;
+    _nextUnknown = 0;
+    _spans.setHeights(n, [this](int row) { return _heights[size_t(row)]; });
+    _measureLater();
+}
+
+int TabroPaintedList::_measureRows(int first, int last, int most) const {
+    // Rows above the view that change height would move what is shown: the page scrolls by as
+    // much (where the view will stand once a scroll still owed is made).
+    const int anchor = _viewed().top() + _scrollOwed;
+    const int total = _spans.total();
+    int above = 0;
+    int measured = 0;
+    bool changed = false;
+    QHash<QString, int>* atWidth = nullptr;
+    int row = std::max(0, first);
+    for (; row <= last && row < int(_known.size()) && measured < most; ++row) {
+        const size_t at = size_t(row);
+        if (_known[at])
+            continue;
+        _known[at] = true;
+        --_unknown;
+        ++measured;
+        const int height = _heightOf(row, _laidWidth, &atWidth);
+        if (height == _heights[at])
+            continue;
+        if (_spans.top(row + 1) <= anchor)
+            above += height - _heights[at];
+        _heights[at] = height;
+        changed = true;
+    }
+    if (changed) {
+        _spans.setHeights(int(_heights.size()), [this](int each) { return _heights[size_t(each)]; });
+        auto* self = const_cast<TabroPaintedList*>(this);
+        self->_scrollOwed += above;
+        // Scrolled once the page has its new height, or right after this when it keeps it.
+        if (_spans.total() != total)
+            self->updateGeometry();
+        else if (_scrollOwed != 0)
+            QMetaObject::invokeMethod(self, &TabroPaintedList::_payScroll, Qt::QueuedConnection);
+    }
+    return changed ? row : -row - 1;
+}
+
+void TabroPaintedList::_payScroll() {
+    if (const int by = std::exchange(_scrollOwed, 0))
+        tabroScrollPageBy(this, by);
+}
+
+void TabroPaintedList::_measureInView(int top, int bottom) const {
+    if (!_lazy)
+        return;
+    // Measured rows push the ones below them: measure until the band holds no guessed row.
+    for (int pass = 0; pass < 8; ++pass) {
+        const auto [first, last] = _spans.rowsIn(top, bottom);
+        if (first < 0 || _measureRows(first, last) < 0)
+            break;
+    }
+}
+
+void TabroPaintedList::_measureLater() const {
+    if (!_lazy || _unknown <= 0)
+        return;
+    // A timer, not a posted call: posted calls run before the frames and keys waiting.
+    if (!_measureTimer) {
+        auto* self = const_cast<TabroPaintedList*>(this);
+        _measureTimer = new QTimer(self);
+        _measureTimer->setSingleShot(true);
+        _measureTimer->setInterval(0);
+        connect(_measureTimer, &QTimer::timeout, self, &TabroPaintedList::_measureSome);
+    }
+    if (!_measureTimer->isActive())
+        _measureTimer->start();
+}
+
+void TabroPaintedList::_measureSome() {
+    // A hidden list waits: its next frame goes on.
+    if (!_lazy || _unknown <= 0 || _spans.count() != rowCount() || _laidWidth != width() || !isVisible())
+        return;
+    const int next = _measureRows(_nextUnknown, rowCount() - 1, kMeasuredPerIdle);
+    _nextUnknown = next < 0 ? -next - 1 : next;
+    update();
+    _measureLater();
+}
+
+bool TabroPaintedList::_laidAt(int width) const {
+    const int n = rowCount();
+    if (width == _laidWidth && _spans.count() == n)
+        return true;
+    return std::any_of(_laidBefore.begin(), _laidBefore.end(),
+                       [&](const auto& kept) { return kept.first == width && kept.second.count() == n; });
+}
+
+int TabroPaintedList::_estimatedHeight(int width) const {
+    if (const auto told = _estimated.constFind(width); told != _estimated.cend())
+        return *told;
+    // Rows spread evenly over the list stand for the rest.
+    const int n = rowCount();
+    const int samples = std::min(n, kSampledRows);
+    QHash<QString, int>* atWidth = nullptr;
+    qint64 sum = 0;
+    for (int i = 0; i < samples; ++i)
+        sum += _heightOf(int(qint64(i) * n / samples), width, &atWidth);
+    const int height = int(sum * n / samples);
+    _estimated.insert(width, height);
+    return height;
+}
+
 int TabroPaintedList::heightForWidth(int width) const {
+    // Before it is shown, a list stands at no width yet: every width asked is a guess.
+    const bool standsAt = isVisible() && width == this->width();
+    if (rowCount() > kMeasuredWhole && !standsAt && !_laidAt(width))
+        return _estimatedHeight(width);
     _layOut(width);
     return _spans.total();
+}
+
+void TabroPaintedList::_settleTold() {
+    // The layout placed the list by a told height: once measured, the true one replaces it.
+    const auto told = _estimated.constFind(width());
+    if (told == _estimated.cend())
+        return;
+    const int was = *told;
+    _estimated.erase(told);
+    _layOut(width());
+    if (_spans.total() != was)
+        updateGeometry();
+}
+
+void TabroPaintedList::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    _payScroll();
+    _settleTold();
 }
 
 QSize TabroPaintedList::sizeHint() const {
@@ -262,6 +442,8 @@ QRect TabroPaintedList::rowRect(int row) const {
     _layOut(width());
     if (row < 0 || row >= rowCount())
         return {};
+    if (_lazy)
+        _measureRows(row, row);
     return QRect(0, _spans.top(row), width(), _spans.height(row));
 }
 
@@ -269,6 +451,7 @@ int TabroPaintedList::rowAt(const QPoint& pos) const {
     _layOut(width());
     if (pos.x() < 0 || pos.x() >= width())
         return -1;
+    _measureInView(pos.y(), pos.y() + 1);
     return _spans.rowAt(pos.y());
 }
 
@@ -287,7 +470,10 @@ void TabroPaintedList::paintEvent(QPaintEvent* event) {
     if (n == 0)
         return;
     const QRect exposed = event->rect();
+    _settleTold(); // shown at the width it was placed at while hidden
     _layOut(width());
+    _measureInView(exposed.top(), exposed.bottom() + 1);
+    _measureLater();
     const auto [first, last] = _spans.rowsIn(exposed.top(), exposed.bottom() + 1);
     _lastPainted = {first, last};
     if (first < 0)

@@ -22,12 +22,14 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
 
 class QFont;
 class QPainter;
+class QTimer;
 class QWidget;
 
 // Where the rows of a list stand, one under another: their tops from their heights (or one
@@ -93,6 +95,8 @@ bool tabroRowKey(int key, int current, int count, int page, const TabroRowKeys& 
 // The part of a widget the page that scrolls it (a QScrollArea above it) shows; all of it
 // without such a page.
 QRect tabroSeenRect(const QWidget* widget);
+// Scrolls the page above a widget by some pixels (negative: up).
+void tabroScrollPageBy(QWidget* widget, int by);
 // Scrolls the page above a widget so that a box of the widget stands in view.
 void tabroShowInPage(QWidget* widget, const QRect& box);
 
@@ -173,9 +177,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _layOut(int width) const;
+    void _layOutLazily(int width) const;
+    // Measures the guessed rows among first..last, at most `most` of them. Where it stopped
+    // (the row after the last looked at), negated less one when no height changed.
+    int _measureRows(int first, int last, int most = std::numeric_limits<int>::max()) const;
+    void _payScroll();
+    void _measureInView(int top, int bottom) const;
+    void _measureLater() const;
+    void _measureSome();
+    bool _laidAt(int width) const;
+    int _estimatedHeight(int width) const;
+    void _settleTold();
     // atWidth: the heights kept at the width, found on the first keyed row of a pass.
     int _heightOf(int row, int width, QHash<QString, int>** atWidth) const;
     int _headingOf(int row) const;
@@ -187,6 +203,15 @@ private:
     mutable std::vector<std::pair<int, TabroRowSpans>> _laidBefore; // the rows at earlier widths
     mutable QHash<int, QHash<QString, int>> _measured; // by width, then by measureKey
     mutable int _measuredCount = 0;
+    // A long list at its width: which rows are measured, every row's height so far.
+    mutable bool _lazy = false;
+    mutable std::vector<bool> _known;
+    mutable std::vector<int> _heights;
+    mutable int _unknown = 0;
+    mutable int _nextUnknown = 0;
+    mutable QTimer* _measureTimer = nullptr;
+    int _scrollOwed = 0; // rows above the view grew or shrank by this while measured
+    mutable QHash<int, int> _estimated; // total heights told for widths not measured row by row
     int _hovered = -1;
     int _pressed = -1;
     int _pressedCell = -1;

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace {
 // Rows of one text each; a row whose text starts with "#" is a heading. The second half of a
 // row (x past the middle) is its own pressable cell 1.
@@ -18,6 +20,7 @@ class Rows : public TabroPaintedList {
 public:
     QStringList texts;
     mutable int measured = 0;
+    mutable std::map<int, int> measuredAt; // rows measured, by width
     std::vector<std::pair<int, int>> presses; // row, cell
     std::vector<std::pair<int, QRect>> painted;
 
@@ -35,6 +38,7 @@ protected:
     int rowCount() const override { return int(texts.size()); }
     int measureRow(int row, int width) const override {
         ++measured;
+        ++measuredAt[width];
         return 20 + int(texts[row].size()) % 3 * 10 + (width > 500 ? 0 : 5);
     }
     QString measureKey(int row) const override { return texts[row]; }
@@ -150,6 +154,59 @@ private Q_SLOTS:
                              qPrintable(u"%1 at %2: %3, laid out %4"_qs.arg(text).arg(width).arg(
                                  tabroWrappedHeight(font, width, text)).arg(laidOut)));
                 }
+    }
+
+    // A long list is measured row by row only at the width it stands at: the other widths a
+    // layout asks at are told from a few rows, and once placed the list is as tall as its rows.
+    void longListMeasuredWholeOnlyWhereItStands() {
+        Rows alone(numbered(1000));
+        const int told = alone.heightForWidth(400);
+        QVERIFY(alone.measured <= 64);
+        QCOMPARE(alone.heightForWidth(400), told);
+
+        Page page(numbered(1000));
+        QVERIFY(page.exposed);
+        const auto trueHeight = [&] {
+            int sum = 0;
+            for (const QString& text : page.rows->texts)
+                sum += 20 + int(text.size()) % 3 * 10 + (page.rows->width() > 500 ? 0 : 5);
+            return sum;
+        };
+        QTRY_COMPARE(page.rows->height(), trueHeight());
+        QTRY_COMPARE(page.area.verticalScrollBar()->maximum(), trueHeight() - page.area.viewport()->height());
+        for (const auto& [width, rows] : page.rows->measuredAt)
+            QVERIFY2(rows <= 64 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
+
+        // Made narrower, it is measured anew at its new width alone.
+        page.rows->measuredAt.clear();
+        page.area.resize(450, 300);
+        QTRY_COMPARE(page.rows->height(), trueHeight());
+        QVERIFY(page.rows->width() <= 500);
+        for (const auto& [width, rows] : page.rows->measuredAt)
+            QVERIFY2(rows <= 64 || width == page.rows->width(), qPrintable(u"%1 rows at %2"_qs.arg(rows).arg(width)));
+    }
+
+    // A long list measures, before its first frame, a few rows spread over it and the ones it
+    // shows; the rest while the program idles, the rows in view staying where they are.
+    void longListMeasuresWhatItShowsFirst() {
+        Rows alone(numbered(20000));
+        alone.resize(600, 300);
+        QVERIFY(alone.rowRect(19999).height() > 0);
+        QVERIFY2(alone.measured <= 65, qPrintable(QString::number(alone.measured)));
+
+        Page page(numbered(20000));
+        QVERIFY(page.exposed);
+        QScrollBar* bar = page.area.verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 2);
+        const int top = page.rows->rowAt(QPoint(10, bar->value()));
+        const int offset = page.rows->rowRect(top).top() - bar->value();
+        int trueHeight = 0;
+        for (const QString& text : page.rows->texts)
+            trueHeight += 20 + int(text.size()) % 3 * 10;
+        QTRY_COMPARE(page.rows->height(), trueHeight);
+        QCOMPARE(page.rows->rowRect(top).top() - bar->value(), offset);
+        QCOMPARE(page.rows->measuredAt[page.rows->width()], 20000); // each row once
     }
 
     void paintsOnlyTheRowsInView() {

@@ -92,7 +92,7 @@ struct EntryFonts {
     QFont smallBold = tabroKitFont(13, 600);
     QFont head = tabroKitFont(12, 600);
     QFont meta = tabroKitFont(12);
-    QHash<QString, int> lines;
+    QHash<const QFont*, int> lines; // by the fonts above
     QFontMetrics boldMetrics{bold};
     QFontMetrics smallBoldMetrics{smallBold};
 };
@@ -102,11 +102,10 @@ EntryFonts& fonts() {
 }
 
 int lineHeight(const QFont& font) {
-    QHash<QString, int>& lines = fonts().lines;
-    const QString key = font.key();
-    auto known = lines.constFind(key);
+    QHash<const QFont*, int>& lines = fonts().lines;
+    auto known = lines.constFind(&font);
     if (known == lines.cend())
-        known = lines.insert(key, tabroWrappedHeight(font, 10000, u"Xg"_s));
+        known = lines.insert(&font, tabroWrappedHeight(font, 10000, u"Xg"_s));
     return *known;
 }
 
@@ -171,8 +170,36 @@ void CustodyEntryRows::setHeads(Heads heads) {
 }
 
 void CustodyEntryRows::setRows(std::vector<Row> rows) {
+    _keys.clear();
+    for (const Row& row : rows)
+        _keys << row.key;
+    _made.assign(rows.size(), true);
     _rows = std::move(rows);
+    _make = nullptr;
     rowsChanged();
+}
+
+void CustodyEntryRows::setRows(QStringList keys, std::function<Row(int index)> make) {
+    _keys = std::move(keys);
+    _make = std::move(make);
+    _rows.assign(size_t(_keys.size()), Row{});
+    _made.assign(size_t(_keys.size()), false);
+    rowsChanged();
+}
+
+const CustodyEntryRows::Row& CustodyEntryRows::_row(int index) const {
+    const size_t at = size_t(index);
+    if (!_made[at]) {
+        _rows[at] = _make(index);
+        _made[at] = true;
+    }
+    return _rows[at];
+}
+
+const std::vector<CustodyEntryRows::Row>& CustodyEntryRows::rows() const {
+    for (int i = 0; i < int(_rows.size()); ++i)
+        _row(i);
+    return _rows;
 }
 
 QSize CustodyEntryRows::sizeHint() const {
@@ -186,10 +213,7 @@ bool CustodyEntryRows::table() const {
 }
 
 int CustodyEntryRows::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _rows.size(); ++i)
-        if (_rows[i].key == key)
-            return int(i);
-    return -1;
+    return int(_keys.indexOf(key));
 }
 
 QRect CustodyEntryRows::rowRect(const QString& key) const {
@@ -198,11 +222,11 @@ QRect CustodyEntryRows::rowRect(const QString& key) const {
 }
 
 QRect CustodyEntryRows::historyRect(const QString& handoverId) const {
-    for (size_t i = 0; i < _rows.size(); ++i) {
-        if (_rows[i].historyId != handoverId)
+    for (int i = 0; i < int(_rows.size()); ++i) {
+        if (_row(i).historyId != handoverId)
             continue;
-        const QRect box = rowRect(int(i) + 1);
-        return _layOut(_rows[i], box, table()).history;
+        const QRect box = rowRect(i + 1);
+        return _layOut(_row(i), box, table()).history;
     }
     return {};
 }
@@ -286,7 +310,7 @@ int CustodyEntryRows::measureRow(int index, int width) const {
     const bool asTable = width >= tableFrom * TabroTextScale::factor();
     if (index == 0)
         return asTable ? lineHeight(headFont()) + 2 * 8 : 0;
-    const Box b = _layOut(_rows[size_t(index - 1)], QRect(0, 0, width, 0), asTable);
+    const Box b = _layOut(_row(index - 1), QRect(0, 0, width, 0), asTable);
     return b.bottom;
 }
 
@@ -306,7 +330,7 @@ void CustodyEntryRows::paintRow(QPainter& p, int index, const QRect& box, const 
                        QFontMetrics(headFont()).elidedText(heads[i], Qt::ElideRight, cols[i].width()));
         return;
     }
-    const Row& row = _rows[size_t(index - 1)];
+    const Row& row = _row(index - 1);
     // Before every entry under the head, else between entries.
     if (asTable || index > 1)
         p.fillRect(QRect(box.left(), box.top(), box.width(), 1), t.neutrals.divider);
@@ -351,7 +375,7 @@ void CustodyEntryRows::paintRow(QPainter& p, int index, const QRect& box, const 
 QString CustodyEntryRows::spokenRow(int index) const {
     if (index == 0)
         return tabroSpokenRow({_heads.when, _heads.what, _heads.sum, _heads.balance, _heads.who});
-    const Row& row = _rows[size_t(index - 1)];
+    const Row& row = _row(index - 1);
     QStringList parts{row.when, row.kind, row.amount, row.balance, row.who};
     parts << row.lines;
     if (row.opens)
@@ -362,7 +386,7 @@ QString CustodyEntryRows::spokenRow(int index) const {
 int CustodyEntryRows::cellUnder(int index, const QPoint& at) const {
     if (index == 0)
         return -1;
-    const Row& row = _rows[size_t(index - 1)];
+    const Row& row = _row(index - 1);
     if (!row.historyId)
         return -1;
     return _layOut(row, rowRect(index), table()).history.contains(at) ? 0 : -1;
@@ -371,7 +395,7 @@ int CustodyEntryRows::cellUnder(int index, const QPoint& at) const {
 bool CustodyEntryRows::pressable(int index, int cell) const {
     if (index == 0)
         return false;
-    const Row& row = _rows[size_t(index - 1)];
+    const Row& row = _row(index - 1);
     return cell == 0 ? bool(row.onHistory) : bool(row.onTap);
 }
 
@@ -379,7 +403,7 @@ void CustodyEntryRows::pressRow(int index, int cell) {
     if (index == 0)
         return;
     // The press may replace the rows.
-    const Row& row = _rows[size_t(index - 1)];
+    const Row& row = _row(index - 1);
     const std::function<void()> action = cell == 0 ? row.onHistory : row.onTap;
     if (action)
         action();
@@ -734,39 +758,48 @@ void CustodyCard::_refreshEntries() {
     _entriesLine->setVisible((absent && _failed) || none);
     _entriesLine->setText(absent ? t.cuEntriesFailed() : t.cuNoEntries());
     tabroStyleLabel(_entriesLine, 14, 400, absent ? th.problem.foreground : th.neutrals.muted);
-    std::vector<CustodyEntryRows::Row> rows;
+    QStringList keys;
+    std::function<CustodyEntryRows::Row(int)> make;
     if (_entries) {
+        // Newest first: the reverse of the answer.
+        const QList<QJsonObject> entries = *_entries;
+        keys.reserve(entries.size());
+        for (auto it = entries.crbegin(); it != entries.crend(); ++it)
+            keys << u"custodyEntry-"_s + textOf(*it, u"id"_s);
         const bool history = JournalHistorySection::shown(controller(), u"till_handover"_s);
         const QString historyLabel = Strings::of(this).journal().history();
-        rows.reserve(size_t(_entries->size()));
+        const QHash<QString, QJsonObject> handovers = _handovers;
         // A clock a zone, made once: a long ledger is not a zone look-up an entry.
-        std::optional<BranchClock> chosen;
-        QHash<QString, BranchClock> clocks;
-        const auto when = [&](const QJsonObject& entry) {
-            const std::optional<QString> zone = tillZone(controller(), entry);
+        struct Clocks {
+            std::optional<BranchClock> chosen;
+            QHash<QString, BranchClock> byZone;
+        };
+        auto clocks = std::make_shared<Clocks>();
+        BusinessController* c = &controller();
+        const auto when = [c, clocks](const QJsonObject& entry) {
+            const std::optional<QString> zone = tillZone(*c, entry);
             const BranchClock* clock = nullptr;
             if (zone) {
-                auto known = clocks.find(*zone);
-                if (known == clocks.end())
-                    known = clocks.insert(*zone, BranchClock(zone));
+                auto known = clocks->byZone.find(*zone);
+                if (known == clocks->byZone.end())
+                    known = clocks->byZone.insert(*zone, BranchClock(zone));
                 clock = &*known;
             } else {
-                if (!chosen)
-                    chosen = chosenBranchClock();
-                clock = &*chosen;
+                if (!clocks->chosen)
+                    clocks->chosen = chosenBranchClock();
+                clock = &*clocks->chosen;
             }
             const std::optional<QDateTime> at = branchTime(entry.value(u"occurredAt").toVariant(), *clock);
             return at ? at->toString(u"dd.MM, HH:mm"_s) : QString();
         };
-        for (auto it = _entries->crbegin(); it != _entries->crend(); ++it) {
-            const QJsonObject& entry = *it;
+        make = [this, c, &t, entries, keys, handovers, history, historyLabel, when](int index) {
+            const QJsonObject& entry = entries[entries.size() - 1 - index];
             const std::optional<QString> handoverId = tillText(entry, u"handoverId"_s);
             const std::optional<QJsonObject> handover =
-                handoverId && _handovers.contains(*handoverId) ? std::optional(_handovers.value(*handoverId))
-                                                               : std::nullopt;
+                handoverId && handovers.contains(*handoverId) ? std::optional(handovers.value(*handoverId))
+                                                              : std::nullopt;
             CustodyEntryRows::Row row;
-            const QString id = textOf(entry, u"id"_s);
-            row.key = u"custodyEntry-"_s + id;
+            row.key = keys[index];
             row.when = when(entry);
             row.kind = t.cuKind(textOf(entry, u"kind"_s), handoverId.has_value());
             if (const std::optional<QString> number = tillText(entry, u"tillSessionNumber"_s))
@@ -792,7 +825,6 @@ void CustodyCard::_refreshEntries() {
                     const QString objectId = *handoverId;
                     row.historyId = objectId;
                     row.historyLabel = historyLabel;
-                    BusinessController* c = &controller();
                     row.onHistory = [this, c, objectId] { showObjectHistory(this, *c, u"till_handover"_s, objectId); };
                 }
             }
@@ -804,12 +836,12 @@ void CustodyCard::_refreshEntries() {
             row.openLabel = t.tsOpenShift();
             if (row.opens)
                 row.onTap = [this, entry] { spawn(openShift(entry), u"custody shift"_s); };
-            rows.push_back(std::move(row));
-        }
+            return row;
+        };
     }
     _keepScrollBar();
     _entryRows->setVisible(_entries.has_value() && !_entries->isEmpty());
-    _entryRows->setRows(std::move(rows));
+    _entryRows->setRows(std::move(keys), std::move(make));
 }
 
 void CustodyCard::openForm() {

@@ -78,7 +78,11 @@ public:
     explicit CustodyEntryRows(Heads heads, QWidget* parent = nullptr);
     void setHeads(Heads heads);
     void setRows(std::vector<Row> rows);
-    const std::vector<Row>& rows() const { return _rows; }
+    // Rows made only when first shown or measured: a long ledger's texts are not all made
+    // before its first frame. keys: every row's key, in order.
+    void setRows(QStringList keys, std::function<Row(int index)> make);
+    // Every row, made now where not made yet.
+    const std::vector<Row>& rows() const;
     bool table() const;
     QSize sizeHint() const override;
     int indexOf(const QString& key) const;
@@ -102,8 +106,12 @@ protected:
 private:
     struct Box;
     Box _layOut(const Row& row, const QRect& box, bool table) const;
+    const Row& _row(int index) const;
     Heads _heads;
-    std::vector<Row> _rows;
+    QStringList _keys;
+    std::function<Row(int)> _make;
+    mutable std::vector<Row> _rows;
+    mutable std::vector<bool> _made;
 };
 
 struct CustodyCardParams {
