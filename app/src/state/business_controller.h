@@ -231,21 +231,6 @@ public:
     QCoro::Task<QJsonObject> newPairingCode(QString deviceId);
     QCoro::Task<QJsonObject> confirmSettlement(QString settlementId);
     QCoro::Task<QJsonObject> rejectSettlement(QString settlementId, QString reason);
-    // The dispatch board of the current branch, and the orders that came back from delivery
-    // (the list, then each order read whole, one after the other).
-    QCoro::Task<Board> board();
-    QCoro::Task<QList<ReturnedOrder>> returnedOrders();
-    // The branch's active staff.
-    QCoro::Task<QList<Employee>> employees();
-    // A returned order sold to a member of staff at half price.
-    QCoro::Task<void> sellToStaff(QString orderId, QString staffUserId, QString reason);
-    QCoro::Task<QJsonObject> delivery(QString id);
-    // The not-delivered delivery of the branch's order, or none when the server lists none.
-    QCoro::Task<std::optional<QJsonObject>> deliveryOfOrder(QString orderId);
-    // A delivered order on its way again (exactly once per delivery).
-    QCoro::Task<void> backOnTheWay(QString deliveryId, QString reason);
-    QCoro::Task<void> handover(QString deliveryId, QString courierUserId);
-    bool canTakeBackDelivered() const;
     QCoro::Task<QList<QJsonObject>> kitchenStations();
     // The network's production stations; a code is given once, at creation.
     QCoro::Task<QList<QJsonObject>> stations();

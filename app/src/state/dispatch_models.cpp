@@ -1,5 +1,5 @@
 // The dispatch board's records as the board, order and employee answers give them.
-#include "state/models.h"
+#include "state/dispatch_models.h"
 
 using namespace Qt::StringLiterals;
 

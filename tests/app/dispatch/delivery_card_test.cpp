@@ -80,7 +80,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("shown");
         QTest::newRow("no match") << 200 << u"Доставка этого заказа не нашлась: обновите доску"_s;
-        QTest::newRow("refused") << 403 << u"Нет доступа к доставкам"_s;
+        QTest::newRow("refused") << 403 << u"Нет доступа к <b>доставкам</b>"_s;
         QTest::newRow("refused without words") << 500 << u"Карточка доставки не загрузилась"_s;
     }
     // No matching delivery and a refusal show the error view with its text; retry loads again.
@@ -98,6 +98,9 @@ private Q_SLOTS:
         QTRY_VERIFY(p.loaded());
         QCOMPARE(p.card->loadError(), std::optional(shown));
         QVERIFY(p.shows(u"cardError"_s));
+        // The server's words stay text.
+        for (const QLabel* label : p.need(u"cardError"_s)->findChildren<QLabel*>())
+            QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(sentQuery(p.f->server.requests("GET", kDeliveriesPath).first()),
                  u"restaurantId=r2&status=NOT_DELIVERED&orderId=o1"_s);
         QCOMPARE(p.f->server.count("GET", kDeliveriesPath + u"/dx"_s), 0);
@@ -120,11 +123,12 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("boardLate");
         QTest::addColumn<QJsonValue>("deliveryLate");
         QTest::addColumn<int>("shown");
+        const QJsonValue absent(QJsonValue::Undefined);
         QTest::newRow("board late") << QJsonValue(5) << QJsonValue(0) << 5;
         QTest::newRow("board on time") << QJsonValue(0) << QJsonValue(9) << 0;
-        QTest::newRow("board early") << QJsonValue(-3) << QJsonValue() << 0;
-        QTest::newRow("no board card, delivery late") << QJsonValue() << QJsonValue(7) << 7;
-        QTest::newRow("no board card, nothing") << QJsonValue() << QJsonValue() << 0;
+        QTest::newRow("board early") << QJsonValue(-3) << absent << 0;
+        QTest::newRow("no board card, delivery late") << absent << QJsonValue(7) << 7;
+        QTest::newRow("no board card, nothing") << absent << absent << 0;
     }
     // The lateness chip shows only above 0, from the board card when there is one.
     void lateness() {
@@ -262,6 +266,7 @@ private Q_SLOTS:
         p.press(u"handoverButton"_s);
         QTRY_VERIFY(visibleNamed(u"cancelAction"_s));
         pressControl(visibleNamed(u"cancelAction"_s));
+        QTRY_VERIFY(!visibleNamed(u"cancelAction"_s));
         QVERIFY(p.settled());
         QCOMPARE(p.f->server.count("POST", kDeliveriesPath + u"/d1/handover"_s), 0);
         QCOMPARE(p.card->chosenCourier(), std::optional(u"u-b"_s));
@@ -337,6 +342,8 @@ private Q_SLOTS:
         CardPage p;
         p.routeDelivery(deliveryJson(u"d1"_s, 101, u"DELIVERED"_s));
         const QString path = kDeliveriesPath + u"/d1/back-on-the-way"_s;
+        // The client sends once more by itself before it gives up.
+        p.f->server.queue("POST", path, FakeResponse::gatewayPage(504));
         p.f->server.queue("POST", path, FakeResponse::gatewayPage(504));
         p.f->server.on("POST", path, FakeResponse::json(QJsonObject{}));
         p.open({.deliveryId = u"d1"_s});
@@ -344,13 +351,14 @@ private Q_SLOTS:
         QVERIFY(p.find(u"backOnTheWayPanel"_s));
 
         const auto takeBack = [&] {
+            QTRY_VERIFY(!visibleNamed(u"reason"_s));
             p.press(u"backOnTheWay"_s);
             QTRY_VERIFY(visibleNamed(u"reason"_s));
             typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s)), u"Отметил по ошибке"_s);
             pressControl(visibleNamed(u"confirmReason"_s));
         };
         takeBack();
-        QTRY_COMPARE(p.f->server.count("POST", path), 1);
+        QTRY_COMPARE(p.f->server.count("POST", path), 2);
         QTRY_VERIFY(visibleNamed(u"errorText"_s));
         QCOMPARE(p.reloads, 0);
         QTRY_VERIFY(p.enabled(u"backOnTheWay"_s));
@@ -360,9 +368,10 @@ private Q_SLOTS:
         QTRY_COMPARE(shownText(u"messageText"_s), u"Заказ снова в пути"_s);
         QTRY_COMPARE(p.f->server.count("GET", kDeliveriesPath + u"/d1"_s), 2);
         const QList<FakeRequest> sends = p.f->server.requests("POST", path);
-        QCOMPARE(sends.size(), 2);
-        QCOMPARE(sends.at(0).header("idempotency-key"), sends.at(1).header("idempotency-key"));
-        QCOMPARE(sends.at(1).json().toObject(), (QJsonObject{{"reason", "Отметил по ошибке"}}));
+        QCOMPARE(sends.size(), 3);
+        QVERIFY(!sends.at(0).header("idempotency-key").isEmpty());
+        QCOMPARE(sends.at(2).header("idempotency-key"), sends.at(0).header("idempotency-key"));
+        QCOMPARE(sends.at(2).json().toObject(), (QJsonObject{{"reason", "Отметил по ошибке"}}));
 
         p.f->server.on("POST", path, FakeResponse::error(422, "IDEMPOTENCY_KEY_REUSED", "Ключ уже использован"));
         QTRY_VERIFY(p.enabled(u"backOnTheWay"_s));
@@ -371,8 +380,8 @@ private Q_SLOTS:
         QVERIFY(!visibleNamed(u"errorText"_s));
         QTRY_COMPARE(p.reloads, 2);
         const QList<FakeRequest> later = p.f->server.requests("POST", path);
-        QCOMPARE(later.size(), 3);
-        QVERIFY(later.at(2).header("idempotency-key") != later.at(1).header("idempotency-key"));
+        QCOMPARE(later.size(), 4);
+        QVERIFY(later.at(3).header("idempotency-key") != later.at(2).header("idempotency-key"));
     }
 
     void layout_data() {

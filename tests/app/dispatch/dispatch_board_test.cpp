@@ -2,6 +2,7 @@
 // polls, the returned orders read one by one, which of overlapping loads wins, actions that
 // reload, and the sale of a returned order to staff.
 #include "dispatch_fixture.h"
+#include "state/dispatch_api.h"
 #include "test_main.h"
 #include "widgets/overlay.h"
 
@@ -48,7 +49,7 @@ private Q_SLOTS:
         QVERIFY(p.screen->board());
         QVERIFY(!p.screen->loadError());
         QTRY_VERIFY(p.shows(u"card-d1"_s));
-        QVERIFY(!p.find(u"boardError"_s) || !p.shows(u"boardError"_s));
+        QTRY_VERIFY(!p.find(u"boardError"_s));
         QCOMPARE(*p.screen->loadedAt(), QDateTime(QDate(2025, 3, 5), QTime(12, 0)));
     }
 
@@ -173,7 +174,7 @@ private Q_SLOTS:
         const int before = p.boardReads();
         BusinessController* c = p.f->controller.get();
         p.f->server.on("POST", u"/api/v1/deliveries/d1/handover"_s, FakeResponse::error(409, "CONFLICT", "Уже передан"));
-        auto runCall = p.screen->_run([c] { return c->handover(u"d1"_s, u"u9"_s); });
+        auto runCall = p.screen->_run([c] { return DispatchApi(*c).handover(u"d1"_s, u"u9"_s); });
         awaitTask(std::move(runCall));
         QCOMPARE(p.boardReads(), before + 1);
         QTRY_VERIFY(visibleNamed(u"errorText"_s));

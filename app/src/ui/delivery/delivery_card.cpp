@@ -4,6 +4,7 @@
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/dispatch_api.h"
 #include "state/money.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
@@ -137,10 +138,10 @@ void DeliveryCard::_load() {
         std::optional<QString> message;
         try {
             if (_params.deliveryId) {
-                auto deliveryCall = controller().delivery(*_params.deliveryId);
+                auto deliveryCall = DispatchApi(controller()).delivery(*_params.deliveryId);
                 result = co_await ticket.step(deliveryCall);
             } else if (_params.returnedOrder) {
-                auto deliveryCall = controller().deliveryOfOrder(_params.returnedOrder->id);
+                auto deliveryCall = DispatchApi(controller()).deliveryOfOrder(_params.returnedOrder->id);
                 result = co_await ticket.step(deliveryCall);
             }
         } catch (const TabroFlowEnded&) {
@@ -243,8 +244,6 @@ void DeliveryCard::_render() {
     const QMargins padding = pagePadding(this);
     layout->setContentsMargins(padding);
     layout->addWidget(_header(page));
-    if (QLabel* subtitle = _subtitle(page))
-        layout->addWidget(subtitle);
 
     const DeliveryTexts& d = Strings::of(this).delivery();
     if (_isLoading) {
@@ -274,6 +273,8 @@ void DeliveryCard::_render() {
                                           page),
                           0, Qt::AlignLeft);
     } else {
+        if (QLabel* subtitle = _subtitle(page))
+            layout->addWidget(subtitle);
         const bool loaded = _loadedDelivery.has_value();
         const bool notDelivered = _params.returnedOrder && loaded &&
                                   (present(*_loadedDelivery, u"notDeliveredKind") ||
@@ -409,7 +410,7 @@ QWidget* DeliveryCard::_actionColumn(QWidget* parent) {
         layout->addWidget(_handover(actions));
     } else if (!returned && !_params.boardActions.isEmpty()) {
         layout->addWidget(_actionsPanel(actions));
-    } else if (!returned && _deliveryStatus() == u"DELIVERED" && controller().canTakeBackDelivered()) {
+    } else if (!returned && _deliveryStatus() == u"DELIVERED" && DispatchApi::canTakeBackDelivered(controller())) {
         layout->addWidget(_backOnTheWay(actions));
     } else if (returned) {
         if (_deliveryStatus() == u"NOT_DELIVERED" && !present(*_loadedDelivery, u"returnedToBranchAt") &&
@@ -482,7 +483,7 @@ void DeliveryCard::_takeBack() {
             co_return;
         BusinessController* c = &controller();
         // An already recorded take-back refreshes the card before it says so.
-        auto backCall = guard(this, [c, id, reason = *reason] { return c->backOnTheWay(id, reason); },
+        auto backCall = guard(this, [c, id, reason = *reason] { return DispatchApi(*c).backOnTheWay(id, reason); },
                               [this] { return _refreshAwaited(); });
         const bool done = co_await ticket.step(backCall);
         if (!done)
@@ -602,7 +603,7 @@ void DeliveryCard::_handOver() {
         if (!yes)
             co_return;
         BusinessController* c = &controller();
-        auto handoverCall = guard(this, [c, deliveryId, to] { return c->handover(deliveryId, to); });
+        auto handoverCall = guard(this, [c, deliveryId, to] { return DispatchApi(*c).handover(deliveryId, to); });
         const bool done = co_await ticket.step(handoverCall);
         if (!done)
             co_return;

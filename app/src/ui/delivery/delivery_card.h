@@ -5,7 +5,7 @@
 // decide a returned order). The board hands it its data and callbacks; each call the card waits
 // for resumes only while the card is shown.
 
-#include "state/models.h"
+#include "state/dispatch_models.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>

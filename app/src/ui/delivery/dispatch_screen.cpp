@@ -3,6 +3,7 @@
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/dispatch_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -31,6 +32,14 @@ QCoro::Task<void> nothing() {
     co_return;
 }
 
+// The view that gave way: out of sight at once, deleted once the event that led here is over.
+void retire(QWidget* view) {
+    if (!view)
+        return;
+    view->hide();
+    view->deleteLater();
+}
+
 } // namespace
 
 DispatchScreen::DispatchScreen(BusinessController& controller, std::chrono::milliseconds period, QWidget* parent)
@@ -53,14 +62,14 @@ QCoro::Task<void> DispatchScreen::_load(bool quiet) {
         return nothing();
     return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto boardCall = controller().board();
+            auto boardCall = DispatchApi(controller()).board();
             Board board = co_await ticket.step(boardCall);
             _board = std::move(board);
             _loadError = nullptr;
             _loadedAt = dispatchNow();
             _show();
             Q_EMIT boardChanged();
-            auto returnedCall = controller().returnedOrders();
+            auto returnedCall = DispatchApi(controller()).returnedOrders();
             QList<ReturnedOrder> returned = co_await ticket.step(returnedCall);
             _returned = std::move(returned);
             _show();
@@ -91,7 +100,7 @@ QCoro::Task<void> DispatchScreen::_run(std::function<QCoro::Task<void>()> action
 QCoro::Task<void> DispatchScreen::_sellToStaff(ReturnedOrder order) {
     return calls().runAwaited(kSale, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto employeesCall = guard(this, [c] { return c->employees(); });
+        auto employeesCall = guard(this, [c] { return DispatchApi(*c).employees(); });
         const std::optional<QList<Employee>> employees = co_await ticket.step(employeesCall);
         if (!employees)
             co_return;
@@ -132,7 +141,7 @@ QCoro::Task<void> DispatchScreen::_sellToStaff(ReturnedOrder order) {
         if (!reason)
             co_return;
         auto runCall = _run([c, orderId = order.id, staffUserId, reason = *reason] {
-            return c->sellToStaff(orderId, staffUserId, reason);
+            return DispatchApi(*c).sellToStaff(orderId, staffUserId, reason);
         });
         co_await ticket.step(runCall);
     });
@@ -159,7 +168,7 @@ void DispatchScreen::closeCard() {
 void DispatchScreen::retranslate() {
     // The board view is made again in the new language; an open card follows by itself.
     if (!_card && _shown) {
-        _shown->deleteLater();
+        retire(_shown);
         _shown = nullptr;
     }
     _show();
@@ -214,16 +223,14 @@ void DispatchScreen::_show() {
             return;
         }
         // A new id is a fresh card.
-        if (_shown)
-            _shown->deleteLater();
+        retire(_shown);
         _card = new DeliveryCard(controller(), _cardParams(), this);
         _card->setObjectName(key);
         _shown = _card.data();
         _box->addWidget(_card);
         return;
     }
-    if (_shown)
-        _shown->deleteLater();
+    retire(_shown);
     _card = nullptr;
     if (!_board && !_loadError) {
         auto* spinner = new TabroSpinner(36, this);

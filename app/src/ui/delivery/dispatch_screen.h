@@ -5,7 +5,7 @@
 // _run, which reloads the board after them; a returned order is sold to staff through
 // _sellToStaff.
 
-#include "state/models.h"
+#include "state/dispatch_models.h"
 #include "ui/delivery/delivery_card.h"
 #include "ui/app_screen.h"
 
