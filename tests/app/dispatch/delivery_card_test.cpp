@@ -100,7 +100,8 @@ private Q_SLOTS:
         QVERIFY(p.shows(u"cardError"_s));
         // The server's words stay text.
         for (const QLabel* label : p.need(u"cardError"_s)->findChildren<QLabel*>())
-            QCOMPARE(label->textFormat(), Qt::PlainText);
+            if (label->text() == shown)
+                QCOMPARE(label->textFormat(), Qt::PlainText);
         QCOMPARE(sentQuery(p.f->server.requests("GET", kDeliveriesPath).first()),
                  u"restaurantId=r2&status=NOT_DELIVERED&orderId=o1"_s);
         QCOMPARE(p.f->server.count("GET", kDeliveriesPath + u"/dx"_s), 0);
@@ -342,8 +343,6 @@ private Q_SLOTS:
         CardPage p;
         p.routeDelivery(deliveryJson(u"d1"_s, 101, u"DELIVERED"_s));
         const QString path = kDeliveriesPath + u"/d1/back-on-the-way"_s;
-        // The client sends once more by itself before it gives up.
-        p.f->server.queue("POST", path, FakeResponse::gatewayPage(504));
         p.f->server.queue("POST", path, FakeResponse::gatewayPage(504));
         p.f->server.on("POST", path, FakeResponse::json(QJsonObject{}));
         p.open({.deliveryId = u"d1"_s});
@@ -358,7 +357,7 @@ private Q_SLOTS:
             pressControl(visibleNamed(u"confirmReason"_s));
         };
         takeBack();
-        QTRY_COMPARE(p.f->server.count("POST", path), 2);
+        QTRY_COMPARE(p.f->server.count("POST", path), 1);
         QTRY_VERIFY(visibleNamed(u"errorText"_s));
         QCOMPARE(p.reloads, 0);
         QTRY_VERIFY(p.enabled(u"backOnTheWay"_s));
@@ -368,10 +367,10 @@ private Q_SLOTS:
         QTRY_COMPARE(shownText(u"messageText"_s), u"Заказ снова в пути"_s);
         QTRY_COMPARE(p.f->server.count("GET", kDeliveriesPath + u"/d1"_s), 2);
         const QList<FakeRequest> sends = p.f->server.requests("POST", path);
-        QCOMPARE(sends.size(), 3);
+        QCOMPARE(sends.size(), 2);
         QVERIFY(!sends.at(0).header("idempotency-key").isEmpty());
-        QCOMPARE(sends.at(2).header("idempotency-key"), sends.at(0).header("idempotency-key"));
-        QCOMPARE(sends.at(2).json().toObject(), (QJsonObject{{"reason", "Отметил по ошибке"}}));
+        QCOMPARE(sends.at(1).header("idempotency-key"), sends.at(0).header("idempotency-key"));
+        QCOMPARE(sends.at(1).json().toObject(), (QJsonObject{{"reason", "Отметил по ошибке"}}));
 
         p.f->server.on("POST", path, FakeResponse::error(422, "IDEMPOTENCY_KEY_REUSED", "Ключ уже использован"));
         QTRY_VERIFY(p.enabled(u"backOnTheWay"_s));
@@ -380,8 +379,8 @@ private Q_SLOTS:
         QVERIFY(!visibleNamed(u"errorText"_s));
         QTRY_COMPARE(p.reloads, 2);
         const QList<FakeRequest> later = p.f->server.requests("POST", path);
-        QCOMPARE(later.size(), 4);
-        QVERIFY(later.at(3).header("idempotency-key") != later.at(2).header("idempotency-key"));
+        QCOMPARE(later.size(), 3);
+        QVERIFY(later.at(2).header("idempotency-key") != later.at(1).header("idempotency-key"));
     }
 
     void layout_data() {

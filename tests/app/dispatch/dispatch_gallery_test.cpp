@@ -8,6 +8,7 @@
 #include "widgets/components.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -23,6 +24,8 @@ std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
                  FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
                                                 {"period", QJsonObject{{"preset", "TODAY"}}}}));
     f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    // The fixture's own catch-all for writes gives way to the stand-in's.
+    f->server.on("POST", "/api/v1/**", [&dev](const FakeRequest& request) { return dev.answer(request); });
     awaitTask(f->signIn());
     return f;
 }
@@ -48,7 +51,9 @@ private Q_SLOTS:
     // The sample board lists its cards and returned orders; each card it opens shows what the
     // sample was made for.
     void standInOpensCardsFromTheBoard() {
-        StandInBoard p(_dev);
+        // Its own stand-in: the take-back below changes the sample for the rest of its run.
+        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        StandInBoard p(dev);
         p.open(1280, 800);
         QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);
         QVERIFY(p.settled());
@@ -79,6 +84,13 @@ private Q_SLOTS:
         QTRY_VERIFY(p.shows(u"card-dl-211"_s));
         p.press(u"card-dl-211"_s);
         QTRY_VERIFY(p.find(u"backOnTheWayPanel"_s));
+        p.press(u"backOnTheWay"_s);
+        QTRY_VERIFY(visibleNamed(u"reason"_s));
+        typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s)), u"Отметил по ошибке"_s);
+        pressControl(visibleNamed(u"confirmReason"_s));
+        // The stand-in puts the delivery on its way again, and the card reads it so.
+        QTRY_COMPARE(p.screen->card()->loadedDelivery()->value("status").toString(), u"ON_THE_WAY"_s);
+        QTRY_VERIFY(!p.find(u"backOnTheWayPanel"_s));
         p.press(u"cardBack"_s);
 
         QTRY_VERIFY(p.shows(u"returned-ord-a084"_s));
