@@ -4,6 +4,7 @@
 #include "dispatch_fixture.h"
 #include "state/dispatch_api.h"
 #include "test_main.h"
+#include "ui/shell/workplace.h"
 #include "widgets/overlay.h"
 
 #include <QLineEdit>
@@ -178,6 +179,24 @@ private Q_SLOTS:
         awaitTask(std::move(runCall));
         QCOMPARE(p.boardReads(), before + 1);
         QTRY_VERIFY(visibleNamed(u"errorText"_s));
+    }
+
+    // The shell's delivery section is the board, keyed by the branch.
+    void theDeliverySectionIsTheBoard() {
+        BoardPage p(reportsFixture(kDispatchRights, QJsonObject{{"own_delivery", true}}));
+        p.routeBoard(boardJson());
+        p.routeReturned({});
+        for (const BusinessSection& section : businessSections(*p.f->controller)) {
+            if (section.id != u"delivery")
+                continue;
+            QCOMPARE(section.pageKey, std::optional(u"dcc-r2"_s));
+            const std::unique_ptr<QWidget> page(section.page());
+            QVERIFY(page->inherits("DispatchScreen"));
+            QCOMPARE(qobject_cast<DispatchScreen*>(page.get())->pollTimer()->interval(), 15000);
+            QVERIFY(p.f->server.waitForRequest("GET", kBoardPath));
+            return;
+        }
+        QFAIL("no delivery section");
     }
 
     // A delivery the metrics view asks for becomes the open card.
