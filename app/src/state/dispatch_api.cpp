@@ -1,0 +1,115 @@
+#include "state/dispatch_api.h"
+
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "state/answers.h"
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The calls that need a branch fail before any request without one.
+QString branchOf(const BusinessController& c) {
+    if (!c.currentBranch())
+        throw std::logic_error("no current branch");
+    return c.currentBranch()->id;
+}
+
+CoreApi& clientOf(const QPointer<CoreApi>& api) {
+    if (!api)
+        throw std::logic_error("no server client");
+    return *api;
+}
+
+QCoro::Task<Board> readBoard(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return Board::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<Employee>> readEmployees(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    QList<Employee> out;
+    const QList<QJsonObject> items = answerItems(answer);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out.append(JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Employee::fromJson(items.at(i)); }));
+    co_return out;
+}
+
+QCoro::Task<QJsonObject> readObject(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<void> dropAnswer(QCoro::Task<QJsonValue> call) {
+    co_await std::move(call);
+}
+
+} // namespace
+
+QCoro::Task<Board> DispatchApi::board() const {
+    const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}};
+    return readBoard(_c.api().get(u"/dispatch/board"_s, query));
+}
+
+QCoro::Task<QList<ReturnedOrder>> DispatchApi::returnedOrders() const {
+    return _returnedOrders(QPointer<CoreApi>(&_c.api()), branchOf(_c));
+}
+
+QCoro::Task<QList<ReturnedOrder>> DispatchApi::_returnedOrders(QPointer<CoreApi> api, QString branchId) {
+    const ApiQuery query{{u"restaurantId"_s, branchId}, {u"status"_s, u"RETURNED"_s}};
+    auto listCall = clientOf(api).get(u"/orders"_s, query);
+    const QJsonValue list = co_await std::move(listCall);
+    QList<ReturnedOrder> out;
+    // One after the other: the server is asked for one order at a time.
+    for (const QJsonObject& item : answerItems(list)) {
+        auto orderCall = clientOf(api).get(apiPath({u"orders"_s, item.value(u"id").toString()}));
+        const QJsonValue order = co_await std::move(orderCall);
+        out.append(ReturnedOrder::fromJson(answerObject(order)));
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<Employee>> DispatchApi::employees() const {
+    const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"status"_s, u"ACTIVE"_s}};
+    return readEmployees(_c.api().get(u"/employees"_s, query));
+}
+
+QCoro::Task<void> DispatchApi::sellToStaff(QString orderId, QString staffUserId, QString reason) const {
+    const QJsonObject body{{u"staffUserId"_s, staffUserId}, {u"discountPercent"_s, u"50"_s}, {u"reason"_s, reason}};
+    return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"sell-to-staff"_s}), body));
+}
+
+QCoro::Task<QJsonObject> DispatchApi::delivery(QString id) const {
+    return readObject(_c.api().get(apiPath({u"deliveries"_s, id})));
+}
+
+QCoro::Task<std::optional<QJsonObject>> DispatchApi::deliveryOfOrder(QString orderId) const {
+    return _deliveryOfOrder(QPointer<CoreApi>(&_c.api()), branchOf(_c), std::move(orderId));
+}
+
+QCoro::Task<std::optional<QJsonObject>> DispatchApi::_deliveryOfOrder(QPointer<CoreApi> api, QString branchId,
+                                                                      QString orderId) {
+    const ApiQuery query{{u"restaurantId"_s, branchId}, {u"status"_s, u"NOT_DELIVERED"_s}, {u"orderId"_s, orderId}};
+    auto listCall = clientOf(api).get(u"/deliveries"_s, query);
+    const QJsonValue list = co_await std::move(listCall);
+    for (const QJsonObject& item : answerItems(list)) {
+        if (item.value(u"orderId").toString() != orderId)
+            continue;
+        auto deliveryCall = clientOf(api).get(apiPath({u"deliveries"_s, item.value(u"id").toString()}));
+        const QJsonValue answer = co_await std::move(deliveryCall);
+        co_return answerObject(answer);
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> DispatchApi::backOnTheWay(QString deliveryId, QString reason) const {
+    return dropAnswer(_c.api().postOnce(apiPath({u"deliveries"_s, deliveryId, u"back-on-the-way"_s}),
+                                        QJsonObject{{u"reason"_s, reason}}, u"back-on-the-way:"_s + deliveryId));
+}
+
+QCoro::Task<void> DispatchApi::handover(QString deliveryId, QString courierUserId) const {
+    return dropAnswer(_c.api().post(apiPath({u"deliveries"_s, deliveryId, u"handover"_s}),
+                                    QJsonObject{{u"courierUserId"_s, courierUserId}}));
+}

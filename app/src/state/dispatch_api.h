@@ -1,0 +1,44 @@
+#pragma once
+// The dispatch board's and the delivery card's server calls: the board and the returned orders
+// of the current branch, its active staff and the sale of a returned order to them, one
+// delivery, handing it over and taking it back on the way.
+
+#include "state/business_controller.h"
+#include "state/dispatch_models.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+#include <QCoro/QCoroTask>
+
+class DispatchApi {
+public:
+    explicit DispatchApi(BusinessController& controller) : _c(controller) {}
+
+    static bool canTakeBackDelivered(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("delivery.reassign"));
+    }
+
+    QCoro::Task<Board> board() const;
+    // The list, then each order read whole, one after the other.
+    QCoro::Task<QList<ReturnedOrder>> returnedOrders() const;
+    QCoro::Task<QList<Employee>> employees() const;
+    // At half price; no price or amount goes with it.
+    QCoro::Task<void> sellToStaff(QString orderId, QString staffUserId, QString reason) const;
+    QCoro::Task<QJsonObject> delivery(QString id) const;
+    // The branch's not-delivered delivery of the order, or none when the server lists none.
+    QCoro::Task<std::optional<QJsonObject>> deliveryOfOrder(QString orderId) const;
+    // Exactly once per delivery: a retry after a lost answer sends the same key.
+    QCoro::Task<void> backOnTheWay(QString deliveryId, QString reason) const;
+    QCoro::Task<void> handover(QString deliveryId, QString courierUserId) const;
+
+private:
+    static QCoro::Task<QList<ReturnedOrder>> _returnedOrders(QPointer<CoreApi> api, QString branchId);
+    static QCoro::Task<std::optional<QJsonObject>> _deliveryOfOrder(QPointer<CoreApi> api, QString branchId,
+                                                                     QString orderId);
+
+    BusinessController& _c;
+};

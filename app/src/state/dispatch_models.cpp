@@ -1,0 +1,98 @@
+// The dispatch board's records as the board, order and employee answers give them.
+#include "state/dispatch_models.h"
+
+using namespace Qt::StringLiterals;
+
+Courier Courier::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    Courier out;
+    out.userId = f.text(u"userId"_s);
+    out.name = f.text(u"name"_s);
+    out.status = f.text(u"status"_s);
+    out.unavailableReason = f.optText(u"unavailableReason"_s);
+    if (const std::optional<JsonFields> shift = f.optFields(u"shift"_s))
+        out.checkInAt = shift->optDateTime(u"checkInAt"_s);
+    out.activeDeliveries = f.optInteger(u"activeDeliveries"_s).value_or(0);
+    out.cashOnHand = f.optDecimal(u"cashOnHand"_s);
+    return out;
+}
+
+BoardBatch BoardBatch::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    BoardBatch out;
+    out.id = f.text(u"id"_s);
+    out.source = f.optText(u"source"_s).value_or(QString());
+    out.explanation = f.optJsonObject(u"explanation"_s).value_or(QJsonObject());
+    return out;
+}
+
+BoardCard BoardCard::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    BoardCard out;
+    out.deliveryId = f.text(u"deliveryId"_s);
+    out.orderId = f.optText(u"orderId"_s);
+    out.orderNumber = f.integer(u"orderNumber"_s);
+    out.restaurantName = f.optText(u"restaurantName"_s).value_or(QString());
+    out.column = f.text(u"column"_s);
+    out.status = f.text(u"status"_s);
+    out.problem = f.optText(u"problem"_s);
+    out.problemText = f.optText(u"problemText"_s);
+    out.expectedAt = f.dateTime(u"expectedAt"_s);
+    out.expectedLateMinutes = f.optInteger(u"expectedLateMinutes"_s).value_or(0);
+    out.address = f.optText(u"address"_s).value_or(QString());
+    if (const std::optional<JsonFields> courier = f.optFields(u"courier"_s)) {
+        out.courierUserId = courier->optText(u"userId"_s);
+        out.courierName = courier->optText(u"name"_s);
+    }
+    out.batchId = f.optText(u"batchId"_s);
+    return out;
+}
+
+std::optional<BoardBatch> Board::batch(const std::optional<QString>& id) const {
+    if (!id)
+        return std::nullopt;
+    for (const BoardBatch& b : batches)
+        if (b.id == *id)
+            return b;
+    return std::nullopt;
+}
+
+Board Board::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    Board out;
+    out.cards = f.optRecords(u"cards"_s, BoardCard::fromJson);
+    out.couriers = f.optRecords(u"couriers"_s, Courier::fromJson);
+    out.batches = f.optRecords(u"batches"_s, BoardBatch::fromJson);
+    out.travel = f.optText(u"travel"_s).value_or(u"STRAIGHT"_s);
+    if (const std::optional<JsonFields> speed = f.optFields(u"speed"_s))
+        out.speedNote = speed->optText(u"note"_s);
+    return out;
+}
+
+ReturnedOrder ReturnedOrder::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    ReturnedOrder out;
+    out.id = f.text(u"id"_s);
+    out.number = f.integer(u"number"_s);
+    out.total = f.optDecimal(u"total"_s).value_or(u"0"_s);
+    out.itemCount = f.optList(u"items"_s).value_or(QJsonArray()).size();
+    if (const std::optional<JsonFields> address = f.optFields(u"deliveryAddress"_s)) {
+        out.address = address->optText(u"text"_s);
+        if (!out.address)
+            out.address = address->optText(u"address"_s);
+    }
+    out.returnedAt = f.optDateTime(u"returnedAt"_s);
+    out.returnReason = f.optText(u"returnReason"_s);
+    out.returnOutcome = f.optText(u"returnOutcome"_s);
+    out.returnOutcomeReason = f.optText(u"returnOutcomeReason"_s);
+    return out;
+}
+
+Employee Employee::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    Employee out;
+    out.id = f.text(u"id"_s);
+    out.fullName = f.text(u"fullName"_s);
+    out.userId = f.optText(u"userId"_s);
+    return out;
+}

@@ -1,0 +1,630 @@
+#include "ui/delivery/delivery_card.h"
+
+#include "api/api_exception.h"
+#include "format/tabro_format.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/dispatch_api.h"
+#include "state/money.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/wrap_layout.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kRefresh = u"refresh"_s;
+const QString kAction = u"action"_s;
+const QString kBackOnTheWay = u"backOnTheWay"_s;
+const QString kHandover = u"handover"_s;
+
+constexpr int kWideFrom = 1000;
+constexpr int kInfoWidth = 300;
+constexpr int kActionWidth = 320;
+
+QString textOf(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+bool present(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    return !value.isUndefined() && !value.isNull();
+}
+
+// The rounded box in the problem tone that says who cannot finish the delivery.
+class ProblemBox : public QWidget {
+public:
+    explicit ProblemBox(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(TabroTheme::of(this).status(TabroStatus::problem).background);
+        painter.drawRoundedRect(QRectF(rect()), 12, 12);
+    }
+};
+
+// An empty place for a section the board's own issue draws.
+QWidget* section(const QString& name, QWidget* parent) {
+    auto* place = new QWidget(parent);
+    place->setObjectName(u"section-"_s + name);
+    return place;
+}
+
+QVBoxLayout* column(QWidget* widget, int spacing = 12) {
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+} // namespace
+
+QString batchWhy(const QJsonObject& explanation, const DeliveryTexts& texts) {
+    QStringList lines;
+    const bool transfer = explanation.value(u"transfer").isObject();
+    if (transfer)
+        lines << texts.transferredBecause(textOf(explanation.value(u"transfer").toObject(), u"reason"));
+    if (explanation.value(u"mode").toString() == u"FASTEST" && !transfer)
+        lines << texts.modeFastest();
+    if (explanation.value(u"lead").isObject()) {
+        const QJsonObject lead = explanation.value(u"lead").toObject();
+        const QJsonValue slack = lead.value(u"slackMinutes");
+        std::optional<QString> slackText;
+        if (slack.isDouble() || slack.isString())
+            slackText = jsonDecimalText(slack);
+        lines << texts.leadFirst(int(lead.value(u"orderNumber").toInteger()), slackText);
+    }
+    if (explanation.value(u"courier").isString() && !transfer)
+        lines << texts.courierIs(explanation.value(u"courier").toString());
+    for (const QJsonValue& value : explanation.value(u"pairs").toArray()) {
+        const QJsonObject pair = value.toObject();
+        lines << texts.pairWith(int(pair.value(u"orderNumber").toInteger()), pair.value(u"accepted") == QJsonValue(true),
+                                textOf(pair, u"reason"));
+    }
+    if (explanation.value(u"travel").toString() == u"ROADS")
+        lines << texts.travelRoads();
+    if (explanation.value(u"speed").isString())
+        lines << texts.speedIs(explanation.value(u"speed").toString());
+    return lines.join(u"; "_s);
+}
+
+DeliveryCard::DeliveryCard(BusinessController& controller, DeliveryCardParams params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)) {
+    setObjectName(u"deliveryCard"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"deliveryCardScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    layout->addWidget(_scroll);
+    _shownWide = _wantsWide();
+    _load();
+    retranslate();
+}
+
+void DeliveryCard::setParams(DeliveryCardParams params) {
+    _params = std::move(params);
+    _render();
+}
+
+void DeliveryCard::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> result;
+        std::optional<QString> message;
+        try {
+            if (_params.deliveryId) {
+                auto deliveryCall = DispatchApi(controller()).delivery(*_params.deliveryId);
+                result = co_await ticket.step(deliveryCall);
+            } else if (_params.returnedOrder) {
+                auto deliveryCall = DispatchApi(controller()).deliveryOfOrder(_params.returnedOrder->id);
+                result = co_await ticket.step(deliveryCall);
+            }
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (const ApiException& refused) {
+            // The server's own words; a refusal without any reads as a failed load.
+            message = refused.message.isEmpty() ? Strings::of(this).delivery().cardNotLoaded() : refused.message;
+        } catch (...) {
+            message = Strings::of(this).delivery().cardNotLoaded();
+        }
+        if (!result && !message)
+            message = Strings::of(this).delivery().deliveryNotFound();
+        _loadedDelivery = std::move(result);
+        _loadError = std::move(message);
+        _isLoading = false;
+        _render();
+    });
+}
+
+void DeliveryCard::_refresh() {
+    _refreshAwaited();
+}
+
+QCoro::Task<void> DeliveryCard::_refreshAwaited() {
+    return calls().runAwaited(kRefresh, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const auto reload = _params.onReload;
+        if (reload) {
+            auto reloadCall = reload();
+            co_await ticket.step(reloadCall);
+        }
+        _load();
+    });
+}
+
+void DeliveryCard::retranslate() {
+    _render();
+}
+
+void DeliveryCard::restyle() {
+    _render();
+    AppScreen::restyle();
+}
+
+void DeliveryCard::apply() {
+    // Busy buttons follow the card's calls.
+    _render();
+}
+
+bool DeliveryCard::_wantsWide() const {
+    const PageScope* scope = PageScope::maybeOf(this);
+    const bool allowed = !scope || scope->data().wide;
+    return allowed && window()->width() >= kWideFrom;
+}
+
+void DeliveryCard::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_wantsWide() != _shownWide)
+        _render();
+}
+
+bool DeliveryCard::event(QEvent* event) {
+    const bool handled = AppScreen::event(event);
+    // The page scope is found only once the card sits in its page.
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+        if (_wantsWide() != _shownWide)
+            _render();
+    }
+    return handled;
+}
+
+QString DeliveryCard::_deliveryStatus() const {
+    return _loadedDelivery ? textOf(*_loadedDelivery, u"status") : QString();
+}
+
+qint64 DeliveryCard::_number() const {
+    if (_loadedDelivery && _loadedDelivery->value(u"orderNumber").isDouble())
+        return _loadedDelivery->value(u"orderNumber").toInteger();
+    if (_params.boardCard)
+        return _params.boardCard->orderNumber;
+    if (_params.returnedOrder)
+        return _params.returnedOrder->number;
+    return 0;
+}
+
+QLabel* DeliveryCard::_label(const QString& text, QWidget* parent) {
+    QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, theme().neutrals.muted);
+    label->setParent(parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+void DeliveryCard::_render() {
+    if (!_scroll)
+        return;
+    _shownWide = _wantsWide();
+    const int scrolled = _scroll->verticalScrollBar()->value();
+    auto* page = new QWidget;
+    page->setObjectName(u"deliveryCardPage"_s);
+    QVBoxLayout* layout = column(page);
+    const QMargins padding = pagePadding(this);
+    layout->setContentsMargins(padding);
+    layout->addWidget(_header(page));
+
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    if (_isLoading) {
+        auto* progress = new QProgressBar(page);
+        progress->setObjectName(u"cardLoading"_s);
+        progress->setRange(0, 0);
+        progress->setTextVisible(false);
+        progress->setMaximumHeight(4);
+        layout->addWidget(progress);
+    } else if (!_loadedDelivery && _loadError) {
+        layout->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                           .title = d.openFailed(),
+                                           .text = *_loadError,
+                                           .icon = TabroIcon::named(u"error_outline"),
+                                           .key = u"cardError"_s},
+                                          page));
+        layout->addWidget(new TabroButton({.label = TabroStrings::of(this).retry(),
+                                           .action =
+                                               [this] {
+                                                   _isLoading = true;
+                                                   _render();
+                                                   _load();
+                                               },
+                                           .kind = TabroButtonKind::secondary,
+                                           .compact = true,
+                                           .key = u"cardRetry"_s},
+                                          page),
+                          0, Qt::AlignLeft);
+    } else {
+        if (QLabel* subtitle = _subtitle(page))
+            layout->addWidget(subtitle);
+        const bool loaded = _loadedDelivery.has_value();
+        const bool notDelivered = _params.returnedOrder && loaded &&
+                                  (present(*_loadedDelivery, u"notDeliveredKind") ||
+                                   present(*_loadedDelivery, u"notDeliveredReason"));
+        const auto addMain = [&](QVBoxLayout* into, QWidget* parent, bool withNotDelivered) {
+            if (withNotDelivered && notDelivered)
+                into->addWidget(section(u"notDelivered"_s, parent));
+            if (loaded) {
+                into->addWidget(section(u"times"_s, parent));
+                into->addWidget(section(u"composition"_s, parent));
+                into->addWidget(section(u"history"_s, parent));
+            }
+        };
+        const auto addInfo = [&](QVBoxLayout* into, QWidget* parent) {
+            into->addWidget(section(u"address"_s, parent));
+            into->addWidget(section(u"payment"_s, parent));
+        };
+        if (_shownWide) {
+            auto* columns = new QHBoxLayout;
+            columns->setSpacing(16);
+            auto* info = new QWidget(page);
+            info->setObjectName(u"infoColumn"_s);
+            info->setFixedWidth(kInfoWidth);
+            QVBoxLayout* infoLayout = column(info);
+            addInfo(infoLayout, info);
+            infoLayout->addStretch(1);
+            auto* main = new QWidget(page);
+            main->setObjectName(u"mainColumn"_s);
+            QVBoxLayout* mainLayout = column(main);
+            addMain(mainLayout, main, true);
+            mainLayout->addStretch(1);
+            QWidget* actions = _actionColumn(page);
+            actions->setFixedWidth(kActionWidth);
+            columns->addWidget(info, 0, Qt::AlignTop);
+            columns->addWidget(main, 1);
+            columns->addWidget(actions, 0, Qt::AlignTop);
+            layout->addLayout(columns);
+        } else {
+            if (notDelivered)
+                layout->addWidget(section(u"notDelivered"_s, page));
+            layout->addWidget(_actionColumn(page));
+            auto* info = new QWidget(page);
+            info->setObjectName(u"infoColumn"_s);
+            addInfo(column(info), info);
+            layout->addWidget(info);
+            addMain(layout, page, false);
+        }
+    }
+    layout->addStretch(1);
+
+    // The old page may hold the button whose press led here: it goes once the press is over.
+    if (QWidget* old = _scroll->takeWidget())
+        old->deleteLater();
+    _scroll->setWidget(page);
+    QTimer::singleShot(0, _scroll, [bar = _scroll->verticalScrollBar(), scrolled] { bar->setValue(scrolled); });
+}
+
+QWidget* DeliveryCard::_header(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    auto* header = new QWidget(parent);
+    header->setObjectName(u"cardHeader"_s);
+    auto* row = new WrapLayout(header, 8, true);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(new TabroButton({.label = d.board(),
+                                    .action = _params.onBack,
+                                    .glyph = TabroIcon::named(u"chevron_left"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"cardBack"_s},
+                                   header));
+    QLabel* title = tabroPlainLabel(d.deliveryNo(int(_number())), 24, QFont::Bold, t.neutrals.text, u"cardTitle"_s);
+    title->setParent(header);
+    row->addWidget(title);
+    const auto chip = [&](const QString& text, TabroStatus tone, const QString& key) {
+        auto* made = new TabroChip(text, tone, header);
+        made->setObjectName(key);
+        row->addWidget(made);
+    };
+    if (_params.boardCard && _params.boardCard->problemText && !_params.boardCard->problemText->isEmpty())
+        chip(*_params.boardCard->problemText, TabroStatus::problem, u"problemChip"_s);
+    if (_params.returnedOrder)
+        chip(_params.returnedOrder->returnOutcome ? d.returnedToBranch() : d.returnedPending(), TabroStatus::attention,
+             u"returnedChip"_s);
+    qint64 late = 0;
+    if (_params.boardCard)
+        late = _params.boardCard->expectedLateMinutes;
+    else if (_loadedDelivery && _loadedDelivery->value(u"lateMinutes").isDouble())
+        late = _loadedDelivery->value(u"lateMinutes").toInteger();
+    if (late > 0)
+        chip(d.lateMinutes(int(late)), TabroStatus::problem, u"lateChip"_s);
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), d.refresh(),
+                                         [this] { _refresh(); }, false, header);
+    refresh->setObjectName(u"cardRefresh"_s);
+    row->addWidget(refresh);
+    return header;
+}
+
+QLabel* DeliveryCard::_subtitle(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    QStringList parts;
+    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
+    if (const QString source = textOf(delivery, u"orderSource"); !source.isEmpty())
+        parts << d.orderFrom(source);
+    if (const QString created = textOf(delivery, u"createdAt"); !created.isEmpty()) {
+        const QDateTime at = QDateTime::fromString(created, Qt::ISODateWithMs);
+        parts << d.acceptedAtLine(at.isValid() ? TabroFormat::time(at.toLocalTime()) : QString());
+    }
+    QString branch = textOf(delivery, u"restaurantName");
+    if (branch.isEmpty() && _params.boardCard)
+        branch = _params.boardCard->restaurantName;
+    if (!branch.isEmpty())
+        parts << branch;
+    if (const QString zone = textOf(delivery.value(u"zone").toObject(), u"name"); !zone.isEmpty())
+        parts << zone;
+    if (parts.isEmpty())
+        return nullptr;
+    QLabel* subtitle =
+        tabroPlainLabel(parts.join(u" · "_s), 13, QFont::Normal, theme().neutrals.muted, u"cardSubtitle"_s);
+    subtitle->setParent(parent);
+    subtitle->setWordWrap(true);
+    return subtitle;
+}
+
+QWidget* DeliveryCard::_actionColumn(QWidget* parent) {
+    auto* actions = new QWidget(parent);
+    actions->setObjectName(u"actionColumn"_s);
+    QVBoxLayout* layout = column(actions);
+    const bool returned = _params.returnedOrder.has_value();
+    const QSet<QString>& rights = controller().permissions();
+    if (!returned && _params.boardCard && _params.boardCard->status == u"HANDOVER" &&
+        rights.contains(u"delivery.assign"_s)) {
+        layout->addWidget(_handover(actions));
+    } else if (!returned && !_params.boardActions.isEmpty()) {
+        layout->addWidget(_actionsPanel(actions));
+    } else if (!returned && _deliveryStatus() == u"DELIVERED" && DispatchApi::canTakeBackDelivered(controller())) {
+        layout->addWidget(_backOnTheWay(actions));
+    } else if (returned) {
+        if (_deliveryStatus() == u"NOT_DELIVERED" && !present(*_loadedDelivery, u"returnedToBranchAt") &&
+            rights.contains(u"delivery.reassign"_s))
+            layout->addWidget(section(u"markReturned"_s, actions));
+        layout->addWidget(section(u"decide"_s, actions));
+    }
+    if (_params.cardBatch)
+        layout->addWidget(_batch(actions));
+    return actions;
+}
+
+QWidget* DeliveryCard::_actionsPanel(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 8);
+    const bool busy = calls().busy(kAction);
+    for (const auto& [code, caption] : _params.boardActions) {
+        std::function<void()> press;
+        if (_params.onAction && !busy)
+            press = [this, code = code] { _runAction(code); };
+        layout->addWidget(new TabroButton({.label = caption,
+                                           .action = std::move(press),
+                                           .kind = TabroButtonKind::secondary,
+                                           .fullWidth = true,
+                                           .key = u"action-"_s + code},
+                                          body));
+    }
+    auto* panel = new TabroPanel({.title = d.actions(), .child = body}, parent);
+    panel->setObjectName(u"actionsPanel"_s);
+    return panel;
+}
+
+void DeliveryCard::_runAction(QString code) {
+    calls().run(kAction, [this, code](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const auto onAction = _params.onAction;
+        auto actionCall = onAction(code);
+        co_await ticket.step(actionCall);
+        _load();
+    });
+}
+
+QWidget* DeliveryCard::_backOnTheWay(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 8);
+    layout->addWidget(_label(d.backOnTheWayNote(), body));
+    std::function<void()> press;
+    if (!calls().busy(kBackOnTheWay))
+        press = [this] { _takeBack(); };
+    layout->addWidget(new TabroButton({.label = d.backOnTheWay(),
+                                       .action = std::move(press),
+                                       .kind = TabroButtonKind::secondary,
+                                       .fullWidth = true,
+                                       .key = u"backOnTheWay"_s},
+                                      body));
+    auto* panel = new TabroPanel({.title = d.actions(), .child = body}, parent);
+    panel->setObjectName(u"backOnTheWayPanel"_s);
+    return panel;
+}
+
+void DeliveryCard::_takeBack() {
+    calls().run(kBackOnTheWay, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        const QString id = textOf(*_loadedDelivery, u"id");
+        auto reasonCall =
+            askReason(this, {.title = d.backOnTheWayTitle(int(_number())), .hint = d.reasonHint()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        // An already recorded take-back refreshes the card before it says so.
+        auto backCall = guard(this, [c, id, reason = *reason] { return DispatchApi(*c).backOnTheWay(id, reason); },
+                              [this] { return _refreshAwaited(); });
+        const bool done = co_await ticket.step(backCall);
+        if (!done)
+            co_return;
+        showInfo(this, Strings::of(this).delivery().backOnTheWayDone());
+        _refresh();
+    });
+}
+
+QList<Courier> DeliveryCard::_candidates() const {
+    const std::optional<QString> holder = _params.boardCard ? _params.boardCard->courierUserId : std::nullopt;
+    QList<Courier> out;
+    for (const Courier& courier : _params.boardCouriers) {
+        if (courier.status != u"AVAILABLE" && courier.status != u"BUSY")
+            continue;
+        if (holder && courier.userId == *holder)
+            continue;
+        out.append(courier);
+    }
+    return out;
+}
+
+QWidget* DeliveryCard::_handover(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    const QJsonObject handover =
+        _loadedDelivery ? _loadedDelivery->value(u"handover").toObject() : QJsonObject();
+    const QString giver = _giver();
+
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 8);
+    auto* box = new ProblemBox(body);
+    box->setObjectName(u"cannotFinishBox"_s);
+    auto* boxLayout = new QVBoxLayout(box);
+    boxLayout->setContentsMargins(12, 10, 12, 10);
+    QLabel* cannot = tabroPlainLabel(d.cannotFinish(giver, textOf(handover, u"reason")), 13, QFont::Normal,
+                                     t.status(TabroStatus::problem).foreground, u"cannotFinish"_s);
+    cannot->setWordWrap(true);
+    boxLayout->addWidget(cannot);
+    layout->addWidget(box);
+
+    const QString receiver = textOf(handover.value(u"to").toObject(), u"name");
+    if (textOf(handover, u"status") == u"OPEN" && !receiver.isEmpty()) {
+        // Offered already: only the wait for the receiver.
+        QLabel* waiting =
+            tabroPlainLabel(d.awaitingAccept(receiver), 14, QFont::Normal, t.neutrals.text, u"awaitingAccept"_s);
+        waiting->setWordWrap(true);
+        layout->addWidget(waiting);
+    } else {
+        const QList<Courier> candidates = _candidates();
+        if (candidates.isEmpty()) {
+            QLabel* none = _label(d.noCouriersOnShift(), body);
+            none->setObjectName(u"noCouriers"_s);
+            layout->addWidget(none);
+        }
+        std::optional<Courier> chosen;
+        for (const Courier& courier : candidates) {
+            const bool busy = courier.status == u"BUSY";
+            const bool selected = _chosenCourier && *_chosenCourier == courier.userId;
+            if (selected)
+                chosen = courier;
+            auto* tile = new TabroRadioTile(
+                {.title = courier.name,
+                 .note = busy ? d.inHand(int(courier.activeDeliveries)) : d.onShift(),
+                 .chip = std::pair(d.courierChip(courier.status, int(courier.activeDeliveries)),
+                                   busy ? TabroStatus::info : TabroStatus::success),
+                 .selected = selected,
+                 .onTap =
+                     [this, id = courier.userId] {
+                         _chosenCourier = id;
+                         _render();
+                     }},
+                body);
+            tile->setObjectName(u"courier-"_s + courier.userId);
+            layout->addWidget(tile);
+        }
+        std::function<void()> press;
+        if (chosen && !calls().busy(kHandover))
+            press = [this] { _handOver(); };
+        layout->addWidget(new TabroButton({.label = chosen ? d.handTo(chosen->name) : d.pickCourier(),
+                                           .action = std::move(press),
+                                           .kind = TabroButtonKind::main,
+                                           .fullWidth = true,
+                                           .key = u"handoverButton"_s},
+                                          body));
+        layout->addWidget(_label(d.handoverNote(), body));
+    }
+    auto* panel = new TabroPanel({.title = d.handOverToOther(), .child = body}, parent);
+    panel->setObjectName(u"handoverPanel"_s);
+    return panel;
+}
+
+QString DeliveryCard::_giver() const {
+    const QJsonObject handover =
+        _loadedDelivery ? _loadedDelivery->value(u"handover").toObject() : QJsonObject();
+    QString giver = textOf(handover.value(u"from").toObject(), u"name");
+    if (giver.isEmpty() && _params.boardCard && _params.boardCard->courierName)
+        giver = *_params.boardCard->courierName;
+    return giver.isEmpty() ? Strings::of(this).delivery().courier() : giver;
+}
+
+void DeliveryCard::_handOver() {
+    std::optional<Courier> chosen;
+    for (const Courier& courier : _candidates())
+        if (_chosenCourier && courier.userId == *_chosenCourier)
+            chosen = courier;
+    if (!chosen || !_params.boardCard)
+        return;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const QString title = d.handoverQuestion(int(_params.boardCard->orderNumber), _giver(), chosen->name);
+    const QString deliveryId = _params.boardCard->deliveryId;
+    calls().run(kHandover, [this, title, deliveryId, to = chosen->userId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        auto answerCall = confirmKeyed(this, u"handoverConfirm"_s, title, d.handoverKeepsTimes(),
+                                       TabroStrings::of(this).cancel(), d.handOver(), u"handoverYes"_s);
+        const bool yes = co_await ticket.step(answerCall);
+        if (!yes)
+            co_return;
+        BusinessController* c = &controller();
+        auto handoverCall = guard(this, [c, deliveryId, to] { return DispatchApi(*c).handover(deliveryId, to); });
+        const bool done = co_await ticket.step(handoverCall);
+        if (!done)
+            co_return;
+        const auto reload = _params.onReload;
+        if (reload) {
+            auto reloadCall = reload();
+            co_await ticket.step(reloadCall);
+        }
+        if (const auto back = _params.onBack)
+            back();
+    });
+}
+
+QWidget* DeliveryCard::_batch(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const BoardBatch& batch = *_params.cardBatch;
+    const QString text =
+        batch.source == u"AUTO" ? d.batchAuto(batchWhy(batch.explanation, d)) : d.batchManual();
+    QLabel* label = tabroPlainLabel(text, 13, QFont::Normal, theme().neutrals.text, u"batchText"_s);
+    label->setWordWrap(true);
+    auto* panel = new TabroPanel({.title = d.batch(), .child = label}, parent);
+    panel->setObjectName(u"batchPanel"_s);
+    return panel;
+}

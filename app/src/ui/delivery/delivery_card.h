@@ -1,0 +1,102 @@
+#pragma once
+// The card of one delivery, opened from the dispatch board for a board card or a returned
+// order: it reads the delivery, shows its header and sections, and one column of what can be
+// done now (hand the delivery over, a board action, take a delivered order back on the way, or
+// decide a returned order). The board hands it its data and callbacks; each call the card waits
+// for resumes only while the card is shown.
+
+#include "state/dispatch_models.h"
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class DeliveryTexts;
+class QLabel;
+class QScrollArea;
+
+struct DeliveryCardParams {
+    // Absent when the card is opened for a returned order.
+    std::optional<QString> deliveryId{};
+    std::optional<BoardCard> boardCard{};
+    std::optional<ReturnedOrder> returnedOrder{};
+    QList<Courier> boardCouriers{};
+    std::optional<BoardBatch> cardBatch{};
+    // (code, caption) of the board's actions for the board card; empty without one.
+    QList<QPair<QString, QString>> boardActions{};
+    std::function<QCoro::Task<void>(QString code)> onAction{};
+    std::function<QCoro::Task<void>(ReturnedOrder order)> onRedeliver{};
+    std::function<QCoro::Task<void>(ReturnedOrder order)> onWriteOff{};
+    std::function<QCoro::Task<void>(ReturnedOrder order)> onSellToStaff{};
+    // The board's full load, not quiet.
+    std::function<QCoro::Task<void>()> onReload{};
+    std::function<void()> onBack{};
+};
+
+// How an automatically built batch came about, from the server's explanation: the lines that
+// apply joined by "; ", or the empty text.
+QString batchWhy(const QJsonObject& explanation, const DeliveryTexts& texts);
+
+class DeliveryCard : public AppScreen {
+    Q_OBJECT
+public:
+    DeliveryCard(BusinessController& controller, DeliveryCardParams params, QWidget* parent = nullptr);
+
+    // The board's fresh data for the same delivery; the card's own state stays.
+    void setParams(DeliveryCardParams params);
+    const DeliveryCardParams& params() const { return _params; }
+
+    const std::optional<QJsonObject>& loadedDelivery() const { return _loadedDelivery; }
+    bool isLoading() const { return _isLoading; }
+    const std::optional<QString>& loadError() const { return _loadError; }
+    const std::optional<QString>& chosenCourier() const { return _chosenCourier; }
+    // Whether the three columns stand side by side.
+    bool wide() const { return _shownWide; }
+
+    void _load();
+    // The board's full load, then the card's.
+    void _refresh();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    bool _wantsWide() const;
+    void _render();
+    QWidget* _header(QWidget* parent);
+    QLabel* _subtitle(QWidget* parent);
+    QWidget* _actionColumn(QWidget* parent);
+    QWidget* _actionsPanel(QWidget* parent);
+    QWidget* _handover(QWidget* parent);
+    QWidget* _backOnTheWay(QWidget* parent);
+    QWidget* _batch(QWidget* parent);
+    QLabel* _label(const QString& text, QWidget* parent);
+    QList<Courier> _candidates() const;
+    // Who holds the delivery and cannot finish it.
+    QString _giver() const;
+    QString _deliveryStatus() const;
+    qint64 _number() const;
+
+    void _runAction(QString code);
+    void _takeBack();
+    void _handOver();
+    QCoro::Task<void> _refreshAwaited();
+
+    DeliveryCardParams _params;
+    std::optional<QJsonObject> _loadedDelivery;
+    bool _isLoading = true;
+    std::optional<QString> _loadError;
+    std::optional<QString> _chosenCourier;
+    bool _shownWide = false;
+    QScrollArea* _scroll = nullptr;
+};

@@ -1,0 +1,141 @@
+// The dispatch board over the stand-in server's sample branch, as `make run` shows it: a card
+// opened from the board with its hand-over, take-back and returned-order states, and screenshots
+// of the card, wide and narrow, light and dark (build/<preset>/screenshots/dispatch_*.png).
+#include "dev_server.h"
+#include "dispatch_fixture.h"
+#include "kit_test_theme.h"
+#include "test_main.h"
+#include "widgets/components.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
+    auto f = std::make_unique<ControllerFixture>();
+    f->controller->viewClock = [] { return QDateTime::currentDateTime(); };
+    QJsonObject me = sampleMe();
+    me.insert("permissions", QJsonArray{"delivery.assign", "delivery.reassign"});
+    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
+    f->server.on("GET", "/api/v1/restaurants", [&dev](const FakeRequest& request) { return dev.answer(request); });
+    f->server.on("GET", "/api/v1/me/view-settings",
+                 FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
+                                                {"period", QJsonObject{{"preset", "TODAY"}}}}));
+    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    // The fixture's own catch-all for writes gives way to the stand-in's.
+    f->server.on("POST", "/api/v1/**", [&dev](const FakeRequest& request) { return dev.answer(request); });
+    awaitTask(f->signIn());
+    return f;
+}
+
+struct StandInBoard : BoardPage {
+    explicit StandInBoard(const DevServer& dev) : BoardPage(standInFixture(dev)) {}
+};
+
+QStringList tiles(const QWidget* root) {
+    QStringList out;
+    for (const TabroRadioTile* tile : root->findChildren<TabroRadioTile*>())
+        out << tile->objectName();
+    return out;
+}
+
+} // namespace
+
+class DispatchGalleryTest : public QObject {
+    Q_OBJECT
+    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+
+private Q_SLOTS:
+    // The sample board lists its cards and returned orders; each card it opens shows what the
+    // sample was made for.
+    void standInOpensCardsFromTheBoard() {
+        // Its own stand-in: the take-back below changes the sample for the rest of its run.
+        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        StandInBoard p(dev);
+        p.open(1280, 800);
+        QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);
+        QVERIFY(p.settled());
+        QCOMPARE(p.screen->board()->cards.size(), 11);
+        QCOMPARE(p.screen->board()->couriers.size(), 6);
+
+        p.press(u"card-dl-208"_s);
+        QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
+        QTRY_VERIFY(p.find(u"handoverPanel"_s));
+        QCOMPARE(tiles(p.window.get()), (QStringList{u"courier-u-courier-erlan"_s, u"courier-u-courier-aset"_s,
+                                                      u"courier-u-courier-dana"_s}));
+        p.press(u"cardBack"_s);
+        QTRY_VERIFY(p.shows(u"card-dl-209"_s));
+
+        p.press(u"card-dl-209"_s);
+        QTRY_VERIFY(p.find<QLabel>(u"awaitingAccept"_s));
+        QCOMPARE(p.find<QLabel>(u"awaitingAccept"_s)->text(), u"Ждём, когда Дана примет"_s);
+        p.press(u"cardBack"_s);
+
+        QTRY_VERIFY(p.shows(u"card-dl-205"_s));
+        p.press(u"card-dl-205"_s);
+        QTRY_VERIFY(p.find<QLabel>(u"batchText"_s));
+        QCOMPARE(p.find<QLabel>(u"batchText"_s)->text(),
+                 u"Собран автоназначением: "_s + batchWhy(p.screen->board()->batches.first().explanation,
+                                                          Strings::of(nullptr).delivery()));
+        p.press(u"cardBack"_s);
+
+        QTRY_VERIFY(p.shows(u"card-dl-211"_s));
+        p.press(u"card-dl-211"_s);
+        QTRY_VERIFY(p.find(u"backOnTheWayPanel"_s));
+        p.press(u"backOnTheWay"_s);
+        QTRY_VERIFY(visibleNamed(u"reason"_s));
+        typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s)), u"Отметил по ошибке"_s);
+        pressControl(visibleNamed(u"confirmReason"_s));
+        // The stand-in puts the delivery on its way again, and the card reads it so.
+        QTRY_COMPARE(p.screen->card()->loadedDelivery()->value("status").toString(), u"ON_THE_WAY"_s);
+        QTRY_VERIFY(!p.find(u"backOnTheWayPanel"_s));
+        p.press(u"cardBack"_s);
+
+        QTRY_VERIFY(p.shows(u"returned-ord-a084"_s));
+        p.press(u"returned-ord-a084"_s);
+        QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
+        QCOMPARE(p.screen->card()->loadedDelivery()->value("id").toString(), u"dl-r84"_s);
+        QVERIFY(p.find(u"section-markReturned"_s));
+        QVERIFY(p.find(u"section-notDelivered"_s));
+        p.press(u"cardBack"_s);
+
+        QTRY_VERIFY(p.shows(u"returned-ord-a073"_s));
+        p.press(u"returned-ord-a073"_s);
+        QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
+        QVERIFY(!p.find(u"section-markReturned"_s));
+        QVERIFY(p.find(u"section-decide"_s));
+    }
+
+    void card_data() { Gallery::rows(); }
+    void card() {
+        QFETCH(bool, dark);
+        for (const int width : {1280, 560}) {
+            const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
+            Gallery gallery(dark, QColor("#1F6FEB"));
+            StandInBoard p(_dev);
+            p.open(width, 800);
+            QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);
+            QVERIFY(p.settled());
+            QVERIFY(gallery.shoot(p.window.get(), u"dispatch_board_"_s + size));
+            const QList<QPair<QString, QString>> shots{{u"card-dl-208"_s, u"handover"_s},
+                                                       {u"card-dl-211"_s, u"take_back"_s},
+                                                       {u"returned-ord-a084"_s, u"returned"_s}};
+            for (const auto& [row, name] : shots) {
+                QTRY_VERIFY(p.shows(row));
+                p.press(row);
+                QTRY_VERIFY(p.screen->card() && !p.screen->card()->isLoading());
+                if (name == u"handover")
+                    p.press(u"courier-u-courier-dana"_s);
+                QVERIFY(p.settled());
+                QVERIFY(gallery.shoot(p.window.get(), u"dispatch_card_"_s + name + u'_' + size));
+                p.press(u"cardBack"_s);
+                QTRY_VERIFY(!p.screen->card());
+            }
+        }
+    }
+};
+
+TABRO_TEST(DispatchGalleryTest)
+#include "dispatch_gallery_test.moc"
