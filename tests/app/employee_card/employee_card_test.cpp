@@ -171,8 +171,8 @@ private Q_SLOTS:
         CardWindow w;
         w.open(std::nullopt);
         // The chosen branch is preselected, and the first active position.
-        QVERIFY(w.find<QPushButton>(u"employeeBranch-r2"_s)->isChecked());
-        QVERIFY(!w.find<QPushButton>(u"employeeBranch-r1"_s)->isChecked());
+        QVERIFY(w.find<QAbstractButton>(u"employeeBranch-r2"_s)->isChecked());
+        QVERIFY(!w.find<QAbstractButton>(u"employeeBranch-r1"_s)->isChecked());
         QCOMPARE(w.card->positionId(), std::optional<QString>(u"pos-cook"_s));
         w.tap(u"employeeBranch-r2"_s);
         QVERIFY(w.card->branchIds().isEmpty());
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QVERIFY(!w.find(u"saveBar"_s));
         QVERIFY(!w.find<QLineEdit>(u"employeeName"_s)->isEnabled());
         QVERIFY(!w.find<QLineEdit>(u"employeePhone"_s)->isEnabled());
-        QVERIFY(!w.find<QPushButton>(u"employeeBranch-r1"_s)->isEnabled());
+        QVERIFY(!w.find<QAbstractButton>(u"employeeBranch-r1"_s)->isEnabled());
         QVERIFY(!w.find<TabroSelect>(u"employeePosition"_s)->isEnabled());
         QVERIFY(!w.find(u"setPin"_s) && !w.find(u"giveRole"_s) && !w.find(u"newPassword"_s));
         QTRY_VERIFY(w.find(u"listSection"_s)->isVisible());

@@ -13,6 +13,7 @@
 #include "state/data_policy_api.h"
 #include "state/roles_api.h"
 #include "state/staff_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -23,6 +24,7 @@
 #include "ui/entry/till_pin.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/form_errors.h"
+#include "ui/menu/menu_chip.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -581,12 +583,9 @@ QWidget* EmployeeCard::_mainSection() {
     auto* chipBox = new QWidget(branches);
     auto* chips = new WrapLayout(chipBox, 8);
     for (const Branch& branch : c.branches()) {
-        auto* chip = new QPushButton(branch.name, chipBox);
-        chip->setObjectName(u"employeeBranch-"_s + branch.id);
-        chip->setCheckable(true);
-        chip->setProperty("kind", u"secondary"_s);
+        auto* chip = new MenuChip(branch.name, u"employeeBranch-"_s + branch.id, chipBox);
         const QString id = branch.id;
-        connect(chip, &QPushButton::clicked, this, [this, id](bool on) {
+        connect(chip, &QAbstractButton::clicked, this, [this, id](bool on) {
             _change([this, id, on] {
                 if (on && !_branches.contains(id))
                     _branches.append(id);
@@ -1000,7 +999,7 @@ void EmployeeCard::_drawAssignments() {
             layout->addWidget(where, 1);
             QPushButton* revoke = textButton(row, u"revokeRole-"_s + textOf(a, u"id"), texts.revokeRole(), {},
                                              [this, a] { _revoke(a); });
-            tabroSetTextColor(revoke, t.problem.foreground);
+            tabroSetButtonLook(revoke, TabroButtonLook::textOnly(t.problem.foreground, QMargins(8, 8, 8, 8)));
             revoke->setProperty("busyBlocked", true);
             layout->addWidget(revoke);
             _assignmentsColumn->addWidget(row);
@@ -1257,7 +1256,7 @@ void EmployeeCard::apply() {
     const bool canEdit = editable();
     _name->setEnabled(canEdit);
     _phone->setEnabled(canEdit);
-    for (QPushButton* chip : _chips) {
+    for (QAbstractButton* chip : _chips) {
         chip->setChecked(_branches.contains(chip->objectName().mid(QStringLiteral("employeeBranch-").size())));
         chip->setEnabled(canEdit);
     }

@@ -23,6 +23,7 @@
 #include <vector>
 
 class FieldGrid;
+class QAbstractButton;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -186,7 +187,7 @@ private:
     QVBoxLayout* _accessColumn = nullptr;
     QWidget* _accessBox = nullptr;
     QLabel* _branchesCaption = nullptr;
-    std::vector<QPushButton*> _chips;
+    std::vector<QAbstractButton*> _chips;
     QLabel* _branchNote = nullptr;
     QWidget* _policyHolder = nullptr;
     QWidget* _rightsHolder = nullptr;
