@@ -144,12 +144,12 @@ private Q_SLOTS:
 
         w.f->server.queue("POST", path, FakeResponse::error(409, u"CONFLICT"_s, u"Уже снята"_s));
         w.tap(u"revokeConfirm"_s);
-        QTRY_COMPARE(w.text(u"revokeError"_s), u"Уже снята"_s);
+        QTRY_COMPARE(w.text(u"formError"_s), u"Уже снята"_s);
         QCOMPARE(reason->text(), u"Перевели на кухню"_s);
         QCOMPARE(w.lastBody("POST", path), (QJsonObject{{"reason", "Перевели на кухню"}}));
         // Typing clears the failure.
         reason->setText(reason->text() + u'.');
-        QVERIFY(w.text(u"revokeError"_s).isEmpty());
+        QVERIFY(w.text(u"formError"_s).isEmpty());
 
         const int loads = w.card->loads();
         w.f->server.on("POST", path, FakeResponse::json(QJsonObject{{"id", "a1"}}));

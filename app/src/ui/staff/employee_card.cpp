@@ -203,114 +203,6 @@ private:
     QString _number;
 };
 
-// The revoke dialog: the reason, the sending state and the last failure stay while it is open.
-class RevokeDialogBody : public TabroControl {
-public:
-    RevokeDialogBody(TabroRoute* route, BusinessController* controller, QString assignmentId, QString role)
-        : _route(route), _controller(controller), _assignmentId(std::move(assignmentId)) {
-        setObjectName(u"revokeRoleDialog"_s);
-        const Strings& s = Strings::of(route);
-        const StaffTexts& texts = s.staff();
-        QVBoxLayout* lines = nullptr;
-        QWidget* content = column(nullptr, 10, &lines);
-        QLabel* text = tabroMakeLabel(content, texts.revokeRoleText());
-        tabroStyleLabel(text, 14, 400, theme().neutrals.text);
-        lines->addWidget(text);
-        QLabel* caption = tabroMakeLabel(content, texts.revokeReason());
-        tabroStyleLabel(caption, 12, 400, theme().neutrals.muted);
-        lines->addWidget(caption);
-        _reason = new QLineEdit(content);
-        _reason->setObjectName(u"revokeReason"_s);
-        _reason->setMaxLength(kReasonMax);
-        _reason->setAccessibleName(texts.revokeReason());
-        lines->addWidget(_reason);
-        QLabel* hint = tabroMakeLabel(content, texts.revokeReasonHint());
-        tabroStyleLabel(hint, 12, 400, theme().neutrals.muted);
-        lines->addWidget(hint);
-        _error = tabroMakeLabel(content, QString());
-        _error->setObjectName(u"revokeError"_s);
-        tabroStyleLabel(_error, 13, 400, theme().problem.foreground);
-        _error->hide();
-        lines->addWidget(_error);
-
-        auto* footer = new QWidget;
-        auto* row = new QHBoxLayout(footer);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->addStretch(1);
-        auto* cancel = new QPushButton(TabroStrings::of(route).cancel(), footer);
-        cancel->setObjectName(u"revokeCancel"_s);
-        cancel->setProperty("kind", u"text"_s);
-        connect(cancel, &QPushButton::clicked, this, [this] {
-            if (_route)
-                _route->pop(false);
-        });
-        row->addWidget(cancel);
-        _send = new TabroButton({.label = texts.revokeRole(), .compact = true, .key = u"revokeConfirm"_s}, footer);
-        row->addWidget(_send);
-        connect(_reason, &QLineEdit::textChanged, this, [this] {
-            _error->hide();
-            reapply();
-        });
-        connect(_reason, &QLineEdit::returnPressed, this, [this] {
-            if (ready())
-                send();
-        });
-        QTimer::singleShot(0, _reason, [field = QPointer<QLineEdit>(_reason)] {
-            if (field)
-                field->setFocus();
-        });
-        auto* frame = new TabroDialogFrame(
-            {.title = texts.revokeRoleTitle(role), .content = content, .footer = footer}, this);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(frame);
-        reapply();
-    }
-
-private:
-    bool ready() const { return !_sending && _reason->text().trimmed().size() >= 3; }
-    void reapply() {
-        TabroButtonParams p = _send->params();
-        p.action = ready() ? std::function<void()>([this] { send(); }) : std::function<void()>();
-        _send->setParams(p);
-    }
-    void send() {
-        _sending = true;
-        _error->hide();
-        reapply();
-        _calls.run(u"send"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            auto revokeCall = StaffApi(*_controller).revokeRole(_assignmentId, _reason->text().trimmed());
-            std::exception_ptr failure;
-            try {
-                co_await ticket.step(revokeCall);
-            } catch (const TabroFlowEnded&) {
-                throw;
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (!_route || _route->isClosed())
-                co_return;
-            if (!failure) {
-                _route->pop(true);
-                co_return;
-            }
-            _sending = false;
-            _error->setText(errorMessage(failure, Strings::of(this)));
-            _error->show();
-            reapply();
-        });
-    }
-
-    QPointer<TabroRoute> _route;
-    BusinessController* _controller;
-    QString _assignmentId;
-    QLineEdit* _reason;
-    QLabel* _error;
-    TabroButton* _send;
-    bool _sending = false;
-    TabroScreenCalls _calls;
-};
-
 // A caption over a control and a hint under it.
 struct FieldBox {
     QWidget* box;
@@ -1468,11 +1360,31 @@ void EmployeeCard::_revoke(const QJsonObject& assignment) {
     const QString role = _assigned(assignment);
     calls().run(u"revoke"_s, [this, id, role](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        TabroRoute* route = showTabroDialog(
-            this, [c, id, role](TabroRoute* r) { return new RevokeDialogBody(r, c, id, role); }, 480);
-        auto answerCall = TabroRoute::result(route);
-        const std::optional<QVariant> answer = co_await ticket.step(answerCall);
-        if (!answer || !answer->toBool())
+        const StaffTexts* texts = &Strings::of(this).staff();
+        // The dialog's reason: what was typed stays through a refusal.
+        auto reason = std::make_shared<QString>();
+        FormDialogParams params{
+            .actionLabel = texts->revokeRole(),
+            .actionKey = u"revokeConfirm"_s,
+            .title = texts->revokeRoleTitle(role),
+            .body = [texts, reason](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                QLabel* text = tabroMakeLabel(nullptr, texts->revokeRoleText());
+                tabroStyleLabel(text, 14, 400, TabroTheme::of().neutrals.text);
+                auto* field = new QLineEdit;
+                field->setObjectName(u"revokeReason"_s);
+                field->setMaxLength(kReasonMax);
+                field->setAccessibleName(texts->revokeReason());
+                QObject::connect(field, &QLineEdit::textChanged, field,
+                                 [edit, reason](const QString& typed) { edit([&] { *reason = typed; }); });
+                QTimer::singleShot(0, field, [field] { field->setFocus(); });
+                return {text, fieldBox(texts->revokeReason(), field, texts->revokeReasonHint()).box};
+            },
+            .valid = [reason] { return reason->trimmed().size() >= 3; },
+            .submit = [c, id, reason] { return discarded(StaffApi(*c).revokeRole(id, reason->trimmed())); },
+        };
+        auto dialogCall = formDialog(this, std::move(params));
+        const bool revoked = co_await ticket.step(dialogCall);
+        if (!revoked)
             co_return;
         showInfo(this, Strings::of(this).staff().roleRevoked());
         _load();
