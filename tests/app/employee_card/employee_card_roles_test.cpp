@@ -2,6 +2,9 @@
 // role (scopes, presets, empty lists), revoking one with a reason, and the rights of the first
 // role with the switches that turn one off or on for the person.
 #include "employee_card_fixture.h"
+#include "i18n/strings.h"
+#include "i18n/strings_kk.h"
+#include "state/roles_api.h"
 #include "test_main.h"
 #include "ui/common/when_empty.h"
 #include "widgets/controls.h"
@@ -63,6 +66,29 @@ private Q_SLOTS:
         plain.open(cardEmployee());
         QVERIFY(!plain.find(u"assignment-a1"_s));
         QCOMPARE(plain.text(u"employeeRoleText"_s), u"Кассир, Старший кассир"_s);
+    }
+
+    void theRoleLabel_data() {
+        QTest::addColumn<QJsonObject>("role");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("built-in, by the catalogue")
+            << QJsonObject{{"code", "CASHIER"}, {"name", "Касса"}, {"isSystem", true}} << u"ru"_s << u"Кассир"_s;
+        QTest::newRow("built-in, renamed by the network")
+            << QJsonObject{{"code", "CASHIER"}, {"name", "Касса"}, {"isSystem", true}, {"renamed", true}} << u"ru"_s
+            << u"Касса"_s;
+        QTest::newRow("built-in, no catalogue name") << QJsonObject{{"code", "NEW_ONE"}, {"name", "Новая"}} << u"ru"_s
+                                                     << u"Новая"_s;
+        QTest::newRow("own, Kazakh") << QJsonObject{{"code", "COOK"}, {"name", "Повар"}, {"nameKk", "Аспаз"}, {"isSystem", false}}
+                                     << u"kk"_s << u"Аспаз"_s;
+    }
+    void theRoleLabel() {
+        QFETCH(QJsonObject, role);
+        QFETCH(QString, language);
+        QFETCH(QString, label);
+        const Strings russian;
+        const KkStrings kazakh;
+        QCOMPARE(roleLabel(role, language == u"kk" ? static_cast<const Strings&>(kazakh) : russian), label);
     }
 
     void givingARole() {
