@@ -203,6 +203,14 @@ private:
     QString _number;
 };
 
+// Shown at once: a layout shows what it is given only on the next turn of the event loop, and
+// a part drawn anew would stand hidden for that turn.
+void showItems(QLayout* layout) {
+    for (int i = 0; i < layout->count(); ++i)
+        if (QWidget* widget = layout->itemAt(i)->widget())
+            widget->show();
+}
+
 // A caption over a control and a hint under it.
 struct FieldBox {
     QWidget* box;
@@ -903,6 +911,7 @@ void EmployeeCard::_drawAssignments() {
         give->setProperty("needsRoles", true);
         _assignmentsColumn->addWidget(give, 0, Qt::AlignLeft);
     }
+    showItems(_assignmentsColumn);
     _assignmentsBox->setVisible(_assignmentsColumn->count() > 0);
 }
 
@@ -944,6 +953,7 @@ void EmployeeCard::_drawAccess() {
             _accessColumn->addWidget(line);
         }
     }
+    showItems(_accessColumn);
     _accessBox->setVisible(_accessColumn->count() > 0);
 }
 
@@ -988,6 +998,7 @@ void EmployeeCard::_drawPolicy() {
     }
     if (_policy)
         _policyHolder->layout()->addWidget(_dataPolicy(*_policy));
+    showItems(_policyHolder->layout());
     showCardSection(_policyHolder, _policy.has_value());
 }
 
@@ -1093,6 +1104,7 @@ void EmployeeCard::_drawRights() {
     auto* section = new CardSection({.title = texts.rightsTitle(int(codes.size())), .trailing = fold, .body = body});
     section->setObjectName(u"rightsSection"_s);
     _rightsHolder->layout()->addWidget(section);
+    showItems(_rightsHolder->layout());
     showCardSection(_rightsHolder, true);
 }
 
