@@ -489,6 +489,24 @@ QString StaffTexts::withoutPhoneTitle() const {
 QString StaffTexts::workAsToday() const {
     return QStringLiteral("Кем работает сегодня");
 }
+QString StaffTexts::cardBranches() const {
+    return QStringLiteral("Филиалы");
+}
+QString StaffTexts::cardPhone() const {
+    return QStringLiteral("Телефон");
+}
+QString StaffTexts::cardSave() const {
+    return QStringLiteral("Сохранить");
+}
+QString StaffTexts::passwordDone() const {
+    return QStringLiteral("Готово");
+}
+QString StaffTexts::programsAccess() const {
+    return QStringLiteral("Доступ в программы");
+}
+QString StaffTexts::revokeReason() const {
+    return QStringLiteral("Причина");
+}
 QString StaffTexts::accrued() const {
     return QStringLiteral("Начислено");
 }

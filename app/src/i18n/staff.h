@@ -170,6 +170,12 @@
     X(withoutPhoneNote)                                                                                      \
     X(withoutPhoneTitle)                                                                                     \
     X(workAsToday)                                                                                           \
+    X(cardBranches)                                                                                          \
+    X(cardPhone)                                                                                             \
+    X(cardSave)                                                                                              \
+    X(passwordDone)                                                                                          \
+    X(programsAccess)                                                                                        \
+    X(revokeReason)                                                                                          \
     X(accrued)                                                                                               \
     X(addDayType)                                                                                            \
     X(allConditionsNote)                                                                                     \

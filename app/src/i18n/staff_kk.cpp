@@ -1232,6 +1232,24 @@ QString StaffTextsKk::withoutPhoneTitle() const {
 QString StaffTextsKk::workAsToday() const {
     return QStringLiteral("Бүгін кім болып жұмыс істейді");
 }
+QString StaffTextsKk::cardBranches() const {
+    return QStringLiteral("Филиалдар");
+}
+QString StaffTextsKk::cardPhone() const {
+    return QStringLiteral("Телефон нөмірі");
+}
+QString StaffTextsKk::cardSave() const {
+    return QStringLiteral("Сақтау");
+}
+QString StaffTextsKk::passwordDone() const {
+    return QStringLiteral("Дайын");
+}
+QString StaffTextsKk::programsAccess() const {
+    return QStringLiteral("Бағдарламаларға кіру");
+}
+QString StaffTextsKk::revokeReason() const {
+    return QStringLiteral("Себебі");
+}
 QString StaffTextsKk::accrued() const {
     return QStringLiteral("Есептелді");
 }

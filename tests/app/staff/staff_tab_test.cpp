@@ -16,11 +16,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The list's own reads: the employee card beside it loads its roles, rights and sign-in itself.
 QStringList paths(const QList<FakeRequest>& requests, const QString& prefix) {
+    static const QStringList listed{u"/employees"_s, u"/timesheet"_s, u"/positions"_s, u"/users"_s};
     QStringList out;
     for (const FakeRequest& r : requests)
-        if (r.method == "GET" && r.path.startsWith(prefix) && !r.path.startsWith(kStaffBase + u"/me"_s) &&
-            r.path != kStaffBase + u"/restaurants"_s && r.path != kStaffBase + u"/cities"_s)
+        if (r.method == "GET" && r.path.startsWith(prefix) && listed.contains(r.path.mid(prefix.size())))
             out << r.path.mid(prefix.size());
     return out;
 }

@@ -226,6 +226,22 @@ void CardBody::restyle() {
                            .edges = Qt::TopEdge});
 }
 
+void showCardSection(QWidget* section, bool shown) {
+    section->setVisible(shown);
+    auto* list = section->parentWidget() ? qobject_cast<QBoxLayout*>(section->parentWidget()->layout()) : nullptr;
+    const int at = list ? list->indexOf(section) : -1;
+    if (at < 3)
+        return;
+    for (int i = at - 3; i < at; ++i) {
+        QLayoutItem* item = list->itemAt(i);
+        if (QWidget* divider = item->widget())
+            divider->setVisible(shown);
+        else if (QSpacerItem* room = item->spacerItem())
+            room->changeSize(0, shown ? 18 : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    }
+    list->invalidate();
+}
+
 // ---- CardSection --------------------------------------------------------------------------------
 
 CardSection::CardSection(Params params, QWidget* parent)

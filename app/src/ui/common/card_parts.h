@@ -83,6 +83,10 @@ private:
     std::vector<QWidget*> _dividers;
 };
 
+// Shows or leaves out a section of a card body with the divider and the room above it, so that
+// a section left out leaves no empty band.
+void showCardSection(QWidget* section, bool shown);
+
 class CardSection : public TabroControl {
     Q_OBJECT
 public:

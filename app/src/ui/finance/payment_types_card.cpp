@@ -98,24 +98,6 @@ QCoro::Task<QJsonObject> sendPaymentType(BusinessController* c, std::optional<QS
     }
 }
 
-// Shows or hides a section of a card body with the divider and the room above it, so that a
-// section left out leaves no empty band.
-void showSection(QWidget* section, bool shown) {
-    section->setVisible(shown);
-    auto* list = section->parentWidget() ? qobject_cast<QBoxLayout*>(section->parentWidget()->layout()) : nullptr;
-    const int at = list ? list->indexOf(section) : -1;
-    if (at < 3)
-        return;
-    for (int i = at - 3; i < at; ++i) {
-        QLayoutItem* item = list->itemAt(i);
-        if (QWidget* divider = item->widget())
-            divider->setVisible(shown);
-        else if (QSpacerItem* room = item->spacerItem())
-            room->changeSize(0, shown ? 18 : 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
-    }
-    list->invalidate();
-}
-
 } // namespace
 
 bool canManagePaymentTypes(BusinessController& controller) {
@@ -729,7 +711,7 @@ void PaymentTypeCard::apply() {
     }
 
     // Arrival.
-    showSection(_arrivalSection, _arrivalApplies());
+    showCardSection(_arrivalSection, _arrivalApplies());
     if (_arrivalApplies()) {
         TabroSegmented::Params modes{
             .segments = {{QVariant(QStringLiteral("NONE")), at.arrivalNone(), QStringLiteral("arrivalNone")},
@@ -791,7 +773,7 @@ void PaymentTypeCard::apply() {
     _whereError->setVisible(whereError.has_value());
 
     // The till.
-    showSection(_tillSection, !(_isNew() && noRevenue));
+    showCardSection(_tillSection, !(_isNew() && noRevenue));
     const auto toggled = [this, editable](bool PaymentTypeCard::*flag) -> std::function<void(bool)> {
         if (!editable)
             return {};

@@ -1,16 +1,37 @@
 #pragma once
-// The employee card as the employee list holds it: for now its header (the name and position,
-// or the new employee), the section the list adds, the checklists section and the dismiss
-// button. It edits nothing yet, so it never reports unsaved changes and has no save bar.
+// The employee card of the employee list: a person's name, phone, position and branches, saved
+// as a new card, an invitation with a role and a temporary password, or an edit of the record;
+// the person's roles and the rights of the first one, each right switched off or on with a
+// reason; the sign-in (blocks, the lock after wrong passwords, the sign-in by code, a new
+// temporary password, all roles taken at once), the till PIN and the personal-data consent.
+// Everything comes from the server when the card opens and after its own actions; the card
+// keeps nothing on the machine and never holds on to a password it showed.
 
 #include "ui/app_screen.h"
+#include "ui/common/ask_reason.h"
 
+#include <QCoro/QCoroTask>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+class FieldGrid;
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+class SaveBar;
+class TabroButton;
+class TabroSelect;
+class WhenEmpty;
 
 struct EmployeeCardParams {
     // None: a new employee.
@@ -18,7 +39,7 @@ struct EmployeeCardParams {
     QList<QJsonObject> positions;
     // After a save, with the saved employee's id.
     std::function<void(const QString&)> onSaved;
-    // The list's own section under the header; none while creating.
+    // The list's own section under the main one; none while creating.
     QWidget* extra = nullptr;
     std::function<void()> onDismiss{};
     std::function<void()> onChecklists{};
@@ -34,7 +55,144 @@ public:
     void setExtra(QWidget* extra);
     QWidget* extra() const { return _params.extra; }
 
+    // A network's own role, not a built-in one.
+    static bool ownRole(const std::optional<QJsonObject>& role);
+    // The temporary password, shown once: a click beside it does not close it, the password can
+    // be selected and copied. Ends when the user closed it.
+    static QCoro::Task<void> showTemporaryPassword(QWidget* context, QString login, QString password);
+
+    bool isNew() const { return !_params.employee.has_value(); }
+    bool inviteMode() const;
+    bool editable() const;
+    bool dirty() const { return _dirty; }
+    bool busy() const { return _busy; }
+    bool pinSet() const { return _pinSet; }
+    const QString& invitationKey() const { return _invitationKey; }
+    const std::optional<QString>& positionId() const { return _positionId; }
+    const std::optional<QString>& roleId() const { return _roleId; }
+    const QStringList& branchIds() const { return _branches; }
+    const std::optional<QString>& nameError() const { return _nameError; }
+    const std::optional<QString>& phoneError() const { return _phoneError; }
+    const std::optional<QString>& branchError() const { return _branchError; }
+    const std::optional<QString>& positionError() const { return _positionError; }
+    const std::optional<QString>& saveError() const { return _saveError; }
+    // The loaded lists.
+    const QList<QJsonObject>& roles() const { return _roles; }
+    const QList<QJsonObject>& assignments() const { return _assignments; }
+    const QSet<QString>& denied() const { return _denied; }
+    const QList<QJsonObject>& cities() const { return _cities; }
+    const std::optional<QJsonObject>& signIn() const { return _signIn; }
+    const std::optional<QJsonObject>& dataPolicy() const { return _policy; }
+    // Loads ended so far (tests wait for the next one).
+    int loads() const { return _loads; }
+
+    // The parts, in the card's words.
+    void _fill();
+    void _change(const std::function<void()>& edit);
+    bool _valid();
+    void _save();
+    void _load();
+    std::optional<QJsonObject> _invitedRole() const;
+    QString _assigned(const QJsonObject& assignment) const;
+    QString _where(const QJsonObject& assignment) const;
+    void _giveRole();
+    void _revoke(const QJsonObject& assignment);
+    void _right(const QString& code, bool allow);
+    void _newPassword();
+    void _block(bool block);
+    void _unlock();
+    void _resetCode();
+    void _revokeAll();
+    void _setPin();
+    // The role whose rights are listed: the invitation's, else the first assignment's.
+    std::optional<QJsonObject> _rightsRole() const;
+
+Q_SIGNALS:
+    // A load was taken in and drawn.
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void apply() override;
+
 private:
+    QWidget* _header();
+    QWidget* _mainSection();
+    QWidget* _nextSection();
+    QWidget* _checklistsSection();
+    // Redraws what the loaded lists decide: the role field, the assignments, the sign-in and
+    // PIN parts, the consent and the rights.
+    void _redraw();
+    void _drawAssignments();
+    void _drawAccess();
+    QWidget* _signInBlock();
+    void _drawPolicy();
+    QWidget* _dataPolicy(const QJsonObject& policy);
+    void _drawRights();
+    QWidget* _rightLine(const QString& code, bool toggles);
+    // The common run of a sign-in action: busy, the call under guard, then the notice and a load.
+    QCoro::Task<void> _signInStep(TabroCallTicket& ticket, std::function<QCoro::Task<void>()> call, QString done);
+    // A sign-in action that asks why first.
+    void _askedSignIn(ReasonAsk ask, QString done, std::function<QCoro::Task<void>(QString reason)> send);
+    void _setRoleOptions();
+    void _setPositionOptions();
+    void _showErrors();
+    QJsonObject _role(const QString& id) const;
+    QString _userId() const;
+    QString _employeeId() const;
+
     EmployeeCardParams _params;
+    QString _invitationKey;
+    std::optional<QString> _roleId;
+    std::optional<QString> _positionId;
+    QStringList _branches;
+    bool _dirty = false;
+    bool _busy = false;
+    bool _pinSet = false;
+    int _loads = 0;
+    bool _rightsOpen = false;
+    std::optional<QString> _nameError;
+    std::optional<QString> _phoneError;
+    std::optional<QString> _branchError;
+    std::optional<QString> _positionError;
+    std::optional<QString> _saveError;
+
+    QList<QJsonObject> _roles;
+    QHash<QString, QJsonObject> _permissions;
+    QList<QJsonObject> _assignments;
+    QList<QJsonObject> _cities;
+    QSet<QString> _denied;
+    std::optional<QJsonObject> _policy;
+    std::optional<QJsonObject> _signIn;
+
+    QLineEdit* _name = nullptr;
+    QLabel* _nameCaption = nullptr;
+    QLabel* _nameHint = nullptr;
+    QLabel* _nameErrorLabel = nullptr;
+    QLineEdit* _phone = nullptr;
+    QLabel* _phoneCaption = nullptr;
+    QLabel* _phoneHint = nullptr;
+    QLabel* _phoneErrorLabel = nullptr;
+    TabroSelect* _roleSelect = nullptr;
+    QLabel* _roleText = nullptr;
+    QLabel* _roleCaption = nullptr;
+    QLabel* _roleHint = nullptr;
+    TabroSelect* _positionSelect = nullptr;
+    WhenEmpty* _positionEmpty = nullptr;
+    QLabel* _positionCaption = nullptr;
+    QLabel* _positionHint = nullptr;
+    QLabel* _positionErrorLabel = nullptr;
+    QVBoxLayout* _assignmentsColumn = nullptr;
+    QWidget* _assignmentsBox = nullptr;
+    QVBoxLayout* _accessColumn = nullptr;
+    QWidget* _accessBox = nullptr;
+    QLabel* _branchesCaption = nullptr;
+    std::vector<QAbstractButton*> _chips;
+    QLabel* _branchNote = nullptr;
+    QWidget* _policyHolder = nullptr;
+    QWidget* _rightsHolder = nullptr;
     QWidget* _extraHolder = nullptr;
+    // The buttons the busy flag disables.
+    std::vector<TabroButton*> _busyButtons;
+    SaveBar* _saveBar = nullptr;
 };
