@@ -265,7 +265,8 @@ private Q_SLOTS:
     // day (an open shift runs to today), the shifts in the table's order in the filter (one
     // without a readable day too), and the reports section opened through the page's scope.
     void dishesRequest() {
-        MachineZone zone("UTC-05:00");
+        // Five hours behind UTC in December.
+        MachineZone zone("America/New_York");
         Signed s({u"dds.view"_qs});
         QStringList places;
         auto* holder = new QWidget;
@@ -414,11 +415,12 @@ private Q_SLOTS:
             gate.release();
             QTRY_VERIFY(t.ui().enabled(u"tsOpenSummary"_qs));
             QCOMPARE(t.ui().text(u"tsBarSales"_qs), u"Продажи: 4\u00a0321\u00a0₸"_qs);
-            t.ui().press(u"tsOpenSummary"_qs);
-            QTRY_VERIFY(t.ui().find(u"tsSummarySheet"_qs) || QApplication::activeWindow());
             // A tap beside the box opens the shift.
             QTest::mouseClick(cards, Qt::LeftButton, {}, cards->rowRect(0).center() + QPoint(100, 0));
             QCOMPARE(t.opened, (QStringList{u"s3"_qs}));
+            t.ui().press(u"tsOpenSummary"_qs);
+            QTRY_VERIFY(t.ui().find(u"tsSummarySheet"_qs));
+            QCOMPARE(t.ui().text(u"tsSalesValue"_qs), u"4\u00a0321\u00a0₸"_qs);
             QVERIFY(allAnswered(*t.s.c().api().client()));
         }
         Table t(threeShifts(), 900);

@@ -420,11 +420,8 @@ TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QLi
     _refresh();
 }
 
-TillShiftTable::~TillShiftTable() {
-    // The page's header is the page's: it must not go with this table.
-    if (_header && _header->parentWidget() && isAncestorOf(_header))
-        _header->setParent(nullptr);
-}
+// The header goes with the table while the table holds it: the page keeps its table for its life.
+TillShiftTable::~TillShiftTable() = default;
 
 void TillShiftTable::setShifts(std::optional<QList<QJsonObject>> shifts, bool network) {
     _shifts = std::move(shifts);
@@ -461,7 +458,7 @@ void TillShiftTable::_sortRows() {
         const QString id = text(shift, u"id"_s).value_or(QString());
         _ids << id;
         _rowOf.insert(id, i);
-        _totals[size_t(i)] = hasTotals(shift) ? 1 : 0;
+        _totals[size_t(i)] = char((hasTotals(shift) ? 1 : 0) | (notLaidOut(shift) ? 2 : 0));
     }
 }
 
@@ -471,7 +468,7 @@ const QJsonObject* TillShiftTable::_byId(const QString& id) const {
 }
 
 bool TillShiftTable::_hasTotals(int row) const {
-    return row >= 0 && size_t(row) < _totals.size() && _totals[size_t(row)];
+    return row >= 0 && size_t(row) < _totals.size() && (_totals[size_t(row)] & 1);
 }
 
 QString TillShiftTable::_shift(const QJsonObject& shift) const {
@@ -503,15 +500,13 @@ TillShiftStatus TillShiftTable::_statusCell(const QJsonObject& shift) const {
 // ---- Choice and summary
 
 void TillShiftTable::_toggle(const QString& id) {
-    const int row = _rowOf.value(id, -1);
-    if (!_hasTotals(row))
-        return;
-    if (!_selected.removeOne(id))
+    // A shift without totals cannot be chosen; one that lost them in a reload can still go.
+    if (!_selected.removeOne(id)) {
+        if (!_hasTotals(_rowOf.value(id, -1)))
+            return;
         _selected << id;
-    _refreshActions();
-    _refreshSummary();
-    _refreshBody();
-    _refreshBar();
+    }
+    _refreshChoice();
     _ask();
 }
 
@@ -521,10 +516,7 @@ void TillShiftTable::_all(bool choose) {
         for (int i = 0; i < _rows.size() && _selected.size() < selectAllMost; ++i)
             if (_hasTotals(i))
                 _selected << _ids[i];
-    _refreshActions();
-    _refreshSummary();
-    _refreshBody();
-    _refreshBar();
+    _refreshChoice();
     _ask();
 }
 
@@ -803,11 +795,8 @@ void TillShiftTable::_layout() {
 void TillShiftTable::_refresh() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroTheme& theme = this->theme();
-    for (QLabel* label : {_wideLine, _narrowLine, _hint}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, theme.neutrals.muted);
-        label->setPalette(palette);
-    }
+    for (QLabel* label : {_wideLine, _narrowLine, _hint})
+        tabroSetTextColor(label, theme.neutrals.muted);
     const QString line = !_shifts ? t.trLoading() : _rows.isEmpty() ? t.trNoShifts() : QString();
     _wideLine->setText(line);
     _narrowLine->setText(line);
@@ -827,7 +816,7 @@ void TillShiftTable::_refreshActions() {
     row->setObjectName(u"tsActions"_s);
     auto* wrap = new WrapLayout(row, 8);
     const bool chosen = !_selected.isEmpty();
-    const bool anyTotals = std::find(_totals.begin(), _totals.end(), 1) != _totals.end();
+    const bool anyTotals = std::any_of(_totals.begin(), _totals.end(), [](char flags) { return flags & 1; });
     const auto button = [&](const QString& label, const TabroIcon& glyph, const QString& key, bool enabled,
                             std::function<void()> action) {
         wrap->addWidget(new TabroButton(TabroButtonParams{.label = label,
@@ -1025,6 +1014,18 @@ TillShiftCard TillShiftTable::_card(int index) {
     return card;
 }
 
+void TillShiftTable::_refreshChoice() {
+    _refreshActions();
+    _refreshSummary();
+    _refreshBar();
+    // The table's lines carry their tick: they are made again, only those in view. The cards
+    // read it when painted.
+    if (_wide)
+        _refreshBody();
+    else
+        _cards->update();
+}
+
 void TillShiftTable::_refreshBody() {
     const FinanceTexts& t = Strings::of(this).finance();
     const bool rows = !_rows.isEmpty();
@@ -1050,7 +1051,7 @@ void TillShiftTable::_refreshBody() {
             {.caption = t.tsColClosing(), .share = 1.2, .numeric = true},
             {.caption = t.tsColStatus(), .share = 1.7},
         };
-        const bool laidOut = std::any_of(_rows.cbegin(), _rows.cend(), notLaidOut);
+        const bool laidOut = std::any_of(_totals.begin(), _totals.end(), [](char flags) { return flags & 2; });
         _table->setSources([this](int row) { return _statusCell(_rows[row]); },
                            [this](int row) { return _hasTotals(row); });
         // Two lines tall when a laid-out pill stands under a chip.
@@ -1065,10 +1066,7 @@ void TillShiftTable::_refreshBody() {
         TillShiftCards::Source source{
             .count = int(_rows.size()),
             .make = [this](int index) { return _card(index); },
-            .shape =
-                [this](int index) {
-                    return (_hasTotals(index) ? 1 : 0) | (notLaidOut(_rows[index]) ? 2 : 0);
-                },
+            .shape = [this](int index) { return int(_totals[size_t(index)]); },
             .ticked = [this](int index) { return _selected.contains(_ids[index]); },
             .onTick = [this](int index) { _toggle(_ids[index]); },
             .onTap =
@@ -1080,4 +1078,9 @@ void TillShiftTable::_refreshBody() {
                              QPoint at) { spawn(menu(_ids[index], at), u"till shift menu"_s); }};
         _cards->setSource(std::move(source));
     }
+    // The hidden view lets go of rows it no longer matches.
+    if (_wide)
+        _cards->setSource(TillShiftCards::Source{});
+    else
+        _table->setParams(TabroTable::Params{.columns = {}, .fitRows = true});
 }

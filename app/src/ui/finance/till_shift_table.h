@@ -195,6 +195,7 @@ private:
     void _refreshActions();
     void _refreshSummary();
     void _refreshBody();
+    void _refreshChoice();
     void _refreshBar();
     QWidget* _summaryPanel();
     TabroTableRow _tableRow(int index);
@@ -207,7 +208,7 @@ private:
     std::function<void(const QString&)> _onOpen;
 
     QList<QJsonObject> _rows;
-    // Of each row: has totals; its id.
+    // Of each row: 1 it has totals, 2 money not yet laid out; and its id.
     std::vector<char> _totals;
     QStringList _ids;
     QHash<QString, int> _rowOf;
