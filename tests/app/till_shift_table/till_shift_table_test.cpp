@@ -11,6 +11,7 @@
 #include "ui/common/page.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/till_shift_table.h"
+#include "widgets/context_menu.h"
 #include "widgets/controls.h"
 
 #include <QScrollArea>
@@ -106,9 +107,11 @@ private Q_SLOTS:
         QVERIFY(t.ui().shows(u"tsSummaryHint"_qs));
         TillShiftGrid* grid = t.table->table();
         QCOMPARE(grid->row(2).key, u"tsRow-s1"_qs);
-        grid->row(2).onTick(true);
-        grid->row(0).onTick(true);
-        grid->row(1).onTick(true);
+        // As the table does: the handler is copied first, since a tick makes the rows anew.
+        for (const int row : {2, 0, 1}) {
+            const auto tick = grid->row(row).onTick;
+            tick(true);
+        }
         QVERIFY(t.s.server().waitForRequest("GET", summaryPath, 3));
         const QList<FakeRequest> asked = t.s.server().requests("GET", summaryPath);
         QCOMPARE(idsOf(asked[0]), (QStringList{u"s1"_qs}));
@@ -257,7 +260,8 @@ private Q_SLOTS:
         QCOMPARE(t.table->statusCell(t.table->rows()[2]).tone, TabroStatus::attention);
 
         // A tap opens the shift.
-        grid->row(1).onTap();
+        const auto tap = grid->row(1).onTap;
+        tap();
         QCOMPARE(t.opened, (QStringList{u"zero"_qs}));
     }
 
@@ -329,7 +333,13 @@ private Q_SLOTS:
         t.s.server().on("POST", b + "/till-sessions/s3/print",
                         FakeResponse::error(403, u"FORBIDDEN"_qs, u"Нет прав на печать"_qs));
 
-        t.table->act(t.table->rows()[1], u"print"_qs);
+        // Through the row menu at the pointer.
+        TillShiftGrid* grid = t.table->table();
+        QCOMPARE(grid->row(1).key, u"tsRow-s1"_qs);
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->lineRect(1).center());
+        QTRY_VERIFY(t.ui().find<TabroMenuPoint>(u"tsMenuPrint"_qs));
+        QCOMPARE(t.ui().find<TabroMenuPoint>(u"tsMenuPrint"_qs)->accessibleName(), u"Напечатать Z-отчёт"_qs);
+        QTest::keyClick(t.ui().find<TabroMenuPoint>(u"tsMenuPrint"_qs), Qt::Key_Space);
         QTRY_COMPARE(t.s.message().value_or(PageMessage{}).text, u"Отправлено на принтер: A, B"_qs);
         const FakeRequest sent = t.s.server().requests("POST", b + "/till-sessions/s1/print").first();
         QCOMPARE(sent.json(), QJsonValue(QJsonObject{}));
@@ -415,6 +425,14 @@ private Q_SLOTS:
             gate.release();
             QTRY_VERIFY(t.ui().enabled(u"tsOpenSummary"_qs));
             QCOMPARE(t.ui().text(u"tsBarSales"_qs), u"Продажи: 4\u00a0321\u00a0₸"_qs);
+            // A right click on a card opens its menu.
+            QTest::mouseClick(cards, Qt::RightButton, {}, cards->rowRect(0).center());
+            QTRY_VERIFY(t.ui().find<TabroMenuPoint>(u"tsMenuDishes"_qs));
+            QTest::keyClick(t.ui().find<TabroMenuPoint>(u"tsMenuDishes"_qs), Qt::Key_Space);
+            QTRY_VERIFY(!t.ui().find<TabroMenuPoint>(u"tsMenuDishes"_qs));
+            const std::optional<ReportRequest> dishes = takePivotPreset(t.s.c());
+            QVERIFY(dishes && dishes->filters);
+            QCOMPARE(dishes->filters->value(u"tillShift"_qs).value(0).key, u"s3"_qs);
             // A tap beside the box opens the shift.
             QTest::mouseClick(cards, Qt::LeftButton, {}, cards->rowRect(0).center() + QPoint(100, 0));
             QCOMPARE(t.opened, (QStringList{u"s3"_qs}));

@@ -25,12 +25,12 @@
 #include "ui/finance/till_window_parts.h"
 #include "ui/reports/report_export.h"
 #include "widgets/components.h"
+#include "widgets/context_menu.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -226,7 +226,6 @@ constexpr int kLineH = 18;
 } // namespace
 
 TillShiftCards::TillShiftCards(Source source, QWidget* parent) : TabroPaintedList(parent), _source(std::move(source)) {
-    setContextMenuPolicy(Qt::DefaultContextMenu);
     rowsChanged();
 }
 
@@ -333,16 +332,6 @@ void TillShiftCards::pressRow(int row, int cell) {
         _source.onTap(row);
 }
 
-void TillShiftCards::contextMenuEvent(QContextMenuEvent* event) {
-    const int row = rowAt(event->pos());
-    if (row < 0 || !_source.onMenu) {
-        TabroPaintedList::contextMenuEvent(event);
-        return;
-    }
-    event->accept();
-    _source.onMenu(row, event->globalPos());
-}
-
 // ---- The table
 
 TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QList<QJsonObject>> shifts, bool network,
@@ -406,7 +395,12 @@ TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QLi
     list->addWidget(_narrowLine);
     _cards = new TillShiftCards(TillShiftCards::Source{});
     _cards->setObjectName(u"tsCards"_s);
-    list->addWidget(_cards);
+    // A right click or a long press on a card opens its menu at the pointer.
+    list->addWidget(new TabroMenuRegion(_cards, [this](const QPoint& at) {
+        const int row = _cards->rowAt(_cards->mapFromGlobal(at));
+        if (row >= 0 && row < _ids.size())
+            spawn(menu(_ids[row], at), u"till shift menu"_s);
+    }));
     list->addStretch(1);
     narrow->addWidget(plainScroll(listInner, u"tsList"_s), 1);
     auto* barHolder = new QWidget(_narrowBox);
@@ -1073,9 +1067,7 @@ void TillShiftTable::_refreshBody() {
                 [this](int index) {
                     if (_onOpen)
                         _onOpen(_ids[index]);
-                },
-            .onMenu = [this](int index,
-                             QPoint at) { spawn(menu(_ids[index], at), u"till shift menu"_s); }};
+                }};
         _cards->setSource(std::move(source));
     }
     // The hidden view lets go of rows it no longer matches.

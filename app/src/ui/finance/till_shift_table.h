@@ -85,7 +85,6 @@ public:
         std::function<bool(int index)> ticked;
         std::function<void(int index)> onTick;
         std::function<void(int index)> onTap;
-        std::function<void(int index, QPoint globalPos)> onMenu;
     };
     explicit TillShiftCards(Source source, QWidget* parent = nullptr);
     void setSource(Source source);
@@ -105,7 +104,6 @@ protected:
     int cellUnder(int row, const QPoint& at) const override;
     bool pressable(int row, int cell) const override;
     void pressRow(int row, int cell) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     Source _source;
