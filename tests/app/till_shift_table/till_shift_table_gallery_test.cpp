@@ -8,6 +8,8 @@
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/till_shift_table.h"
 
+#include <QJsonDocument>
+
 using namespace till;
 
 namespace {
@@ -76,10 +78,13 @@ private Q_SLOTS:
         const QString html = QString::fromUtf8(SavedFiles::read(saved));
         QVERIFY(html.contains(u"Kaspi QR &lt;QR&gt;"_qs));
         QVERIFY(html.contains(u"Возвраты &amp; отмены"_qs));
-        // The print left the sample shift as it was.
-        for (const QJsonObject& shift : table->rows())
-            if (shift.value("id") == u"ts-1001")
-                QVERIFY(!shift.contains("printers"));
+        // The prints left the sample shifts as they were.
+        for (const QString& id : {u"ts-1001"_qs, u"ts-1002"_qs}) {
+            FakeRequest read{.method = "GET", .path = b + u"/till-sessions/"_qs + id};
+            const QJsonObject record = QJsonDocument::fromJson(s.stand->answer(read).body).object();
+            QCOMPARE(record.value("id").toString(), id);
+            QVERIFY(!record.contains("printers") && !record.contains("lines"));
+        }
     }
 
     void shots_data() { Gallery::rows(); }

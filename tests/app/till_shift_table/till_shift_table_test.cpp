@@ -9,6 +9,7 @@
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
+#include "ui/finance/till_custody_screen.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/till_shift_table.h"
 #include "widgets/context_menu.h"
@@ -358,6 +359,31 @@ private Q_SLOTS:
         t.table->act(t.table->rows()[2], u"print"_qs);
         QTRY_COMPARE(t.s.message().value_or(PageMessage{}).text, u"Нет прав на печать"_qs);
         QCOMPARE(files.dialogs.asked().size(), 1);
+    }
+
+    // The windows of the chosen shifts: the journal in ticking order, the consumption in the
+    // table's; custody opens the cash custody page on the shift's branch.
+    void windows() {
+        Table t(threeShifts());
+        t.s.server().on("GET", summaryPath, FakeResponse::json(summary(u"1.00"_qs)));
+        t.s.server().on("GET", b + "/till-sessions/journal", FakeResponse::json(QJsonObject{{"rows", QJsonArray{}}}));
+        t.s.server().on("GET", b + "/till-sessions/consumption", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        t.table->toggle(u"s1"_qs);
+        t.table->toggle(u"s3"_qs);
+        t.ui().press(u"tsJournal"_qs);
+        QVERIFY(t.s.server().waitForRequest("GET", b + "/till-sessions/journal"));
+        QCOMPARE(idsOf(t.s.server().requests("GET", b + "/till-sessions/journal").first()),
+                 (QStringList{u"s1"_qs, u"s3"_qs}));
+        t.ui().press(u"tsConsumption"_qs);
+        QVERIFY(t.s.server().waitForRequest("GET", b + "/till-sessions/consumption"));
+        QCOMPARE(idsOf(t.s.server().requests("GET", b + "/till-sessions/consumption").first()),
+                 (QStringList{u"s3"_qs, u"s1"_qs}));
+        t.table->act(t.table->rows().first(), u"custody"_qs);
+        QTRY_VERIFY(t.s.window->findChild<TillCustodyScreen*>());
+        auto* custody = t.s.window->findChild<TillCustodyScreen*>();
+        QCOMPARE(custody->restaurantId(), std::optional<QString>(u"r1"_qs));
+        QVERIFY(t.ui().find(u"tsCustodyPage"_qs));
+        QVERIFY(allAnswered(*t.s.c().api().client()));
     }
 
     // The file: the 14 heads, full names, the amounts as numbers (an empty cell for none), a
