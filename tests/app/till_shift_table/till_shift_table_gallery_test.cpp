@@ -66,13 +66,13 @@ private Q_SLOTS:
         QTRY_COMPARE(s.ui.text(u"tsSalesValue"_qs), u"663\u00a0250,50\u00a0₸"_qs);
         SavedFiles files(s.c());
         for (const QJsonObject& shift : table->rows())
-            if (shift.value("id") == u"ts-1002")
+            if (shift.value("id").toString() == u"ts-1002")
                 table->act(shift, u"print"_qs);
         QTRY_COMPARE(MessageArea::of(s.window.get())->shown().value_or(PageMessage{}).text,
                      u"Отправлено на принтер: Касса 1 (Абая), Кухня"_qs);
         const QString saved = files.next(u"x.html"_qs);
         for (const QJsonObject& shift : table->rows())
-            if (shift.value("id") == u"ts-1001")
+            if (shift.value("id").toString() == u"ts-1001")
                 table->act(shift, u"print"_qs);
         QTRY_VERIFY(QFile::exists(saved));
         const QString html = QString::fromUtf8(SavedFiles::read(saved));
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(html.contains(u"Возвраты &amp; отмены"_qs));
         // The prints left the sample shifts as they were.
         for (const QString& id : {u"ts-1001"_qs, u"ts-1002"_qs}) {
-            FakeRequest read{.method = "GET", .path = b + u"/till-sessions/"_qs + id};
+            FakeRequest read{.method = "GET", .path = QString(b + u"/till-sessions/"_qs + id)};
             const QJsonObject record = QJsonDocument::fromJson(s.stand->answer(read).body).object();
             QCOMPARE(record.value("id").toString(), id);
             QVERIFY(!record.contains("printers") && !record.contains("lines"));

@@ -16,6 +16,7 @@
 #include "widgets/controls.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace till;
 
@@ -34,8 +35,8 @@ QJsonObject shift(const QString& id, int number, const QString& day, QJsonObject
                      {"status", "CLOSED"},
                      {"restaurantId", "r1"},
                      {"businessDate", day},
-                     {"openedAt", day + u"T04:00:00Z"_qs},
-                     {"closedAt", day + u"T16:30:00Z"_qs},
+                     {"openedAt", QString(day + u"T04:00:00Z"_qs)},
+                     {"closedAt", QString(day + u"T16:30:00Z"_qs)},
                      {"cashierName", "Иванова Айгерим Сериковна"},
                      {"cashierUserId", "u-ivanova"},
                      {"openingCounted", "20000.00"},
@@ -338,9 +339,9 @@ private Q_SLOTS:
         TillShiftGrid* grid = t.table->table();
         QCOMPARE(grid->row(1).key, u"tsRow-s1"_qs);
         QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->lineRect(1).center());
-        QTRY_VERIFY(t.ui().find<TabroMenuPoint>(u"tsMenuPrint"_qs));
-        QCOMPARE(t.ui().find<TabroMenuPoint>(u"tsMenuPrint"_qs)->accessibleName(), u"Напечатать Z-отчёт"_qs);
-        QTest::keyClick(t.ui().find<TabroMenuPoint>(u"tsMenuPrint"_qs), Qt::Key_Space);
+        QTRY_VERIFY(t.ui().find<TabroMenuPoint>(u"menu-tsMenuPrint"_qs));
+        QCOMPARE(t.ui().find<TabroMenuPoint>(u"menu-tsMenuPrint"_qs)->accessibleName(), u"Напечатать Z-отчёт"_qs);
+        QTest::keyClick(t.ui().find<TabroMenuPoint>(u"menu-tsMenuPrint"_qs), Qt::Key_Space);
         QTRY_COMPARE(t.s.message().value_or(PageMessage{}).text, u"Отправлено на принтер: A, B"_qs);
         const FakeRequest sent = t.s.server().requests("POST", b + "/till-sessions/s1/print").first();
         QCOMPARE(sent.json(), QJsonValue(QJsonObject{}));
@@ -453,9 +454,9 @@ private Q_SLOTS:
             QCOMPARE(t.ui().text(u"tsBarSales"_qs), u"Продажи: 4\u00a0321\u00a0₸"_qs);
             // A right click on a card opens its menu.
             QTest::mouseClick(cards, Qt::RightButton, {}, cards->rowRect(0).center());
-            QTRY_VERIFY(t.ui().find<TabroMenuPoint>(u"tsMenuDishes"_qs));
-            QTest::keyClick(t.ui().find<TabroMenuPoint>(u"tsMenuDishes"_qs), Qt::Key_Space);
-            QTRY_VERIFY(!t.ui().find<TabroMenuPoint>(u"tsMenuDishes"_qs));
+            QTRY_VERIFY(t.ui().find<TabroMenuPoint>(u"menu-tsMenuDishes"_qs));
+            QTest::keyClick(t.ui().find<TabroMenuPoint>(u"menu-tsMenuDishes"_qs), Qt::Key_Space);
+            QTRY_VERIFY(!t.ui().find<TabroMenuPoint>(u"menu-tsMenuDishes"_qs));
             const std::optional<ReportRequest> dishes = takePivotPreset(t.s.c());
             QVERIFY(dishes && dishes->filters);
             QCOMPARE(dishes->filters->value(u"tillShift"_qs).value(0).key, u"s3"_qs);

@@ -831,6 +831,8 @@ void TillShiftTable::_refreshActions() {
     }
     button(t.tsExcel(), TabroIcon::named(u"download"), u"tsExcel"_s, !_rows.isEmpty(), [this] { _excel(); });
     slot->addWidget(row);
+    // Added to a shown column: shown now, not a turn later.
+    row->show();
     _actions = row;
 }
 
@@ -843,7 +845,9 @@ QWidget* TillShiftTable::_summaryPanel() {
     column->setSpacing(10);
     auto* head = new QHBoxLayout;
     head->setSpacing(12);
-    head->addWidget(tabroPlainLabel(t.tsSummaryTitle(), 16, 700, theme.neutrals.text, u"tsSummaryTitle"_s));
+    QLabel* title = tabroPlainLabel(t.tsSummaryTitle(), 16, 700, theme.neutrals.text, u"tsSummaryTitle"_s);
+    title->setWordWrap(false);
+    head->addWidget(title);
     if (!_selected.isEmpty())
         head->addWidget(tabroPlainLabel(t.tsSelected(int(_selected.size())), 14, 400, theme.neutrals.muted,
                                         u"tsSelected"_s));
@@ -894,6 +898,7 @@ void TillShiftTable::_refreshSummary() {
         return;
     _summaryWidget = _summaryPanel();
     _wideSummary->addWidget(_summaryWidget);
+    _summaryWidget->show();
 }
 
 void TillShiftTable::_refreshBar() {
@@ -929,6 +934,7 @@ void TillShiftTable::_refreshBar() {
     auto* bar = new TabroCard(TabroCardParams{.child = inner, .padding = QMargins(16, 10, 12, 10)});
     bar->setObjectName(u"tsBar"_s);
     _barSlot->addWidget(bar);
+    bar->show();
     _bar = bar;
 }
 
