@@ -123,6 +123,15 @@ QScrollArea* plainScroll(QWidget* inner, const QString& key) {
     return scroll;
 }
 
+// A place in a column for parts made anew on each refresh.
+QVBoxLayout* slotIn(QVBoxLayout* column, Qt::Alignment alignment = {}) {
+    auto* holder = new QWidget;
+    auto* slot = new QVBoxLayout(holder);
+    slot->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(holder, 0, alignment);
+    return slot;
+}
+
 void dropChildren(QVBoxLayout* slot) {
     while (QLayoutItem* item = slot->takeAt(0)) {
         if (QWidget* old = item->widget())
@@ -350,18 +359,9 @@ TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QLi
     auto* wide = new QVBoxLayout(_wideBox);
     wide->setContentsMargins(0, 0, 0, 0);
     wide->setSpacing(12);
-    auto* headHolder = new QWidget(_wideBox);
-    _wideHead = new QVBoxLayout(headHolder);
-    _wideHead->setContentsMargins(0, 0, 0, 0);
-    wide->addWidget(headHolder, 0, Qt::AlignLeft);
-    auto* actionsHolder = new QWidget(_wideBox);
-    _wideActions = new QVBoxLayout(actionsHolder);
-    _wideActions->setContentsMargins(0, 0, 0, 0);
-    wide->addWidget(actionsHolder);
-    auto* summaryHolder = new QWidget(_wideBox);
-    _wideSummary = new QVBoxLayout(summaryHolder);
-    _wideSummary->setContentsMargins(0, 0, 0, 0);
-    wide->addWidget(summaryHolder);
+    _wideHead = slotIn(wide, Qt::AlignLeft);
+    _wideActions = slotIn(wide);
+    _wideSummary = slotIn(wide);
     _wideLine = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"tsLine"_s);
     wide->addWidget(_wideLine);
     _table = new TillShiftGrid(TabroTable::Params{.columns = {}, .fitRows = true}, {}, {});
@@ -384,10 +384,7 @@ TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QLi
     auto* list = new QVBoxLayout(listInner);
     list->setContentsMargins(0, 0, 0, 8);
     list->setSpacing(10);
-    auto* narrowActionsHolder = new QWidget(listInner);
-    _narrowActions = new QVBoxLayout(narrowActionsHolder);
-    _narrowActions->setContentsMargins(0, 0, 0, 0);
-    list->addWidget(narrowActionsHolder);
+    _narrowActions = slotIn(list);
     _hint = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"tsPickHint"_s);
     _hint->setWordWrap(true);
     list->addWidget(_hint);
@@ -403,10 +400,7 @@ TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QLi
     }));
     list->addStretch(1);
     narrow->addWidget(plainScroll(listInner, u"tsList"_s), 1);
-    auto* barHolder = new QWidget(_narrowBox);
-    _barSlot = new QVBoxLayout(barHolder);
-    _barSlot->setContentsMargins(0, 0, 0, 0);
-    narrow->addWidget(barHolder);
+    _barSlot = slotIn(narrow);
     _stack->addWidget(_narrowBox);
 
     _sortRows();
