@@ -88,8 +88,8 @@ template <int Width> struct Shown {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         table = new TillShiftTable(
-            signedIn().controller(), parsed(), false, [](const QString&) { return QStringLiteral("Абая"); }, nullptr,
-            [](const QString&) {});
+            signedIn().controller(), parsed(), false, [](const QString&) { return QStringLiteral("Абая"); },
+            nullptr, [](const QString&) {});
         layout->addWidget(table);
         window.show();
         scroll = table->findChild<QScrollArea*>(Width >= TillShiftTable::wideFrom ? QStringLiteral("tsScroll")
@@ -101,8 +101,9 @@ template <int Width> struct Shown {
 using ShownWide = Shown<1400>;
 using ShownNarrow = Shown<600>;
 
-const char* const kHeads[] = {"", "День", "Смена", "Время", "Кассир", "Принял", "На начало", "Наличными",
-                              "Безналичными", "Без выручки", "Внесения", "Изъятия", "Сдано", "На конец", "Состояние"};
+const char* const kHeads[] = {"",         "День",      "Смена",     "Время",        "Кассир",
+                              "Принял",   "На начало", "Наличными", "Безналичными", "Без выручки",
+                              "Внесения", "Изъятия",   "Сдано",     "На конец",     "Состояние"};
 
 // The plain view: the same cells as texts, every one made, in a sorting proxy.
 struct Plain {
@@ -225,17 +226,17 @@ BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        benchVerdict("5,000 till shifts in the wide table, the answer to the first painted frame", "wide first frame",
-                     "plain first frame", kBenchScrollLimit);
-        benchVerdict("5,000 till shifts as cards, the answer to the first painted frame", "narrow first frame",
-                     "plain first frame", kBenchScrollLimit);
-        benchVerdict("5,000 till shifts in the wide table, choosing all to the repainted frame", "wide choose all",
-                     "plain choose all", kBenchScrollLimit);
+        benchVerdict("5,000 till shifts in the wide table, the answer to the first painted frame",
+                     "wide first frame", "plain first frame", kBenchScrollLimit);
+        benchVerdict("5,000 till shifts as cards, the answer to the first painted frame",
+                     "narrow first frame", "plain first frame", kBenchScrollLimit);
+        benchVerdict("5,000 till shifts in the wide table, choosing all to the repainted frame",
+                     "wide choose all", "plain choose all", kBenchScrollLimit);
         benchVerdict("5,000 till shifts as cards, choosing all to the repainted frame", "narrow choose all",
                      "plain choose all", kBenchScrollLimit);
         benchVerdict("5,000 till shifts in the wide table, scrolling end to end (per frame)", "wide scroll",
                      "plain scroll", kBenchScrollLimit);
-        benchVerdict("5,000 till shifts as cards, scrolling end to end (per frame)", "narrow scroll", "plain scroll",
-                     kBenchScrollLimit);
+        benchVerdict("5,000 till shifts as cards, scrolling end to end (per frame)", "narrow scroll",
+                     "plain scroll", kBenchScrollLimit);
     });
 }

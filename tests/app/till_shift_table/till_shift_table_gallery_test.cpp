@@ -22,7 +22,9 @@ struct Stand {
     std::unique_ptr<QWidget> window;
     ScreenHarness ui;
     Stand() {
-        const FakeHandler forward = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
+        const FakeHandler forward = [stand = stand](const FakeRequest& request) {
+            return stand->answer(request);
+        };
         f->server.setFallback(forward);
         for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
             f->server.on(method, b + "/**", forward);
@@ -100,7 +102,8 @@ private Q_SLOTS:
             table->toggle(u"ts-1004"_qs);
             QTRY_VERIFY(table->summary().has_value());
             QVERIFY(allAnswered(*s.c().api().client()));
-            QVERIFY(gallery.shoot(s.window.get(), width > 1000 ? u"till_shift_table_wide"_qs : u"till_shift_table_narrow"_qs));
+            QVERIFY(gallery.shoot(s.window.get(), width > 1000 ? u"till_shift_table_wide"_qs
+                                                               : u"till_shift_table_narrow"_qs));
         }
     }
 };

@@ -24,8 +24,8 @@ namespace {
 const QString summaryPath = b + "/till-sessions/summary";
 
 QJsonObject totals(const QString& cash = u"1000.00"_qs) {
-    return QJsonObject{{"salesCash", cash},    {"salesNonCash", "2500.50"}, {"noRevenue", "0.00"},
-                       {"cashIn", "300.00"},   {"cashOut", "-150.00"},      {"handedOver", "1000.00"}};
+    return QJsonObject{{"salesCash", cash},  {"salesNonCash", "2500.50"}, {"noRevenue", "0.00"},
+                       {"cashIn", "300.00"}, {"cashOut", "-150.00"},      {"handedOver", "1000.00"}};
 }
 
 // A closed shift of Абая with totals, opened on the given day at 09:00 Almaty time.
@@ -53,8 +53,8 @@ QJsonObject shift(const QString& id, int number, const QString& day, QJsonObject
 }
 
 QJsonObject summary(const QString& net) {
-    return QJsonObject{{"salesNet", net},     {"salesCash", "1000.00"}, {"salesNonCash", "2500.50"},
-                       {"noRevenue", "0.00"}, {"cashIn", "300.00"},     {"cashOut", "150.00"},
+    return QJsonObject{{"salesNet", net},         {"salesCash", "1000.00"}, {"salesNonCash", "2500.50"},
+                       {"noRevenue", "0.00"},     {"cashIn", "300.00"},     {"cashOut", "150.00"},
                        {"handedOver", "1000.00"}, {"cashLeft", "-20.00"}};
 }
 
@@ -195,9 +195,11 @@ private Q_SLOTS:
         t.table->toggle(u"bare"_qs);
         QVERIFY(!t.table->selected().contains(u"bare"_qs));
         const QJsonObject bareShift = t.table->rows().first();
-        QCOMPARE(labels(t.table->menuEntries(bareShift)), (QStringList{u"open"_qs, u"custody"_qs, u"print"_qs}));
+        QCOMPARE(labels(t.table->menuEntries(bareShift)),
+                 (QStringList{u"open"_qs, u"custody"_qs, u"print"_qs}));
         QCOMPARE(labels(t.table->menuEntries(t.table->rows()[1])),
-                 (QStringList{u"open"_qs, u"receipts"_qs, u"dishes"_qs, u"consumption"_qs, u"custody"_qs, u"print"_qs}));
+                 (QStringList{u"open"_qs, u"receipts"_qs, u"dishes"_qs, u"consumption"_qs, u"custody"_qs,
+                              u"print"_qs}));
         QVERIFY(allAnswered(*t.s.c().api().client()));
     }
 
@@ -222,8 +224,9 @@ private Q_SLOTS:
         QVERIFY(!t.ui().enabled(u"tsSelectAll"_qs));
         QVERIFY(!t.ui().enabled(u"tsExcel"_qs));
         // Shifts without any totals: the file, but nothing to choose.
-        t.table->setShifts(QList<QJsonObject>{shift(u"bare"_qs, 1, u"2026-12-19"_qs, {{"totals", QJsonValue::Null}})},
-                           false);
+        t.table->setShifts(
+            QList<QJsonObject>{shift(u"bare"_qs, 1, u"2026-12-19"_qs, {{"totals", QJsonValue::Null}})},
+            false);
         QVERIFY(!t.ui().enabled(u"tsSelectAll"_qs));
         QVERIFY(t.ui().enabled(u"tsExcel"_qs));
         QVERIFY(t.ui().shows(u"tsTableCard"_qs) && !t.ui().shows(u"tsLine"_qs));
@@ -233,16 +236,18 @@ private Q_SLOTS:
     // a closed one shows both times; the laid-out badge stands only above zero; in network mode
     // the branch follows the number, empty for a branch the list lacks.
     void rowTexts() {
-        Table t(QList<QJsonObject>{shift(u"open"_qs, 7, u"2026-12-20"_qs,
-                                         {{"status", "OPEN"}, {"closedAt", QJsonValue::Null}, {"undistributed", "150.00"}}),
-                                   shift(u"zero"_qs, 6, u"2026-12-19"_qs, {{"status", "ACCEPTED"},
-                                                                           {"acceptedByName", "Сейтова Алия Маратовна"}}),
-                                   shift(u"far"_qs, 5, u"2026-12-18"_qs, {{"restaurantId", "r9"}})},
-                1280, true);
+        Table t(
+            QList<QJsonObject>{
+                shift(u"open"_qs, 7, u"2026-12-20"_qs,
+                      {{"status", "OPEN"}, {"closedAt", QJsonValue::Null}, {"undistributed", "150.00"}}),
+                shift(u"zero"_qs, 6, u"2026-12-19"_qs,
+                      {{"status", "ACCEPTED"}, {"acceptedByName", "Сейтова Алия Маратовна"}}),
+                shift(u"far"_qs, 5, u"2026-12-18"_qs, {{"restaurantId", "r9"}})},
+            1280, true);
         TillShiftGrid* grid = t.table->table();
         const QJsonObject open = t.table->rows()[0];
-        QCOMPARE(grid->row(0).cells.mid(1, 5), (QStringList{u"20 декабря"_qs, u"Смена № 7, Абая"_qs, u"09:00, идёт"_qs,
-                                                            u"Иванова А."_qs, QString()}));
+        QCOMPARE(grid->row(0).cells.mid(1, 5), (QStringList{u"20 декабря"_qs, u"Смена № 7, Абая"_qs,
+                                                            u"09:00, идёт"_qs, u"Иванова А."_qs, QString()}));
         QCOMPARE(grid->row(0).cells[14], u"Открыта"_qs);
         const TillShiftStatus openStatus = t.table->statusCell(open);
         QCOMPARE(openStatus.tone, TabroStatus::neutral);
@@ -276,7 +281,8 @@ private Q_SLOTS:
         Signed s({u"dds.view"_qs});
         QStringList places;
         auto* holder = new QWidget;
-        new PageScope(holder, PageScopeData{.title = u"Финансы"_qs, .wide = true,
+        new PageScope(holder, PageScopeData{.title = u"Финансы"_qs,
+                                            .wide = true,
                                             .open = [&places](const QString& place) { places << place; }});
         auto* column = new QVBoxLayout(holder);
         auto* table = new TillShiftTable(
@@ -299,7 +305,8 @@ private Q_SLOTS:
         // 04:00 UTC on the 16th is still the 15th here.
         QCOMPARE(asked->to, QDate(2026, 12, 15));
         QCOMPARE(asked->rows, std::optional<QStringList>(QStringList{u"item"_qs}));
-        QCOMPARE(asked->measures, std::optional<QStringList>(QStringList{u"quantity"_qs, u"revenue"_qs, u"refunds"_qs}));
+        QCOMPARE(asked->measures,
+                 std::optional<QStringList>(QStringList{u"quantity"_qs, u"revenue"_qs, u"refunds"_qs}));
         QVERIFY(!asked->columns);
         const QList<ReportFilterEntry> entries = asked->filters->value(u"tillShift"_qs);
         QCOMPARE(asked->filters->size(), 1);
@@ -311,7 +318,8 @@ private Q_SLOTS:
         QCOMPARE(places, (QStringList{u"reports"_qs}));
 
         // An open shift runs to today.
-        table->dishes({shift(u"o"_qs, 4, u"2026-12-18"_qs, {{"status", "OPEN"}, {"closedAt", QJsonValue::Null}})});
+        table->dishes(
+            {shift(u"o"_qs, 4, u"2026-12-18"_qs, {{"status", "OPEN"}, {"closedAt", QJsonValue::Null}})});
         const std::optional<ReportRequest> open = takePivotPreset(s.c());
         QVERIFY(open);
         QCOMPARE(open->from, QDate(2026, 12, 18));
@@ -322,16 +330,18 @@ private Q_SLOTS:
     // The server's printers: their names, no page. No printers: the lines as a page, "<" and
     // "&" escaped, saved through the file seam. A refusal is shown and nothing is printed.
     void printing() {
-        Table t(QList<QJsonObject>{shift(u"s1"_qs, 11, u"2026-12-19"_qs),
-                                   shift(u"s2"_qs, 12, u"2026-12-20"_qs,
-                                         {{"status", "OPEN"}, {"closedAt", QJsonValue::Null}}),
-                                   shift(u"s3"_qs, 10, u"2026-12-18"_qs)});
+        Table t(QList<QJsonObject>{
+            shift(u"s1"_qs, 11, u"2026-12-19"_qs),
+            shift(u"s2"_qs, 12, u"2026-12-20"_qs, {{"status", "OPEN"}, {"closedAt", QJsonValue::Null}}),
+            shift(u"s3"_qs, 10, u"2026-12-18"_qs)});
         SavedFiles files(t.s.c());
-        t.s.server().on("POST", b + "/till-sessions/s1/print",
-                        FakeResponse::json(QJsonObject{{"printers", QJsonArray{"A", "B"}}, {"lines", QJsonArray{"x"}}}));
-        t.s.server().on("POST", b + "/till-sessions/s2/print",
-                        FakeResponse::json(QJsonObject{{"printers", QJsonArray{}},
-                                                       {"lines", QJsonArray{"Итог <нал> & безнал", "a > b"}}}));
+        t.s.server().on(
+            "POST", b + "/till-sessions/s1/print",
+            FakeResponse::json(QJsonObject{{"printers", QJsonArray{"A", "B"}}, {"lines", QJsonArray{"x"}}}));
+        t.s.server().on(
+            "POST", b + "/till-sessions/s2/print",
+            FakeResponse::json(QJsonObject{{"printers", QJsonArray{}},
+                                           {"lines", QJsonArray{"Итог <нал> & безнал", "a > b"}}}));
         t.s.server().on("POST", b + "/till-sessions/s3/print",
                         FakeResponse::error(403, u"FORBIDDEN"_qs, u"Нет прав на печать"_qs));
 
@@ -340,7 +350,8 @@ private Q_SLOTS:
         QCOMPARE(grid->row(1).key, u"tsRow-s1"_qs);
         QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->lineRect(1).center());
         QTRY_VERIFY(t.ui().find<TabroMenuPoint>(u"menu-tsMenuPrint"_qs));
-        QCOMPARE(t.ui().find<TabroMenuPoint>(u"menu-tsMenuPrint"_qs)->accessibleName(), u"Напечатать Z-отчёт"_qs);
+        QCOMPARE(t.ui().find<TabroMenuPoint>(u"menu-tsMenuPrint"_qs)->accessibleName(),
+                 u"Напечатать Z-отчёт"_qs);
         QTest::keyClick(t.ui().find<TabroMenuPoint>(u"menu-tsMenuPrint"_qs), Qt::Key_Space);
         QTRY_COMPARE(t.s.message().value_or(PageMessage{}).text, u"Отправлено на принтер: A, B"_qs);
         const FakeRequest sent = t.s.server().requests("POST", b + "/till-sessions/s1/print").first();
@@ -367,8 +378,10 @@ private Q_SLOTS:
     void windows() {
         Table t(threeShifts());
         t.s.server().on("GET", summaryPath, FakeResponse::json(summary(u"1.00"_qs)));
-        t.s.server().on("GET", b + "/till-sessions/journal", FakeResponse::json(QJsonObject{{"rows", QJsonArray{}}}));
-        t.s.server().on("GET", b + "/till-sessions/consumption", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        t.s.server().on("GET", b + "/till-sessions/journal",
+                        FakeResponse::json(QJsonObject{{"rows", QJsonArray{}}}));
+        t.s.server().on("GET", b + "/till-sessions/consumption",
+                        FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
         t.table->toggle(u"s1"_qs);
         t.table->toggle(u"s3"_qs);
         t.ui().press(u"tsJournal"_qs);
@@ -391,7 +404,8 @@ private Q_SLOTS:
     // server text in an amount kept as text, the status label.
     void spreadsheet() {
         Table t(QList<QJsonObject>{shift(u"s1"_qs, 11, u"2026-12-19"_qs,
-                                         {{"acceptedByName", "Сейтова Алия Маратовна"}, {"openingCounted", "=1+2"},
+                                         {{"acceptedByName", "Сейтова Алия Маратовна"},
+                                          {"openingCounted", "=1+2"},
                                           {"status", "NEEDS_REVIEW"}}),
                                    shift(u"s2"_qs, 12, u"2026-12-18"_qs, {{"totals", QJsonValue::Null}})});
         SavedFiles files(t.s.c());
@@ -404,9 +418,10 @@ private Q_SLOTS:
         QStringList heads;
         for (const Cell& cell : sheet.rows[0])
             heads << cell.text;
-        QCOMPARE(heads, (QStringList{u"День"_qs, u"Смена"_qs, u"Время"_qs, u"Кассир"_qs, u"Принял"_qs, u"На начало"_qs,
-                                     u"Наличными"_qs, u"Безналичными"_qs, u"Без выручки"_qs, u"Внесения"_qs,
-                                     u"Изъятия"_qs, u"Сдано"_qs, u"На конец"_qs, u"Состояние"_qs}));
+        QCOMPARE(heads,
+                 (QStringList{u"День"_qs, u"Смена"_qs, u"Время"_qs, u"Кассир"_qs, u"Принял"_qs,
+                              u"На начало"_qs, u"Наличными"_qs, u"Безналичными"_qs, u"Без выручки"_qs,
+                              u"Внесения"_qs, u"Изъятия"_qs, u"Сдано"_qs, u"На конец"_qs, u"Состояние"_qs}));
         const auto first = cellsOf(sheet.rows[1]);
         QCOMPARE(first.value("A"), (ReadCell{u"19 декабря"_qs, false}));
         QCOMPARE(first.value("B"), (ReadCell{u"Смена № 11"_qs, false}));
@@ -440,7 +455,8 @@ private Q_SLOTS:
             const TillShiftCard& card = cards->card(at);
             QCOMPARE(card.title, u"Смена № 12"_qs);
             QCOMPARE(card.line, u"18 декабря · 09:00-21:30 · Иванова А."_qs);
-            QCOMPARE(card.amounts, (QStringList{u"Наличными: 1\u00a0000\u00a0₸"_qs, u"Безналичными: 2\u00a0500,50\u00a0₸"_qs}));
+            QCOMPARE(card.amounts, (QStringList{u"Наличными: 1\u00a0000\u00a0₸"_qs,
+                                                u"Безналичными: 2\u00a0500,50\u00a0₸"_qs}));
             FakeHold gate;
             t.s.server().on("GET", summaryPath, FakeResponse::json(summary(u"4321.00"_qs)).held(gate));
             QTest::mouseClick(cards, Qt::LeftButton, {}, cards->pickRect(at).center());
@@ -482,7 +498,8 @@ private Q_SLOTS:
     // The shifts page in table mode: its head shows once, over a narrow table and inside a wide one.
     void pageHead() {
         Signed s({u"dds.view"_qs});
-        s.server().on("GET", b + "/till-sessions", FakeResponse::json(list({shift(u"s1"_qs, 11, u"2026-12-19"_qs)})));
+        s.server().on("GET", b + "/till-sessions",
+                      FakeResponse::json(list({shift(u"s1"_qs, 11, u"2026-12-19"_qs)})));
         auto* page = s.show(new TillReportsScreen(s.c(), TillReportsMode::table), {940, 800});
         QTRY_VERIFY(page->shifts().has_value());
         TillShiftTable* table = page->shiftTable();

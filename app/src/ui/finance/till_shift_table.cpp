@@ -34,8 +34,8 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -61,7 +61,7 @@ constexpr int kPillGap = 2;
 
 // The totals' members in the order of their columns.
 const std::array<const char16_t*, 6> kTotals{u"salesCash", u"salesNonCash", u"noRevenue",
-                                              u"cashIn",    u"cashOut",      u"handedOver"};
+                                             u"cashIn",    u"cashOut",      u"handedOver"};
 
 std::optional<QString> text(const QJsonObject& record, const QString& key) {
     return tillText(record, key);
@@ -105,7 +105,8 @@ QString escaped(QString text) {
 QStringList printerNames(const QJsonValue& list) {
     QStringList names;
     for (const QJsonValue& each : list.toArray()) {
-        const QString name = each.isObject() ? each.toObject().value(u"name").toString() : tillTexts(QJsonArray{each}).value(0);
+        const QString name = each.isObject() ? each.toObject().value(u"name").toString()
+                                             : tillTexts(QJsonArray{each}).value(0);
         if (!name.isEmpty())
             names << name;
     }
@@ -193,7 +194,8 @@ TillShiftGrid::TillShiftGrid(Params params, std::function<TillShiftStatus(int)> 
                              std::function<bool(int)> pickable, QWidget* parent)
     : TabroTable(std::move(params), parent), _statusOf(std::move(statusOf)), _pickable(std::move(pickable)) {}
 
-void TillShiftGrid::setSources(std::function<TillShiftStatus(int)> statusOf, std::function<bool(int)> pickable) {
+void TillShiftGrid::setSources(std::function<TillShiftStatus(int)> statusOf,
+                               std::function<bool(int)> pickable) {
     _statusOf = std::move(statusOf);
     _pickable = std::move(pickable);
 }
@@ -234,7 +236,8 @@ constexpr int kTitleH = 20;
 constexpr int kLineH = 18;
 } // namespace
 
-TillShiftCards::TillShiftCards(Source source, QWidget* parent) : TabroPaintedList(parent), _source(std::move(source)) {
+TillShiftCards::TillShiftCards(Source source, QWidget* parent)
+    : TabroPaintedList(parent), _source(std::move(source)) {
     rowsChanged();
 }
 
@@ -287,7 +290,8 @@ void TillShiftCards::paintRow(QPainter& p, int row, const QRect& box, const Tabr
     p.drawRoundedRect(QRectF(cardBox).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     p.restore();
     const bool ticked = _source.ticked(row);
-    paintBox(p, QRectF(cardBox.left() + kCardPad, cardBox.top() + kCardPad, kBox, kBox), ticked, c.pickable, t);
+    paintBox(p, QRectF(cardBox.left() + kCardPad, cardBox.top() + kCardPad, kBox, kBox), ticked, c.pickable,
+             t);
     const int left = cardBox.left() + kCardPad + kBox + kCardPad;
     const int width = cardBox.right() - kCardPad - left;
     int y = cardBox.top() + kCardPad;
@@ -343,11 +347,11 @@ void TillShiftCards::pressRow(int row, int cell) {
 
 // ---- The table
 
-TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QList<QJsonObject>> shifts, bool network,
-                               std::function<QString(const QString&)> branchName, QWidget* header,
-                               std::function<void(const QString&)> onOpen, QWidget* parent)
-    : AppScreen(controller, parent), _shifts(std::move(shifts)), _network(network), _branchName(std::move(branchName)),
-      _header(header), _onOpen(std::move(onOpen)) {
+TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QList<QJsonObject>> shifts,
+                               bool network, std::function<QString(const QString&)> branchName,
+                               QWidget* header, std::function<void(const QString&)> onOpen, QWidget* parent)
+    : AppScreen(controller, parent), _shifts(std::move(shifts)), _network(network),
+      _branchName(std::move(branchName)), _header(header), _onOpen(std::move(onOpen)) {
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
@@ -432,7 +436,8 @@ void TillShiftTable::_sortRows() {
     keys.reserve(size_t(_rows.size()));
     for (int i = 0; i < _rows.size(); ++i)
         keys.emplace_back(_rows[i].value(u"openedAt").toString(), i);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     QList<QJsonObject> sorted;
     sorted.reserve(_rows.size());
     for (const auto& [key, index] : keys)
@@ -476,7 +481,8 @@ QString TillShiftTable::_time(const QJsonObject& shift) const {
 
 TillShiftStatus TillShiftTable::_statusCell(const QJsonObject& shift) const {
     const QString status = shift.value(u"status").toString();
-    TillShiftStatus cell{.text = tillStatusText(Strings::of(this).finance(), status), .tone = tillStatusTone(status)};
+    TillShiftStatus cell{.text = tillStatusText(Strings::of(this).finance(), status),
+                         .tone = tillStatusTone(status)};
     if (notLaidOut(shift)) {
         const Money amount(tiynOf(*text(shift, u"undistributed"_s)));
         cell.laidOutKey = u"laidOut-"_s + text(shift, u"id"_s).value_or(QString());
@@ -554,7 +560,8 @@ std::vector<MenuEntry> TillShiftTable::menuEntries(const QJsonObject& shift) con
             MenuEntry{.value = u"consumption"_s, .label = t.tsConsumption(), .key = u"tsMenuConsumption"_s});
     }
     if (FinanceApi(controller()).canSeeCustody())
-        entries.push_back(MenuEntry{.value = u"custody"_s, .label = t.tabCustody(), .key = u"tsMenuCustody"_s});
+        entries.push_back(
+            MenuEntry{.value = u"custody"_s, .label = t.tabCustody(), .key = u"tsMenuCustody"_s});
     const bool open = shift.value(u"status").toString() == u"OPEN";
     entries.push_back(
         MenuEntry{.value = u"print"_s, .label = open ? t.tsPrintX() : t.tsPrintZ(), .key = u"tsMenuPrint"_s});
@@ -627,19 +634,21 @@ void TillShiftTable::_custody(const QJsonObject& shift) {
     const std::optional<QString> restaurantId = text(shift, u"restaurantId"_s);
     const std::optional<QString> userId = text(shift, u"cashierUserId"_s);
     const QString title = Strings::of(this).finance().tabCustody();
-    calls().run(kWindow, [this, c, restaurantId, userId, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = openFullPage(this, u"tsCustody"_s, [c, restaurantId, userId, title](QWidget* holder) -> QWidget* {
-            auto* page = new QWidget(holder);
-            page->setObjectName(u"tsCustodyPage"_s);
-            auto* lines = new QVBoxLayout(page);
-            lines->setContentsMargins(0, 0, 0, 0);
-            lines->setSpacing(0);
-            lines->addWidget(new TitledBar(title));
-            lines->addWidget(new TillCustodyScreen(*c, restaurantId, userId), 1);
-            return page;
-        });
-        co_await ticket.step(pageCall);
-    });
+    calls().run(kWindow,
+                [this, c, restaurantId, userId, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto pageCall = openFullPage(
+                        this, u"tsCustody"_s, [c, restaurantId, userId, title](QWidget* holder) -> QWidget* {
+                            auto* page = new QWidget(holder);
+                            page->setObjectName(u"tsCustodyPage"_s);
+                            auto* lines = new QVBoxLayout(page);
+                            lines->setContentsMargins(0, 0, 0, 0);
+                            lines->setSpacing(0);
+                            lines->addWidget(new TitledBar(title));
+                            lines->addWidget(new TillCustodyScreen(*c, restaurantId, userId), 1);
+                            return page;
+                        });
+                    co_await ticket.step(pageCall);
+                });
 }
 
 void TillShiftTable::_dishes(const QList<QJsonObject>& shifts) {
@@ -666,14 +675,15 @@ void TillShiftTable::_dishes(const QList<QJsonObject>& shifts) {
         from = to.value_or(today);
     if (!to || *to < *from)
         to = from;
-    requestReport(controller(),
-                  ReportRequest{.report = u"pivot"_s,
-                                .from = *from,
-                                .to = *to,
-                                .rows = QStringList{u"item"_s},
-                                .measures = QStringList{u"quantity"_s, u"revenue"_s, u"refunds"_s},
-                                .columns = std::nullopt,
-                                .filters = QMap<QString, QList<ReportFilterEntry>>{{u"tillShift"_s, entries}}});
+    requestReport(
+        controller(),
+        ReportRequest{.report = u"pivot"_s,
+                      .from = *from,
+                      .to = *to,
+                      .rows = QStringList{u"item"_s},
+                      .measures = QStringList{u"quantity"_s, u"revenue"_s, u"refunds"_s},
+                      .columns = std::nullopt,
+                      .filters = QMap<QString, QList<ReportFilterEntry>>{{u"tillShift"_s, entries}}});
     if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
         scope->data().open(u"reports"_s);
 }
@@ -688,7 +698,8 @@ void TillShiftTable::_print(const QJsonObject& shift) {
     const FinanceTexts& t = Strings::of(this).finance();
     const QString id = text(shift, u"id"_s).value_or(QString());
     const QString number = text(shift, u"number"_s).value_or(QString());
-    const QString title = shift.value(u"status").toString() == u"OPEN" ? t.tsPrintXTitle(number) : t.tsPrintZTitle(number);
+    const QString title =
+        shift.value(u"status").toString() == u"OPEN" ? t.tsPrintXTitle(number) : t.tsPrintZTitle(number);
     calls().run(kPrint, [this, id, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto printCall = guard(this, [c, id] {
@@ -703,7 +714,8 @@ void TillShiftTable::_print(const QJsonObject& shift) {
             showInfo(this, Strings::of(this).finance().tsPrintedOn(printers.join(u", "_s)));
             co_return;
         }
-        auto pageCall = printHtmlPage(this, controller(), title, reportPage(title, tillTexts(printed.value(u"lines"))));
+        auto pageCall =
+            printHtmlPage(this, controller(), title, reportPage(title, tillTexts(printed.value(u"lines"))));
         co_await ticket.step(pageCall);
     });
 }
@@ -711,10 +723,10 @@ void TillShiftTable::_print(const QJsonObject& shift) {
 void TillShiftTable::_excel() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroStrings& kit = TabroStrings::of(this);
-    const QStringList header{t.tsColDay(),    t.tsColShift(),     t.tsColTime(),   t.tsColCashier(), t.tsColAccepted(),
-                             t.tsColOpening(), t.tsColCash(),      t.tsColNonCash(), t.tsColNoRevenue(),
-                             t.tsColCashIn(),  t.tsColCashOut(),   t.tsColHandedOver(), t.tsColClosing(),
-                             t.tsColStatus()};
+    const QStringList header{t.tsColDay(),       t.tsColShift(),   t.tsColTime(),    t.tsColCashier(),
+                             t.tsColAccepted(),  t.tsColOpening(), t.tsColCash(),    t.tsColNonCash(),
+                             t.tsColNoRevenue(), t.tsColCashIn(),  t.tsColCashOut(), t.tsColHandedOver(),
+                             t.tsColClosing(),   t.tsColStatus()};
     QList<QVariantList> cells;
     cells.reserve(_rows.size());
     for (const QJsonObject& shift : std::as_const(_rows)) {
@@ -807,17 +819,20 @@ void TillShiftTable::_refreshActions() {
     const bool anyTotals = std::any_of(_totals.begin(), _totals.end(), [](char flags) { return flags & 1; });
     const auto button = [&](const QString& label, const TabroIcon& glyph, const QString& key, bool enabled,
                             std::function<void()> action) {
-        wrap->addWidget(new TabroButton(TabroButtonParams{.label = label,
-                                                          .action = enabled ? std::move(action) : std::function<void()>(),
-                                                          .glyph = glyph,
-                                                          .kind = TabroButtonKind::secondary,
-                                                          .compact = true,
-                                                          .key = key}));
+        wrap->addWidget(
+            new TabroButton(TabroButtonParams{.label = label,
+                                              .action = enabled ? std::move(action) : std::function<void()>(),
+                                              .glyph = glyph,
+                                              .kind = TabroButtonKind::secondary,
+                                              .compact = true,
+                                              .key = key}));
     };
-    button(t.tsSelectAll(), TabroIcon::named(u"done_all"), u"tsSelectAll"_s, anyTotals, [this] { _all(true); });
+    button(t.tsSelectAll(), TabroIcon::named(u"done_all"), u"tsSelectAll"_s, anyTotals,
+           [this] { _all(true); });
     if (chosen) {
         button(t.tsClearSelection(), TabroIcon::named(u"close"), u"tsClear"_s, true, [this] { _all(false); });
-        button(t.tsReceiptsReport(), TabroIcon::named(u"receipt_long"), u"tsJournal"_s, true, [this] { _journal(); });
+        button(t.tsReceiptsReport(), TabroIcon::named(u"receipt_long"), u"tsJournal"_s, true,
+               [this] { _journal(); });
         button(t.tsDishesChosen(), TabroIcon::named(u"restaurant"), u"tsDishes"_s, true,
                [this] { _dishes(_chosenInRows()); });
         button(t.tsConsumptionChosen(), TabroIcon::named(u"inventory_2"), u"tsConsumption"_s, true,
@@ -865,8 +880,8 @@ QWidget* TillShiftTable::_summaryPanel() {
             QLabel* name = tabroPlainLabel(label, 13, 400, theme.neutrals.muted);
             name->setWordWrap(true);
             lines->addWidget(name);
-            lines->addWidget(tabroPlainLabel(tillMoney(text(summary, QString::fromUtf16(member)), &t), large ? 22 : 17,
-                                             700, theme.neutrals.text, key + u"Value"_s));
+            lines->addWidget(tabroPlainLabel(tillMoney(text(summary, QString::fromUtf16(member)), &t),
+                                             large ? 22 : 17, 700, theme.neutrals.text, key + u"Value"_s));
             wrap->addWidget(box);
         };
         tile(t.tsSales(), u"salesNet", u"tsSales"_s, true);
@@ -878,7 +893,8 @@ QWidget* TillShiftTable::_summaryPanel() {
         tile(t.tsHandedOver(), u"handedOver", u"tsHandedOver"_s, false);
         tile(t.tsCashLeft(), u"cashLeft", u"tsCashLeft"_s, true);
         column->addWidget(tiles);
-        column->addWidget(tabroPlainLabel(t.tsCashLeftNote(), 12, 400, theme.neutrals.muted, u"tsCashLeftNote"_s));
+        column->addWidget(
+            tabroPlainLabel(t.tsCashLeftNote(), 12, 400, theme.neutrals.muted, u"tsCashLeftNote"_s));
     }
     auto* card = new TabroCard(TabroCardParams{.child = inner});
     card->setObjectName(u"tillShiftSummary"_s);
@@ -913,17 +929,17 @@ void TillShiftTable::_refreshBar() {
     texts->addWidget(tabroPlainLabel(t.tsSelected(int(_selected.size())), 14, 600, theme.neutrals.text,
                                      u"tsBarSelected"_s));
     if (_summary)
-        texts->addWidget(tabroPlainLabel(t.tsSales() + u": "_s + tillMoney(text(*_summary, u"salesNet"_s), &t), 14, 400,
-                                         theme.neutrals.muted, u"tsBarSales"_s));
+        texts->addWidget(
+            tabroPlainLabel(t.tsSales() + u": "_s + tillMoney(text(*_summary, u"salesNet"_s), &t), 14, 400,
+                            theme.neutrals.muted, u"tsBarSales"_s));
     line->addLayout(texts, 1);
-    line->addWidget(new TabroButton(TabroButtonParams{.label = t.tsSummaryOpen(),
-                                                      .action = _summary ? std::function<void()>([this] {
-                                                          openSummarySheet();
-                                                      })
-                                                                         : std::function<void()>(),
-                                                      .kind = TabroButtonKind::row,
-                                                      .compact = true,
-                                                      .key = u"tsOpenSummary"_s}),
+    line->addWidget(new TabroButton(TabroButtonParams{
+                        .label = t.tsSummaryOpen(),
+                        .action = _summary ? std::function<void()>([this] { openSummarySheet(); })
+                                           : std::function<void()>(),
+                        .kind = TabroButtonKind::row,
+                        .compact = true,
+                        .key = u"tsOpenSummary"_s}),
                     0, Qt::AlignVCenter);
     auto* bar = new TabroCard(TabroCardParams{.child = inner, .padding = QMargins(16, 10, 12, 10)});
     bar->setObjectName(u"tsBar"_s);
@@ -956,9 +972,11 @@ TabroTableRow TillShiftTable::_tableRow(int index) {
     const QString id = _ids[index];
     const QJsonObject totals = shift.value(u"totals").toObject();
     const bool chosen = _selected.contains(id);
-    TabroTableRow row{.cells = {QString(), dayText(shift, TabroStrings::of(this)), _shift(shift), _time(shift),
-                                personShort(text(shift, u"cashierName"_s)),
-                                text(shift, u"acceptedByName"_s) ? personShort(text(shift, u"acceptedByName"_s)) : QString(),
+    TabroTableRow row{.cells = {QString(), dayText(shift, TabroStrings::of(this)), _shift(shift),
+                                _time(shift), personShort(text(shift, u"cashierName"_s)),
+                                text(shift, u"acceptedByName"_s)
+                                    ? personShort(text(shift, u"acceptedByName"_s))
+                                    : QString(),
                                 tillMoney(text(shift, u"openingCounted"_s), &t)},
                       .key = u"tsRow-"_s + id};
     for (const char16_t* key : kTotals)
@@ -1045,7 +1063,8 @@ void TillShiftTable::_refreshBody() {
             {.caption = t.tsColClosing(), .share = 1.2, .numeric = true},
             {.caption = t.tsColStatus(), .share = 1.7},
         };
-        const bool laidOut = std::any_of(_totals.begin(), _totals.end(), [](char flags) { return flags & 2; });
+        const bool laidOut =
+            std::any_of(_totals.begin(), _totals.end(), [](char flags) { return flags & 2; });
         _table->setSources([this](int row) { return _statusCell(_rows[row]); },
                            [this](int row) { return _hasTotals(row); });
         // Two lines tall when a laid-out pill stands under a chip.
@@ -1057,17 +1076,16 @@ void TillShiftTable::_refreshBody() {
                                              .makeRow = [this](int index) { return _tableRow(index); },
                                              .twoLines = laidOut});
     } else {
-        TillShiftCards::Source source{
-            .count = int(_rows.size()),
-            .make = [this](int index) { return _card(index); },
-            .shape = [this](int index) { return int(_totals[size_t(index)]); },
-            .ticked = [this](int index) { return _selected.contains(_ids[index]); },
-            .onTick = [this](int index) { _toggle(_ids[index]); },
-            .onTap =
-                [this](int index) {
-                    if (_onOpen)
-                        _onOpen(_ids[index]);
-                }};
+        TillShiftCards::Source source{.count = int(_rows.size()),
+                                      .make = [this](int index) { return _card(index); },
+                                      .shape = [this](int index) { return int(_totals[size_t(index)]); },
+                                      .ticked = [this](int index) { return _selected.contains(_ids[index]); },
+                                      .onTick = [this](int index) { _toggle(_ids[index]); },
+                                      .onTap =
+                                          [this](int index) {
+                                              if (_onOpen)
+                                                  _onOpen(_ids[index]);
+                                          }};
         _cards->setSource(std::move(source));
     }
     // The hidden view lets go of rows it no longer matches.

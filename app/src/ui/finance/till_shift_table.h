@@ -6,8 +6,8 @@
 // spreadsheet. Wide pages show the table, narrow ones a card a shift with the summary in a
 // sheet. The till shifts page loads the shifts and owns the period; the table owns the choice.
 
-#include "ui/app_screen.h"
 #include "theme/tabro_theme.h"
+#include "ui/app_screen.h"
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 
