@@ -104,6 +104,9 @@ private Q_SLOTS:
             QVERIFY(allAnswered(*s.c().api().client()));
             QVERIFY(gallery.shoot(s.window.get(), width > 1000 ? u"till_shift_table_wide"_qs
                                                                : u"till_shift_table_narrow"_qs));
+            // The whole table, the status column past the page's edge too.
+            if (table->wide())
+                QVERIFY(gallery.save(table->table(), u"till_shift_table_grid"_qs));
         }
     }
 };

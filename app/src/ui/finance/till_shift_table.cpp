@@ -162,9 +162,12 @@ void paintBox(QPainter& p, const QRectF& mark, bool ticked, bool enabled, const 
 
 // ---- Pills
 
-int paintTillPill(QPainter& p, QPointF at, const QString& label, const StatusColors& colors) {
+int paintTillPill(QPainter& p, QPointF at, const QString& label, const StatusColors& colors, double maxWidth) {
     const QFont font = tabroKitFont(kPillText, 600);
-    const double w = QFontMetricsF(font).horizontalAdvance(label) + 16;
+    const QFontMetricsF metrics(font);
+    // A pill wider than its room ends its text with an ellipsis.
+    const QString shown = metrics.elidedText(label, Qt::ElideRight, std::max(0.0, maxWidth - 16));
+    const double w = std::min(maxWidth, metrics.horizontalAdvance(shown) + 16);
     const QRectF pill(at.x(), at.y(), w, kPillHeight);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -173,15 +176,17 @@ int paintTillPill(QPainter& p, QPointF at, const QString& label, const StatusCol
     p.drawRoundedRect(pill, kPillHeight / 2.0, kPillHeight / 2.0);
     p.setFont(font);
     p.setPen(colors.foreground);
-    p.drawText(pill, Qt::AlignCenter, label);
+    p.drawText(pill, Qt::AlignCenter, shown);
     p.restore();
     return kPillHeight;
 }
 
-void paintTillStatus(QPainter& p, QPointF at, const TillShiftStatus& status, const TabroTheme& theme) {
-    const int h = paintTillPill(p, at, status.text, theme.status(status.tone));
+void paintTillStatus(QPainter& p, QPointF at, const TillShiftStatus& status, const TabroTheme& theme,
+                     double maxWidth) {
+    const int h = paintTillPill(p, at, status.text, theme.status(status.tone), maxWidth);
     if (!status.laidOutKey.isEmpty())
-        paintTillPill(p, at + QPointF(0, h + kPillGap), status.laidOut, theme.status(TabroStatus::attention));
+        paintTillPill(p, at + QPointF(0, h + kPillGap), status.laidOut, theme.status(TabroStatus::attention),
+                      maxWidth);
 }
 
 int tillStatusHeight(const TillShiftStatus& status) {
@@ -222,7 +227,8 @@ void TillShiftGrid::paintEvent(QPaintEvent* event) {
         }
         const TillShiftStatus status = _statusOf(row);
         const int h = tillStatusHeight(status);
-        paintTillStatus(p, QPointF(statusLeft, line.top() + std::max(0, (line.height() - h) / 2)), status, t);
+        paintTillStatus(p, QPointF(statusLeft, line.top() + std::max(0, (line.height() - h) / 2)), status, t,
+                        widths.back());
     }
 }
 
@@ -312,7 +318,7 @@ void TillShiftCards::paintRow(QPainter& p, int row, const QRect& box, const Tabr
             line(amount, 14, 400, t.neutrals.text, kLineH);
     }
     y += 6;
-    paintTillStatus(p, QPointF(left, y), c.status, t);
+    paintTillStatus(p, QPointF(left, y), c.status, t, width);
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, QRectF(cardBox), 12, t, state.hovered, state.focused);
 }

@@ -40,10 +40,12 @@ struct TillShiftStatus {
     QString laidOut{};
 };
 
-// A pill as the table and the cards paint a status: at the box's top left; its height.
-int paintTillPill(QPainter& painter, QPointF at, const QString& text, const StatusColors& colors);
-// Both pills of a status one under the other from the top left of the box.
-void paintTillStatus(QPainter& painter, QPointF at, const TillShiftStatus& status, const TabroTheme& theme);
+// A pill as the table and the cards paint a status, from its top left, at most that wide; its
+// height.
+int paintTillPill(QPainter& painter, QPointF at, const QString& text, const StatusColors& colors, double maxWidth);
+// Both pills of a status one under the other.
+void paintTillStatus(QPainter& painter, QPointF at, const TillShiftStatus& status, const TabroTheme& theme,
+                     double maxWidth);
 // The height the two pills of a status take.
 int tillStatusHeight(const TillShiftStatus& status);
 
