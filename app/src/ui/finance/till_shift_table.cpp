@@ -848,7 +848,6 @@ void TillShiftTable::_refreshActions() {
     slot->addWidget(row);
     // Added to a shown column: shown now, not a turn later.
     row->show();
-    _actions = row;
 }
 
 QWidget* TillShiftTable::_summaryPanel() {
@@ -909,17 +908,15 @@ QWidget* TillShiftTable::_summaryPanel() {
 
 void TillShiftTable::_refreshSummary() {
     dropChildren(_wideSummary);
-    _summaryWidget = nullptr;
     if (!_wide)
         return;
-    _summaryWidget = _summaryPanel();
-    _wideSummary->addWidget(_summaryWidget);
-    _summaryWidget->show();
+    QWidget* panel = _summaryPanel();
+    _wideSummary->addWidget(panel);
+    panel->show();
 }
 
 void TillShiftTable::_refreshBar() {
     dropChildren(_barSlot);
-    _bar = nullptr;
     if (_wide || _selected.isEmpty()) {
         _hint->setVisible(!_wide && _selected.isEmpty());
         return;
@@ -951,7 +948,6 @@ void TillShiftTable::_refreshBar() {
     bar->setObjectName(u"tsBar"_s);
     _barSlot->addWidget(bar);
     bar->show();
-    _bar = bar;
 }
 
 void TillShiftTable::openSummarySheet() {

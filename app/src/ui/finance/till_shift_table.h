@@ -94,8 +94,6 @@ public:
     int indexOf(const QString& key) const;
     // The pick box of a card, in this widget.
     QRect pickRect(int index) const;
-    // A row again after its box changed.
-    void refresh() { update(); }
 
 protected:
     int rowCount() const override { return _source.count; }
@@ -235,7 +233,4 @@ private:
     QLabel* _narrowLine;
     TillShiftCards* _cards;
     QVBoxLayout* _barSlot;
-    QPointer<QWidget> _actions;
-    QPointer<QWidget> _summaryWidget;
-    QPointer<QWidget> _bar;
 };
