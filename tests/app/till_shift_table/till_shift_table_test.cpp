@@ -11,6 +11,7 @@
 #include "ui/common/page.h"
 #include "ui/finance/till_custody_screen.h"
 #include "ui/finance/till_reports_screen.h"
+#include "ui/finance/till_sessions_screen.h"
 #include "ui/finance/till_shift_table.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
@@ -513,6 +514,11 @@ private Q_SLOTS:
         period = s.ui.need(u"trPeriod"_qs);
         QTRY_VERIFY(table->isAncestorOf(period) && period->isVisibleTo(s.window.get()));
         QCOMPARE(s.window->findChildren<QWidget*>(u"trPeriod"_qs).size(), 1);
+        // A tap opens the shift's report window.
+        const auto tap = table->table()->row(0).onTap;
+        tap();
+        QTRY_VERIFY(s.window->findChild<TillSessionPage*>());
+        QCOMPARE(s.window->findChild<TillSessionPage*>()->params().sessionId, u"s1"_qs);
         s.window->resize(940, 800);
         QTRY_VERIFY(!table->wide());
         QTRY_VERIFY(!table->isAncestorOf(s.ui.need(u"trPeriod"_qs)));

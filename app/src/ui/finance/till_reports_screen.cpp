@@ -598,17 +598,18 @@ void TillReportsScreen::_layout() {
         slot = _journalHead;
         _journal->layout()->setContentsMargins(pagePadding(this));
     }
-    if (slot && _head->parentWidget() != slot->parentWidget()) {
-        slot->addWidget(_head);
-        _head->show();
-    }
-    if (!slot) {
-        // The table sized it.
-    } else if (shown == _journal) {
-        _head->setFixedWidth(kJournalHead);
-    } else {
-        _head->setMinimumWidth(0);
-        _head->setMaximumWidth(QWIDGETSIZE_MAX);
+    // Without a slot the wide table holds and sizes the head.
+    if (slot) {
+        if (_head->parentWidget() != slot->parentWidget()) {
+            slot->addWidget(_head);
+            _head->show();
+        }
+        if (shown == _journal) {
+            _head->setFixedWidth(kJournalHead);
+        } else {
+            _head->setMinimumWidth(0);
+            _head->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
     }
     for (QWidget* each : {static_cast<QWidget*>(_masterDetail), _journal, _table})
         each->setVisible(each == shown);
