@@ -836,6 +836,9 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
     const bool changes = script.contains(QStringLiteral("sets")) || !creates.isEmpty() || !each.isEmpty();
     if (script.value(QStringLiteral("row")).isArray())
         return scriptedRow(request, key, script, scriptFile);
+    // An action that only tells something (a print job) leaves its record as it is.
+    if (script.value(QStringLiteral("keepsRecord")) == QJsonValue(true) && !changes)
+        return FakeResponse::json(withNames(answer, names), 200);
     std::optional<Target> target = scriptTarget(request, key);
     // A path that only looks like a record's ("kind/target") keeps its plain answer.
     if (target && !changes && indexOf(*recordsOf(file(target->collection)), target->id) < 0)

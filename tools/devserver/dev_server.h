@@ -37,6 +37,8 @@
 //     "each": "m"          for a verb of a collection: every record of the collection "in"
 //                          (else the one the path is under) whose id the body's list "m" holds
 //                          takes "sets"; the answer's "items" hold "eachAnswer" for each of them
+//     "keepsRecord": true  the answer is given as it is and the record stays unchanged (an
+//                          action that only reports, as a print job)
 //     "row": ["m", ...]    for a document of rows without ids ("items"): the row whose members
 //                          "m" read as the body's is replaced by the body (added when none is);
 //                          with "removesRow": true it is removed. The document is the one at

@@ -14,7 +14,6 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
@@ -23,6 +22,9 @@
 #include "ui/finance/till_common.h"
 #include "ui/finance/till_report_card.h"
 #include "ui/finance/till_sessions_screen.h"
+#include "ui/finance/till_shift_table.h"
+#include "ui/finance/finance_windows.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/stock/stock_reports.h"
 #include "widgets/components.h"
 #include "widgets/date_range_picker.h"
@@ -451,16 +453,25 @@ TillReportsScreen::TillReportsScreen(BusinessController& controller, TillReports
     _root->addWidget(_journal, 1);
     journalNote->setText(t.trHistoryNote());
 
-    // The shift table's place.
+    // The shift table's place: the head stands over it while the table is narrow; a wide table
+    // shows the head itself.
     _table = new QWidget(this);
-    _table->setObjectName(u"tillShiftTableMode"_s);
+    _table->setObjectName(u"tillShiftTableHolder"_s);
     auto* tableColumn = new QVBoxLayout(_table);
-    auto* tableHeadHolder = new QWidget(_table);
-    _tableHead = new QVBoxLayout(tableHeadHolder);
+    _tableHeadHolder = new QWidget(_table);
+    _tableHead = new QVBoxLayout(_tableHeadHolder);
     _tableHead->setContentsMargins(0, 0, 0, 8);
-    tableColumn->addWidget(tableHeadHolder);
-    tableColumn->addWidget(divider(_table));
-    tableColumn->addWidget(new StandInPage(t.pgTillShiftTable()), 1);
+    tableColumn->addWidget(_tableHeadHolder);
+    _tableDivider = divider(_table);
+    tableColumn->addWidget(_tableDivider);
+    if (_mode == TillReportsMode::table) {
+        _shiftTable = new TillShiftTable(
+            controller, _shifts, _network, [this](const QString& id) { return branchName(id); }, _head,
+            [this](const QString& id) { openShift(id); }, _table);
+        _shiftTable->setObjectName(u"tillShiftTableMode"_s);
+        tableColumn->addWidget(_shiftTable, 1);
+        connect(_shiftTable, &TillShiftTable::wideChanged, this, [this] { _layout(); });
+    }
     _root->addWidget(_table, 1);
 
     // Pull-to-refresh of the lists, on a desktop the refresh key.
@@ -576,18 +587,29 @@ void TillReportsScreen::_layout() {
         shown = _table;
         slot = _tableHead;
         _table->layout()->setContentsMargins(pagePadding(this));
+        // The head appears once: in the wide table, else over it.
+        const bool inTable = _shiftTable && _shiftTable->holdsHeader();
+        _tableHeadHolder->setVisible(!inTable);
+        _tableDivider->setVisible(!inTable);
+        if (inTable)
+            slot = nullptr;
     } else if (_mode == TillReportsMode::acceptance && _wide && _history) {
         shown = _journal;
         slot = _journalHead;
         _journal->layout()->setContentsMargins(pagePadding(this));
     }
-    if (_head->parentWidget() != slot->parentWidget())
-        slot->addWidget(_head);
-    if (shown == _journal) {
-        _head->setFixedWidth(kJournalHead);
-    } else {
-        _head->setMinimumWidth(0);
-        _head->setMaximumWidth(QWIDGETSIZE_MAX);
+    // Without a slot the wide table holds and sizes the head.
+    if (slot) {
+        if (_head->parentWidget() != slot->parentWidget()) {
+            slot->addWidget(_head);
+            _head->show();
+        }
+        if (shown == _journal) {
+            _head->setFixedWidth(kJournalHead);
+        } else {
+            _head->setMinimumWidth(0);
+            _head->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
     }
     for (QWidget* each : {static_cast<QWidget*>(_masterDetail), _journal, _table})
         each->setVisible(each == shown);
@@ -595,8 +617,11 @@ void TillReportsScreen::_layout() {
 
 void TillReportsScreen::_refresh(bool shiftRows) {
     _refreshHead();
-    if (_mode == TillReportsMode::table)
+    if (_mode == TillReportsMode::table) {
+        if (_shiftTable && shiftRows)
+            _shiftTable->setShifts(_shifts, _network);
         return;
+    }
     if (_history && _mode == TillReportsMode::acceptance)
         _refreshHistory();
     else if (shiftRows)
@@ -889,6 +914,22 @@ void TillReportsScreen::_autoPick() {
         if (!isVisible() || _selectedId || !_shifts || _shifts->isEmpty())
             return;
         select(keyText(_shifts->first().value(u"id")));
+    });
+}
+
+void TillReportsScreen::openShift(const QString& id) {
+    QString branch;
+    for (const QJsonObject& shift : _shifts.value_or(QList<QJsonObject>{}))
+        if (keyText(shift.value(u"id")) == id)
+            branch = branchName(shift.value(u"restaurantId").toString());
+    const QPointer<TillReportsScreen> self(this);
+    const WindowSpec made = tillSessionWindow(controller(), id, branch, [self] {
+        if (self)
+            spawn(self->load(), u"till shifts"_s);
+    });
+    calls().run(u"open"_s, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto windowCall = openWindow(this, made);
+        co_await ticket.step(windowCall);
     });
 }
 

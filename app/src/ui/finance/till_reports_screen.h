@@ -25,6 +25,7 @@ class QScrollArea;
 class QVBoxLayout;
 class TabroMasterDetail;
 class TabroSwitchRow;
+class TillShiftTable;
 
 enum class TillReportsMode {
     acceptance, // the shifts with their acceptance
@@ -145,6 +146,9 @@ public:
     void setPeriod(QDate from, QDate to);
     QCoro::Task<void> pickPeriod();
     void openCheck(const QJsonObject& check);
+    // Opens the shift's report in a window of its own.
+    void openShift(const QString& id);
+    TillShiftTable* shiftTable() const { return _shiftTable; }
     void setBlind(bool on);
     QCoro::Task<void> editMixup();
 
@@ -214,7 +218,10 @@ private:
     QLabel* _journalLine;
     TillCheckJournal* _journalRows;
     QList<QLabel*> _journalTitles;
-    // The shift table, until it is built: the head over a page naming it.
+    // The shift table's place, and the head over it while the table is narrow.
     QWidget* _table;
+    QWidget* _tableHeadHolder;
+    QWidget* _tableDivider;
     QVBoxLayout* _tableHead;
+    TillShiftTable* _shiftTable = nullptr;
 };
