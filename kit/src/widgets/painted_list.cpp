@@ -378,9 +378,10 @@ void TabroPaintedList::_measureSome() {
     // A hidden list waits: its next frame goes on.
     if (!_lazy || _unknown <= 0 || _spans.count() != rowCount() || _laidWidth != width() || !isVisible())
         return;
+    // No repaint: the rows in view were measured when painted, and a change above them moves the
+    // page by as much, which repaints what moved.
     const int next = _measureRows(_nextUnknown, rowCount() - 1, kMeasuredPerIdle);
     _nextUnknown = next < 0 ? -next - 1 : next;
-    update();
     _measureLater();
 }
 
@@ -673,6 +674,18 @@ bool plainBreaks(QChar ch) {
         return false;
     }
 }
+
+// A hyphen-minus before a digit is a sign: no line breaks after it (nor, as always, before it).
+// Only the one-line test takes it: summed advances may exceed the laid-out widths of digits and
+// signs by a pixel or two, which errs safely there and not in a count of lines.
+bool plainAt(const QString& text, qsizetype i) {
+    const QChar ch = text[i];
+    if (ch == u'-' && i + 1 < text.size()) {
+        const QChar next = text[i + 1];
+        return next >= u'0' && next <= u'9';
+    }
+    return plainBreaks(ch);
+}
 } // namespace
 
 int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
@@ -725,10 +738,10 @@ int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
 bool tabroFitsOneLine(const QFont& font, int width, const QString& text) {
     FontAdvances& f = advancesOf(font);
     double advance = 0;
-    for (const QChar ch : text) {
-        if (!plainBreaks(ch))
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!plainAt(text, i))
             return false;
-        advance += glyphAdvance(f, ch);
+        advance += glyphAdvance(f, text[i]);
     }
     // A pixel to spare: the laid-out width may differ from the sum by rounding.
     return advance + 1 <= width;

@@ -123,7 +123,8 @@ private Q_SLOTS:
     // nothing. Texts with breaks or other scripts are not told to fit.
     void fitsOneLineAsTheLayoutFits() {
         const QStringList texts{u"Приход: Поступление"_qs, u"1\u00A0500\u00A0г"_qs, u"\u2212126\u00A0₸"_qs,
-                                u"Позиция номер 19999"_qs, u"Wide WAVE, AVA and To"_qs};
+                                u"Позиция номер 19999"_qs, u"Wide WAVE, AVA and To"_qs, u"-740,70\u00A0₸"_qs,
+                                u"Остаток -1\u00A0500 за 10-20 число"_qs, u"-740,70 ₸ · a-b"_qs};
         for (const QFont& font : {tabroFont(13, 400), tabroFont(15, 500), tabroFont(16, 700)})
             for (const QString& text : texts)
                 for (int width = 20; width <= 260; width += 3)
@@ -133,6 +134,9 @@ private Q_SLOTS:
         QVERIFY(tabroFitsOneLine(tabroFont(15, 500), 400, u"Приход: Поступление"_qs));
         QVERIFY(!tabroFitsOneLine(tabroFont(15, 500), 400, u"две\nстроки"_qs));
         QVERIFY(!tabroFitsOneLine(tabroFont(15, 500), 400, u"漢字"_qs));
+        // A minus sign is no break; a hyphen between words is.
+        QVERIFY(tabroFitsOneLine(tabroFont(15, 500), 400, u"05.10, 20:40 · -740,70 ₸ · система"_qs));
+        QVERIFY(!tabroFitsOneLine(tabroFont(15, 500), 400, u"кассир-стажёр"_qs));
     }
 
     // Rows are measured without laying their texts out where the lines break at spaces: the

@@ -10,6 +10,8 @@ void replaceStackPage(QStackedWidget* stack, QWidget*& current, QWidget* next) {
     if (old) {
         stack->removeWidget(old);
         old->hide();
+        // Out of the tree at once: until it is deleted, a look-up by name would still find it.
+        old->setParent(nullptr);
         old->deleteLater();
     }
 }
