@@ -1,7 +1,7 @@
 // An account register of 20,000 entries against a plain QTableView over a QSortFilterProxyModel
 // of the same cells, both loaded from the in-process fake server: the answer to the first
 // painted frame, a search's answer applied and painted, and scrolling end to end one page per
-// frame, as a table and as the narrow cards. The scrolling figures are the time of a frame.
+// frame, as a table and as the narrow cards (the scrolling figures are the time of a frame).
 // Then the side picker over 5,000 sides against a QListView filtered by its proxy: a keystroke
 // of the search to its painted frame.
 #include "bench_run.h"
@@ -89,85 +89,44 @@ BenchSignedIn& signedIn() {
     return *made;
 }
 
-double msSince(std::chrono::steady_clock::time_point start) {
-    return since(start) * 1000;
-}
-
 void waitFor(const std::function<bool()>& done) {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     QCoreApplication::processEvents();
 }
 
-std::map<std::string, double> gOpen, gSearch, gScroll, gCards;
-
-void scrollTimed(QScrollBar* bar, QWidget* painted, double& ms, long& frames) {
-    const auto start = std::chrono::steady_clock::now();
-    frames += scrollEndToEnd(bar, painted);
-    ms += msSince(start);
-}
-
-double perFrame(double ms, long frames) {
-    return frames ? ms / double(frames) : 0;
-}
-
 int shownLines(const AccountRegisterScreen* page) {
     return page->answer() ? int(page->answer()->value(u"lines").toArray().size()) : -1;
 }
 
-void BM_RegisterPage(benchmark::State& state) {
-    BenchSignedIn& s = signedIn();
-    double open = 0, search = 0, scroll = 0, cards = 0;
-    long scrollFrames = 0, cardFrames = 0;
-    for (auto _ : state) {
-        QWidget window;
-        window.resize(1280, 800);
-        window.show();
-        const auto start = std::chrono::steady_clock::now();
-        auto* page = new AccountRegisterScreen(
-            s.controller(), QJsonObject{{"id", "b1"}, {"name", "Расчётный счёт"}, {"type", "BANK"}, {"status", "ACTIVE"}},
+// The register, made, loaded and painted once, as a table (wide) or as cards.
+template <int Width> struct ShownPage {
+    QWidget window;
+    AccountRegisterScreen* page;
+    QScrollArea* scroll;
+    ShownPage() {
+        window.resize(Width, 800);
+        page = new AccountRegisterScreen(
+            signedIn().controller(),
+            QJsonObject{{"id", "b1"}, {"name", "Расчётный счёт"}, {"type", "BANK"}, {"status", "ACTIVE"}},
             QDate(2026, 1, 1), QDate(2026, 12, 26), &window);
-        page->resize(1280, 800);
-        page->show();
-        waitFor([page] { return shownLines(page) == kCount; });
+        page->resize(Width, 800);
+        window.show();
+        waitFor([this] { return shownLines(page) == kCount; });
+        scroll = page->findChild<QScrollArea*>(QStringLiteral("accountRegister"));
         benchPaintFrame(&window);
-        open += msSince(start);
-
-        // The search answer applied: the field's text, the pause skipped.
-        auto* field = page->findChild<QLineEdit*>(QStringLiteral("registerSearch"));
-        const auto searched = std::chrono::steady_clock::now();
-        field->setText(QStringLiteral("Операция 19"));
-        page->searchTimer()->stop();
-        page->_load();
-        waitFor([page] { return shownLines(page) >= 0 && shownLines(page) < kCount && !page->loading(); });
-        benchPaintFrame(&window);
-        search += msSince(searched);
-        field->clear();
-        page->searchTimer()->stop();
-        page->_load();
-        waitFor([page] { return shownLines(page) == kCount && !page->loading(); });
-
-        auto* area = page->findChild<QScrollArea*>(QStringLiteral("accountRegister"));
-        scrollTimed(area->verticalScrollBar(), area->viewport(), scroll, scrollFrames);
-
-        window.resize(480, 800);
-        page->resize(480, 800);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&window);
-        scrollTimed(area->verticalScrollBar(), area->viewport(), cards, cardFrames);
-        benchmark::DoNotOptimize(page->cards()->lastPainted());
     }
-    const double n = double(state.iterations());
-    keepLeast(gOpen, "page", open / n);
-    keepLeast(gSearch, "page", search / n);
-    keepLeast(gScroll, "page", perFrame(scroll, scrollFrames));
-    keepLeast(gCards, "page", perFrame(cards, cardFrames));
-    state.counters["open_ms"] = gOpen["page"];
-    state.counters["search_ms"] = gSearch["page"];
-    state.counters["scroll_frame_ms"] = gScroll["page"];
-    state.counters["cards_frame_ms"] = gCards["page"];
-    state.counters["cards_frames"] = double(cardFrames) / n;
-}
+    // The search's answer applied: the field's text, the pause skipped.
+    void search(const QString& text) {
+        page->findChild<QLineEdit*>(QStringLiteral("registerSearch"))->setText(text);
+        page->_load();
+        waitFor([this, text] {
+            const int n = shownLines(page);
+            return !page->loading() && n >= 0 && (text.isEmpty() ? n == kCount : n < kCount);
+        });
+        benchPaintFrame(&window);
+    }
+};
 
 // The plain table gets the same answers from the same server and shows the same cells.
 QJsonArray fetch(QNetworkAccessManager& net, const QString& query) {
@@ -201,50 +160,85 @@ void fill(QStandardItemModel& model, const QJsonArray& rows) {
     }
 }
 
-void BM_PlainTable(benchmark::State& state) {
-    signedIn();
+template <int Width> struct PlainTable {
     QNetworkAccessManager net;
-    double open = 0, search = 0, scroll = 0, cards = 0;
-    long scrollFrames = 0, cardFrames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        QStandardItemModel model;
+    QStandardItemModel model;
+    QSortFilterProxyModel proxy;
+    QTableView view;
+    PlainTable() {
         fill(model, fetch(net, {}));
-        QSortFilterProxyModel proxy;
         proxy.setSourceModel(&model);
-        QTableView view;
         view.verticalHeader()->setDefaultSectionSize(40);
         view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         view.setModel(&proxy);
-        view.resize(1280, 800);
+        view.resize(Width, 800);
         view.show();
         QCoreApplication::processEvents();
         benchPaintFrame(&view);
-        open += msSince(start);
-
-        const auto searched = std::chrono::steady_clock::now();
-        fill(model, fetch(net, QStringLiteral("?q=%D0%9E%D0%BF%D0%B5%D1%80%D0%B0%D1%86%D0%B8%D1%8F%2019")));
-        benchPaintFrame(&view);
-        search += msSince(searched);
-        fill(model, fetch(net, {}));
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
-
-        scrollTimed(view.verticalScrollBar(), view.viewport(), scroll, scrollFrames);
-        view.resize(480, 800);
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
-        scrollTimed(view.verticalScrollBar(), view.viewport(), cards, cardFrames);
     }
-    const double n = double(state.iterations());
-    keepLeast(gOpen, "plain", open / n);
-    keepLeast(gSearch, "plain", search / n);
-    keepLeast(gScroll, "plain", perFrame(scroll, scrollFrames));
-    keepLeast(gCards, "plain", perFrame(cards, cardFrames));
-    state.counters["open_ms"] = gOpen["plain"];
-    state.counters["search_ms"] = gSearch["plain"];
-    state.counters["scroll_frame_ms"] = gScroll["plain"];
-    state.counters["cards_frame_ms"] = gCards["plain"];
+    void search(const QString& query) {
+        fill(model, fetch(net, query));
+        benchPaintFrame(&view);
+    }
+};
+
+const QString kSearch = QStringLiteral("Операция 19");
+const QString kSearchQuery = QStringLiteral("?q=%D0%9E%D0%BF%D0%B5%D1%80%D0%B0%D1%86%D0%B8%D1%8F%2019");
+
+void BM_RegisterFirstFrame(benchmark::State& state) {
+    benchFirstFrames<ShownPage<1280>>(state, "register first frame");
+}
+
+void BM_PlainFirstFrame(benchmark::State& state) {
+    benchFirstFrames<PlainTable<1280>>(state, "plain first frame");
+}
+
+// A search's answer and the one that shows all again, each applied and painted.
+template <typename Shown, typename Search> void searches(benchmark::State& state, const std::string& name, Search search) {
+    Shown shown;
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        search(shown);
+        seconds += since(start);
+        ++count;
+    }
+    record(state, name, seconds, count);
+}
+
+void BM_RegisterSearch(benchmark::State& state) {
+    searches<ShownPage<1280>>(state, "register search", [](ShownPage<1280>& shown) {
+        shown.search(kSearch);
+        shown.search(QString());
+    });
+}
+
+void BM_PlainSearch(benchmark::State& state) {
+    searches<PlainTable<1280>>(state, "plain search", [](PlainTable<1280>& shown) {
+        shown.search(kSearchQuery);
+        shown.search(QString());
+    });
+}
+
+void BM_RegisterScroll(benchmark::State& state) {
+    ShownPage<1280> shown;
+    benchScrolls(state, "register scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+}
+
+void BM_PlainScroll(benchmark::State& state) {
+    PlainTable<1280> plain;
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+}
+
+void BM_CardsScroll(benchmark::State& state) {
+    ShownPage<480> shown;
+    benchScrolls(state, "cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+}
+
+void BM_PlainNarrowScroll(benchmark::State& state) {
+    PlainTable<480> plain;
+    benchScrolls(state, "plain narrow scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 
 // ---- the side picker
@@ -297,19 +291,26 @@ void BM_PlainPicker(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_RegisterPage)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegisterFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegisterSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegisterScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainNarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SidePicker)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_PlainPicker)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        benchVerdict("20,000 register entries, answer to first frame", gOpen["page"], gOpen["plain"], 1.0);
-        benchVerdict("20,000 register entries, a search's answer applied", gSearch["page"], gSearch["plain"], 1.0);
-        benchVerdict("20,000 register entries, scrolling end to end, a frame", gScroll["page"], gScroll["plain"],
+        benchVerdict("20,000 register entries, answer to first frame", "register first frame", "plain first frame",
+                     1.0);
+        benchVerdict("20,000 register entries, a search's answer applied", "register search", "plain search", 1.0);
+        benchVerdict("20,000 register entries, scrolling end to end, a frame", "register scroll", "plain scroll",
                      kBenchScrollLimit);
-        benchVerdict("20,000 register entries as cards, scrolling end to end, a frame", gCards["page"],
-                     gCards["plain"], kBenchScrollLimit);
+        benchVerdict("20,000 register entries as cards, scrolling end to end, a frame", "cards scroll",
+                     "plain narrow scroll", kBenchScrollLimit);
         benchVerdict("5,000 sides, a search keystroke", "picker keystroke", "plain keystroke", kBenchLimit);
     });
 }

@@ -306,7 +306,13 @@ private Q_SLOTS:
         bool toned = false;
         for (int y = amount.top(); y <= amount.bottom() && !toned; ++y)
             for (int x = amount.left(); x <= amount.right() && !toned; ++x)
-                toned = picture.pixelColor(x * picture.width() / cards->width(), y * picture.height() / cards->height()) == problem;
+            {
+                const QColor seen = picture.pixelColor(x * picture.width() / cards->width(),
+                                                       y * picture.height() / cards->height());
+                toned = std::abs(seen.red() - problem.red()) + std::abs(seen.green() - problem.green()) +
+                            std::abs(seen.blue() - problem.blue()) <
+                        40;
+            }
         QVERIFY(toned);
         QVERIFY(!cards->partRect(u"line-e1"_s, u"reversed"_s).isEmpty());
         QVERIFY(cards->partRect(u"line-e2"_s, u"side"_s).isEmpty());

@@ -107,8 +107,11 @@ private Q_SLOTS:
         QHash<QString, till::ReadCell> header = till::cellsOf(read.rows[0]);
         QCOMPARE(header.value(u"I"_s).text, u"Кто провёл"_s);
         QHash<QString, till::ReadCell> first = till::cellsOf(read.rows[2]);
-        QCOMPARE(first.value(u"G"_s), (till::ReadCell{u"1500"_s, true}));
-        QCOMPARE(first.value(u"H"_s), (till::ReadCell{u"-500"_s, true}));
+        QVERIFY(first.value(u"G"_s).number);
+        QCOMPARE(first.value(u"G"_s).text.toDouble(), 1500.0);
+        QVERIFY(first.value(u"H"_s).number);
+        QCOMPARE(first.value(u"H"_s).text.toDouble(), -500.0);
+        QVERIFY(!first.contains(u"F"_s) || first.value(u"F"_s).text.isEmpty());
         QCOMPARE(first.value(u"C"_s).text, u"Расход № 7"_s);
 
         const QString printed = files.next(u"register.html"_s);

@@ -313,32 +313,21 @@ std::vector<RegisterList::Piece> RegisterList::_pieces(int row, int width, int* 
                    .tone = l.negative ? Tone::problem : Tone::text,
                    .align = Qt::AlignRight});
     y += kLine + 2;
-    if (l.reversed) {
-        add(u"reversed"_s, _texts.reversed, Role::small, Tone::problem, kSmallLine);
-        y += kSmallLine + 2;
-    }
-    add(u"date"_s, l.date, Role::cell, Tone::text, kLine);
-    y += kLine + 2;
-    if (!l.posted.isEmpty()) {
-        add(u"posted"_s, l.posted, Role::small, Tone::muted, kSmallLine);
-        y += kSmallLine + 2;
-    }
-    if (!l.side.isEmpty()) {
-        add(u"side"_s, l.side, Role::cell, Tone::text, kLine);
-        y += kLine + 2;
-        if (!l.changed.isEmpty()) {
-            add(u"changed"_s, l.changed, Role::small, Tone::muted, kSmallLine);
-            y += kSmallLine + 2;
-        }
-    }
-    if (!l.comment.isEmpty()) {
-        add(u"comment"_s, l.comment, Role::cell, Tone::text, kLine);
-        y += kLine + 2;
-    }
-    if (!l.who.isEmpty()) {
-        add(u"who"_s, l.who, Role::small, Tone::muted, kSmallLine);
-        y += kSmallLine + 2;
-    }
+    // A line of its own under the last, when it has a text.
+    auto below = [&](const QString& name, const QString& text, Role role, Tone tone) {
+        if (text.isEmpty())
+            return;
+        const int h = role == Role::small ? kSmallLine : kLine;
+        add(name, text, role, tone, h);
+        y += h + 2;
+    };
+    below(u"reversed"_s, l.reversed ? _texts.reversed : QString(), Role::small, Tone::problem);
+    below(u"date"_s, l.date, Role::cell, Tone::text);
+    below(u"posted"_s, l.posted, Role::small, Tone::muted);
+    below(u"side"_s, l.side, Role::cell, Tone::text);
+    below(u"changed"_s, l.side.isEmpty() ? QString() : l.changed, Role::small, Tone::muted);
+    below(u"comment"_s, l.comment, Role::cell, Tone::text);
+    below(u"who"_s, l.who, Role::small, Tone::muted);
     add(u"balanceCaption"_s, _texts.balance, Role::small, Tone::muted, kLine, inner / 2);
     out.push_back({.name = u"balance"_s,
                    .rect = QRect(left + inner / 2, y, inner - inner / 2, kLine),
@@ -431,6 +420,7 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
     _scroll->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
+    _column = column;
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(12);
 
@@ -772,6 +762,7 @@ bool AccountRegisterScreen::_wideFor(int width) const {
 
 void AccountRegisterScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
+    _column->setContentsMargins(pagePadding(this));
     const bool wide = _wideFor(width());
     if (wide != _wide) {
         _wide = wide;

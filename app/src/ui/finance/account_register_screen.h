@@ -29,6 +29,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QTimer;
+class QVBoxLayout;
 class Strings;
 class TabroButton;
 class TabroSpinner;
@@ -202,6 +203,7 @@ private:
 
     QTimer* _searchTimer;
     QScrollArea* _scroll;
+    QVBoxLayout* _column;
     QLabel* _accountName;
     TabroButton* _fromButton;
     TabroButton* _toButton;
