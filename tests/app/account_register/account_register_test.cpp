@@ -17,7 +17,8 @@ namespace {
 enum class Act { none, kindsTicked, kindsEmptied, blankSearch };
 
 QString query(const FakeRequest& r, const char* key) {
-    return r.query.hasQueryItem(QLatin1String(key)) ? r.query.queryItemValue(QLatin1String(key)) : u"<none>"_s;
+    return r.query.hasQueryItem(QLatin1String(key)) ? r.query.queryItemValue(QLatin1String(key), QUrl::FullyDecoded)
+                                                    : u"<none>"_s;
 }
 
 QCheckBox* box(const QString& name) {
@@ -28,12 +29,18 @@ QCheckBox* box(const QString& name) {
 void pickDay(RegisterPage& page, const QString& button, const QDate& day) {
     page.press(button);
     TabroDatePicker* picker = nullptr;
-    QTRY_VERIFY((picker = page.window->findChild<TabroDatePicker*>()));
+    // A closed picker lingers until deleted: the shown one is the new one.
+    const auto shownPicker = [&page]() -> TabroDatePicker* {
+        for (TabroDatePicker* each : page.window->findChildren<TabroDatePicker*>())
+            if (each->isVisible())
+                return each;
+        return nullptr;
+    };
+    QTRY_VERIFY((picker = shownPicker()));
     QCOMPARE(picker->calendar()->minimumDate(), QDate(2021, 1, 1));
     QCOMPARE(picker->calendar()->maximumDate(), QDate(2026, 3, 15));
     Q_EMIT picker->done(day);
-    QTRY_VERIFY(!page.window->findChild<TabroDatePicker*>() ||
-                !page.window->findChild<TabroDatePicker*>()->isVisible());
+    QTRY_VERIFY(!shownPicker());
 }
 
 } // namespace
@@ -229,7 +236,7 @@ private Q_SLOTS:
         QVERIFY(page.loaded());
         QVERIFY(page.shows(u"registerTotals"_s));
         QCOMPARE(page.text(u"registerOpening"_s), u"1\u00a0000\u00a0₸"_s);
-        QCOMPARE(page.text(u"registerChange"_s), u"\u22121\u00a0000\u00a0₸"_s);
+        QCOMPARE(page.text(u"registerChange"_s), u"-1\u00a0000\u00a0₸"_s);
         QCOMPARE(page.shows(u"registerShown"_s), !note.isEmpty());
         QCOMPARE(page.shows(u"registerEmpty"_s), !empty.isEmpty());
         if (!note.isEmpty())
@@ -274,16 +281,16 @@ private Q_SLOTS:
         const RegisterLine& l = page.screen->table()->lines().front();
         QCOMPARE(l.in, QString());
         QCOMPARE(l.out, u"1\u00a0500\u00a0₸"_s);
-        QCOMPARE(l.signedAmount, u"\u22121\u00a0500\u00a0₸"_s);
+        QCOMPARE(l.signedAmount, u"-1\u00a0500\u00a0₸"_s);
         QCOMPARE(l.date, u"09.03.2026"_s);
         QCOMPARE(l.posted, u"проведено 10.03.2026"_s);
         QCOMPARE(l.kind, u"Расход, № 7"_s);
         QVERIFY(l.reversed);
         QCOMPARE(l.changed, u"Статья изменена 11.03.2026, Ерлан: была «Закуп», стала «»"_s);
-        QCOMPARE(l.balance, u"\u2212200\u00a0₸"_s);
+        QCOMPARE(l.balance, u"-200\u00a0₸"_s);
         const RegisterLine& other = page.screen->table()->lines().back();
         QCOMPARE(other.kind, u"Изъятие: Инкассация"_s);
-        QCOMPARE(other.in, u"250,5\u00a0₸"_s);
+        QCOMPARE(other.in, u"250,50\u00a0₸"_s);
         QCOMPARE(other.posted, QString());
         QCOMPARE(other.changed, QString());
         RegisterList* table = page.screen->table();

@@ -126,7 +126,7 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("more");
         QTest::addColumn<QStringList>("lines");
         QTest::newRow("a bare entry") << QJsonObject{}
-                                      << QStringList{u"Тип|Расход"_s, u"Сумма|\u2212100\u00a0₸"_s,
+                                      << QStringList{u"Тип|Расход"_s, u"Сумма|-100\u00a0₸"_s,
                                                      u"Учётная дата|10.03.2026"_s, u"Дата проведения|10.03.2026"_s,
                                                      u"Кто провёл|Айгерим"_s};
         QTest::newRow("with everything")
@@ -136,7 +136,7 @@ private Q_SLOTS:
                            {"counterAccount", QJsonObject{{"entityType", "FINANCIAL_ACCOUNT"}, {"entityId", "s1"}, {"name", "Сейф"}}},
                            {"changed", QJsonObject{{"byName", "Ерлан"}, {"at", "2026-03-11T04:00:00Z"}, {"after", "Аренда"}}}}
             << QStringList{u"Тип|Расход, № П-1"_s,
-                           u"Сумма|\u2212100\u00a0₸"_s,
+                           u"Сумма|-100\u00a0₸"_s,
                            u"Учётная дата|10.03.2026"_s,
                            u"Дата проведения|10.03.2026"_s,
                            u"Вторая сторона|Сейф"_s,

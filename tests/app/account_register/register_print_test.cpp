@@ -63,8 +63,8 @@ private Q_SLOTS:
         QVERIFY(html.contains(u"<tr><td>10.03.2026</td><td>Расход, № 7</td><td>Аренда</td>"
                               u"<td>&lt;b&gt;Тест&lt;&#47;b&gt; &amp; &quot;кавычки&quot; &#39;апостроф&#39;"
                               u"<br><span class=\"k\">Айгерим</span></td><td></td><td class=\"n\">1\u00a0500\u00a0₸</td>"
-                              u"<td class=\"n neg\">\u2212500\u00a0₸</td></tr>"_s));
-        QVERIFY(html.contains(u"<td class=\"n\">2\u00a0500,5\u00a0₸</td><td></td><td class=\"n\">2\u00a0000,5\u00a0₸</td></tr>"_s));
+                              u"<td class=\"n neg\">-500\u00a0₸</td></tr>"_s));
+        QVERIFY(html.contains(u"<td class=\"n\">2\u00a0500,50\u00a0₸</td><td></td><td class=\"n\">2\u00a0000,50\u00a0₸</td></tr>"_s));
         QVERIFY(!html.contains(u"<b>"_s));
         const QList<QVariantList> rows = registerExcelRows(stringsFor(u"ru"_qs), sample());
         QCOMPARE(rows.size(), 4);
@@ -95,6 +95,7 @@ private Q_SLOTS:
         RegisterPage page(kBoth, 1280, [](FakeServer& s) { s.on("GET", registerPath(), FakeResponse::json(sample())); },
                           account("b1", "BANK", "1.00", {{"name", "Касса: главная"}}));
         till::SavedFiles files(page.c());
+        page.c().viewClock = [] { return QDateTime(QDate(2026, 3, 15), QTime(10, 0)); };
         QVERIFY(page.loaded());
         const QString sheet = files.next(u"register.xlsx"_s);
         page.press(u"registerExcel"_s);

@@ -174,8 +174,9 @@ private Q_SLOTS:
 
     void pickingInTheDialog() {
         RegisterPage page(kBoth, 1280);
+        QApplication::setActiveWindow(page.window.get());
         QVERIFY(page.sidesLoaded());
-        noteRegisterSide(page.c(), u"sup1"_s);
+        noteRegisterSide(page.c(), u"p2"_s);
         std::optional<std::optional<RegisterSide>> result;
         spawn([&]() -> QCoro::Task<void> {
             auto pickCall = pickRegisterSide(page.screen, page.c(), *page.screen->sides());
@@ -186,7 +187,7 @@ private Q_SLOTS:
         QTRY_VERIFY(search->hasFocus());
         auto* picker = qobject_cast<RegisterSidePicker*>(visibleNamed(u"sidePicker"_s));
         QVERIFY(picker);
-        QCOMPARE(shownIds(*picker).first(), u"sup1"_s);
+        QCOMPARE(shownIds(*picker).first(), u"p2"_s);
         QVERIFY(picker->window()->width() > 0);
         QTest::keyClick(search, Qt::Key_Escape);
         QTRY_VERIFY(result.has_value());

@@ -52,6 +52,7 @@ struct Recent {
     QStringList ids;
     QString session;
     QPointer<BusinessController> watched;
+    QMetaObject::Connection watch;
 };
 Recent& recent() {
     static Recent kept;
@@ -67,11 +68,10 @@ QString sessionOf(const BusinessController& c) {
 Recent& recentFor(BusinessController& c) {
     Recent& r = recent();
     if (r.watched != &c) {
-        if (r.watched)
-            QObject::disconnect(r.watched, nullptr, nullptr, nullptr);
+        QObject::disconnect(r.watch);
         r.watched = &c;
         BusinessController* watched = &c;
-        QObject::connect(&c, &BusinessController::changed, &c, [watched] {
+        r.watch = QObject::connect(&c, &BusinessController::changed, &c, [watched] {
             Recent& now = recent();
             if (now.watched == watched && sessionOf(*watched) != now.session)
                 now.ids.clear();
@@ -150,8 +150,7 @@ void noteRegisterSide(BusinessController& c, const QString& id) {
 
 void resetRecentRegisterSides() {
     Recent& r = recent();
-    if (r.watched)
-        QObject::disconnect(r.watched, nullptr, nullptr, nullptr);
+    QObject::disconnect(r.watch);
     r = Recent();
 }
 
@@ -348,8 +347,11 @@ void RegisterSidePicker::_rebuild() {
     _scroll->setVisible(!_shown.empty());
     _none->setVisible(_shown.empty());
     for (const auto& [filter, chip] : _chips) {
+        const TabroButtonKind kind = filter == _filter ? TabroButtonKind::main : TabroButtonKind::secondary;
+        if (chip->params().kind == kind)
+            continue;
         TabroButtonParams params = chip->params();
-        params.kind = filter == _filter ? TabroButtonKind::main : TabroButtonKind::secondary;
+        params.kind = kind;
         chip->setParams(params);
     }
     _scroll->setFixedHeight(std::min(kListHeight, std::max(SideRows::kRowHeight, int(_shown.size()) * SideRows::kRowHeight)));
