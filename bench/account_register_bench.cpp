@@ -163,6 +163,7 @@ void fill(QStandardItemModel& model, const QJsonArray& rows) {
 template <int Width> struct PlainTable {
     QNetworkAccessManager net;
     QStandardItemModel model;
+    QStandardItemModel next;
     QSortFilterProxyModel proxy;
     QTableView view;
     PlainTable() {
@@ -176,8 +177,11 @@ template <int Width> struct PlainTable {
         QCoreApplication::processEvents();
         benchPaintFrame(&view);
     }
+    // The answer fills a model apart, which then takes the other's place.
     void search(const QString& query) {
-        fill(model, fetch(net, query));
+        QStandardItemModel& filled = proxy.sourceModel() == &model ? next : model;
+        fill(filled, fetch(net, query));
+        proxy.setSourceModel(&filled);
         benchPaintFrame(&view);
     }
 };

@@ -31,6 +31,7 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QAction>
+#include <QHash>
 #include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -54,8 +55,9 @@ const QString kStatements = u"statements"_s;
 constexpr int kSearchDelayMs = 300;
 constexpr int kTableWidth = 900;
 
+// Strings straight, other values by their text form: rows read several members each.
 QString textOf(const QJsonValue& value) {
-    return str(value.toVariant());
+    return value.isString() ? value.toString() : str(value.toVariant());
 }
 
 
@@ -559,10 +561,12 @@ QCoro::Task<void> AccountRegisterScreen::_reload() {
         const QJsonObject answer = co_await ticket.step(registerCall);
         _answer = answer;
         _error.reset();
-        QSet<QString> listed;
-        for (const QJsonValue& entry : answer.value(u"lines").toArray())
-            listed.insert(textOf(entry.toObject().value(u"transactionId")));
-        _selection.intersect(listed);
+        if (!_selection.isEmpty()) {
+            QSet<QString> listed;
+            for (const QJsonValue& entry : answer.value(u"lines").toArray())
+                listed.insert(textOf(entry.toObject().value(u"transactionId")));
+            _selection.intersect(listed);
+        }
         _rebuildLines();
         apply();
         Q_EMIT loaded();
@@ -777,6 +781,17 @@ void AccountRegisterScreen::_rebuildLines() {
     if (_answer) {
         const AccountantTexts& a = Strings::of(this).accountant();
         const BranchClock clock = chosenBranchClock();
+        // Entries share their days: each text is turned into a date once per answer.
+        QHash<QString, QString> days;
+        const auto dayOf = [&](const QJsonValue& value) -> QString {
+            const QString text = textOf(value);
+            if (text.isEmpty())
+                return {};
+            auto known = days.constFind(text);
+            if (known == days.constEnd())
+                known = days.insert(text, dmy(QVariant(text), clock));
+            return *known;
+        };
         const QJsonArray entries = _answer->value(u"lines").toArray();
         lines->reserve(size_t(entries.size()));
         for (const QJsonValue& value : entries) {
@@ -784,8 +799,8 @@ void AccountRegisterScreen::_rebuildLines() {
             RegisterLine l;
             l.id = textOf(e.value(u"entryId"));
             l.key = u"line-"_s + l.id;
-            l.date = dmy(e.value(u"occurredAt").toVariant(), clock);
-            const QString posted = dmy(e.value(u"postedAt").toVariant(), clock);
+            l.date = dayOf(e.value(u"occurredAt"));
+            const QString posted = dayOf(e.value(u"postedAt"));
             if (!posted.isEmpty() && posted != l.date)
                 l.posted = a.postedOn(posted);
             l.kind = kindWithNumber(a, e);
@@ -793,7 +808,7 @@ void AccountRegisterScreen::_rebuildLines() {
             l.side = sideName(e);
             if (e.value(u"changed").isObject()) {
                 const QJsonObject changed = e.value(u"changed").toObject();
-                l.changed = a.changed(textOf(changed.value(u"byName")), dmy(changed.value(u"at").toVariant(), clock),
+                l.changed = a.changed(textOf(changed.value(u"byName")), dayOf(changed.value(u"at")),
                                       textOf(changed.value(u"before")), textOf(changed.value(u"after")));
             }
             l.comment = textOf(e.value(u"comment"));
@@ -801,11 +816,14 @@ void AccountRegisterScreen::_rebuildLines() {
             const std::optional<QString> amount = registerAmount(e.value(u"amount"));
             l.negative = negativeText(amount);
             if (amount) {
-                l.signedAmount = tenge(*amount);
-                if (l.negative)
+                // The tenge form puts the minus before the unsigned form.
+                if (l.negative) {
                     l.out = tenge(amount->mid(1));
-                else
+                    l.signedAmount = u'-' + l.out;
+                } else {
                     l.in = tenge(*amount);
+                    l.signedAmount = l.in;
+                }
             }
             const std::optional<QString> balance = registerAmount(e.value(u"balanceAfter"));
             if (balance) {
