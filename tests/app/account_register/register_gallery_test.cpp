@@ -1,5 +1,5 @@
-// Screenshots of an account register, wide as a table and narrow as cards, with its details
-// dialog and the side picker, light and dark (build/<preset>/screenshots/register_*.png).
+// Screenshots of an account register, wide as a table and narrow as cards, light and dark
+// (build/<preset>/screenshots/register_*.png).
 #include "kit_test_theme.h"
 #include "register_fixture.h"
 #include "test_main.h"

@@ -432,13 +432,13 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
 
     auto* bar = new QWidget(body);
     auto* barRow = new WrapLayout(bar, 8);
-    _fromButton = barButton(TabroIcon::named(u"calendar_today"), {}, [this] { _pick(true); }, u"registerFrom"_s, bar);
-    _toButton = barButton(TabroIcon::named(u"calendar_today"), {}, [this] { _pick(false); }, u"registerTo"_s, bar);
-    _kindsButton = barButton(TabroIcon::named(u"filter_list"), {}, [this] { _chooseKinds(); }, u"registerKinds"_s, bar);
-    _excelButton = barButton(TabroIcon::named(u"download"), {}, {}, u"registerExcel"_s, bar);
+    _fromButton = barButton(u"registerFrom"_s, {}, TabroIcon::named(u"calendar_today"), [this] { _pick(true); }, bar);
+    _toButton = barButton(u"registerTo"_s, {}, TabroIcon::named(u"calendar_today"), [this] { _pick(false); }, bar);
+    _kindsButton = barButton(u"registerKinds"_s, {}, TabroIcon::named(u"filter_list"), [this] { _chooseKinds(); }, bar);
+    _excelButton = barButton(u"registerExcel"_s, {}, TabroIcon::named(u"download"), {}, bar);
     _statementsButton =
-        barButton(TabroIcon::named(u"receipt_long"), {}, [this] { _statements(); }, u"registerStatements"_s, bar);
-    _printButton = barButton(TabroIcon::named(u"print"), {}, {}, u"registerPrint"_s, bar);
+        barButton(u"registerStatements"_s, {}, TabroIcon::named(u"receipt_long"), [this] { _statements(); }, bar);
+    _printButton = barButton(u"registerPrint"_s, {}, TabroIcon::named(u"print"), {}, bar);
     for (QWidget* button : {static_cast<QWidget*>(_fromButton), static_cast<QWidget*>(_toButton),
                             static_cast<QWidget*>(_kindsButton), static_cast<QWidget*>(_excelButton),
                             static_cast<QWidget*>(_statementsButton), static_cast<QWidget*>(_printButton)})

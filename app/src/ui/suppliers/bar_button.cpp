@@ -2,7 +2,7 @@
 
 #include "widgets/controls.h"
 
-TabroButton* barButton(const TabroIcon& icon, const QString& label, std::function<void()> action, const QString& key,
+TabroButton* barButton(const QString& key, const QString& label, const TabroIcon& icon, std::function<void()> action,
                        QWidget* parent) {
     return new TabroButton({.label = label,
                             .action = std::move(action),

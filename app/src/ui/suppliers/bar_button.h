@@ -11,5 +11,5 @@
 class TabroButton;
 class QWidget;
 
-TabroButton* barButton(const TabroIcon& icon, const QString& label, std::function<void()> action, const QString& key,
+TabroButton* barButton(const QString& key, const QString& label, const TabroIcon& icon, std::function<void()> action,
                        QWidget* parent = nullptr);
