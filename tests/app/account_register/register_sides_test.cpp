@@ -188,7 +188,11 @@ private Q_SLOTS:
         auto* picker = qobject_cast<RegisterSidePicker*>(visibleNamed(u"sidePicker"_s));
         QVERIFY(picker);
         QCOMPARE(shownIds(*picker).first(), u"p2"_s);
-        QVERIFY(picker->window()->width() > 0);
+        QWidget* frame = picker->parentWidget();
+        while (frame && !qobject_cast<TabroDialogFrame*>(frame))
+            frame = frame->parentWidget();
+        QVERIFY(frame);
+        QVERIFY(frame->width() > 300 && frame->width() <= 520);
         QTest::keyClick(search, Qt::Key_Escape);
         QTRY_VERIFY(result.has_value());
         QVERIFY(!result->has_value());
