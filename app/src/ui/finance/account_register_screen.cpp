@@ -222,13 +222,19 @@ QString RegisterList::measureKey(int row) const {
     if (line < 0)
         return u"h"_s;
     const RegisterLine& l = (*_lines)[size_t(line)];
-    QString key(8, u'0');
-    const bool flags[] = {!l.posted.isEmpty(), l.reversed,         !l.side.isEmpty(), !l.changed.isEmpty(),
-                          !l.comment.isEmpty(), !l.who.isEmpty(), l.selected,         true};
-    for (int i = 0; i < 8; ++i)
-        if (flags[i])
-            key[i] = u'1';
-    return key;
+    const bool flags[] = {!l.posted.isEmpty(),  l.reversed,        !l.side.isEmpty(), !l.changed.isEmpty(),
+                          !l.comment.isEmpty(), !l.who.isEmpty(), l.selected};
+    int mask = 0;
+    for (int i = 0; i < 7; ++i)
+        mask |= flags[i] ? 1 << i : 0;
+    // Every row of a long register asks for its key on each layout: the keys are made once.
+    static const std::vector<QString> keys = [] {
+        std::vector<QString> made;
+        for (int m = 0; m < 1 << 7; ++m)
+            made.push_back(QString::number(m, 2));
+        return made;
+    }();
+    return keys[size_t(mask)];
 }
 
 int RegisterList::measureRow(int row, int width) const {
@@ -806,8 +812,8 @@ void AccountRegisterScreen::_rebuildLines() {
             l.kind = kindWithNumber(a, e);
             l.reversed = textOf(e.value(u"status")) == u"REVERSED";
             l.side = sideName(e);
-            if (e.value(u"changed").isObject()) {
-                const QJsonObject changed = e.value(u"changed").toObject();
+            if (const QJsonValue changedValue = e.value(u"changed"); changedValue.isObject()) {
+                const QJsonObject changed = changedValue.toObject();
                 l.changed = a.changed(textOf(changed.value(u"byName")), dayOf(changed.value(u"at")),
                                       textOf(changed.value(u"before")), textOf(changed.value(u"after")));
             }
@@ -830,7 +836,7 @@ void AccountRegisterScreen::_rebuildLines() {
                 l.balance = tenge(*balance);
                 l.balanceNegative = negativeText(balance);
             }
-            l.selected = _selection.contains(textOf(e.value(u"transactionId")));
+            l.selected = !_selection.isEmpty() && _selection.contains(textOf(e.value(u"transactionId")));
             lines->push_back(std::move(l));
         }
     }
