@@ -189,11 +189,20 @@ template <int Width> struct PlainTable {
 const QString kSearch = QStringLiteral("Операция 19");
 const QString kSearchQuery = QStringLiteral("?q=%D0%9E%D0%BF%D0%B5%D1%80%D0%B0%D1%86%D0%B8%D1%8F%2019");
 
+// The sign-in and the server's 20,000 entries are made before the clock runs, so that neither
+// side's first frame pays for them.
+void warmUp() {
+    signedIn();
+    allLines();
+}
+
 void BM_RegisterFirstFrame(benchmark::State& state) {
+    warmUp();
     benchFirstFrames<ShownPage<1280>>(state, "register first frame");
 }
 
 void BM_PlainFirstFrame(benchmark::State& state) {
+    warmUp();
     benchFirstFrames<PlainTable<1280>>(state, "plain first frame");
 }
 
