@@ -350,6 +350,27 @@ QString AccountantTexts::transitClosed() const {
 QString AccountantTexts::when() const {
     return QStringLiteral("Учётная дата");
 }
+QString AccountantTexts::account() const {
+    return QStringLiteral("Счёт");
+}
+QString AccountantTexts::category() const {
+    return QStringLiteral("Статья");
+}
+QString AccountantTexts::supplier() const {
+    return QStringLiteral("Поставщик");
+}
+QString AccountantTexts::all() const {
+    return QStringLiteral("Все");
+}
+QString AccountantTexts::suppliers() const {
+    return QStringLiteral("Поставщики");
+}
+QString AccountantTexts::nothingMatches() const {
+    return QStringLiteral("Ничего не нашлось");
+}
+QString AccountantTexts::operation() const {
+    return QStringLiteral("Операция");
+}
 QString AccountantTexts::allClear(const QString& date) const {
     return QStringLiteral("Всё сходится на ") + date;
 }

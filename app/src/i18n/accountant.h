@@ -130,7 +130,14 @@
     X(statements)                                                                                            \
     X(statementUpload)                                                                                       \
     X(transitClosed)                                                                                         \
-    X(when)
+    X(when)                                                                                                  \
+    X(account)                                                                                               \
+    X(category)                                                                                              \
+    X(supplier)                                                                                              \
+    X(all)                                                                                                   \
+    X(suppliers)                                                                                             \
+    X(nothingMatches)                                                                                        \
+    X(operation)
 
 // Texts with parameters, code maps and lists; the Kazakh header checks that each one is its own.
 #define ACCOUNTANT_TEXTS_WITH_PARAMS(X)                                                                      \

@@ -502,3 +502,24 @@ QString AccountantTextsKk::transitClosed() const {
 QString AccountantTextsKk::when() const {
     return QStringLiteral("Есеп күні");
 }
+QString AccountantTextsKk::account() const {
+    return QStringLiteral("Шот");
+}
+QString AccountantTextsKk::category() const {
+    return QStringLiteral("Бап");
+}
+QString AccountantTextsKk::supplier() const {
+    return QStringLiteral("Жеткізуші");
+}
+QString AccountantTextsKk::all() const {
+    return QStringLiteral("Барлығы");
+}
+QString AccountantTextsKk::suppliers() const {
+    return QStringLiteral("Жеткізушілер");
+}
+QString AccountantTextsKk::nothingMatches() const {
+    return QStringLiteral("Ештеңе табылмады");
+}
+QString AccountantTextsKk::operation() const {
+    return QStringLiteral("Операция");
+}

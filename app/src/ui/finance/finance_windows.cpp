@@ -7,9 +7,9 @@
 #include "state/orders_api.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/form_helpers.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/finance/account_register_screen.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/till_consumption_page.h"
 #include "ui/finance/till_journal_page.h"
@@ -35,14 +35,7 @@ const QString kTillJournal = u"TILL_JOURNAL"_s;
 const QString kAccountRegister = u"ACCOUNT_REGISTER"_s;
 const QString kOrder = u"ORDER"_s;
 
-QWidget* standIn(const QString& title, const QString& name, QWidget* window) {
-    auto* page = new StandInPage(title, window);
-    page->setObjectName(name);
-    return page;
-}
-
-// The pages of the till and register windows; the register's stands in, named, until the
-// account screens come.
+// The pages of the till and register windows.
 
 QWidget* tillSessionPage(BusinessController& c, const QString& id, const QString& branchName, bool ownTitleBar,
                          const std::function<void()>& onChanged, QWidget* window) {
@@ -69,12 +62,12 @@ QWidget* tillJournalPage(BusinessController& c, const QStringList& ids, QWidget*
     return new TillJournalPage(c, ids, window);
 }
 
-QWidget* accountRegisterPage(BusinessController&, const QJsonObject& account, const std::optional<QDateTime>& from,
+QWidget* accountRegisterPage(BusinessController& c, const QJsonObject& account, const std::optional<QDateTime>& from,
                              const std::optional<QDateTime>& to, QWidget* window) {
-    Q_UNUSED(from);
-    Q_UNUSED(to);
-    return standIn(appStrings().accountant().register_(), u"accountRegisterPage-"_s + str(account.value(u"id").toVariant()),
-                   window);
+    const auto dayOf = [](const std::optional<QDateTime>& time) {
+        return time ? std::optional(time->date()) : std::nullopt;
+    };
+    return new AccountRegisterScreen(c, account, dayOf(from), dayOf(to), window);
 }
 
 // A value's text form: a number as its digits, none as an empty text.

@@ -1,0 +1,183 @@
+// Opening a register entry: what it came from (a till shift, an order, another account's
+// register, a supplier's operations) or its details; the register loads again afterwards.
+#include "ui/finance/account_register_screen.h"
+
+#include "i18n/accountant.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/finance_windows.h"
+#include "ui/suppliers/supplier_operations_screen.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/overlay.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOpen = u"open"_s;
+const QString kRef = u"openRef"_s;
+
+QString textOf(const QJsonValue& value) {
+    return str(value.toVariant());
+}
+
+// The page or window was closed, whatever it closed with.
+template <typename T> QCoro::Task<void> ended(QCoro::Task<T> opened) {
+    co_await std::move(opened);
+}
+
+QCoro::Task<void> closedRoute(TabroRoute* route) {
+    auto resultCall = TabroRoute::result(route);
+    co_await std::move(resultCall);
+}
+
+QDateTime dayStart(const QDate& day) {
+    return day.startOfDay();
+}
+
+} // namespace
+
+bool AccountRegisterScreen::_opensSource(const QJsonObject& entry) const {
+    const QJsonObject source = entry.value(u"source").toObject();
+    if (textOf(source.value(u"entityId")).isEmpty())
+        return false;
+    const QString type = textOf(source.value(u"entityType"));
+    if (type == u"TILL_SESSION")
+        return FinanceApi(controller()).canSeeTillReports();
+    return type == u"ORDER" || type == u"FINANCIAL_ACCOUNT" || type == u"SUPPLIER" || type == u"FINANCIAL_TRANSACTION";
+}
+
+QCoro::Task<void> AccountRegisterScreen::_open(QJsonObject entry) {
+    return calls().runAwaited(kOpen, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (_opensSource(entry)) {
+            auto refCall = _openRef(entry.value(u"source").toObject(), entry);
+            co_await ticket.step(refCall);
+            co_return;
+        }
+        auto detailsCall = _details(entry);
+        co_await ticket.step(detailsCall);
+    });
+}
+
+QCoro::Task<void> AccountRegisterScreen::_openRef(QJsonObject ref, QJsonObject entry) {
+    return calls().runAwaited(kRef, [this, ref, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController& c = controller();
+        const QString type = textOf(ref.value(u"entityType"));
+        const QString id = textOf(ref.value(u"entityId"));
+        if (type == u"TILL_SESSION" || type == u"ORDER" || type == u"FINANCIAL_ACCOUNT") {
+            WindowSpec spec;
+            if (type == u"TILL_SESSION") {
+                spec = tillSessionWindow(c, id);
+            } else if (type == u"ORDER") {
+                spec = orderWindow(c, id);
+            } else {
+                QJsonObject account{{u"id"_s, id}, {u"name"_s, ref.value(u"name")}};
+                for (const QJsonObject& each : sideAccounts())
+                    if (textOf(each.value(u"id")) == id) {
+                        account = each;
+                        break;
+                    }
+                spec = accountRegisterWindow(c, account, dayStart(period().from), dayStart(period().to));
+            }
+            auto windowCall = ended(openWindow(this, std::move(spec)));
+            co_await ticket.step(windowCall);
+        } else if (type == u"SUPPLIER") {
+            BusinessController* held = &c;
+            const QString name = textOf(ref.value(u"name"));
+            auto pageCall = _push(u"supplierOperations"_s, [held, id, name](QWidget* holder) -> QWidget* {
+                return new SupplierOperationsScreen(*held, id, name, holder);
+            });
+            co_await ticket.step(pageCall);
+        } else {
+            auto detailsCall = _details(entry);
+            co_await ticket.step(detailsCall);
+        }
+        auto reloadCall = _reload();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+QCoro::Task<void> AccountRegisterScreen::_push(QString name, std::function<QWidget*(QWidget*)> page) {
+    return ended(openFullPage(this, std::move(name), std::move(page)));
+}
+
+QList<QPair<QString, QString>> AccountRegisterScreen::detailLines(const QJsonObject& entry) const {
+    const Strings& s = Strings::of(this);
+    const AccountantTexts& a = s.accountant();
+    const FinanceTexts& f = s.finance();
+    QList<QPair<QString, QString>> lines;
+    lines.append({a.colKind(), kindWithNumber(a, entry)});
+    lines.append({f.amount(), money(registerAmount(entry.value(u"amount")), &f)});
+    lines.append({a.when(), dmy(entry.value(u"occurredAt").toVariant())});
+    lines.append({a.posted(), dmy(entry.value(u"postedAt").toVariant())});
+    if (const QString side = sideName(entry); !side.isEmpty())
+        lines.append({a.colSide(), side});
+    if (entry.contains(u"comment") && !entry.value(u"comment").isNull())
+        lines.append({a.colComment(), textOf(entry.value(u"comment"))});
+    lines.append({f.whoPosted(), textOf(entry.value(u"postedByName"))});
+    if (entry.value(u"changed").isObject()) {
+        const QJsonObject changed = entry.value(u"changed").toObject();
+        lines.append({a.changeCategory(),
+                      a.changed(textOf(changed.value(u"byName")), dmy(changed.value(u"at").toVariant()),
+                                textOf(changed.value(u"before")), textOf(changed.value(u"after")))});
+    }
+    if (textOf(entry.value(u"status")) == u"REVERSED")
+        lines.append({a.colKind(), a.reversed()});
+    return lines;
+}
+
+QCoro::Task<void> AccountRegisterScreen::_details(QJsonObject entry) {
+    const QList<QPair<QString, QString>> lines = detailLines(entry);
+    TabroRoute* route = showTabroDialog(
+        this,
+        [lines](TabroRoute* opened) -> QWidget* {
+            const Strings& s = Strings::of(opened);
+            const TabroTheme& t = TabroTheme::of(opened);
+            auto* content = new QWidget;
+            content->setObjectName(u"registerDetails"_s);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(10);
+            int index = 0;
+            for (const auto& [caption, value] : lines) {
+                auto* line = new QWidget(content);
+                line->setObjectName(u"detail-"_s + QString::number(index++));
+                auto* stack = new QVBoxLayout(line);
+                stack->setContentsMargins(0, 0, 0, 0);
+                stack->setSpacing(2);
+                stack->addWidget(tabroPlainLabel(caption, 12, QFont::Normal, t.neutrals.muted));
+                QLabel* shown = tabroPlainLabel(value, 14, QFont::Normal, t.neutrals.text);
+                shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                stack->addWidget(shown);
+                column->addWidget(line);
+            }
+            QPointer<TabroRoute> self(opened);
+            auto* footer = new QWidget;
+            auto* actions = new QHBoxLayout(footer);
+            actions->setContentsMargins(0, 0, 0, 0);
+            actions->addStretch(1);
+            auto* back = new QPushButton(s.common().back(), footer);
+            back->setObjectName(u"detailsBack"_s);
+            back->setProperty("kind", u"text"_s);
+            back->setCursor(Qt::PointingHandCursor);
+            QObject::connect(back, &QPushButton::clicked, back, [self] {
+                if (self)
+                    self->pop(true);
+            });
+            actions->addWidget(back);
+            return new TabroDialogFrame(
+                {.title = s.accountant().operation(), .content = content, .footer = footer});
+        },
+        440);
+    return closedRoute(route);
+}

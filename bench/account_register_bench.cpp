@@ -1,0 +1,329 @@
+// An account register of 20,000 entries against a plain QTableView over a QSortFilterProxyModel
+// of the same cells, both loaded from the in-process fake server: the answer to the first
+// painted frame, a search's answer applied and painted, and scrolling end to end one page per
+// frame, as a table and as the narrow cards (the scrolling figures are the time of a frame).
+// Then the side picker over 5,000 sides against a QListView filtered by its proxy: a keystroke
+// of the search to its painted frame.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "format/display_forms.h"
+#include "i18n/accountant.h"
+#include "i18n/strings.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/account_register_screen.h"
+#include "ui/finance/register_sides.h"
+
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTableView>
+#include <QTimer>
+
+namespace {
+constexpr int kCount = 20000;
+constexpr int kSides = 5000;
+const QString kApi = QStringLiteral("/api/v1");
+const QString kPath = QStringLiteral("/financial-accounts/b1/register");
+const char* const kKinds[] = {"EXPENSE", "INCOME", "TRANSFER", "SHIFT", "SUPPLIER", "ADJUSTMENT"};
+
+QJsonArray allLines() {
+    static const QJsonArray all = [] {
+        QJsonArray out;
+        const QDate start(2026, 12, 26);
+        for (int i = 0; i < kCount; ++i) {
+            const bool out_ = i % 3 != 0;
+            QJsonObject e{{"entryId", QStringLiteral("e%1").arg(i)},
+                          {"transactionId", QStringLiteral("t%1").arg(i)},
+                          {"kind", kKinds[i % 6]},
+                          {"status", i % 17 == 0 ? "REVERSED" : "POSTED"},
+                          {"amount", QStringLiteral("%1%2.%3").arg(out_ ? "-" : "").arg(1000 + i * 7).arg(i % 100, 2, 10, QLatin1Char('0'))},
+                          {"balanceAfter", QStringLiteral("%1.00").arg(500000 - i * 3)},
+                          {"occurredAt", start.addDays(-i / 40).toString(Qt::ISODate)},
+                          {"postedAt", QDateTime(start.addDays(-i / 40 + (i % 5 == 0)), QTime(9, 0), Qt::UTC).toString(Qt::ISODate)},
+                          {"postedByName", QStringLiteral("Бухгалтер %1").arg(i % 9)},
+                          {"comment", QStringLiteral("Операция %1").arg(i)},
+                          {"category", QJsonObject{{"entityId", "c1"}, {"name", QStringLiteral("Статья %1").arg(i % 30)}}}};
+            if (i % 4 == 0)
+                e.insert("shiftKind", "CASH_OUT");
+            out.append(e);
+        }
+        return out;
+    }();
+    return all;
+}
+
+QJsonObject answerFor(const QString& q) {
+    QJsonArray lines;
+    if (q.isEmpty()) {
+        lines = allLines();
+    } else {
+        for (const QJsonValue& v : allLines())
+            if (v[u"comment"].toString().contains(q))
+                lines.append(v);
+    }
+    return {{"from", "2026-01-01"}, {"to", "2026-12-26"}, {"opening", "0.00"},  {"totalIn", "1.00"},
+            {"totalOut", "2.00"},   {"change", "-1.00"},   {"closing", "-1.00"}, {"count", kCount},
+            {"lines", lines}};
+}
+
+void routes(FakeServer& server) {
+    server.on("GET", kApi + kPath, [](const FakeRequest& r) {
+        return FakeResponse::json(answerFor(r.query.queryItemValue(QStringLiteral("q"))));
+    });
+    server.on("GET", kApi + "/financial-accounts", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+    server.on("GET", kApi + "/management-categories", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"finance.transaction.create", "finance.adjust"}, routes);
+    return *made;
+}
+
+void waitFor(const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents();
+}
+
+int shownLines(const AccountRegisterScreen* page) {
+    return page->answer() ? int(page->answer()->value(u"lines").toArray().size()) : -1;
+}
+
+// The register, made, loaded and painted once, as a table (wide) or as cards.
+template <int Width> struct ShownPage {
+    QWidget window;
+    AccountRegisterScreen* page;
+    QScrollArea* scroll;
+    ShownPage() {
+        window.resize(Width, 800);
+        page = new AccountRegisterScreen(
+            signedIn().controller(),
+            QJsonObject{{"id", "b1"}, {"name", "Расчётный счёт"}, {"type", "BANK"}, {"status", "ACTIVE"}},
+            QDate(2026, 1, 1), QDate(2026, 12, 26), &window);
+        page->resize(Width, 800);
+        window.show();
+        waitFor([this] { return shownLines(page) == kCount; });
+        scroll = page->findChild<QScrollArea*>(QStringLiteral("accountRegister"));
+        benchPaintFrame(&window);
+    }
+    // The search's answer applied: the field's text, the pause skipped.
+    void search(const QString& text) {
+        page->findChild<QLineEdit*>(QStringLiteral("registerSearch"))->setText(text);
+        page->_load();
+        waitFor([this, text] {
+            const int n = shownLines(page);
+            return !page->loading() && n >= 0 && (text.isEmpty() ? n == kCount : n < kCount);
+        });
+        benchPaintFrame(&window);
+    }
+};
+
+// The plain table gets the same answers from the same server and shows the same cells.
+QJsonArray fetch(QNetworkAccessManager& net, const QString& query) {
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + kPath + query))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"lines").toArray();
+    reply->deleteLater();
+    return all;
+}
+
+void fill(QStandardItemModel& model, const QJsonArray& rows) {
+    model.clear();
+    model.setColumnCount(7);
+    model.setRowCount(int(rows.size()));
+    const AccountantTexts& a = appStrings().accountant();
+    const BranchClock clock = chosenBranchClock();
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonObject e = rows[i].toObject();
+        const QString amount = e.value(u"amount").toString();
+        const bool out = amount.startsWith(u'-');
+        const QString cells[] = {dmy(e.value(u"occurredAt").toVariant(), clock),
+                                 kindWithNumber(a, e),
+                                 sideName(e),
+                                 e.value(u"comment").toString(),
+                                 out ? QString() : tenge(amount),
+                                 out ? tenge(amount.mid(1)) : QString(),
+                                 tenge(e.value(u"balanceAfter").toString())};
+        for (int c = 0; c < 7; ++c)
+            model.setItem(i, c, new QStandardItem(cells[c]));
+    }
+}
+
+template <int Width> struct PlainTable {
+    QNetworkAccessManager net;
+    QStandardItemModel model;
+    QStandardItemModel next;
+    QSortFilterProxyModel proxy;
+    QTableView view;
+    PlainTable() {
+        fill(model, fetch(net, {}));
+        proxy.setSourceModel(&model);
+        view.verticalHeader()->setDefaultSectionSize(40);
+        view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        view.setModel(&proxy);
+        view.resize(Width, 800);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+    // The answer fills a model apart, which then takes the other's place.
+    void search(const QString& query) {
+        QStandardItemModel& filled = proxy.sourceModel() == &model ? next : model;
+        fill(filled, fetch(net, query));
+        proxy.setSourceModel(&filled);
+        benchPaintFrame(&view);
+    }
+};
+
+const QString kSearch = QStringLiteral("Операция 19");
+const QString kSearchQuery = QStringLiteral("?q=%D0%9E%D0%BF%D0%B5%D1%80%D0%B0%D1%86%D0%B8%D1%8F%2019");
+
+// The sign-in and the server's 20,000 entries are made before the clock runs, so that neither
+// side's first frame pays for them.
+void warmUp() {
+    signedIn();
+    allLines();
+}
+
+void BM_RegisterFirstFrame(benchmark::State& state) {
+    warmUp();
+    benchFirstFrames<ShownPage<1280>>(state, "register first frame");
+}
+
+void BM_PlainFirstFrame(benchmark::State& state) {
+    warmUp();
+    benchFirstFrames<PlainTable<1280>>(state, "plain first frame");
+}
+
+// A search's answer and the one that shows all again, each applied and painted.
+template <typename Shown, typename Search> void searches(benchmark::State& state, const std::string& name, Search search) {
+    Shown shown;
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        search(shown);
+        seconds += since(start);
+        ++count;
+    }
+    record(state, name, seconds, count);
+}
+
+void BM_RegisterSearch(benchmark::State& state) {
+    searches<ShownPage<1280>>(state, "register search", [](ShownPage<1280>& shown) {
+        shown.search(kSearch);
+        shown.search(QString());
+    });
+}
+
+void BM_PlainSearch(benchmark::State& state) {
+    searches<PlainTable<1280>>(state, "plain search", [](PlainTable<1280>& shown) {
+        shown.search(kSearchQuery);
+        shown.search(QString());
+    });
+}
+
+void BM_RegisterScroll(benchmark::State& state) {
+    ShownPage<1280> shown;
+    benchScrolls(state, "register scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+}
+
+void BM_PlainScroll(benchmark::State& state) {
+    PlainTable<1280> plain;
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+}
+
+void BM_CardsScroll(benchmark::State& state) {
+    ShownPage<480> shown;
+    benchScrolls(state, "cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+}
+
+void BM_PlainNarrowScroll(benchmark::State& state) {
+    PlainTable<480> plain;
+    benchScrolls(state, "plain narrow scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+}
+
+// ---- the side picker
+
+QList<RegisterSide> manySides() {
+    QList<QJsonObject> accounts, categories, suppliers;
+    for (int i = 0; i < kSides; ++i) {
+        const QString id = QStringLiteral("x%1").arg(i);
+        if (i % 3 == 0)
+            accounts.append({{"id", id}, {"name", QStringLiteral("Счёт %1").arg(i)}, {"type", "BANK"}, {"status", "ACTIVE"}});
+        else if (i % 3 == 1)
+            categories.append({{"id", id}, {"name", QStringLiteral("Статья расходов %1").arg(i)}, {"kind", "OPEX"}});
+        else
+            suppliers.append({{"id", id}, {"name", QStringLiteral("ТОО Поставщик %1").arg(i)}});
+    }
+    return registerSides(accounts, categories, suppliers, QStringLiteral("none"));
+}
+
+void BM_SidePicker(benchmark::State& state) {
+    QWidget window;
+    window.resize(520, 600);
+    auto* picker = new RegisterSidePicker(manySides(), {QStringLiteral("x7"), QStringLiteral("x8")}, {}, &window);
+    picker->resize(520, 600);
+    window.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&window);
+    auto* field = picker->findChild<QLineEdit*>(QStringLiteral("sideSearch"));
+    benchKeystroke(
+        state, "picker keystroke", [field] { field->setText(QStringLiteral("7")); }, [field] { field->clear(); },
+        [&window] { benchPaintFrame(&window); });
+}
+
+void BM_PlainPicker(benchmark::State& state) {
+    QStringList names;
+    for (const RegisterSide& side : manySides())
+        names << side.name + u'\n' + side.type;
+    QStringListModel model(names);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    QListView view;
+    view.setModel(&proxy);
+    view.resize(520, 380);
+    view.show();
+    QCoreApplication::processEvents();
+    benchPaintFrame(&view);
+    benchKeystroke(
+        state, "plain keystroke", [&proxy] { proxy.setFilterFixedString(QStringLiteral("7")); },
+        [&proxy] { proxy.setFilterFixedString(QString()); }, [&view] { benchPaintFrame(&view); });
+}
+} // namespace
+
+BENCHMARK(BM_RegisterFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegisterSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainSearch)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RegisterScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainNarrowScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_SidePicker)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_PlainPicker)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("20,000 register entries, answer to first frame", "register first frame", "plain first frame",
+                     1.0);
+        benchVerdict("20,000 register entries, a search's answer applied", "register search", "plain search", 1.0);
+        benchVerdict("20,000 register entries, scrolling end to end, a frame", "register scroll", "plain scroll",
+                     kBenchScrollLimit);
+        benchVerdict("20,000 register entries as cards, scrolling end to end, a frame", "cards scroll",
+                     "plain narrow scroll", kBenchScrollLimit);
+        benchVerdict("5,000 sides, a search keystroke", "picker keystroke", "plain keystroke", kBenchLimit);
+    });
+}
