@@ -89,7 +89,7 @@ private Q_SLOTS:
             {"save view", [&] { awaitTask(api.saveJournalView(u"Ошибки"_qs, QJsonObject{{"errorsOnly", true}})); }, "POST",
              u"/journal/views"_qs, QJsonObject{{"name", "Ошибки"}, {"filters", QJsonObject{{"errorsOnly", true}}}}, true},
             {"delete view, an id with a slash", [&] { awaitTask(api.deleteJournalView(u"v/1"_qs)); }, "DELETE",
-             u"/journal/views/v%2F1"_qs},
+             u"/journal/views/v%2F1"_qs, QJsonValue::Undefined, true},
             {"activity", [&] { awaitTask(api.journalActivity(query)); }, "GET",
              u"/journal/activity?section=STOCK&q=%D0%B1%D0%BE%D0%B9"_qs},
             {"integrity", [&] { awaitTask(api.journalIntegrity()); }, "GET", u"/journal/integrity"_qs},
@@ -122,7 +122,7 @@ private Q_SLOTS:
 
     void exportReadsBytesAndRefreshesOnce() {
         Signed s({"journal.orders.view"});
-        const QByteArray xlsx("PK\x03\x04 not json", 15);
+        const QByteArray xlsx = QByteArray::fromHex("504b0304") + QByteArray("\0 not json", 10);
         s.server().queue("GET", b + "/journal/export", FakeResponse::error(401, "UNAUTHORIZED"));
         s.server().on("GET", b + "/journal/export", FakeResponse::text(xlsx, 200, "application/octet-stream"));
         s.server().on("POST", b + "/auth/refresh", FakeResponse::json(QJsonObject{{"accessToken", "access-2"},

@@ -23,12 +23,6 @@ QString labelText(QWidget* root, const QString& name) {
     return label ? label->text() : QStringLiteral("<none>");
 }
 
-// The value of a fact: the second label of its captioned pair.
-QString factValue(QWidget* fact) {
-    const QList<QLabel*> labels = fact->findChildren<QLabel*>();
-    return labels.size() >= 2 ? labels.at(1)->text() : QString();
-}
-
 QStringList factsOf(ScreenHarness& ui) {
     QStringList out;
     for (int i = 0;; ++i) {
@@ -282,8 +276,8 @@ private Q_SLOTS:
         QVERIFY(tiles->tiles().at(1).last);
         QCOMPARE(tiles->texts(0).actor, u"Айгерим Сарсенова · Кладовщик"_qs);
         pressTile(tiles, 1);
-        QTRY_VERIFY(s.ui.find(u"journalCardBody"_s));
-        QCOMPARE(s.server().count("GET", b + "/journal/entries/audit/e2"), 1);
+        QTRY_VERIFY(s.ui.find(u"journalCard"_s));
+        QTRY_COMPARE(s.server().count("GET", b + "/journal/entries/audit/e2"), 1);
     }
 
     void historyBlockStates() {

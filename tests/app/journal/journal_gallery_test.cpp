@@ -73,7 +73,7 @@ private Q_SLOTS:
         auto* tiles = sample.s.ui.find<JournalTiles>(u"journalTiles"_s);
         QCOMPARE(tiles->texts(2).high, u"Важность: высокая"_qs);
         // The dictionary names the roles; one role twice reads once.
-        QTRY_COMPARE(sample.s.ui.find<JournalTiles>(u"journalTiles"_s)->texts(2).actor, u"Айгерим Сарсенова · Владелец"_qs);
+        QTRY_COMPARE(sample.s.ui.find<JournalTiles>(u"journalTiles"_s)->texts(2).actor, u"Айгерим Сарсенова · Собственник"_qs);
     }
 };
 

@@ -506,6 +506,7 @@ JournalHistorySection::JournalHistorySection(BusinessController& controller, QSt
     _box = new QVBoxLayout;
     _box->setContentsMargins(0, 4, 0, 0);
     column->addLayout(_box);
+    column->addStretch(1);
     new ReloadOnLanguage(this, controller.language(), [this] {
         if (_started)
             _load();

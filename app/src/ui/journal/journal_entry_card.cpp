@@ -176,10 +176,15 @@ QWidget* JournalEntryCard::_body() {
     // Facts.
     std::vector<QWidget*> facts;
     const auto fact = [&](const QString& label, const QString& value) {
-        auto* shown = tabroPlainLabel(value, 14, 600, th.neutrals.text);
-        auto* captioned = new Captioned(label, shown);
-        captioned->setObjectName(u"journalFact-"_s + QString::number(facts.size()));
-        facts.push_back(captioned);
+        // The value takes the field's whole width, so a long one wraps inside it.
+        auto* field = new QWidget;
+        field->setObjectName(u"journalFact-"_s + QString::number(facts.size()));
+        auto* lines = new QVBoxLayout(field);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        lines->addWidget(tabroPlainLabel(label, 12, 400, th.neutrals.muted));
+        lines->addWidget(tabroPlainLabel(value, 14, 600, th.neutrals.text));
+        facts.push_back(field);
     };
     fact(t.cardWhen(), journalWhen(e));
     fact(t.cardWho(), codeName(e.value(u"actor")));
