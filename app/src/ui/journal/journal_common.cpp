@@ -259,6 +259,7 @@ void JournalTiles::setTiles(std::vector<JournalTile> tiles) {
 
 void JournalTiles::_makeTexts() {
     const Strings& s = Strings::of(this);
+    _placed.clear();
     _texts.clear();
     _texts.reserve(_tiles.size());
     for (const JournalTile& tile : _tiles)
@@ -277,7 +278,18 @@ int JournalTiles::indexOf(const QString& key) const {
     return -1;
 }
 
-JournalTiles::Parts JournalTiles::_parts(int row, int width) const {
+const JournalTiles::Parts& JournalTiles::_parts(int row, int width) const {
+    if (width != _placedWidth || _placed.size() != _texts.size()) {
+        _placedWidth = width;
+        _placed.assign(_texts.size(), nullptr);
+    }
+    std::shared_ptr<const Parts>& placed = _placed[size_t(row)];
+    if (!placed)
+        placed = std::make_shared<const Parts>(_place(row, width));
+    return *placed;
+}
+
+JournalTiles::Parts JournalTiles::_place(int row, int width) const {
     const JournalTileTexts& x = _texts[size_t(row)];
     Parts parts;
     const int inner = std::max(1, width - 2 * kPad);
@@ -330,13 +342,14 @@ QString JournalTiles::measureKey(int row) const {
 }
 
 int JournalTiles::measureRow(int row, int width) const {
-    return _parts(row, width).height;
+    // Measuring tries many widths: only the painted width keeps its places.
+    return width == _placedWidth ? _parts(row, width).height : _place(row, width).height;
 }
 
 void JournalTiles::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const JournalTileTexts& x = _texts[size_t(row)];
-    const Parts parts = _parts(row, box.width());
+    const Parts& parts = _parts(row, box.width());
     p.setRenderHint(QPainter::Antialiasing);
     const auto text = [&](const QRect& at, const QFont& font, const QColor& color, const QString& value) {
         if (at.isEmpty())
@@ -537,21 +550,25 @@ void JournalHistorySection::retranslate() {
     const JournalTexts& t = Strings::of(this).journal();
     _title->setText(t.history());
     _note->setText(t.historyNote());
-    _show();
+    if (!_tiles)
+        _show();
 }
 
 void JournalHistorySection::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_title, 16, 700, t.neutrals.text);
     tabroStyleLabel(_note, 13, 400, t.neutrals.muted);
-    _show();
+    if (!_tiles)
+        _show();
 }
 
 void JournalHistorySection::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // Rows already shown stay until the new ones come.
-        _error = nullptr;
-        _show();
+        if (_error) {
+            _error = nullptr;
+            _show();
+        }
         auto wordsCall = journalWordsOrNone(controller());
         auto entriesCall = JournalApi(controller()).journalObject(_type, _id);
         QList<QJsonObject> entries;
@@ -573,6 +590,7 @@ void JournalHistorySection::_load() {
 
 void JournalHistorySection::_show() {
     journalClearBox(_box);
+    _tiles = nullptr;
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
     const TabroTheme& th = theme();
@@ -584,9 +602,9 @@ void JournalHistorySection::_show() {
     } else if (_entries->isEmpty()) {
         _box->addWidget(tabroPlainLabel(t.historyEmpty(), 13, 400, th.neutrals.muted, u"journalHistoryEmpty"_s));
     } else {
-        auto* tiles = new JournalTiles;
-        tiles->setTiles(tilesOf(this, controller(), *_entries, _words, true, true));
-        _box->addWidget(tiles);
+        _tiles = new JournalTiles;
+        _tiles->setTiles(tilesOf(this, controller(), *_entries, _words, true, true));
+        _box->addWidget(_tiles);
     }
 }
 

@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -99,10 +100,14 @@ protected:
 
 private:
     struct Parts;
-    Parts _parts(int row, int width) const;
+    const Parts& _parts(int row, int width) const;
+    Parts _place(int row, int width) const;
     void _makeTexts();
     std::vector<JournalTile> _tiles;
     std::vector<JournalTileTexts> _texts;
+    // Where each row's parts stand at the width last painted, placed once per row.
+    mutable int _placedWidth = -1;
+    mutable std::vector<std::shared_ptr<const Parts>> _placed;
 };
 
 // The wide table's row of an entry and its seven column heads.
@@ -148,6 +153,7 @@ private:
     QLabel* _title;
     QLabel* _note;
     QVBoxLayout* _box;
+    JournalTiles* _tiles = nullptr; // the rows shown, which re-text and repaint themselves
 };
 
 // The object's history in a dialog titled "История событий".
