@@ -64,6 +64,17 @@ private Q_SLOTS:
         }
     }
 
+    // The stand-in's dictionary comes in the language asked for, with both tabs allowed.
+    void standInDictionaryInBothLanguages() {
+        Sample sample;
+        for (const auto& [language, stock] : {std::pair{u"ru"_qs, u"Склад"_qs}, std::pair{u"kk"_qs, u"Қойма"_qs}}) {
+            const QJsonObject words = awaitTask(journalWords(sample.s.c(), language).wait());
+            QVERIFY(words.value("canVerify").toBool() && words.value("canSetImportance").toBool());
+            QCOMPARE(words.value("sections").toArray().at(1).toObject().value("name").toString(), stock);
+            awaitTask(sample.s.c().language().choose(u"kk"_qs));
+        }
+    }
+
     // The stock document screen shows the document's history to a holder of the finance journal.
     void documentScreenShowsItsHistory() {
         Sample sample;
