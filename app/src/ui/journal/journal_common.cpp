@@ -569,21 +569,18 @@ void JournalHistorySection::_load() {
             _error = nullptr;
             _show();
         }
-        auto wordsCall = journalWordsOrNone(controller());
-        auto entriesCall = JournalApi(controller()).journalObject(_type, _id);
-        QList<QJsonObject> entries;
+        BusinessController* c = &controller();
+        auto historyCall = journalReadWithWords<QList<QJsonObject>>(
+            *c, [c, type = _type, id = _id] { return JournalApi(*c).journalObject(type, id); });
         try {
-            entries = co_await ticket.step(entriesCall);
+            const JournalRead<QList<QJsonObject>> history = co_await ticket.step(historyCall);
+            _entries = history.value;
+            _words = history.words;
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
             _error = std::current_exception();
-            _show();
-            co_return;
         }
-        const std::optional<QJsonObject> words = co_await ticket.step(wordsCall);
-        _entries = entries;
-        _words = words;
         _show();
     });
 }

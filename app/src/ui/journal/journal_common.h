@@ -171,6 +171,21 @@ bool journalForbidden(const std::exception_ptr& error);
 // The dictionary in the controller's language, or none when it cannot be read: rows then show
 // roles as sent. The request starts at the call.
 QCoro::Task<std::optional<QJsonObject>> journalWordsOrNone(BusinessController& controller);
+// A read of the journal with the dictionary beside it: the dictionary is asked for first, the
+// read's failure is the whole one's, and the dictionary's failure gives none.
+template <typename T> struct JournalRead {
+    T value;
+    std::optional<QJsonObject> words;
+};
+template <typename T>
+QCoro::Task<JournalRead<T>> journalReadWithWords(BusinessController& controller,
+                                                 std::function<QCoro::Task<T>()> read) {
+    auto wordsCall = journalWordsOrNone(controller);
+    auto readCall = read();
+    T value = co_await std::move(readCall);
+    std::optional<QJsonObject> words = co_await std::move(wordsCall);
+    co_return JournalRead<T>{.value = std::move(value), .words = std::move(words)};
+}
 // A member that is a text; empty otherwise.
 QString journalText(const QJsonObject& object, QStringView key);
 // An id or source as text, also when the server sent a whole number.

@@ -122,21 +122,18 @@ void JournalEntryCard::restyle() {
 void JournalEntryCard::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         _error = nullptr;
-        auto wordsCall = journalWordsOrNone(controller());
-        auto entryCall = JournalApi(controller()).journalEntry(_source, _id);
-        QJsonObject entry;
+        BusinessController* c = &controller();
+        auto entryCall = journalReadWithWords<QJsonObject>(
+            *c, [c, source = _source, id = _id] { return JournalApi(*c).journalEntry(source, id); });
         try {
-            entry = co_await ticket.step(entryCall);
+            const JournalRead<QJsonObject> read = co_await ticket.step(entryCall);
+            _entry = read.value;
+            _words = read.words;
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
             _error = std::current_exception();
-            _show();
-            co_return;
         }
-        const std::optional<QJsonObject> words = co_await ticket.step(wordsCall);
-        _entry = entry;
-        _words = words;
         _show();
     });
 }
