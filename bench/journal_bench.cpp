@@ -25,16 +25,17 @@ QJsonObject history() {
         QJsonArray out;
         const char* const results[] = {"SUCCESS", "SUCCESS", "REJECTED", "ERROR"};
         for (int i = 0; i < kCount; ++i) {
-            QJsonObject e{{"id", QStringLiteral("e%1").arg(i)},
-                          {"source", "audit"},
-                          {"date", QStringLiteral("%1.12.2026").arg(1 + i % 28, 2, 10, QLatin1Char('0'))},
-                          {"time", QStringLiteral("%1:%2").arg(8 + i % 12).arg(i % 60, 2, 10, QLatin1Char('0'))},
-                          {"actor", QJsonObject{{"id", "u1"}, {"name", QStringLiteral("Кассир%1 Имя").arg(i % 30)}}},
-                          {"roles", QJsonArray{"Кассир"}},
-                          {"restaurant", QJsonObject{{"name", "Абая"}}},
-                          {"result", QJsonObject{{"code", results[i % 4]}, {"name", "Итог"}}},
-                          {"origin", QJsonObject{{"code", "POS"}, {"name", "Касса"}}},
-                          {"description", QStringLiteral("Внесение наличных в кассу № %1 перед началом смены").arg(i)}};
+            QJsonObject e{
+                {"id", QStringLiteral("e%1").arg(i)},
+                {"source", "audit"},
+                {"date", QStringLiteral("%1.12.2026").arg(1 + i % 28, 2, 10, QLatin1Char('0'))},
+                {"time", QStringLiteral("%1:%2").arg(8 + i % 12).arg(i % 60, 2, 10, QLatin1Char('0'))},
+                {"actor", QJsonObject{{"id", "u1"}, {"name", QStringLiteral("Кассир%1 Имя").arg(i % 30)}}},
+                {"roles", QJsonArray{"Кассир"}},
+                {"restaurant", QJsonObject{{"name", "Абая"}}},
+                {"result", QJsonObject{{"code", results[i % 4]}, {"name", "Итог"}}},
+                {"origin", QJsonObject{{"code", "POS"}, {"name", "Касса"}}},
+                {"description", QStringLiteral("Внесение наличных в кассу № %1 перед началом смены").arg(i)}};
             if (i % 5 == 0)
                 e.insert("importance", QJsonObject{{"code", "HIGH"}, {"name", "Высокая"}});
             if (i % 7 == 0)
@@ -149,8 +150,8 @@ BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        benchVerdict("3,000 journal entries of one object, the answer to the first painted frame", gMs["block open"],
-                     gMs["plain open"], kBenchScrollLimit);
+        benchVerdict("3,000 journal entries of one object, the answer to the first painted frame",
+                     gMs["block open"], gMs["plain open"], kBenchScrollLimit);
         benchVerdict("3,000 journal entries of one object, scrolling end to end", gMs["block scroll"],
                      gMs["plain scroll"], kBenchScrollLimit);
     });

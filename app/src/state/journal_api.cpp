@@ -12,8 +12,8 @@ namespace {
 // The areas of the journal and the permission that reads each.
 const QList<QPair<QString, QString>>& areaRights() {
     static const QList<QPair<QString, QString>> rights{
-        {u"ORDERS"_s, u"journal.orders.view"_s},     {u"FINANCE"_s, u"journal.finance.view"_s},
-        {u"TILL"_s, u"journal.till.view"_s},         {u"SETTINGS"_s, u"journal.settings.view"_s},
+        {u"ORDERS"_s, u"journal.orders.view"_s}, {u"FINANCE"_s, u"journal.finance.view"_s},
+        {u"TILL"_s, u"journal.till.view"_s},     {u"SETTINGS"_s, u"journal.settings.view"_s},
         {u"SYSTEM"_s, u"journal.system.view"_s},
     };
     return rights;
@@ -100,7 +100,8 @@ QCoro::Task<QList<QJsonObject>> JournalApi::_journalViews(BusinessController& c)
     co_return answerItems(answer);
 }
 
-QCoro::Task<QJsonObject> JournalApi::_saveJournalView(BusinessController& c, QString name, QJsonObject filters) {
+QCoro::Task<QJsonObject> JournalApi::_saveJournalView(BusinessController& c, QString name,
+                                                      QJsonObject filters) {
     const QJsonObject body{{u"name"_s, name}, {u"filters"_s, filters}};
     auto saveCall = c.api().post(u"/journal/views"_s, body);
     const QJsonValue answer = co_await std::move(saveCall);
@@ -144,7 +145,8 @@ QCoro::Task<QJsonObject> JournalApi::_journalImportance(BusinessController& c) {
 
 QCoro::Task<QJsonObject> JournalApi::_setJournalImportance(BusinessController& c, QString eventType,
                                                            std::optional<QString> importance) {
-    const QJsonObject body{{u"importance"_s, importance ? QJsonValue(*importance) : QJsonValue(QJsonValue::Null)}};
+    const QJsonObject body{
+        {u"importance"_s, importance ? QJsonValue(*importance) : QJsonValue(QJsonValue::Null)}};
     const QString name = u"journal-importance-"_s + eventType + u'-' + importance.value_or(u"default"_s);
     auto setCall = c.api().putOnce(apiPath({u"journal"_s, u"importance"_s, eventType}), body, name);
     const QJsonValue answer = co_await std::move(setCall);

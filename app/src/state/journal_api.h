@@ -62,7 +62,9 @@ public:
         return _saveJournalView(_c, std::move(name), std::move(filters));
     }
     QCoro::Task<void> deleteJournalView(QString id) { return _deleteJournalView(_c, std::move(id)); }
-    QCoro::Task<QJsonObject> journalActivity(JournalQuery query) { return _journalActivity(_c, std::move(query)); }
+    QCoro::Task<QJsonObject> journalActivity(JournalQuery query) {
+        return _journalActivity(_c, std::move(query));
+    }
     QCoro::Task<QJsonObject> journalIntegrity() { return _journalIntegrity(_c); }
     // Recorded once: a check repeated after a lost answer keeps its key.
     QCoro::Task<QJsonObject> checkJournalIntegrity() { return _checkJournalIntegrity(_c); }
@@ -76,7 +78,9 @@ public:
     QCoro::Task<QList<QJsonObject>> journalObject(QString type, QString id) {
         return _journalObject(_c, std::move(type), std::move(id));
     }
-    QCoro::Task<QList<QJsonObject>> journalOrder(QString orderId) { return _journalOrder(_c, std::move(orderId)); }
+    QCoro::Task<QList<QJsonObject>> journalOrder(QString orderId) {
+        return _journalOrder(_c, std::move(orderId));
+    }
     QCoro::Task<QJsonObject> journalEntry(QString source, QString id) {
         return _journalEntry(_c, std::move(source), std::move(id));
     }
@@ -86,7 +90,8 @@ private:
                                                  std::optional<QString> cursor);
     static QCoro::Task<QByteArray> _journalExcel(BusinessController& c, JournalQuery query);
     static QCoro::Task<QList<QJsonObject>> _journalViews(BusinessController& c);
-    static QCoro::Task<QJsonObject> _saveJournalView(BusinessController& c, QString name, QJsonObject filters);
+    static QCoro::Task<QJsonObject> _saveJournalView(BusinessController& c, QString name,
+                                                     QJsonObject filters);
     static QCoro::Task<void> _deleteJournalView(BusinessController& c, QString id);
     static QCoro::Task<QJsonObject> _journalActivity(BusinessController& c, JournalQuery query);
     static QCoro::Task<QJsonObject> _journalIntegrity(BusinessController& c);

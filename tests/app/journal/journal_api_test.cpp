@@ -37,13 +37,27 @@ private Q_SLOTS:
         };
         const std::vector<Case> cases{
             {"every key in its order",
-             JournalQuery{.from = u"2026-12-01"_qs, .to = u"2026-12-31"_qs, .restaurantId = u"r1"_qs,
-                          .cityId = u"c1"_qs, .userId = u"u1"_qs, .roleCode = u"owner"_qs, .section = u"STOCK"_qs,
-                          .eventType = u"stock.post"_qs, .result = u"ERROR"_qs, .origin = u"POS"_qs,
-                          .errorsOnly = true, .orderNo = 15, .tillSessionNo = 7, .cashOperationNo = 3,
-                          .correlationId = u"op-1"_qs, .metric = u"actions"_qs, .q = u"бой"_qs,
-                          .importance = u"HIGH"_qs, .device = u"POS"_qs},
-             u"from=2026-12-01&to=2026-12-31&restaurantId=r1&cityId=c1&userId=u1&roleCode=owner&section=STOCK&"
+             JournalQuery{.from = u"2026-12-01"_qs,
+                          .to = u"2026-12-31"_qs,
+                          .restaurantId = u"r1"_qs,
+                          .cityId = u"c1"_qs,
+                          .userId = u"u1"_qs,
+                          .roleCode = u"owner"_qs,
+                          .section = u"STOCK"_qs,
+                          .eventType = u"stock.post"_qs,
+                          .result = u"ERROR"_qs,
+                          .origin = u"POS"_qs,
+                          .errorsOnly = true,
+                          .orderNo = 15,
+                          .tillSessionNo = 7,
+                          .cashOperationNo = 3,
+                          .correlationId = u"op-1"_qs,
+                          .metric = u"actions"_qs,
+                          .q = u"бой"_qs,
+                          .importance = u"HIGH"_qs,
+                          .device = u"POS"_qs},
+             u"from=2026-12-01&to=2026-12-31&restaurantId=r1&cityId=c1&userId=u1&roleCode=owner&section="
+             u"STOCK&"
              "eventType=stock.post&result=ERROR&origin=POS&errorsOnly=true&orderNo=15&tillSessionNo=7&"
              "cashOperationNo=3&correlationId=op-1&metric=actions&q=%D0%B1%D0%BE%D0%B9&importance=HIGH&device=POS"_qs},
             {"nothing set", JournalQuery{}, QString()},
@@ -54,7 +68,8 @@ private Q_SLOTS:
             {"errors only on", JournalQuery{.errorsOnly = true}, u"errorsOnly=true"_qs},
             {"order number", JournalQuery{.orderNo = 15}, u"orderNo=15"_qs},
             {"shift number", JournalQuery{.tillSessionNo = 4}, u"tillSessionNo=4"_qs},
-            {"cash operation number", JournalQuery{.cashOperationNo = 9000000000}, u"cashOperationNo=9000000000"_qs},
+            {"cash operation number", JournalQuery{.cashOperationNo = 9000000000},
+             u"cashOperationNo=9000000000"_qs},
             {"correlation id alone", JournalQuery{.correlationId = u"op-7"_qs}, u"correlationId=op-7"_qs},
         };
         for (const Case& c : cases)
@@ -65,11 +80,12 @@ private Q_SLOTS:
     void callsReachTheServerAsWritten() {
         Signed s({"journal.finance.view"});
         FakeServer& server = s.server();
-        server.on("GET", b + "/journal", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}, {"nextCursor", "c2"}}));
+        server.on("GET", b + "/journal",
+                  FakeResponse::json(QJsonObject{{"items", QJsonArray{}}, {"nextCursor", "c2"}}));
         for (const char* path : {"/journal/views", "/journal/objects/**", "/journal/orders/*"})
             server.on("GET", b + QString::fromLatin1(path), FakeResponse::json(list({})));
-        for (const char* path : {"/journal/activity", "/journal/integrity", "/journal/dictionary", "/journal/importance",
-                                 "/journal/entries/**"})
+        for (const char* path : {"/journal/activity", "/journal/integrity", "/journal/dictionary",
+                                 "/journal/importance", "/journal/entries/**"})
             server.on("GET", b + QString::fromLatin1(path), FakeResponse::json(QJsonObject{{"ok", true}}));
         JournalApi api(s.c());
         const JournalQuery query{.section = u"STOCK"_qs, .q = u" бой "_qs};
@@ -82,14 +98,19 @@ private Q_SLOTS:
             bool keyed = false;
         };
         const std::vector<Case> cases{
-            {"first page", [&] { awaitTask(api.journalPage(query)); }, "GET", u"/journal?section=STOCK&q=%D0%B1%D0%BE%D0%B9&limit=50"_qs},
+            {"first page", [&] { awaitTask(api.journalPage(query)); }, "GET",
+             u"/journal?section=STOCK&q=%D0%B1%D0%BE%D0%B9&limit=50"_qs},
             {"later page", [&] { awaitTask(api.journalPage(query, u"c2"_qs)); }, "GET",
              u"/journal?section=STOCK&q=%D0%B1%D0%BE%D0%B9&cursor=c2&limit=50"_qs},
             {"views", [&] { awaitTask(api.journalViews()); }, "GET", u"/journal/views"_qs},
-            {"save view", [&] { awaitTask(api.saveJournalView(u"Ошибки"_qs, QJsonObject{{"errorsOnly", true}})); }, "POST",
-             u"/journal/views"_qs, QJsonObject{{"name", "Ошибки"}, {"filters", QJsonObject{{"errorsOnly", true}}}}, true},
-            {"delete view, an id with a slash", [&] { awaitTask(api.deleteJournalView(u"v/1"_qs)); }, "DELETE",
-             u"/journal/views/v%2F1"_qs, QJsonValue::Undefined, true},
+            {"save view",
+             [&] {
+                 awaitTask(api.saveJournalView(u"Ошибки"_qs, QJsonObject{{"errorsOnly", true}}));
+             },
+             "POST", u"/journal/views"_qs,
+             QJsonObject{{"name", "Ошибки"}, {"filters", QJsonObject{{"errorsOnly", true}}}}, true},
+            {"delete view, an id with a slash", [&] { awaitTask(api.deleteJournalView(u"v/1"_qs)); },
+             "DELETE", u"/journal/views/v%2F1"_qs, QJsonValue::Undefined, true},
             {"activity", [&] { awaitTask(api.journalActivity(query)); }, "GET",
              u"/journal/activity?section=STOCK&q=%D0%B1%D0%BE%D0%B9"_qs},
             {"integrity", [&] { awaitTask(api.journalIntegrity()); }, "GET", u"/journal/integrity"_qs},
@@ -97,14 +118,18 @@ private Q_SLOTS:
              QJsonObject(), true},
             {"dictionary", [&] { awaitTask(api.journalDictionary()); }, "GET", u"/journal/dictionary"_qs},
             {"importance", [&] { awaitTask(api.journalImportance()); }, "GET", u"/journal/importance"_qs},
-            {"importance back to default", [&] { awaitTask(api.setJournalImportance(u"order.cancel"_qs, std::nullopt)); },
-             "PUT", u"/journal/importance/order.cancel"_qs, QJsonObject{{"importance", QJsonValue::Null}}, true},
-            {"importance high", [&] { awaitTask(api.setJournalImportance(u"order.cancel"_qs, u"HIGH"_qs)); }, "PUT",
-             u"/journal/importance/order.cancel"_qs, QJsonObject{{"importance", "HIGH"}}, true},
-            {"object history, an id with a slash", [&] { awaitTask(api.journalObject(u"stock_document"_qs, u"a/b"_qs)); },
-             "GET", u"/journal/objects/stock_document/a%2Fb"_qs},
-            {"order events", [&] { awaitTask(api.journalOrder(u"ord 1"_qs)); }, "GET", u"/journal/orders/ord%201"_qs},
-            {"entry", [&] { awaitTask(api.journalEntry(u"audit"_qs, u"e/9"_qs)); }, "GET", u"/journal/entries/audit/e%2F9"_qs},
+            {"importance back to default",
+             [&] { awaitTask(api.setJournalImportance(u"order.cancel"_qs, std::nullopt)); }, "PUT",
+             u"/journal/importance/order.cancel"_qs, QJsonObject{{"importance", QJsonValue::Null}}, true},
+            {"importance high", [&] { awaitTask(api.setJournalImportance(u"order.cancel"_qs, u"HIGH"_qs)); },
+             "PUT", u"/journal/importance/order.cancel"_qs, QJsonObject{{"importance", "HIGH"}}, true},
+            {"object history, an id with a slash",
+             [&] { awaitTask(api.journalObject(u"stock_document"_qs, u"a/b"_qs)); }, "GET",
+             u"/journal/objects/stock_document/a%2Fb"_qs},
+            {"order events", [&] { awaitTask(api.journalOrder(u"ord 1"_qs)); }, "GET",
+             u"/journal/orders/ord%201"_qs},
+            {"entry", [&] { awaitTask(api.journalEntry(u"audit"_qs, u"e/9"_qs)); }, "GET",
+             u"/journal/entries/audit/e%2F9"_qs},
         };
         for (const Case& c : cases) {
             server.clearLog();
@@ -113,7 +138,8 @@ private Q_SLOTS:
             QVERIFY2(sent.size() == 1, c.name);
             const FakeRequest& r = sent.first();
             QVERIFY2(r.method == c.method, c.name);
-            QVERIFY2(QString::fromUtf8(r.rawTarget) == b + c.target, qPrintable(QString::fromUtf8(r.rawTarget)));
+            QVERIFY2(QString::fromUtf8(r.rawTarget) == b + c.target,
+                     qPrintable(QString::fromUtf8(r.rawTarget)));
             if (!c.body.isUndefined())
                 QVERIFY2(r.json() == c.body, c.name);
             QVERIFY2(!keyOf(r).isEmpty() == c.keyed, c.name);
@@ -124,14 +150,17 @@ private Q_SLOTS:
         Signed s({"journal.orders.view"});
         const QByteArray xlsx = QByteArray::fromHex("504b0304") + QByteArray("\0 not json", 10);
         s.server().queue("GET", b + "/journal/export", FakeResponse::error(401, "UNAUTHORIZED"));
-        s.server().on("GET", b + "/journal/export", FakeResponse::text(xlsx, 200, "application/octet-stream"));
-        s.server().on("POST", b + "/auth/refresh", FakeResponse::json(QJsonObject{{"accessToken", "access-2"},
-                                                                                 {"refreshToken", "refresh-2"}}));
+        s.server().on("GET", b + "/journal/export",
+                      FakeResponse::text(xlsx, 200, "application/octet-stream"));
+        s.server().on(
+            "POST", b + "/auth/refresh",
+            FakeResponse::json(QJsonObject{{"accessToken", "access-2"}, {"refreshToken", "refresh-2"}}));
         const QByteArray got = awaitTask(JournalApi(s.c()).journalExcel(JournalQuery{.errorsOnly = true}));
         QCOMPARE(got, xlsx);
         QCOMPARE(s.server().count("GET", b + "/journal/export"), 2);
         QCOMPARE(s.server().count("POST", b + "/auth/refresh"), 1);
-        QCOMPARE(s.server().requests("GET", b + "/journal/export").last().query.toString(), u"errorsOnly=true"_qs);
+        QCOMPARE(s.server().requests("GET", b + "/journal/export").last().query.toString(),
+                 u"errorsOnly=true"_qs);
         // A refusal after the refresh fails the export.
         s.server().on("GET", b + "/journal/export", FakeResponse::error(403, "FORBIDDEN"));
         QVERIFY(fails(JournalApi(s.c()).journalExcel(JournalQuery{})));
@@ -140,7 +169,8 @@ private Q_SLOTS:
     void answersWithoutItemsFail() {
         Signed s({"journal.finance.view"});
         for (const char* path : {"/journal/views", "/journal/objects/**", "/journal/orders/*"})
-            s.server().on("GET", b + QString::fromLatin1(path), FakeResponse::json(QJsonObject{{"rows", QJsonArray{}}}));
+            s.server().on("GET", b + QString::fromLatin1(path),
+                          FakeResponse::json(QJsonObject{{"rows", QJsonArray{}}}));
         JournalApi api(s.c());
         QVERIFY(fails(api.journalViews()));
         QVERIFY(fails(api.journalObject(u"till_session"_qs, u"s1"_qs)));
@@ -163,7 +193,8 @@ private Q_SLOTS:
         awaitTask(api.checkJournalIntegrity());
         QVERIFY(keyOf(s.server().requests().last()) != first);
 
-        for (const auto& [level, name] : {std::pair<std::optional<QString>, QString>{std::nullopt, u"journal-importance-order.cancel-default"_qs},
+        for (const auto& [level, name] : {std::pair<std::optional<QString>, QString>{
+                                              std::nullopt, u"journal-importance-order.cancel-default"_qs},
                                           {u"HIGH"_qs, u"journal-importance-order.cancel-HIGH"_qs}}) {
             s.server().queue("PUT", b + "/journal/importance/order.cancel", FakeResponse::gatewayPage(503));
             QVERIFY(fails(api.setJournalImportance(u"order.cancel"_qs, level)));
@@ -178,10 +209,14 @@ private Q_SLOTS:
             bool reads;
         };
         const std::vector<Case> cases{
-            {{"journal.orders.view"}, u"ORDERS"_qs, true},    {{"journal.finance.view"}, u"FINANCE"_qs, true},
-            {{"journal.till.view"}, u"TILL"_qs, true},        {{"journal.settings.view"}, u"SETTINGS"_qs, true},
-            {{"journal.system.view"}, u"SYSTEM"_qs, true},    {{"journal.finance.view"}, u"TILL"_qs, false},
-            {{"journal.finance.view"}, u"DELIVERY"_qs, false}, {{"journal.orders.view"}, u"orders"_qs, false},
+            {{"journal.orders.view"}, u"ORDERS"_qs, true},
+            {{"journal.finance.view"}, u"FINANCE"_qs, true},
+            {{"journal.till.view"}, u"TILL"_qs, true},
+            {{"journal.settings.view"}, u"SETTINGS"_qs, true},
+            {{"journal.system.view"}, u"SYSTEM"_qs, true},
+            {{"journal.finance.view"}, u"TILL"_qs, false},
+            {{"journal.finance.view"}, u"DELIVERY"_qs, false},
+            {{"journal.orders.view"}, u"orders"_qs, false},
         };
         Signed s({});
         QVERIFY(!JournalApi::canSeeJournal(s.c()));

@@ -51,10 +51,11 @@ private Q_SLOTS:
         Signed s({"journal.finance.view", "stock.view"});
         QJsonObject e = entry();
         e.insert("roles", QJsonArray{"Қоймашы"});
-        e.insert("changes", QJsonArray{QJsonObject{{"name", "Статус"}, {"before", "Черновик"}, {"after", "Проведён"}},
-                                       QJsonObject{{"name", "Сумма"}, {"after", 5}},
-                                       QJsonObject{{"name", "Пусто"}, {"before", ""}},
-                                       QJsonObject{{"name", "Тот же"}, {"before", "1"}, {"after", "1"}}});
+        e.insert("changes",
+                 QJsonArray{QJsonObject{{"name", "Статус"}, {"before", "Черновик"}, {"after", "Проведён"}},
+                            QJsonObject{{"name", "Сумма"}, {"after", 5}},
+                            QJsonObject{{"name", "Пусто"}, {"before", ""}},
+                            QJsonObject{{"name", "Тот же"}, {"before", "1"}, {"after", "1"}}});
         e.insert("description", "<b>Проведён</b>");
         s.server().on("GET", kEntry, FakeResponse::json(e));
         s.server().on("GET", kDictionary, FakeResponse::json(dictionary()));
@@ -65,10 +66,10 @@ private Q_SLOTS:
         QCOMPARE(factsOf(s.ui),
                  (QStringList{u"Когда=24.12.2026 15:20"_qs, u"Кто=Айгерим Сарсенова"_qs, u"Роль=Кладовщик"_qs,
                               u"Точка=Абая"_qs, u"Раздел=Склад"_qs, u"Тип события=Проведение документа"_qs,
-                              u"Объект=Списание №\u00A012"_qs, u"Результат=Успешно"_qs, u"Источник=Бэк-офис"_qs,
-                              u"Важность=Высокая"_qs, u"Устройство=Ноутбук · Офис"_qs,
-                              u"Адрес устройства=10.0.0.5"_qs, u"Вход на устройстве=24.12.2026 08:55"_qs,
-                              u"Сервис=Склад"_qs}));
+                              u"Объект=Списание №\u00A012"_qs, u"Результат=Успешно"_qs,
+                              u"Источник=Бэк-офис"_qs, u"Важность=Высокая"_qs,
+                              u"Устройство=Ноутбук · Офис"_qs, u"Адрес устройства=10.0.0.5"_qs,
+                              u"Вход на устройстве=24.12.2026 08:55"_qs, u"Сервис=Склад"_qs}));
         QVERIFY(s.ui.find(u"journalReason"_s));
         // Wide: a table of the changes that differ, a missing side read as "пусто".
         auto* table = s.ui.find<TabroTable>(u"journalChanges"_s);
@@ -99,7 +100,8 @@ private Q_SLOTS:
         QCOMPARE(facts.size(), 9);
         QCOMPARE(facts.last(), u"Устройство=Касса 1"_qs);
         QCOMPARE(labelText(s.window.get(), u"journalChanges"_s), u"Изменений по полям нет"_qs);
-        QCOMPARE(labelText(s.window.get(), u"journalOtherChanges"_s), u"Ещё изменено полей без названия: 3"_qs);
+        QCOMPARE(labelText(s.window.get(), u"journalOtherChanges"_s),
+                 u"Ещё изменено полей без названия: 3"_qs);
     }
 
     void changesFollowTheWindowWidth_data() {
@@ -113,8 +115,9 @@ private Q_SLOTS:
         QFETCH(bool, table);
         Signed s({"journal.finance.view"});
         QJsonObject e = entry();
-        e.insert("changes", QJsonArray{QJsonObject{{"name", "Статус"}, {"before", "Черновик"}, {"after", "Проведён"}},
-                                       QJsonObject{{"name", "Сумма"}, {"after", "5"}}});
+        e.insert("changes",
+                 QJsonArray{QJsonObject{{"name", "Статус"}, {"before", "Черновик"}, {"after", "Проведён"}},
+                            QJsonObject{{"name", "Сумма"}, {"after", "5"}}});
         s.server().on("GET", kEntry, FakeResponse::json(e));
         showJournalEntry(s.host({width, 800}), s.c(), entry());
         QTRY_VERIFY(s.ui.find(u"journalChanges"_s));
@@ -145,20 +148,30 @@ private Q_SLOTS:
              {"journal.orders.view", "order.create"},
              {u"journalOpenOrder"_qs}},
             {"an order without the right to open it",
-             QJsonObject{{"object", QJsonObject{{"type", "order"}, {"id", "o1"}}}}, {"journal.orders.view"}, {}},
+             QJsonObject{{"object", QJsonObject{{"type", "order"}, {"id", "o1"}}}},
+             {"journal.orders.view"},
+             {}},
             {"a payment of an order",
-             QJsonObject{{"orderId", "o1"}, {"object", QJsonObject{{"type", "cash_operation"}, {"id", "c1"}}}},
+             QJsonObject{{"orderId", "o1"},
+                         {"object", QJsonObject{{"type", "cash_operation"}, {"id", "c1"}}}},
              {"journal.till.view", "delivery.view"},
              {u"journalOpenOrder"_qs, u"journalObjectHistory"_qs}},
-            {"a shift without id", QJsonObject{{"object", QJsonObject{{"type", "till_session"}}}},
-             {"journal.till.view", "dds.view"}, {}},
-            {"a shift", QJsonObject{{"object", QJsonObject{{"type", "till_session"}, {"id", "s1"}}}},
+            {"a shift without id",
+             QJsonObject{{"object", QJsonObject{{"type", "till_session"}}}},
+             {"journal.till.view", "dds.view"},
+             {}},
+            {"a shift",
+             QJsonObject{{"object", QJsonObject{{"type", "till_session"}, {"id", "s1"}}}},
              {"journal.till.view", "dds.view"},
              {u"journalOpenShift"_qs, u"journalObjectHistory"_qs}},
-            {"related without a correlation id", QJsonObject{{"related", 2}, {"object", QJsonObject{}}},
-             {"journal.system.view"}, {}},
-            {"related", QJsonObject{{"related", 2}, {"correlationId", "op-1"}, {"object", QJsonObject{}}},
-             {"journal.system.view"}, {u"journalRelated"_qs}},
+            {"related without a correlation id",
+             QJsonObject{{"related", 2}, {"object", QJsonObject{}}},
+             {"journal.system.view"},
+             {}},
+            {"related",
+             QJsonObject{{"related", 2}, {"correlationId", "op-1"}, {"object", QJsonObject{}}},
+             {"journal.system.view"},
+             {u"journalRelated"_qs}},
         };
         const QStringList all{u"journalOpenOrder"_qs, u"journalOpenShift"_qs, u"journalOpenDocument"_qs,
                               u"journalObjectHistory"_qs, u"journalRelated"_qs};
@@ -186,7 +199,8 @@ private Q_SLOTS:
             Signed s({"journal.finance.view"});
             s.server().on("GET", kEntry, FakeResponse::json(e));
             std::optional<QString> asked;
-            TabroRoute* route = showJournalEntry(s.host(), s.c(), entry(), [&asked](const QString& id) { asked = id; });
+            TabroRoute* route =
+                showJournalEntry(s.host(), s.c(), entry(), [&asked](const QString& id) { asked = id; });
             QPointer<TabroRoute> watched(route);
             QTRY_VERIFY(s.ui.find(u"journalRelated"_s));
             QCOMPARE(s.ui.find<TabroButton>(u"journalRelated"_s)->params().label, u"Связанные события: 2"_qs);
@@ -198,9 +212,10 @@ private Q_SLOTS:
         {
             Signed s({"journal.finance.view"});
             s.server().on("GET", kEntry, FakeResponse::json(e));
-            s.server().on("GET", b + "/journal",
-                          FakeResponse::json(QJsonObject{{"items", QJsonArray{entry(u"e2"_qs), entry(u"e3"_qs)}},
-                                                         {"nextCursor", QJsonValue::Null}}));
+            s.server().on(
+                "GET", b + "/journal",
+                FakeResponse::json(QJsonObject{{"items", QJsonArray{entry(u"e2"_qs), entry(u"e3"_qs)}},
+                                               {"nextCursor", QJsonValue::Null}}));
             showJournalEntry(s.host(), s.c(), entry());
             QTRY_VERIFY(s.ui.find(u"journalRelated"_s));
             s.ui.press(u"journalRelated"_s);
@@ -227,7 +242,8 @@ private Q_SLOTS:
         QFETCH(bool, hasText);
         Signed s({"journal.finance.view"});
         s.server().on("GET", kEntry,
-                      status == 503 ? FakeResponse::gatewayPage(503) : FakeResponse::error(status, "REFUSED", "Нет"));
+                      status == 503 ? FakeResponse::gatewayPage(503)
+                                    : FakeResponse::error(status, "REFUSED", "Нет"));
         showJournalEntry(s.host(), s.c(), entry());
         QTRY_VERIFY(s.ui.find(u"journalCardFailed"_s));
         QWidget* notice = s.ui.find(u"journalCardFailed"_s);
@@ -255,7 +271,8 @@ private Q_SLOTS:
         for (const Case& c : cases) {
             for (const QString& right : {u"journal.till.view"_qs, u"journal.finance.view"_qs}) {
                 s.signInAs({right}, u"u1"_qs);
-                QVERIFY2(JournalHistorySection::shown(s.c(), c.type) == (right == c.right), qPrintable(c.type));
+                QVERIFY2(JournalHistorySection::shown(s.c(), c.type) == (right == c.right),
+                         qPrintable(c.type));
             }
         }
     }
@@ -288,13 +305,15 @@ private Q_SLOTS:
         };
         const std::vector<Case> cases{
             {"empty", FakeResponse::json(list({})), u"Событий пока нет"_qs},
-            {"forbidden", FakeResponse::error(403, "FORBIDDEN"), u"Нет права читать события этого объекта"_qs},
+            {"forbidden", FakeResponse::error(403, "FORBIDDEN"),
+             u"Нет права читать события этого объекта"_qs},
         };
         for (const Case& c : cases) {
             Signed s({"journal.till.view"});
             s.server().on("GET", b + "/journal/objects/till_handover/h1", c.answer);
             auto* block = s.show(new JournalHistorySection(s.c(), u"till_handover"_qs, u"h1"_qs));
-            const QString key = c.shown == u"Событий пока нет"_qs ? u"journalHistoryEmpty"_s : u"journalHistoryFailed"_s;
+            const QString key =
+                c.shown == u"Событий пока нет"_qs ? u"journalHistoryEmpty"_s : u"journalHistoryFailed"_s;
             QTRY_VERIFY2(block->findChild<QLabel*>(key), c.name);
             QCOMPARE(block->findChild<QLabel*>(key)->text(), c.shown);
         }
@@ -330,8 +349,9 @@ private Q_SLOTS:
             ++calls;
             const QString cursor = r.query.queryItemValue(u"cursor"_s);
             lastCursor = cursor.isEmpty() ? std::nullopt : std::optional(cursor);
-            QJsonObject page{{"items", QJsonArray{entry(u"p"_s + QString::number(calls))}},
-                             {"nextCursor", calls < 2 ? QJsonValue(u"c"_s + QString::number(calls)) : QJsonValue()}};
+            QJsonObject page{
+                {"items", QJsonArray{entry(u"p"_s + QString::number(calls))}},
+                {"nextCursor", calls < 2 ? QJsonValue(u"c"_s + QString::number(calls)) : QJsonValue()}};
             FakeResponse answer = FakeResponse::json(page);
             if (calls == 2)
                 answer.held(gate);

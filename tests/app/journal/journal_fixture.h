@@ -80,22 +80,28 @@ inline QJsonObject entry(const QString& id = QStringLiteral("e1")) {
         {"importance", code("HIGH", "Высокая")},
         {"description", "Проведён документ списания № 12"},
         {"reason", "Бой при приёмке"},
-        {"object", QJsonObject{{"type", "stock_document"}, {"id", "doc-1"}, {"name", "Списание"}, {"number", "12"}}},
-        {"device", QJsonObject{{"name", "Ноутбук"}, {"station", "Офис"}, {"address", "10.0.0.5"},
+        {"object",
+         QJsonObject{{"type", "stock_document"}, {"id", "doc-1"}, {"name", "Списание"}, {"number", "12"}}},
+        {"device", QJsonObject{{"name", "Ноутбук"},
+                               {"station", "Офис"},
+                               {"address", "10.0.0.5"},
                                {"signedInAt", "24.12.2026 08:55"}}},
         {"service", "Склад"},
-        {"changes", QJsonArray{QJsonObject{{"name", "Статус"}, {"before", "Черновик"}, {"after", "Проведён"}}}},
+        {"changes",
+         QJsonArray{QJsonObject{{"name", "Статус"}, {"before", "Черновик"}, {"after", "Проведён"}}}},
         {"otherChanges", 0},
         {"related", 0}};
 }
 
 inline QJsonObject dictionary() {
-    return QJsonObject{
-        {"areas", QJsonArray{QJsonObject{{"code", "FINANCE"}}}},
-        {"roles", QJsonArray{QJsonObject{{"code", "storekeeper"}, {"name", "Кладовщик"}, {"nameKk", "Қоймашы"},
-                                         {"isSystem", false}, {"renamed", false}}}},
-        {"canVerify", true},
-        {"canSetImportance", true}};
+    return QJsonObject{{"areas", QJsonArray{QJsonObject{{"code", "FINANCE"}}}},
+                       {"roles", QJsonArray{QJsonObject{{"code", "storekeeper"},
+                                                        {"name", "Кладовщик"},
+                                                        {"nameKk", "Қоймашы"},
+                                                        {"isSystem", false},
+                                                        {"renamed", false}}}},
+                       {"canVerify", true},
+                       {"canSetImportance", true}};
 }
 
 inline QJsonObject list(const QJsonArray& items) {

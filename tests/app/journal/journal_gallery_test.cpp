@@ -20,8 +20,11 @@ struct Sample {
     std::shared_ptr<DevServer> stand =
         std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
     Sample() {
-        const FakeHandler fromStand = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
-        for (const char* path : {"/journal", "/journal/**", "/stock-documents/**", "/warehouses", "/warehouses/**"})
+        const FakeHandler fromStand = [stand = stand](const FakeRequest& request) {
+            return stand->answer(request);
+        };
+        for (const char* path :
+             {"/journal", "/journal/**", "/stock-documents/**", "/warehouses", "/warehouses/**"})
             s.server().on("GET", b + QString::fromLatin1(path), fromStand);
     }
 };
@@ -55,8 +58,8 @@ private Q_SLOTS:
         for (const auto& [size, name] : {std::pair{QSize(900, 520), u"journal_history_wide"_qs},
                                          std::pair{QSize(400, 700), u"journal_history_narrow"_qs}}) {
             Sample sample;
-            auto* block = sample.s.show(new JournalHistorySection(sample.s.c(), u"stock_document"_qs, u"doc-wo-posted"_qs),
-                                        size);
+            auto* block = sample.s.show(
+                new JournalHistorySection(sample.s.c(), u"stock_document"_qs, u"doc-wo-posted"_qs), size);
             QTRY_VERIFY(block->findChild<JournalTiles*>());
             QVERIFY(allAnswered(*sample.s.c().api().client()));
             QCOMPARE(block->findChild<JournalTiles*>()->count(), 3);
@@ -67,7 +70,8 @@ private Q_SLOTS:
     // The stand-in's dictionary comes in the language asked for, with both tabs allowed.
     void standInDictionaryInBothLanguages() {
         Sample sample;
-        for (const auto& [language, stock] : {std::pair{u"ru"_qs, u"Склад"_qs}, std::pair{u"kk"_qs, u"Қойма"_qs}}) {
+        for (const auto& [language, stock] :
+             {std::pair{u"ru"_qs, u"Склад"_qs}, std::pair{u"kk"_qs, u"Қойма"_qs}}) {
             const QJsonObject words = awaitTask(journalWords(sample.s.c(), language).wait());
             QVERIFY(words.value("canVerify").toBool() && words.value("canSetImportance").toBool());
             QCOMPARE(words.value("sections").toArray().at(1).toObject().value("name").toString(), stock);
@@ -84,7 +88,8 @@ private Q_SLOTS:
         auto* tiles = sample.s.ui.find<JournalTiles>(u"journalTiles"_s);
         QCOMPARE(tiles->texts(2).high, u"Важность: высокая"_qs);
         // The dictionary names the roles; one role twice reads once.
-        QTRY_COMPARE(sample.s.ui.find<JournalTiles>(u"journalTiles"_s)->texts(2).actor, u"Айгерим Сарсенова · Собственник"_qs);
+        QTRY_COMPARE(sample.s.ui.find<JournalTiles>(u"journalTiles"_s)->texts(2).actor,
+                     u"Айгерим Сарсенова · Собственник"_qs);
     }
 };
 

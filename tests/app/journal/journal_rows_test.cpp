@@ -27,20 +27,25 @@ private Q_SLOTS:
         const std::vector<Case> cases{
             {"nothing at all", noKeys, QString(), QString(), t.wholeNetwork(), QString()},
             {"date without time",
-             QJsonObject{{"date", "24.12.2026"}, {"object", QJsonObject{{"name", "Смена"}, {"number", "15"}}}},
+             QJsonObject{{"date", "24.12.2026"},
+                         {"object", QJsonObject{{"name", "Смена"}, {"number", "15"}}}},
              u"24.12.2026"_qs, t.objectNo(u"Смена"_qs, u"15"_qs), t.wholeNetwork(), QString()},
             {"time without date and an empty number",
-             QJsonObject{{"time", "15:20"}, {"object", QJsonObject{{"name", "Заказ"}, {"number", ""}}},
+             QJsonObject{{"time", "15:20"},
+                         {"object", QJsonObject{{"name", "Заказ"}, {"number", ""}}},
                          {"restaurant", QJsonObject{{"name", "Абая"}}}},
              u"15:20"_qs, u"Заказ"_qs, u"Абая"_qs, QString()},
             {"a number without a name and a device with only a station",
-             QJsonObject{{"object", QJsonObject{{"number", "7"}}}, {"device", QJsonObject{{"station", "Зал"}}}},
+             QJsonObject{{"object", QJsonObject{{"number", "7"}}},
+                         {"device", QJsonObject{{"station", "Зал"}}}},
              QString(), t.objectNo(QString(), u"7"_qs), t.wholeNetwork(), u"Зал"_qs},
             {"a device of no texts",
-             QJsonObject{{"device", QJsonObject{{"name", 5}, {"station", ""}}}, {"restaurant", QJsonValue::Null}},
+             QJsonObject{{"device", QJsonObject{{"name", 5}, {"station", ""}}},
+                         {"restaurant", QJsonValue::Null}},
              QString(), QString(), t.wholeNetwork(), QString()},
             {"a full device",
-             QJsonObject{{"device", QJsonObject{{"name", "Касса 1"}, {"station", "Зал"}, {"address", "10.0.0.5"}}}},
+             QJsonObject{
+                 {"device", QJsonObject{{"name", "Касса 1"}, {"station", "Зал"}, {"address", "10.0.0.5"}}}},
              QString(), QString(), t.wholeNetwork(), u"Касса 1 · Зал · 10.0.0.5"_qs},
         };
         for (const Case& c : cases) {
@@ -99,14 +104,16 @@ private Q_SLOTS:
     void tileLines() {
         const JournalTexts& t = texts();
         QJsonObject e = entry(u"e5"_qs);
-        const JournalTileTexts full = journalTileTexts(JournalTile{.entry = e, .words = dictionary()}, appStrings());
+        const JournalTileTexts full =
+            journalTileTexts(JournalTile{.entry = e, .words = dictionary()}, appStrings());
         QCOMPARE(full.key, u"journalEntry-e5"_qs);
         QCOMPARE(full.when, u"24.12.2026 15:20"_qs);
         QCOMPARE(full.high, t.importanceChip(u"Высокая"_qs));
         QCOMPARE(full.high, u"Важность: высокая"_qs);
         QCOMPARE(full.reason, u"Причина: Бой при приёмке"_qs);
         QCOMPARE(full.actor, u"Айгерим Сарсенова · Кладовщик"_qs);
-        QCOMPARE(full.context, u"Абая · Склад · Списание №\u00A012 · Бэк-офис · Ноутбук · Офис · 10.0.0.5"_qs);
+        QCOMPARE(full.context,
+                 u"Абая · Склад · Списание №\u00A012 · Бэк-офис · Ноутбук · Офис · 10.0.0.5"_qs);
         const JournalTileTexts compact =
             journalTileTexts(JournalTile{.entry = e, .compact = true}, appStrings());
         QCOMPARE(compact.context, u"Абая · Бэк-офис"_qs);
@@ -114,7 +121,8 @@ private Q_SLOTS:
         // No restaurant, no importance, no reason, no actor.
         for (const char* key : {"restaurant", "importance", "reason", "actor", "roles"})
             e.remove(QLatin1String(key));
-        const JournalTileTexts bare = journalTileTexts(JournalTile{.entry = e, .compact = true}, appStrings());
+        const JournalTileTexts bare =
+            journalTileTexts(JournalTile{.entry = e, .compact = true}, appStrings());
         QVERIFY(bare.high.isEmpty());
         QVERIFY(bare.reason.isEmpty());
         QVERIFY(bare.actor.isEmpty());
@@ -124,7 +132,8 @@ private Q_SLOTS:
     void tableRowAndColumns() {
         QWidget context;
         bool tapped = false;
-        const TabroTableRow row = journalTableRow(&context, entry(u"e9"_qs), dictionary(), [&tapped] { tapped = true; });
+        const TabroTableRow row =
+            journalTableRow(&context, entry(u"e9"_qs), dictionary(), [&tapped] { tapped = true; });
         QCOMPARE(row.key, u"journalRow-e9"_qs);
         QCOMPARE(row.cells, (QStringList{u"15:20"_qs, u"Айгерим Сарсенова"_qs, u"Абая"_qs, u"Склад"_qs,
                                          u"Проведён документ списания № 12"_qs, u"Списание №\u00A012"_qs,

@@ -33,7 +33,8 @@ namespace {
 // the controller: it goes with it and never keeps it alive.
 class JournalWordsCache : public QObject {
 public:
-    explicit JournalWordsCache(BusinessController& controller) : QObject(&controller), _controller(controller) {
+    explicit JournalWordsCache(BusinessController& controller)
+        : QObject(&controller), _controller(controller) {
         setObjectName(u"journalWordsCache"_s);
         // Another session's areas and rights are not this one's.
         connect(&controller, &BusinessController::changed, this, [this] { _followUser(); });
@@ -95,7 +96,8 @@ private:
 } // namespace
 
 TabroSharedTask<QJsonObject> journalWords(BusinessController& controller, const QString& language) {
-    auto* cache = controller.findChild<JournalWordsCache*>(u"journalWordsCache"_s, Qt::FindDirectChildrenOnly);
+    auto* cache =
+        controller.findChild<JournalWordsCache*>(u"journalWordsCache"_s, Qt::FindDirectChildrenOnly);
     if (!cache)
         cache = new JournalWordsCache(controller);
     return cache->words(language);
@@ -142,7 +144,9 @@ QString journalDevice(const QJsonObject& entry) {
     if (!entry.value(u"device").isObject())
         return {};
     const QJsonObject device = objectAt(entry, u"device");
-    return joined({journalText(device, u"name"), journalText(device, u"station"), journalText(device, u"address")}, kDot);
+    return joined(
+        {journalText(device, u"name"), journalText(device, u"station"), journalText(device, u"address")},
+        kDot);
 }
 
 QString journalObject(const QJsonObject& entry, const JournalTexts& t) {
@@ -163,7 +167,8 @@ QString codeName(const QJsonValue& value) {
     return journalText(value.toObject(), u"name");
 }
 
-QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>& words, const Strings& strings) {
+QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>& words,
+                     const Strings& strings) {
     const QJsonArray given = entry.value(u"roles").toArray();
     if (given.isEmpty())
         return {};
@@ -207,8 +212,8 @@ JournalTileTexts journalTileTexts(const JournalTile& tile, const Strings& string
         out.reason = t.reason() + u": "_s + reason;
     out.actor = joined({codeName(e.value(u"actor")), journalRoles(e, tile.words, strings)}, kDot);
     out.context = tile.compact ? joined({journalPlace(e, t), codeName(e.value(u"origin"))}, kDot)
-                               : joined({journalPlace(e, t), codeName(e.value(u"section")), journalObject(e, t),
-                                         codeName(e.value(u"origin")), journalDevice(e)},
+                               : joined({journalPlace(e, t), codeName(e.value(u"section")),
+                                         journalObject(e, t), codeName(e.value(u"origin")), journalDevice(e)},
                                         kDot);
     return out;
 }
@@ -309,7 +314,8 @@ JournalTiles::Parts JournalTiles::_place(int row, int width) const {
         return box;
     };
     if (!x.when.isEmpty())
-        parts.when = place(QSize(QFontMetrics(whenFont()).horizontalAdvance(x.when) + 1, QFontMetrics(whenFont()).height()));
+        parts.when = place(
+            QSize(QFontMetrics(whenFont()).horizontalAdvance(x.when) + 1, QFontMetrics(whenFont()).height()));
     if (!x.result.isEmpty())
         parts.result = place(TabroChip::chipSize(x.result));
     if (!x.high.isEmpty())
@@ -360,16 +366,19 @@ void JournalTiles::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     };
     text(parts.when, whenFont(), t.neutrals.text, x.when);
     if (!parts.result.isEmpty())
-        TabroChip::paintChip(p, QRectF(parts.result.translated(box.topLeft())), x.result, t.status(x.resultTone));
+        TabroChip::paintChip(p, QRectF(parts.result.translated(box.topLeft())), x.result,
+                             t.status(x.resultTone));
     if (!parts.high.isEmpty())
-        TabroChip::paintChip(p, QRectF(parts.high.translated(box.topLeft())), x.high, t.status(TabroStatus::attention));
+        TabroChip::paintChip(p, QRectF(parts.high.translated(box.topLeft())), x.high,
+                             t.status(TabroStatus::attention));
     text(parts.text, textFont(), t.neutrals.text, x.text);
     text(parts.reason, reasonFont(), t.neutrals.text, x.reason);
     text(parts.actor, lineFont(), t.neutrals.muted, x.actor);
     text(parts.context, lineFont(), t.neutrals.muted, x.context);
     if (!_tiles[size_t(row)].last) {
         p.setPen(QPen(t.neutrals.divider, 1));
-        p.drawLine(QPointF(box.left() + kPad, box.bottom() + 0.5), QPointF(box.right() + 1 - kPad, box.bottom() + 0.5));
+        p.drawLine(QPointF(box.left() + kPad, box.bottom() + 0.5),
+                   QPointF(box.right() + 1 - kPad, box.bottom() + 0.5));
     }
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
@@ -385,8 +394,8 @@ void JournalTiles::pressRow(int row, int) {
     tap(); // may replace the tiles
 }
 
-TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry, const std::optional<QJsonObject>& words,
-                              std::function<void()> onTap) {
+TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry,
+                              const std::optional<QJsonObject>& words, std::function<void()> onTap) {
     const Strings& s = Strings::of(context);
     const JournalTexts& t = s.journal();
     const QString id = journalKey(entry.value(u"id"));
@@ -405,9 +414,10 @@ TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry, const 
     styles[6] = {.detail = joined(resultLines, kDot)};
     if (tone != TabroStatus::neutral)
         styles[6].badge = tone;
-    return TabroTableRow{.cells = {journalText(entry, u"time"), codeName(entry.value(u"actor")), journalPlace(entry, t),
-                                   codeName(entry.value(u"section")), journalText(entry, u"description"),
-                                   journalObject(entry, t), codeName(entry.value(u"result"))},
+    return TabroTableRow{.cells = {journalText(entry, u"time"), codeName(entry.value(u"actor")),
+                                   journalPlace(entry, t), codeName(entry.value(u"section")),
+                                   journalText(entry, u"description"), journalObject(entry, t),
+                                   codeName(entry.value(u"result"))},
                          .onTap = std::move(onTap),
                          .highlighted = false,
                          .selected = false,
@@ -416,9 +426,9 @@ TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry, const 
 }
 
 std::vector<TabroTableColumn> journalColumns(const JournalTexts& t) {
-    return {{.caption = t.colTime(), .share = 0.8},   {.caption = t.colWhoRole(), .share = 1.4},
-            {.caption = t.colPlace(), .share = 1.0},  {.caption = t.section(), .share = 1.05},
-            {.caption = t.colEvent(), .share = 2.4},  {.caption = t.colObject(), .share = 1.1},
+    return {{.caption = t.colTime(), .share = 0.8},         {.caption = t.colWhoRole(), .share = 1.4},
+            {.caption = t.colPlace(), .share = 1.0},        {.caption = t.section(), .share = 1.05},
+            {.caption = t.colEvent(), .share = 2.4},        {.caption = t.colObject(), .share = 1.1},
             {.caption = t.colResultOrigin(), .share = 1.15}};
 }
 
@@ -482,8 +492,9 @@ namespace {
 const QString kLoad = u"load"_s;
 
 // Rows that open the entry card, the last marked when asked.
-std::vector<JournalTile> tilesOf(QWidget* context, BusinessController& controller, const QList<QJsonObject>& entries,
-                                 const std::optional<QJsonObject>& words, bool compact, bool lastMarked) {
+std::vector<JournalTile> tilesOf(QWidget* context, BusinessController& controller,
+                                 const QList<QJsonObject>& entries, const std::optional<QJsonObject>& words,
+                                 bool compact, bool lastMarked) {
     std::vector<JournalTile> tiles;
     tiles.reserve(size_t(entries.size()));
     BusinessController* c = &controller;
@@ -492,10 +503,11 @@ std::vector<JournalTile> tilesOf(QWidget* context, BusinessController& controlle
         const QJsonObject entry = entries[i];
         tiles.push_back(JournalTile{.entry = entry,
                                     .words = words,
-                                    .onTap = [from, c, entry] {
-                                        if (from)
-                                            showJournalEntry(from, *c, entry);
-                                    },
+                                    .onTap =
+                                        [from, c, entry] {
+                                            if (from)
+                                                showJournalEntry(from, *c, entry);
+                                        },
                                     .last = lastMarked && i + 1 == entries.size(),
                                     .compact = compact});
     }
@@ -504,8 +516,8 @@ std::vector<JournalTile> tilesOf(QWidget* context, BusinessController& controlle
 
 } // namespace
 
-JournalHistorySection::JournalHistorySection(BusinessController& controller, QString objectType, QString objectId,
-                                             QWidget* parent)
+JournalHistorySection::JournalHistorySection(BusinessController& controller, QString objectType,
+                                             QString objectId, QWidget* parent)
     : AppScreen(controller, parent), _type(std::move(objectType)), _id(std::move(objectId)) {
     setObjectName(u"journalHistory-"_s + _type);
     auto* column = new QVBoxLayout(this);
@@ -597,7 +609,8 @@ void JournalHistorySection::_show() {
     } else if (!_entries) {
         _box->addWidget(journalSpinner(u"journalHistoryLoading"_s));
     } else if (_entries->isEmpty()) {
-        _box->addWidget(tabroPlainLabel(t.historyEmpty(), 13, 400, th.neutrals.muted, u"journalHistoryEmpty"_s));
+        _box->addWidget(
+            tabroPlainLabel(t.historyEmpty(), 13, 400, th.neutrals.muted, u"journalHistoryEmpty"_s));
     } else {
         _tiles = new JournalTiles;
         _tiles->setTiles(tilesOf(this, controller(), *_entries, _words, true, true));
@@ -614,7 +627,7 @@ class JournalListScreen : public AppScreen {
 public:
     JournalListScreen(BusinessController& controller, QString title, std::optional<QString> note,
                       JournalPageLoader loader, TabroRoute* route)
-        : AppScreen(controller), _loader(std::move(loader)), _route(route) {
+        : AppScreen(controller), _loader(std::move(loader)) {
         setObjectName(u"journalList"_s);
         _box = new QVBoxLayout;
         _box->setContentsMargins(0, 0, 0, 0);
@@ -622,20 +635,20 @@ public:
         auto* content = new QWidget;
         content->setLayout(_box);
         QPointer<TabroRoute> closing(route);
-        _frame = new TabroDialogFrame({.title = title,
-                                       .subtitle = note,
-                                       .titleSize = 20,
-                                       .content = content,
-                                       .onClose =
-                                           [closing] {
-                                               if (closing)
-                                                   closing->dismiss();
-                                           }},
-                                      this);
-        _frame->titleLabel()->setObjectName(u"journalListTitle"_s);
+        auto* frame = new TabroDialogFrame({.title = title,
+                                            .subtitle = note,
+                                            .titleSize = 20,
+                                            .content = content,
+                                            .onClose =
+                                                [closing] {
+                                                    if (closing)
+                                                        closing->dismiss();
+                                                }},
+                                           this);
+        frame->titleLabel()->setObjectName(u"journalListTitle"_s);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(0, 0, 0, 0);
-        column->addWidget(_frame);
+        column->addWidget(frame);
         _readWords();
         _more();
     }
@@ -657,9 +670,9 @@ private:
     }
 
     void _more() {
-        if (_loading && _started)
+        // One page at a time: "Показать ещё" is disabled meanwhile, a second press does nothing.
+        if (_loading)
             return;
-        _started = true;
         calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
             _loading = true;
             _error = nullptr;
@@ -696,17 +709,19 @@ private:
         } else if (_entries.isEmpty() && _loading) {
             _box->addWidget(journalSpinner(u"journalListLoading"_s));
         } else if (_entries.isEmpty()) {
-            _box->addWidget(tabroPlainLabel(t.historyEmpty(), 14, 400, theme().neutrals.muted, u"journalListEmpty"_s));
+            _box->addWidget(
+                tabroPlainLabel(t.historyEmpty(), 14, 400, theme().neutrals.muted, u"journalListEmpty"_s));
         } else {
             auto* tiles = new JournalTiles;
             tiles->setTiles(tilesOf(this, controller(), _entries, _words, false, !_next));
             _box->addWidget(tiles);
             if (_next) {
-                auto* more = new TabroButton({.label = t.more(),
-                                              .action = _loading ? std::function<void()>() : [this] { _more(); },
-                                              .kind = TabroButtonKind::secondary,
-                                              .compact = true,
-                                              .key = u"journalListMore"_s});
+                auto* more =
+                    new TabroButton({.label = t.more(),
+                                     .action = _loading ? std::function<void()>() : [this] { _more(); },
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = u"journalListMore"_s});
                 more->setObjectName(u"journalListMore"_s);
                 _box->addWidget(more, 0, Qt::AlignLeft);
             }
@@ -714,15 +729,12 @@ private:
     }
 
     JournalPageLoader _loader;
-    QPointer<TabroRoute> _route;
-    TabroDialogFrame* _frame = nullptr;
     QVBoxLayout* _box = nullptr;
     QList<QJsonObject> _entries;
     std::optional<QString> _next;
     std::optional<QJsonObject> _words;
     std::exception_ptr _error;
     bool _loading = false;
-    bool _started = false;
 };
 
 } // namespace
@@ -732,9 +744,8 @@ TabroRoute* showJournalList(QWidget* context, BusinessController& controller, Jo
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
         context,
-        [c, loader = std::move(loader), title = std::move(title), note = std::move(note)](TabroRoute* opened) -> QWidget* {
-            return new JournalListScreen(*c, title, note, loader, opened);
-        },
+        [c, loader = std::move(loader), title = std::move(title), note = std::move(note)](TabroRoute* opened)
+            -> QWidget* { return new JournalListScreen(*c, title, note, loader, opened); },
         720);
     if (route)
         route->setObjectName(u"journalListDialog"_s);

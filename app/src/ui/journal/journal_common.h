@@ -48,7 +48,8 @@ QString journalPlace(const QJsonObject& entry, const JournalTexts& t);
 // The "name" of a code object; empty for none.
 QString codeName(const QJsonValue& value);
 // The actor's roles named by the dictionary, each once, joined by ", ".
-QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>& words, const Strings& strings);
+QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>& words,
+                     const Strings& strings);
 
 // ---- rows --------------------------------------------------------------------------------
 
@@ -68,7 +69,7 @@ struct JournalTileTexts {
     QString when;
     QString result; // the result chip; empty: none
     TabroStatus resultTone = TabroStatus::neutral;
-    QString high;   // the importance chip; empty: none
+    QString high; // the importance chip; empty: none
     QString text;
     QString reason; // empty: none
     QString actor;  // empty: none
@@ -111,8 +112,8 @@ private:
 };
 
 // The wide table's row of an entry and its seven column heads.
-TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry, const std::optional<QJsonObject>& words,
-                              std::function<void()> onTap);
+TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry,
+                              const std::optional<QJsonObject>& words, std::function<void()> onTap);
 std::vector<TabroTableColumn> journalColumns(const JournalTexts& t);
 
 // ---- histories and lists -----------------------------------------------------------------

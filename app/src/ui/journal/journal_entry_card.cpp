@@ -72,7 +72,8 @@ JournalEntryCard::JournalEntryCard(BusinessController& controller, QString sourc
     _box = new QVBoxLayout(content);
     _box->setContentsMargins(0, 0, 0, 0);
     _box->setSpacing(14);
-    auto* frame = new TabroDialogFrame({.titleSize = 20, .content = content, .onClose = [this] { _close(); }}, this);
+    auto* frame =
+        new TabroDialogFrame({.titleSize = 20, .content = content, .onClose = [this] { _close(); }}, this);
     _title = frame->titleLabel();
     _title->setObjectName(u"journalCardTitle"_s);
     _title->setTextFormat(Qt::PlainText);
@@ -147,11 +148,12 @@ void JournalEntryCard::_show() {
     _title->setText(_entry && !_error ? journalText(*_entry, u"description") : t.history());
     if (_error) {
         const bool forbidden = journalForbidden(_error);
-        _box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                         .title = forbidden ? t.historyForbidden() : t.cardFailed(),
-                                         .text = forbidden ? std::nullopt : std::optional<QString>(errorMessage(_error, s)),
-                                         .icon = TabroIcon::named(u"error_outline"),
-                                         .key = u"journalCardFailed"_s}));
+        _box->addWidget(new TabroNotice(
+            {.tone = TabroStatus::problem,
+             .title = forbidden ? t.historyForbidden() : t.cardFailed(),
+             .text = forbidden ? std::nullopt : std::optional<QString>(errorMessage(_error, s)),
+             .icon = TabroIcon::named(u"error_outline"),
+             .key = u"journalCardFailed"_s}));
     } else if (!_entry) {
         _box->addWidget(journalSpinner(u"journalCardLoading"_s));
     } else {
@@ -227,7 +229,8 @@ QWidget* JournalEntryCard::_body() {
     column->addWidget(boldHeading(t.beforeAfter(), th));
     column->addWidget(_changes(e));
     if (const int other = countAt(e, u"otherChanges"); other > 0)
-        column->addWidget(tabroPlainLabel(t.otherChanges(other), 13, 400, th.neutrals.muted, u"journalOtherChanges"_s));
+        column->addWidget(
+            tabroPlainLabel(t.otherChanges(other), 13, 400, th.neutrals.muted, u"journalOtherChanges"_s));
 
     if (QWidget* actions = _actions(e))
         column->addWidget(actions);
@@ -359,13 +362,15 @@ QWidget* JournalEntryCard::_actions(const QJsonObject& e) {
             showJournalList(
                 this, *controller,
                 [controller, correlationId](std::optional<QString> cursor) -> QCoro::Task<JournalPage> {
-                    auto pageCall = JournalApi(*controller).journalPage(JournalQuery{.correlationId = correlationId}, cursor);
+                    auto pageCall = JournalApi(*controller)
+                                        .journalPage(JournalQuery{.correlationId = correlationId}, cursor);
                     const QJsonObject page = co_await std::move(pageCall);
                     JournalPage out;
                     for (const QJsonValue& item : page.value(u"items").toArray())
                         if (item.isObject())
                             out.entries << item.toObject();
-                    if (const QJsonValue next = page.value(u"nextCursor"); next.isString() && !next.toString().isEmpty())
+                    if (const QJsonValue next = page.value(u"nextCursor");
+                        next.isString() && !next.toString().isEmpty())
                         out.next = next.toString();
                     co_return out;
                 },

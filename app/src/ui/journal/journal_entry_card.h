@@ -23,7 +23,8 @@ public:
     // onRelated: the feed shows the entries of one operation itself; without it the card opens
     // them in a list.
     JournalEntryCard(BusinessController& controller, QString source, QString id,
-                     std::function<void(const QString& correlationId)> onRelated = {}, QWidget* parent = nullptr);
+                     std::function<void(const QString& correlationId)> onRelated = {},
+                     QWidget* parent = nullptr);
 
     // Whether the changes are a table (a window at least this wide) or blocks.
     static constexpr int kTableWidth = 600;
