@@ -962,7 +962,10 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
     if (key.isEmpty())
         return notFound(request.path);
     if (request.method == "GET") {
-        const QString chosen = queryKey(key, request.query);
+        QString chosen = queryKey(key, request.query);
+        // A read in Kazakh takes "a/b.kk.json" when the sample has one.
+        if (chosen.isEmpty() && request.header("accept-language").startsWith("kk"))
+            chosen = key + QStringLiteral(".kk");
         FakeResponse read = !chosen.isEmpty() && !_state->file(chosen, false).isNull()
                                 ? _state->read(request, chosen, true)
                                 : _state->read(request, key, false);

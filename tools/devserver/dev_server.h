@@ -14,6 +14,8 @@
 //   exact name wins. What is written to a path so answered is kept for that path alone.
 // - A GET with a query reads "a/b.x.y.json" for "/a/b?k=x&l=y" (the values in their order, each
 //   a plain name) when that file exists, else "a/b.json" as below.
+// - A GET without such a query whose "Accept-Language" begins with "kk" reads "a/b.kk.json" when
+//   that file exists (answers in the user's language, such as the journal's dictionary).
 // - Without "a/b.json", a file "a/b.csv", ".jpg", ".png", ".pdf" or ".txt" answers a GET as its
 //   bytes with its content type.
 // - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment

@@ -1,13 +1,107 @@
 #pragma once
-// Journal: who sees the journal section.
+// Journal calls: the network's audit log read, exported, checked and tuned, and who may read
+// which part of it. The program never writes the log itself.
 
+#include "api/api_paths.h"
 #include "state/business_controller.h"
-#include "state/rights.h"
 
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+// What the list, the export and the activity ask for; every field is left out unless set.
+struct JournalQuery {
+    std::optional<QString> from{};
+    std::optional<QString> to{};
+    std::optional<QString> restaurantId{};
+    std::optional<QString> cityId{};
+    std::optional<QString> userId{};
+    std::optional<QString> roleCode{};
+    std::optional<QString> section{};
+    std::optional<QString> eventType{};
+    std::optional<QString> result{};
+    std::optional<QString> origin{};
+    bool errorsOnly = false;
+    std::optional<qint64> orderNo{};
+    std::optional<qint64> tillSessionNo{};
+    std::optional<qint64> cashOperationNo{};
+    std::optional<QString> correlationId{};
+    std::optional<QString> metric{};
+    std::optional<QString> q{};
+    std::optional<QString> importance{};
+    std::optional<QString> device{};
+
+    // The parameters in their fixed order; the search text trimmed, and left out when blank.
+    ApiQuery parameters() const;
+};
+
+// Calls are thin: each hands the controller to a static coroutine, so a temporary group may
+// end while its call runs.
 class JournalApi {
 public:
-    static bool canSeeJournal(const BusinessController& c) {
-        return holdsAny(c.permissions(), {"journal.orders.view", "journal.finance.view", "journal.till.view",
-                                          "journal.settings.view", "journal.system.view"});
+    explicit JournalApi(BusinessController& controller) : _c(controller) {}
+
+    // The user reads at least one of the five areas.
+    static bool canSeeJournal(const BusinessController& c);
+    // "ORDERS", "FINANCE", "TILL", "SETTINGS" or "SYSTEM"; any other code is read by nobody.
+    static bool readsJournalArea(const BusinessController& c, const QString& area);
+    static bool canOpenOrder(const BusinessController& c);
+
+    // A page of 50, newest first: {"items", "nextCursor"}.
+    QCoro::Task<QJsonObject> journalPage(JournalQuery query, std::optional<QString> cursor = std::nullopt) {
+        return _journalPage(_c, std::move(query), std::move(cursor));
     }
+    // The server's spreadsheet of the query.
+    QCoro::Task<QByteArray> journalExcel(JournalQuery query) { return _journalExcel(_c, std::move(query)); }
+    QCoro::Task<QList<QJsonObject>> journalViews() { return _journalViews(_c); }
+    QCoro::Task<QJsonObject> saveJournalView(QString name, QJsonObject filters) {
+        return _saveJournalView(_c, std::move(name), std::move(filters));
+    }
+    QCoro::Task<void> deleteJournalView(QString id) { return _deleteJournalView(_c, std::move(id)); }
+    QCoro::Task<QJsonObject> journalActivity(JournalQuery query) {
+        return _journalActivity(_c, std::move(query));
+    }
+    QCoro::Task<QJsonObject> journalIntegrity() { return _journalIntegrity(_c); }
+    // Recorded once: a check repeated after a lost answer keeps its key.
+    QCoro::Task<QJsonObject> checkJournalIntegrity() { return _checkJournalIntegrity(_c); }
+    QCoro::Task<QJsonObject> journalDictionary() { return _journalDictionary(_c); }
+    QCoro::Task<QJsonObject> journalImportance() { return _journalImportance(_c); }
+    // None sets the type back to its default level.
+    QCoro::Task<QJsonObject> setJournalImportance(QString eventType, std::optional<QString> importance) {
+        return _setJournalImportance(_c, std::move(eventType), std::move(importance));
+    }
+    // One object's history, oldest first.
+    QCoro::Task<QList<QJsonObject>> journalObject(QString type, QString id) {
+        return _journalObject(_c, std::move(type), std::move(id));
+    }
+    QCoro::Task<QList<QJsonObject>> journalOrder(QString orderId) {
+        return _journalOrder(_c, std::move(orderId));
+    }
+    QCoro::Task<QJsonObject> journalEntry(QString source, QString id) {
+        return _journalEntry(_c, std::move(source), std::move(id));
+    }
+
+private:
+    static QCoro::Task<QJsonObject> _journalPage(BusinessController& c, JournalQuery query,
+                                                 std::optional<QString> cursor);
+    static QCoro::Task<QByteArray> _journalExcel(BusinessController& c, JournalQuery query);
+    static QCoro::Task<QList<QJsonObject>> _journalViews(BusinessController& c);
+    static QCoro::Task<QJsonObject> _saveJournalView(BusinessController& c, QString name,
+                                                     QJsonObject filters);
+    static QCoro::Task<void> _deleteJournalView(BusinessController& c, QString id);
+    static QCoro::Task<QJsonObject> _journalActivity(BusinessController& c, JournalQuery query);
+    static QCoro::Task<QJsonObject> _journalIntegrity(BusinessController& c);
+    static QCoro::Task<QJsonObject> _checkJournalIntegrity(BusinessController& c);
+    static QCoro::Task<QJsonObject> _journalDictionary(BusinessController& c);
+    static QCoro::Task<QJsonObject> _journalImportance(BusinessController& c);
+    static QCoro::Task<QJsonObject> _setJournalImportance(BusinessController& c, QString eventType,
+                                                          std::optional<QString> importance);
+    static QCoro::Task<QList<QJsonObject>> _journalObject(BusinessController& c, QString type, QString id);
+    static QCoro::Task<QList<QJsonObject>> _journalOrder(BusinessController& c, QString orderId);
+    static QCoro::Task<QJsonObject> _journalEntry(BusinessController& c, QString source, QString id);
+    BusinessController& _c;
 };

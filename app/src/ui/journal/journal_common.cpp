@@ -1,55 +1,765 @@
 #include "ui/journal/journal_common.h"
 
+#include "api/api_exception.h"
+#include "format/json_number.h"
 #include "i18n/strings.h"
-#include "i18n/tabro_strings.h"
+#include "i18n/tabro_language.h"
+#include "state/business_controller.h"
+#include "state/journal_api.h"
+#include "state/roles_api.h"
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/journal/journal_entry_card.h"
+#include "widgets/components.h"
 #include "widgets/controls.h"
-#include "theme/tabro_theme.h"
-#include "widgets/overlay.h"
+#include "widgets/tabro_spinner.h"
 
+#include <QHBoxLayout>
+#include <QHash>
+#include <QJsonArray>
 #include <QLabel>
-#include <QPushButton>
+#include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
-JournalHistorySection::JournalHistorySection(BusinessController&, QString objectType, QString objectId,
-                                             QWidget* parent)
-    : TabroControl(parent) {
-    setObjectName(QStringLiteral("journalHistory-") + objectType + u'-' + objectId);
+using namespace Qt::Literals::StringLiterals;
+
+// ---- the dictionary ----------------------------------------------------------------------
+
+namespace {
+
+// The dictionaries of one controller by language, for the user they were read for. A child of
+// the controller: it goes with it and never keeps it alive.
+class JournalWordsCache : public QObject {
+public:
+    explicit JournalWordsCache(BusinessController& controller)
+        : QObject(&controller), _controller(controller) {
+        setObjectName(u"journalWordsCache"_s);
+        // Another session's areas and rights are not this one's.
+        connect(&controller, &BusinessController::changed, this, [this] { _followUser(); });
+        _user = _current();
+    }
+
+    TabroSharedTask<QJsonObject> words(const QString& language) {
+        _followUser();
+        if (const auto found = _requests.constFind(language); found != _requests.constEnd())
+            return found->task;
+        const int serial = ++_serial;
+        QPointer<JournalWordsCache> self(this);
+        BusinessController* c = &_controller;
+        TabroSharedTask<QJsonObject> task =
+            TabroSharedTask<QJsonObject>::start([self, c, language, serial]() -> QCoro::Task<QJsonObject> {
+                // The controller is read before the first wait only.
+                auto dictionaryCall = JournalApi(*c).journalDictionary();
+                try {
+                    co_return co_await std::move(dictionaryCall);
+                } catch (...) {
+                    if (self)
+                        self->_forget(language, serial);
+                    throw;
+                }
+            });
+        if (!task.failed())
+            _requests.insert(language, Request{.serial = serial, .task = task});
+        return task;
+    }
+
+private:
+    struct Request {
+        int serial = 0;
+        TabroSharedTask<QJsonObject> task;
+    };
+
+    std::optional<QString> _current() const {
+        return _controller.signedIn() ? _controller.userId() : std::nullopt;
+    }
+    void _followUser() {
+        const std::optional<QString> user = _current();
+        if (user == _user)
+            return;
+        _user = user;
+        _requests.clear();
+    }
+    void _forget(const QString& language, int serial) {
+        const auto found = _requests.constFind(language);
+        if (found != _requests.constEnd() && found->serial == serial)
+            _requests.erase(found);
+    }
+
+    BusinessController& _controller;
+    std::optional<QString> _user;
+    QHash<QString, Request> _requests;
+    int _serial = 0;
+};
+
+} // namespace
+
+TabroSharedTask<QJsonObject> journalWords(BusinessController& controller, const QString& language) {
+    auto* cache =
+        controller.findChild<JournalWordsCache*>(u"journalWordsCache"_s, Qt::FindDirectChildrenOnly);
+    if (!cache)
+        cache = new JournalWordsCache(controller);
+    return cache->words(language);
 }
 
-bool JournalHistorySection::shown(const BusinessController&, const QString&) {
-    return false;
+// ---- the texts of one entry ----------------------------------------------------------------
+
+namespace {
+
+QJsonObject objectAt(const QJsonObject& object, QStringView key) {
+    return object.value(key).toObject();
+}
+
+QString joined(const QStringList& parts, const QString& separator) {
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            kept << part;
+    return kept.join(separator);
+}
+
+const QString kDot = u" · "_s;
+
+} // namespace
+
+bool journalHigh(const QJsonObject& entry) {
+    return journalText(objectAt(entry, u"importance"), u"code") == u"HIGH";
+}
+
+QString journalWhen(const QJsonObject& entry) {
+    return QString(journalText(entry, u"date") + u' ' + journalText(entry, u"time")).trimmed();
+}
+
+TabroStatus journalStatus(const QJsonObject& entry) {
+    const QString code = journalText(objectAt(entry, u"result"), u"code");
+    if (code == u"REJECTED")
+        return TabroStatus::attention;
+    if (code == u"ERROR")
+        return TabroStatus::problem;
+    return TabroStatus::neutral;
+}
+
+QString journalDevice(const QJsonObject& entry) {
+    if (!entry.value(u"device").isObject())
+        return {};
+    const QJsonObject device = objectAt(entry, u"device");
+    return joined(
+        {journalText(device, u"name"), journalText(device, u"station"), journalText(device, u"address")},
+        kDot);
+}
+
+QString journalObject(const QJsonObject& entry, const JournalTexts& t) {
+    const QJsonObject object = objectAt(entry, u"object");
+    const QString name = journalText(object, u"name");
+    const QString number = journalText(object, u"number");
+    return number.isEmpty() ? name : t.objectNo(name, number);
+}
+
+QString journalPlace(const QJsonObject& entry, const JournalTexts& t) {
+    const QJsonValue restaurant = entry.value(u"restaurant");
+    if (restaurant.isObject() && restaurant.toObject().value(u"name").isString())
+        return restaurant.toObject().value(u"name").toString();
+    return t.wholeNetwork();
+}
+
+QString codeName(const QJsonValue& value) {
+    return journalText(value.toObject(), u"name");
+}
+
+QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>& words,
+                     const Strings& strings) {
+    const QJsonArray given = entry.value(u"roles").toArray();
+    if (given.isEmpty())
+        return {};
+    const QJsonArray known = words ? words->value(u"roles").toArray() : QJsonArray();
+    QStringList labels;
+    for (const QJsonValue& value : given) {
+        if (!value.isString())
+            continue;
+        const QString name = value.toString();
+        QString label = name;
+        for (const QJsonValue& role : known) {
+            const QJsonObject r = role.toObject();
+            const QJsonValue ru = r.value(u"name");
+            const QJsonValue kk = r.value(u"nameKk");
+            if ((ru.isString() && ru.toString() == name) || (kk.isString() && kk.toString() == name)) {
+                label = roleLabel(r, strings);
+                break;
+            }
+        }
+        if (!label.isEmpty() && !labels.contains(label))
+            labels << label;
+    }
+    return labels.join(u", "_s);
+}
+
+// ---- rows --------------------------------------------------------------------------------
+
+JournalTileTexts journalTileTexts(const JournalTile& tile, const Strings& strings) {
+    const JournalTexts& t = strings.journal();
+    const QJsonObject& e = tile.entry;
+    JournalTileTexts out;
+    out.key = u"journalEntry-"_s + journalKey(e.value(u"id"));
+    out.when = journalWhen(e);
+    out.resultTone = journalStatus(e);
+    if (out.resultTone != TabroStatus::neutral)
+        out.result = codeName(e.value(u"result"));
+    if (journalHigh(e))
+        out.high = t.importanceChip(codeName(e.value(u"importance")));
+    out.text = journalText(e, u"description");
+    if (const QString reason = journalText(e, u"reason"); !reason.isEmpty())
+        out.reason = t.reason() + u": "_s + reason;
+    out.actor = joined({codeName(e.value(u"actor")), journalRoles(e, tile.words, strings)}, kDot);
+    out.context = tile.compact ? joined({journalPlace(e, t), codeName(e.value(u"origin"))}, kDot)
+                               : joined({journalPlace(e, t), codeName(e.value(u"section")),
+                                         journalObject(e, t), codeName(e.value(u"origin")), journalDevice(e)},
+                                        kDot);
+    return out;
+}
+
+namespace {
+
+const QFont& whenFont() {
+    static const QFont font = tabroFont(13, 600);
+    return font;
+}
+const QFont& textFont() {
+    static const QFont font = tabroFont(15, 600);
+    return font;
+}
+const QFont& reasonFont() {
+    static const QFont font = tabroFont(13, 400);
+    return font;
+}
+const QFont& lineFont() {
+    static const QFont font = tabroFont(12, 400);
+    return font;
+}
+
+constexpr int kPad = 12;
+constexpr int kGap = 4;
+
+} // namespace
+
+struct JournalTiles::Parts {
+    QRect when;
+    QRect result; // empty: none
+    QRect high;
+    QRect text;
+    QRect reason;
+    QRect actor;
+    QRect context;
+    int height = 0;
+};
+
+JournalTiles::JournalTiles(QWidget* parent) : TabroPaintedList(parent) {
+    setObjectName(u"journalTiles"_s);
+}
+
+void JournalTiles::setTiles(std::vector<JournalTile> tiles) {
+    _tiles = std::move(tiles);
+    _makeTexts();
+}
+
+void JournalTiles::_makeTexts() {
+    const Strings& s = Strings::of(this);
+    _placed.clear();
+    _texts.clear();
+    _texts.reserve(_tiles.size());
+    for (const JournalTile& tile : _tiles)
+        _texts.push_back(journalTileTexts(tile, s));
+    rowsChanged();
+}
+
+void JournalTiles::retranslate() {
+    _makeTexts();
+}
+
+int JournalTiles::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _texts.size(); ++i)
+        if (_texts[i].key == key)
+            return int(i);
+    return -1;
+}
+
+const JournalTiles::Parts& JournalTiles::_parts(int row, int width) const {
+    if (width != _placedWidth || _placed.size() != _texts.size()) {
+        _placedWidth = width;
+        _placed.assign(_texts.size(), nullptr);
+    }
+    std::shared_ptr<const Parts>& placed = _placed[size_t(row)];
+    if (!placed)
+        placed = std::make_shared<const Parts>(_place(row, width));
+    return *placed;
+}
+
+JournalTiles::Parts JournalTiles::_place(int row, int width) const {
+    const JournalTileTexts& x = _texts[size_t(row)];
+    Parts parts;
+    const int inner = std::max(1, width - 2 * kPad);
+    // The first line flows: the moment, then the chips, wrapping when they do not fit.
+    int x0 = kPad;
+    int y = kPad;
+    int lineHeight = 0;
+    const auto place = [&](QSize size) {
+        if (x0 > kPad && x0 + size.width() > kPad + inner) {
+            x0 = kPad;
+            y += lineHeight + kGap;
+            lineHeight = 0;
+        }
+        const QRect box(x0, y, std::min(size.width(), inner), size.height());
+        x0 += box.width() + 8;
+        lineHeight = std::max(lineHeight, size.height());
+        return box;
+    };
+    if (!x.when.isEmpty())
+        parts.when = place(
+            QSize(QFontMetrics(whenFont()).horizontalAdvance(x.when) + 1, QFontMetrics(whenFont()).height()));
+    if (!x.result.isEmpty())
+        parts.result = place(TabroChip::chipSize(x.result));
+    if (!x.high.isEmpty())
+        parts.high = place(TabroChip::chipSize(x.high));
+    // Centre the moment on the chips' line.
+    if (!parts.when.isEmpty() && parts.when.top() == y)
+        parts.when.moveTop(y + (lineHeight - parts.when.height()) / 2);
+    y += lineHeight;
+    const auto block = [&](QRect& into, const QFont& font, const QString& text) {
+        if (text.isEmpty())
+            return;
+        if (y > kPad)
+            y += kGap;
+        const int h = tabroWrappedHeight(font, inner, text);
+        into = QRect(kPad, y, inner, h);
+        y += h;
+    };
+    block(parts.text, textFont(), x.text);
+    block(parts.reason, reasonFont(), x.reason);
+    block(parts.actor, lineFont(), x.actor);
+    block(parts.context, lineFont(), x.context);
+    parts.height = y + kPad;
+    return parts;
+}
+
+QString JournalTiles::measureKey(int row) const {
+    const JournalTileTexts& x = _texts[size_t(row)];
+    return x.when + u'\x1f' + x.result + u'\x1f' + x.high + u'\x1f' + x.text + u'\x1f' + x.reason + u'\x1f' +
+           x.actor + u'\x1f' + x.context;
+}
+
+int JournalTiles::measureRow(int row, int width) const {
+    // Measuring tries many widths: only the painted width keeps its places.
+    return width == _placedWidth ? _parts(row, width).height : _place(row, width).height;
+}
+
+void JournalTiles::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const JournalTileTexts& x = _texts[size_t(row)];
+    const Parts& parts = _parts(row, box.width());
+    p.setRenderHint(QPainter::Antialiasing);
+    const auto text = [&](const QRect& at, const QFont& font, const QColor& color, const QString& value) {
+        if (at.isEmpty())
+            return;
+        p.setFont(font);
+        p.setPen(color);
+        p.drawText(at.translated(box.topLeft()), Qt::TextWordWrap | Qt::AlignLeft, value);
+    };
+    text(parts.when, whenFont(), t.neutrals.text, x.when);
+    if (!parts.result.isEmpty())
+        TabroChip::paintChip(p, QRectF(parts.result.translated(box.topLeft())), x.result,
+                             t.status(x.resultTone));
+    if (!parts.high.isEmpty())
+        TabroChip::paintChip(p, QRectF(parts.high.translated(box.topLeft())), x.high,
+                             t.status(TabroStatus::attention));
+    text(parts.text, textFont(), t.neutrals.text, x.text);
+    text(parts.reason, reasonFont(), t.neutrals.text, x.reason);
+    text(parts.actor, lineFont(), t.neutrals.muted, x.actor);
+    text(parts.context, lineFont(), t.neutrals.muted, x.context);
+    if (!_tiles[size_t(row)].last) {
+        p.setPen(QPen(t.neutrals.divider, 1));
+        p.drawLine(QPointF(box.left() + kPad, box.bottom() + 0.5),
+                   QPointF(box.right() + 1 - kPad, box.bottom() + 0.5));
+    }
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+}
+
+QString JournalTiles::spokenRow(int row) const {
+    const JournalTileTexts& x = _texts[size_t(row)];
+    return tabroSpokenRow({x.when, x.result, x.high, x.text, x.reason, x.actor, x.context});
+}
+
+void JournalTiles::pressRow(int row, int) {
+    const auto tap = _tiles[size_t(row)].onTap;
+    tap(); // may replace the tiles
+}
+
+TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry,
+                              const std::optional<QJsonObject>& words, std::function<void()> onTap) {
+    const Strings& s = Strings::of(context);
+    const JournalTexts& t = s.journal();
+    const QString id = journalKey(entry.value(u"id"));
+    const TabroStatus tone = journalStatus(entry);
+    const QString reason = journalText(entry, u"reason");
+    QStringList resultLines;
+    if (journalHigh(entry))
+        resultLines << t.importanceChip(codeName(entry.value(u"importance")));
+    resultLines << codeName(entry.value(u"origin"));
+    if (entry.value(u"device").isObject())
+        resultLines << journalText(objectAt(entry, u"device"), u"name");
+    std::vector<TabroTableCellStyle> styles(7);
+    styles[0] = {.weight = 600, .detail = journalText(entry, u"date")};
+    styles[1] = {.weight = 600, .detail = journalRoles(entry, words, s)};
+    styles[4] = {.weight = 600, .detail = reason.isEmpty() ? QString() : t.reason() + u": "_s + reason};
+    styles[6] = {.detail = joined(resultLines, kDot)};
+    if (tone != TabroStatus::neutral)
+        styles[6].badge = tone;
+    return TabroTableRow{.cells = {journalText(entry, u"time"), codeName(entry.value(u"actor")),
+                                   journalPlace(entry, t), codeName(entry.value(u"section")),
+                                   journalText(entry, u"description"), journalObject(entry, t),
+                                   codeName(entry.value(u"result"))},
+                         .onTap = std::move(onTap),
+                         .highlighted = false,
+                         .selected = false,
+                         .key = u"journalRow-"_s + id,
+                         .styles = std::move(styles)};
+}
+
+std::vector<TabroTableColumn> journalColumns(const JournalTexts& t) {
+    return {{.caption = t.colTime(), .share = 0.8},         {.caption = t.colWhoRole(), .share = 1.4},
+            {.caption = t.colPlace(), .share = 1.0},        {.caption = t.section(), .share = 1.05},
+            {.caption = t.colEvent(), .share = 2.4},        {.caption = t.colObject(), .share = 1.1},
+            {.caption = t.colResultOrigin(), .share = 1.15}};
+}
+
+// ---- histories and lists -----------------------------------------------------------------
+
+QString journalText(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+QString journalKey(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (const std::optional<qint64> whole = jsonInteger(value))
+        return QString::number(*whole);
+    return {};
+}
+
+void journalClearBox(QVBoxLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            tabroDropLater(widget);
+        delete item;
+    }
+}
+
+QWidget* journalSpinner(const QString& key) {
+    auto* holder = new QWidget;
+    holder->setObjectName(key);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 16, 0, 16);
+    row->addStretch(1);
+    row->addWidget(new TabroSpinner(28, holder));
+    row->addStretch(1);
+    return holder;
+}
+
+QCoro::Task<std::optional<QJsonObject>> journalWordsOrNone(BusinessController& controller) {
+    const TabroSharedTask<QJsonObject> words = journalWords(controller, controller.language().value());
+    try {
+        co_return co_await words;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+bool journalForbidden(const std::exception_ptr& error) {
+    if (!error)
+        return false;
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException& refusal) {
+        return refusal.statusCode == 403;
+    } catch (...) {
+        return false;
+    }
+}
+
+namespace {
+
+const QString kLoad = u"load"_s;
+
+// Rows that open the entry card, the last marked when asked.
+std::vector<JournalTile> tilesOf(QWidget* context, BusinessController& controller,
+                                 const QList<QJsonObject>& entries, const std::optional<QJsonObject>& words,
+                                 bool compact, bool lastMarked) {
+    std::vector<JournalTile> tiles;
+    tiles.reserve(size_t(entries.size()));
+    BusinessController* c = &controller;
+    QPointer<QWidget> from(context);
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QJsonObject entry = entries[i];
+        tiles.push_back(JournalTile{.entry = entry,
+                                    .words = words,
+                                    .onTap =
+                                        [from, c, entry] {
+                                            if (from)
+                                                showJournalEntry(from, *c, entry);
+                                        },
+                                    .last = lastMarked && i + 1 == entries.size(),
+                                    .compact = compact});
+    }
+    return tiles;
+}
+
+} // namespace
+
+JournalHistorySection::JournalHistorySection(BusinessController& controller, QString objectType,
+                                             QString objectId, QWidget* parent)
+    : AppScreen(controller, parent), _type(std::move(objectType)), _id(std::move(objectId)) {
+    setObjectName(u"journalHistory-"_s + _type);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    _title = tabroMakeLabel(this, {});
+    _title->setObjectName(u"journalHistoryTitle"_s);
+    _note = tabroMakeLabel(this, {});
+    column->addWidget(_title);
+    column->addWidget(_note);
+    _box = new QVBoxLayout;
+    _box->setContentsMargins(0, 4, 0, 0);
+    column->addLayout(_box);
+    column->addStretch(1);
+    new ReloadOnLanguage(this, controller.language(), [this] {
+        if (_started)
+            _load();
+    });
+    retranslate();
+    restyle();
+}
+
+QString JournalHistorySection::areaOf(const QString& objectType) {
+    static const QSet<QString> till{u"till_session"_s, u"cash_operation"_s, u"financial_transaction"_s,
+                                    u"till_handover"_s, u"till_custody_entry"_s};
+    return till.contains(objectType) ? u"TILL"_s : u"FINANCE"_s;
+}
+
+bool JournalHistorySection::shown(const BusinessController& controller, const QString& objectType) {
+    return JournalApi::readsJournalArea(controller, areaOf(objectType));
+}
+
+void JournalHistorySection::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (!_started) {
+        _started = true;
+        _load();
+    }
+}
+
+void JournalHistorySection::retranslate() {
+    const JournalTexts& t = Strings::of(this).journal();
+    _title->setText(t.history());
+    _note->setText(t.historyNote());
+    if (!_tiles)
+        _show();
+}
+
+void JournalHistorySection::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 16, 700, t.neutrals.text);
+    tabroStyleLabel(_note, 13, 400, t.neutrals.muted);
+    if (!_tiles)
+        _show();
+}
+
+void JournalHistorySection::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // Rows already shown stay until the new ones come.
+        if (_error) {
+            _error = nullptr;
+            _show();
+        }
+        BusinessController* c = &controller();
+        auto historyCall = journalReadWithWords<QList<QJsonObject>>(
+            *c, [c, type = _type, id = _id] { return JournalApi(*c).journalObject(type, id); });
+        try {
+            const JournalRead<QList<QJsonObject>> history = co_await ticket.step(historyCall);
+            _entries = history.value;
+            _words = history.words;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _error = std::current_exception();
+        }
+        _show();
+    });
+}
+
+void JournalHistorySection::_show() {
+    journalClearBox(_box);
+    _tiles = nullptr;
+    const Strings& s = Strings::of(this);
+    const JournalTexts& t = s.journal();
+    const TabroTheme& th = theme();
+    if (_error) {
+        const QString text = journalForbidden(_error) ? t.historyForbidden() : errorMessage(_error, s);
+        _box->addWidget(tabroPlainLabel(text, 13, 400, th.neutrals.muted, u"journalHistoryFailed"_s));
+    } else if (!_entries) {
+        _box->addWidget(journalSpinner(u"journalHistoryLoading"_s));
+    } else if (_entries->isEmpty()) {
+        _box->addWidget(
+            tabroPlainLabel(t.historyEmpty(), 13, 400, th.neutrals.muted, u"journalHistoryEmpty"_s));
+    } else {
+        _tiles = new JournalTiles;
+        _tiles->setTiles(tilesOf(this, controller(), *_entries, _words, true, true));
+        _box->addWidget(_tiles);
+    }
+}
+
+// ---- the list dialog -----------------------------------------------------------------------
+
+namespace {
+
+// The dialog's pages of entries, accumulated in the order received.
+class JournalListScreen : public AppScreen {
+public:
+    JournalListScreen(BusinessController& controller, QString title, std::optional<QString> note,
+                      JournalPageLoader loader, TabroRoute* route)
+        : AppScreen(controller), _loader(std::move(loader)) {
+        setObjectName(u"journalList"_s);
+        _box = new QVBoxLayout;
+        _box->setContentsMargins(0, 0, 0, 0);
+        _box->setSpacing(8);
+        auto* content = new QWidget;
+        content->setLayout(_box);
+        QPointer<TabroRoute> closing(route);
+        auto* frame = new TabroDialogFrame({.title = title,
+                                            .subtitle = note,
+                                            .titleSize = 20,
+                                            .content = content,
+                                            .onClose =
+                                                [closing] {
+                                                    if (closing)
+                                                        closing->dismiss();
+                                                }},
+                                           this);
+        frame->titleLabel()->setObjectName(u"journalListTitle"_s);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(frame);
+        _readWords();
+        _more();
+    }
+
+protected:
+    void retranslate() override { _show(); }
+    void restyle() override { _show(); }
+
+private:
+    void _readWords() {
+        calls().run(u"words"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto wordsCall = journalWordsOrNone(controller());
+            const std::optional<QJsonObject> words = co_await ticket.step(wordsCall);
+            if (words) {
+                _words = words;
+                _show();
+            }
+        });
+    }
+
+    void _more() {
+        // One page at a time: "Показать ещё" is disabled meanwhile, a second press does nothing.
+        if (_loading)
+            return;
+        calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            _loading = true;
+            _error = nullptr;
+            _show();
+            auto pageCall = _loader(_next);
+            try {
+                const JournalPage page = co_await ticket.step(pageCall);
+                _entries += page.entries;
+                _next = page.next;
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                _error = std::current_exception();
+            }
+            _loading = false;
+            _show();
+        });
+    }
+
+    void _show() {
+        if (!_box)
+            return;
+        journalClearBox(_box);
+        const Strings& s = Strings::of(this);
+        const JournalTexts& t = s.journal();
+        if (_error) {
+            const bool forbidden = journalForbidden(_error);
+            _box->addWidget(new TabroNotice(
+                {.tone = TabroStatus::problem,
+                 .title = forbidden ? t.historyForbidden() : t.failed(),
+                 .text = forbidden ? std::nullopt : std::optional<QString>(errorMessage(_error, s)),
+                 .icon = TabroIcon::named(u"error_outline"),
+                 .key = u"journalListFailed"_s}));
+        } else if (_entries.isEmpty() && _loading) {
+            _box->addWidget(journalSpinner(u"journalListLoading"_s));
+        } else if (_entries.isEmpty()) {
+            _box->addWidget(
+                tabroPlainLabel(t.historyEmpty(), 14, 400, theme().neutrals.muted, u"journalListEmpty"_s));
+        } else {
+            auto* tiles = new JournalTiles;
+            tiles->setTiles(tilesOf(this, controller(), _entries, _words, false, !_next));
+            _box->addWidget(tiles);
+            if (_next) {
+                auto* more =
+                    new TabroButton({.label = t.more(),
+                                     .action = _loading ? std::function<void()>() : [this] { _more(); },
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = u"journalListMore"_s});
+                more->setObjectName(u"journalListMore"_s);
+                _box->addWidget(more, 0, Qt::AlignLeft);
+            }
+        }
+    }
+
+    JournalPageLoader _loader;
+    QVBoxLayout* _box = nullptr;
+    QList<QJsonObject> _entries;
+    std::optional<QString> _next;
+    std::optional<QJsonObject> _words;
+    std::exception_ptr _error;
+    bool _loading = false;
+};
+
+} // namespace
+
+TabroRoute* showJournalList(QWidget* context, BusinessController& controller, JournalPageLoader loader,
+                            QString title, std::optional<QString> note) {
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroDialog(
+        context,
+        [c, loader = std::move(loader), title = std::move(title), note = std::move(note)](TabroRoute* opened)
+            -> QWidget* { return new JournalListScreen(*c, title, note, loader, opened); },
+        720);
+    if (route)
+        route->setObjectName(u"journalListDialog"_s);
+    return route;
 }
 
 void showObjectHistory(QWidget* context, BusinessController& controller, const QString& objectType,
                        const QString& objectId) {
     const JournalTexts& t = Strings::of(context).journal();
-    const QColor text = TabroTheme::of(context).neutrals.text;
-    const QColor muted = TabroTheme::of(context).neutrals.muted;
-    const QString title = t.history();
-    const QString note = t.historyNote();
-    const QString empty = t.historyEmpty();
-    const QString closeLabel = TabroStrings::of(context).close();
     BusinessController* c = &controller;
-    TabroRoute* route = showTabroDialog(
-        context,
-        [text, muted, title, note, empty, closeLabel, c, objectType, objectId](TabroRoute* opened) -> QWidget* {
-            auto* body = new QWidget;
-            body->setObjectName(QStringLiteral("objectHistory-") + objectType + u'-' + objectId);
-            auto* column = new QVBoxLayout(body);
-            column->setContentsMargins(24, 20, 24, 20);
-            column->setSpacing(8);
-            column->addWidget(tabroPlainLabel(title, 18, 600, text, QStringLiteral("objectHistoryTitle")));
-            column->addWidget(tabroPlainLabel(note, 13, 400, muted));
-            column->addWidget(new JournalHistorySection(*c, objectType, objectId, body));
-            column->addWidget(tabroPlainLabel(empty, 14, 400, muted));
-            auto* close = new QPushButton(closeLabel, body);
-            close->setObjectName(QStringLiteral("objectHistoryClose"));
-            close->setProperty("kind", QStringLiteral("text"));
-            QObject::connect(close, &QPushButton::clicked, opened, [opened] { opened->dismiss(); });
-            column->addWidget(close, 0, Qt::AlignRight);
-            return body;
-        },
-        480);
-    if (route)
-        route->setObjectName(QStringLiteral("objectHistoryDialog"));
+    JournalPageLoader loader = [c, objectType, objectId](std::optional<QString>) -> QCoro::Task<JournalPage> {
+        auto historyCall = JournalApi(*c).journalObject(objectType, objectId);
+        const QList<QJsonObject> entries = co_await std::move(historyCall);
+        co_return JournalPage{.entries = entries};
+    };
+    showJournalList(context, controller, std::move(loader), t.history(), t.historyNote());
 }

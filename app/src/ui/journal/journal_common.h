@@ -1,23 +1,197 @@
 #pragma once
-// The journal entries of one object inside its card. Until the journal section comes no user
-// may read them here, so the cards leave the block out.
+// What every journal screen shares: the dictionary of codes, read once per controller, language
+// and signed-in user; the texts of one entry; its row in lists (painted) and in the wide table;
+// the history of one object inside its card and in a dialog; and the dialog of journal pages.
 
-#include "widgets/kit_control.h"
+#include "async/shared_task.h"
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+#include "widgets/table.h"
 
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
 #include <QString>
 
-class BusinessController;
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
-class JournalHistorySection : public TabroControl {
+class BusinessController;
+class JournalTexts;
+class QVBoxLayout;
+class Strings;
+class TabroRoute;
+
+// ---- the dictionary ----------------------------------------------------------------------
+
+// The journal's dictionary in that language ("ru" or "kk"). Callers at the same time share one
+// request; a failed one is forgotten, so the next caller asks again. Kept for the session: a
+// sign-out or another user's sign-in drops it.
+TabroSharedTask<QJsonObject> journalWords(BusinessController& controller, const QString& language);
+
+// ---- the texts of one entry (absent keys read as empty) -----------------------------------
+
+bool journalHigh(const QJsonObject& entry);
+// Date and time, trimmed.
+QString journalWhen(const QJsonObject& entry);
+// "REJECTED": attention, "ERROR": problem, anything else neutral.
+TabroStatus journalStatus(const QJsonObject& entry);
+// The device's name, station and address that are texts, joined by " · ".
+QString journalDevice(const QJsonObject& entry);
+// The object's name, with its number when it has one.
+QString journalObject(const QJsonObject& entry, const JournalTexts& t);
+// The branch, or the whole network.
+QString journalPlace(const QJsonObject& entry, const JournalTexts& t);
+// The "name" of a code object; empty for none.
+QString codeName(const QJsonValue& value);
+// The actor's roles named by the dictionary, each once, joined by ", ".
+QString journalRoles(const QJsonObject& entry, const std::optional<QJsonObject>& words,
+                     const Strings& strings);
+
+// ---- rows --------------------------------------------------------------------------------
+
+// One entry as a row of a list; compact inside one object's history, where the section, the
+// object and the device are known.
+struct JournalTile {
+    QJsonObject entry;
+    std::optional<QJsonObject> words{};
+    std::function<void()> onTap{};
+    bool last = false;
+    bool compact = false;
+};
+
+// What a tile shows, made from the catalogue in force.
+struct JournalTileTexts {
+    QString key;
+    QString when;
+    QString result; // the result chip; empty: none
+    TabroStatus resultTone = TabroStatus::neutral;
+    QString high; // the importance chip; empty: none
+    QString text;
+    QString reason; // empty: none
+    QString actor;  // empty: none
+    QString context;
+};
+JournalTileTexts journalTileTexts(const JournalTile& tile, const Strings& strings);
+
+// Journal tiles painted, so long histories cost no widget per row. Texts are made again when
+// the language changes.
+class JournalTiles : public TabroPaintedList {
+    Q_OBJECT
+public:
+    explicit JournalTiles(QWidget* parent = nullptr);
+    void setTiles(std::vector<JournalTile> tiles);
+    const std::vector<JournalTile>& tiles() const { return _tiles; }
+    const JournalTileTexts& texts(int row) const { return _texts[size_t(row)]; }
+    // The row of "journalEntry-" and an id; -1: none.
+    int indexOf(const QString& key) const;
+
+protected:
+    int rowCount() const override { return int(_tiles.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(_tiles[size_t(row)].onTap); }
+    void pressRow(int row, int cell) override;
+    void retranslate() override;
+
+private:
+    struct Parts;
+    const Parts& _parts(int row, int width) const;
+    Parts _place(int row, int width) const;
+    void _makeTexts();
+    std::vector<JournalTile> _tiles;
+    std::vector<JournalTileTexts> _texts;
+    // Where each row's parts stand at the width last painted, placed once per row.
+    mutable int _placedWidth = -1;
+    mutable std::vector<std::shared_ptr<const Parts>> _placed;
+};
+
+// The wide table's row of an entry and its seven column heads.
+TabroTableRow journalTableRow(QWidget* context, const QJsonObject& entry,
+                              const std::optional<QJsonObject>& words, std::function<void()> onTap);
+std::vector<TabroTableColumn> journalColumns(const JournalTexts& t);
+
+// ---- histories and lists -----------------------------------------------------------------
+
+// A page of entries and the cursor of the next page (none: the last).
+struct JournalPage {
+    QList<QJsonObject> entries;
+    std::optional<QString> next{};
+};
+using JournalPageLoader = std::function<QCoro::Task<JournalPage>(std::optional<QString> cursor)>;
+
+// The journal entries of one object inside its card, oldest first. Loads when first shown and
+// again after each change of language.
+class JournalHistorySection : public AppScreen {
     Q_OBJECT
 public:
     JournalHistorySection(BusinessController& controller, QString objectType, QString objectId,
                           QWidget* parent = nullptr);
+    // The journal area an object's history belongs to.
+    static QString areaOf(const QString& objectType);
     // Whether the user may read the journal of objects of the type.
     static bool shown(const BusinessController& controller, const QString& objectType);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    void _load();
+    void _show();
+    QString _type;
+    QString _id;
+    bool _started = false;
+    std::optional<QList<QJsonObject>> _entries;
+    std::optional<QJsonObject> _words;
+    std::exception_ptr _error;
+    QLabel* _title;
+    QLabel* _note;
+    QVBoxLayout* _box;
+    JournalTiles* _tiles = nullptr; // the rows shown, which re-text and repaint themselves
 };
 
-// The journal entries of one object in a dialog titled "История событий". Until the journal
-// section comes it holds the note and the empty list.
+// The object's history in a dialog titled "История событий".
 void showObjectHistory(QWidget* context, BusinessController& controller, const QString& objectType,
                        const QString& objectId);
+
+// A dialog of journal pages: the first when it opens, each further one on "Показать ещё".
+TabroRoute* showJournalList(QWidget* context, BusinessController& controller, JournalPageLoader loader,
+                            QString title, std::optional<QString> note = std::nullopt);
+
+// ---- what the journal's pieces share -----------------------------------------------------
+
+// A 403 refusal: the user may not read this part of the journal.
+bool journalForbidden(const std::exception_ptr& error);
+// The dictionary in the controller's language, or none when it cannot be read: rows then show
+// roles as sent. The request starts at the call.
+QCoro::Task<std::optional<QJsonObject>> journalWordsOrNone(BusinessController& controller);
+// A read of the journal with the dictionary beside it: the dictionary is asked for first, the
+// read's failure is the whole one's, and the dictionary's failure gives none.
+template <typename T> struct JournalRead {
+    T value;
+    std::optional<QJsonObject> words;
+};
+template <typename T>
+QCoro::Task<JournalRead<T>> journalReadWithWords(BusinessController& controller,
+                                                 std::function<QCoro::Task<T>()> read) {
+    auto wordsCall = journalWordsOrNone(controller);
+    auto readCall = read();
+    T value = co_await std::move(readCall);
+    std::optional<QJsonObject> words = co_await std::move(wordsCall);
+    co_return JournalRead<T>{.value = std::move(value), .words = std::move(words)};
+}
+// A member that is a text; empty otherwise.
+QString journalText(const QJsonObject& object, QStringView key);
+// An id or source as text, also when the server sent a whole number.
+QString journalKey(const QJsonValue& value);
+// Takes every item out of a box; their widgets leave the window at once.
+void journalClearBox(QVBoxLayout* box);
+// A centred spinner named by the key.
+QWidget* journalSpinner(const QString& key);

@@ -1,0 +1,64 @@
+#pragma once
+// One journal entry in full, read fresh from the server: who did what, where, from which device,
+// with what result and which fields changed; and the ways on to its order, till shift, stock
+// document, the object's history and the other entries of the same operation.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QString>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+class BusinessController;
+class QLabel;
+class QVBoxLayout;
+class TabroRoute;
+
+class JournalEntryCard : public AppScreen {
+    Q_OBJECT
+public:
+    // onRelated: the feed shows the entries of one operation itself; without it the card opens
+    // them in a list.
+    JournalEntryCard(BusinessController& controller, QString source, QString id,
+                     std::function<void(const QString& correlationId)> onRelated = {},
+                     QWidget* parent = nullptr);
+
+    // Whether the changes are a table (a window at least this wide) or blocks.
+    static constexpr int kTableWidth = 600;
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _load();
+    void _show();
+    QWidget* _body();
+    QWidget* _changes(const QJsonObject& entry);
+    QWidget* _actions(const QJsonObject& entry);
+    void _openOrder(const QString& orderId);
+    void _openShift(const QString& id);
+    void _push(const QString& documentId);
+    bool _wide() const;
+    void _close();
+
+    QString _source;
+    QString _id;
+    std::function<void(const QString&)> _onRelated;
+    std::optional<QJsonObject> _entry;
+    std::optional<QJsonObject> _words;
+    std::exception_ptr _error;
+    QLabel* _title;
+    QVBoxLayout* _box;
+    QObject* _watchedWindow = nullptr;
+    bool _shownWide = false;
+};
+
+// Opens the card of a journal row (its "source" and "id") in a dialog at most 720 wide.
+TabroRoute* showJournalEntry(QWidget* context, BusinessController& controller, const QJsonObject& entry,
+                             std::function<void(const QString& correlationId)> onRelated = {});
