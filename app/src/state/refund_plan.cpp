@@ -49,7 +49,7 @@ qint64 paymentRefundable(const QJsonObject& payment) {
     return restOf(Tiyn(tiyn(payment.value(u"amount"))) - Tiyn(tiyn(payment.value(u"refunded"))));
 }
 
-QString tiynText(qint64 tiyn) {
+QString tiynTenge(qint64 tiyn) {
     return tenge(tiynToApi(tiyn));
 }
 
@@ -84,7 +84,7 @@ QList<RefundPart> planRefund(const QJsonObject& order, std::optional<qint64> amo
             throw RefundPlanException(u"WHOLE_TENGE"_s);
         const Candidate& first = candidates.first();
         if (*amount > first.rest)
-            throw RefundPlanException(u"OVER_PAYMENT"_s, tiynText(first.rest));
+            throw RefundPlanException(u"OVER_PAYMENT"_s, tiynTenge(first.rest));
         parts.append(RefundPart(first.id, *amount));
         return parts;
     }

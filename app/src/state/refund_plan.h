@@ -56,8 +56,9 @@ private:
 // What a payment may still give back: amount minus refunded for a "SUCCEEDED" one, else 0.
 // A malformed money text throws DecimalFormatError.
 qint64 paymentRefundable(const QJsonObject& payment);
-// 150000 -> "1 500 ₸" (no-break spaces; tiyn only when not zero).
-QString tiynText(qint64 tiyn);
+// 150000 -> "1 500 ₸" (no-break spaces; tiyn only when not zero). Not tiynText, which is the
+// server's money form (opening balances).
+QString tiynTenge(qint64 tiyn);
 // The parts in the order they are sent, or RefundPlanException. Reads only its arguments;
 // nothing rounds. A malformed money text in the order throws DecimalFormatError.
 QList<RefundPart> planRefund(const QJsonObject& order, std::optional<qint64> amount, const QSet<QString>& chosen,

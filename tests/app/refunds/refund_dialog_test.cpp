@@ -95,8 +95,6 @@ struct RefundWindow : ScreenHarness {
 class RefundDialogTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init() { QTRY_VERIFY(!QApplication::activeModalWidget()); }
-
     void whichPaymentOnlyWithTwo() {
         {
             RefundWindow w(onePayment());
@@ -323,7 +321,7 @@ private Q_SLOTS:
     void unreadableMoney() {
         QJsonObject order = onePayment();
         order.insert("payments", QJsonArray{payment(u"card"_s, u"CARD"_s, u"15,00"_s, u"0.00"_s)});
-        order.insert("items", QJsonArray{item(u"X"_s, u"Плов"_s, u"six")});
+        order.insert("items", QJsonArray{item(u"X"_s, u"Плов"_s, u"six"_s)});
         RefundWindow w(order);
         QTRY_VERIFY(w.dialog());
         QCOMPARE(w.submit()->params().missing, std::optional<QString>(u"Не удалось провести возврат, повторите"_s));

@@ -14,10 +14,12 @@
 
 namespace {
 
-// A signed-in user whose every other request the stand-in answers.
+// A signed-in user whose reads and order writes the stand-in answers.
 std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
     auto f = reportsFixture({u"refund.create"_s});
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    const auto stand = [&dev](const FakeRequest& request) { return dev.answer(request); };
+    f->server.on("POST", u"/api/v1/orders/**"_s, stand);
+    f->server.setFallback(stand);
     return f;
 }
 

@@ -30,7 +30,7 @@ QJsonObject twoPayments() {
     return order({payment(u"A"_s, u"1200.00"_s, u"200"_s), payment(u"B"_s, u"500.00"_s)},
                  {item(u"X"_s, u"Плов"_s, u"1200.00"_s), item(u"Y"_s, u"Чай"_s, u"200.00"_s),
                   item(u"Z"_s, u"Лагман большой"_s, u"1600.00"_s), item(u"D"_s, u"Хлеб"_s, u"0.00"_s),
-                  item(u"E"_s, u"Соус"_s, u"0")});
+                  item(u"E"_s, u"Соус"_s, u"0"_s)});
 }
 
 // "A:100000" or "B:20000:X", in plan order.
@@ -157,7 +157,7 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(DecimalFormatError, planRefund(order({payment(u"A"_s, u"12,5"_s)}), std::nullopt,
                                                                 {}, std::nullopt, RefundScope::whole));
         QVERIFY_THROWS_EXCEPTION(DecimalFormatError,
-                                 planRefund(order({payment(u"A"_s, u"100.00"_s)}, {item(u"X"_s, u"Плов"_s, u"x")}),
+                                 planRefund(order({payment(u"A"_s, u"100.00"_s)}, {item(u"X"_s, u"Плов"_s, u"x"_s)}),
                                             std::nullopt, {u"X"_s}, std::nullopt, RefundScope::items));
     }
 
@@ -165,8 +165,8 @@ private Q_SLOTS:
         QCOMPARE(paymentRefundable(payment(u"A"_s, u"1200.00"_s, u"200.50"_s)), qint64(99950));
         QCOMPARE(paymentRefundable(QJsonObject{{"status", "SUCCEEDED"}, {"amount", "10.00"}}), qint64(1000));
         QCOMPARE(paymentRefundable(payment(u"A"_s, u"1200.00"_s, u"0.00"_s, u"REFUNDED"_s)), qint64(0));
-        QCOMPARE(tiynText(150000), u"1\u00A0500\u00A0₸"_s);
-        QCOMPARE(tiynText(150005), u"1\u00A0500,05\u00A0₸"_s);
+        QCOMPARE(tiynTenge(150000), u"1\u00A0500\u00A0₸"_s);
+        QCOMPARE(tiynTenge(150005), u"1\u00A0500,05\u00A0₸"_s);
     }
 
     void partsAreValues() {

@@ -133,7 +133,8 @@ void RefundDialog::setScope(RefundScope scope) {
 
 void RefundDialog::_build() {
     auto* content = new QWidget;
-    content->setFixedWidth(kContentWidth);
+    // 520 wide, narrower only where the window is.
+    content->setMaximumWidth(kContentWidth);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -317,7 +318,7 @@ void RefundDialog::apply() {
             continue;
         row->second->setParams({.title = d.paymentMethod(payment.value(u"method").toString()) + u' ' +
                                          moneyText(payment.value(u"amount")),
-                                .note = d.canRefund(tiynText(paymentRefundable(payment))),
+                                .note = d.canRefund(tiynTenge(paymentRefundable(payment))),
                                 .selected = _payment == id,
                                 // Later: the tile's own callback must not be replaced while it runs.
                                 .onTap = _busy ? std::function<void()>() : [this, id] {
