@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -315,6 +316,33 @@ private Q_SLOTS:
         QCOMPARE(w->opened.result(), std::nullopt);
         gate.release();
         QVERIFY(allAnswered(*w->f->controller->api().client()));
+    }
+
+    // Another language: the texts change, what was typed and chosen stays.
+    void languageKeepsInput() {
+        RefundWindow w(twoPayments());
+        QTRY_VERIFY(w.dialog());
+        w.press(u"refundScope-part"_s);
+        w.type(u"refundAmount"_s, u"300"_s);
+        w.type(u"refundReason"_s, u"Холодное"_s);
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_s));
+            tabroAnnounceLanguage();
+        });
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        auto* frame = w.dialog()->findChild<TabroDialogFrame*>();
+        QTRY_COMPARE(frame->titleLabel()->text(), u"Ақшаны қайтару: № 41 тапсырыс"_s);
+        QCOMPARE(w.text(u"refundAmount"_s), u"300"_s);
+        QCOMPARE(w.text(u"refundReason"_s), u"Холодное"_s);
+        QCOMPARE(w.dialog()->scope(), RefundScope::part);
+        QVERIFY(w.shown(u"refundAmount"_s));
+        QCOMPARE(w.submit()->params().label, u"Ақшаны қайтару"_s);
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+        QCOMPARE(w.submit()->params().label, u"Вернуть деньги"_s);
+        w.press(u"refundBack"_s);
+        QTRY_VERIFY(w.opened.isDone());
     }
 
     // A money text that cannot be read stands in place of the sum and sends nothing.

@@ -79,18 +79,19 @@ private Q_SLOTS:
         auto f = reportsFixture({u"refund.create"_s});
         f->server.on("POST", kRefund, FakeResponse::gatewayPage(503));
         OrdersApi api(*f->controller);
-        const QList<RefundRecord> plan = records({RefundPart(u"A"_s, 50000)}, OrdersApi::newRefundId() + u'-');
+        const QList<RefundRecord> plan = records({RefundPart(u"A"_s, 50000)}, u"first-"_s);
+        const QString key = awaitTask(f->controller->api().keys()->open(u"refund:first-1"_s));
         for (int attempt = 0; attempt < 2; ++attempt)
             QVERIFY_THROWS_EXCEPTION(OfflineException,
                                      awaitTask(api.refundOrder(u"o1"_s, u"SAME_METHOD"_s, {}, plan, u"Брак"_s)));
-        const QList<RefundRecord> other = records({RefundPart(u"A"_s, 40000)}, OrdersApi::newRefundId() + u'-');
+        const QList<RefundRecord> other = records({RefundPart(u"A"_s, 40000)}, u"other-"_s);
         QVERIFY(other.first().clientRefundId != plan.first().clientRefundId);
         f->server.on("POST", kRefund, FakeResponse::json(updatedOrder()));
         awaitTask(api.refundOrder(u"o1"_s, u"SAME_METHOD"_s, {}, other, u"Брак"_s));
         const QList<FakeRequest> posts = f->server.requests("POST", kRefund);
         QCOMPARE(posts.size(), 3);
-        QVERIFY(!posts.at(0).header("Idempotency-Key").isEmpty());
-        QCOMPARE(posts.at(1).header("Idempotency-Key"), posts.at(0).header("Idempotency-Key"));
+        QCOMPARE(posts.at(0).header("Idempotency-Key"), key.toUtf8());
+        QCOMPARE(posts.at(1).header("Idempotency-Key"), key.toUtf8());
         QVERIFY(posts.at(2).header("Idempotency-Key") != posts.at(0).header("Idempotency-Key"));
         QCOMPARE(bodyOf(posts.at(1)), bodyOf(posts.at(0)));
     }

@@ -129,6 +129,6 @@ private:
 // Opens the dialog for the order the context shows and gives the updated order after a refund;
 // none when it closed without one. When the refund may be booked without an answer to show,
 // refresh (the context's reload of the order) runs and the recorded message shows, with the
-// action that frees the operation's name.
+// action that frees the operation's name; a failure of refresh is passed on after the message.
 QCoro::Task<std::optional<QJsonObject>> openRefundDialog(QWidget* context, BusinessController& controller,
                                                          QJsonObject order, PageRefresh refresh);
