@@ -173,7 +173,7 @@ void RefundDialog::_build() {
         subtitle->setContentsMargins(26, 0, 0, 0);
         items->addWidget(box);
         items->addWidget(subtitle);
-        _itemRows.push_back({id, box, subtitle});
+        _itemRows.push_back({id, item, box, subtitle});
     }
     column->addWidget(_itemsGroup);
 
@@ -188,7 +188,7 @@ void RefundDialog::_build() {
         auto* row = new TabroRadioTile({}, _paymentsGroup);
         row->setObjectName(u"refundPayment-"_s + id);
         payments->addWidget(row);
-        _paymentRows.emplace_back(id, row);
+        _paymentRows.emplace_back(payment, row);
     }
     column->addWidget(_paymentsGroup);
 
@@ -285,46 +285,38 @@ void RefundDialog::apply() {
     _amountGroup->setVisible(_scope == RefundScope::part);
     _itemsGroup->setVisible(_scope == RefundScope::items);
 
-    for (const QJsonValue& entry : _order.value(u"items").toArray()) {
-        const QJsonObject item = entry.toObject();
-        const QString id = item.value(u"id").toString();
-        const auto row = std::find_if(_itemRows.begin(), _itemRows.end(), [&](const ItemRow& r) { return r.id == id; });
-        if (row == _itemRows.end())
-            continue;
+    for (const ItemRow& row : _itemRows) {
         QString subtitle;
         bool open = false;
         try {
-            open = tiyn(item.value(u"refundable")) >= 1;
-            const QJsonValue paid = item.contains(u"paidTotal") && !item.value(u"paidTotal").isNull()
-                                        ? item.value(u"paidTotal")
-                                        : item.value(u"lineTotal");
-            subtitle = open ? d.itemRefundable(moneyText(paid), moneyText(item.value(u"refundable")))
+            open = tiyn(row.item.value(u"refundable")) >= 1;
+            const QJsonValue paid = row.item.value(u"paidTotal").isNull() || row.item.value(u"paidTotal").isUndefined()
+                                        ? row.item.value(u"lineTotal")
+                                        : row.item.value(u"paidTotal");
+            subtitle = open ? d.itemRefundable(moneyText(paid), moneyText(row.item.value(u"refundable")))
                             : d.alreadyRefunded();
         } catch (const DecimalFormatError&) {
             subtitle = d.refundFailed();
         }
-        row->box->setEnabled(open && !_busy);
-        const QSignalBlocker quiet(row->box);
-        row->box->setChecked(_chosen.contains(id));
-        row->subtitle->setText(subtitle);
+        row.box->setEnabled(open && !_busy);
+        const QSignalBlocker quiet(row.box);
+        row.box->setChecked(_chosen.contains(row.id));
+        row.subtitle->setText(subtitle);
     }
 
-    const QList<QJsonObject> payments = _readablePayments();
-    _paymentsGroup->setVisible(_scope != RefundScope::whole && payments.size() >= 2);
-    for (const QJsonObject& payment : payments) {
+    _paymentsGroup->setVisible(_scope != RefundScope::whole && _paymentRows.size() >= 2);
+    // A redraw waits for the event loop: it hands the tile new parameters, which must not
+    // replace the tile's callback while that runs.
+    for (const auto& [payment, row] : _paymentRows) {
         const QString id = payment.value(u"id").toString();
-        const auto row = std::find_if(_paymentRows.begin(), _paymentRows.end(), [&](const auto& r) { return r.first == id; });
-        if (row == _paymentRows.end())
-            continue;
-        row->second->setParams({.title = d.paymentMethod(payment.value(u"method").toString()) + u' ' +
-                                         moneyText(payment.value(u"amount")),
-                                .note = d.canRefund(tiynTenge(paymentRefundable(payment))),
-                                .selected = _payment == id,
-                                // Later: the tile's own callback must not be replaced while it runs.
-                                .onTap = _busy ? std::function<void()>() : [this, id] {
-                                    _payment = id;
-                                    QTimer::singleShot(0, this, [this] { apply(); });
-                                }});
+        row->setParams({.title = d.paymentMethod(payment.value(u"method").toString()) + u' ' +
+                                 moneyText(payment.value(u"amount")),
+                        .note = d.canRefund(tiynTenge(paymentRefundable(payment))),
+                        .selected = _payment == id,
+                        .onTap = _busy ? std::function<void()>() : [this, id] {
+                            _payment = id;
+                            QTimer::singleShot(0, this, [this] { apply(); });
+                        }});
     }
     const auto channelRow = [this](TabroRadioTile* row, const QString& code, const QString& title) {
         row->setParams({.title = title,
@@ -338,6 +330,7 @@ void RefundDialog::apply() {
     channelRow(_kaspiTransfer, u"KASPI_TRANSFER"_s, d.byKaspiTransfer());
 
     if (!plan.parts.isEmpty()) {
+        // Summed wide: the rests of many payments may outgrow 64 bits together.
         Tiyn total = 0;
         for (const RefundPart& part : plan.parts)
             total += part.amount();

@@ -104,13 +104,15 @@ private:
     QWidget* _itemsGroup = nullptr;
     struct ItemRow {
         QString id;
+        QJsonObject item;
         QCheckBox* box;
         QLabel* subtitle;
     };
     std::vector<ItemRow> _itemRows;
     QWidget* _paymentsGroup = nullptr;
     QLabel* _paymentsHeading = nullptr;
-    std::vector<std::pair<QString, TabroRadioTile*>> _paymentRows;
+    // The payments that may give back, as the dialog opened.
+    std::vector<std::pair<QJsonObject, TabroRadioTile*>> _paymentRows;
     QLabel* _channelHeading = nullptr;
     TabroRadioTile* _sameMethod = nullptr;
     TabroRadioTile* _kaspiTransfer = nullptr;
