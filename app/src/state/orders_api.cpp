@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "api/uuid.h"
 #include "format/display_forms.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
@@ -83,6 +84,64 @@ QCoro::Task<QJsonObject> OrdersApi::_read(BusinessController& c, QString id, boo
     auto readCall = c.api().get(path);
     const QJsonValue answer = co_await std::move(readCall);
     co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> OrdersApi::refundOrder(QString orderId, QString channel, QString operationNumber,
+                                                QList<RefundRecord> records, QString reason) const {
+    return _refund(_c, std::move(orderId), std::move(channel), std::move(operationNumber), std::move(records),
+                   std::move(reason));
+}
+
+QCoro::Task<QJsonObject> OrdersApi::_refund(BusinessController& c, QString orderId, QString channel,
+                                            QString operationNumber, QList<RefundRecord> records, QString reason) {
+    if (records.isEmpty())
+        throw std::invalid_argument("a refund needs at least one part");
+    const QString path = apiPath({u"orders"_s, orderId, u"refunds"_s, u"batch"_s});
+    QJsonArray parts;
+    for (const RefundRecord& record : records) {
+        QJsonObject part{{u"paymentId"_s, record.part.paymentId()}, {u"amount"_s, tiynToApi(record.part.amount())}};
+        if (record.part.orderItemId())
+            part.insert(u"orderItemId"_s, *record.part.orderItemId());
+        part.insert(u"clientRefundId"_s, record.clientRefundId);
+        parts.append(part);
+    }
+    QJsonObject body{{u"parts"_s, parts}, {u"channel"_s, channel}, {u"reason"_s, reason.trimmed()}};
+    if (const QString reference = operationNumber.trimmed(); !reference.isEmpty())
+        body.insert(u"externalRef"_s, reference);
+    auto refundCall = c.api().postOnce(path, body, u"refund:"_s + records.first().clientRefundId);
+    const QJsonValue answer = co_await std::move(refundCall);
+    if (!answer.isObject() || !answer.toObject().value(u"items").isArray())
+        throw FormatException(u"unexpected answer to a refund"_s);
+    co_return answer.toObject();
+}
+
+QCoro::Task<QJsonObject> OrdersApi::correctPayment(QString orderId, QList<PaymentCorrectionLine> lines,
+                                                   QString operationName, QStringList paymentIds,
+                                                   QString reason) const {
+    return _correct(_c, std::move(orderId), std::move(lines), std::move(operationName), std::move(paymentIds),
+                    std::move(reason));
+}
+
+QCoro::Task<QJsonObject> OrdersApi::_correct(BusinessController& c, QString orderId,
+                                             QList<PaymentCorrectionLine> lines, QString operationName,
+                                             QStringList paymentIds, QString reason) {
+    const QString path = apiPath({u"orders"_s, orderId, u"payment-corrections"_s});
+    QJsonArray newLines;
+    for (const PaymentCorrectionLine& line : lines)
+        newLines.append(QJsonObject{{u"paymentTypeId"_s, line.paymentTypeId}, {u"amount"_s, tiynToApi(line.amount)}});
+    const QJsonObject body{{u"paymentIds"_s, QJsonArray::fromStringList(paymentIds)},
+                           {u"lines"_s, newLines},
+                           {u"reason"_s, reason.trimmed()}};
+    auto correctionCall = c.api().postOnce(path, body, operationName);
+    const QJsonValue answer = co_await std::move(correctionCall);
+    const QJsonValue number = answer.toObject().value(u"number");
+    if (!answer.isObject() || number.isUndefined() || number.isNull())
+        throw FormatException(u"unexpected answer to a correction"_s);
+    co_return answer.toObject();
+}
+
+QString OrdersApi::newRefundId() {
+    return uuidV7();
 }
 
 qint64 tiyn(const QString& value) {

@@ -3,6 +3,7 @@
 // refunds, preorders and order history.
 
 #include "state/business_controller.h"
+#include "state/refund_plan.h"
 #include "state/rights.h"
 #include "theme/tabro_theme.h"
 
@@ -16,6 +17,18 @@
 #include <optional>
 
 #include <QCoro/QCoroTask>
+
+// One part of a refund with the id the client gave it; a part sent again keeps its id.
+struct RefundRecord {
+    QString clientRefundId;
+    RefundPart part;
+};
+
+// A new line of a corrected payment split.
+struct PaymentCorrectionLine {
+    qint64 amount; // tiyn
+    QString paymentTypeId;
+};
 
 // A page of the current branch's orders between two days, found by text when given.
 struct OrdersPageQuery {
@@ -61,9 +74,26 @@ public:
     // What happened to the order: {itemsRecordedSince, items}.
     QCoro::Task<QJsonObject> orderHistory(QString id) const;
 
+    // Gives the parts back once: the operation is named after the first record's client
+    // refund id, so the same records sent again reuse the stored key. Records must not be
+    // empty. The answer is the updated order.
+    QCoro::Task<QJsonObject> refundOrder(QString orderId, QString channel, QString operationNumber,
+                                         QList<RefundRecord> records, QString reason) const;
+    // Moves the order's payments onto new lines once, under the caller's operation name. The
+    // answer holds the correction document's number.
+    QCoro::Task<QJsonObject> correctPayment(QString orderId, QList<PaymentCorrectionLine> lines, QString operationName,
+                                            QStringList paymentIds, QString reason) const;
+    // A client refund id (UUID version 7).
+    static QString newRefundId();
+
 private:
     static QCoro::Task<QJsonObject> _ordersPage(BusinessController& c, OrdersPageQuery page);
     static QCoro::Task<QJsonObject> _read(BusinessController& c, QString id, bool history);
+    static QCoro::Task<QJsonObject> _refund(BusinessController& c, QString orderId, QString channel,
+                                            QString operationNumber, QList<RefundRecord> records, QString reason);
+    static QCoro::Task<QJsonObject> _correct(BusinessController& c, QString orderId,
+                                             QList<PaymentCorrectionLine> lines, QString operationName,
+                                             QStringList paymentIds, QString reason);
 
     BusinessController& _c;
 };

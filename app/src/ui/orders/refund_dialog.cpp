@@ -1,0 +1,458 @@
+#include "ui/orders/refund_dialog.h"
+
+#include "api/api_exception.h"
+#include "api/core_api.h"
+#include "format/display_forms.h"
+#include "i18n/delivery_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/money.h"
+#include "state/orders_api.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/orders/order_rows.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kContentWidth = 520;
+constexpr int kFrameMargins = 48;
+const QString kSend = u"send"_s;
+
+QString moneyText(const QJsonValue& value) {
+    const QString text = jsonDecimalText(value);
+    return tenge(text.isEmpty() ? u"0"_s : text);
+}
+
+QString quantityText(const QJsonValue& value) {
+    QString text = jsonDecimalText(value);
+    return text.isEmpty() ? u"1"_s : text.replace(u'.', u',');
+}
+
+QLabel* heading(TabroLabelStyles& styles, QWidget* parent) {
+    return styles.make(parent, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
+}
+
+// A titled field: the label over the control, an optional hint under it.
+QWidget* field(QWidget* parent, QLabel* label, QLineEdit* edit, QLabel* hint = nullptr) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    label->setParent(box);
+    edit->setParent(box);
+    column->addWidget(label);
+    column->addWidget(edit);
+    if (hint) {
+        hint->setParent(box);
+        column->addWidget(hint);
+    }
+    return box;
+}
+
+} // namespace
+
+RefundDialog::RefundDialog(BusinessController& controller, QJsonObject order, TabroRoute* route,
+                           std::shared_ptr<RefundDialogEnd> end, QWidget* parent)
+    : AppScreen(controller, parent), _order(std::move(order)), _route(route), _routeObject(route),
+      _end(end ? std::move(end) : std::make_shared<RefundDialogEnd>()) {
+    setObjectName(u"refundDialog"_s);
+    // The preferred payment starts as the one with the largest rest; ties keep server order.
+    QList<std::pair<qint64, QString>> rests;
+    for (const QJsonObject& payment : _readablePayments())
+        rests.append({paymentRefundable(payment), payment.value(u"id").toString()});
+    std::stable_sort(rests.begin(), rests.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (!rests.isEmpty())
+        _payment = rests.first().second;
+    _build();
+    if (route)
+        route->installEventFilter(this);
+    retranslate();
+}
+
+RefundDialog::~RefundDialog() = default;
+
+TabroRoute* RefundDialog::show(QWidget* context, BusinessController& controller, QJsonObject order,
+                               std::shared_ptr<RefundDialogEnd> end) {
+    BusinessController* c = &controller;
+    return showTabroDialog(
+        context,
+        [c, order = std::move(order), end](TabroRoute* route) -> QWidget* {
+            return new RefundDialog(*c, order, route, end);
+        },
+        kContentWidth + kFrameMargins);
+}
+
+QList<QJsonObject> RefundDialog::_payments() const {
+    QList<QJsonObject> kept;
+    for (const QJsonValue& entry : _order.value(u"payments").toArray())
+        if (const QJsonObject payment = entry.toObject(); paymentRefundable(payment) > 0)
+            kept.append(payment);
+    return kept;
+}
+
+QList<QJsonObject> RefundDialog::_readablePayments() const {
+    try {
+        return _payments();
+    } catch (const DecimalFormatError&) {
+        return {};
+    }
+}
+
+RefundDialog::Plan RefundDialog::_plan() const {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    try {
+        return {.parts = planRefund(_order, tiynInput(_amount->text()), _chosen, _payment, _scope)};
+    } catch (const RefundPlanException& problem) {
+        return {.problem = problem.text(d)};
+    } catch (const DecimalFormatError&) {
+        // A money text of the order that cannot be read: no sum to show, nothing to send.
+        return {.problem = d.refundFailed()};
+    }
+}
+
+void RefundDialog::setScope(RefundScope scope) {
+    _scope = scope;
+    apply();
+}
+
+void RefundDialog::_build() {
+    auto* content = new QWidget;
+    // 520 wide, narrower only where the window is.
+    content->setMaximumWidth(kContentWidth);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    _scopes = new TabroSegmented({}, content);
+    _scopes->setObjectName(u"refundScope"_s);
+    column->addWidget(_scopes);
+
+    _amountLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
+    _amount = new QLineEdit;
+    _amount->setObjectName(u"refundAmount"_s);
+    _amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    connect(_amount, &QLineEdit::textChanged, this, [this] { apply(); });
+    _amountGroup = field(content, _amountLabel, _amount);
+    column->addWidget(_amountGroup);
+
+    _itemsGroup = new QWidget(content);
+    auto* items = new QVBoxLayout(_itemsGroup);
+    items->setContentsMargins(0, 0, 0, 0);
+    items->setSpacing(6);
+    for (const QJsonValue& entry : _order.value(u"items").toArray()) {
+        const QJsonObject item = entry.toObject();
+        const QString id = item.value(u"id").toString();
+        auto* box = new QCheckBox(_itemsGroup);
+        box->setObjectName(u"refundItem-"_s + id);
+        box->setText(quantityText(item.value(u"quantity")) + u" × "_s + item.value(u"name").toString());
+        connect(box, &QCheckBox::toggled, this, [this, id](bool on) {
+            if (on)
+                _chosen.insert(id);
+            else
+                _chosen.remove(id);
+            apply();
+        });
+        QLabel* subtitle = _styles.make(_itemsGroup, 13, QFont::Normal, TabroLabelStyles::Tone::muted,
+                                        u"refundItemNote-"_s + id);
+        subtitle->setContentsMargins(26, 0, 0, 0);
+        items->addWidget(box);
+        items->addWidget(subtitle);
+        _itemRows.push_back({id, item, box, subtitle});
+    }
+    column->addWidget(_itemsGroup);
+
+    _paymentsGroup = new QWidget(content);
+    auto* payments = new QVBoxLayout(_paymentsGroup);
+    payments->setContentsMargins(0, 0, 0, 0);
+    payments->setSpacing(6);
+    _paymentsHeading = heading(_styles, _paymentsGroup);
+    payments->addWidget(_paymentsHeading);
+    for (const QJsonObject& payment : _readablePayments()) {
+        const QString id = payment.value(u"id").toString();
+        auto* row = new TabroRadioTile({}, _paymentsGroup);
+        row->setObjectName(u"refundPayment-"_s + id);
+        payments->addWidget(row);
+        _paymentRows.emplace_back(payment, row);
+    }
+    column->addWidget(_paymentsGroup);
+
+    _channelHeading = heading(_styles, content);
+    column->addWidget(_channelHeading);
+    _sameMethod = new TabroRadioTile({}, content);
+    _sameMethod->setObjectName(u"refundSameMethod"_s);
+    _kaspiTransfer = new TabroRadioTile({}, content);
+    _kaspiTransfer->setObjectName(u"refundKaspiTransfer"_s);
+    column->addWidget(_sameMethod);
+    column->addWidget(_kaspiTransfer);
+
+    _referenceLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
+    _reference = new QLineEdit;
+    _reference->setObjectName(u"refundReference"_s);
+    _referenceHint = _styles.make(content, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
+    column->addWidget(field(content, _referenceLabel, _reference, _referenceHint));
+
+    _reasonLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
+    _reason = new QLineEdit;
+    _reason->setObjectName(u"refundReason"_s);
+    _reason->setMaxLength(500);
+    connect(_reason, &QLineEdit::textChanged, this, [this] { apply(); });
+    column->addWidget(field(content, _reasonLabel, _reason));
+
+    _total = _styles.make(content, 20, QFont::Bold, TabroLabelStyles::Tone::text, u"refundTotal"_s);
+    column->addWidget(_total);
+    _errorLine = _styles.make(content, 13, QFont::Normal, TabroLabelStyles::Tone::problem, u"refundError"_s);
+    column->addWidget(_errorLine);
+
+    auto* footer = new QWidget;
+    auto* actions = new QHBoxLayout(footer);
+    actions->setContentsMargins(0, 0, 0, 0);
+    actions->addStretch(1);
+    _back = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"refundBack"_s}, footer);
+    _submitButton = new TabroButton({.kind = TabroButtonKind::danger, .key = u"refundSubmit"_s}, footer);
+    actions->addWidget(_back, 0, Qt::AlignTop);
+    actions->addWidget(_submitButton, 0, Qt::AlignTop);
+
+    _frame = new TabroDialogFrame({.title = QString(),
+                                   .content = content,
+                                   .footer = footer,
+                                   .onClose =
+                                       [self = QPointer<RefundDialog>(this)] {
+                                           if (self && !self->_busy)
+                                               self->_close(std::nullopt);
+                                       }},
+                                  this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_frame);
+}
+
+void RefundDialog::retranslate() {
+    if (!_frame)
+        return;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    _frame->titleLabel()->setText(d.refundTitle(orderNumberText(_order.value(u"number"))));
+    _scopes->setParams({.segments = {{int(RefundScope::whole), d.scopeWhole(), u"refundScope-whole"_s},
+                                     {int(RefundScope::part), d.scopePart(), u"refundScope-part"_s},
+                                     {int(RefundScope::items), d.refundItems(), u"refundScope-items"_s}},
+                        .selected = int(_scope),
+                        .onChanged = [this](const QVariant& v) { setScope(RefundScope(v.toInt())); }});
+    _amountLabel->setText(d.amountWholeTenge());
+    _paymentsHeading->setText(d.fromWhichPayment());
+    _channelHeading->setText(d.howToRefund());
+    _referenceLabel->setText(d.operationNumber());
+    _referenceHint->setText(d.operationNumberHint());
+    _reasonLabel->setText(d.refundReasonLabel());
+    apply();
+}
+
+void RefundDialog::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
+}
+
+void RefundDialog::apply() {
+    if (!_frame)
+        return;
+    const Strings& s = Strings::of(this);
+    const DeliveryTexts& d = s.delivery();
+    const Plan plan = _plan();
+    std::optional<QString> problem = plan.problem;
+    const bool reasonOnly = !problem && _reason->text().trimmed().size() < 3;
+    if (reasonOnly)
+        problem = d.refundReasonMissing();
+
+    if (_scopes->params().selected.toInt() != int(_scope)) {
+        TabroSegmented::Params scopes = _scopes->params();
+        scopes.selected = int(_scope);
+        _scopes->setParams(std::move(scopes));
+    }
+    _amountGroup->setVisible(_scope == RefundScope::part);
+    _itemsGroup->setVisible(_scope == RefundScope::items);
+
+    for (const ItemRow& row : _itemRows) {
+        QString subtitle;
+        bool open = false;
+        try {
+            open = tiyn(row.item.value(u"refundable")) >= 1;
+            const QJsonValue paid = row.item.value(u"paidTotal").isNull() || row.item.value(u"paidTotal").isUndefined()
+                                        ? row.item.value(u"lineTotal")
+                                        : row.item.value(u"paidTotal");
+            subtitle = open ? d.itemRefundable(moneyText(paid), moneyText(row.item.value(u"refundable")))
+                            : d.alreadyRefunded();
+        } catch (const DecimalFormatError&) {
+            subtitle = d.refundFailed();
+        }
+        row.box->setEnabled(open && !_busy);
+        const QSignalBlocker quiet(row.box);
+        row.box->setChecked(_chosen.contains(row.id));
+        row.subtitle->setText(subtitle);
+    }
+
+    _paymentsGroup->setVisible(_scope != RefundScope::whole && _paymentRows.size() >= 2);
+    // A redraw waits for the event loop: it hands the tile new parameters, which must not
+    // replace the tile's callback while that runs.
+    for (const auto& [payment, row] : _paymentRows) {
+        const QString id = payment.value(u"id").toString();
+        row->setParams({.title = d.paymentMethod(payment.value(u"method").toString()) + u' ' +
+                                 moneyText(payment.value(u"amount")),
+                        .note = d.canRefund(tiynTenge(paymentRefundable(payment))),
+                        .selected = _payment == id,
+                        .onTap = _busy ? std::function<void()>() : [this, id] {
+                            _payment = id;
+                            QTimer::singleShot(0, this, [this] { apply(); });
+                        }});
+    }
+    const auto channelRow = [this](TabroRadioTile* row, const QString& code, const QString& title) {
+        row->setParams({.title = title,
+                        .selected = _channel == code,
+                        .onTap = _busy ? std::function<void()>() : [this, code] {
+                            _channel = code;
+                            QTimer::singleShot(0, this, [this] { apply(); });
+                        }});
+    };
+    channelRow(_sameMethod, u"SAME_METHOD"_s, d.sameMethod());
+    channelRow(_kaspiTransfer, u"KASPI_TRANSFER"_s, d.byKaspiTransfer());
+
+    if (!plan.parts.isEmpty()) {
+        // Summed wide: the rests of many payments may outgrow 64 bits together.
+        Tiyn total = 0;
+        for (const RefundPart& part : plan.parts)
+            total += part.amount();
+        _total->setText(d.toGuest(tenge(moneyOfTiyn(total))));
+    }
+    _total->setVisible(!plan.parts.isEmpty());
+    _errorLine->setText(_error.value_or(QString()));
+    _errorLine->setVisible(_error.has_value());
+
+    _back->setParams({.label = s.common().back(),
+                      .action = _busy ? std::function<void()>() : [this] { _close(std::nullopt); },
+                      .kind = TabroButtonKind::secondary,
+                      .key = u"refundBack"_s});
+    _submitButton->setParams(
+        {.label = _busy ? d.refunding() : d.giveMoneyBack(),
+         .action = _busy ? std::function<void()>() : [this] { _press(); },
+         .kind = TabroButtonKind::danger,
+         .missing = problem,
+         .onMissing = reasonOnly ? std::function<void()>([this] { _reason->setFocus(Qt::OtherFocusReason); })
+                                 : std::function<void()>(),
+         .key = u"refundSubmit"_s});
+}
+
+void RefundDialog::_press() {
+    const Plan plan = _plan();
+    if (plan.problem || plan.parts.isEmpty() || _reason->text().trimmed().size() < 3)
+        return;
+    _submit(plan.parts);
+}
+
+void RefundDialog::_submit(QList<RefundPart> parts) {
+    if (_busy || parts.isEmpty())
+        return;
+    _busy = true;
+    _error.reset();
+    QList<RefundRecord> records;
+    for (const RefundPart& part : parts) {
+        auto known = _refundIds.constFind(part);
+        if (known == _refundIds.cend())
+            known = _refundIds.insert(part, OrdersApi::newRefundId());
+        records.append(RefundRecord{.clientRefundId = *known, .part = part});
+    }
+    apply();
+    calls().run(kSend, [this, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QString operation = u"refund:"_s + records.first().clientRefundId;
+        const std::shared_ptr<OperationKeys> keys = controller().api().keys();
+        auto refundCall = OrdersApi(controller())
+                              .refundOrder(_order.value(u"id").toString(), _channel, _reference->text(), records,
+                                           _reason->text());
+        std::optional<QJsonObject> answer;
+        std::exception_ptr failure;
+        try {
+            answer = co_await ticket.step(refundCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!_route || _route->isClosed())
+            co_return;
+        if (answer) {
+            _busy = false;
+            _close(answer);
+            co_return;
+        }
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        try {
+            std::rethrow_exception(failure);
+        } catch (const OperationRecorded& recorded) {
+            // Booked under this name already: a retry here could only fail, a new dialog could
+            // refund twice. The opener reloads the order and says so.
+            _end->recorded = recorded;
+        } catch (const FormatException&) {
+            // A success of the wrong shape: the refund may be booked, so no retry under a new key.
+            _end->recorded = OperationRecorded(operation, keys);
+        } catch (const ApiException& refusal) {
+            _error = refusal.userMessage(Strings::of(this));
+        } catch (const OfflineException&) {
+            _error = d.refundOffline();
+        } catch (...) {
+            _error = d.refundFailed();
+        }
+        _busy = false;
+        if (_end->recorded) {
+            _close(std::nullopt);
+            co_return;
+        }
+        apply();
+    });
+}
+
+void RefundDialog::_close(const std::optional<QJsonObject>& answer) {
+    if (_route && !_route->isClosed())
+        _route->pop(answer ? QVariant::fromValue(*answer) : QVariant());
+}
+
+// While a refund is on its way, Escape and a press beside the dialog do nothing: its outcome
+// must reach the opener.
+bool RefundDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Compared as an object: the route may be going already.
+    if (_busy && watched == _routeObject) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
+            return true;
+        if (event->type() == QEvent::MouseButtonPress)
+            return true;
+    }
+    return AppScreen::eventFilter(watched, event);
+}
+
+QCoro::Task<std::optional<QJsonObject>> openRefundDialog(QWidget* context, BusinessController& controller,
+                                                         QJsonObject order, PageRefresh refresh) {
+    const QPointer<QWidget> caller(context);
+    const auto end = std::make_shared<RefundDialogEnd>();
+    TabroRoute* route = RefundDialog::show(context, controller, std::move(order), end);
+    auto endedCall = TabroRoute::result(route);
+    const std::optional<QVariant> value = co_await std::move(endedCall);
+    if (end->recorded) {
+        auto recordedCall = page_frame_detail::afterRecorded(caller, *end->recorded, std::move(refresh));
+        co_await std::move(recordedCall);
+        co_return std::nullopt;
+    }
+    if (value && value->metaType() == QMetaType::fromType<QJsonObject>())
+        co_return value->value<QJsonObject>();
+    co_return std::nullopt;
+}
