@@ -735,6 +735,10 @@ int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
     return lines * f.line;
 }
 
+void tabroPaintRule(QPainter& p, double x1, double x2, int y, const QColor& color) {
+    p.fillRect(QRectF(x1 - 0.5, y, x2 - x1 + 1, 1), color);
+}
+
 bool tabroFitsOneLine(const QFont& font, int width, const QString& text) {
     FontAdvances& f = advancesOf(font);
     double advance = 0;
@@ -848,8 +852,7 @@ void TabroRowList::paintRow(QPainter& p, int index, const QRect& box, const Tabr
                    QFontMetrics(rowBadgeFont()).elidedText(row.badge, Qt::ElideRight, int(badge.width()) - 20));
     }
     if (index + 1 < count()) {
-        p.setPen(QPen(t.neutrals.divider, 1));
-        p.drawLine(QPointF(box.left() + 12, box.bottom() + 0.5), QPointF(box.right() + 1 - 12, box.bottom() + 0.5));
+        tabroPaintRule(p, box.left() + 12, box.right() + 1 - 12, box.bottom(), t.neutrals.divider);
     }
     if (row.onTap)
         TabroIcon::named(u"chevron_right")

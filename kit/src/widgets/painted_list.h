@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+class QColor;
 class QFont;
 class QPainter;
 class QTimer;
@@ -225,6 +226,9 @@ int tabroWrappedHeight(const QFont& font, int width, const QString& text);
 // Whether the text fits on one line of the width, told from the font's glyph advances without
 // laying it out: a painted row elides only the texts that may not fit. False when unsure.
 bool tabroFitsOneLine(const QFont& font, int width, const QString& text);
+// A one-pixel rule along the pixel row y from x1 to x2, covering what a pen of width 1 with
+// square caps would, as a filled rectangle: rows paint one each, and stroking is many times slower.
+void tabroPaintRule(QPainter& p, double x1, double x2, int y, const QColor& color);
 
 // A row in the look of the kit's list row (TabroListRow): a title over a muted subtitle, a
 // value or a status badge on the right, a chevron when it can be tapped.

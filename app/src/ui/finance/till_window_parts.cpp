@@ -328,8 +328,7 @@ void TillLineList::paintRow(QPainter& p, int row, const QRect& box, const TabroR
                    Qt::AlignRight | Qt::AlignTop, line.valueNote);
     }
     if (_look.dividers && row + 1 < count()) {
-        p.setPen(QPen(t.neutrals.divider, 1));
-        p.drawLine(QPointF(box.left(), box.bottom() + 0.5), QPointF(box.right() + 1, box.bottom() + 0.5));
+        tabroPaintRule(p, box.left(), box.right() + 1, box.bottom(), t.neutrals.divider);
     }
     if (line.onTap && (state.hovered || state.focused))
         TabroPressable::paintTint(p, face, _look.cards ? 16 : 8, t, state.hovered, state.focused);
