@@ -14,7 +14,7 @@
 //   exact name wins. What is written to a path so answered is kept for that path alone.
 // - A GET with a query reads "a/b.x.y.json" for "/a/b?k=x&l=y" (the values in their order, each
 //   a plain name) when that file exists, else "a/b.json" as below.
-// - Without "a/b.json", a file "a/b.csv", ".jpg", ".png", ".pdf" or ".txt" answers a GET as its
+// - Without "a/b.json", a file "a/b.csv", ".jpg", ".png", ".webp", ".pdf" or ".txt" answers a GET as its
 //   bytes with its content type.
 // - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment
 //   N seconds on (UTC, ISO 8601); "@today", "@today+N" and "@today-N" are a date, in the zone of
