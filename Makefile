@@ -90,6 +90,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_orders_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_custody
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_staff_list
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cash_journal
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
