@@ -63,7 +63,7 @@ private Q_SLOTS:
         awaitTask(j.page->load());
         QCOMPARE(item(j.lastQuery(), "number"), u"77"_qs);
 
-        for (const QString& notANumber : {u"12a"_qs, u"4\n"_qs, u"-3"_qs, u"99999999999999999999"_qs, u"1 2"_qs}) {
+        for (const QString& notANumber : {u"12a"_qs, u"4.5"_qs, u"-3"_qs, u"99999999999999999999"_qs, u"1 2"_qs}) {
             const qsizetype before = j.reads().size();
             j.submitNumber(notANumber);
             QTRY_COMPARE(j.reads().size(), before + 1);

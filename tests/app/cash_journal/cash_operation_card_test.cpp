@@ -106,7 +106,7 @@ private Q_SLOTS:
     void checked() {
         Card c(kAll, operation("o1"));
         FakeHold hold;
-        c.s.server().queue("POST", checksPath("o1"), FakeResponse::dropped().held(hold));
+        c.s.server().on("POST", checksPath("o1"), FakeResponse::dropped().held(hold));
         c.s.ui.press("cjMarkChecked");
         QVERIFY(hold.waitForRequest());
         QVERIFY(c.card->busy());
@@ -115,16 +115,15 @@ private Q_SLOTS:
         hold.release();
         QTRY_VERIFY(!c.card->busy());
         QVERIFY(c.changed.isEmpty());
-        bool named = false;
-        for (const QString& value : c.s.f->store->values())
-            named = named || value.contains(u"\"cash-check:o1:CHECKED:\""_qs);
-        QVERIFY(named);
         const FakeRequest sent = c.s.server().requests("POST", checksPath("o1")).last();
         QCOMPARE(sent.json().toObject(), (QJsonObject{{"status", "CHECKED"}}));
         QVERIFY(!sent.header("Idempotency-Key").isEmpty());
+        // The key kept for the name is the one sent.
+        QCOMPARE(awaitTask(c.s.c().api().keys()->open(u"cash-check:o1:CHECKED:"_qs)).toUtf8(),
+                 sent.header("Idempotency-Key"));
 
-        c.s.server().queue("POST", checksPath("o1"),
-                           FakeResponse::json(operation("o1", {{"checks", QJsonArray{check("k1", "CHECKED")}}})));
+        c.s.server().on("POST", checksPath("o1"),
+                        FakeResponse::json(operation("o1", {{"checks", QJsonArray{check("k1", "CHECKED")}}})));
         c.s.ui.press("cjMarkChecked");
         QTRY_COMPARE(c.changed.size(), 1);
         QTRY_VERIFY(c.s.ui.find("cjMark-k1"));

@@ -644,7 +644,7 @@ QCoro::Task<void> CashJournalScreen::exportExcel() {
         else if (op.value(u"photoRequired").toBool())
             photo = t.cjNoPhoto();
         rows.append(QVariantList{
-            number.isUndefined() || number.isNull() ? QVariant() : number.toVariant(),
+            excelNumber(number),
             dmyHm(op.value(u"occurredAt").toVariant(), zone),
             textOf(op, u"restaurantName"_s),
             op.value(u"tillSession").isObject() ? t.trShiftNo(textOf(shift, u"number"_s)) : QString(),

@@ -103,6 +103,18 @@ QWidget* wrapOf(QWidget* parent, const std::vector<QWidget*>& items, bool centre
     return holder;
 }
 
+// The dialogs' sends, as coroutines of their own: a lambda's captures would not outlive it.
+QCoro::Task<void> sendCheck(BusinessController* c, QString id, CashCheck check,
+                            std::shared_ptr<std::optional<QJsonObject>> kept) {
+    auto checkCall = FinanceApi(*c).checkCashOperation(std::move(id), std::move(check));
+    *kept = co_await std::move(checkCall);
+}
+
+QCoro::Task<void> classify(BusinessController* c, QString id, QString categoryId) {
+    auto classifyCall = FinanceApi(*c).classifyTransaction(std::move(id), std::move(categoryId));
+    co_await std::move(classifyCall);
+}
+
 // The large picture: dragged to pan, the wheel zooms about the pointer.
 class PhotoZoomView : public QGraphicsView {
 public:
@@ -643,10 +655,8 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
                 .valid = [comment] { return comment->trimmed().size() >= 3; },
                 .errors = errors,
                 .refresh = _params.refresh,
-                .submit = [c, id, status, comment, kept]() -> QCoro::Task<void> {
-                    auto checkCall = FinanceApi(*c).checkCashOperation(
-                        id, CashCheck{.status = status, .comment = comment->trimmed()});
-                    *kept = co_await std::move(checkCall);
+                .submit = [c, id, status, comment, kept] {
+                    return sendCheck(c, id, CashCheck{.status = status, .comment = comment->trimmed()}, kept);
                 }};
             auto dialogCall = formDialog(this, std::move(dialog));
             const bool saved = co_await ticket.step(dialogCall);
@@ -732,10 +742,7 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
                 return {note, pick};
             },
             .valid = [chosen, current] { return chosen->has_value() && !chosen->value().isEmpty() && *chosen != current; },
-            .submit = [c, id, chosen]() -> QCoro::Task<void> {
-                auto classifyCall = FinanceApi(*c).classifyTransaction(id, chosen->value_or(QString()));
-                co_await std::move(classifyCall);
-            }};
+            .submit = [c, id, chosen] { return classify(c, id, chosen->value_or(QString())); }};
         auto dialogCall = formDialog(this, std::move(dialog));
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved || !*chosen)
