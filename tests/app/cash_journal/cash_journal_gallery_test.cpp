@@ -1,5 +1,5 @@
 // Screenshots of the cash journal over the stand-in server's sample operations, light and
-// dark, wide (the list with the first operation's card) and narrow (the list, then a card with
+// dark, wide (the list with a card and its photo) and narrow (the list, then a card with
 // photos, marks and a changed category) (build/<preset>/screenshots/cash_journal_*.png).
 #include "cash_journal_fixture.h"
 #include "dev_server.h"
@@ -34,6 +34,9 @@ private Q_SLOTS:
             Sample c;
             auto* page = c.s.show(new CashJournalScreen(c.s.c()), {1280, 900});
             QTRY_VERIFY(page->card());
+            page->select(u"cj-abay-1"_qs);
+            QTRY_VERIFY(page->card() && page->card()->findChild<CashPhoto*>(u"cjPhoto-cjp-1"_qs) &&
+                        page->card()->findChild<CashPhoto*>(u"cjPhoto-cjp-1"_qs)->showsImage());
             QVERIFY(c.settled());
             QVERIFY(gallery.shoot(c.s.window.get(), u"cash_journal_wide"_qs));
         }

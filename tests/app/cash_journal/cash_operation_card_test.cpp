@@ -8,6 +8,9 @@
 #include "ui/common/photo_checks.h"
 #include "ui/finance/pick_field.h"
 
+#include "widgets/components.h"
+
+#include <QBuffer>
 #include <QPlainTextEdit>
 
 using namespace cj;

@@ -297,6 +297,8 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     auto* secondWrap = new WrapLayout(second, 8, true);
     secondWrap->setContentsMargins(0, 0, 0, 0);
     _withoutPhotoChip = filterChip(u"cjWithoutPhoto"_s, QString(), second);
+    // The kit paints a checkable segment with its chosen state; the finance chip kind has no look of its own.
+    _withoutPhotoChip->setProperty("kind", u"segment"_s);
     connect(_withoutPhotoChip, &QPushButton::clicked, this, [this](bool on) { setWithoutPhoto(on); });
     _safeDeposit = new TabroButton(TabroButtonParams{.action = [this] { spawn(safeDeposit(), u"safe deposit"_s); },
                                                      .glyph = TabroIcon::named(u"savings"),
