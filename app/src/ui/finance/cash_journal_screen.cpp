@@ -62,6 +62,20 @@ QFont amountFont() {
     return tabroKitFont(14, 600);
 }
 
+// Made once: a list of thousands of rows measures every amount and badge.
+const QFontMetrics& amountMetrics() {
+    static const QFontMetrics metrics(amountFont());
+    return metrics;
+}
+
+QSize chipSizeOf(const QString& text) {
+    static QHash<QString, QSize> sizes;
+    const auto known = sizes.constFind(text);
+    if (known != sizes.cend())
+        return *known;
+    return sizes[text] = TabroChip::chipSize(text);
+}
+
 QString signedAmount(const QJsonObject& op, const FinanceTexts& t) {
     return (textOf(op, u"direction"_s) == u"IN" ? u"+"_s : u"\u2212"_s) + money(tillText(op, u"amount"_s), &t);
 }
@@ -114,29 +128,26 @@ CashJournalRows::CashJournalRows(std::function<void(const QString&)> onTap, QWid
     setStickyHeadings(true);
 }
 
-int CashJournalRows::_trailingWidth(const Row& row) const {
-    int width = QFontMetrics(amountFont()).horizontalAdvance(row.amount) + 2;
-    if (row.badge)
-        width = std::max(width, TabroChip::chipSize(*row.badge).width());
-    return width;
+QSize CashJournalRows::sizeHint() const {
+    const int at = std::max(width(), 280);
+    return {at, heightForWidth(at)};
 }
 
 QString CashJournalRows::measureKey(int index) const {
     const Row& row = _rows[index];
-    return (row.heading ? u"h\x1f"_s : u"r\x1f"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.amount +
-           u'\x1f' + row.badge.value_or(QString());
+    return (row.heading ? u"h\x1f"_s : (row.badge ? u"b\x1f"_s : u"r\x1f"_s)) + row.title + u'\x1f' + row.subtitle +
+           u'\x1f' + QString::number(row.trailing);
 }
 
 int CashJournalRows::measureRow(int index, int width) const {
     const Row& row = _rows[index];
     if (row.heading)
         return kHeadingHeight;
-    const int base = TabroMasterRow::rowHeight(width, row.title, row.subtitle, _trailingWidth(row));
+    const int base = TabroMasterRow::rowHeight(width, row.title, row.subtitle, row.trailing);
     if (!row.badge)
         return base;
     // The amount, 4 px, the chip, within the row's padding.
-    const int trailing = QFontMetrics(amountFont()).height() + 4 + TabroChip::chipSize(*row.badge).height() + 20;
-    return std::max(base, trailing);
+    return std::max(base, amountMetrics().height() + 4 + chipSizeOf(*row.badge).height() + 20);
 }
 
 void CashJournalRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
@@ -149,12 +160,12 @@ void CashJournalRows::paintRow(QPainter& p, int index, const QRect& box, const T
         p.drawText(box.adjusted(10, 0, -10, 0), int(Qt::AlignVCenter | Qt::AlignLeft), row.title);
         return;
     }
-    const int trailing = _trailingWidth(row);
+    const int trailing = row.trailing;
     TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, trailing);
     QFont font = amountFont();
     font.setStrikeOut(row.reversed);
     const QFontMetrics metrics(font);
-    const int chipHeight = row.badge ? TabroChip::chipSize(*row.badge).height() : 0;
+    const int chipHeight = row.badge ? chipSizeOf(*row.badge).height() : 0;
     const int block = metrics.height() + (row.badge ? 4 + chipHeight : 0);
     const int top = box.top() + (box.height() - block) / 2;
     const QRect amount(box.right() + 1 - 10 - trailing, top, trailing, metrics.height());
@@ -162,7 +173,7 @@ void CashJournalRows::paintRow(QPainter& p, int index, const QRect& box, const T
     p.setPen(row.selected ? t.palette.onSoft : t.neutrals.text);
     p.drawText(amount, int(Qt::AlignVCenter | Qt::AlignRight), row.amount);
     if (row.badge) {
-        const QSize chip = TabroChip::chipSize(*row.badge);
+        const QSize chip = chipSizeOf(*row.badge);
         TabroChip::paintChip(p, QRectF(box.right() + 1 - 10 - chip.width(), amount.bottom() + 1 + 4, chip.width(),
                                        chip.height()),
                              *row.badge, colorsOf(t, row.badgeTone));
@@ -187,11 +198,10 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
     // One clock per zone: finding a zone by its name costs more than turning a time.
     QHash<QString, BranchClock> clocks;
     const auto clockOf = [&](const QJsonObject& op) -> const BranchClock& {
-        const std::optional<QString> zone = tillZone(controller, op);
-        const QString name = zone.value_or(QString());
-        auto found = clocks.find(name);
+        const QString branch = op.value(u"restaurantId").toString();
+        auto found = clocks.find(branch);
         if (found == clocks.end())
-            found = clocks.insert(name, BranchClock(zone));
+            found = clocks.insert(branch, BranchClock(tillZone(controller, op)));
         return *found;
     };
     // Days in the order their first operation comes, operations within in the answer's order.
@@ -219,15 +229,20 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
             subtitle << t.reversed();
         subtitle.removeAll(QString());
         const auto badge = badgeOf(op, t, cd);
+        const QString amount = signedAmount(op, t);
+        int trailing = amountMetrics().horizontalAdvance(amount) + 2;
+        if (badge)
+            trailing = std::max(trailing, chipSizeOf(badge->first).width());
         byDay[day].append(CashJournalRow{.key = u"cj-"_s + id,
                                          .id = id,
                                          .title = title.join(u" · "_s),
                                          .subtitle = subtitle.join(u" · "_s),
-                                         .amount = signedAmount(op, t),
+                                         .amount = amount,
                                          .reversed = reversed,
                                          .badge = badge ? std::optional(badge->first) : std::nullopt,
                                          .badgeTone = badge ? badge->second : TabroStatus::neutral,
-                                         .selected = selected == id});
+                                         .selected = selected == id,
+                                         .trailing = trailing});
     }
     QList<CashJournalRow> rows;
     rows.reserve(items.size() + days.size());

@@ -46,6 +46,8 @@ struct CashJournalRow {
     std::optional<QString> badge{};
     TabroStatus badgeTone = TabroStatus::neutral;
     bool selected = false;
+    // The width the amount and the badge take at the right, measured when the row is made.
+    int trailing = 0;
 };
 
 class CashJournalRows : public TabroKeyedRows<CashJournalRow> {
@@ -53,6 +55,9 @@ class CashJournalRows : public TabroKeyedRows<CashJournalRow> {
 public:
     using Row = CashJournalRow;
     explicit CashJournalRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
+    // As wide as the list stands: the layout around it then asks for the height at the width
+    // already measured, not at a narrow guess that would measure every row's wrapping again.
+    QSize sizeHint() const override;
 
 protected:
     int measureRow(int row, int width) const override;
@@ -62,8 +67,6 @@ protected:
     bool headingRow(int row) const override { return _rows[row].heading; }
     bool pressable(int row, int cell) const override { return cell < 0 && !_rows[row].heading; }
 
-private:
-    int _trailingWidth(const Row& row) const;
 };
 
 // The journal's rows of a list: captions of the branch-local days in the order they first come,
