@@ -141,10 +141,13 @@ struct Plain {
     }
 };
 
+// The signed-in program and its month of operations are made before either side is timed.
 void BM_JournalFirstFrame(benchmark::State& state) {
+    (void)signedIn();
     benchFirstFrames<ShownPage>(state, "journal first frame");
 }
 void BM_PlainFirstFrame(benchmark::State& state) {
+    (void)signedIn();
     benchFirstFrames<Plain>(state, "plain first frame");
 }
 void BM_JournalFilter(benchmark::State& state) {

@@ -43,6 +43,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -68,6 +71,47 @@ const QFontMetrics& amountMetrics() {
     return metrics;
 }
 
+// An amount's width from its characters' advances: amounts are digits and a few signs, which
+// the font does not kern, and laying out thousands of them one by one costs a first frame.
+int amountWidth(const QString& amount) {
+    static const QFontMetricsF metrics(amountFont());
+    static QHash<char16_t, double> advances;
+    double width = 0;
+    for (const QChar ch : amount) {
+        auto known = advances.constFind(ch.unicode());
+        if (known == advances.cend())
+            known = advances.insert(ch.unicode(), metrics.horizontalAdvance(ch));
+        width += *known;
+    }
+    return int(std::ceil(width));
+}
+
+// A text's height wrapped in a width, as the kit's master rows measure it, with the fonts made
+// once: a text that fits one line is the font's line, told without laying it out.
+double rowTextHeight(const QFont& font, double width, const QString& text) {
+    const QRectF room(0, 0, width, 1e6);
+    const QFontMetricsF metrics(font);
+    if (!text.isEmpty() && tabroFitsOneLine(font, int(std::floor(width)), text)) {
+        static QHash<QString, double> lines;
+        const QString key = QString::number(font.pixelSize()) + u'/' + QString::number(font.weight());
+        const auto known = lines.constFind(key);
+        if (known != lines.cend())
+            return *known;
+        return lines[key] = metrics.boundingRect(room, Qt::TextWordWrap, u"X"_s).height();
+    }
+    return metrics.boundingRect(room, Qt::TextWordWrap, text).height();
+}
+
+// Two digits of a time, as "HH:mm" reads them.
+QString hoursMinutes(const QTime& time) {
+    QString text(5, u':');
+    text[0] = QChar(u'0' + time.hour() / 10);
+    text[1] = QChar(u'0' + time.hour() % 10);
+    text[3] = QChar(u'0' + time.minute() / 10);
+    text[4] = QChar(u'0' + time.minute() % 10);
+    return text;
+}
+
 QSize chipSizeOf(const QString& text) {
     static QHash<QString, QSize> sizes;
     const auto known = sizes.constFind(text);
@@ -77,7 +121,8 @@ QSize chipSizeOf(const QString& text) {
 }
 
 QString signedAmount(const QJsonObject& op, const FinanceTexts& t) {
-    return (textOf(op, u"direction"_s) == u"IN" ? u"+"_s : u"\u2212"_s) + money(tillText(op, u"amount"_s), &t);
+    return (textOf(op, u"direction"_s) == u"IN" ? u"+"_s : u"\u2212"_s) +
+           money(tillText(op, u"amount"_s), &t);
 }
 
 // The badge of a row: its newest mark, else a missing required photo, else a changed category.
@@ -135,15 +180,22 @@ QSize CashJournalRows::sizeHint() const {
 
 QString CashJournalRows::measureKey(int index) const {
     const Row& row = _rows[index];
-    return (row.heading ? u"h\x1f"_s : (row.badge ? u"b\x1f"_s : u"r\x1f"_s)) + row.title + u'\x1f' + row.subtitle +
-           u'\x1f' + QString::number(row.trailing);
+    return (row.heading ? u"h\x1f"_s : (row.badge ? u"b\x1f"_s : u"r\x1f"_s)) + row.title + u'\x1f' +
+           row.subtitle + u'\x1f' + QString::number(row.trailing);
 }
 
 int CashJournalRows::measureRow(int index, int width) const {
     const Row& row = _rows[index];
     if (row.heading)
         return kHeadingHeight;
-    const int base = TabroMasterRow::rowHeight(width, row.title, row.subtitle, row.trailing);
+    // TabroMasterRow::rowHeight's measure, without making its fonts for each of thousands of rows.
+    static const QFont titleFont = tabroKitFont(15, 600);
+    static const QFont subtitleFont = tabroKitFont(13);
+    const double w = std::max(1, width - 20 - (row.trailing > 0 ? row.trailing + 8 : 0));
+    double texts = rowTextHeight(titleFont, w, row.title);
+    if (!row.subtitle.isEmpty())
+        texts += 2 + rowTextHeight(subtitleFont, w, row.subtitle);
+    const int base = std::max(52, int(std::ceil(texts)) + 16);
     if (!row.badge)
         return base;
     // The amount, 4 px, the chip, within the row's padding.
@@ -174,9 +226,10 @@ void CashJournalRows::paintRow(QPainter& p, int index, const QRect& box, const T
     p.drawText(amount, int(Qt::AlignVCenter | Qt::AlignRight), row.amount);
     if (row.badge) {
         const QSize chip = chipSizeOf(*row.badge);
-        TabroChip::paintChip(p, QRectF(box.right() + 1 - 10 - chip.width(), amount.bottom() + 1 + 4, chip.width(),
-                                       chip.height()),
-                             *row.badge, colorsOf(t, row.badgeTone));
+        TabroChip::paintChip(
+            p,
+            QRectF(box.right() + 1 - 10 - chip.width(), amount.bottom() + 1 + 4, chip.width(), chip.height()),
+            *row.badge, colorsOf(t, row.badgeTone));
     }
     if (row.selected)
         TabroSelectedMark::paintBeside(p, QRectF(box), t);
@@ -205,49 +258,61 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
         return *found;
     };
     // Days in the order their first operation comes, operations within in the answer's order.
-    QStringList days;
-    QHash<QString, QList<CashJournalRow>> byDay;
-    QHash<QString, QString> captions;
+    // By the day's number: its text is made once a day, not once an operation. An unreadable
+    // time stands under the invalid day.
+    QList<qint64> days;
+    QHash<qint64, QList<CashJournalRow>> byDay;
+    // The same few people made most of the operations.
+    QHash<QString, QString> shortNames;
+    const auto shortName = [&](const QJsonObject& op) {
+        const QString full = textOf(op, u"createdByName"_s);
+        auto known = shortNames.constFind(full);
+        if (known == shortNames.cend())
+            known = shortNames.insert(full, personShort(tillText(op, u"createdByName"_s)));
+        return *known;
+    };
     for (const QJsonObject& op : items) {
         const std::optional<QDateTime> at = branchTime(op.value(u"occurredAt").toVariant(), clockOf(op));
-        const QString day = at ? ymd(at->date()) : QString();
-        if (!byDay.contains(day)) {
+        const qint64 day = at ? at->date().toJulianDay() : std::numeric_limits<qint64>::min();
+        QList<CashJournalRow>& dayRows = byDay[day];
+        if (dayRows.isEmpty())
             days << day;
-            captions.insert(day, at ? dayMonth(at->date(), kit) : QString());
-        }
         const QString id = textOf(op, u"id"_s);
         QStringList title;
         if (const std::optional<QString> number = tillText(op, u"number"_s))
             title << t.cjNo(*number);
         title << textOf(op, u"typeName"_s);
-        QStringList subtitle{at ? at->toString(u"HH:mm"_s) : QString()};
+        QStringList subtitle{at ? hoursMinutes(at->time()) : QString()};
         if (!branchFiltered)
             subtitle << textOf(op, u"restaurantName"_s);
-        subtitle << personShort(tillText(op, u"createdByName"_s));
+        subtitle << shortName(op);
         const bool reversed = textOf(op, u"status"_s) == u"REVERSED";
         if (reversed)
             subtitle << t.reversed();
         subtitle.removeAll(QString());
         const auto badge = badgeOf(op, t, cd);
         const QString amount = signedAmount(op, t);
-        int trailing = amountMetrics().horizontalAdvance(amount) + 2;
+        int trailing = amountWidth(amount) + 2;
         if (badge)
             trailing = std::max(trailing, chipSizeOf(badge->first).width());
-        byDay[day].append(CashJournalRow{.key = u"cj-"_s + id,
-                                         .id = id,
-                                         .title = title.join(u" · "_s),
-                                         .subtitle = subtitle.join(u" · "_s),
-                                         .amount = amount,
-                                         .reversed = reversed,
-                                         .badge = badge ? std::optional(badge->first) : std::nullopt,
-                                         .badgeTone = badge ? badge->second : TabroStatus::neutral,
-                                         .selected = selected == id,
-                                         .trailing = trailing});
+        dayRows.append(CashJournalRow{.key = u"cj-"_s + id,
+                                      .id = id,
+                                      .title = title.join(u" · "_s),
+                                      .subtitle = subtitle.join(u" · "_s),
+                                      .amount = amount,
+                                      .reversed = reversed,
+                                      .badge = badge ? std::optional(badge->first) : std::nullopt,
+                                      .badgeTone = badge ? badge->second : TabroStatus::neutral,
+                                      .selected = selected == id,
+                                      .trailing = trailing});
     }
     QList<CashJournalRow> rows;
     rows.reserve(items.size() + days.size());
-    for (const QString& day : days) {
-        rows.append(CashJournalRow{.key = u"cj-day-"_s + day, .heading = true, .title = captions.value(day)});
+    for (const qint64 day : days) {
+        const QDate date = day == std::numeric_limits<qint64>::min() ? QDate() : QDate::fromJulianDay(day);
+        rows.append(CashJournalRow{.key = u"cj-day-"_s + (date.isValid() ? ymd(date) : QString()),
+                                   .heading = true,
+                                   .title = date.isValid() ? dayMonth(date, kit) : QString()});
         rows.append(byDay.value(day));
     }
     return rows;
@@ -279,12 +344,13 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     auto* first = new QWidget(bar);
     auto* firstWrap = new WrapLayout(first, 8, true);
     firstWrap->setContentsMargins(0, 0, 0, 0);
-    _period = new TabroButton(TabroButtonParams{.action = [this] { spawn(pickPeriod(), u"cash journal period"_s); },
-                                                .glyph = TabroIcon::named(u"date_range"),
-                                                .kind = TabroButtonKind::secondary,
-                                                .compact = true,
-                                                .key = u"cjPeriod"_s},
-                              first);
+    _period =
+        new TabroButton(TabroButtonParams{.action = [this] { spawn(pickPeriod(), u"cash journal period"_s); },
+                                          .glyph = TabroIcon::named(u"date_range"),
+                                          .kind = TabroButtonKind::secondary,
+                                          .compact = true,
+                                          .key = u"cjPeriod"_s},
+                        first);
     _branch = new TabroSelect(TabroSelectParams{}, first);
     _branch->setObjectName(u"cjBranch"_s);
     _kind = new TabroSelect(TabroSelectParams{}, first);
@@ -315,12 +381,13 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     // The kit paints a checkable segment with its chosen state; the finance chip kind has no look of its own.
     _withoutPhotoChip->setProperty("kind", u"segment"_s);
     connect(_withoutPhotoChip, &QPushButton::clicked, this, [this](bool on) { setWithoutPhoto(on); });
-    _safeDeposit = new TabroButton(TabroButtonParams{.action = [this] { spawn(safeDeposit(), u"safe deposit"_s); },
-                                                     .glyph = TabroIcon::named(u"savings"),
-                                                     .kind = TabroButtonKind::row,
-                                                     .compact = true,
-                                                     .key = u"cjSafeDeposit"_s},
-                                   second);
+    _safeDeposit =
+        new TabroButton(TabroButtonParams{.action = [this] { spawn(safeDeposit(), u"safe deposit"_s); },
+                                          .glyph = TabroIcon::named(u"savings"),
+                                          .kind = TabroButtonKind::row,
+                                          .compact = true,
+                                          .key = u"cjSafeDeposit"_s},
+                        second);
     _excel = new TabroButton(TabroButtonParams{.glyph = TabroIcon::named(u"download"),
                                                .kind = TabroButtonKind::row,
                                                .compact = true,
@@ -368,11 +435,12 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     column->addWidget(scroll, 1);
 
     _placeholder = new CardPlaceholder(TabroIcon::named(u"receipt"), t.cjPickTitle(), t.cjPickText());
-    _masterDetail = new TabroMasterDetail(TabroMasterDetail::Params{.master = _master,
-                                                                    .onClose = [this] { clearSelection(); },
-                                                                    .backLabel = TabroStrings::of(this).back(),
-                                                                    .placeholder = _placeholder,
-                                                                    .masterWidth = 420});
+    _masterDetail =
+        new TabroMasterDetail(TabroMasterDetail::Params{.master = _master,
+                                                        .onClose = [this] { clearSelection(); },
+                                                        .backLabel = TabroStrings::of(this).back(),
+                                                        .placeholder = _placeholder,
+                                                        .masterWidth = 420});
     root->addWidget(_masterDetail, 1);
 
     // The list's refresh: on a desktop the refresh key; it keeps the list and the card.
@@ -492,12 +560,12 @@ void CashJournalScreen::_refreshFilters() {
     _period->setLabel(periodText(_from, _to, &t));
     _withoutPhotoChip->setChecked(_withoutPhoto);
     _safeDeposit->setVisible(finance.has(u"finance.transaction.create"_s));
-    _excel->setAction(_items && !_items->isEmpty() ? std::function<void()>([this] {
-        spawn(exportExcel(), u"cash journal excel"_s);
-    })
-                                                   : std::function<void()>());
+    _excel->setAction(_items && !_items->isEmpty()
+                          ? std::function<void()>([this] { spawn(exportExcel(), u"cash journal excel"_s); })
+                          : std::function<void()>());
     // The drop-downs and the field: 200 px, or the width less 24 on a narrow list.
-    const int available = _wide ? 420 : std::max(0, width() - pagePadding(this).left() - pagePadding(this).right());
+    const int available =
+        _wide ? 420 : std::max(0, width() - pagePadding(this).left() - pagePadding(this).right());
     const int fieldWidth = available >= 480 ? 200 : std::max(120, available - 24);
     for (QWidget* w : std::initializer_list<QWidget*>{_branch, _kind, _check, _number->parentWidget()})
         w->setFixedWidth(fieldWidth);
@@ -515,24 +583,27 @@ void CashJournalScreen::_refreshFilters() {
     const auto optional = [](const QVariant& value) {
         return value.isNull() || value.toString().isEmpty() ? std::nullopt : std::optional(value.toString());
     };
-    TabroSelectParams branch{.value = _restaurantId ? QVariant(*_restaurantId) : QVariant(),
-                             .onChanged = [this, optional](const QVariant& value) { setBranch(optional(value)); },
-                             .label = t.branch()};
+    TabroSelectParams branch{
+        .value = _restaurantId ? QVariant(*_restaurantId) : QVariant(),
+        .onChanged = [this, optional](const QVariant& value) { setBranch(optional(value)); },
+        .label = t.branch()};
     branch.options.emplace_back(QVariant(), t.cuAllBranches());
     for (const Branch& each : controller().branches())
         branch.options.emplace_back(QVariant(each.id), each.name);
     _branch->setParams(std::move(branch));
 
-    TabroSelectParams kind{.value = QVariant(_direction.value_or(QString())),
-                           .onChanged = [this, optional](const QVariant& value) { setDirection(optional(value)); },
-                           .label = t.cjKind()};
+    TabroSelectParams kind{
+        .value = QVariant(_direction.value_or(QString())),
+        .onChanged = [this, optional](const QVariant& value) { setDirection(optional(value)); },
+        .label = t.cjKind()};
     for (const auto& [code, label] : t.cjKinds())
         kind.options.emplace_back(QVariant(code), label);
     _kind->setParams(std::move(kind));
 
-    TabroSelectParams check{.value = _checkStatus ? QVariant(*_checkStatus) : QVariant(),
-                            .onChanged = [this, optional](const QVariant& value) { setCheckStatus(optional(value)); },
-                            .label = t.cjCheck()};
+    TabroSelectParams check{
+        .value = _checkStatus ? QVariant(*_checkStatus) : QVariant(),
+        .onChanged = [this, optional](const QVariant& value) { setCheckStatus(optional(value)); },
+        .label = t.cjCheck()};
     check.options.emplace_back(QVariant(), t.cjAllChecks());
     for (const auto& [code, label] : t.cjChecks())
         check.options.emplace_back(QVariant(code), label);
@@ -573,11 +644,11 @@ void CashJournalScreen::_placeDetail() {
     QString caption = Strings::of(this).finance().tabCashJournal();
     if (const PageScope* scope = PageScope::maybeOf(this); scope && !scope->data().title.isEmpty())
         caption = scope->data().title + u" · "_s + caption;
-    _card = new CashJournalCard(controller(), CashJournalCardParams{
-                                                  .operation = *item,
-                                                  .onChanged = [this](const QJsonObject& op) { _changed(op); },
-                                                  .onReload = [this] { _filter(); },
-                                                  .refresh = [this] { return load(); }});
+    _card = new CashJournalCard(
+        controller(), CashJournalCardParams{.operation = *item,
+                                            .onChanged = [this](const QJsonObject& op) { _changed(op); },
+                                            .onReload = [this] { _filter(); },
+                                            .refresh = [this] { return load(); }});
     _card->setObjectName(key);
     _masterDetail->setDetail(_card, caption);
 }
@@ -661,16 +732,13 @@ QCoro::Task<void> CashJournalScreen::exportExcel() {
         else if (op.value(u"photoRequired").toBool())
             photo = t.cjNoPhoto();
         rows.append(QVariantList{
-            excelNumber(number),
-            dmyHm(op.value(u"occurredAt").toVariant(), zone),
+            excelNumber(number), dmyHm(op.value(u"occurredAt").toVariant(), zone),
             textOf(op, u"restaurantName"_s),
             op.value(u"tillSession").isObject() ? t.trShiftNo(textOf(shift, u"number"_s)) : QString(),
-            textOf(op, u"createdByName"_s),
-            textOf(op, u"typeName"_s),
+            textOf(op, u"createdByName"_s), textOf(op, u"typeName"_s),
             t.directions().value(textOf(op, u"direction"_s)).value_or(QString()),
             excelNumber(amount ? std::optional((out ? u"-"_s : QString()) + *amount) : std::nullopt),
-            textOf(op, u"comment"_s),
-            photo,
+            textOf(op, u"comment"_s), photo,
             t.cjChecks().value(lastCashCheck(op).value_or(u"NONE"_s)).value_or(QString())});
     }
     return ::exportExcel(this, controller(), t.cjFileTitle(), t.cjExcelHead(), std::move(rows));

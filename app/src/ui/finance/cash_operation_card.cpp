@@ -150,10 +150,14 @@ QList<QJsonObject> cashChecks(const QJsonObject& operation) {
 }
 
 std::optional<QString> lastCashCheck(const QJsonObject& operation) {
-    const QList<QJsonObject> checks = cashChecks(operation);
-    if (checks.isEmpty())
+    // Read in place: the journal asks it of every listed operation.
+    const QJsonValue checks = operation.value(u"checks");
+    if (!checks.isArray())
         return std::nullopt;
-    return textOf(checks.first(), u"status"_s);
+    for (const QJsonValue& each : checks.toArray())
+        if (each.isObject())
+            return textOf(each.toObject(), u"status"_s);
+    return std::nullopt;
 }
 
 TabroStatus cashCheckTone(const QString& status) {
@@ -167,17 +171,13 @@ TabroStatus cashCheckTone(const QString& status) {
 }
 
 QString cashPhotoType(const QString& fileName) {
-    const QString name = fileName.toLower();
-    if (name.endsWith(u".png"))
-        return u"image/png"_s;
-    if (name.endsWith(u".webp"))
-        return u"image/webp"_s;
-    return u"image/jpeg"_s;
+    // The picker offers only JPEG, PNG and WebP names: anything else is sent as a JPEG.
+    return photoContentType(fileName).value_or(u"image/jpeg"_s);
 }
 
 CashPhotoPicker& cashPhotoPicker() {
-    static CashPhotoPicker picker = [](QWidget* context,
-                                       TabroFileDialogs& dialogs) -> QCoro::Task<std::optional<CashPhotoFile>> {
+    static CashPhotoPicker picker =
+        [](QWidget* context, TabroFileDialogs& dialogs) -> QCoro::Task<std::optional<CashPhotoFile>> {
         auto pickCall = pickPhotoFile(context, dialogs);
         const std::optional<PickedPhoto> picked = co_await std::move(pickCall);
         if (!picked)
@@ -270,8 +270,8 @@ void CashPhoto::paintEvent(QPaintEvent*) {
     if (!_image.isNull()) {
         // Scaled to cover the tile, the middle kept.
         const QSizeF scaled = QSizeF(_image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-        const QRectF target((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2, scaled.width(),
-                            scaled.height());
+        const QRectF target((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2,
+                            scaled.width(), scaled.height());
         p.drawImage(target, _image);
     }
     if (hasFocus())
@@ -293,7 +293,8 @@ void CashPhoto::keyPressEvent(QKeyEvent* event) {
 
 // ---- The card
 
-CashJournalCard::CashJournalCard(BusinessController& controller, CashJournalCardParams params, QWidget* parent)
+CashJournalCard::CashJournalCard(BusinessController& controller, CashJournalCardParams params,
+                                 QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)) {
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
@@ -365,8 +366,9 @@ QWidget* CashJournalCard::_head() {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel* amount = plainLabel(body, (direction == u"IN" ? u"+"_s : u"\u2212"_s) + money(tillText(op, u"amount"_s), &t),
-                                24, 700, th.neutrals.text, u"cjAmount"_s);
+    QLabel* amount =
+        plainLabel(body, (direction == u"IN" ? u"+"_s : u"\u2212"_s) + money(tillText(op, u"amount"_s), &t),
+                   24, 700, th.neutrals.text, u"cjAmount"_s);
     if (reversed) {
         QFont struck = amount->font();
         struck.setStrikeOut(true);
@@ -382,7 +384,8 @@ QWidget* CashJournalCard::_head() {
         fact(body, t.branch(), textOf(op, u"restaurantName"_s), u"cjFactBranch"_s)};
     if (op.value(u"tillSession").isObject()) {
         const QJsonObject shift = op.value(u"tillSession").toObject();
-        facts.push_back(fact(body, t.cjShift(), noBreak(t.trShiftNo(textOf(shift, u"number"_s))), u"cjFactShift"_s));
+        facts.push_back(
+            fact(body, t.cjShift(), noBreak(t.trShiftNo(textOf(shift, u"number"_s))), u"cjFactShift"_s));
         const QString cashier = personShort(tillText(shift, u"cashierName"_s));
         if (!cashier.isEmpty())
             facts.push_back(fact(body, t.cjCashier(), noBreak(cashier), u"cjFactCashier"_s));
@@ -409,10 +412,11 @@ QWidget* CashJournalCard::_head() {
     if (op.value(u"categoryChange").isObject()) {
         const QJsonObject change = op.value(u"categoryChange").toObject();
         column->addSpacing(14);
-        QLabel* changed = plainLabel(body,
-                                     cd.changedFact(tillText(change, u"beforeName"_s).value_or(cd.noCategory()),
-                                                    tillText(change, u"afterName"_s).value_or(cd.noCategory())),
-                                     14, 400, th.neutrals.text, u"cjChangedFact"_s);
+        QLabel* changed =
+            plainLabel(body,
+                       cd.changedFact(tillText(change, u"beforeName"_s).value_or(cd.noCategory()),
+                                      tillText(change, u"afterName"_s).value_or(cd.noCategory())),
+                       14, 400, th.neutrals.text, u"cjChangedFact"_s);
         changed->setWordWrap(true);
         column->addWidget(changed);
         column->addSpacing(2);
@@ -428,25 +432,28 @@ QWidget* CashJournalCard::_head() {
         std::vector<QWidget*> actions;
         if (finance.has(u"finance.transaction.create"_s) && textOf(op, u"transactionType"_s) == u"EXPENSE" &&
             !reversed)
-            actions.push_back(_callButton(new TabroButton(TabroButtonParams{.label = cd.changeCategory(),
-                                                                            .action = [this] { changeCategory(); },
-                                                                            .glyph = TabroIcon::named(u"swap_horiz"),
-                                                                            .kind = TabroButtonKind::secondary,
-                                                                            .compact = true,
-                                                                            .key = u"cjChangeCategory"_s})));
+            actions.push_back(
+                _callButton(new TabroButton(TabroButtonParams{.label = cd.changeCategory(),
+                                                              .action = [this] { changeCategory(); },
+                                                              .glyph = TabroIcon::named(u"swap_horiz"),
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .compact = true,
+                                                              .key = u"cjChangeCategory"_s})));
         if (finance.has(u"finance.adjust"_s) && status == u"POSTED") {
-            actions.push_back(_callButton(new TabroButton(TabroButtonParams{.label = docs.edit(),
-                                                                            .action = [this] { version(true); },
-                                                                            .glyph = TabroIcon::named(u"edit"),
-                                                                            .kind = TabroButtonKind::secondary,
-                                                                            .compact = true,
-                                                                            .key = u"cjEdit"_s})));
-            actions.push_back(_callButton(new TabroButton(TabroButtonParams{.label = docs.del(),
-                                                                            .action = [this] { version(false); },
-                                                                            .glyph = TabroIcon::named(u"delete"),
-                                                                            .kind = TabroButtonKind::secondary,
-                                                                            .compact = true,
-                                                                            .key = u"cjDelete"_s})));
+            actions.push_back(
+                _callButton(new TabroButton(TabroButtonParams{.label = docs.edit(),
+                                                              .action = [this] { version(true); },
+                                                              .glyph = TabroIcon::named(u"edit"),
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .compact = true,
+                                                              .key = u"cjEdit"_s})));
+            actions.push_back(
+                _callButton(new TabroButton(TabroButtonParams{.label = docs.del(),
+                                                              .action = [this] { version(false); },
+                                                              .glyph = TabroIcon::named(u"delete"),
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .compact = true,
+                                                              .key = u"cjDelete"_s})));
         }
         // Printing is no server action of the card: busy leaves it enabled.
         actions.push_back(new TabroButton(TabroButtonParams{.label = cd.cashOrder(),
@@ -496,12 +503,13 @@ QWidget* CashJournalCard::_photosSection() {
     }
     TabroButton* attachButton = nullptr;
     if (FinanceApi(controller()).canAttachCashPhoto())
-        attachButton = _callButton(new TabroButton(TabroButtonParams{.label = t.cjAttach(),
-                                                                     .action = [this] { attach(); },
-                                                                     .glyph = TabroIcon::named(u"add_a_photo"),
-                                                                     .kind = TabroButtonKind::secondary,
-                                                                     .compact = true,
-                                                                     .key = u"cjAttach"_s}));
+        attachButton =
+            _callButton(new TabroButton(TabroButtonParams{.label = t.cjAttach(),
+                                                          .action = [this] { attach(); },
+                                                          .glyph = TabroIcon::named(u"add_a_photo"),
+                                                          .kind = TabroButtonKind::secondary,
+                                                          .compact = true,
+                                                          .key = u"cjAttach"_s}));
     QWidget* body = nullptr;
     if (photos.isEmpty()) {
         QLabel* none = plainLabel(nullptr, required ? t.cjPhotoNeeded() : t.cjNoPhotos(), 14, 400,
@@ -513,10 +521,12 @@ QWidget* CashJournalCard::_photosSection() {
         for (const QJsonObject& photo : photos) {
             const QString photoId = textOf(photo, u"id"_s);
             const auto known = _thumbnails.constFind(photoId);
-            tiles.push_back(new CashPhoto(
-                controller(), photo,
-                known == _thumbnails.constEnd() ? std::nullopt : std::optional<QByteArray>(*known),
-                [this](const QString& photoId, const QByteArray& bytes) { _thumbnails.insert(photoId, bytes); }));
+            tiles.push_back(new CashPhoto(controller(), photo,
+                                          known == _thumbnails.constEnd() ? std::nullopt
+                                                                          : std::optional<QByteArray>(*known),
+                                          [this](const QString& photoId, const QByteArray& bytes) {
+                                              _thumbnails.insert(photoId, bytes);
+                                          }));
         }
         body = wrapOf(nullptr, tiles);
     }
@@ -577,7 +587,8 @@ QWidget* CashJournalCard::_marksSection() {
     }
     if (checks.isEmpty())
         column->addWidget(plainLabel(body, t.cjNoMarks(), 14, 400, th.neutrals.muted, u"cjNoMarks"_s));
-    auto* section = new CardSection(CardSection::Params{.title = t.cjMarks(), .body = body, .note = t.cjMarksNote()});
+    auto* section =
+        new CardSection(CardSection::Params{.title = t.cjMarks(), .body = body, .note = t.cjMarksNote()});
     section->setObjectName(u"cjMarks"_s);
     return section;
 }
@@ -618,7 +629,8 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
         if (status == u"CHECKED") {
             _setBusy(true);
             auto checkCall = guard(
-                this, [c, id] { return FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}); },
+                this,
+                [c, id] { return FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}); },
                 _params.refresh);
             answer = co_await ticket.step(checkCall);
             _setBusy(false);
@@ -655,9 +667,11 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
                 .valid = [comment] { return comment->trimmed().size() >= 3; },
                 .errors = errors,
                 .refresh = _params.refresh,
-                .submit = [c, id, status, comment, kept] {
-                    return sendCheck(c, id, CashCheck{.status = status, .comment = comment->trimmed()}, kept);
-                }};
+                .submit =
+                    [c, id, status, comment, kept] {
+                        return sendCheck(c, id, CashCheck{.status = status, .comment = comment->trimmed()},
+                                         kept);
+                    }};
             auto dialogCall = formDialog(this, std::move(dialog));
             const bool saved = co_await ticket.step(dialogCall);
             if (saved)
@@ -674,7 +688,8 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
 QCoro::Task<void> CashJournalCard::_attach() {
     return calls().runAwaited(kAttach, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         TabroFileDialogs* dialogs = &controller().fileDialogs();
-        auto pickCall = guard(this, [context = this, dialogs] { return cashPhotoPicker()(context, *dialogs); });
+        auto pickCall =
+            guard(this, [context = this, dialogs] { return cashPhotoPicker()(context, *dialogs); });
         const std::optional<std::optional<CashPhotoFile>> picked = co_await ticket.step(pickCall);
         if (!picked || !*picked)
             co_return;
@@ -692,9 +707,8 @@ QCoro::Task<void> CashJournalCard::_attach() {
         BusinessController* c = &controller();
         const QString id = textOf(_params.operation, u"id"_s);
         _setBusy(true);
-        auto uploadCall = guard(this, [c, id, file] {
-            return FinanceApi(*c).attachCashPhoto(id, file.bytes, file.contentType);
-        });
+        auto uploadCall = guard(
+            this, [c, id, file] { return FinanceApi(*c).attachCashPhoto(id, file.bytes, file.contentType); });
         const std::optional<QJsonObject> answer = co_await ticket.step(uploadCall);
         _setBusy(false);
         if (!answer)
@@ -715,8 +729,8 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
         QList<QJsonObject> offered;
         for (const QJsonObject& category : *all) {
             const QString kind = textOf(category, u"kind"_s);
-            if (category.value(u"active") != QJsonValue(false) && kind != u"REVENUE" && kind != u"CONTRA_REVENUE" &&
-                kind != u"REFUND")
+            if (category.value(u"active") != QJsonValue(false) && kind != u"REVENUE" &&
+                kind != u"CONTRA_REVENUE" && kind != u"REFUND")
                 offered.append(category);
         }
         const QString id = textOf(_params.operation, u"id"_s);
@@ -741,7 +755,10 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
                     .key = u"cjCategory"_s});
                 return {note, pick};
             },
-            .valid = [chosen, current] { return chosen->has_value() && !chosen->value().isEmpty() && *chosen != current; },
+            .valid =
+                [chosen, current] {
+                    return chosen->has_value() && !chosen->value().isEmpty() && *chosen != current;
+                },
             .submit = [c, id, chosen] { return classify(c, id, chosen->value_or(QString())); }};
         auto dialogCall = formDialog(this, std::move(dialog));
         const bool saved = co_await ticket.step(dialogCall);
@@ -750,14 +767,16 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
         std::optional<QJsonObject> changed;
         if (const std::optional<QString> number = tillText(_params.operation, u"number"_s)) {
             const qint64 wanted = number->toLongLong();
-            auto reloadCall = guard(this, [c, wanted] { return FinanceApi(*c).cashJournal({.number = wanted}); });
+            auto reloadCall =
+                guard(this, [c, wanted] { return FinanceApi(*c).cashJournal({.number = wanted}); });
             const std::optional<QList<QJsonObject>> found = co_await ticket.step(reloadCall);
             for (const QJsonObject& item : found.value_or(QList<QJsonObject>{}))
                 if (textOf(item, u"id"_s) == id)
                     changed = item;
         }
         if (!changed) {
-            // The category's name goes with its id, so the journal and the card do not keep showing the old one.
+            // The category's name goes with its id, so the journal and the card do not keep showing the old
+            // one.
             changed = _params.operation;
             changed->insert(u"categoryId"_s, **chosen);
             for (const QJsonObject& category : offered)
