@@ -86,22 +86,6 @@ int amountWidth(const QString& amount) {
     return int(std::ceil(width));
 }
 
-// A text's height wrapped in a width, as the kit's master rows measure it, with the fonts made
-// once: a text that fits one line is the font's line, told without laying it out.
-double rowTextHeight(const QFont& font, double width, const QString& text) {
-    const QRectF room(0, 0, width, 1e6);
-    const QFontMetricsF metrics(font);
-    if (!text.isEmpty() && tabroFitsOneLine(font, int(std::floor(width)), text)) {
-        static QHash<QString, double> lines;
-        const QString key = QString::number(font.pixelSize()) + u'/' + QString::number(font.weight());
-        const auto known = lines.constFind(key);
-        if (known != lines.cend())
-            return *known;
-        return lines[key] = metrics.boundingRect(room, Qt::TextWordWrap, u"X"_s).height();
-    }
-    return metrics.boundingRect(room, Qt::TextWordWrap, text).height();
-}
-
 // Two digits of a time, as "HH:mm" reads them.
 QString hoursMinutes(const QTime& time) {
     QString text(5, u':');
@@ -188,14 +172,14 @@ int CashJournalRows::measureRow(int index, int width) const {
     const Row& row = _rows[index];
     if (row.heading)
         return kHeadingHeight;
-    // TabroMasterRow::rowHeight's measure, without making its fonts for each of thousands of rows.
+    // As a kit master row measures its texts, with the fonts made once for thousands of rows.
     static const QFont titleFont = tabroKitFont(15, 600);
     static const QFont subtitleFont = tabroKitFont(13);
-    const double w = std::max(1, width - 20 - (row.trailing > 0 ? row.trailing + 8 : 0));
-    double texts = rowTextHeight(titleFont, w, row.title);
+    const int w = std::max(1, width - 20 - (row.trailing > 0 ? row.trailing + 8 : 0));
+    int texts = tabroWrappedHeight(titleFont, w, row.title);
     if (!row.subtitle.isEmpty())
-        texts += 2 + rowTextHeight(subtitleFont, w, row.subtitle);
-    const int base = std::max(52, int(std::ceil(texts)) + 16);
+        texts += 2 + tabroWrappedHeight(subtitleFont, w, row.subtitle);
+    const int base = std::max(52, texts + 16);
     if (!row.badge)
         return base;
     // The amount, 4 px, the chip, within the row's padding.
