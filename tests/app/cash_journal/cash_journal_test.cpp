@@ -255,6 +255,7 @@ private Q_SLOTS:
         QTRY_COMPARE(j.page->card()->objectName(), u"cj-card-o2"_qs);
         QVERIFY(j.row("cj-o2")->selected && !j.row("cj-o1")->selected);
         j.page->clearSelection();
+        QVERIFY(!j.row("cj-o1")->selected && !j.row("cj-o2")->selected);
         awaitTask(j.page->load());
         QVERIFY(queuedWorkDone());
         QVERIFY(!j.page->selected());

@@ -162,6 +162,12 @@ QSize CashJournalRows::sizeHint() const {
     return {at, heightForWidth(at)};
 }
 
+void CashJournalRows::setSelected(const std::optional<QString>& id) {
+    for (Row& row : _rows)
+        row.selected = !row.heading && id && row.id == *id;
+    update();
+}
+
 QString CashJournalRows::measureKey(int index) const {
     const Row& row = _rows[index];
     return (row.heading ? u"h\x1f"_s : (row.badge ? u"b\x1f"_s : u"r\x1f"_s)) + row.title + u'\x1f' +
@@ -475,6 +481,7 @@ QCoro::Task<void> CashJournalScreen::load() {
             auto itemsCall = FinanceApi(*c).cashJournal(query);
             const QList<QJsonObject> items = co_await ticket.step(itemsCall);
             _items = items;
+            _rowsStale = true;
             _error = nullptr;
         } catch (const TabroFlowEnded&) {
             throw;
@@ -505,6 +512,7 @@ void CashJournalScreen::_changed(const QJsonObject& operation) {
     for (QJsonObject& item : *_items)
         if (textOf(item, u"id"_s) == id)
             item = operation;
+    _rowsStale = true;
     _refresh();
 }
 
@@ -516,6 +524,7 @@ void CashJournalScreen::retranslate() {
     _excel->setLabel(Strings::of(this).reports().downloadExcel());
     _note->setText(t.cjNote());
     _filtersShown.clear();
+    _rowsStale = true;
     _refresh();
 }
 
@@ -601,11 +610,18 @@ void CashJournalScreen::_refreshList() {
         _line->show();
         _list->setRows({});
         _list->hide();
+        _rowsStale = true;
         return;
     }
     _line->setVisible(_items->isEmpty());
     _line->setText(t.cjEmpty());
     _list->setVisible(!_items->isEmpty());
+    // A tap only moves the selection: thousands of rows are not made again for it.
+    if (!_rowsStale) {
+        _list->setSelected(_selected);
+        return;
+    }
+    _rowsStale = false;
     _list->setRows(cashJournalRows(controller(), *_items, _restaurantId.has_value(), _selected));
 }
 

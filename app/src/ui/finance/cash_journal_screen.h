@@ -58,6 +58,8 @@ public:
     // As wide as the list stands: the layout around it then asks for the height at the width
     // already measured, not at a narrow guess that would measure every row's wrapping again.
     QSize sizeHint() const override;
+    // Marks the operation's row (none: no row) as the open one, in place.
+    void setSelected(const std::optional<QString>& id);
 
 protected:
     int measureRow(int row, int width) const override;
@@ -66,7 +68,6 @@ protected:
     QString spokenRow(int row) const override;
     bool headingRow(int row) const override { return _rows[row].heading; }
     bool pressable(int row, int cell) const override { return cell < 0 && !_rows[row].heading; }
-
 };
 
 // The journal's rows of a list: captions of the branch-local days in the order they first come,
@@ -136,6 +137,8 @@ private:
     std::exception_ptr _error;
     std::optional<QString> _selected;
     bool _autoPicked = false;
+    // The rows shown were made from another list, filter or language than the current ones.
+    bool _rowsStale = true;
     bool _wide = false;
 
     QWidget* _master;
