@@ -79,7 +79,11 @@ struct Journal {
     bool loaded() { return QTest::qWaitFor([this] { return page->items().has_value(); }); }
     QList<FakeRequest> reads() const { return const_cast<Signed&>(s).server().requests("GET", kOps); }
     QUrlQuery lastQuery() const { return reads().isEmpty() ? QUrlQuery() : reads().last().query; }
-    const CashJournalRow* row(const QString& key) { return page->rows()->row(key); }
+    // The row with its texts made, as a paint would make them.
+    const CashJournalRow* row(const QString& key) {
+        const CashJournalRow* found = page->rows()->row(key);
+        return found ? &cashJournalMade(*found) : nullptr;
+    }
     void tap(const QString& key) {
         CashJournalRows* rows = page->rows();
         QTest::mouseClick(rows, Qt::LeftButton, {}, rows->rowRect(key).center());

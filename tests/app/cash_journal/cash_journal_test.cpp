@@ -150,9 +150,10 @@ private Q_SLOTS:
         Signed s({"till.accept"});
         const QList<CashJournalRow> rows = cashJournalRows(s.c(), {operation("o", extra)}, false, std::nullopt);
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[1].badge.value_or(QString()), badge);
+        const CashJournalRow& made = cashJournalMade(rows[1]);
+        QCOMPARE(made.badge.value_or(QString()), badge);
         if (tone >= 0)
-            QCOMPARE(int(rows[1].badgeTone), tone);
+            QCOMPARE(int(made.badgeTone), tone);
     }
 
     // The spreadsheet of what is loaded, read back: OUT amounts negative numbers, the shift, the

@@ -169,13 +169,13 @@ void CashJournalRows::setSelected(const std::optional<QString>& id) {
 }
 
 QString CashJournalRows::measureKey(int index) const {
-    const Row& row = _rows[index];
+    const Row& row = cashJournalMade(_rows[index]);
     return (row.heading ? u"h\x1f"_s : (row.badge ? u"b\x1f"_s : u"r\x1f"_s)) + row.title + u'\x1f' +
            row.subtitle + u'\x1f' + QString::number(row.trailing);
 }
 
 int CashJournalRows::measureRow(int index, int width) const {
-    const Row& row = _rows[index];
+    const Row& row = cashJournalMade(_rows[index]);
     if (row.heading)
         return kHeadingHeight;
     // As a kit master row measures its texts, with the fonts made once for thousands of rows.
@@ -194,7 +194,7 @@ int CashJournalRows::measureRow(int index, int width) const {
 
 void CashJournalRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
-    const Row& row = _rows[index];
+    const Row& row = cashJournalMade(_rows[index]);
     if (row.heading) {
         p.fillRect(box, t.neutrals.background);
         p.setFont(tabroKitFont(13, 600));
@@ -228,17 +228,44 @@ void CashJournalRows::paintRow(QPainter& p, int index, const QRect& box, const T
 }
 
 QString CashJournalRows::spokenRow(int index) const {
-    const Row& row = _rows[index];
+    const Row& row = cashJournalMade(_rows[index]);
     return tabroSpokenRow({row.title, row.subtitle, row.amount, row.badge.value_or(QString())});
+}
+
+const CashJournalRow& cashJournalMade(const CashJournalRow& row) {
+    if (!row.source)
+        return row;
+    const QJsonObject op = *std::exchange(row.source, std::nullopt);
+    const FinanceTexts& t = Strings::of().finance();
+    const CashDeskTexts& cd = Strings::of().cashDesk();
+    QStringList title;
+    if (const std::optional<QString> number = tillText(op, u"number"_s))
+        title << t.cjNo(*number);
+    title << textOf(op, u"typeName"_s);
+    QStringList subtitle{row.at ? hoursMinutes(row.at->time()) : QString()};
+    if (!row.branchFiltered)
+        subtitle << textOf(op, u"restaurantName"_s);
+    subtitle << personShort(tillText(op, u"createdByName"_s));
+    row.reversed = textOf(op, u"status"_s) == u"REVERSED";
+    if (row.reversed)
+        subtitle << t.reversed();
+    subtitle.removeAll(QString());
+    row.title = title.join(u" · "_s);
+    row.subtitle = subtitle.join(u" · "_s);
+    row.amount = signedAmount(op, t);
+    row.trailing = amountWidth(row.amount) + 2;
+    if (const auto badge = badgeOf(op, t, cd)) {
+        row.badge = badge->first;
+        row.badgeTone = badge->second;
+        row.trailing = std::max(row.trailing, chipSizeOf(badge->first).width());
+    }
+    return row;
 }
 
 QList<CashJournalRow> cashJournalRows(const BusinessController& controller, const QList<QJsonObject>& items,
                                       bool branchFiltered, const std::optional<QString>& selected) {
-    const Strings& s = Strings::of();
-    const FinanceTexts& t = s.finance();
-    const CashDeskTexts& cd = s.cashDesk();
     const TabroStrings& kit = TabroStrings::of();
-    // One clock per zone: finding a zone by its name costs more than turning a time.
+    // One clock per branch: finding a zone by its name costs more than turning a time.
     QHash<QString, BranchClock> clocks;
     const auto clockOf = [&](const QJsonObject& op) -> const BranchClock& {
         const QString branch = op.value(u"restaurantId").toString();
@@ -247,54 +274,24 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
             found = clocks.insert(branch, BranchClock(tillZone(controller, op)));
         return *found;
     };
-    // Days in the order their first operation comes, operations within in the answer's order.
-    // By the day's number: its text is made once a day, not once an operation. An unreadable
-    // time stands under the invalid day.
+    // Days in the order their first operation comes, operations within in the answer's order,
+    // by the day's number: its text is made once a day. An unreadable time stands under the
+    // invalid day. A row's texts are made when it is first measured or painted.
     QList<qint64> days;
     QHash<qint64, QList<CashJournalRow>> byDay;
-    // The same few people made most of the operations.
-    QHash<QString, QString> shortNames;
-    const auto shortName = [&](const QJsonObject& op) {
-        const QString full = textOf(op, u"createdByName"_s);
-        auto known = shortNames.constFind(full);
-        if (known == shortNames.cend())
-            known = shortNames.insert(full, personShort(tillText(op, u"createdByName"_s)));
-        return *known;
-    };
     for (const QJsonObject& op : items) {
-        const std::optional<QDateTime> at = branchTime(op.value(u"occurredAt").toVariant(), clockOf(op));
+        std::optional<QDateTime> at = branchTime(op.value(u"occurredAt").toVariant(), clockOf(op));
         const qint64 day = at ? at->date().toJulianDay() : std::numeric_limits<qint64>::min();
         QList<CashJournalRow>& dayRows = byDay[day];
         if (dayRows.isEmpty())
             days << day;
         const QString id = textOf(op, u"id"_s);
-        QStringList title;
-        if (const std::optional<QString> number = tillText(op, u"number"_s))
-            title << t.cjNo(*number);
-        title << textOf(op, u"typeName"_s);
-        QStringList subtitle{at ? hoursMinutes(at->time()) : QString()};
-        if (!branchFiltered)
-            subtitle << textOf(op, u"restaurantName"_s);
-        subtitle << shortName(op);
-        const bool reversed = textOf(op, u"status"_s) == u"REVERSED";
-        if (reversed)
-            subtitle << t.reversed();
-        subtitle.removeAll(QString());
-        const auto badge = badgeOf(op, t, cd);
-        const QString amount = signedAmount(op, t);
-        int trailing = amountWidth(amount) + 2;
-        if (badge)
-            trailing = std::max(trailing, chipSizeOf(badge->first).width());
         dayRows.append(CashJournalRow{.key = u"cj-"_s + id,
                                       .id = id,
-                                      .title = title.join(u" · "_s),
-                                      .subtitle = subtitle.join(u" · "_s),
-                                      .amount = amount,
-                                      .reversed = reversed,
-                                      .badge = badge ? std::optional(badge->first) : std::nullopt,
-                                      .badgeTone = badge ? badge->second : TabroStatus::neutral,
                                       .selected = selected == id,
-                                      .trailing = trailing});
+                                      .source = op,
+                                      .at = std::move(at),
+                                      .branchFiltered = branchFiltered});
     }
     QList<CashJournalRow> rows;
     rows.reserve(items.size() + days.size());

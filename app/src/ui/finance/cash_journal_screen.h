@@ -11,6 +11,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDate>
+#include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -32,23 +33,34 @@ class TabroSelect;
 // server's identifiers; none for anything else, which then searches by the dates.
 std::optional<qint64> cashJournalNumber(const QString& text);
 
-// One painted line of the journal: a day's caption, or an operation.
+// One painted line of the journal: a day's caption, or an operation. An operation's texts are
+// made when the row is first measured or painted (cashJournalMade): a month of a network is
+// tens of thousands of rows, of which a frame shows a few.
 struct CashJournalRow {
     // "cj-day-<yyyy-mm-dd>" for a caption, else "cj-" and the operation's id.
     QString key;
     QString id;
     bool heading = false;
-    QString title;
-    QString subtitle{};
-    QString amount{};
-    bool reversed = false;
-    // The badge under the amount; none: no badge.
-    std::optional<QString> badge{};
-    TabroStatus badgeTone = TabroStatus::neutral;
     bool selected = false;
-    // The width the amount and the badge take at the right, measured when the row is made.
-    int trailing = 0;
+    // A caption's day; an operation's number and type.
+    mutable QString title{};
+    mutable QString subtitle{};
+    mutable QString amount{};
+    mutable bool reversed = false;
+    // The badge under the amount; none: no badge.
+    mutable std::optional<QString> badge{};
+    mutable TabroStatus badgeTone = TabroStatus::neutral;
+    // The width the amount and the badge take at the right.
+    mutable int trailing = 0;
+    // What the texts are made from, until they are: the operation, its time in its branch, and
+    // whether a branch is chosen (the subtitle then leaves the branch out).
+    mutable std::optional<QJsonObject> source{};
+    std::optional<QDateTime> at{};
+    bool branchFiltered = false;
 };
+
+// The row with its texts made.
+const CashJournalRow& cashJournalMade(const CashJournalRow& row);
 
 class CashJournalRows : public TabroKeyedRows<CashJournalRow> {
     Q_OBJECT
