@@ -86,6 +86,16 @@ int amountWidth(const QString& amount) {
     return int(std::ceil(width));
 }
 
+// The short name of who made an operation: the same few people made most of them.
+QString shortPerson(const QString& name) {
+    static QHash<QString, QString> known;
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
+    if (known.size() > 2000)
+        known.clear();
+    return known[name] = personShort(name);
+}
+
 // Two digits of a time, as "HH:mm" reads them.
 QString hoursMinutes(const QTime& time) {
     QString text(5, u':');
@@ -245,7 +255,7 @@ const CashJournalRow& cashJournalMade(const CashJournalRow& row) {
     QStringList subtitle{row.at ? hoursMinutes(row.at->time()) : QString()};
     if (!row.branchFiltered)
         subtitle << textOf(op, u"restaurantName"_s);
-    subtitle << personShort(tillText(op, u"createdByName"_s));
+    subtitle << shortPerson(textOf(op, u"createdByName"_s));
     row.reversed = textOf(op, u"status"_s) == u"REVERSED";
     if (row.reversed)
         subtitle << t.reversed();
