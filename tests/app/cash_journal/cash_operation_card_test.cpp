@@ -291,7 +291,7 @@ private Q_SLOTS:
     }
 
     // A thumbnail that fails leaves the tile empty; a tap loads the large picture into its
-    // dialog; a rebuilt card does not load a thumbnail again.
+    // dialog; a rebuilt card does not load a thumbnail again; the decoding's pixel limit.
     void photoTiles() {
         Signed s(kAll);
         s.server().on("GET", b + "/cash-operation-photos/p1/400", FakeResponse::error(500, "INTERNAL"));
@@ -319,6 +319,11 @@ private Q_SLOTS:
         QTRY_VERIFY(card->findChild<CashPhoto*>("cjPhoto-p2") && card->findChild<CashPhoto*>("cjPhoto-p2")->showsImage());
         QVERIFY(allAnswered(*s.c().api().client()));
         QCOMPARE(s.server().count("GET", b + "/cash-operation-photos/p2/400"), 1);
+
+        // A picture is decoded only when its header claims no more pixels than the limit.
+        QVERIFY(!decodePhoto(pngBytes(), 40 * 30).isNull());
+        QVERIFY(decodePhoto(pngBytes(), 40 * 30 - 1).isNull());
+        QVERIFY(decodePhoto("not a picture").isNull());
     }
 
     // A failed load of the money operation leaves the card as it was, not busy, the journal not
