@@ -92,6 +92,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_staff_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shift_table
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_account_register
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cash_journal
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

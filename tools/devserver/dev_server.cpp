@@ -417,6 +417,7 @@ struct Kind {
 constexpr Kind kBytes[] = {{".csv", "text/csv; charset=utf-8"},
                            {".jpg", "image/jpeg"},
                            {".png", "image/png"},
+                           {".webp", "image/webp"},
                            {".pdf", "application/pdf"},
                            {".txt", "text/plain; charset=utf-8"}};
 

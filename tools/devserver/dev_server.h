@@ -16,7 +16,7 @@
 //   a plain name) when that file exists, else "a/b.json" as below.
 // - A GET without such a query whose "Accept-Language" begins with "kk" reads "a/b.kk.json" when
 //   that file exists (answers in the user's language, such as the journal's dictionary).
-// - Without "a/b.json", a file "a/b.csv", ".jpg", ".png", ".pdf" or ".txt" answers a GET as its
+// - Without "a/b.json", a file "a/b.csv", ".jpg", ".png", ".webp", ".pdf" or ".txt" answers a GET as its
 //   bytes with its content type.
 // - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment
 //   N seconds on (UTC, ISO 8601); "@today", "@today+N" and "@today-N" are a date, in the zone of

@@ -402,6 +402,12 @@
     X(cjRejectTitle)                                                                                         \
     X(cjShift)                                                                                               \
     X(cjWithoutPhoto)                                                                                        \
+    X(cjAllChecks)                                                                                           \
+    X(cjFileTitle)                                                                                           \
+    X(cjKind)                                                                                                \
+    X(cjMarkChecked)                                                                                         \
+    X(cjPhotoNotAccepted)                                                                                    \
+    X(cjPhotoTooBig)                                                                                         \
     X(commentRequiredField)                                                                                  \
     X(cuAllBranches)                                                                                         \
     X(cuAmountNote)                                                                                          \

@@ -1183,3 +1183,23 @@ const TextMap& FinanceTexts::cjKinds() const {
     };
     return map;
 }
+
+// The cash journal's filters and its photo checks.
+QString FinanceTexts::cjAllChecks() const {
+    return QStringLiteral("Все");
+}
+QString FinanceTexts::cjFileTitle() const {
+    return QStringLiteral("Внесения и изъятия");
+}
+QString FinanceTexts::cjKind() const {
+    return QStringLiteral("Вид");
+}
+QString FinanceTexts::cjMarkChecked() const {
+    return QStringLiteral("Проверено");
+}
+QString FinanceTexts::cjPhotoNotAccepted() const {
+    return QStringLiteral("Это не фото документа. Выберите файл JPG, PNG или WebP");
+}
+QString FinanceTexts::cjPhotoTooBig() const {
+    return QStringLiteral("Фото больше 10 МБ. Выберите файл поменьше");
+}

@@ -1197,3 +1197,23 @@ const TextMap& FinanceTextsKk::cjKinds() const {
     };
     return map;
 }
+
+// The cash journal's filters and its photo checks.
+QString FinanceTextsKk::cjAllChecks() const {
+    return QStringLiteral("Барлығы");
+}
+QString FinanceTextsKk::cjFileTitle() const {
+    return QStringLiteral("Кассаға салу және алу");
+}
+QString FinanceTextsKk::cjKind() const {
+    return QStringLiteral("Түрі");
+}
+QString FinanceTextsKk::cjMarkChecked() const {
+    return QStringLiteral("Тексерілді");
+}
+QString FinanceTextsKk::cjPhotoNotAccepted() const {
+    return QStringLiteral("Бұл құжат фотосы емес. JPG, PNG немесе WebP файлын таңдаңыз");
+}
+QString FinanceTextsKk::cjPhotoTooBig() const {
+    return QStringLiteral("Фото 10 МБ-тан үлкен. Кішірек файл таңдаңыз");
+}

@@ -85,45 +85,10 @@ template <typename Make> auto withRuleTexts(Make make, const MenuTexts& m) {
 // ---- free rules --------------------------------------------------------------------------------
 
 DishPhotoPicker& pickDishPhoto() {
-    static DishPhotoPicker picker =
-        [](QWidget* context, TabroFileDialogs& dialogs) -> QCoro::Task<std::optional<DishPhotoFile>> {
-        const QPointer<QWidget> asking(context);
-        auto openCall =
-            dialogs.open(context, {.title = QString(),
-                                   .suggestedName = QString(),
-                                   .filter = QStringLiteral("Images (*.jpg *.jpeg *.png *.webp)")});
-        const std::optional<QString> path = co_await std::move(openCall);
-        if (!asking || !path)
-            co_return std::nullopt;
-        QFile file(*path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error(file.errorString().toStdString());
-        co_return DishPhotoFile{.name = path->section(u'/', -1), .bytes = file.read(dishPhotoCap + 1)};
+    static DishPhotoPicker picker = [](QWidget* context, TabroFileDialogs& dialogs) {
+        return pickPhotoFile(context, dialogs);
     };
     return picker;
-}
-
-std::optional<QString> photoContentType(const QString& fileName) {
-    if (!fileName.contains(u'.'))
-        return std::nullopt;
-    const QString ext = fileName.section(u'.', -1).toLower();
-    if (ext == u"jpg" || ext == u"jpeg")
-        return QStringLiteral("image/jpeg");
-    if (ext == u"png")
-        return QStringLiteral("image/png");
-    if (ext == u"webp")
-        return QStringLiteral("image/webp");
-    return std::nullopt;
-}
-
-std::optional<QString> photoSignatureType(const QByteArray& bytes) {
-    if (bytes.startsWith("\xFF\xD8\xFF"))
-        return QStringLiteral("image/jpeg");
-    if (bytes.startsWith("\x89PNG\r\n\x1A\n"))
-        return QStringLiteral("image/png");
-    if (bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP")
-        return QStringLiteral("image/webp");
-    return std::nullopt;
 }
 
 // ---- DishCard ----------------------------------------------------------------------------------

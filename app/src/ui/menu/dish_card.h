@@ -4,6 +4,7 @@
 // photo, showing, stops, sale and production of a size sent at once. Prices, costs and the
 // menu checks load with the card; the stops are read branch by branch.
 
+#include "ui/common/photo_checks.h"
 #include "ui/menu/dish_draft.h"
 #include "ui/menu/menu_card_parts.h"
 
@@ -25,22 +26,13 @@ class QLineEdit;
 class RecipeBlock;
 class TabroChip;
 
-// A picked picture: its file name and bytes.
-struct DishPhotoFile {
-    QString name;
-    QByteArray bytes;
-};
+using DishPhotoFile = PickedPhoto;
 // The picker the card asks for a photo; tests put their own in its place. The default reads
 // the picked file through the file-dialog seam, at most dishPhotoCap bytes and one more.
 class TabroFileDialogs;
 using DishPhotoPicker =
     std::function<QCoro::Task<std::optional<DishPhotoFile>>(QWidget* context, TabroFileDialogs& dialogs)>;
 DishPhotoPicker& pickDishPhoto();
-constexpr qint64 dishPhotoCap = 10 * 1024 * 1024;
-// "image/jpeg" for "a.JPG"; none for anything but JPEG, PNG and WebP names.
-std::optional<QString> photoContentType(const QString& fileName);
-// The type of a JPEG, PNG or WebP file from how its bytes start; none for anything else.
-std::optional<QString> photoSignatureType(const QByteArray& bytes);
 
 // What the screen tells a dish card beyond the record.
 struct DishCardOptions {

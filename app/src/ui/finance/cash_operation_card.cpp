@@ -1,0 +1,810 @@
+#include "ui/finance/cash_operation_card.h"
+
+#include "api/api_exception.h"
+#include "async/spawn.h"
+#include "i18n/cash_desk.h"
+#include "i18n/docs.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "native/tabro_file_dialogs.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "theme/tabro_pressable.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/common/photo_checks.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/cash_accept_block.h"
+#include "ui/finance/cash_order.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/form_errors.h"
+#include "ui/finance/money_revisions.h"
+#include "ui/finance/pick_field.h"
+#include "ui/finance/till_common.h"
+#include "ui/journal/journal_common.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kMark = u"mark"_s;
+const QString kAttach = u"attach"_s;
+const QString kCategory = u"category"_s;
+const QString kVersion = u"version"_s;
+const QString kThumbnail = u"thumbnail"_s;
+const QString kLarge = u"large"_s;
+
+QString textOf(const QJsonObject& record, const QString& key) {
+    return tillText(record, key).value_or(QString());
+}
+
+QList<QJsonObject> objectsOf(const QJsonValue& value) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& each : value.toArray())
+        if (each.isObject())
+            out.append(each.toObject());
+    return out;
+}
+
+QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+                   const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(parent, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+// A fact of the head: the muted label over its 15 px semibold value.
+QWidget* fact(QWidget* parent, const QString& caption, const QString& value, const QString& key) {
+    const TabroTheme& t = TabroTheme::of(parent);
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(plainLabel(box, caption, 13, 400, t.neutrals.muted));
+    QLabel* shown = plainLabel(box, value, 15, 600, t.neutrals.text, key);
+    shown->setWordWrap(true);
+    column->addWidget(shown);
+    return box;
+}
+
+QString noBreak(QString text) {
+    return text.replace(u' ', QChar(0x00A0));
+}
+
+QWidget* wrapOf(QWidget* parent, const std::vector<QWidget*>& items, bool centred = false) {
+    auto* holder = new QWidget(parent);
+    auto* wrap = new WrapLayout(holder, 8, centred);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* item : items)
+        wrap->addWidget(item);
+    return holder;
+}
+
+// The dialogs' sends, as coroutines of their own: a lambda's captures would not outlive it.
+QCoro::Task<void> sendCheck(BusinessController* c, QString id, CashCheck check,
+                            std::shared_ptr<std::optional<QJsonObject>> kept) {
+    auto checkCall = FinanceApi(*c).checkCashOperation(std::move(id), std::move(check));
+    *kept = co_await std::move(checkCall);
+}
+
+QCoro::Task<void> classify(BusinessController* c, QString id, QString categoryId) {
+    auto classifyCall = FinanceApi(*c).classifyTransaction(std::move(id), std::move(categoryId));
+    co_await std::move(classifyCall);
+}
+
+// The large picture: dragged to pan, the wheel zooms about the pointer.
+class PhotoZoomView : public QGraphicsView {
+public:
+    explicit PhotoZoomView(const QImage& image, QWidget* parent = nullptr) : QGraphicsView(parent) {
+        setObjectName(u"cjPhotoLarge"_s);
+        auto* scene = new QGraphicsScene(this);
+        scene->addPixmap(QPixmap::fromImage(image));
+        setScene(scene);
+        setDragMode(QGraphicsView::ScrollHandDrag);
+        setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+        setRenderHint(QPainter::SmoothPixmapTransform);
+        setMinimumSize(320, 240);
+    }
+    QSize sizeHint() const override { return {760, 560}; }
+
+protected:
+    void wheelEvent(QWheelEvent* event) override {
+        const double factor = event->angleDelta().y() > 0 ? 1.25 : 0.8;
+        const double scale = transform().m11() * factor;
+        if (scale > 0.05 && scale < 20)
+            this->scale(factor, factor);
+        event->accept();
+    }
+};
+} // namespace
+
+QList<QJsonObject> cashPhotos(const QJsonObject& operation) {
+    return objectsOf(operation.value(u"photos"));
+}
+
+QList<QJsonObject> cashChecks(const QJsonObject& operation) {
+    return objectsOf(operation.value(u"checks"));
+}
+
+std::optional<QString> lastCashCheck(const QJsonObject& operation) {
+    // Read in place: the journal asks it of every listed operation.
+    const QJsonValue checks = operation.value(u"checks");
+    if (!checks.isArray())
+        return std::nullopt;
+    for (const QJsonValue& each : checks.toArray())
+        if (each.isObject())
+            return textOf(each.toObject(), u"status"_s);
+    return std::nullopt;
+}
+
+TabroStatus cashCheckTone(const QString& status) {
+    if (status == u"CHECKED")
+        return TabroStatus::success;
+    if (status == u"QUESTION")
+        return TabroStatus::attention;
+    if (status == u"REJECTED")
+        return TabroStatus::problem;
+    return TabroStatus::neutral;
+}
+
+QString cashPhotoType(const QString& fileName) {
+    // The picker offers only JPEG, PNG and WebP names: anything else is sent as a JPEG.
+    return photoContentType(fileName).value_or(u"image/jpeg"_s);
+}
+
+CashPhotoPicker& cashPhotoPicker() {
+    static CashPhotoPicker picker =
+        [](QWidget* context, TabroFileDialogs& dialogs) -> QCoro::Task<std::optional<CashPhotoFile>> {
+        auto pickCall = pickPhotoFile(context, dialogs);
+        const std::optional<PickedPhoto> picked = co_await std::move(pickCall);
+        if (!picked)
+            co_return std::nullopt;
+        co_return CashPhotoFile{.bytes = picked->bytes, .contentType = cashPhotoType(picked->name)};
+    };
+    return picker;
+}
+
+// ---- A photo tile
+
+CashPhoto::CashPhoto(BusinessController& controller, QJsonObject photo, std::optional<QByteArray> thumbnail,
+                     std::function<void(const QString&, const QByteArray&)> onThumbnail, QWidget* parent)
+    : AppScreen(controller, parent), _photo(std::move(photo)), _id(textOf(_photo, u"id"_s)),
+      _onThumbnail(std::move(onThumbnail)) {
+    setObjectName(u"cjPhoto-"_s + _id);
+    setFixedSize(160, 120);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    const std::optional<QString> zone = tillZone(controller, _photo);
+    setToolTip(personShort(tillText(_photo, u"uploadedByName"_s)) + u", "_s +
+               dmyHm(_photo.value(u"createdAt").toVariant(), zone));
+    if (thumbnail) {
+        _bytes = thumbnail;
+        _image = decodePhoto(*thumbnail, maxPixels);
+        return;
+    }
+    calls().run(kThumbnail, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &this->controller();
+        try {
+            auto thumbnailCall = FinanceApi(*c).cashPhoto(_id, 400);
+            const QByteArray bytes = co_await ticket.step(thumbnailCall);
+            _bytes = bytes;
+            _image = decodePhoto(bytes, maxPixels);
+            if (_onThumbnail)
+                _onThumbnail(_id, bytes);
+            update();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The tile stays empty; a tap loads the large picture.
+        }
+        Q_EMIT thumbnailLoaded();
+    });
+}
+
+void CashPhoto::open() {
+    calls().run(kLarge, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto largeCall = guard(this, [c, id = _id] { return FinanceApi(*c).cashPhoto(id, 1600); });
+        const std::optional<QByteArray> bytes = co_await ticket.step(largeCall);
+        if (!bytes)
+            co_return;
+        const QImage image = decodePhoto(*bytes, maxPixels);
+        if (image.isNull()) {
+            showError(this, std::make_exception_ptr(
+                                UserTextException(Strings::of(this).finance().cjPhotoNotAccepted())));
+            co_return;
+        }
+        showTabroDialog(
+            this,
+            [image](TabroRoute* route) -> QWidget* {
+                auto* box = new QWidget;
+                box->setObjectName(u"cjPhotoDialog"_s);
+                auto* column = new QVBoxLayout(box);
+                column->setContentsMargins(12, 12, 12, 12);
+                column->setSpacing(8);
+                column->addWidget(new PhotoZoomView(image, box), 1);
+                auto* close = new TabroButton(TabroButtonParams{.label = TabroStrings::of(box).close(),
+                                                                .action = [route] { route->pop(QVariant()); },
+                                                                .kind = TabroButtonKind::secondary,
+                                                                .key = u"cjPhotoClose"_s},
+                                              box);
+                column->addWidget(close, 0, Qt::AlignRight);
+                return box;
+            },
+            960);
+    });
+}
+
+void CashPhoto::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF box = QRectF(rect());
+    QPainterPath clip;
+    clip.addRoundedRect(box, 12, 12);
+    p.setClipPath(clip);
+    p.fillRect(box, theme().neutrals.background);
+    if (!_image.isNull()) {
+        // Scaled to cover the tile, the middle kept.
+        const QSizeF scaled = QSizeF(_image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+        const QRectF target((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2,
+                            scaled.width(), scaled.height());
+        p.drawImage(target, _image);
+    }
+    if (hasFocus())
+        TabroPressable::paintTint(p, box, 12, theme(), false, true);
+}
+
+void CashPhoto::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        open();
+}
+
+void CashPhoto::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        open();
+        return;
+    }
+    AppScreen::keyPressEvent(event);
+}
+
+// ---- The card
+
+CashJournalCard::CashJournalCard(BusinessController& controller, CashJournalCardParams params,
+                                 QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)) {
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _rebuild();
+}
+
+CashJournalCard::~CashJournalCard() = default;
+
+std::optional<QString> CashJournalCard::_zone() const {
+    return tillZone(controller(), _params.operation);
+}
+
+void CashJournalCard::setOperation(const QJsonObject& operation) {
+    if (operation == _params.operation)
+        return;
+    _params.operation = operation;
+    _rebuild();
+}
+
+void CashJournalCard::retranslate() {
+    _rebuild();
+}
+
+TabroButton* CashJournalCard::_callButton(TabroButton* button) {
+    _calling.emplace_back(button, button->params().action);
+    if (_busy)
+        button->setAction({});
+    return button;
+}
+
+void CashJournalCard::_setBusy(bool busy) {
+    _busy = busy;
+    for (auto& [button, action] : _calling)
+        if (button)
+            button->setAction(busy ? std::function<void()>() : action);
+}
+
+void CashJournalCard::_rebuild() {
+    if (_body) {
+        _root->removeWidget(_body);
+        tabroDropLater(_body);
+    }
+    _calling.clear();
+    std::vector<QWidget*> sections{_head(), _photosSection(), _marksSection()};
+    const QString id = textOf(_params.operation, u"id"_s);
+    if (JournalHistorySection::shown(controller(), u"cash_operation"_s)) {
+        auto* history = new JournalHistorySection(controller(), u"cash_operation"_s, id);
+        history->setObjectName(u"cjHistory-"_s + id);
+        sections.push_back(history);
+    }
+    _body = new CardBody(CardBody::Params{.sections = std::move(sections), .listKey = u"cjCardList"_s}, this);
+    _body->setObjectName(u"cjCard"_s);
+    _root->addWidget(_body);
+    _body->show();
+}
+
+QWidget* CashJournalCard::_head() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    const TabroTheme& th = theme();
+    const QJsonObject& op = _params.operation;
+    const FinanceApi finance(controller());
+    const QString status = textOf(op, u"status"_s);
+    const QString direction = textOf(op, u"direction"_s);
+    const bool reversed = status == u"REVERSED";
+    const std::optional<QString> zone = _zone();
+
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QLabel* amount =
+        plainLabel(body, (direction == u"IN" ? u"+"_s : u"\u2212"_s) + money(tillText(op, u"amount"_s), &t),
+                   24, 700, th.neutrals.text, u"cjAmount"_s);
+    if (reversed) {
+        QFont struck = amount->font();
+        struck.setStrikeOut(true);
+        amount->setFont(struck);
+    }
+    column->addWidget(amount);
+    column->addSpacing(14);
+
+    std::vector<QWidget*> facts{
+        fact(body, t.direction(), t.directions().value(direction).value_or(QString()), u"cjFactDirection"_s),
+        fact(body, t.cjEffect(), t.cjEffects().value(textOf(op, u"transactionType"_s)).value_or(QString()),
+             u"cjFactEffect"_s),
+        fact(body, t.branch(), textOf(op, u"restaurantName"_s), u"cjFactBranch"_s)};
+    if (op.value(u"tillSession").isObject()) {
+        const QJsonObject shift = op.value(u"tillSession").toObject();
+        facts.push_back(
+            fact(body, t.cjShift(), noBreak(t.trShiftNo(textOf(shift, u"number"_s))), u"cjFactShift"_s));
+        const QString cashier = personShort(tillText(shift, u"cashierName"_s));
+        if (!cashier.isEmpty())
+            facts.push_back(fact(body, t.cjCashier(), noBreak(cashier), u"cjFactCashier"_s));
+    }
+    facts.push_back(fact(body, t.when(), dmyHm(op.value(u"occurredAt").toVariant(), zone), u"cjFactWhen"_s));
+    facts.push_back(fact(body, t.whoPosted(), textOf(op, u"createdByName"_s), u"cjFactWho"_s));
+    if (const std::optional<QString> category = tillText(op, u"categoryName"_s))
+        facts.push_back(fact(body, t.category(), *category, u"cjFactCategory"_s));
+    std::optional<QString> account = tillText(op, u"accountDisplayName"_s);
+    if (!account)
+        account = tillText(op, u"accountName"_s);
+    if (account)
+        facts.push_back(fact(body, direction == u"IN" ? t.from() : t.where(), *account, u"cjFactAccount"_s));
+    if (const std::optional<QString> counterparty = tillText(op, u"counterparty"_s))
+        facts.push_back(fact(body, t.whoOrFromWhom(), *counterparty, u"cjFactCounterparty"_s));
+    if (const std::optional<QString> approved = tillText(op, u"approvedByName"_s))
+        facts.push_back(fact(body, t.cjApprovedBy(), *approved, u"cjFactApproved"_s));
+    column->addWidget(new FieldGrid(std::move(facts), 150, body));
+
+    if (const std::optional<QString> comment = tillText(op, u"comment"_s)) {
+        column->addSpacing(14);
+        column->addWidget(fact(body, t.comment(), *comment, u"cjFactComment"_s));
+    }
+    if (op.value(u"categoryChange").isObject()) {
+        const QJsonObject change = op.value(u"categoryChange").toObject();
+        column->addSpacing(14);
+        QLabel* changed =
+            plainLabel(body,
+                       cd.changedFact(tillText(change, u"beforeName"_s).value_or(cd.noCategory()),
+                                      tillText(change, u"afterName"_s).value_or(cd.noCategory())),
+                       14, 400, th.neutrals.text, u"cjChangedFact"_s);
+        changed->setWordWrap(true);
+        column->addWidget(changed);
+        column->addSpacing(2);
+        QLabel* by = plainLabel(body,
+                                cd.changedBy(personShort(tillText(change, u"byName"_s)),
+                                             dmyHm(change.value(u"at").toVariant(), zone)),
+                                13, 400, th.neutrals.muted, u"cjChangedBy"_s);
+        by->setWordWrap(true);
+        column->addWidget(by);
+    }
+    if (status != u"TRAINING") {
+        const DocsTexts& docs = Strings::of(this).docs();
+        std::vector<QWidget*> actions;
+        if (finance.has(u"finance.transaction.create"_s) && textOf(op, u"transactionType"_s) == u"EXPENSE" &&
+            !reversed)
+            actions.push_back(
+                _callButton(new TabroButton(TabroButtonParams{.label = cd.changeCategory(),
+                                                              .action = [this] { changeCategory(); },
+                                                              .glyph = TabroIcon::named(u"swap_horiz"),
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .compact = true,
+                                                              .key = u"cjChangeCategory"_s})));
+        if (finance.has(u"finance.adjust"_s) && status == u"POSTED") {
+            actions.push_back(
+                _callButton(new TabroButton(TabroButtonParams{.label = docs.edit(),
+                                                              .action = [this] { version(true); },
+                                                              .glyph = TabroIcon::named(u"edit"),
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .compact = true,
+                                                              .key = u"cjEdit"_s})));
+            actions.push_back(
+                _callButton(new TabroButton(TabroButtonParams{.label = docs.del(),
+                                                              .action = [this] { version(false); },
+                                                              .glyph = TabroIcon::named(u"delete"),
+                                                              .kind = TabroButtonKind::secondary,
+                                                              .compact = true,
+                                                              .key = u"cjDelete"_s})));
+        }
+        // Printing is no server action of the card: busy leaves it enabled.
+        actions.push_back(new TabroButton(TabroButtonParams{.label = cd.cashOrder(),
+                                                            .action = [this] { printOrder(); },
+                                                            .glyph = TabroIcon::named(u"print"),
+                                                            .kind = TabroButtonKind::secondary,
+                                                            .compact = true,
+                                                            .key = u"cjCashOrder"_s}));
+        column->addSpacing(14);
+        QWidget* row = wrapOf(body, actions);
+        row->setObjectName(u"cjActions"_s);
+        column->addWidget(row);
+    }
+
+    std::vector<QWidget*> badges;
+    if (const std::optional<QString> number = tillText(op, u"number"_s)) {
+        auto* chip = new TabroChip(t.cjNo(*number), TabroStatus::neutral);
+        chip->setObjectName(u"cjNumber"_s);
+        badges.push_back(chip);
+    }
+    if (reversed) {
+        auto* chip = new TabroChip(t.reversed(), TabroStatus::neutral);
+        chip->setObjectName(u"cjReversed"_s);
+        badges.push_back(chip);
+    }
+    if (op.value(u"categoryChange").isObject()) {
+        auto* chip = new TabroChip(cd.changed(), TabroStatus::neutral);
+        chip->setObjectName(u"cjChanged"_s);
+        badges.push_back(chip);
+    }
+    auto* section = new CardSection(
+        CardSection::Params{.title = textOf(op, u"typeName"_s), .badges = std::move(badges), .body = body});
+    section->setObjectName(u"cjHead"_s);
+    return section;
+}
+
+QWidget* CashJournalCard::_photosSection() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QJsonObject& op = _params.operation;
+    const QList<QJsonObject> photos = cashPhotos(op);
+    const bool required = op.value(u"photoRequired").toBool();
+    std::vector<QWidget*> badges;
+    if (required && photos.isEmpty()) {
+        auto* chip = new TabroChip(t.cjNoPhoto(), TabroStatus::attention);
+        chip->setObjectName(u"cjPhotoMissing"_s);
+        badges.push_back(chip);
+    }
+    TabroButton* attachButton = nullptr;
+    if (FinanceApi(controller()).canAttachCashPhoto())
+        attachButton =
+            _callButton(new TabroButton(TabroButtonParams{.label = t.cjAttach(),
+                                                          .action = [this] { attach(); },
+                                                          .glyph = TabroIcon::named(u"add_a_photo"),
+                                                          .kind = TabroButtonKind::secondary,
+                                                          .compact = true,
+                                                          .key = u"cjAttach"_s}));
+    QWidget* body = nullptr;
+    if (photos.isEmpty()) {
+        QLabel* none = plainLabel(nullptr, required ? t.cjPhotoNeeded() : t.cjNoPhotos(), 14, 400,
+                                  theme().neutrals.text, u"cjPhotosNone"_s);
+        none->setWordWrap(true);
+        body = none;
+    } else {
+        std::vector<QWidget*> tiles;
+        for (const QJsonObject& photo : photos) {
+            const QString photoId = textOf(photo, u"id"_s);
+            const auto known = _thumbnails.constFind(photoId);
+            tiles.push_back(new CashPhoto(controller(), photo,
+                                          known == _thumbnails.constEnd() ? std::nullopt
+                                                                          : std::optional<QByteArray>(*known),
+                                          [this](const QString& photoId, const QByteArray& bytes) {
+                                              _thumbnails.insert(photoId, bytes);
+                                          }));
+        }
+        body = wrapOf(nullptr, tiles);
+    }
+    auto* section = new CardSection(CardSection::Params{
+        .title = t.cjPhoto(), .badges = std::move(badges), .trailing = attachButton, .body = body});
+    section->setObjectName(u"cjPhotos"_s);
+    return section;
+}
+
+QWidget* CashJournalCard::_marksSection() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroTheme& th = theme();
+    const QJsonObject& op = _params.operation;
+    const std::optional<QString> zone = _zone();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (FinanceApi(controller()).has(u"till.accept"_s) && textOf(op, u"status"_s) != u"TRAINING") {
+        std::vector<QWidget*> buttons{
+            _callButton(new TabroButton(TabroButtonParams{.label = t.cjMarkChecked(),
+                                                          .action = [this] { mark(u"CHECKED"_s); },
+                                                          .glyph = TabroIcon::named(u"check"),
+                                                          .kind = TabroButtonKind::main,
+                                                          .key = u"cjMarkChecked"_s})),
+            _callButton(new TabroButton(TabroButtonParams{.label = t.cjMarkQuestion(),
+                                                          .action = [this] { mark(u"QUESTION"_s); },
+                                                          .kind = TabroButtonKind::secondary,
+                                                          .key = u"cjMarkQuestion"_s})),
+            _callButton(new TabroButton(TabroButtonParams{.label = t.cjMarkRejected(),
+                                                          .action = [this] { mark(u"REJECTED"_s); },
+                                                          .kind = TabroButtonKind::secondary,
+                                                          .key = u"cjMarkRejected"_s}))};
+        column->addWidget(wrapOf(body, buttons));
+        column->addSpacing(12);
+    }
+    const QList<QJsonObject> checks = cashChecks(op);
+    for (const QJsonObject& check : checks) {
+        const QString status = textOf(check, u"status"_s);
+        auto* entry = new QWidget(body);
+        entry->setObjectName(u"cjMark-"_s + textOf(check, u"id"_s));
+        auto* lines = new QVBoxLayout(entry);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(4);
+        auto* chip = new TabroChip(t.cjChecks().value(status).value_or(status), cashCheckTone(status));
+        QLabel* who = plainLabel(nullptr,
+                                 personShort(tillText(check, u"createdByName"_s)) + u", "_s +
+                                     dmyHm(check.value(u"createdAt").toVariant(), zone),
+                                 13, 400, th.neutrals.muted);
+        lines->addWidget(wrapOf(entry, {chip, who}, true));
+        if (const std::optional<QString> comment = tillText(check, u"comment"_s)) {
+            QLabel* said = plainLabel(entry, *comment, 14, 400, th.neutrals.text);
+            said->setWordWrap(true);
+            lines->addWidget(said);
+        }
+        column->addWidget(entry);
+        column->addSpacing(10);
+    }
+    if (checks.isEmpty())
+        column->addWidget(plainLabel(body, t.cjNoMarks(), 14, 400, th.neutrals.muted, u"cjNoMarks"_s));
+    auto* section =
+        new CardSection(CardSection::Params{.title = t.cjMarks(), .body = body, .note = t.cjMarksNote()});
+    section->setObjectName(u"cjMarks"_s);
+    return section;
+}
+
+// ---- Actions
+
+void CashJournalCard::mark(const QString& status) {
+    if (!_busy)
+        spawn(_mark(status), u"cash operation mark"_s);
+}
+
+void CashJournalCard::attach() {
+    if (!_busy)
+        spawn(_attach(), u"cash operation photo"_s);
+}
+
+void CashJournalCard::changeCategory() {
+    if (!_busy)
+        spawn(_changeCategory(), u"cash operation category"_s);
+}
+
+void CashJournalCard::version(bool edit) {
+    if (!_busy)
+        spawn(_version(edit), u"cash operation version"_s);
+}
+
+void CashJournalCard::printOrder() {
+    BusinessController* c = &controller();
+    const QString id = textOf(_params.operation, u"id"_s);
+    spawn(printCashOrder(this, *c, [c, id] { return FinanceApi(*c).cashOrder(id); }), u"cash order"_s);
+}
+
+QCoro::Task<void> CashJournalCard::_mark(QString status) {
+    return calls().runAwaited(kMark, [this, status](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QString id = textOf(_params.operation, u"id"_s);
+        BusinessController* c = &controller();
+        std::optional<QJsonObject> answer;
+        if (status == u"CHECKED") {
+            _setBusy(true);
+            auto checkCall = guard(
+                this,
+                [c, id] { return FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}); },
+                _params.refresh);
+            answer = co_await ticket.step(checkCall);
+            _setBusy(false);
+        } else {
+            const FinanceTexts& t = Strings::of(this).finance();
+            const bool reject = status == u"REJECTED";
+            auto errors = std::make_shared<FormErrors>();
+            auto comment = std::make_shared<QString>();
+            auto kept = std::make_shared<std::optional<QJsonObject>>();
+            FormDialogParams dialog{
+                .actionLabel = reject ? t.cjMarkRejected() : t.cjMarkQuestion(),
+                .actionKey = u"cjMarkSave"_s,
+                .title = reject ? t.cjRejectTitle() : t.cjQuestionTitle(),
+                .body = [errors, comment, reject](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
+                    const FinanceTexts& texts = Strings::of(context).finance();
+                    QList<QWidget*> parts;
+                    if (reject) {
+                        QLabel* note = plainLabel(nullptr, texts.cjRejectNote(), 13, 400,
+                                                  TabroTheme::of(context).neutrals.muted, u"cjRejectNote"_s);
+                        note->setWordWrap(true);
+                        parts << note;
+                    }
+                    auto* field = new QPlainTextEdit;
+                    field->setObjectName(u"cjMarkComment"_s);
+                    field->setTabChangesFocus(true);
+                    tillCommentField(field, 500, 2, 5);
+                    QObject::connect(field, &QPlainTextEdit::textChanged, field, [edit, comment, field] {
+                        edit([&] { *comment = field->toPlainText(); });
+                    });
+                    parts << new LabeledField(texts.commentRequiredField(), field)
+                          << new FormFieldError(errors, u"comment"_s);
+                    return parts;
+                },
+                .valid = [comment] { return comment->trimmed().size() >= 3; },
+                .errors = errors,
+                .refresh = _params.refresh,
+                .submit =
+                    [c, id, status, comment, kept] {
+                        return sendCheck(c, id, CashCheck{.status = status, .comment = comment->trimmed()},
+                                         kept);
+                    }};
+            auto dialogCall = formDialog(this, std::move(dialog));
+            const bool saved = co_await ticket.step(dialogCall);
+            if (saved)
+                answer = *kept;
+        }
+        if (!answer)
+            co_return;
+        if (_params.onChanged)
+            _params.onChanged(*answer);
+        showInfo(this, Strings::of(this).finance().cjMarked());
+    });
+}
+
+QCoro::Task<void> CashJournalCard::_attach() {
+    return calls().runAwaited(kAttach, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        TabroFileDialogs* dialogs = &controller().fileDialogs();
+        auto pickCall =
+            guard(this, [context = this, dialogs] { return cashPhotoPicker()(context, *dialogs); });
+        const std::optional<std::optional<CashPhotoFile>> picked = co_await ticket.step(pickCall);
+        if (!picked || !*picked)
+            co_return;
+        const CashPhotoFile file = **picked;
+        const FinanceTexts& t = Strings::of(this).finance();
+        // Refused before sending: a file past the cap, or one that is no JPEG, PNG or WebP picture.
+        if (file.bytes.size() > dishPhotoCap) {
+            showError(this, std::make_exception_ptr(UserTextException(t.cjPhotoTooBig())));
+            co_return;
+        }
+        if (!photoSignatureType(file.bytes)) {
+            showError(this, std::make_exception_ptr(UserTextException(t.cjPhotoNotAccepted())));
+            co_return;
+        }
+        BusinessController* c = &controller();
+        const QString id = textOf(_params.operation, u"id"_s);
+        _setBusy(true);
+        auto uploadCall = guard(
+            this, [c, id, file] { return FinanceApi(*c).attachCashPhoto(id, file.bytes, file.contentType); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(uploadCall);
+        _setBusy(false);
+        if (!answer)
+            co_return;
+        if (_params.onChanged)
+            _params.onChanged(*answer);
+        showInfo(this, Strings::of(this).finance().cjPhotoAttached());
+    });
+}
+
+QCoro::Task<void> CashJournalCard::_changeCategory() {
+    return calls().runAwaited(kCategory, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto categoriesCall = guard(this, [c] { return FinanceApi(*c).categories(); });
+        const std::optional<QList<QJsonObject>> all = co_await ticket.step(categoriesCall);
+        if (!all)
+            co_return;
+        QList<QJsonObject> offered;
+        for (const QJsonObject& category : *all) {
+            const QString kind = textOf(category, u"kind"_s);
+            if (category.value(u"active") != QJsonValue(false) && kind != u"REVENUE" &&
+                kind != u"CONTRA_REVENUE" && kind != u"REFUND")
+                offered.append(category);
+        }
+        const QString id = textOf(_params.operation, u"id"_s);
+        const std::optional<QString> current = tillText(_params.operation, u"categoryId"_s);
+        auto chosen = std::make_shared<std::optional<QString>>(current);
+        const CashDeskTexts& cd = Strings::of(this).cashDesk();
+        FormDialogParams dialog{
+            .actionLabel = cd.changeCategory(),
+            .actionKey = u"cjCategorySave"_s,
+            .title = cd.changeCategory(),
+            .body = [offered, chosen](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
+                const CashDeskTexts& texts = Strings::of(context).cashDesk();
+                QLabel* note = plainLabel(nullptr, texts.changeCategoryNote(), 13, 400,
+                                          TabroTheme::of(context).neutrals.muted, u"cjCategoryNote"_s);
+                note->setWordWrap(true);
+                auto* pick = new PickField(PickFieldParams{
+                    .label = texts.category(),
+                    .items = offered,
+                    .selected = *chosen,
+                    .onChanged = [edit, chosen](const QString& picked) { edit([&] { *chosen = picked; }); },
+                    .itemLabel = [](const QJsonObject& category) { return textOf(category, u"name"_s); },
+                    .key = u"cjCategory"_s});
+                return {note, pick};
+            },
+            .valid =
+                [chosen, current] {
+                    return chosen->has_value() && !chosen->value().isEmpty() && *chosen != current;
+                },
+            .submit = [c, id, chosen] { return classify(c, id, chosen->value_or(QString())); }};
+        auto dialogCall = formDialog(this, std::move(dialog));
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved || !*chosen)
+            co_return;
+        std::optional<QJsonObject> changed;
+        if (const std::optional<QString> number = tillText(_params.operation, u"number"_s)) {
+            const qint64 wanted = number->toLongLong();
+            auto reloadCall =
+                guard(this, [c, wanted] { return FinanceApi(*c).cashJournal({.number = wanted}); });
+            const std::optional<QList<QJsonObject>> found = co_await ticket.step(reloadCall);
+            for (const QJsonObject& item : found.value_or(QList<QJsonObject>{}))
+                if (textOf(item, u"id"_s) == id)
+                    changed = item;
+        }
+        if (!changed) {
+            // The category's name goes with its id, so the journal and the card do not keep showing the old
+            // one.
+            changed = _params.operation;
+            changed->insert(u"categoryId"_s, **chosen);
+            for (const QJsonObject& category : offered)
+                if (textOf(category, u"id"_s) == **chosen)
+                    changed->insert(u"categoryName"_s, category.value(u"name"));
+        }
+        if (_params.onChanged)
+            _params.onChanged(*changed);
+        showInfo(this, Strings::of(this).cashDesk().changed());
+    });
+}
+
+QCoro::Task<void> CashJournalCard::_version(bool edit) {
+    return calls().runAwaited(kVersion, [this, edit](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = textOf(_params.operation, u"id"_s);
+        _setBusy(true);
+        auto loadCall = guard(this, [c, id] { return FinanceApi(*c).financialTransaction(id); });
+        const std::optional<QJsonObject> transaction = co_await ticket.step(loadCall);
+        if (!transaction) {
+            _setBusy(false);
+            co_return;
+        }
+        auto actionCall = edit ? editMoney(this, *c, *transaction, _params.refresh)
+                               : deleteMoney(this, *c, *transaction, _params.refresh);
+        const std::optional<QJsonObject> done = co_await ticket.step(actionCall);
+        _setBusy(false);
+        if (done && _params.onReload)
+            _params.onReload();
+    });
+}

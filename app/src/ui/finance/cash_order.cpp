@@ -1,0 +1,128 @@
+#include "ui/finance/cash_order.h"
+
+#include "format/display_forms.h"
+#include "i18n/cash_desk.h"
+#include "i18n/strings.h"
+#include "ui/common/guard.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/till_common.h"
+#include "ui/reports/report_export.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kStyle = uR"(@page { size: A4; margin: 15mm; }
+body { font-family: Arial, Helvetica, sans-serif; color: #111; font-size: 12px; }
+h1 { font-size: 17px; margin: 14px 0 10px; text-align: center; }
+p { margin: 0 0 4px; }
+p.r { text-align: right; color: #555; }
+.k { color: #555; }
+table { border-collapse: collapse; width: 100%; margin: 8px 0 14px; }
+th, td { border: 1px solid #999; padding: 6px 8px; text-align: left; vertical-align: top; }
+th { width: 32%; background: #f3f3f3; }
+.s { display: flex; justify-content: space-between; border-bottom: 1px solid #999; margin-top: 22px; padding-bottom: 2px; }
+.s i { color: #777; font-size: 10px; }
+)"_s;
+
+QString valueOf(const QJsonObject& order, const QString& key) {
+    return htmlEscaped(tillText(order, key).value_or(QString()));
+}
+
+QString formName(const CashDeskTexts& t, const QJsonObject& order) {
+    const bool ko1 = order.value(u"form").toString() == u"KO1";
+    return t.forms().value(ko1 ? u"KO1"_s : u"KO2"_s).value_or(QString());
+}
+
+QString signatureLine(const CashDeskTexts& t, const QString& label, const QString& name) {
+    return u"<div class=\"s\"><span>"_s + htmlEscaped(label) + u": "_s + name + u"</span><i>"_s +
+           htmlEscaped(t.signature()) + u"</i></div>\n"_s;
+}
+
+} // namespace
+
+QString htmlEscaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        switch (ch.unicode()) {
+        case u'&':
+            out += u"&amp;"_s;
+            break;
+        case u'<':
+            out += u"&lt;"_s;
+            break;
+        case u'>':
+            out += u"&gt;"_s;
+            break;
+        case u'"':
+            out += u"&quot;"_s;
+            break;
+        case u'\'':
+            out += u"&#39;"_s;
+            break;
+        case u'/':
+            out += u"&#47;"_s;
+            break;
+        default:
+            out += ch;
+        }
+    }
+    return out;
+}
+
+QString cashOrderHtml(const CashDeskTexts& t, const QJsonObject& order) {
+    const bool ko1 = order.value(u"form").toString() == u"KO1";
+    const QString name = htmlEscaped(formName(t, order));
+    QString html = u"<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"_s + name +
+                   u"</title>\n<style>\n"_s + kStyle + u"</style>\n</head>\n<body>\n"_s;
+    html += u"<p class=\"r\">"_s + htmlEscaped(t.formCode()) + u' ' + (ko1 ? u"КО-1"_s : u"КО-2"_s) + u"</p>\n"_s;
+    QString organization = valueOf(order, u"organization"_s);
+    if (const std::optional<QString> taxId = tillText(order, u"taxId"_s))
+        organization += u", "_s + htmlEscaped(t.taxId()) + u' ' + htmlEscaped(*taxId);
+    html += u"<p>"_s + organization + u"</p>\n"_s;
+    html += u"<p class=\"k\">"_s + htmlEscaped(t.branch()) + u": "_s + valueOf(order, u"restaurantName"_s) +
+            u"</p>\n"_s;
+    html += u"<h1>"_s + name + u" № "_s + valueOf(order, u"number"_s) + u"</h1>\n<table>\n"_s;
+    const std::optional<QString> amount = tillText(order, u"amount"_s);
+    const QList<std::pair<QString, QString>> rows{
+        {t.date(), htmlEscaped(dmy(order.value(u"day").toVariant()))},
+        {ko1 ? t.receivedFrom() : t.paidTo(), valueOf(order, u"person"_s)},
+        {t.basis(), valueOf(order, u"basis"_s)},
+        {t.corresponding(), valueOf(order, u"corresponding"_s)},
+        {t.sum(), amount ? htmlEscaped(tenge(*amount)) : QString()},
+        {t.inWords(), valueOf(order, u"amountInWords"_s)},
+    };
+    for (const auto& [label, value] : rows)
+        html += u"<tr><th>"_s + htmlEscaped(label) + u"</th><td>"_s + value + u"</td></tr>\n"_s;
+    html += u"</table>\n"_s;
+    if (order.value(u"categoryChange").isObject()) {
+        const QJsonObject change = order.value(u"categoryChange").toObject();
+        const QString before = tillText(change, u"beforeName"_s).value_or(t.noCategory());
+        const QString after = tillText(change, u"afterName"_s).value_or(t.noCategory());
+        html += u"<p class=\"k\">"_s + htmlEscaped(t.changedFact(before, after)) + u"</p>\n"_s;
+    }
+    if (order.value(u"status").toString() == u"REVERSED")
+        html += u"<p class=\"k\"><b>"_s + htmlEscaped(t.reversedOrder()) + u"</b></p>\n"_s;
+    html += signatureLine(t, t.head(), valueOf(order, u"approvedByName"_s));
+    html += signatureLine(t, t.cashier(), valueOf(order, u"cashierName"_s));
+    if (!ko1)
+        html += signatureLine(t, t.received(), valueOf(order, u"person"_s));
+    html += u"</body>\n</html>\n"_s;
+    return html;
+}
+
+QCoro::Task<void> printCashOrder(QWidget* context, BusinessController& controller, CashOrderLoader loader) {
+    const QPointer<QWidget> screen(context);
+    BusinessController* c = &controller;
+    auto loadCall = guard(context, [loader] { return loader(); });
+    const std::optional<QJsonObject> order = co_await std::move(loadCall);
+    if (!order || !screen)
+        co_return;
+    const CashDeskTexts& t = Strings::of(screen).cashDesk();
+    const QString title = formName(t, *order) + u' ' + tillText(*order, u"number"_s).value_or(QString());
+    auto printCall = printHtmlPage(screen, *c, title, cashOrderHtml(t, *order));
+    co_await std::move(printCall);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The printed cash order of a till's cash operation: the incoming order (KO-1) for a cash-in,
+// the outgoing one (KO-2) for a cash-out, laid out as an A4 HTML page from what the server
+// assembled, and handed to the report kit's print path.
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QString>
+
+#include <functional>
+
+class BusinessController;
+class CashDeskTexts;
+class QWidget;
+
+// The text with "&", "<", ">", quotation marks, the apostrophe and "/" written as references,
+// so that no value of a printed page can become markup. The cash desk's printed pages share it.
+QString htmlEscaped(const QString& text);
+
+// The whole page of the order; a form other than "KO1" is laid out as KO-2.
+QString cashOrderHtml(const CashDeskTexts& texts, const QJsonObject& order);
+
+// Loads the order under the page frame, then prints it or saves it as "<form> <number> <day>.html".
+// A failed load has been shown and prints nothing.
+using CashOrderLoader = std::function<QCoro::Task<QJsonObject>()>;
+QCoro::Task<void> printCashOrder(QWidget* context, BusinessController& controller, CashOrderLoader loader);

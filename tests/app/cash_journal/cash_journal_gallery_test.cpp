@@ -1,0 +1,58 @@
+// Screenshots of the cash journal over the stand-in server's sample operations, light and
+// dark, wide (the list with a card and its photo) and narrow (the list, then a card with
+// photos, marks and a changed category) (build/<preset>/screenshots/cash_journal_*.png).
+#include "cash_journal_fixture.h"
+#include "dev_server.h"
+#include "kit_test_theme.h"
+#include "test_main.h"
+
+using namespace cj;
+
+namespace {
+// A signed-in accountant; the journal's reads answered from the stand-in's files.
+struct Sample {
+    Signed s{{"till.accept", "finance.transaction.create", "finance.adjust", "cash.operation"}};
+    std::shared_ptr<DevServer> stand =
+        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+    Sample() {
+        const FakeHandler fromStand = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
+        for (const char* path : {"/cash-operations", "/cash-operations/**", "/cash-operation-photos/**"})
+            s.server().on("GET", b + QString::fromLatin1(path), fromStand);
+    }
+    bool settled() { return allAnswered(*s.c().api().client()) && queuedWorkDone(); }
+};
+} // namespace
+
+class CashJournalGalleryTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void journal_data() { Gallery::rows(); }
+    void journal() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        {
+            Sample c;
+            auto* page = c.s.show(new CashJournalScreen(c.s.c()), {1280, 900});
+            QTRY_VERIFY(page->card());
+            page->select(u"cj-abay-1"_qs);
+            QTRY_VERIFY(page->card() && page->card()->findChild<CashPhoto*>(u"cjPhoto-cjp-1"_qs) &&
+                        page->card()->findChild<CashPhoto*>(u"cjPhoto-cjp-1"_qs)->showsImage());
+            QVERIFY(c.settled());
+            QVERIFY(gallery.shoot(c.s.window.get(), u"cash_journal_wide"_qs));
+        }
+        {
+            Sample c;
+            auto* page = c.s.show(new CashJournalScreen(c.s.c()), {600, 900});
+            QTRY_VERIFY(page->items().has_value());
+            QVERIFY(c.settled());
+            QVERIFY(gallery.shoot(c.s.window.get(), u"cash_journal_narrow"_qs));
+            page->select(u"cj-abay-4"_qs);
+            QTRY_VERIFY(page->card());
+            QVERIFY(c.settled());
+            QVERIFY(gallery.shoot(c.s.window.get(), u"cash_journal_card_narrow"_qs));
+        }
+    }
+};
+
+TABRO_TEST(CashJournalGalleryTest)
+#include "cash_journal_gallery_test.moc"

@@ -1,0 +1,388 @@
+// The cash operation card against the fake server: what it offers by status and rights, its
+// facts, the marks (the CHECKED name, the comment rule, a recorded mark, a refusal at the field),
+// the category change with and without a number, the photos (type by name, cap and signature,
+// a failed thumbnail, the large picture), the edit's failed load, and the card closed while a
+// load, an upload or a mark runs.
+#include "cash_journal_fixture.h"
+#include "test_main.h"
+#include "ui/common/photo_checks.h"
+#include "ui/finance/pick_field.h"
+
+#include "widgets/components.h"
+
+#include <QBuffer>
+#include <QPlainTextEdit>
+
+using namespace cj;
+
+namespace {
+const QStringList kAll{"till.accept", "finance.transaction.create", "finance.adjust", "cash.operation"};
+
+QByteArray pngBytes() {
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(QColor("#c0ffee"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write(bytes);
+    return path;
+}
+
+QPlainTextEdit* commentField() {
+    return qobject_cast<QPlainTextEdit*>(anywhere("cjMarkComment"));
+}
+} // namespace
+
+class CashOperationCardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // What the card offers for each status and set of rights.
+    void offers_data() {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QJsonObject>("extra");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("absent");
+        QTest::newRow("training") << kAll << QJsonObject{{"status", "TRAINING"}} << QStringList{"cjAttach"}
+                                  << QStringList{"cjMarkChecked", "cjActions", "cjCashOrder", "cjEdit"};
+        QTest::newRow("reversed expense")
+            << kAll << QJsonObject{{"status", "REVERSED"}} << QStringList{"cjCashOrder", "cjMarkChecked", "cjReversed"}
+            << QStringList{"cjChangeCategory", "cjEdit", "cjDelete"};
+        QTest::newRow("posted expense, every right")
+            << kAll << QJsonObject{} << QStringList{"cjChangeCategory", "cjEdit", "cjDelete", "cjCashOrder", "cjAttach"}
+            << QStringList{"cjReversed"};
+        QTest::newRow("posted, no adjust right")
+            << QStringList{"till.accept", "finance.transaction.create"} << QJsonObject{}
+            << QStringList{"cjChangeCategory", "cjAttach"} << QStringList{"cjEdit", "cjDelete"};
+        QTest::newRow("posted income") << kAll << QJsonObject{{"transactionType", "INCOME"}, {"direction", "IN"}}
+                                       << QStringList{"cjEdit"} << QStringList{"cjChangeCategory"};
+        QTest::newRow("reading only") << QStringList{"dds.view"} << QJsonObject{} << QStringList{"cjCashOrder"}
+                                      << QStringList{"cjMarkChecked", "cjAttach", "cjChangeCategory", "cjEdit"};
+    }
+    void offers() {
+        QFETCH(QStringList, rights);
+        QFETCH(QJsonObject, extra);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, absent);
+        Card c(rights, operation("o1", extra));
+        for (const QString& name : shown)
+            QVERIFY2(c.s.ui.shows(name), qPrintable(name));
+        for (const QString& name : absent)
+            QVERIFY2(!c.s.ui.shows(name), qPrintable(name));
+    }
+
+    // The head: the signed, struck amount of a reversal, the badges, the facts; a shift
+    // without its cashier's name shows no cashier fact; the changed category's lines.
+    void head() {
+        Card c(kAll, operation("o1", {{"status", "REVERSED"},
+                                      {"number", 31},
+                                      {"tillSession", QJsonObject{{"number", 412}}},
+                                      {"accountName", "Касса"},
+                                      {"categoryName", "Хоз"},
+                                      {"categoryChange", QJsonObject{{"afterName", "Хоз"}, {"byName", "Сарсенова Айгерим"},
+                                                                     {"at", "2026-12-19T09:00:00Z"}}}}));
+        auto* amount = c.s.ui.need<QLabel>("cjAmount");
+        QCOMPARE(amount->text(), u"\u221212\u00a0500\u00a0₸"_qs);
+        QVERIFY(amount->font().strikeOut());
+        QCOMPARE(c.s.ui.need<TabroChip>("cjNumber")->text(), u"№ 31"_qs);
+        QVERIFY(c.s.ui.shows("cjChanged"));
+        QCOMPARE(c.s.ui.text("cjFactShift"), u"Смена\u00a0№\u00a0412"_qs);
+        QVERIFY(!c.s.ui.find("cjFactCashier"));
+        QCOMPARE(c.s.ui.text("cjFactWhen"), u"19.12.2026, 11:15"_qs);
+        QCOMPARE(c.s.ui.text("cjFactAccount"), u"Касса"_qs);
+        QCOMPARE(c.s.ui.text("cjChangedFact"), u"Было: без статьи. Стало: Хоз"_qs);
+        QCOMPARE(c.s.ui.text("cjChangedBy"), u"Сменил(а) статью: Сарсенова А., 19.12.2026, 14:00"_qs);
+        QCOMPARE(c.s.ui.text("cjNoMarks"), u"Ещё не проверена"_qs);
+    }
+
+    // CHECKED goes at once under "cash-check:<id>:CHECKED:" with the status alone, its retry
+    // under the same key; the card is busy meanwhile; an already recorded mark shows as
+    // recorded and reloads the journal.
+    void checked() {
+        Card c(kAll, operation("o1"));
+        FakeHold hold;
+        c.s.server().on("POST", checksPath("o1"), FakeResponse::dropped().held(hold));
+        c.s.ui.press("cjMarkChecked");
+        QVERIFY(hold.waitForRequest());
+        QVERIFY(c.card->busy());
+        QVERIFY(!c.s.ui.enabled("cjMarkQuestion") && !c.s.ui.enabled("cjAttach") && !c.s.ui.enabled("cjEdit"));
+        QVERIFY(c.s.ui.enabled("cjCashOrder"));
+        hold.release();
+        QTRY_VERIFY(!c.card->busy());
+        QVERIFY(c.changed.isEmpty());
+        const FakeRequest sent = c.s.server().requests("POST", checksPath("o1")).last();
+        QCOMPARE(sent.json().toObject(), (QJsonObject{{"status", "CHECKED"}}));
+        QVERIFY(!sent.header("Idempotency-Key").isEmpty());
+        // The key kept for the name is the one sent.
+        QCOMPARE(awaitTask(c.s.c().api().keys()->open(u"cash-check:o1:CHECKED:"_qs)).toUtf8(),
+                 sent.header("Idempotency-Key"));
+
+        c.s.server().on("POST", checksPath("o1"),
+                        FakeResponse::json(operation("o1", {{"checks", QJsonArray{check("k1", "CHECKED")}}})));
+        c.s.ui.press("cjMarkChecked");
+        QTRY_COMPARE(c.changed.size(), 1);
+        QTRY_VERIFY(c.s.ui.find("cjMark-k1"));
+        QVERIFY(!c.s.ui.find("cjNoMarks"));
+        QCOMPARE(c.s.server().requests("POST", checksPath("o1")).last().header("Idempotency-Key"),
+                 sent.header("Idempotency-Key"));
+
+        c.s.server().queue("POST", checksPath("o1"), FakeResponse::error(409, "IDEMPOTENCY_KEY_REUSED"));
+        c.s.ui.press("cjMarkChecked");
+        QTRY_VERIFY(c.s.message() && c.s.message()->key == u"operationRecorded");
+        QCOMPARE(c.refreshed, 1);
+        QCOMPARE(c.changed.size(), 1);
+    }
+
+    // A question needs three characters after trimming; at most 500 can be typed; the trimmed
+    // comment is sent; a refusal of the comment stands under the field.
+    void questionComment() {
+        Card c(kAll, operation("o1"));
+        c.s.ui.press("cjMarkQuestion");
+        QTRY_VERIFY(commentField());
+        QVERIFY(!anywhere("cjRejectNote"));
+        commentField()->setPlainText(u"  ab  "_qs);
+        QVERIFY(!enabledAnywhere("cjMarkSave"));
+        commentField()->setPlainText(u"abc"_qs);
+        QVERIFY(enabledAnywhere("cjMarkSave"));
+        commentField()->setPlainText(QString(501, u'я'));
+        QCOMPARE(commentField()->toPlainText().size(), 500);
+        commentField()->setPlainText(u"  Где чек?  "_qs);
+        QJsonObject refusal{{"error", QJsonObject{{"code", "VALIDATION_FAILED"},
+                                                  {"message", "Проверьте поля"},
+                                                  {"details", QJsonObject{{"fields", QJsonArray{QJsonObject{
+                                                                                         {"field", "comment"},
+                                                                                         {"reasons", QJsonArray{QJsonObject{{"message", "Слишком коротко"}}}}}}}}}}}};
+        c.s.server().queue("POST", checksPath("o1"), FakeResponse::json(refusal, 422));
+        pressControl(anywhere("cjMarkSave"));
+        QTRY_VERIFY(anywhere("formFieldError-comment") || [] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                for (QLabel* label : top->findChildren<QLabel*>())
+                    if (label->isVisible() && label->text() == u"Слишком коротко")
+                        return true;
+            return false;
+        }());
+        QVERIFY(c.changed.isEmpty());
+        c.s.server().on("POST", checksPath("o1"),
+                        FakeResponse::json(operation("o1", {{"checks", QJsonArray{check("k2", "QUESTION", "Где чек?")}}})));
+        pressControl(anywhere("cjMarkSave"));
+        QTRY_COMPARE(c.changed.size(), 1);
+        const QList<FakeRequest> sent = c.s.server().requests("POST", checksPath("o1"));
+        QCOMPARE(sent.last().json().toObject(), (QJsonObject{{"status", "QUESTION"}, {"comment", "Где чек?"}}));
+        QTRY_VERIFY(!commentField());
+        QVERIFY(c.s.ui.find("cjMark-k2"));
+    }
+
+    // The rejection's dialog carries its note and sends REJECTED.
+    void rejection() {
+        Card c(kAll, operation("o1"));
+        c.s.server().on("POST", checksPath("o1"),
+                        FakeResponse::json(operation("o1", {{"checks", QJsonArray{check("k3", "REJECTED", "Нет")}}})));
+        c.s.ui.press("cjMarkRejected");
+        QTRY_VERIFY(commentField());
+        QVERIFY(anywhere("cjRejectNote"));
+        commentField()->setPlainText(u"Сумма не та"_qs);
+        pressControl(anywhere("cjMarkSave"));
+        QTRY_COMPARE(c.changed.size(), 1);
+        QCOMPARE(c.s.server().requests("POST", checksPath("o1")).last().json().toObject().value("status").toString(),
+                 u"REJECTED"_qs);
+    }
+
+    // The categories offered leave out revenue kinds and switched-off ones; the current one
+    // cannot be saved. Without a number the journal's copy takes the new id and its name; with
+    // a number the operation is read again by its number alone and replaces the copy.
+    void category_data() {
+        QTest::addColumn<bool>("numbered");
+        QTest::newRow("without a number") << false;
+        QTest::newRow("with a number") << true;
+    }
+    void category() {
+        QFETCH(bool, numbered);
+        QJsonObject op = operation("o1", {{"categoryId", "c-old"}, {"categoryName", "Старая"}});
+        if (numbered)
+            op.insert("number", 31);
+        Card c(kAll, op);
+        c.s.server().on("GET", b + "/management-categories",
+                        FakeResponse::json(list({QJsonObject{{"id", "c-rev"}, {"name", "Выручка"}, {"kind", "REVENUE"}},
+                                                 QJsonObject{{"id", "c-old"}, {"name", "Старая"}, {"kind", "OTHER_OPEX"}},
+                                                 QJsonObject{{"id", "c-off"}, {"name", "Выкл"}, {"kind", "OTHER_OPEX"},
+                                                             {"active", false}},
+                                                 QJsonObject{{"id", "c-ref"}, {"name", "Возвраты"}, {"kind", "REFUND"}},
+                                                 QJsonObject{{"id", "c-new"}, {"name", "Новая"}, {"kind", "COGS"}}})));
+        c.s.server().on("POST", b + "/financial-transactions/o1/classify", FakeResponse::json(QJsonObject{}));
+        QJsonObject reread = op;
+        reread.insert("categoryId", "c-new");
+        reread.insert("categoryName", "Новая (с сервера)");
+        c.s.server().on("GET", kOps, FakeResponse::json(list({operation("other"), reread})));
+        c.s.ui.press("cjChangeCategory");
+        QTRY_VERIFY(anywhere("cjCategory"));
+        QComboBox* combo = qobject_cast<PickField*>(anywhere("cjCategory"))->select()->combo();
+        QStringList names;
+        for (int i = 0; i < combo->count(); ++i)
+            names << combo->itemText(i);
+        QCOMPARE(names, (QStringList{"Старая", "Новая"}));
+        QVERIFY(!enabledAnywhere("cjCategorySave"));
+        pick(combo, 1);
+        QVERIFY(enabledAnywhere("cjCategorySave"));
+        pressControl(anywhere("cjCategorySave"));
+        QTRY_COMPARE(c.changed.size(), 1);
+        QCOMPARE(c.s.server().requests("POST", b + "/financial-transactions/o1/classify").last().json().toObject(),
+                 (QJsonObject{{"categoryId", "c-new"}}));
+        QCOMPARE(c.changed[0].value("categoryId").toString(), u"c-new"_qs);
+        if (numbered) {
+            const QUrlQuery q = c.s.server().requests("GET", kOps).last().query;
+            QCOMPARE(q.toString(), u"number=31"_qs);
+            QCOMPARE(c.changed[0].value("categoryName").toString(), u"Новая (с сервера)"_qs);
+        } else {
+            QCOMPARE(c.s.server().count("GET", kOps), 0);
+            QCOMPARE(c.changed[0].value("categoryName").toString(), u"Новая"_qs);
+        }
+        QTRY_COMPARE(c.s.ui.text("cjFactCategory"), c.changed[0].value("categoryName").toString());
+        QCOMPARE(c.s.message()->text, u"Статья изменена"_qs);
+    }
+
+    // The default picker through the file seam: "a.PNG" goes as image/png bytes and the
+    // answer reaches the journal; a file past the cap or one that is no picture is refused with
+    // its own message and nothing is sent.
+    void attach() {
+        Card c(kAll, operation("o1", {{"photoRequired", true}}));
+        QVERIFY(c.s.ui.shows("cjPhotoMissing"));
+        QCOMPARE(c.s.ui.text("cjPhotosNone"),
+                 u"Тип просит фото документа, а его ещё нет. Операция проведена, фото можно приложить сейчас."_qs);
+        TestFileDialogs dialogs;
+        c.s.c().setFileDialogs(&dialogs);
+        QTemporaryDir dir;
+        const QString photos = kOps + "/o1/photos";
+        c.s.server().on("GET", b + "/cash-operation-photos/p1/400", FakeResponse::text(pngBytes(), 200, "image/png"));
+        c.s.server().on("POST", photos,
+                        FakeResponse::json(operation("o1", {{"photoRequired", true},
+                                                            {"photos", QJsonArray{QJsonObject{{"id", "p1"}}}}})));
+
+        dialogs.setNextFileName(writeFile(dir, u"big.png"_qs, QByteArray("\x89PNG\r\n\x1A\n") + QByteArray(dishPhotoCap, 'x')));
+        c.s.ui.press("cjAttach");
+        QTRY_VERIFY(c.s.message() && c.s.message()->text == u"Фото больше 10 МБ. Выберите файл поменьше");
+        dialogs.setNextFileName(writeFile(dir, u"note.jpg"_qs, "just some text"));
+        c.s.ui.press("cjAttach");
+        QTRY_VERIFY(c.s.message() && c.s.message()->text == u"Это не фото документа. Выберите файл JPG, PNG или WebP");
+        dialogs.cancelNext();
+        c.s.ui.press("cjAttach");
+        QVERIFY(allAnswered(*c.s.c().api().client()));
+        QCOMPARE(c.s.server().count("POST", photos), 0);
+
+        dialogs.setNextFileName(writeFile(dir, u"a.PNG"_qs, pngBytes()));
+        c.s.ui.press("cjAttach");
+        QTRY_COMPARE(c.changed.size(), 1);
+        const FakeRequest sent = c.s.server().requests("POST", photos).last();
+        QCOMPARE(sent.header("Content-Type"), QByteArray("image/png"));
+        QCOMPARE(sent.body, pngBytes());
+        QCOMPARE(c.s.message()->text, u"Фото приложено"_qs);
+        QTRY_VERIFY(c.card->findChild<CashPhoto*>("cjPhoto-p1"));
+        QTRY_VERIFY(c.card->findChild<CashPhoto*>("cjPhoto-p1")->showsImage());
+        QVERIFY(!c.s.ui.shows("cjPhotoMissing"));
+        QCOMPARE(cashPhotoType(u"x.WEBP"_qs), u"image/webp"_qs);
+        QCOMPARE(cashPhotoType(u"x.jpeg"_qs), u"image/jpeg"_qs);
+    }
+
+    // A thumbnail that fails leaves the tile empty; a tap loads the large picture into its
+    // dialog; a rebuilt card does not load a thumbnail again; the decoding's pixel limit.
+    void photoTiles() {
+        Signed s(kAll);
+        s.server().on("GET", b + "/cash-operation-photos/p1/400", FakeResponse::error(500, "INTERNAL"));
+        s.server().on("GET", b + "/cash-operation-photos/p2/400", FakeResponse::text(pngBytes(), 200, "image/png"));
+        s.server().on("GET", b + "/cash-operation-photos/p1/1600", FakeResponse::text(pngBytes(), 200, "image/png"));
+        const QJsonObject op = operation("o1", {{"photos", QJsonArray{QJsonObject{{"id", "p1"}, {"uploadedByName", "Ким Дмитрий"},
+                                                                                  {"createdAt", "2026-12-19T06:00:00Z"}},
+                                                                      QJsonObject{{"id", "p2"}}}}});
+        auto* card = s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = op}), {900, 900});
+        QVERIFY(s.server().waitForRequest("GET", b + "/cash-operation-photos/p2/400"));
+        QTRY_VERIFY(card->findChild<CashPhoto*>("cjPhoto-p2")->showsImage());
+        QVERIFY(allAnswered(*s.c().api().client()));
+        auto* first = card->findChild<CashPhoto*>("cjPhoto-p1");
+        QVERIFY(!first->showsImage());
+        QCOMPARE(first->toolTip(), u"Ким Д., 19.12.2026, 11:00"_qs);
+        QTest::mouseClick(first, Qt::LeftButton);
+        QTRY_VERIFY(anywhere("cjPhotoLarge"));
+        QCOMPARE(s.server().count("GET", b + "/cash-operation-photos/p1/1600"), 1);
+        pressControl(anywhere("cjPhotoClose"));
+        QTRY_VERIFY(!anywhere("cjPhotoLarge"));
+
+        QJsonObject marked = op;
+        marked.insert("checks", QJsonArray{check("k1", "CHECKED")});
+        card->setOperation(marked);
+        QTRY_VERIFY(card->findChild<CashPhoto*>("cjPhoto-p2") && card->findChild<CashPhoto*>("cjPhoto-p2")->showsImage());
+        QVERIFY(allAnswered(*s.c().api().client()));
+        QCOMPARE(s.server().count("GET", b + "/cash-operation-photos/p2/400"), 1);
+
+        // A picture is decoded only when its header claims no more pixels than the limit.
+        QVERIFY(!decodePhoto(pngBytes(), 40 * 30).isNull());
+        QVERIFY(decodePhoto(pngBytes(), 40 * 30 - 1).isNull());
+        QVERIFY(decodePhoto("not a picture").isNull());
+    }
+
+    // A failed load of the money operation leaves the card as it was, not busy, the journal not
+    // reloaded.
+    void editLoadFails() {
+        Card c(kAll, operation("o1"));
+        c.s.server().on("GET", b + "/financial-transactions/o1", FakeResponse::error(404, "NOT_FOUND", "Нет такой"));
+        c.s.ui.press("cjEdit");
+        QTRY_VERIFY(c.s.message() && c.s.message()->tone == PageMessage::Tone::error);
+        QTRY_VERIFY(!c.card->busy());
+        QCOMPARE(c.reloads, 0);
+        QVERIFY(c.s.ui.enabled("cjEdit"));
+    }
+
+    // The card closed while a thumbnail loads, a photo uploads or a mark is sent: the late
+    // answers touch nothing.
+    void closedMidCall_data() {
+        QTest::addColumn<QString>("call");
+        QTest::newRow("thumbnail") << "thumbnail";
+        QTest::newRow("upload") << "upload";
+        QTest::newRow("mark") << "mark";
+        QTest::newRow("question") << "question";
+    }
+    void closedMidCall() {
+        QFETCH(QString, call);
+        Signed s(kAll);
+        FakeHold hold;
+        const QJsonObject answer = operation("o1", {{"checks", QJsonArray{check("k1", "CHECKED")}}});
+        s.server().on("GET", b + "/cash-operation-photos/p1/400",
+                      call == u"thumbnail" ? FakeResponse::text(pngBytes(), 200, "image/png").held(hold)
+                                           : FakeResponse::text(pngBytes(), 200, "image/png"));
+        s.server().on("POST", kOps + "/o1/photos", FakeResponse::json(answer).held(hold));
+        s.server().on("POST", checksPath("o1"), FakeResponse::json(answer).held(hold));
+        TestFileDialogs dialogs;
+        s.c().setFileDialogs(&dialogs);
+        QTemporaryDir dir;
+        int changed = 0;
+        QPointer<CashJournalCard> card = s.show(new CashJournalCard(
+            s.c(), CashJournalCardParams{.operation = operation("o1", {{"photos", QJsonArray{QJsonObject{{"id", "p1"}}}}}),
+                                         .onChanged = [&changed](const QJsonObject&) { ++changed; }}));
+        if (call == u"upload") {
+            dialogs.setNextFileName(writeFile(dir, u"a.png"_qs, pngBytes()));
+            s.ui.press("cjAttach");
+        } else if (call == u"mark") {
+            s.ui.press("cjMarkChecked");
+        } else if (call == u"question") {
+            s.ui.press("cjMarkQuestion");
+            QTRY_VERIFY(commentField());
+            commentField()->setPlainText(u"Где чек?"_qs);
+            pressControl(anywhere("cjMarkSave"));
+        }
+        QVERIFY(hold.waitForRequest());
+        delete card.data();
+        hold.release();
+        QVERIFY(allAnswered(*s.c().api().client()));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(changed, 0);
+    }
+};
+
+TABRO_TEST(CashOperationCardTest)
+#include "cash_operation_card_test.moc"
