@@ -79,6 +79,13 @@ BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController&
 BusinessApp::~BusinessApp() {
     if (_controller.themeController() == _themeController.data())
         _controller.setThemeController(nullptr);
+    // The process-wide hooks read this controller: they must not outlive it.
+    if (&appStrings() == &_controller.strings()) {
+        static const Strings fallback;
+        setAppStrings(fallback);
+    }
+    chosenBranchZone() = nullptr;
+    BranchClock::networkZone() = nullptr;
 }
 
 void BusinessApp::setSystemDark(bool dark) {

@@ -16,6 +16,8 @@
 #include "log_capture.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/chosen_branch_zone.h"
 #include "update/app_version.h"
 #include "update/update_bar.h"
 
@@ -116,6 +118,19 @@ private Q_SLOTS:
         Start start(std::make_shared<MemoryStore>());
         QCOMPARE(start.controller().api().baseUrl(), QStringLiteral("http://127.0.0.1:3000/api/v1"));
         QCOMPARE(start.app().screen(), BusinessApp::Screen::login);
+    }
+
+    // The process-wide hooks read the program's controller: none outlives it.
+    void theProgramLeavesNoHooksBehind() {
+        {
+            Start start(std::make_shared<MemoryStore>(), QStringLiteral("kk"));
+            QCOMPARE(&appStrings(), &start.controller().strings());
+            QVERIFY(bool(chosenBranchZone()));
+            QVERIFY(bool(BranchClock::networkZone()));
+        }
+        QVERIFY(!chosenBranchZone());
+        QVERIFY(!BranchClock::networkZone());
+        QCOMPARE(appStrings().appTitle(), Strings().appTitle());
     }
 
     void aSavedAddressIsUsedAsItStands() {
