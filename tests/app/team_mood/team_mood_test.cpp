@@ -152,8 +152,11 @@ private Q_SLOTS:
         QVERIFY(settings.waitForRequest());
         QVERIFY(x.shows(u"moodLoading"_s));
         mood.release();
-        QVERIFY(allAnswered(*x.c().api().client()));
+        // The results came; the tab still waits for the settings.
+        QTRY_COMPARE(x.c().api().client()->inFlight(), 1);
+        QVERIFY(queuedWorkDone());
         QVERIFY(!x.tab->data());
+        QVERIFY(x.shows(u"moodLoading"_s));
         settings.release();
         QTRY_VERIFY(x.tab->data());
         QVERIFY(x.shows(u"moodBody"_s));
@@ -206,7 +209,7 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*x.c().api().client()));
         QCOMPARE(x.tab->period(), u"quarter"_s);
         QCOMPARE(x.tab->data()->value(u"total"_s).toObject().value(u"average"_s).toDouble(), 3.33);
-        QCOMPARE(labelsWith(x.window.get(), u"3,3"_s), 1);
+        QCOMPARE(x.need(u"moodAverageValue"_s)->accessibleName(), u"3,3"_s);
     }
 
     // One key goes; both switches wait meanwhile; afterwards both answers are asked again.
@@ -272,10 +275,11 @@ private Q_SLOTS:
         moodRoutes(x.server());
         x.open();
         QWidget* root = x.window.get();
-        QCOMPARE(labelsWith(root, u"3,9"_s), 1);       // the average tile
+        QCOMPARE(x.need(u"moodAverageValue"_s)->accessibleName(), u"3,9"_s);
+        QCOMPARE(x.need(u"moodAnswersValue"_s)->accessibleName(), u"214"_s);
         QCOMPARE(labelsWith(root, u"раньше 4,0"_s), 1);
         QCOMPARE(labelsWith(root, u"раньше 198"_s), 1);
-        QCOMPARE(labelsWith(root, u"12,6 %"_s), 1);
+        QCOMPARE(x.need(u"moodHardValue"_s)->accessibleName(), u"12,6 %"_s);
         QCOMPARE(labelsWith(root, u"По неделям"_s), 1);
         QCOMPARE(x.need(u"moodSeries"_s)->findChildren<_Bar*>().size(), 2);
         const auto* branches = x.need<ReportTable>(u"moodBranches"_s);

@@ -154,7 +154,9 @@ _Bar::_Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidg
                answersText(texts, point.value(u"answers"_s)) + u" · "_s +
                texts.hardLower(report::percent(point.value(u"hardPct"_s)));
     setAccessibleName(_label + u' ' + _summary);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 QColor _Bar::barColor() const {
@@ -297,17 +299,22 @@ void TeamMoodTab::retranslate() {
     _choice->setParams({.segments = std::move(segments),
                         .selected = _period,
                         .onChanged = [this](const QVariant& value) { setPeriod(value.toString()); }});
-    const Range range = _range(_period);
-    _rangeNote->setText(t.moodRangeNote(t.moodRange(range.from, range.to)));
+    _showRange();
     if (_data || _error)
         _rebuild();
+}
+
+void TeamMoodTab::_showRange() {
+    const StaffTexts& t = Strings::of(this).staff();
+    const Range range = _range(_period);
+    _rangeNote->setText(t.moodRangeNote(t.moodRange(range.from, range.to)));
 }
 
 void TeamMoodTab::_load() {
     _data.reset();
     _error.reset();
     const Range range = _range(_period);
-    _rangeNote->setText(Strings::of(this).staff().moodRangeNote(Strings::of(this).staff().moodRange(range.from, range.to)));
+    _showRange();
     _rebuild();
     BusinessController* c = &controller();
     calls().run(kLoad, [this, c, range](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -472,15 +479,18 @@ QWidget* TeamMoodTab::_body() {
     // Figure tiles.
     auto* averageTile = new TabroMetricCard({.label = t.averageOf5(),
                                              .value = moodAverage(total.value(u"average"_s), t),
-                                             .note = t.before(moodAverage(previous.value(u"average"_s), t))});
+                                             .note = t.before(moodAverage(previous.value(u"average"_s), t)),
+                                             .valueKey = u"moodAverageValue"_s});
     averageTile->setObjectName(u"moodAverage"_s);
     auto* answersTile = new TabroMetricCard({.label = t.answers(),
                                              .value = grouped(countOf(total.value(u"answers"_s))),
-                                             .note = t.before(grouped(countOf(previous.value(u"answers"_s))))});
+                                             .note = t.before(grouped(countOf(previous.value(u"answers"_s)))),
+                                             .valueKey = u"moodAnswersValue"_s});
     answersTile->setObjectName(u"moodAnswers"_s);
     auto* hardTile = new TabroMetricCard({.label = t.hardShare(),
                                           .value = report::percent(total.value(u"hardPct"_s), &s.reports()),
-                                          .note = t.shareOfAnswers()});
+                                          .note = t.shareOfAnswers(),
+                                          .valueKey = u"moodHardValue"_s});
     hardTile->setObjectName(u"moodHard"_s);
     column->addWidget(new ReportTiles({averageTile, answersTile, hardTile}));
     column->addWidget(gap(20));

@@ -117,6 +117,7 @@ protected:
 
 private:
     void _rebuild();
+    void _showRange();
     QWidget* _body();
     QWidget* _settingsCard();
     void _applySettings();
