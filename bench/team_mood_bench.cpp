@@ -90,6 +90,9 @@ double msSince(std::chrono::steady_clock::time_point start) {
 
 std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
+// Frames of one scroll end to end: the tab's page is taller than the plain list of comments
+// alone (its body stands above them, and its rows are two-line), so a frame is told apart too.
+std::map<std::string, int> gFrames;
 
 void BM_TeamMood(benchmark::State& state) {
     staffNow() = [] { return QDateTime(QDate(2026, 3, 7), QTime(12, 0)); };
@@ -113,7 +116,7 @@ void BM_TeamMood(benchmark::State& state) {
         while (area->verticalScrollBar()->maximum() == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
         const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        gFrames["tab"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
         benchmark::DoNotOptimize(tab->commentList());
     }
@@ -152,7 +155,7 @@ void BM_PlainList(benchmark::State& state) {
         benchPaintFrame(&list);
         open += msSince(start);
         const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+        gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
         scroll += msSince(scrolled);
     }
     keepLeast(gOpen, "plainList", open / double(state.iterations()));
@@ -170,5 +173,9 @@ int main(int argc, char** argv) {
         benchVerdict("team mood, the answer to the first painted frame", gOpen["tab"], gOpen["plainList"],
                      kBenchLimit);
         benchVerdict("team mood, scrolling end to end", gScroll["tab"], gScroll["plainList"], kBenchScrollLimit);
+        const double ours = gScroll["tab"] / std::max(1, gFrames["tab"]);
+        const double plain = gScroll["plainList"] / std::max(1, gFrames["plainList"]);
+        std::printf("team mood, one scrolled frame: ours %.3f ms (%d frames), plain %.3f ms (%d frames), ratio %.2f\n",
+                    ours, gFrames["tab"], plain, gFrames["plainList"], plain > 0 ? ours / plain : 0.0);
     });
 }
