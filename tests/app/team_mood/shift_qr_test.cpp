@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(x.requests("POST", u"/devices/p1/deactivate"_s).first().json().toObject(),
                  (QJsonObject{{"reason", "Планшет украли"}}));
         QTRY_VERIFY(!x.find(u"point-p1"_s));
-        QVERIFY(x.shows(u"point-p2"_s));
+        QTRY_VERIFY(x.shows(u"point-p2"_s));
     }
 
     void cancellingDoesNothing() {
@@ -215,7 +215,7 @@ private Q_SLOTS:
         QCOMPARE(x.requests("GET", u"/devices"_s).size(), 0);
         pressControl(visibleNamed(u"loadRetry"_s));
         QTRY_VERIFY(x.page->points());
-        QVERIFY(x.shows(u"point-p1"_s));
+        QTRY_VERIFY(x.shows(u"point-p1"_s));
         // The points' own frame takes a failure of theirs in the same way.
         QrPage y;
         qrRoutes(y.server(), qrSettings(), twoPoints());

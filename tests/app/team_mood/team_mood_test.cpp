@@ -159,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(x.shows(u"moodLoading"_s));
         settings.release();
         QTRY_VERIFY(x.tab->data());
-        QVERIFY(x.shows(u"moodBody"_s));
+        QTRY_VERIFY(x.shows(u"moodBody"_s));
         QCOMPARE(x.text(u"moodRange"_s).left(22), u"С 8 февраля по 7 марта"_s);
     }
 

@@ -69,6 +69,12 @@ void ShiftQrTab::retranslate() {
     _rebuild();
 }
 
+void ShiftQrTab::restyle() {
+    // Not while a frame waits for its retry: making the page again would drop it.
+    if (_settings && (_points || !controller().canManageDevices()))
+        _rebuild();
+}
+
 void ShiftQrTab::_load() {
     BusinessController* c = &controller();
     calls().run(kLoad, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {

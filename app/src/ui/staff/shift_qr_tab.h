@@ -40,6 +40,8 @@ Q_SIGNALS:
 protected:
     void showEvent(QShowEvent* event) override;
     void retranslate() override;
+    // The labels take the theme's colours when made: a theme change makes the page again.
+    void restyle() override;
 
 private:
     void _rebuild();
@@ -51,6 +53,6 @@ private:
     std::optional<QJsonObject> _settings;
     std::optional<QList<QJsonObject>> _points;
     bool _started = false;
-    QVBoxLayout* _root;
+    QVBoxLayout* _root = nullptr;
     QPointer<QWidget> _content;
 };

@@ -304,6 +304,13 @@ void TeamMoodTab::retranslate() {
         _rebuild();
 }
 
+void TeamMoodTab::restyle() {
+    if (_rangeNote)
+        tabroStyleLabel(_rangeNote, 13, 400, theme().neutrals.muted);
+    if (_data || _error)
+        _rebuild();
+}
+
 void TeamMoodTab::_showRange() {
     const StaffTexts& t = Strings::of(this).staff();
     const Range range = _range(_period);

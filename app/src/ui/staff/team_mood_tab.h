@@ -111,6 +111,8 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    // The page's labels take the theme's colours when made: a theme change makes them again.
+    void restyle() override;
     void apply() override;
     void showEvent(QShowEvent* event) override;
     void showFailure(const QString& key) override;
@@ -130,10 +132,10 @@ private:
     bool _saving = false;
     bool _started = false;
 
-    ReportPage* _page;
-    TabroSegmented* _choice;
-    QLabel* _rangeNote;
-    QVBoxLayout* _holder;
+    ReportPage* _page = nullptr;
+    TabroSegmented* _choice = nullptr;
+    QLabel* _rangeNote = nullptr;
+    QVBoxLayout* _holder = nullptr;
     QPointer<QWidget> _shown;
     QPointer<TabroSwitchRow> _enabledSwitch;
     QPointer<TabroSwitchRow> _namesSwitch;
