@@ -29,7 +29,6 @@ const QString kEmployees = u"Сотрудники"_s;
 const QString kPayRules = u"Правила оплаты"_s;
 const QString kSettlements = u"Расчёты"_s;
 const QString kChecklists = u"Чек-листы"_s;
-const QString kMood = u"Настроение"_s;
 
 struct Section {
     std::unique_ptr<ControllerFixture> f;
@@ -132,10 +131,11 @@ private Q_SLOTS:
         for (auto* label : s.window.findChildren<StandInPage*>())
             shown << label->title();
         shown.sort();
-        // The employees, the pay rules tab and the timesheet are pages of their own.
-        QStringList expected{kSettlements, kChecklists, kMood};
+        // The employees, the pay rules tab, the timesheet and team mood are pages of their own.
+        QStringList expected{kSettlements, kChecklists};
         expected.sort();
         QCOMPARE(shown, expected);
+        QVERIFY(s.window.findChild<TeamMoodTab*>());
         QVERIFY(s.window.findChild<PayRulesTab*>());
         QVERIFY(s.window.findChild<TimesheetTab*>());
         QVERIFY(s.window.findChild<StaffTab*>());

@@ -81,6 +81,8 @@ QWidget* StaffScreen::_page(const QString& key) {
         content = new TimesheetTab(controller());
     else if (key == u"employees")
         content = new StaffTab(controller());
+    else if (key == u"mood")
+        content = new TeamMoodTab(controller());
     else
         content = new StandInPage(_title(key));
     auto* page = new TabPage(content);

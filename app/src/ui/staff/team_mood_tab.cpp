@@ -1,13 +1,90 @@
 #include "ui/staff/team_mood_tab.h"
 
+#include "api/api_exception.h"
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/reports.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
+#include "state/team_mood_api.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/guard.h"
+#include "ui/common/value_texts.h"
+#include "ui/reports/report_cells.h"
+#include "ui/reports/report_page.h"
+#include "ui/staff/staff_time.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/painted_list.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
 
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QVariant>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
-// Kept on the controller itself, so that each controller has its own mark.
+
+// Kept on the controller itself, so that each controller has its own mark and it goes with it.
 constexpr const char* kMoodRequest = "teamMoodRequest";
+
+const QString kLoad = u"load"_s;
+const QString kSave = u"save"_s;
+
+// A plain decimal as the server writes it: digits, an optional point and fraction.
+std::optional<QString> decimalOf(const QJsonValue& value) {
+    const std::optional<QString> text = report::valueText(value);
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(uR"(-?\d+(\.\d+)?)"_s));
+    if (!text || !plain.match(*text).hasMatch())
+        return std::nullopt;
+    return text;
+}
+
+qint64 countOf(const QJsonValue& value) {
+    return value.isDouble() ? value.toInteger() : 0;
+}
+
+QString answersText(const StaffTexts& t, const QJsonValue& answers) {
+    const qint64 n = countOf(answers);
+    return t.answersN(grouped(n), int(std::clamp<qint64>(n, 0, 1'000'000'000)));
+}
+
+QLabel* greyNote(const QString& text, const QString& key = {}) {
+    return tabroPlainLabel(text, 13, 400, TabroTheme::of().neutrals.muted, key);
+}
+
+// Caps a child's width and keeps it at the start of its row.
+QWidget* atMost(QWidget* child, int width) {
+    child->setMaximumWidth(width);
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(child, 1);
+    row->addStretch(0);
+    return box;
+}
+
+QWidget* gap(int height) {
+    auto* spacer = new QWidget;
+    spacer->setFixedHeight(height);
+    return spacer;
+}
+
 } // namespace
+
+// ---- The request mark ------------------------------------------------------------------------
 
 bool requestTeamMood(BusinessController& controller) {
     controller.setProperty(kMoodRequest, true);
@@ -18,4 +95,513 @@ bool takeTeamMoodRequest(BusinessController& controller) {
     const bool requested = controller.property(kMoodRequest).toBool();
     controller.setProperty(kMoodRequest, QVariant());
     return requested;
+}
+
+// ---- Figures ---------------------------------------------------------------------------------
+
+QString moodAverage(const QJsonValue& average, const StaffTexts& texts) {
+    const std::optional<QString> decimal = decimalOf(average);
+    if (!decimal)
+        return texts.none();
+    // The reports' percentage rounds the text itself, half up on the second fraction digit.
+    QString text = report::percent(QJsonValue(*decimal));
+    if (text.endsWith(u'%'))
+        text.chop(1);
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    if (!text.contains(u','))
+        text += u",0"_s;
+    return text;
+}
+
+int moodLevel(const QJsonValue& average) {
+    // Hundredths from the digits themselves: a number the server wrote as 3.00 reads "3" here,
+    // so the fraction is padded to two digits rather than the point simply dropped.
+    const std::optional<QString> decimal = decimalOf(average);
+    if (!decimal)
+        return 0;
+    QString text = *decimal;
+    const bool negative = text.startsWith(u'-');
+    if (negative)
+        text.remove(0, 1);
+    const qsizetype point = text.indexOf(u'.');
+    const QString whole = point < 0 ? text : text.left(point);
+    const QString fraction = (point < 0 ? QString() : text.mid(point + 1)).leftJustified(2, u'0', true);
+    bool ok = false;
+    const qint64 level = QString(whole + fraction).toLongLong(&ok);
+    if (!ok || negative)
+        return 0;
+    return int(std::min<qint64>(level, 100000));
+}
+
+// ---- One bar of the series -------------------------------------------------------------------
+
+namespace {
+constexpr int kBarHeight = 14;
+constexpr int kLineHeight = 18;
+constexpr int kSummaryWidth = 230;
+} // namespace
+
+_Bar::_Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidget* parent)
+    : TabroControl(parent), _level(moodLevel(point.value(u"average"_s))), _weekly(weekly) {
+    const QJsonValue period = point.value(u"period"_s);
+    const QDate day = QDate::fromString(period.toString().left(10), Qt::ISODate);
+    if (weekly && day.isValid())
+        _label = texts.weekFrom(day);
+    else
+        _label = dmy(period.toVariant()).left(5);
+    _summary = moodAverage(point.value(u"average"_s), texts) + u" · "_s +
+               answersText(texts, point.value(u"answers"_s)) + u" · "_s +
+               texts.hardLower(report::percent(point.value(u"hardPct"_s)));
+    setAccessibleName(_label + u' ' + _summary);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QColor _Bar::barColor() const {
+    const TabroTheme& t = theme();
+    return attention() ? t.attention.foreground : t.palette.color;
+}
+
+_Bar::Lines _Bar::_lines(int width) const {
+    Lines lines;
+    const QFontMetrics metrics(tabroFont(13));
+    if (wideAt(width)) {
+        const int labelWidth = _weekly ? 120 : 64;
+        const int barLeft = labelWidth;
+        const int barWidth = std::max(0, width - labelWidth - 12 - kSummaryWidth);
+        lines.height = std::max(kLineHeight, kBarHeight) + 6;
+        const int middle = lines.height / 2;
+        lines.label = QRect(0, middle - kLineHeight / 2, labelWidth, kLineHeight);
+        lines.track = QRect(barLeft, middle - kBarHeight / 2, barWidth, kBarHeight);
+        lines.summary = QRect(width - kSummaryWidth, middle - kLineHeight / 2, kSummaryWidth, kLineHeight);
+        return lines;
+    }
+    // Narrow: label and summary side by side, the summary on its own line when both do not fit.
+    const int labelWidth = metrics.horizontalAdvance(_label) + 1;
+    const int summaryWidth = metrics.horizontalAdvance(_summary) + 1;
+    lines.label = QRect(0, 0, std::min(labelWidth, width), kLineHeight);
+    int top = 0;
+    if (labelWidth + 10 + summaryWidth <= width) {
+        lines.summary = QRect(labelWidth + 10, 0, summaryWidth, kLineHeight);
+    } else {
+        top = kLineHeight + 2;
+        lines.summary = QRect(0, top, width, kLineHeight);
+    }
+    lines.track = QRect(0, top + kLineHeight + 4, width, kBarHeight);
+    lines.height = lines.track.bottom() + 1 + 4;
+    return lines;
+}
+
+QRect _Bar::track(int width) const {
+    return _lines(width).track;
+}
+
+QRect _Bar::filled(int width) const {
+    const QRect whole = track(width);
+    const int length = int(qint64(whole.width()) * std::clamp(_level, 0, 500) / 500);
+    return QRect(whole.left(), whole.top(), length, whole.height());
+}
+
+int _Bar::heightForWidth(int width) const {
+    return _lines(width).height;
+}
+
+QSize _Bar::sizeHint() const {
+    return {600, heightForWidth(600)};
+}
+
+QSize _Bar::minimumSizeHint() const {
+    return {120, heightForWidth(120)};
+}
+
+void _Bar::paintEvent(QPaintEvent*) {
+    const TabroTheme& t = theme();
+    const Lines lines = _lines(width());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(tabroFont(13));
+    p.setPen(t.neutrals.muted);
+    p.drawText(lines.label, Qt::AlignLeft | Qt::AlignVCenter, _label);
+    p.setPen(t.neutrals.text);
+    const Qt::Alignment summaryAlign = wideAt(width()) ? Qt::AlignRight : Qt::AlignLeft;
+    p.drawText(lines.summary, summaryAlign | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(_summary, Qt::ElideRight, lines.summary.width()));
+    p.setPen(Qt::NoPen);
+    p.setBrush(t.neutrals.divider);
+    p.drawRoundedRect(lines.track, 7, 7);
+    const QRect bar = filled(width());
+    if (bar.width() > 0) {
+        p.setBrush(barColor());
+        p.drawRoundedRect(bar, 7, 7);
+    }
+}
+
+// ---- The tab ---------------------------------------------------------------------------------
+
+TeamMoodTab::Range TeamMoodTab::_range(const QString& period) {
+    const QDate today = staffNow()().toLocalTime().date();
+    if (period == u"week")
+        return {today.addDays(-6), today, u"day"_s};
+    if (period == u"quarter")
+        return {today.addDays(-90), today, u"week"_s};
+    return {today.addDays(-27), today, u"week"_s};
+}
+
+TeamMoodTab::TeamMoodTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"teamMoodTab"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    _choice = new TabroSegmented({});
+    _choice->setObjectName(u"moodPeriod"_s);
+    _rangeNote = greyNote(QString(), u"moodRange"_s);
+    auto* holder = new QWidget;
+    _holder = new QVBoxLayout(holder);
+    _holder->setContentsMargins(0, 0, 0, 0);
+    _holder->setSpacing(0);
+    _page = new ReportPage({.children = {atMost(_choice, 520), gap(8), _rangeNote, gap(12), holder},
+                            .onRefresh = [this] { _load(); },
+                            .listKey = u"teamMood"_s});
+    layout->addWidget(_page);
+    retranslate();
+    apply();
+}
+
+TeamMoodTab::~TeamMoodTab() = default;
+
+TabroRowList* TeamMoodTab::commentList() const {
+    return _comments.data();
+}
+
+void TeamMoodTab::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_started)
+        return;
+    _started = true;
+    _load();
+}
+
+void TeamMoodTab::setPeriod(const QString& period) {
+    if (period == _period)
+        return;
+    _period = period;
+    retranslate();
+    _load();
+}
+
+void TeamMoodTab::retranslate() {
+    const StaffTexts& t = Strings::of(this).staff();
+    std::vector<TabroSegment> segments;
+    for (const QString& code : {u"week"_s, u"month"_s, u"quarter"_s})
+        segments.push_back({.value = code, .label = t.moodPeriod(code), .key = u"moodPeriod-"_s + code});
+    _choice->setParams({.segments = std::move(segments),
+                        .selected = _period,
+                        .onChanged = [this](const QVariant& value) { setPeriod(value.toString()); }});
+    _showRange();
+    if (_data || _error)
+        _rebuild();
+}
+
+void TeamMoodTab::restyle() {
+    if (_rangeNote)
+        tabroStyleLabel(_rangeNote, 13, 400, theme().neutrals.muted);
+    if (_data || _error)
+        _rebuild();
+}
+
+void TeamMoodTab::_showRange() {
+    const StaffTexts& t = Strings::of(this).staff();
+    const Range range = _range(_period);
+    _rangeNote->setText(t.moodRangeNote(t.moodRange(range.from, range.to)));
+}
+
+void TeamMoodTab::_load() {
+    _data.reset();
+    _error.reset();
+    const Range range = _range(_period);
+    _showRange();
+    _rebuild();
+    BusinessController* c = &controller();
+    calls().run(kLoad, [this, c, range](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // Both are asked before either is awaited.
+        auto moodCall = TeamMoodApi(*c).teamMood(range.from, range.to, range.by);
+        auto settingsCall = TeamMoodApi(*c).teamMoodSettings();
+        std::exception_ptr failure;
+        std::optional<QJsonObject> mood;
+        std::optional<QJsonObject> settings;
+        try {
+            mood = co_await ticket.step(moodCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        try {
+            settings = co_await ticket.step(settingsCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+        if (failure) {
+            _error = errorMessage(failure, Strings::of(this));
+        } else {
+            _data = *mood;
+            _settings = *settings;
+        }
+        _rebuild();
+        Q_EMIT loaded();
+    });
+}
+
+void TeamMoodTab::_set(const QString& key, bool value) {
+    if (_saving)
+        return;
+    _saving = true;
+    _applySettings();
+    BusinessController* c = &controller();
+    const QJsonObject changes{{key, value}};
+    calls().run(kSave, [this, c, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = guard(this, [c, changes] { return TeamMoodApi(*c).saveTeamMoodSettings(changes); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        _saving = false;
+        if (!saved) {
+            _applySettings();
+            co_return;
+        }
+        _settings = *saved;
+        _applySettings();
+        _load();
+    });
+}
+
+void TeamMoodTab::showFailure(const QString& key) {
+    // A load's failure has its notice under the period choice.
+    if (key == kLoad)
+        return;
+    AppScreen::showFailure(key);
+}
+
+void TeamMoodTab::apply() {}
+
+void TeamMoodTab::_rebuild() {
+    if (_shown) {
+        _holder->removeWidget(_shown);
+        tabroDropLater(_shown);
+    }
+    _enabledSwitch.clear();
+    _namesSwitch.clear();
+    _ownerNote.clear();
+    _comments.clear();
+    QWidget* shown = nullptr;
+    if (_error) {
+        shown = new TabroNotice({.tone = TabroStatus::problem,
+                                 .title = Strings::of(this).common().loadFailed(),
+                                 .text = *_error,
+                                 .key = u"moodError"_s});
+    } else if (!_data) {
+        shown = new QWidget;
+        shown->setObjectName(u"moodLoading"_s);
+        auto* box = new QVBoxLayout(shown);
+        box->setContentsMargins(40, 40, 40, 40);
+        box->addWidget(new TabroSpinner(36), 0, Qt::AlignHCenter);
+    } else {
+        shown = _body();
+    }
+    _shown = shown;
+    _holder->addWidget(shown);
+}
+
+QWidget* TeamMoodTab::_settingsCard() {
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    _enabledSwitch = new TabroSwitchRow({});
+    _enabledSwitch->setObjectName(u"moodEnabled"_s);
+    _namesSwitch = new TabroSwitchRow({});
+    _namesSwitch->setObjectName(u"moodNames"_s);
+    _ownerNote = greyNote(Strings::of(this).staff().ownerChanges(), u"ownerChanges"_s);
+    column->addWidget(_enabledSwitch);
+    column->addWidget(_namesSwitch);
+    column->addWidget(_ownerNote);
+    _applySettings();
+    auto* panel = new TabroPanel({.title = QString(), .child = content});
+    panel->setObjectName(u"moodSettings"_s);
+    return atMost(panel, 680);
+}
+
+void TeamMoodTab::_applySettings() {
+    if (!_enabledSwitch || !_namesSwitch)
+        return;
+    const StaffTexts& t = Strings::of(this).staff();
+    const QJsonObject settings = _settings.value_or(QJsonObject());
+    const bool canManage = settings.value(u"canManage"_s) == QJsonValue(true);
+    const bool enabled = settings.value(u"enabled"_s) == QJsonValue(true);
+    const bool showNames = settings.value(u"showNames"_s) == QJsonValue(true);
+    const bool active = canManage && !_saving;
+    _enabledSwitch->setParams(
+        {.title = t.askMood(),
+         .note = enabled ? t.moodOnNote() : t.moodOffNote(),
+         .value = enabled,
+         .onChanged = active ? std::function<void(bool)>([this](bool on) { _set(u"enabled"_s, on); }) : nullptr});
+    _namesSwitch->setParams(
+        {.title = t.showNames(),
+         .note = t.showNamesNote(),
+         .value = showNames,
+         .onChanged = active ? std::function<void(bool)>([this](bool on) { _set(u"showNames"_s, on); }) : nullptr});
+    _ownerNote->setVisible(!canManage);
+}
+
+QString TeamMoodTab::_trend(const QJsonObject& branch) const {
+    const StaffTexts& t = Strings::of(this).staff();
+    const QJsonArray series = branch.value(u"series"_s).toArray();
+    if (series.size() < 2)
+        return t.fewData();
+    return t.trend(moodAverage(series.first().toObject().value(u"average"_s), t),
+                   moodAverage(series.last().toObject().value(u"average"_s), t));
+}
+
+QWidget* TeamMoodTab::_body() {
+    const Strings& s = Strings::of(this);
+    const StaffTexts& t = s.staff();
+    const TabroTheme& theme = TabroTheme::of(this);
+    const QJsonObject& data = *_data;
+    const QJsonObject total = data.value(u"total"_s).toObject();
+    const QJsonObject previous = data.value(u"previous"_s).toObject();
+    const bool weekly = data.value(u"by"_s).toString() == u"week";
+
+    auto* body = new QWidget;
+    body->setObjectName(u"moodBody"_s);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    column->addWidget(_settingsCard());
+    column->addWidget(gap(16));
+
+    // Figure tiles.
+    auto* averageTile = new TabroMetricCard({.label = t.averageOf5(),
+                                             .value = moodAverage(total.value(u"average"_s), t),
+                                             .note = t.before(moodAverage(previous.value(u"average"_s), t)),
+                                             .valueKey = u"moodAverageValue"_s});
+    averageTile->setObjectName(u"moodAverage"_s);
+    auto* answersTile = new TabroMetricCard({.label = t.answers(),
+                                             .value = grouped(countOf(total.value(u"answers"_s))),
+                                             .note = t.before(grouped(countOf(previous.value(u"answers"_s)))),
+                                             .valueKey = u"moodAnswersValue"_s});
+    answersTile->setObjectName(u"moodAnswers"_s);
+    auto* hardTile = new TabroMetricCard({.label = t.hardShare(),
+                                          .value = report::percent(total.value(u"hardPct"_s), &s.reports()),
+                                          .note = t.shareOfAnswers(),
+                                          .valueKey = u"moodHardValue"_s});
+    hardTile->setObjectName(u"moodHard"_s);
+    column->addWidget(new ReportTiles({averageTile, answersTile, hardTile}));
+    column->addWidget(gap(20));
+
+    // The series.
+    column->addWidget(new ReportHeading(weekly ? t.byWeeks() : s.finance().byDays(), t.seriesNote()));
+    column->addWidget(gap(8));
+    auto* bars = new QWidget;
+    bars->setObjectName(u"moodSeries"_s);
+    auto* barColumn = new QVBoxLayout(bars);
+    barColumn->setContentsMargins(0, 0, 0, 0);
+    barColumn->setSpacing(8);
+    const QJsonArray series = data.value(u"series"_s).toArray();
+    if (series.isEmpty())
+        barColumn->addWidget(greyNote(t.noAnswers(), u"moodSeriesEmpty"_s));
+    for (const QJsonValue& point : series)
+        barColumn->addWidget(new _Bar(point.toObject(), weekly, t));
+    column->addWidget(new TabroPanel({.title = QString(), .child = bars}));
+    column->addWidget(gap(20));
+
+    const QColor grey = theme.neutrals.muted;
+    // By branch.
+    column->addWidget(new ReportHeading(t.byBranches(), t.branchesNote()));
+    column->addWidget(gap(8));
+    ReportTableParams branches{.columns = {{s.reports().branch(), 2, false},
+                                           {t.answers(), 1, true},
+                                           {t.average(), 1, true},
+                                           {t.hardColumn(), 1, true},
+                                           {t.trendColumn(), 1.6, false}},
+                               .emptyText = t.noAnswers()};
+    for (const QJsonValue& entry : data.value(u"restaurants"_s).toArray()) {
+        const QJsonObject row = entry.toObject();
+        const QString average = moodAverage(row.value(u"average"_s), t);
+        const QString hard = report::percent(row.value(u"hardPct"_s), &s.reports());
+        const QString trend = _trend(row);
+        branches.rows.push_back(ReportRow{
+            .id = u"mood-"_s + report::valueText(row.value(u"restaurantId"_s)).value_or(QString()),
+            .cells = {report::ReportCell{.text = row.value(u"name"_s).toString()},
+                      report::numCell(grouped(countOf(row.value(u"answers"_s)))), report::numCell(average, {}, true),
+                      report::numCell(hard), report::ReportCell{.text = trend, .color = grey}},
+            .title = row.value(u"name"_s).toString(),
+            .subtitle = answersText(t, row.value(u"answers"_s)) + u" · "_s + t.hardIs(hard) + u" · "_s + trend,
+            .value = average});
+    }
+    auto* branchTable = new ReportTable(std::move(branches));
+    branchTable->setObjectName(u"moodBranches"_s);
+    column->addWidget(new TabroPanel({.title = QString(), .child = branchTable}));
+    column->addWidget(gap(20));
+
+    // By position.
+    column->addWidget(new ReportHeading(t.byPositions()));
+    column->addWidget(gap(8));
+    ReportTableParams positions{.columns = {{t.position(), 2, false},
+                                            {t.answers(), 1, true},
+                                            {t.average(), 1, true},
+                                            {t.hardColumn(), 1, true}},
+                                .emptyText = t.noAnswers()};
+    for (const QJsonValue& entry : data.value(u"positions"_s).toArray()) {
+        const QJsonObject row = entry.toObject();
+        const QString average = moodAverage(row.value(u"average"_s), t);
+        const QString hard = report::percent(row.value(u"hardPct"_s), &s.reports());
+        positions.rows.push_back(ReportRow{
+            .id = u"mood-position-"_s + report::valueText(row.value(u"positionId"_s)).value_or(QString()),
+            .cells = {report::ReportCell{.text = row.value(u"name"_s).toString()},
+                      report::numCell(grouped(countOf(row.value(u"answers"_s)))), report::numCell(average, {}, true),
+                      report::numCell(hard)},
+            .title = row.value(u"name"_s).toString(),
+            .subtitle = answersText(t, row.value(u"answers"_s)) + u" · "_s + t.hardIs(hard),
+            .value = average});
+    }
+    auto* positionTable = new ReportTable(std::move(positions));
+    positionTable->setObjectName(u"moodPositions"_s);
+    column->addWidget(new TabroPanel({.title = QString(), .child = positionTable}));
+    column->addWidget(gap(20));
+
+    // Comments: a painted list, as many as the period brought.
+    const bool named = data.value(u"showNames"_s) == QJsonValue(true);
+    column->addWidget(new ReportHeading(t.comments(), named ? t.commentsNamed() : t.commentsAnonymous()));
+    column->addWidget(gap(8));
+    const QJsonArray comments = data.value(u"comments"_s).toArray();
+    QWidget* commentsChild = nullptr;
+    if (comments.isEmpty()) {
+        commentsChild = greyNote(t.noComments(), u"noComments"_s);
+    } else {
+        std::vector<TabroRowValues> rows;
+        rows.reserve(size_t(comments.size()));
+        for (const QJsonValue& entry : comments) {
+            const QJsonObject comment = entry.toObject();
+            QStringList parts{t.moodScore(int(countOf(comment.value(u"score"_s)))),
+                              dmy(comment.value(u"businessDate"_s).toVariant()),
+                              comment.value(u"restaurantName"_s).toString()};
+            for (const QString& optional : {u"positionName"_s, u"employeeName"_s}) {
+                const QString text = comment.value(optional).toString();
+                if (!text.isEmpty())
+                    parts << text;
+            }
+            rows.push_back({.key = u"moodComment-"_s + report::valueText(comment.value(u"id"_s)).value_or(QString()),
+                            .title = comment.value(u"comment"_s).toString(),
+                            .subtitle = parts.join(u" · "_s)});
+        }
+        _comments = new TabroRowList(std::move(rows));
+        _comments->setObjectName(u"moodComments"_s);
+        commentsChild = _comments;
+    }
+    column->addWidget(new TabroPanel({.title = QString(), .child = commentsChild}));
+    return body;
 }

@@ -1,0 +1,320 @@
+#include "ui/staff/shift_qr_tab.h"
+
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/staff_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/finance/finance_common.h"
+#include "ui/staff/shift_qr_pairing.h"
+#include "widgets/charts.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kAction = u"action"_s;
+constexpr int kPanelWidth = 720;
+
+QLabel* grey(const QString& text, double size, const QString& key = {}) {
+    return tabroPlainLabel(text, size, 400, TabroTheme::of().neutrals.muted, key);
+}
+
+// A panel at most 720 wide at the start of its row, 16 above the next.
+QWidget* placed(TabroPanel* panel, const QString& key) {
+    panel->setObjectName(key);
+    panel->setMaximumWidth(kPanelWidth);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 16);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(panel, 1);
+    row->addStretch(0);
+    column->addLayout(row);
+    return box;
+}
+
+} // namespace
+
+ShiftQrTab::ShiftQrTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"shiftQrTab"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _rebuild();
+}
+
+void ShiftQrTab::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_started)
+        return;
+    _started = true;
+    _load();
+}
+
+void ShiftQrTab::retranslate() {
+    _rebuild();
+}
+
+void ShiftQrTab::restyle() {
+    // Not while a frame waits for its retry: making the page again would drop it.
+    if (_settings && (_points || !controller().canManageDevices()))
+        _rebuild();
+}
+
+void ShiftQrTab::_load() {
+    BusinessController* c = &controller();
+    calls().run(kLoad, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto settingsCall = guard(this, [c] { return StaffApi(*c).shiftQrSettings(); });
+        const std::optional<QJsonObject> settings = co_await ticket.step(settingsCall);
+        if (!settings)
+            co_return;
+        _settings = *settings;
+        _rebuild();
+        Q_EMIT shown();
+        // Without the right no device is asked for.
+        if (!c->canManageDevices())
+            co_return;
+        auto pointsCall = guard(this, [c] { return StaffApi(*c).checkinPoints(); });
+        const std::optional<QList<QJsonObject>> points = co_await ticket.step(pointsCall);
+        if (!points)
+            co_return;
+        _points = *points;
+        _rebuild();
+        Q_EMIT shown();
+    });
+}
+
+void ShiftQrTab::_setMode(const QString& mode) {
+    BusinessController* c = &controller();
+    calls().run(kAction, [this, c, mode](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto modeCall = guard(this, [c, mode] { return StaffApi(*c).setShiftQrMode(mode); });
+        const std::optional<QJsonObject> settings = co_await ticket.step(modeCall);
+        if (!settings)
+            co_return;
+        _settings = *settings;
+        _rebuild();
+        Q_EMIT shown();
+    });
+}
+
+void ShiftQrTab::_rotate() {
+    BusinessController* c = &controller();
+    calls().run(kAction, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StaffTexts& t = Strings::of(this).staff();
+        auto reasonCall = askReason(this, ReasonAsk{.title = t.rotateTitle(), .hint = t.reason(), .note = t.rotateNote()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        auto rotateCall = guard(this, [c, reason = *reason] { return StaffApi(*c).rotateShiftQr(reason); });
+        const std::optional<QJsonObject> settings = co_await ticket.step(rotateCall);
+        if (!settings)
+            co_return;
+        _settings = *settings;
+        _rebuild();
+        Q_EMIT shown();
+    });
+}
+
+void ShiftQrTab::_addPoint() {
+    BusinessController* c = &controller();
+    calls().run(kAction, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StaffTexts& t = Strings::of(this).staff();
+        auto nameCall = askReason(this, ReasonAsk{.title = t.addCheckinPoint(), .hint = t.checkinPointName()});
+        const std::optional<QString> name = co_await ticket.step(nameCall);
+        if (!name)
+            co_return;
+        auto addCall = guard(this, [c, name = name->trimmed()] { return StaffApi(*c).addCheckinPoint(name); });
+        const std::optional<QJsonObject> pairing = co_await ticket.step(addCall);
+        if (!pairing)
+            co_return;
+        auto codeCall = showPairingCode(this, *pairing);
+        co_await ticket.step(codeCall);
+        _load();
+    });
+}
+
+void ShiftQrTab::_newCode(const QString& pointId) {
+    BusinessController* c = &controller();
+    calls().run(kAction, [this, c, pointId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto newCodeCall = guard(this, [c, pointId] { return c->newPairingCode(pointId); });
+        const std::optional<QJsonObject> pairing = co_await ticket.step(newCodeCall);
+        if (!pairing)
+            co_return;
+        auto codeCall = showPairingCode(this, *pairing);
+        co_await ticket.step(codeCall);
+        _load();
+    });
+}
+
+void ShiftQrTab::_disconnect(const QJsonObject& point) {
+    BusinessController* c = &controller();
+    const QString pointId = point.value(u"id"_s).toString();
+    const QString name = point.value(u"name"_s).toString();
+    calls().run(kAction, [this, c, pointId, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const StaffTexts& t = Strings::of(this).staff();
+        auto reasonCall = askReason(
+            this, ReasonAsk{.title = t.disconnectPointTitle(name), .hint = t.reason(), .note = t.disconnectPointNote()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        auto offCall = guard(this, [c, pointId, reason = *reason] { return c->deactivateDevice(pointId, reason); });
+        const std::optional<QJsonObject> done = co_await ticket.step(offCall);
+        if (!done)
+            co_return;
+        showInfo(this, Strings::of(this).staff().pointDisconnected());
+        _load();
+    });
+}
+
+// ---- The page --------------------------------------------------------------------------------
+
+void ShiftQrTab::_rebuild() {
+    if (_content) {
+        _root->removeWidget(_content);
+        tabroDropLater(_content);
+    }
+    QWidget* content = nullptr;
+    if (!_settings) {
+        // Until the settings come the whole page waits, and a failed load retries here.
+        content = new PageLoading(this);
+    } else {
+        auto* scroll = new QScrollArea;
+        scroll->setObjectName(u"shiftQr"_s);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setWidget(_panels());
+        content = scroll;
+    }
+    _content = content;
+    _root->addWidget(content);
+}
+
+QWidget* ShiftQrTab::_panels() {
+    const StaffTexts& t = Strings::of(this).staff();
+    auto* panels = new QWidget;
+    auto* column = new QVBoxLayout(panels);
+    column->setContentsMargins(pagePadding(this));
+    column->setSpacing(0);
+
+    QLabel* where = grey(t.whereCodeNote(), 14, u"whereCodeNote"_s);
+    // Line height 1.4 for the longer note.
+    where->setText(u"<div style=\"line-height:140%\">"_s + where->text().toHtmlEscaped() + u"</div>"_s);
+    where->setTextFormat(Qt::RichText);
+    column->addWidget(placed(new TabroPanel({.title = t.whereCode(), .child = where}), u"whereCode"_s));
+    if (controller().canManageDevices())
+        column->addWidget(placed(new TabroPanel({.title = t.checkinPoints(), .child = _pointsPanel()}),
+                                 u"checkinPoints"_s));
+    column->addWidget(placed(new TabroPanel({.title = t.howShiftMarked(), .child = _modePanel()}), u"shiftMarked"_s));
+    column->addStretch(1);
+    return panels;
+}
+
+QWidget* ShiftQrTab::_pointsPanel() {
+    const StaffTexts& t = Strings::of(this).staff();
+    if (!_points) {
+        auto* loading = new PageLoading(this);
+        loading->setObjectName(u"pointsLoading"_s);
+        loading->setMinimumHeight(120);
+        return loading;
+    }
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    if (_points->isEmpty())
+        column->addWidget(grey(t.noCheckinPoints(), 14, u"noCheckinPoints"_s));
+    for (const QJsonObject& point : *_points)
+        column->addWidget(_pointRow(point));
+    auto* add = new TabroButton({.label = t.addCheckinPoint(),
+                                 .action = [this] { _addPoint(); },
+                                 .glyph = TabroIcon::named(u"add"),
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = u"addCheckinPoint"_s});
+    column->addWidget(add, 0, Qt::AlignLeft);
+    return box;
+}
+
+QWidget* ShiftQrTab::_pointRow(const QJsonObject& point) {
+    const Strings& s = Strings::of(this);
+    const StaffTexts& t = s.staff();
+    const TabroTheme& theme = TabroTheme::of(this);
+    const QString id = point.value(u"id"_s).toString();
+    const bool paired = point.value(u"paired"_s) == QJsonValue(true);
+
+    auto* row = new QWidget;
+    row->setObjectName(u"point-"_s + id);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    auto* icon = new QLabel;
+    icon->setPixmap(TabroIcon::named(u"qr_code_2").toIcon(theme.neutrals.icon).pixmap(24, 24));
+    line->addWidget(icon, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    line->addLayout(texts, 1);
+    texts->addWidget(tabroPlainLabel(point.value(u"name"_s).toString(), 15, 600, theme.neutrals.text,
+                                     u"pointName-"_s + id));
+    QString status = paired ? t.pointPaired() : t.pointWaiting();
+    const QString lastSeen = point.value(u"lastSeenAt"_s).toString();
+    if (!lastSeen.isEmpty())
+        status += u" · "_s + t.pointLastSeen(dmyHm(lastSeen));
+    texts->addWidget(grey(status, 13, u"pointStatus-"_s + id));
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 4, 0, 0);
+    buttons->setSpacing(8);
+    if (!paired)
+        buttons->addWidget(new TabroButton({.label = t.newPointCode(),
+                                            .action = [this, id] { _newCode(id); },
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"pointCode-"_s + id}));
+    buttons->addWidget(new TabroButton({.label = s.common().turnOff(),
+                                        .action = [this, point] { _disconnect(point); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"pointOff-"_s + id}));
+    buttons->addStretch(1);
+    texts->addLayout(buttons);
+    return row;
+}
+
+QWidget* ShiftQrTab::_modePanel() {
+    const StaffTexts& t = Strings::of(this).staff();
+    const QJsonObject& settings = *_settings;
+    const QString mode = settings.value(u"mode"_s).toString();
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    auto* choice = new TabroSegmented({.segments = {{.value = u"DYNAMIC"_s, .label = t.qrDynamic(), .key = u"qrMode-DYNAMIC"_s},
+                                                    {.value = u"STATIC"_s, .label = t.qrStatic(), .key = u"qrMode-STATIC"_s}},
+                                       .selected = mode == u"DYNAMIC" || mode == u"STATIC" ? QVariant(mode) : QVariant(),
+                                       .onChanged = [this](const QVariant& value) { _setMode(value.toString()); },
+                                       .wrap = true});
+    choice->setObjectName(u"qrMode"_s);
+    column->addWidget(choice);
+    column->addWidget(grey(mode == u"DYNAMIC" ? t.qrDynamicNote() : t.qrStaticNote(), 14, u"qrModeNote"_s));
+    column->addWidget(grey(t.qrVersion(int(settings.value(u"version"_s).toInteger())), 13, u"qrVersion"_s));
+    auto* rotate = new TabroButton({.label = t.rotateQr(),
+                                    .action = [this] { _rotate(); },
+                                    .glyph = TabroIcon::named(u"refresh"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = u"rotateQr"_s});
+    column->addWidget(rotate, 0, Qt::AlignLeft);
+    return box;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The branch section's shift QR page: how the code that employees scan reaches the chosen
+// branch (a changing code on a check-in point or a printed one), issuing a new code, and the
+// branch's check-in points with connecting, new pairing codes and disconnecting. The server
+// and the devices keep the codes; the page reads and changes the branch's settings and devices.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+class BusinessController;
+class QVBoxLayout;
+class TabroSegmented;
+
+class ShiftQrTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit ShiftQrTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    const std::optional<QJsonObject>& settings() const { return _settings; }
+    const std::optional<QList<QJsonObject>>& points() const { return _points; }
+
+    // The settings, then (with "device.manage") the points.
+    void _load();
+    void _setMode(const QString& mode);
+    void _rotate();
+    void _addPoint();
+    void _newCode(const QString& pointId);
+    void _disconnect(const QJsonObject& point);
+
+Q_SIGNALS:
+    // What a load or a change brought is shown.
+    void shown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void retranslate() override;
+    // The labels take the theme's colours when made: a theme change makes the page again.
+    void restyle() override;
+
+private:
+    void _rebuild();
+    QWidget* _panels();
+    QWidget* _pointsPanel();
+    QWidget* _pointRow(const QJsonObject& point);
+    QWidget* _modePanel();
+
+    std::optional<QJsonObject> _settings;
+    std::optional<QList<QJsonObject>> _points;
+    bool _started = false;
+    QVBoxLayout* _root = nullptr;
+    QPointer<QWidget> _content;
+};

@@ -1,0 +1,117 @@
+// Team mood and the shift QR page as "make run" shows them, over the stand-in server's sample
+// network: the mood answer and a setting saved and read back; the branch's check-in points, a
+// point connected with its pairing code and listed after, one disconnected, a new QR issue.
+#include "dev_server.h"
+#include "screen_harness.h"
+#include "../staff/staff_fixture.h"
+#include "test_main.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/staff/shift_qr_tab.h"
+#include "ui/staff/staff_time.h"
+#include "ui/staff/team_mood_tab.h"
+#include "widgets/controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+struct Stand : ScreenHarness {
+    std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
+    std::shared_ptr<DevServer> stand =
+        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+
+    Stand() {
+        const FakeHandler forward = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
+        f->server.setFallback(forward);
+        for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})
+            f->server.on(method, kStaffBase + "/**", forward);
+        awaitTask(f->signIn());
+        setRoot(window.get());
+        new PageScope(window.get(), PageScopeData{.title = u"Филиал"_s, .wide = true});
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        window->resize(1280, 900);
+    }
+    ~Stand() {
+        (void)allAnswered(*f->controller->api().client());
+        window.reset();
+    }
+    BusinessController& c() { return *f->controller; }
+    void show(QWidget* page) {
+        window->layout()->addWidget(page);
+        window->show();
+    }
+    QString text(const QString& name) const {
+        const auto* label = find<QLabel>(name);
+        return label ? label->text() : QString();
+    }
+};
+
+void answerReason(const QString& text) {
+    QTRY_VERIFY(visibleNamed(u"reason"_s));
+    static_cast<QLineEdit*>(visibleNamed(u"reason"_s))->setText(text);
+    auto* confirm = static_cast<TabroButton*>(visibleNamed(u"confirmReason"_s));
+    QVERIFY(confirm && confirm->params().action);
+    confirm->params().action();
+}
+} // namespace
+
+class StandInTeamMoodTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void moodAndASavedSetting() {
+        Stand x;
+        auto* tab = new TeamMoodTab(x.c());
+        x.show(tab);
+        QTRY_VERIFY(tab->data());
+        QCOMPARE(tab->data()->value(u"restaurants"_s).toArray().size(), 3);
+        QTRY_VERIFY(x.find(u"moodNames"_s));
+        x.press(u"moodNames"_s);
+        QTRY_VERIFY(!tab->saving() && tab->data());
+        QCOMPARE(tab->settings()->value(u"showNames"_s).toBool(), true);
+        QCOMPARE(tab->settings()->value(u"enabled"_s).toBool(), true);
+    }
+
+    void pointsConnectedAndDisconnected() {
+        Stand x;
+        QVERIFY(x.c().currentBranch());
+        QCOMPARE(x.c().currentBranch()->id, u"r-abay"_s);
+        auto* page = new ShiftQrTab(x.c());
+        x.show(page);
+        QTRY_VERIFY(page->points());
+        QCOMPARE(page->points()->size(), 2);
+        QTRY_VERIFY(x.find(u"point-dev-abay-door"_s));
+        QVERIFY(x.text(u"pointStatus-dev-abay-door"_s).startsWith(u"подключена · на связи "_s));
+        QCOMPARE(x.text(u"pointStatus-dev-abay-kitchen"_s), u"ждёт подключения"_s);
+        QCOMPARE(x.text(u"qrVersion"_s), u"Выпуск кода: 7"_s);
+
+        x.press(u"addCheckinPoint"_s);
+        answerReason(u" Бар "_s);
+        QTRY_VERIFY(visibleNamed(u"pairingCode"_s));
+        QCOMPARE(static_cast<QLabel*>(visibleNamed(u"pairingCode"_s))->text(), u"K7P2-M9QX"_s);
+        pressControl(visibleNamed(u"pairingDone"_s));
+        QTRY_COMPARE(page->points()->size(), 3);
+        QCOMPARE(page->points()->last().value(u"name"_s).toString(), u"Бар"_s);
+
+        QTRY_VERIFY(x.find(u"pointOff-dev-abay-kitchen"_s));
+        // A closed dialog lingers until it is deleted.
+        QTRY_VERIFY(!visibleNamed(u"reason"_s));
+        x.press(u"pointOff-dev-abay-kitchen"_s);
+        answerReason(u"Планшет сломан"_s);
+        QTRY_COMPARE(page->points()->size(), 2);
+        QVERIFY(!x.find(u"point-dev-abay-kitchen"_s));
+
+        QTRY_VERIFY(!visibleNamed(u"reason"_s));
+        x.press(u"rotateQr"_s);
+        answerReason(u"Код сфотографировали"_s);
+        QTRY_COMPARE(x.text(u"qrVersion"_s), u"Выпуск кода: 8"_s);
+    }
+};
+
+TABRO_TEST(StandInTeamMoodTest)
+#include "stand_in_team_mood_test.moc"
