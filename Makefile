@@ -91,6 +91,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_custody
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_staff_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shift_table
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_crm_guests
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
