@@ -4,8 +4,10 @@
 #include "crm_fixture.h"
 #include "ui/common/page.h"
 #include "ui/crm/customers_tab.h"
+#include "widgets/controls.h"
 #include "widgets/table.h"
 
+#include <QComboBox>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -58,6 +60,12 @@ struct CustomersWindow : ScreenHarness {
     void enter(const QString& text) const {
         type(QStringLiteral("customerSearch"), text);
         pressKey(QStringLiteral("customerSearch"), Qt::Key_Return);
+    }
+    // Picks a sort as the user does in the drop-down.
+    void chooseSort(int index) const {
+        QComboBox* combo = need<TabroSelect>(QStringLiteral("customerSort"))->combo();
+        combo->setCurrentIndex(index);
+        Q_EMIT combo->activated(index);
     }
     QStringList ids() const {
         QStringList out;

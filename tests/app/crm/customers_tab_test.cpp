@@ -6,6 +6,7 @@
 #include "widgets/controls.h"
 
 #include <QComboBox>
+#include <QEnterEvent>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,7 @@ private Q_SLOTS:
         w.enter(u"    "_s);
         w.enter(u" +7 701 "_s);
         w.press(u"segment-SLEEPING"_s);
-        w.find<TabroSelect>(u"customerSort"_s)->combo()->setCurrentIndex(1);
+        w.chooseSort(1);
         w.press(u"segment-ALL"_s);
         QTRY_COMPARE(w.queries().size(), 8);
         QCOMPARE(w.queries(), (QStringList{
@@ -46,6 +47,7 @@ private Q_SLOTS:
                                   u"q=%2B7%20701&segment=SLEEPING&sort=revenue&limit=100"_s,
                                   u"q=%2B7%20701&sort=revenue&limit=100"_s,
                               }));
+        QCOMPARE(w.find<TabroSelect>(u"customerSort"_s)->shownText(), u"По выручке"_s);
         QVERIFY(w.find<QPushButton>(u"segment-ALL"_s)->isChecked());
         QVERIFY(!w.find<QPushButton>(u"segment-SLEEPING"_s)->isChecked());
     }
@@ -69,7 +71,7 @@ private Q_SLOTS:
         w.f->server.queue("GET", kCustomersPath, FakeResponse::json(answerOf(u"enter"_s)).held(enterGate));
         w.press(u"segment-VIP"_s);
         QVERIFY(chipGate.waitForRequest());
-        w.find<TabroSelect>(u"customerSort"_s)->combo()->setCurrentIndex(2);
+        w.chooseSort(2);
         QVERIFY(sortGate.waitForRequest());
         w.enter(u"Айгерим"_s);
         QVERIFY(enterGate.waitForRequest());
@@ -113,7 +115,8 @@ private Q_SLOTS:
         QTRY_VERIFY(w.tab->table()->isVisible());
         QCOMPARE(w.tab->sidePanel(), panel);
         QCOMPARE(w.shows(u"customer360-g1"_s), panel);
-        QCOMPARE(w.tab->table()->row(0).selected, panel);
+        // The shown guest's row is marked, with the panel or without it.
+        QVERIFY(w.tab->table()->row(0).selected);
         QVERIFY(!w.tab->table()->row(1).selected);
         if (!panel)
             return;
@@ -190,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(w.tab->chip(u"VIP"_s)->hint(), u"Верхние 5 %"_s);
         QCOMPARE(w.tab->chip(u"LOST"_s)->hint(), u"Клиенты без заказов очень долго"_s);
         SegmentChip* chip = w.tab->chip(u"NO_ORDERS"_s);
-        QEvent enter(QEvent::Enter);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), chip->mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(chip, &enter);
         QTRY_VERIFY(chip->hintLabel()->isVisible());
         QCOMPARE(chip->hintLabel()->objectName(), u"segmentHint-NO_ORDERS"_s);

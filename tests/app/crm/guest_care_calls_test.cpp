@@ -28,9 +28,11 @@ private Q_SLOTS:
         ControllerFixture f;
         awaitTask(f.signIn());
         const QString b = kCrmBase;
+        f.server.on("GET", b + "/**", FakeResponse::json(QJsonObject{}));
         f.server.on("GET", b + "/analytics/delivery-heatmap/orders",
                     FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "o1"}}}}}));
         f.server.on("GET", b + "/crm/tasks", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
+        QVERIFY(allAnswered(*f.controller->api().client()));
         f.server.clearLog();
         BusinessController& c = *f.controller;
         GuestCareApi api(c);
@@ -54,7 +56,7 @@ private Q_SLOTS:
 
         struct Expected {
             QByteArray target;
-            QJsonValue body;
+            std::optional<QJsonValue> body;
         };
         const QList<Expected> expected{
             {"/me/notifications?app=BUSINESS", {}},
@@ -79,12 +81,16 @@ private Q_SLOTS:
             {"/crm/tasks/t1/complete", QJsonObject{{"result", "Позвонили"}}},
             {"/crm/tasks/t1/cancel", QJsonObject{{"reason", "Дубль задачи"}}},
         };
-        const QList<FakeRequest>& r = f.server.requests();
+        // The edge route's own reads run on beside the calls.
+        QList<FakeRequest> r;
+        for (const FakeRequest& request : f.server.requests())
+            if (!request.path.endsWith(u"/branch-edge"))
+                r.append(request);
         QCOMPARE(r.size(), expected.size());
         for (qsizetype i = 0; i < r.size(); ++i) {
             QCOMPARE(r[i].rawTarget, QByteArray("/api/v1") + expected[i].target);
-            if (!expected[i].body.isUndefined())
-                QCOMPARE(r[i].json(), expected[i].body);
+            if (expected[i].body)
+                QCOMPARE(r[i].json(), *expected[i].body);
         }
         // Every write is a POST or PUT with its own idempotency key.
         QCOMPARE(r[6].method, QByteArray("PUT"));
@@ -102,6 +108,7 @@ private Q_SLOTS:
         ControllerFixture f;
         awaitTask(f.signIn());
         const QString b = kCrmBase;
+        f.server.on("GET", b + "/**", FakeResponse::json(QJsonObject{}));
         f.server.on("GET", b + "/restaurants/r1/hours", FakeResponse::json(QJsonArray{}));
         f.server.on("GET", b + "/analytics/delivery-heatmap/orders", FakeResponse::json(QJsonObject{{"cells", 1}}));
         f.server.on("GET", b + "/crm/tasks", FakeResponse::json(QJsonObject{}));

@@ -106,6 +106,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    void restyle() override { _redraw(); }
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -342,7 +342,6 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
     _panel->hide();
     _root->addWidget(_panel, 10);
 
-    new RefreshWhenShown(this, [this] { refreshQuietly(); });
     retranslate();
     _layOut();
     spawn(_load(), u"guests"_s);
@@ -388,6 +387,9 @@ QCoro::Task<void> CustomersTab::_loading(TabroCallTicket& ticket, bool quiet) {
     if (!answer)
         co_return; // a failed reload keeps the list shown
     _answer = *answer;
+    // Followed from the first answer on: the tab's first showing is its start, not a return.
+    if (!_whenShown)
+        _whenShown = new RefreshWhenShown(this, [this] { refreshQuietly(); });
     if (_pageLoading) {
         tabroDropLater(_pageLoading);
         _pageLoading = nullptr;
@@ -496,19 +498,7 @@ void CustomersTab::_layOut() {
 
 void CustomersTab::retranslate() {
     const CrmTexts& t = Strings::of(this).crm();
-    _sortChoice->setParams({.value = _sort,
-                            .options = {{u"lastOrder"_s, t.sortLastOrder()},
-                                        {u"revenue"_s, t.sortRevenue()},
-                                        {u"orders"_s, t.sortOrders()},
-                                        {u"created"_s, t.sortCreated()}},
-                            .onChanged =
-                                [this](const QVariant& value) {
-                                    const QString code = value.toString();
-                                    if (!sortCodes().contains(code))
-                                        return;
-                                    _sort = code;
-                                    spawn(_load(), u"guests"_s);
-                                }});
+    _drawSort();
     for (SegmentChip* each : _chipList) {
         const QString code = each->objectName().mid(8);
         each->setText(code == u"ALL" ? t.allSegments() : t.segment(code));
@@ -521,6 +511,29 @@ void CustomersTab::retranslate() {
 }
 
 void CustomersTab::apply() {}
+
+void CustomersTab::restyle() {
+    _redraw();
+}
+
+void CustomersTab::_drawSort() {
+    const CrmTexts& t = Strings::of(this).crm();
+    // The drop-down shows the value given here, so a choice is given back to it at once.
+    _sortChoice->setParams({.value = _sort,
+                            .options = {{u"lastOrder"_s, t.sortLastOrder()},
+                                        {u"revenue"_s, t.sortRevenue()},
+                                        {u"orders"_s, t.sortOrders()},
+                                        {u"created"_s, t.sortCreated()}},
+                            .onChanged =
+                                [this](const QVariant& value) {
+                                    const QString code = value.toString();
+                                    if (!sortCodes().contains(code))
+                                        return;
+                                    _sort = code;
+                                    _drawSort();
+                                    spawn(_load(), u"guests"_s);
+                                }});
+}
 
 void CustomersTab::_drawHints() {
     const CrmTexts& t = Strings::of(this).crm();

@@ -27,6 +27,7 @@ class QLineEdit;
 class QScrollArea;
 class QTimer;
 class QVBoxLayout;
+class RefreshWhenShown;
 class TabroSelect;
 class TabroTable;
 
@@ -113,6 +114,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -130,6 +132,7 @@ private:
     void _drawPanel();
     void _drawSummary();
     void _drawHints();
+    void _drawSort();
     void _placeBar();
 
     const std::optional<QString> _segmentId;
@@ -160,4 +163,5 @@ private:
     QWidget* _panel = nullptr;
     QScrollArea* _panelScroll = nullptr;
     QPointer<QWidget> _guestView;
+    RefreshWhenShown* _whenShown = nullptr;
 };
