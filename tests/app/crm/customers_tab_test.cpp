@@ -159,6 +159,11 @@ private Q_SLOTS:
         QCOMPARE(card.last, u"заказов не было"_s);
         QCOMPARE(card.orders, u"Заказов: 3"_s);
         QCOMPARE(w.tab->cards()->rows()[0].last, u"последний 06.03"_s);
+        // Without the side panel a card opens the guest's page over the list.
+        CustomerCards* cards = w.tab->cards();
+        QTest::mouseClick(cards, Qt::LeftButton, {}, cards->rowRect(u"customer-g2"_s).center());
+        QTRY_VERIFY(visibleNamed(u"customer360-g2"_s));
+        QVERIFY(!w.tab->chosen());
 
         // The same guest in the table: "нет" in the last column.
         CustomersWindow wide({.width = 1280, .scope = true, .answer = noLast});

@@ -49,20 +49,26 @@ bool own(const QJsonObject& task, const BusinessController& c) {
     return c.userId() && textOf(task, u"assigneeId"_s) == *c.userId();
 }
 
-QFont titleFont() {
-    return tabroKitFont(14, 600);
+// Made once and kept to the end of the process: every row is measured and painted with them,
+// and fonts must not outlive the application's font database.
+const QFont& titleFont() {
+    static const QFont* font = new QFont(tabroKitFont(14, 600));
+    return *font;
 }
-QFont lineFont() {
-    return tabroKitFont(13);
+const QFont& lineFont() {
+    static const QFont* font = new QFont(tabroKitFont(13));
+    return *font;
 }
-QFont buttonFont() {
-    return tabroKitFont(13, 600);
+const QFont& buttonFont() {
+    static const QFont* font = new QFont(tabroKitFont(13, 600));
+    return *font;
 }
 
 int buttonWidth(const CrmTaskAction& action) {
     if (action.icon)
         return kButtonHeight;
-    return QFontMetrics(buttonFont()).horizontalAdvance(action.label) + 28;
+    static const QFontMetrics* metrics = new QFontMetrics(buttonFont());
+    return metrics->horizontalAdvance(action.label) + 28;
 }
 
 } // namespace

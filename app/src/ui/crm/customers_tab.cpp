@@ -81,6 +81,21 @@ QString ordersText(const QJsonObject& guest) {
     return QString::number(jsonInteger(guest.value(u"ordersCount"_s)).value_or(0));
 }
 
+// The cards' fonts and their metrics, made once: every card is measured and painted with them.
+struct CardFonts {
+    QFont bold = tabroKitFont(15, 700);
+    QFont plain = tabroKitFont(13);
+    QFont semibold = tabroKitFont(13, 600);
+    QFontMetrics boldMetrics{bold};
+    QFontMetrics plainMetrics{plain};
+    QFontMetrics semiboldMetrics{semibold};
+};
+const CardFonts& cardFonts() {
+    // Kept to the end of the process: fonts must not outlive the application's font database.
+    static const CardFonts* fonts = new CardFonts;
+    return *fonts;
+}
+
 constexpr int kCardPad = 14;
 constexpr int kCardGap = 8;
 constexpr int kLineGap = 4;
@@ -95,23 +110,25 @@ CustomerCards::CustomerCards(std::function<void(const QString& id)> onTap, QWidg
 int CustomerCards::_place(const CustomerCard& card, int width, QPainter* p, const QPoint& at) const {
     const TabroTheme& t = theme();
     const int inner = std::max(1, width - 2 * kCardPad);
-    const QFont bold = tabroKitFont(15, 700);
-    const QFont plain = tabroKitFont(13);
-    const QFont semibold = tabroKitFont(13, 600);
+    const CardFonts& fonts = cardFonts();
+    const QFont& bold = fonts.bold;
+    const QFont& plain = fonts.plain;
+    const QFont& semibold = fonts.semibold;
     const int left = at.x() + kCardPad;
     int y = at.y() + kCardGap / 2 + kCardPad;
 
     // The name, then the phone beside it, or under it when both do not fit.
-    const QFontMetrics boldMetrics(bold);
-    const QFontMetrics plainMetrics(plain);
-    const QString name = boldMetrics.elidedText(card.name, Qt::ElideRight, inner);
-    const int nameWidth = boldMetrics.horizontalAdvance(name);
+    const QFontMetrics& boldMetrics = fonts.boldMetrics;
+    const QFontMetrics& plainMetrics = fonts.plainMetrics;
+    // Measuring needs only the widths; the elided texts are made when painted.
+    const int nameWidth = std::min(inner, boldMetrics.horizontalAdvance(card.name));
     const int phoneWidth = plainMetrics.horizontalAdvance(card.phone);
     const bool phoneBeside = nameWidth + 10 + phoneWidth <= inner;
     if (p) {
         p->setFont(bold);
         p->setPen(t.neutrals.text);
-        p->drawText(QRect(left, y, inner, boldMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
+        p->drawText(QRect(left, y, inner, boldMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                    boldMetrics.elidedText(card.name, Qt::ElideRight, inner));
         p->setFont(plain);
         p->setPen(t.neutrals.muted);
         if (phoneBeside)
@@ -139,17 +156,18 @@ int CustomerCards::_place(const CustomerCard& card, int width, QPainter* p, cons
     struct Piece {
         QString text;
         const QFont* font;
+        const QFontMetrics* metrics;
         QColor color;
     };
-    std::vector<Piece> pieces{{card.orders, &plain, t.neutrals.text},
-                              {card.revenue, &semibold, t.neutrals.text},
-                              {card.last, &plain, t.neutrals.muted}};
+    std::vector<Piece> pieces{{card.orders, &plain, &plainMetrics, t.neutrals.text},
+                              {card.revenue, &semibold, &fonts.semiboldMetrics, t.neutrals.text},
+                              {card.last, &plain, &plainMetrics, t.neutrals.muted}};
     if (!card.branch.isEmpty())
-        pieces.push_back({card.branch, &plain, t.neutrals.muted});
+        pieces.push_back({card.branch, &plain, &plainMetrics, t.neutrals.muted});
     int x = 0;
     const int lineHeight = plainMetrics.height();
     for (const Piece& piece : pieces) {
-        const QFontMetrics metrics(*piece.font);
+        const QFontMetrics& metrics = *piece.metrics;
         const int w = std::min(inner, metrics.horizontalAdvance(piece.text));
         if (x > 0 && x + w > inner) {
             x = 0;
