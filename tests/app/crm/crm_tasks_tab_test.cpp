@@ -196,6 +196,11 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*w.f->controller->api().client()));
         QCOMPARE(w.reads().size(), 1);
         QTRY_VERIFY(visibleNamed(u"errorText"_s));
+        // The refresh key reads the list again, as a pull does.
+        w.window.activateWindow();
+        w.tab->rows()->setFocus();
+        QTest::keyClick(w.tab->rows(), Qt::Key_F5);
+        QTRY_COMPARE(w.reads().size(), 2);
     }
 
     void takeSendsTheUserAndWhy() {

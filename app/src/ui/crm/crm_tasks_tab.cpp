@@ -22,6 +22,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -313,6 +314,10 @@ CrmTasksTab::CrmTasksTab(BusinessController& c, QWidget* parent)
     _list->setWidget(body);
     root->addWidget(_list, 1);
 
+    // The desktop's pull to refresh: the refresh key anywhere in the tab.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"crm tasks"_s); });
     retranslate();
     spawn(_load(), u"crm tasks"_s);
 }

@@ -35,6 +35,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
@@ -360,6 +361,10 @@ CustomersTab::CustomersTab(BusinessController& c, std::optional<QString> segment
     _panel->hide();
     _root->addWidget(_panel, 10);
 
+    // The desktop's pull to refresh: the refresh key anywhere in the list.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"guests"_s); });
     retranslate();
     _layOut();
     spawn(_load(), u"guests"_s);
