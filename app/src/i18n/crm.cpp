@@ -210,6 +210,9 @@ QString CrmTexts::noCustomers() const {
 QString CrmTexts::noData() const {
     return QStringLiteral("нет данных");
 }
+QString CrmTexts::none() const {
+    return QStringLiteral("нет");
+}
 QString CrmTexts::noName() const {
     return QStringLiteral("Без имени");
 }

@@ -76,6 +76,7 @@
     X(newGuestsNote)                                                                                         \
     X(newTaskTitle)                                                                                          \
     X(noConsent)                                                                                             \
+    X(none)                                                                                                  \
     X(noCustomers)                                                                                           \
     X(noData)                                                                                                \
     X(noName)                                                                                                \

@@ -195,6 +195,9 @@ QString CrmTextsKk::noCustomers() const {
 QString CrmTextsKk::noData() const {
     return QStringLiteral("деректер жоқ");
 }
+QString CrmTextsKk::none() const {
+    return QStringLiteral("жоқ");
+}
 QString CrmTextsKk::noName() const {
     return QStringLiteral("Аты жоқ");
 }

@@ -162,6 +162,8 @@ public:
 
     // Rights.
     bool canSeeCrm() const { return _permissions.contains(QStringLiteral("crm.view")); }
+    bool canManageCrm() const { return _permissions.contains(QStringLiteral("crm.manage")); }
+    bool canManageCrmTasks() const { return _permissions.contains(QStringLiteral("crm.task.manage")); }
     bool canDispatch() const { return _permissions.contains(QStringLiteral("delivery.assign")); }
     bool canSeeDelivery() const;
     bool canSeeCouriers() const;
@@ -225,6 +227,12 @@ public:
     // Core server calls used by several features.
     QCoro::Task<QJsonObject> crmSegments();
     QCoro::Task<QJsonObject> crmCustomers(CustomersQuery which);
+    // The CRM tasks ("items", all objects), only the user's own when asked; the task actions
+    // answer nothing the list uses. Written beside the guest-care calls.
+    QCoro::Task<QList<QJsonObject>> crmTasks(bool onlyMine);
+    QCoro::Task<void> startCrmTask(QString id);
+    QCoro::Task<void> completeCrmTask(QString id, QString result);
+    QCoro::Task<void> cancelCrmTask(QString id, QString reason);
     QCoro::Task<QList<QJsonObject>> menuCategories();
     QCoro::Task<QList<QJsonObject>> printers();
     QCoro::Task<QJsonObject> deactivateDevice(QString deviceId, QString reason);

@@ -1,9 +1,13 @@
 #include "state/guest_care_api.h"
 
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "format/display_forms.h"
 #include "state/answers.h"
 #include "state/business_controller.h"
 
 #include <QJsonArray>
+#include <QLocale>
 
 QCoro::Task<QJsonObject> GuestCareApi::_notifications(BusinessController& c, bool unread) {
     ApiQuery query{{QStringLiteral("app"), QStringLiteral("BUSINESS")}};
@@ -33,4 +37,109 @@ QCoro::Task<QJsonObject> GuestCareApi::_saveSettings(BusinessController& c, QJso
     auto saveCall = c.api().put(QStringLiteral("/me/notification-settings"), settings);
     const QJsonValue answer = co_await std::move(saveCall);
     co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> GuestCareApi::_hours(BusinessController& c, QString restaurantId) {
+    auto hoursCall = c.api().get(apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("hours")}));
+    const QJsonValue answer = co_await std::move(hoursCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> GuestCareApi::_saveWeek(BusinessController& c, QString restaurantId, QJsonArray week) {
+    auto saveCall = c.api().put(apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("hours")}),
+                                QJsonObject{{QStringLiteral("week"), week}});
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> GuestCareApi::_copyHours(BusinessController& c, QString restaurantId, QStringList targets,
+                                                  bool specialDays) {
+    const QJsonObject body{{QStringLiteral("restaurantIds"), QJsonArray::fromStringList(targets)},
+                           {QStringLiteral("specialDays"), specialDays}};
+    auto copyCall = c.api().post(
+        apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("hours"), QStringLiteral("copy")}), body);
+    const QJsonValue answer = co_await std::move(copyCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> GuestCareApi::_ratings(BusinessController& c, QDate from, QDate to, bool low) {
+    ApiQuery query{{QStringLiteral("from"), ymd(from)}, {QStringLiteral("to"), ymd(to)}};
+    if (low)
+        query.append({QStringLiteral("low"), QStringLiteral("true")});
+    auto ratingsCall = c.api().get(QStringLiteral("/ratings"), query);
+    const QJsonValue answer = co_await std::move(ratingsCall);
+    co_return answerObject(answer);
+}
+
+namespace {
+ApiQuery heatmapQuery(QDate from, QDate to, const QString& restaurantId, const QString& layer) {
+    return ApiQuery{{QStringLiteral("from"), ymd(from)},
+                    {QStringLiteral("to"), ymd(to)},
+                    {QStringLiteral("restaurantId"), restaurantId},
+                    {QStringLiteral("layer"), layer}};
+}
+} // namespace
+
+QCoro::Task<QJsonObject> GuestCareApi::_heatmap(BusinessController& c, QDate from, QDate to, QString restaurantId,
+                                                QString layer) {
+    auto heatmapCall =
+        c.api().get(QStringLiteral("/analytics/delivery-heatmap"), heatmapQuery(from, to, restaurantId, layer));
+    const QJsonValue answer = co_await std::move(heatmapCall);
+    co_return answerObject(answer);
+}
+
+QString GuestCareApi::coordinate(double value) {
+    // 'f' keeps the shortest round-trip digits without an exponent.
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+    if (!text.contains(u'.'))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QCoro::Task<QList<QJsonObject>> GuestCareApi::_heatmapOrders(BusinessController& c, QDate from, QDate to,
+                                                             QString restaurantId, QString layer, double lat,
+                                                             double lng) {
+    ApiQuery query = heatmapQuery(from, to, restaurantId, layer);
+    query.append({QStringLiteral("lat"), coordinate(lat)});
+    query.append({QStringLiteral("lng"), coordinate(lng)});
+    auto ordersCall = c.api().get(QStringLiteral("/analytics/delivery-heatmap/orders"), query);
+    const QJsonValue answer = co_await std::move(ordersCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<void> GuestCareApi::_take(BusinessController& c, QString taskId, QString userId, QString reason) {
+    const QJsonObject body{{QStringLiteral("assigneeUserId"), userId}, {QStringLiteral("reason"), reason}};
+    auto takeCall =
+        c.api().post(apiPath({QStringLiteral("crm"), QStringLiteral("tasks"), taskId, QStringLiteral("reassign")}), body);
+    co_await std::move(takeCall);
+}
+
+// The CRM task calls of the central state, written beside the task hand-over they go with.
+
+QCoro::Task<QList<QJsonObject>> BusinessController::crmTasks(bool onlyMine) {
+    std::optional<ApiQuery> query;
+    if (onlyMine)
+        query = ApiQuery{{QStringLiteral("mine"), QStringLiteral("true")}};
+    auto tasksCall = _api->get(QStringLiteral("/crm/tasks"), query);
+    const QJsonValue answer = co_await std::move(tasksCall);
+    co_return answerItems(answer);
+}
+
+namespace {
+QCoro::Task<void> taskAction(CoreApi& api, QString id, QString action, QJsonObject body) {
+    auto actionCall = api.post(apiPath({QStringLiteral("crm"), QStringLiteral("tasks"), id, action}), body);
+    co_await std::move(actionCall);
+}
+} // namespace
+
+QCoro::Task<void> BusinessController::startCrmTask(QString id) {
+    return taskAction(*_api, std::move(id), QStringLiteral("start"), QJsonObject{});
+}
+
+QCoro::Task<void> BusinessController::completeCrmTask(QString id, QString result) {
+    return taskAction(*_api, std::move(id), QStringLiteral("complete"), QJsonObject{{QStringLiteral("result"), result}});
+}
+
+QCoro::Task<void> BusinessController::cancelCrmTask(QString id, QString reason) {
+    return taskAction(*_api, std::move(id), QStringLiteral("cancel"), QJsonObject{{QStringLiteral("reason"), reason}});
 }

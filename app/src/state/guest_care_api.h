@@ -1,9 +1,13 @@
 #pragma once
-// Guest-care calls the central state needs (the user's notifications) and its rights.
+// Guest-care calls: the user's notifications and their settings, a branch's opening hours, guest
+// ratings, the delivery heat map, taking over a CRM task; and the rights other sections ask.
 
 #include "state/business_controller.h"
 
+#include <QDate>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QStringList>
 
 #include <optional>
@@ -26,6 +30,34 @@ public:
         return _saveSettings(_c, std::move(settings));
     }
 
+    // GET "/restaurants/{id}/hours": the week and the special days.
+    QCoro::Task<QJsonObject> branchHours(QString restaurantId) { return _hours(_c, std::move(restaurantId)); }
+    // PUT the seven weekdays ("weekday" 1 to 7 and four times of day, null on a closed day).
+    QCoro::Task<QJsonObject> saveWeekHours(QString restaurantId, QJsonArray week) {
+        return _saveWeek(_c, std::move(restaurantId), std::move(week));
+    }
+    // The branch's hours to other branches, with or without the special days; the answer's
+    // "restaurantIds" tell which took them.
+    QCoro::Task<QJsonObject> copyHours(QString restaurantId, QStringList targets, bool specialDays) {
+        return _copyHours(_c, std::move(restaurantId), std::move(targets), specialDays);
+    }
+    QCoro::Task<QJsonObject> ratings(QDate from, QDate to, bool low) { return _ratings(_c, from, to, low); }
+    QCoro::Task<QJsonObject> deliveryHeatmap(QDate from, QDate to, QString restaurantId, QString layer) {
+        return _heatmap(_c, from, to, std::move(restaurantId), std::move(layer));
+    }
+    // The orders in the map's cell at a point: the answer's "items", which it must have.
+    QCoro::Task<QList<QJsonObject>> heatmapOrders(QDate from, QDate to, QString restaurantId, QString layer,
+                                                  double lat, double lng) {
+        return _heatmapOrders(_c, from, to, std::move(restaurantId), std::move(layer), lat, lng);
+    }
+    // Hands a CRM task to the user (its id given), with why.
+    QCoro::Task<void> takeCrmTask(QString taskId, QString userId, QString reason) {
+        return _take(_c, std::move(taskId), std::move(userId), std::move(reason));
+    }
+
+    // A coordinate as the shortest decimal that reads back to it, a whole one with ".0".
+    static QString coordinate(double value);
+
     static bool canSubscribe(const BusinessController& c) {
         return c.permissions().contains(QStringLiteral("notification.subscribe"));
     }
@@ -36,12 +68,33 @@ public:
     static bool canSeeRatings(const BusinessController& c) {
         return c.permissions().contains(QStringLiteral("guest.rating.view"));
     }
+    // A module the server did not list counts as on.
+    static bool canSeeDeliveryMap(const BusinessController& c) {
+        return (c.permissions().contains(QStringLiteral("analytics.view")) ||
+                c.permissions().contains(QStringLiteral("pnl.view"))) &&
+               c.hasModule(QStringLiteral("analytics"));
+    }
+    // Sees the branch's tasks without the "mine" filter and may take colleagues' branch tasks.
+    static bool canSeeBranchTasks(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("customer.task.branch"));
+    }
 
 private:
     static QCoro::Task<QJsonObject> _notifications(BusinessController& c, bool unread);
     static QCoro::Task<QJsonObject> _read(BusinessController& c, std::optional<QStringList> ids);
     static QCoro::Task<QJsonObject> _settings(BusinessController& c);
     static QCoro::Task<QJsonObject> _saveSettings(BusinessController& c, QJsonObject settings);
+    static QCoro::Task<QJsonObject> _hours(BusinessController& c, QString restaurantId);
+    static QCoro::Task<QJsonObject> _saveWeek(BusinessController& c, QString restaurantId, QJsonArray week);
+    static QCoro::Task<QJsonObject> _copyHours(BusinessController& c, QString restaurantId, QStringList targets,
+                                               bool specialDays);
+    static QCoro::Task<QJsonObject> _ratings(BusinessController& c, QDate from, QDate to, bool low);
+    static QCoro::Task<QJsonObject> _heatmap(BusinessController& c, QDate from, QDate to, QString restaurantId,
+                                             QString layer);
+    static QCoro::Task<QList<QJsonObject>> _heatmapOrders(BusinessController& c, QDate from, QDate to,
+                                                          QString restaurantId, QString layer, double lat,
+                                                          double lng);
+    static QCoro::Task<void> _take(BusinessController& c, QString taskId, QString userId, QString reason);
 
     BusinessController& _c;
 };

@@ -91,7 +91,7 @@ private Q_SLOTS:
         const QHash<QString, QString> screens{{u"menu"_qs, u"MenuScreen"_qs},
                                               {u"stock"_qs, u"StockScreen"_qs},
                                               {u"settings"_qs, u"NetworkSettingsScreen"_qs},
-                                              {u"customers"_qs, u"StandInPage"_qs}};
+                                              {u"customers"_qs, u"CrmScreen"_qs}};
         QStringList built;
         for (const BusinessSection& section : businessSections(h.controller())) {
             if (!screens.contains(section.id))

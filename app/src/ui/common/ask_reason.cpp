@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-std::optional<QString> reasonToConfirm(const QString& text, bool optional) {
+std::optional<QString> reasonToConfirm(const QString& text, bool optional, int minimum) {
     const QString trimmed = text.trimmed();
-    if (trimmed.size() >= 3)
+    if (trimmed.size() >= minimum)
         return trimmed;
     if (trimmed.isEmpty() && optional)
         return QString();
@@ -30,7 +30,7 @@ QString reasonLabel(const QWidget* context, const BusinessController& c, const Q
     return c.stockReasonRequired() ? label : Strings::of(context).optionalLabel(label);
 }
 
-QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask) {
+QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask, int minimum) {
     const Strings& s = Strings::of(context);
     const QString label = ask.hint.value_or(s.reasonLabel());
     const QString shownLabel = ask.optional ? s.optionalLabel(label) : label;
@@ -38,7 +38,7 @@ QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask) {
     const QString confirm = s.confirm();
     TabroRoute* route = showTabroDialog(
         context,
-        [ask, shownLabel, back, confirm](TabroRoute* r) {
+        [ask, shownLabel, back, confirm, minimum](TabroRoute* r) {
             auto* content = new QWidget;
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
@@ -78,18 +78,18 @@ QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask) {
             row->addWidget(ok);
             const bool optional = ask.optional;
             // Every keystroke decides whether confirm takes the text.
-            const auto follow = [field, ok, counter, r, optional] {
+            const auto follow = [field, ok, counter, r, optional, minimum] {
                 counter->setText(QString::number(field->text().size()) + QStringLiteral("/500"));
                 TabroButtonParams p = ok->params();
-                const std::optional<QString> reason = reasonToConfirm(field->text(), optional);
+                const std::optional<QString> reason = reasonToConfirm(field->text(), optional, minimum);
                 p.action = reason ? std::function<void()>([r, value = *reason] { r->pop(value); })
                                   : std::function<void()>();
                 ok->setParams(p);
             };
             follow();
             QObject::connect(field, &QLineEdit::textChanged, ok, follow);
-            QObject::connect(field, &QLineEdit::returnPressed, ok, [field, r, optional] {
-                if (const auto reason = reasonToConfirm(field->text(), optional))
+            QObject::connect(field, &QLineEdit::returnPressed, ok, [field, r, optional, minimum] {
+                if (const auto reason = reasonToConfirm(field->text(), optional, minimum))
                     r->pop(*reason);
             });
             QTimer::singleShot(0, field, [field] { field->setFocus(); });

@@ -1,6 +1,7 @@
 #pragma once
-// Asks for a free-text reason in a dialog: the reason (3 characters at least, trimmed), the
-// empty text when it is optional and left empty, or none when the user went back.
+// Asks for a free-text reason in a dialog: the reason (3 characters at least unless another
+// minimum is given, trimmed), the empty text when it is optional and left empty, or none when
+// the user went back.
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -17,9 +18,9 @@ struct ReasonAsk {
     bool optional = false;
 };
 
-QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask);
+QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask, int minimum = 3);
 // Whether the confirm button takes the text, and what it gives.
-std::optional<QString> reasonToConfirm(const QString& text, bool optional);
+std::optional<QString> reasonToConfirm(const QString& text, bool optional, int minimum = 3);
 
 // The network's stock-reason rule, for reason fields outside this dialog: the same test as the
 // dialog's confirm, optional when the network does not require stock reasons.

@@ -1,0 +1,216 @@
+// The guest list with its 100 guests (all the server sends) loaded from the in-process fake
+// server, as the table of a wide page and as the cards of a narrow one: from the request to the
+// first painted frame and scrolling end to end, against a plain QTableView and QListView of the
+// same texts read from the same answer.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "format/display_forms.h"
+#include "ui/common/page.h"
+#include "ui/crm/crm_labels.h"
+#include "ui/crm/customers_tab.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimeZone>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kGuests = 100;
+const QString kBase = BenchSignedIn::base;
+const char* const kLifecycles[] = {"NEW", "ACTIVE", "SLEEPING", "LOST", "VIP", "CHURN_RISK", "PROMO_DEPENDENT"};
+
+QJsonObject guests() {
+    static const QJsonObject all = [] {
+        QJsonArray out;
+        for (int i = 0; i < kGuests; ++i)
+            out.append(QJsonObject{
+                {"id", QStringLiteral("g%1").arg(i)},
+                {"name", QStringLiteral("Гость%1 Фамилия").arg((i * 7919) % 1000)},
+                {"phone", QStringLiteral("+7701%1").arg(i, 7, 10, QLatin1Char('0'))},
+                {"mainRestaurantName", i % 2 ? "Абая 52" : "Достык 91"},
+                {"segments", QJsonObject{{"lifecycle", kLifecycles[i % 7]},
+                                         {"flags", i % 3 ? QJsonArray{} : QJsonArray{"VIP"}}}},
+                {"ordersCount", i % 40},
+                {"revenue", QStringLiteral("%1.50").arg(i * 1234)},
+                {"lastOrderAt", QDateTime(QDate(2026, 3, 1), QTime(10, 0), QTimeZone::utc()).addSecs(-i * 86400).toString(Qt::ISODate)}});
+        return QJsonObject{{"items", out}, {"total", 12345}, {"metricsAsOf", "2026-03-05T21:30:00Z"}};
+    }();
+    return all;
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"crm.view"}, [](FakeServer& server) {
+        server.on("GET", kBase + "/crm/customers", FakeResponse::json(guests()));
+        server.on("GET", kBase + "/crm/segments", FakeResponse::json(QJsonObject{}));
+    });
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gOpen;
+
+// wide: the table of a page without a scope (1100 wide, no side panel); else the cards of a
+// narrow page scope.
+struct ShownTab {
+    QWidget window;
+    CustomersTab* tab;
+    QScrollArea* list;
+    ShownTab(bool wide, double* open = nullptr) {
+        BenchSignedIn& bench = signedIn();
+        if (!wide)
+            new PageScope(&window, PageScopeData{.wide = false});
+        const QSize size(wide ? 1100 : 420, 800);
+        window.resize(size);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        tab = new CustomersTab(bench.controller(), std::nullopt, std::nullopt, &window);
+        layout->addWidget(tab);
+        tab->show();
+        while (!tab->answer())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        paint();
+        if (open)
+            *open += msSince(start);
+        list = tab->findChild<QScrollArea*>(QStringLiteral("customersList"));
+        while (list->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    }
+    void paint() {
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+    }
+};
+
+QJsonObject fetched(QNetworkAccessManager& net) {
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kBase + "/crm/customers"))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return answer;
+}
+
+// The plain views of the same texts: seven columns, or one item of three lines per guest.
+struct Plain {
+    QStandardItemModel model;
+    QTableView table;
+    QListView cards;
+    QAbstractItemView* view;
+    Plain(bool wide, double* open = nullptr) {
+        QNetworkAccessManager net;
+        const auto start = std::chrono::steady_clock::now();
+        const QJsonObject answer = fetched(net);
+        const CrmTexts& t = appStrings().crm();
+        for (const QJsonValue& v : answer.value(u"items").toArray()) {
+            const QJsonObject g = v.toObject();
+            const QString segments = CrmLabels::segmentsText(g.value(u"segments").toObject(), &t);
+            const QString revenue = CrmLabels::moneyWhole(CrmLabels::amountOf(g.value(u"revenue")), &t);
+            const QString last = CrmLabels::_dm(g.value(u"lastOrderAt").toVariant(), &t);
+            const QString orders = QString::number(g.value(u"ordersCount").toInt());
+            if (wide) {
+                QList<QStandardItem*> row;
+                for (const QString& cell : {g.value(u"name").toString(), g.value(u"phone").toString(),
+                                            g.value(u"mainRestaurantName").toString(), segments, orders, revenue, last})
+                    row << new QStandardItem(cell);
+                model.appendRow(row);
+            } else {
+                model.appendRow(new QStandardItem(g.value(u"name").toString() + u' ' + g.value(u"phone").toString() +
+                                                  u'\n' + segments + u'\n' + t.ordersCount(orders) + u' ' + revenue +
+                                                  u' ' + t.lastOrderOn(last)));
+            }
+        }
+        view = wide ? static_cast<QAbstractItemView*>(&table) : static_cast<QAbstractItemView*>(&cards);
+        view->setModel(&model);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->resize(wide ? 1100 : 420, 800);
+        view->show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(view);
+        if (open)
+            *open += msSince(start);
+    }
+};
+
+void BM_TableOpen(benchmark::State& state) {
+    double open = 0;
+    for (auto _ : state) {
+        ShownTab shown(true, &open);
+        benchmark::DoNotOptimize(shown.tab);
+    }
+    keepLeast(gOpen, "table", open / double(state.iterations()));
+}
+void BM_PlainTableOpen(benchmark::State& state) {
+    double open = 0;
+    for (auto _ : state) {
+        Plain plain(true, &open);
+        benchmark::DoNotOptimize(plain.view);
+    }
+    keepLeast(gOpen, "plain table", open / double(state.iterations()));
+}
+void BM_CardsOpen(benchmark::State& state) {
+    double open = 0;
+    for (auto _ : state) {
+        ShownTab shown(false, &open);
+        benchmark::DoNotOptimize(shown.tab);
+    }
+    keepLeast(gOpen, "cards", open / double(state.iterations()));
+}
+void BM_PlainCardsOpen(benchmark::State& state) {
+    double open = 0;
+    for (auto _ : state) {
+        Plain plain(false, &open);
+        benchmark::DoNotOptimize(plain.view);
+    }
+    keepLeast(gOpen, "plain cards", open / double(state.iterations()));
+}
+void BM_TableScroll(benchmark::State& state) {
+    ShownTab shown(true);
+    benchScrolls(state, "table scroll", shown.list->verticalScrollBar(), shown.list->viewport());
+}
+void BM_PlainTableScroll(benchmark::State& state) {
+    Plain plain(true);
+    benchScrolls(state, "plain table scroll", plain.view->verticalScrollBar(), plain.view->viewport());
+}
+void BM_CardsScroll(benchmark::State& state) {
+    ShownTab shown(false);
+    benchScrolls(state, "cards scroll", shown.list->verticalScrollBar(), shown.list->viewport());
+}
+void BM_PlainCardsScroll(benchmark::State& state) {
+    Plain plain(false);
+    benchScrolls(state, "plain cards scroll", plain.view->verticalScrollBar(), plain.view->viewport());
+}
+} // namespace
+
+BENCHMARK(BM_TableOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainTableOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CardsOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainCardsOpen)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_TableScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("100 guests as a table, the answer to the first painted frame", gOpen["table"],
+                     gOpen["plain table"], kBenchLimit);
+        benchVerdict("100 guests as cards, the answer to the first painted frame", gOpen["cards"],
+                     gOpen["plain cards"], kBenchLimit);
+        benchVerdict("100 guests as a table, scrolling end to end (per frame)", "table scroll", "plain table scroll",
+                     kBenchScrollLimit);
+        benchVerdict("100 guests as cards, scrolling end to end (per frame)", "cards scroll", "plain cards scroll",
+                     kBenchScrollLimit);
+    });
+}

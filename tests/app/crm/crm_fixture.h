@@ -1,0 +1,75 @@
+#pragma once
+// The guest screens over the fake server: a signed-in user (id "u1", network scope) with the
+// given place and network rights, in a window of a given width; the chosen branch's zone a
+// fixed UTC+5, so dates read the same on every machine.
+
+#include "../state/controller_fixture.h"
+#include "await_task.h"
+#include "screen_harness.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/chosen_branch_zone.h"
+
+#include <QJsonArray>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+inline const QString kCrmBase = QStringLiteral("/api/v1");
+
+inline std::unique_ptr<ControllerFixture> crmFixture(const QStringList& rights, const QStringList& networkRights = {},
+                                                     const QJsonObject& modules = {}) {
+    auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
+    QJsonObject me = sampleMe();
+    me.insert("permissions", QJsonArray::fromStringList(rights));
+    me.insert("networkPermissions", QJsonArray::fromStringList(networkRights));
+    me.insert("features", QJsonObject{{"modules", modules}});
+    f->server.on("GET", kCrmBase + "/me", FakeResponse::json(me));
+    awaitTask(f->signIn());
+    return f;
+}
+
+// The branch zone for the test's length.
+struct FixedBranchZone {
+    std::function<std::optional<QString>()> before = chosenBranchZone();
+    FixedBranchZone() {
+        chosenBranchZone() = [] { return std::optional<QString>(QStringLiteral("UTC+05:00")); };
+    }
+    ~FixedBranchZone() { chosenBranchZone() = before; }
+};
+
+inline QJsonObject crmGuest(const QString& id, const QJsonObject& more = {}) {
+    QJsonObject g{{"id", id},
+                  {"name", QString(QStringLiteral("Гость ") + id)},
+                  {"phone", "+77015550101"},
+                  {"mainRestaurantName", "Абая"},
+                  {"segments", QJsonObject{{"lifecycle", "ACTIVE"}, {"flags", QJsonArray{"VIP"}}}},
+                  {"ordersCount", 3},
+                  {"revenue", "12500.50"},
+                  {"lastOrderAt", "2026-03-05T21:30:00Z"}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        g.insert(it.key(), it.value());
+    return g;
+}
+
+inline QJsonObject crmGuests(const QJsonArray& items, qint64 total) {
+    return QJsonObject{{"items", items}, {"total", total}, {"metricsAsOf", "2026-03-05T21:30:00Z"}};
+}
+
+inline QJsonObject crmTask(const QString& id, const QString& status, const QString& assignee,
+                           const QJsonObject& more = {}) {
+    QJsonObject t{{"id", id},
+                  {"status", status},
+                  {"reason", "CALL"},
+                  {"description", "Уточнить заказ"},
+                  {"customerName", "Айгерим"},
+                  {"customerPhone", "+77015550101"},
+                  {"assigneeId", assignee},
+                  {"assigneeName", assignee == u"u1" ? "Айгерим" : "Данияр"},
+                  {"dueAt", "2026-03-05T21:30:00Z"},
+                  {"overdue", false}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        t.insert(it.key(), it.value());
+    return t;
+}
