@@ -91,6 +91,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_custody
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_staff_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shift_table
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_drill_down
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
