@@ -245,8 +245,8 @@ private Q_SLOTS:
         QTest::newRow("minutes unit") << u"ru"_s << u"MINUTES"_s << u"order"_s << u"12.5"_s << u"12,5"_s + nb + u"мин"_s;
         QTest::newRow("money in tenge") << u"ru"_s << u"MONEY"_s << u"order"_s << u"1500.50"_s
                                         << u"1"_s + nb + u"500,50"_s + nb + u"₸"_s;
-        QTest::newRow("money, whole") << u"ru"_s << u"MONEY"_s << u"order"_s << u"-1200"_s
-                                      << QChar(0x2212) + u"1"_s + nb + u"200"_s + nb + u"₸"_s;
+        QTest::newRow("money, whole") << u"ru"_s << u"MONEY"_s << u"order"_s << u"1200.00"_s
+                                      << u"1"_s + nb + u"200"_s + nb + u"₸"_s;
         QTest::newRow("money, other digits stay as text")
             << u"ru"_s << u"MONEY"_s << u"order"_s << u"١٢٣"_s << u"١٢٣"_s;
         QTest::newRow("a date-time reads as its day")

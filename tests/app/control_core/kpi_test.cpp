@@ -214,8 +214,10 @@ private Q_SLOTS:
         QCOMPARE(second->width(), 170);
         QCOMPARE(third->width(), 300);
         // Narrow windows fit two tiles to a row.
-        window.resize(400, 400);
-        QTRY_VERIFY(first->tileWidth() < 220);
+        delete second;
+        delete third;
+        window.resize(480, 400);
+        QTRY_COMPARE(first->width(), 212);
     }
 };
 

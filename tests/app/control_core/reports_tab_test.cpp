@@ -117,8 +117,9 @@ private Q_SLOTS:
         QVERIFY(a && c && d);
         QVERIFY(!tab.findChild<QWidget*>(u"section-B"_s));
         QTRY_VERIFY(a->isVisible());
-        QCOMPARE(a->mapTo(&tab, QPoint()).x(), c->mapTo(&tab, QPoint()).x());
-        QVERIFY(d->mapTo(&tab, QPoint()).x() > a->mapTo(&tab, QPoint()).x());
+        QCOMPARE(a->mapTo(&tab, QPoint()).x(), d->mapTo(&tab, QPoint()).x());
+        QVERIFY(c->mapTo(&tab, QPoint()).x() > a->mapTo(&tab, QPoint()).x());
+        QVERIFY(d->mapTo(&tab, QPoint()).y() > a->mapTo(&tab, QPoint()).y());
         QVERIFY(tab.findChild<QWidget*>(u"report-A1"_s));
         QVERIFY(tab.findChild<QWidget*>(u"report-Без кода"_s));
         QVERIFY(!tab.findChild<QWidget*>(u"report-A3"_s));

@@ -302,10 +302,10 @@ KpiTile::Parts KpiTile::partsOf(const ControlTexts& t, const QJsonObject& kpi, b
 KpiTile::KpiTile(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     const QString code = _params.kpi.value(u"code"_s).toString();
     setObjectName(u"kpi-"_s + code);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     build();
+    applyWidth();
 }
 
 void KpiTile::build() {
@@ -330,15 +330,16 @@ void KpiTile::build() {
                                      this);
     // The whole tile tells its hint on hover.
     setToolTip(parts.hint);
+    // The card takes the tile's width, however wide its texts would like to be.
+    card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
     if (_card) {
         layout()->replaceWidget(_card, card);
-        _card->deleteLater();
         _card->hide();
+        _card->deleteLater();
     } else {
         layout()->addWidget(card);
     }
     _card = card;
-    updateGeometry();
 }
 
 double KpiTile::tileWidth() const {
@@ -347,15 +348,15 @@ double KpiTile::tileWidth() const {
     return ::tileWidth(this, _params.compact ? 170 : 220);
 }
 
-QSize KpiTile::sizeHint() const {
-    const int width = int(tileWidth());
-    const int height = _card ? (_card->hasHeightForWidth() ? _card->heightForWidth(width) : _card->sizeHint().height()) : 0;
-    return {width, height};
+void KpiTile::applyWidth() {
+    setFixedWidth(int(tileWidth()));
 }
 
 void KpiTile::retranslate() {
     build();
 }
+
+
 
 void KpiTile::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
@@ -366,11 +367,11 @@ void KpiTile::showEvent(QShowEvent* event) {
         _watched = window();
         _watched->installEventFilter(this);
     }
-    updateGeometry();
+    applyWidth();
 }
 
 bool KpiTile::eventFilter(QObject* watched, QEvent* event) {
     if (watched == _watched && event->type() == QEvent::Resize)
-        updateGeometry();
+        applyWidth();
     return TabroControl::eventFilter(watched, event);
 }

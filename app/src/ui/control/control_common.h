@@ -82,8 +82,6 @@ public:
 
     TabroMetricCard* card() const { return _card; }
     double tileWidth() const;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void retranslate() override;
@@ -92,6 +90,7 @@ protected:
 
 private:
     void build();
+    void applyWidth();
     Params _params;
     TabroMetricCard* _card = nullptr;
     QPointer<QWidget> _watched;

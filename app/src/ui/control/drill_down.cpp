@@ -304,10 +304,10 @@ void DrillDownPage::apply() {
 void DrillDownPage::showMore() {
     if (!_next || busy())
         return;
-    const QString path = ControlApi::withOffset(_params.path, *_next);
-    calls().run(kMore, [this, path](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kMore, [this, path = _params.path, next = *_next](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto pageCall = guard(this, [c, path] { return drillPage(c, path); });
+        // Always from the page's own path, never the last page's address.
+        auto pageCall = guard(this, [c, path, next] { return drillPage(c, ControlApi::withOffset(path, next)); });
         const std::optional<std::optional<QJsonObject>> page = co_await ticket.step(pageCall);
         if (!page || !*page)
             co_return;
