@@ -216,6 +216,7 @@ private Q_SLOTS:
         // Narrow windows fit two tiles to a row.
         delete second;
         delete third;
+        window.layout()->activate();
         window.resize(480, 400);
         QTRY_COMPARE(first->width(), 212);
     }
