@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -194,6 +195,12 @@ private Q_SLOTS:
         QVERIFY(!details->isVisible());
         pressControl(entry->findChild<QWidget*>(u"dictHead"_s));
         QTRY_VERIFY(details->isVisible());
+        // Made again in the other theme, an opened entry stays open.
+        const QPointer<QWidget> before(entry);
+        kit.apply({.theme = kitTheme(TabroBrightness::dark)});
+        QTRY_VERIFY(!before);
+        QVERIFY(tab.findChild<QWidget*>(u"dict-DELIVERY_SLA_PCT"_s)->findChild<QWidget*>(u"dictDetails"_s)->isVisible());
+        QVERIFY(!tab.findChild<QWidget*>(u"dict-NET_REVENUE"_s)->findChild<QWidget*>(u"dictDetails"_s)->isVisible());
 
         FakeHold gate;
         f->server.on("GET", "/api/v1/control/kpis",

@@ -248,6 +248,7 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
 
+    restyle();
     retranslate();
     apply();
 }
@@ -276,17 +277,21 @@ bool DrillDownPage::busy() const {
     return calls().busy(kMore);
 }
 
-void DrillDownPage::retranslate() {
-    const ControlTexts& t = Strings::of(this).control();
+void DrillDownPage::restyle() {
     const TabroTheme& th = theme();
-    _bar->title()->setText(t.drillTitle(_params.kpi.value(u"name"_s).toString()));
     tabroStyleLabel(_formula, 13, 400, th.neutrals.muted);
-    _formula->setVisible(!_formula->text().isEmpty());
     tabroStyleLabel(_period, 13, 400, th.neutrals.muted);
     if (_note)
         tabroStyleLabel(_note, 13, 400, th.neutrals.muted);
-    _empty->setText(t.noOperations());
     tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+    _rows->update();
+}
+
+void DrillDownPage::retranslate() {
+    const ControlTexts& t = Strings::of(this).control();
+    _bar->title()->setText(t.drillTitle(_params.kpi.value(u"name"_s).toString()));
+    _formula->setVisible(!_formula->text().isEmpty());
+    _empty->setText(t.noOperations());
     _more->setText(t.showMore());
     // The rows' kinds and values are words of the language: made again, in order.
     _rows->setRows(rowsOf(_raw));

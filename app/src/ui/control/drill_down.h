@@ -80,6 +80,7 @@ public:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
 
 private:

@@ -266,8 +266,8 @@ namespace {
 class DictEntry : public TabroControl {
 public:
     DictEntry(const QString& key, const QString& title, const std::optional<QString>& subtitle,
-              const QList<QPair<QString, QString>>& lines, QWidget* parent = nullptr)
-        : TabroControl(parent) {
+              const QList<QPair<QString, QString>>& lines, bool open, std::function<void(bool)> onToggle)
+        : _onToggle(std::move(onToggle)) {
         setObjectName(key);
         const TabroTheme& th = theme();
         auto* column = new QVBoxLayout(this);
@@ -304,7 +304,7 @@ public:
             line->addWidget(text, 1);
             grid->addLayout(line);
         }
-        _details->hide();
+        _details->setVisible(open);
         column->addWidget(_details);
         showChevron();
     }
@@ -312,6 +312,7 @@ public:
     void toggle() {
         _details->setVisible(!expanded());
         showChevron();
+        _onToggle(expanded());
     }
 
 private:
@@ -319,6 +320,7 @@ private:
         const TabroIcon glyph = expanded() ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more");
         _chevron->setPixmap(glyph.toIcon(theme().neutrals.muted).pixmap(20, 20));
     }
+    std::function<void(bool)> _onToggle;
     QLabel* _chevron;
     QWidget* _details;
 };
@@ -396,8 +398,14 @@ void KpiDictionaryTab::rebuild() {
         for (const QJsonObject& kpi : *_list) {
             if (kpi.value(u"group"_s).toString() != area)
                 continue;
-            column->addWidget(new DictEntry(u"dict-"_s + kpi.value(u"code"_s).toString(), titleOf(t, kpi),
-                                            subtitleOf(t, kpi), detailLines(t, kpi)));
+            const QString code = kpi.value(u"code"_s).toString();
+            column->addWidget(new DictEntry(u"dict-"_s + code, titleOf(t, kpi), subtitleOf(t, kpi), detailLines(t, kpi),
+                                            _open.contains(code), [this, code](bool open) {
+                                                if (open)
+                                                    _open.insert(code);
+                                                else
+                                                    _open.remove(code);
+                                            }));
         }
         column->addSpacing(8);
     }

@@ -8,6 +8,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void retranslate() override;
+    void restyle() override { retranslate(); }
 
 private:
     void load();
@@ -71,6 +73,8 @@ public:
 
 protected:
     void retranslate() override;
+    // The texts and shades are made with the rows: made again in the new colours.
+    void restyle() override { retranslate(); }
 
 private:
     void load();
@@ -79,4 +83,6 @@ private:
     PageLoading* _loading;
     QScrollArea* _scroll;
     QWidget* _content = nullptr;
+    // The entries the user opened stay open when the page is made again.
+    QSet<QString> _open;
 };
