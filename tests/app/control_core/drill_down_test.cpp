@@ -36,6 +36,13 @@ struct DrillWindow {
         (void)QTest::qWaitForWindowExposed(&window);
         spawn(openDrillDown(&window, c, std::move(kpi), std::move(note)), u"test drill-down"_s);
     }
+    // The pages over the window close, so that their openers end before the test does.
+    ~DrillWindow() {
+        if (TabroOverlay* overlay = TabroOverlay::find(&window))
+            for (TabroRoute* route : overlay->routes())
+                route->dismiss();
+        (void)queuedWorkDone();
+    }
 };
 
 DrillDownPage* shownPage() {
