@@ -14,6 +14,7 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/control/core_object.h"
 #include "ui/reports/report_cells.h"
+#include "widgets/kit_widget.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -137,9 +138,16 @@ int DrillRows::indexOf(const QString& key) const {
     return -1;
 }
 
-// One line each for the title and the subtitle, elided: every row is as tall as the next.
+// One line each for the title and the subtitle, elided: every row is as tall as the next, and
+// the height is found once for the fonts of the scale.
 int DrillRows::measureRow(int, int) const {
-    return std::max(52, QFontMetrics(titleFont(this)).height() + 2 + QFontMetrics(subtitleFont(this)).height() + 16);
+    const double scale = tabroTextScale(this);
+    if (_rowHeight <= 0 || _rowScale != scale) {
+        _rowScale = scale;
+        _rowHeight =
+            std::max(52, QFontMetrics(titleFont(this)).height() + 2 + QFontMetrics(subtitleFont(this)).height() + 16);
+    }
+    return _rowHeight;
 }
 
 QString DrillRows::measureKey(int) const {

@@ -59,6 +59,8 @@ protected:
 private:
     std::function<void(const DrillRow&)> _onOpen;
     std::vector<DrillRow> _rows;
+    mutable int _rowHeight = 0;
+    mutable double _rowScale = 0;
 };
 
 class DrillDownPage : public AppScreen {
