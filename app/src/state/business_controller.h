@@ -38,6 +38,7 @@ class BranchEdgeBook;
 class BranchEdgeRoute;
 class NetworkJoin;
 class NetworkThemeController;
+class ProblemsRevision;
 class RecentPlaces;
 class SettingsStore;
 class StockQueue;
@@ -255,6 +256,21 @@ public:
     QCoro::Task<DeliveryMap> saveBranchPoint(GeoPoint point);
     QCoro::Task<QList<Zone>> zones();
 
+    // Control: its rights, the user's reach in the program's language, the control settings and
+    // the online pauses of branches (defined beside the control calls, state/control_api.cpp).
+    bool canSeeControl() const { return _permissions.contains(QStringLiteral("control.view")); }
+    bool canPauseOnline() const { return _permissions.contains(QStringLiteral("online.pause")); }
+    QString scopeWords() const;
+    QCoro::Task<QJsonObject> controlSettings();
+    // The changes with the reason under "reason", over any reason among the changes.
+    QCoro::Task<QJsonObject> saveControlSettings(QJsonObject changes, QString reason);
+    QCoro::Task<QJsonObject> onlinePause(QString restaurantId);
+    QCoro::Task<QJsonObject> startOnlinePause(QString restaurantId, QString kind, QString option);
+    QCoro::Task<QJsonObject> endOnlinePause(QString restaurantId, QString kind);
+    QCoro::Task<QList<QJsonObject>> onlinePauses();
+    // The problems revision: 0 at first, only ever raised by 1; problem screens reload on it.
+    ProblemsRevision& problemsRevision();
+
 Q_SIGNALS:
     void changed();
     // The view's place or period changed (the controller itself notifies only for the place).
@@ -362,4 +378,5 @@ private:
     // an access refresh begun before either is not taken.
     static inline const QString _sessionKey = QStringLiteral("session");
     TabroScreenCalls _calls;
+    ProblemsRevision* _problemsRevision = nullptr;
 };

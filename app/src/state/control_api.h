@@ -1,29 +1,126 @@
 #pragma once
-// Control calls: the rights of the control board and what waits for the user's decision.
+// Control calls: the board and a branch's live card, problems and their work actions, what
+// waits for the user's decision, the report catalogue and the KPI dictionary, and any server
+// path an answer links to. The control settings, online pauses and rights are members of the
+// central state; their bodies live here, beside these calls.
 
 #include "state/business_controller.h"
 
 #include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QObject>
+#include <QString>
 
 #include <QCoro/QCoroTask>
 
+#include <optional>
+
+// The problems revision of the central state: 0 at first and only ever raised by 1. Every
+// listener hears a raise once, in the order it connected.
+class ProblemsRevision : public QObject {
+    Q_OBJECT
+public:
+    explicit ProblemsRevision(QObject* parent = nullptr) : QObject(parent) {}
+    int value() const { return _value; }
+    void raise();
+
+Q_SIGNALS:
+    void changed(int value);
+
+private:
+    int _value = 0;
+};
+
+// The board's question; a part not given is left out of the query.
+struct DashboardQuery {
+    std::optional<QString> cityId{};
+    std::optional<QString> restaurantId{};
+    QString period = QStringLiteral("today");
+    std::optional<QString> from{};
+    std::optional<QString> to{};
+    std::optional<QString> channel{};
+};
+
+// Which problems; "mine" goes out only when true.
+struct ProblemsQuery {
+    QString status = QStringLiteral("ACTIVE");
+    std::optional<QString> severity{};
+    std::optional<QString> domain{};
+    std::optional<QString> restaurantId{};
+    bool mine = false;
+    std::optional<int> limit{};
+};
+
 // Calls are thin: each hands the controller to a static coroutine, so a temporary group may
-// end while its call runs.
+// end while its call runs. Ids and codes go into paths as one encoded segment each.
 class ControlApi {
 public:
     explicit ControlApi(BusinessController& controller) : _c(controller) {}
 
-    static bool canSeeControl(const BusinessController& c) {
-        return c.permissions().contains(QStringLiteral("control.view"));
+    static bool canSeeControl(const BusinessController& c) { return c.canSeeControl(); }
+
+    QCoro::Task<QJsonObject> controlDashboard(QString board, DashboardQuery query = {}) {
+        return _controlDashboard(_c, std::move(board), std::move(query));
+    }
+    QCoro::Task<QJsonObject> liveCard(QString restaurantId) { return _liveCard(_c, std::move(restaurantId)); }
+    QCoro::Task<QJsonObject> problems(ProblemsQuery query = {}) { return _problems(_c, std::move(query)); }
+    QCoro::Task<QJsonObject> problem(QString id) { return _problem(_c, std::move(id)); }
+    QCoro::Task<QJsonObject> sweepProblems() { return _sweepProblems(_c); }
+    QCoro::Task<QJsonObject> takeProblem(QString id) { return _onProblem(_c, std::move(id), QStringLiteral("take"), {}); }
+    QCoro::Task<QJsonObject> assignProblem(QString id, QString userId) {
+        return _onProblem(_c, std::move(id), QStringLiteral("assign"), QJsonObject{{QStringLiteral("userId"), userId}});
+    }
+    // The active employees of the branch who can sign in, in the server's order.
+    QCoro::Task<QList<QJsonObject>> problemAssignees(QString restaurantId) {
+        return _problemAssignees(_c, std::move(restaurantId));
+    }
+    QCoro::Task<QJsonObject> commentProblem(QString id, QString comment) {
+        return _onProblem(_c, std::move(id), QStringLiteral("comments"),
+                          QJsonObject{{QStringLiteral("comment"), comment}});
+    }
+    QCoro::Task<QJsonObject> problemTask(QString id, QString title) {
+        return _onProblem(_c, std::move(id), QStringLiteral("tasks"), QJsonObject{{QStringLiteral("title"), title}});
+    }
+    QCoro::Task<QJsonObject> resolveProblem(QString id, QString result, QString resolution) {
+        return _onProblem(_c, std::move(id), QStringLiteral("resolve"),
+                          QJsonObject{{QStringLiteral("result"), result}, {QStringLiteral("resolution"), resolution}});
+    }
+    QCoro::Task<QJsonObject> problemAction(QString id, QJsonObject body) {
+        return _onProblem(_c, std::move(id), QStringLiteral("actions"), std::move(body));
+    }
+    // The choices of a pick action.
+    QCoro::Task<QList<QJsonObject>> problemActionOptions(QString id, QString code, QString targetId) {
+        return _problemActionOptions(_c, std::move(id), std::move(code), std::move(targetId));
     }
     // What waits for the user, by kind, with at most rows first items of each and "total".
     QCoro::Task<QJsonObject> decisions(int rows = 20) { return _decisions(_c, rows); }
-    // A GET of a server path, which may carry its query ("/pnl/drill-down?line=..."); the
-    // answer's object.
-    QCoro::Task<QJsonObject> corePath(QString path) { return _corePath(_c, std::move(path)); }
+    QCoro::Task<QList<QJsonObject>> reportNavigation() { return _items(_c, QStringLiteral("/control/reports")); }
+    QCoro::Task<QList<QJsonObject>> kpiDictionary() { return _items(_c, QStringLiteral("/control/kpis")); }
+    // A GET of a server path an answer gave, with its own query ("/drill?board=X&offset=0"):
+    // the answer of whatever kind, none for an empty one. A path that is not a plain relative
+    // path of this server (a scheme or host, an empty, "." or ".." segment, a backslash) is a
+    // malformed answer (FormatException): it would carry the token elsewhere.
+    QCoro::Task<std::optional<QJsonValue>> corePath(QString path) { return _corePath(_c, std::move(path)); }
+
+    // The checks corePath makes, for the callers that build on such a path.
+    static void requireServerPath(const QString& path);
+    // The path with its query's "offset" set (replaced where there was one), every other
+    // parameter kept in its order.
+    static QString withOffset(const QString& path, qint64 offset);
 
 private:
+    static QCoro::Task<QJsonObject> _controlDashboard(BusinessController& c, QString board, DashboardQuery query);
+    static QCoro::Task<QJsonObject> _liveCard(BusinessController& c, QString restaurantId);
+    static QCoro::Task<QJsonObject> _problems(BusinessController& c, ProblemsQuery query);
+    static QCoro::Task<QJsonObject> _problem(BusinessController& c, QString id);
+    static QCoro::Task<QJsonObject> _sweepProblems(BusinessController& c);
+    static QCoro::Task<QJsonObject> _onProblem(BusinessController& c, QString id, QString what, QJsonObject body);
+    static QCoro::Task<QList<QJsonObject>> _problemAssignees(BusinessController& c, QString restaurantId);
+    static QCoro::Task<QList<QJsonObject>> _problemActionOptions(BusinessController& c, QString id, QString code,
+                                                                 QString targetId);
     static QCoro::Task<QJsonObject> _decisions(BusinessController& c, int rows);
-    static QCoro::Task<QJsonObject> _corePath(BusinessController& c, QString path);
+    static QCoro::Task<QList<QJsonObject>> _items(BusinessController& c, QString path);
+    static QCoro::Task<std::optional<QJsonValue>> _corePath(BusinessController& c, QString path);
     BusinessController& _c;
 };

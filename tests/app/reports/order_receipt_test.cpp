@@ -220,7 +220,7 @@ private Q_SLOTS:
         QCOMPARE(sentQuery(sent), u"line=NET_REVENUE&from=2025-03-04&to=2025-03-04&restaurantId=r2"_s);
         QWidget* page = nullptr;
         QTRY_VERIFY((page = r.window.findChild<QWidget*>(u"coreObject"_s)));
-        QVERIFY(labelsOf(page).contains(u"total: 4350.00"_s));
+        QVERIFY(labelsOf(page).contains(u"Итого: 4"_s + nb + u"350"_s + nb + u"₸"_s));
         TabroRoute::of(page)->dismiss();
         QTRY_VERIFY(!r.window.findChild<QWidget*>(u"coreObject"_s));
         r.drain();

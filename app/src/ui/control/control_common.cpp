@@ -1,9 +1,16 @@
 #include "ui/control/control_common.h"
 
+#include "async/spawn.h"
+#include "format/display_forms.h"
 #include "i18n/control_texts.h"
 #include "i18n/finance.h"
 #include "i18n/strings.h"
 #include "state/control_api.h"
+#include "state/view_settings.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/value_texts.h"
+#include "ui/control/drill_down.h"
+#include "widgets/charts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/windows/floating_windows.h"
@@ -26,6 +33,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 // ---- HintIcon -----------------------------------------------------------------------------------
 
@@ -160,61 +169,209 @@ void WholeWords::paintEvent(QPaintEvent*) {
     doc.documentLayout()->draw(&p, context);
 }
 
-// ---- Codes and server objects ----------------------------------------------------------------
+// ---- Periods, KPI values and hints --------------------------------------------------------------
 
-std::optional<QString> valueLabel(const QWidget* context, const QString& code) {
-    const Strings& strings = Strings::of(context);
-    if (auto label = strings.control().value(code))
-        return label;
-    for (const TextMap* map :
-         {&strings.finance().transactionTypes(), &strings.finance().transactionStatuses(),
-          &accountTypeLabels(), &reconciliationStatusLabels(), &sourceTypeLabels()})
-        if (auto label = map->value(code))
-            return label;
-    return std::nullopt;
+ControlPeriodWords controlPeriod(const ViewPeriod& period, const QDateTime& today) {
+    static const QHash<QString, QString> words{{u"TODAY"_s, u"today"_s},
+                                               {u"YESTERDAY"_s, u"yesterday"_s},
+                                               {u"DAYS_7"_s, u"week"_s},
+                                               {u"THIS_MONTH"_s, u"month"_s}};
+    if (const auto word = words.constFind(period.preset); word != words.constEnd())
+        return {.period = *word};
+    const QPair<QDate, QDate> range = period.range(today);
+    return {.period = u"custom"_s, .from = ymd(range.first), .to = ymd(range.second)};
 }
 
-namespace {
-// The object's fields that are plain values, one "key: value" line each.
-QWidget* plainFields(const QString& title, const QJsonObject& object) {
-    auto* page = new TabroControl;
-    page->setObjectName(QStringLiteral("coreObject"));
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(6);
-    auto* heading = new QLabel(title);
-    heading->setObjectName(QStringLiteral("coreObjectTitle"));
-    tabroStyleLabel(heading, 18, 700, TabroTheme::of(page).neutrals.text);
-    column->addWidget(heading);
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.value().isObject() || it.value().isArray())
-            continue;
-        const QJsonValue field = it.value();
-        QString value = report::valueText(field).value_or(QString());
-        if (field.isBool())
-            value = field.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-        auto* line = new QLabel(it.key() + QStringLiteral(": ") + value);
-        line->setObjectName(QStringLiteral("coreField-") + it.key());
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        line->setWordWrap(true);
-        column->addWidget(line);
+QString kpiValue(const ControlTexts& t, const QString& unit, const std::optional<QString>& value) {
+    if (!value)
+        return t.kpiNoData();
+    if (unit == u"MONEY") {
+        try {
+            return tengeWhole(*value);
+        } catch (const DecimalFormatError&) {
+            return *value;
+        }
     }
-    column->addStretch(1);
-    return page;
+    if (unit == u"PERCENT")
+        return pct(*value);
+    if (unit == u"MINUTES")
+        return t.minutesValue(*value);
+    if (unit == u"HOURS")
+        return t.hoursUnit(QString(*value).replace(u'.', u','));
+    return *value;
+}
+
+const QRegularExpression& coreCode() {
+    static const QRegularExpression pattern(u"\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b"_s);
+    return pattern;
+}
+
+QString kpiHint(const ControlTexts& t, const QJsonObject& kpi) {
+    QStringList parts;
+    const QJsonValue description = kpi.value(u"description"_s);
+    if (description.isString())
+        parts.append(description.toString());
+    else if (const std::optional<QString> about = t.kpiAbout(kpi.value(u"code"_s).toString()))
+        parts.append(*about);
+    const QJsonValue formula = kpi.value(u"formula"_s);
+    if (formula.isString() && !coreCode().match(formula.toString()).hasMatch())
+        parts.append(t.howCounted(formula.toString()));
+    if (const QJsonValue note = kpi.value(u"note"_s); note.isString())
+        parts.append(note.toString());
+    const QString hint = parts.join(u"\n\n"_s);
+    return hint.trimmed().isEmpty() ? t.kpiHintDefault() : hint;
+}
+
+QString severityLabel(const QWidget* context, const QString& severity) {
+    return Strings::of(context).control().severity(severity);
+}
+
+QString ifBlank(const QString& text, const QString& other) {
+    return text.trimmed().isEmpty() ? other : text;
+}
+
+std::optional<QString> ifBlankNull(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
+    return text;
+}
+
+// ---- KpiTile ------------------------------------------------------------------------------------
+
+namespace {
+std::optional<QString> textAt(const QJsonObject& kpi, const QString& key) {
+    return report::valueText(kpi.value(key));
 }
 } // namespace
 
-QCoro::Task<void> openCoreObject(QWidget* context, BusinessController& c, QString label, QString path) {
-    const QPointer<QWidget> screen(context);
-    auto objectCall = guard(context, [&c, path] { return ControlApi(c).corePath(path); });
-    const std::optional<QJsonObject> object = co_await std::move(objectCall);
-    if (!object || !screen)
-        co_return;
-    auto windowCall = openWindow(screen, WindowSpec{.kind = QStringLiteral("coreObject"),
-                                                    .ref = QJsonObject{{QStringLiteral("path"), path}},
-                                                    .title = label,
-                                                    .page = [label, fields = *object](QWidget*) {
-                                                        return new WindowFit(plainFields(label, fields));
-                                                    }});
-    co_await std::move(windowCall);
+std::optional<QString> KpiTile::changeText(const ControlTexts& t, const QJsonObject& kpi) {
+    const std::optional<QString> delta = textAt(kpi, u"delta"_s);
+    if (!delta)
+        return std::nullopt;
+    QString text = delta->startsWith(u'-') ? QString() : u"+"_s;
+    text += kpiValue(t, kpi.value(u"unit"_s).toString(), delta);
+    if (const std::optional<QString> pctText = textAt(kpi, u"deltaPct"_s))
+        text += u" ("_s + QString(*pctText).replace(u'.', u',') + u" %)"_s;
+    return text;
+}
+
+KpiTile::Parts KpiTile::partsOf(const ControlTexts& t, const QJsonObject& kpi, bool compact) {
+    Parts parts;
+    const QString unit = kpi.value(u"unit"_s).toString();
+    const QString status = kpi.value(u"status"_s).toString();
+    const std::optional<QString> change = changeText(t, kpi);
+    std::optional<QString> previousLine;
+    const std::optional<QString> previous = textAt(kpi, u"previous"_s);
+    if (!compact && kpi.value(u"period"_s).toString() == u"PERIOD" && previous) {
+        QString line = t.previousValue(kpiValue(t, unit, previous));
+        if (change)
+            line += u" · "_s + *change;
+        previousLine = line;
+    }
+    static const QStringList noted{u"NO_ACCESS"_s, u"NOT_APPLICABLE"_s, u"NO_DATA"_s};
+    const bool statusNoted = noted.contains(status);
+    std::optional<QString> noteLine;
+    if (!compact && !statusNoted)
+        noteLine = textAt(kpi, u"note"_s);
+    parts.label = kpi.value(u"name"_s).toString();
+    parts.value = statusNoted ? t.statusNote(status) : kpiValue(t, unit, textAt(kpi, u"value"_s));
+    QStringList caption;
+    if (previousLine)
+        caption.append(*previousLine);
+    if (noteLine)
+        caption.append(*noteLine);
+    parts.caption = caption.join(u'\n');
+    if (parts.caption.trimmed().isEmpty())
+        parts.caption.clear();
+    if (previousLine) {
+        const QString trend = kpi.value(u"trend"_s).toString();
+        if (trend == u"WORSE")
+            parts.captionTone = TabroStatus::problem;
+        else if (trend == u"BETTER")
+            parts.captionTone = TabroStatus::success;
+    }
+    if (status == u"RED")
+        parts.tone = TabroStatus::problem;
+    else if (status == u"WARN")
+        parts.tone = TabroStatus::attention;
+    parts.hint = kpiHint(t, kpi);
+    parts.opens = kpi.value(u"drillDown"_s).isObject();
+    return parts;
+}
+
+KpiTile::KpiTile(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+    const QString code = _params.kpi.value(u"code"_s).toString();
+    setObjectName(u"kpi-"_s + code);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    build();
+    applyWidth();
+}
+
+void KpiTile::build() {
+    const ControlTexts& t = Strings::of(this).control();
+    const Parts parts = partsOf(t, _params.kpi, _params.compact);
+    const QString code = _params.kpi.value(u"code"_s).toString();
+    std::function<void()> tap;
+    if (parts.opens && _params.controller) {
+        BusinessController* c = _params.controller;
+        tap = [this, c] { spawn(openDrillDown(this, *c, _params.kpi), u"kpi drill-down"_s); };
+    }
+    auto* card = new TabroMetricCard({.label = parts.label,
+                                      .value = parts.value,
+                                      .note = parts.caption,
+                                      .noteTone = parts.captionTone,
+                                      .tone = parts.tone,
+                                      .onTap = std::move(tap),
+                                      .tapHint = {},
+                                      .openKey = u"kpiOpen-"_s + code,
+                                      .valueKey = u"kpiValue-"_s + code,
+                                      .hint = new HintIcon(parts.label, parts.hint)},
+                                     this);
+    // The whole tile tells its hint on hover.
+    setToolTip(parts.hint);
+    // The card takes the tile's width, however wide its texts would like to be.
+    card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
+    if (_card) {
+        layout()->replaceWidget(_card, card);
+        _card->hide();
+        _card->deleteLater();
+    } else {
+        layout()->addWidget(card);
+    }
+    _card = card;
+}
+
+double KpiTile::tileWidth() const {
+    if (_params.width)
+        return *_params.width;
+    return ::tileWidth(this, _params.compact ? 170 : 220);
+}
+
+void KpiTile::applyWidth() {
+    setFixedWidth(int(tileWidth()));
+}
+
+void KpiTile::retranslate() {
+    build();
+}
+
+
+
+void KpiTile::showEvent(QShowEvent* event) {
+    TabroControl::showEvent(event);
+    // The width follows the window's.
+    if (_watched != window()) {
+        if (_watched)
+            _watched->removeEventFilter(this);
+        _watched = window();
+        _watched->installEventFilter(this);
+    }
+    applyWidth();
+}
+
+bool KpiTile::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _watched && event->type() == QEvent::Resize)
+        applyWidth();
+    return TabroControl::eventFilter(watched, event);
 }

@@ -1,12 +1,20 @@
 #pragma once
-// Small controls many screens share: the hint icon, the load-failure panel (ui/common) and a
-// text that never breaks inside a word.
+// What the control screens share: the period words of the control requests, KPI values and
+// hints, the KPI tile, and small controls many screens use: the hint icon, the load-failure
+// panel (ui/common) and a text that never breaks inside a word. Server objects and their
+// code labels are in core_object.h.
 
+#include "theme/tabro_theme.h"
 #include "ui/common/load_failed.h"
+#include "ui/control/core_object.h"
 #include "widgets/kit_control.h"
 #include "widgets/workspace.h"
 
 #include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QString>
 
 #include <exception>
@@ -14,7 +22,79 @@
 #include <optional>
 
 class BusinessController;
+class ControlTexts;
 class QAbstractButton;
+class TabroMetricCard;
+struct ViewPeriod;
+
+// The period words of a control request: "today", "yesterday", "week", "month", or "custom"
+// with its first and last day as yyyy-mm-dd.
+struct ControlPeriodWords {
+    QString period;
+    std::optional<QString> from{};
+    std::optional<QString> to{};
+    bool operator==(const ControlPeriodWords&) const = default;
+};
+// The view period as control period words, on the day of the moment.
+ControlPeriodWords controlPeriod(const ViewPeriod& period, const QDateTime& today);
+
+// A KPI value in its unit ("MONEY", "PERCENT", "MINUTES", "HOURS"; any other shows the text as
+// it is); no value reads "нет данных".
+QString kpiValue(const ControlTexts& t, const QString& unit, const std::optional<QString>& value);
+// The hint of a KPI record: its description (or the built-in one of its code), its formula
+// unless written in codes, and its note, an empty line apart; the default hint when none.
+QString kpiHint(const ControlTexts& t, const QJsonObject& kpi);
+// A code word such as NET_REVENUE; made once.
+const QRegularExpression& coreCode();
+QString severityLabel(const QWidget* context, const QString& severity);
+// The text, or the other one when it is blank.
+QString ifBlank(const QString& text, const QString& other);
+// The text, or none when it is blank.
+std::optional<QString> ifBlankNull(const QString& text);
+
+// The tile of one KPI record over the kit's metric card: its value or status note, the
+// previous period and the change (not on a compact tile), the note, tones, the hint on hover
+// and behind the hint icon, and a tap that opens the drill-down when the record has one.
+class KpiTile : public TabroControl {
+    Q_OBJECT
+public:
+    struct Params {
+        QJsonObject kpi;
+        BusinessController* controller = nullptr;
+        bool compact = false;
+        std::optional<double> width{};
+    };
+    explicit KpiTile(Params params, QWidget* parent = nullptr);
+
+    // The parts the tile shows, from the record, in the texts given.
+    struct Parts {
+        QString label;
+        QString value;
+        QString caption; // empty: none
+        std::optional<TabroStatus> captionTone;
+        std::optional<TabroStatus> tone;
+        QString hint;
+        bool opens = false;
+    };
+    static Parts partsOf(const ControlTexts& t, const QJsonObject& kpi, bool compact);
+    // "+5 ₸ (2,5 %)": none without a delta.
+    static std::optional<QString> changeText(const ControlTexts& t, const QJsonObject& kpi);
+
+    TabroMetricCard* card() const { return _card; }
+    double tileWidth() const;
+
+protected:
+    void retranslate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    void applyWidth();
+    Params _params;
+    TabroMetricCard* _card = nullptr;
+    QPointer<QWidget> _watched;
+};
 
 // An info mark with the hint as its tooltip; a press opens the hint in a dialog.
 class HintIcon : public TabroControl {
@@ -61,10 +141,3 @@ private:
     TabroTextStyle _style;
 };
 
-// The display label of a code value: the control captions, then the finance maps of money
-// movements, accounts, reconciliations and sources; none when no look-up knows it.
-std::optional<QString> valueLabel(const QWidget* context, const QString& code);
-
-// Reads the object at the server path and opens it as a page titled label, listing its plain
-// fields; a failure is shown on the context and opens nothing. Completes when the page closes.
-QCoro::Task<void> openCoreObject(QWidget* context, BusinessController& c, QString label, QString path);

@@ -31,7 +31,10 @@ QCoro::Task<std::optional<QJsonObject>> quietRead(BusinessController& c, QString
         for (qsizetype i = 1; i < segments.size(); ++i)
             path += u'/' + pathSegment(segments[i]);
         auto readCall = ControlApi(c).corePath(path);
-        co_return co_await std::move(readCall);
+        const std::optional<QJsonValue> read = co_await std::move(readCall);
+        if (!read || !read->isObject())
+            co_return std::nullopt;
+        co_return read->toObject();
     } catch (...) {
         co_return std::nullopt;
     }

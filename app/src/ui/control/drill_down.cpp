@@ -1,0 +1,342 @@
+#include "ui/control/drill_down.h"
+
+#include "api/api_exception.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/control_texts.h"
+#include "i18n/strings.h"
+#include "state/control_api.h"
+#include "theme/tabro_icon.h"
+#include "theme/tabro_pressable.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/control/core_object.h"
+#include "ui/reports/report_cells.h"
+#include "widgets/kit_widget.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kMore = u"more"_s;
+
+// [0-9], not \d: Qt's \d takes the digits of other scripts too.
+const QRegularExpression& number() {
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"-?[0-9]+(\\.[0-9]+)?"_s));
+    return pattern;
+}
+const QRegularExpression& dateStart() {
+    static const QRegularExpression pattern(u"^[0-9]{4}-[0-9]{2}-[0-9]{2}"_s);
+    return pattern;
+}
+
+QFont titleFont(const QWidget* widget) {
+    QFont font = widget->font();
+    font.setPixelSize(15);
+    font.setWeight(QFont::Medium);
+    return font;
+}
+QFont subtitleFont(const QWidget* widget) {
+    QFont font = widget->font();
+    font.setPixelSize(13);
+    return font;
+}
+
+// The answer's next offset; none when absent, null or not a whole number.
+std::optional<qint64> nextOffsetOf(const QJsonObject& answer) {
+    const QJsonValue next = answer.value(u"nextOffset"_s);
+    if (!next.isDouble())
+        return std::nullopt;
+    const double d = next.toDouble();
+    if (d < 0 || d > 9.0e15 || double(next.toInteger()) != d)
+        return std::nullopt;
+    return next.toInteger();
+}
+
+// One page of the drill-down: none for an empty answer; an answer that is no object with a
+// list of rows is malformed.
+QCoro::Task<std::optional<QJsonObject>> drillPage(BusinessController* c, QString path) {
+    auto pageCall = ControlApi(*c).corePath(path);
+    const std::optional<QJsonValue> page = co_await std::move(pageCall);
+    if (!page)
+        co_return std::nullopt;
+    if (!page->isObject() || !page->toObject().value(u"rows"_s).isArray())
+        throw FormatException(u"the drill-down answer has no list of rows"_s);
+    co_return page->toObject();
+}
+} // namespace
+
+QString drillRowValue(const ControlTexts& t, const QString& unit, const QString& type, const QString& value) {
+    const bool numeric = number().match(value).hasMatch();
+    if ((unit == u"MINUTES" || type == u"KITCHEN_TASK" || type == u"DELIVERY") && numeric)
+        return t.minutesValue(value);
+    if (unit == u"MONEY" && numeric)
+        return tenge(value);
+    if (dateStart().match(value).hasMatch())
+        return dmy(value);
+    return QString(value).replace(u'.', u',');
+}
+
+QString drillPeriodText(const ControlTexts& t, const QJsonObject& answer) {
+    const std::optional<QString> from = report::valueText(answer.value(u"from"_s));
+    const std::optional<QString> to = report::valueText(answer.value(u"to"_s));
+    if (!from)
+        return t.period();
+    if (from == to)
+        return t.onDay(dmy(*from));
+    return t.fromTo(dmy(*from), dmy(to.value_or(QString())));
+}
+
+QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, QJsonObject kpi, std::optional<QString> note) {
+    const QString path = kpi.value(u"drillDown"_s).toObject().value(u"path"_s).toString();
+    BusinessController* controller = &c;
+    auto firstCall = guard(context, [controller, path] { return drillPage(controller, path); });
+    const std::optional<std::optional<QJsonObject>> first = co_await std::move(firstCall);
+    // guard gives none when the context went away; an empty answer opens nothing.
+    if (!first || !*first)
+        co_return;
+    const QJsonObject answer = **first;
+    auto pageCall = openFullPage(context, u"drillDownFull"_s, [controller, kpi, path, answer, note](QWidget* holder) {
+        return new DrillDownPage(*controller, {.kpi = kpi, .path = path, .answer = answer, .note = note}, holder);
+    });
+    co_await std::move(pageCall);
+}
+
+// ---- Rows ---------------------------------------------------------------------------------------
+
+DrillRows::DrillRows(std::function<void(const DrillRow&)> onOpen, QWidget* parent)
+    : TabroPaintedList(parent), _onOpen(std::move(onOpen)) {
+    setObjectName(u"drillRows"_s);
+}
+
+void DrillRows::setRows(std::vector<DrillRow> rows) {
+    _rows = std::move(rows);
+    rowsChanged();
+}
+
+void DrillRows::append(std::vector<DrillRow> rows) {
+    _rows.reserve(_rows.size() + rows.size());
+    for (DrillRow& row : rows)
+        _rows.push_back(std::move(row));
+    rowsChanged();
+}
+
+int DrillRows::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].key == key)
+            return int(i);
+    return -1;
+}
+
+// One line each for the title and the subtitle, elided: every row is as tall as the next, and
+// the height is found once for the fonts of the scale.
+int DrillRows::measureRow(int, int) const {
+    const double scale = tabroTextScale(this);
+    if (_rowHeight <= 0 || _rowScale != scale) {
+        _rowScale = scale;
+        _rowHeight =
+            std::max(52, QFontMetrics(titleFont(this)).height() + 2 + QFontMetrics(subtitleFont(this)).height() + 16);
+    }
+    return _rowHeight;
+}
+
+QString DrillRows::measureKey(int) const {
+    return u"row"_s;
+}
+
+void DrillRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const DrillRow& row = _rows[size_t(index)];
+    const bool opens = !row.path.isEmpty();
+    const QFont title = titleFont(this);
+    const QFont subtitle = subtitleFont(this);
+    const QFontMetrics titleMetrics(title);
+    const QFontMetrics subtitleMetrics(subtitle);
+    const int textWidth = std::max(1, box.width() - 12 - (opens ? 38 : 12));
+    const int textHeight = titleMetrics.height() + 2 + subtitleMetrics.height();
+    const int top = box.top() + (box.height() - textHeight) / 2;
+    p.setFont(title);
+    p.setPen(t.neutrals.text);
+    p.drawText(QRect(box.left() + 12, top, textWidth, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+               tabroFitsOneLine(title, textWidth, row.title) ? row.title
+                                                             : titleMetrics.elidedText(row.title, Qt::ElideRight, textWidth));
+    p.setFont(subtitle);
+    p.setPen(t.neutrals.muted);
+    p.drawText(QRect(box.left() + 12, top + titleMetrics.height() + 2, textWidth, subtitleMetrics.height()),
+               Qt::AlignLeft | Qt::AlignVCenter,
+               tabroFitsOneLine(subtitle, textWidth, row.subtitle)
+                   ? row.subtitle
+                   : subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, textWidth));
+    if (index + 1 < count()) {
+        p.setPen(QPen(t.neutrals.divider, 1));
+        p.drawLine(QPointF(box.left() + 12, box.bottom() + 0.5), QPointF(box.right() + 1 - 12, box.bottom() + 0.5));
+    }
+    if (opens) {
+        p.setRenderHint(QPainter::Antialiasing);
+        TabroIcon::named(u"open_in_new")
+            .paint(p, QRectF(box.right() + 1 - 30, box.top() + (box.height() - 18) / 2.0, 18, 18), t.neutrals.muted);
+    }
+    if (opens && (state.hovered || state.focused))
+        TabroPressable::paintTint(p, QRectF(box), 8, t, state.hovered, state.focused);
+}
+
+QString DrillRows::spokenRow(int index) const {
+    const DrillRow& row = _rows[size_t(index)];
+    return tabroSpokenRow({row.title, row.subtitle});
+}
+
+bool DrillRows::pressable(int index, int cell) const {
+    return cell < 0 && !_rows[size_t(index)].path.isEmpty();
+}
+
+void DrillRows::pressRow(int index, int) {
+    const DrillRow row = _rows[size_t(index)];
+    _onOpen(row);
+}
+
+// ---- The page -----------------------------------------------------------------------------------
+
+DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)) {
+    setObjectName(u"drillDownPage"_s);
+    _unit = _params.kpi.value(u"unit"_s).toString();
+    _next = nextOffsetOf(_params.answer);
+    _raw = _params.answer.value(u"rows"_s).toArray();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _bar = new TitledBar(QString());
+    column->addWidget(_bar);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"drillDown"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    auto* lines = new QVBoxLayout(body);
+    lines->setContentsMargins(16, 8, 16, 16);
+    lines->setSpacing(8);
+    _formula = tabroMakeLabel(body, _params.answer.value(u"formula"_s).toString());
+    _formula->setObjectName(u"drillFormula"_s);
+    lines->addWidget(_formula);
+    _period = tabroMakeLabel(body, QString());
+    _period->setObjectName(u"drillPeriod"_s);
+    lines->addWidget(_period);
+    if (_params.note) {
+        _note = tabroMakeLabel(body, *_params.note);
+        _note->setObjectName(u"drillNote"_s);
+        lines->addWidget(_note);
+    }
+    auto* divider = new QFrame(body);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setObjectName(u"drillDivider"_s);
+    lines->addWidget(divider);
+    _empty = tabroMakeLabel(body, QString());
+    _empty->setObjectName(u"drillEmpty"_s);
+    lines->addWidget(_empty);
+    _rows = new DrillRows([this](const DrillRow& row) { openRow(row); }, body);
+    lines->addWidget(_rows);
+    _more = new QPushButton(body);
+    _more->setObjectName(u"drillMore"_s);
+    _more->setProperty("kind", u"text"_s);
+    _more->setCursor(Qt::PointingHandCursor);
+    connect(_more, &QPushButton::clicked, this, [this] { showMore(); });
+    lines->addWidget(_more, 0, Qt::AlignLeft);
+    lines->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+
+    restyle();
+    retranslate();
+    apply();
+}
+
+std::vector<DrillRow> DrillDownPage::rowsOf(const QJsonArray& rows) const {
+    const ControlTexts& t = Strings::of(this).control();
+    std::vector<DrillRow> out;
+    out.reserve(size_t(rows.size()));
+    for (const QJsonValue& entry : rows) {
+        const QJsonObject row = entry.toObject();
+        const QString type = row.value(u"type"_s).toString();
+        QString subtitle = t.refType(type);
+        if (const std::optional<QString> value = report::valueText(row.value(u"value"_s)))
+            subtitle += u" · "_s + drillRowValue(t, _unit, type, *value);
+        const QString label = row.value(u"label"_s).toString();
+        out.push_back({.key = u"drillRow-"_s + report::valueText(row.value(u"id"_s)).value_or(QString()),
+                       .title = label,
+                       .subtitle = subtitle,
+                       .label = label,
+                       .path = row.value(u"path"_s).toString()});
+    }
+    return out;
+}
+
+bool DrillDownPage::busy() const {
+    return calls().busy(kMore);
+}
+
+void DrillDownPage::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_formula, 13, 400, th.neutrals.muted);
+    tabroStyleLabel(_period, 13, 400, th.neutrals.muted);
+    if (_note)
+        tabroStyleLabel(_note, 13, 400, th.neutrals.muted);
+    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+    _rows->update();
+}
+
+void DrillDownPage::retranslate() {
+    const ControlTexts& t = Strings::of(this).control();
+    _bar->title()->setText(t.drillTitle(_params.kpi.value(u"name"_s).toString()));
+    _formula->setVisible(!_formula->text().isEmpty());
+    _empty->setText(t.noOperations());
+    _more->setText(t.showMore());
+    // The rows' kinds and values are words of the language: made again, in order.
+    _rows->setRows(rowsOf(_raw));
+    apply();
+}
+
+void DrillDownPage::apply() {
+    const ControlTexts& t = Strings::of(this).control();
+    _period->setText(drillPeriodText(t, _params.answer) + u" · "_s + t.rowsShown(_rows->count(), _next.has_value()));
+    _empty->setVisible(_rows->count() == 0);
+    _more->setVisible(_next.has_value());
+    _more->setEnabled(!busy());
+}
+
+void DrillDownPage::showMore() {
+    if (!_next || busy())
+        return;
+    calls().run(kMore, [this, path = _params.path, next = *_next](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        // Always from the page's own path, never the last page's address.
+        auto pageCall = guard(this, [c, path, next] { return drillPage(c, ControlApi::withOffset(path, next)); });
+        const std::optional<std::optional<QJsonObject>> page = co_await ticket.step(pageCall);
+        if (!page || !*page)
+            co_return;
+        const QJsonObject& answer = **page;
+        const QJsonArray rows = answer.value(u"rows"_s).toArray();
+        for (const QJsonValue& row : rows)
+            _raw.append(row);
+        _next = nextOffsetOf(answer);
+        _rows->append(rowsOf(rows));
+        apply();
+    });
+    apply();
+}
+
+void DrillDownPage::openRow(const DrillRow& row) {
+    if (row.path.isEmpty())
+        return;
+    spawn(openCoreObject(this, controller(), row.label, row.path), u"drill-down object"_s);
+}

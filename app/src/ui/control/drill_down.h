@@ -1,0 +1,104 @@
+#pragma once
+// What a KPI's number is made of: the drill-down page with its rows, paged by the server's
+// offsets. Rows are painted; a row with a path opens its server object.
+
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class BusinessController;
+class ControlTexts;
+class QLabel;
+class QPushButton;
+class TitledBar;
+
+// Loads the KPI record's drill-down path and opens its page over the current one; a failure is
+// shown on the context and opens nothing. Completes when the page closes.
+QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, QJsonObject kpi,
+                                std::optional<QString> note = std::nullopt);
+
+// The value of a drill-down row in the KPI's unit.
+QString drillRowValue(const ControlTexts& t, const QString& unit, const QString& type, const QString& value);
+// "За 01.05.2024", "С … по …" or "Период", from the answer's from and to.
+QString drillPeriodText(const ControlTexts& t, const QJsonObject& answer);
+
+// One painted row: its label over the kind of its object and its value.
+struct DrillRow {
+    QString key;
+    QString title;
+    QString subtitle;
+    QString label;
+    QString path; // empty: the row opens nothing
+};
+
+class DrillRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    explicit DrillRows(std::function<void(const DrillRow&)> onOpen, QWidget* parent = nullptr);
+    void setRows(std::vector<DrillRow> rows);
+    void append(std::vector<DrillRow> rows);
+    const std::vector<DrillRow>& rows() const { return _rows; }
+    int indexOf(const QString& key) const;
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+
+private:
+    std::function<void(const DrillRow&)> _onOpen;
+    std::vector<DrillRow> _rows;
+    mutable int _rowHeight = 0;
+    mutable double _rowScale = 0;
+};
+
+class DrillDownPage : public AppScreen {
+    Q_OBJECT
+public:
+    struct Params {
+        QJsonObject kpi;
+        QString path;
+        QJsonObject answer;
+        std::optional<QString> note{};
+    };
+    DrillDownPage(BusinessController& controller, Params params, QWidget* parent = nullptr);
+
+    DrillRows* list() const { return _rows; }
+    std::optional<qint64> nextOffset() const { return _next; }
+    bool busy() const;
+    // The more button's press: the next page, unless one is loading.
+    void showMore();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+
+private:
+    std::vector<DrillRow> rowsOf(const QJsonArray& rows) const;
+    void openRow(const DrillRow& row);
+    Params _params;
+    QString _unit;
+    std::optional<qint64> _next;
+    QLabel* _formula;
+    QLabel* _period;
+    QLabel* _note = nullptr;
+    QLabel* _empty;
+    DrillRows* _rows;
+    QPushButton* _more;
+    TitledBar* _bar;
+    // The row objects shown so far, as the answers gave them: the texts are made again in
+    // another language.
+    QJsonArray _raw;
+};

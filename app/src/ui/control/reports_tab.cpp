@@ -1,0 +1,415 @@
+#include "ui/control/reports_tab.h"
+
+#include "i18n/control_texts.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/control_api.h"
+#include "theme/tabro_icon.h"
+#include "theme/tabro_pressable.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "widgets/charts.h"
+#include "widgets/kit_control.h"
+#include "widgets/kit_widget.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+
+// A page body that scrolls, with the loading view above it until the first list arrives.
+QScrollArea* scrollingBody(QWidget* page, const QString& key, PageLoading*& loading) {
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    loading = new PageLoading(page, nullptr, page);
+    column->addWidget(loading, 1);
+    auto* scroll = new QScrollArea(page);
+    scroll->setObjectName(key);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->hide();
+    column->addWidget(scroll, 1);
+    return scroll;
+}
+
+// A page's load: through guard; a reload keeps what is shown until the new list arrives.
+template <typename Page, typename Call>
+void loadList(Page* page, TabroScreenCalls& calls, BusinessController& c, Call call,
+              std::optional<QList<QJsonObject>>& into, std::function<void()> rebuild) {
+    BusinessController* controller = &c;
+    calls.run(kLoad, [page, controller, call, &into, rebuild](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto listCall = guard(page, [controller, call] { return call(ControlApi(*controller)); });
+        const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        if (!list)
+            co_return;
+        into = *list;
+        rebuild();
+    });
+}
+
+// A thin line between rows, 16 high.
+class Divider : public TabroControl {
+public:
+    explicit Divider(QWidget* parent = nullptr) : TabroControl(parent) { setFixedHeight(16); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QPen(theme().neutrals.divider, 1));
+        p.drawLine(QPointF(0, height() / 2.0), QPointF(width(), height() / 2.0));
+    }
+};
+
+// The shaded rounded box of the reports without a screen yet.
+class SoonBox : public TabroControl {
+public:
+    SoonBox(const QString& lead, const QStringList& names, QWidget* parent = nullptr) : TabroControl(parent) {
+        auto* row = new QVBoxLayout(this);
+        row->setContentsMargins(12, 10, 12, 10);
+        // Rich text for the semi-bold lead alone; the names from the server are escaped.
+        auto* text = new QLabel(u"<b>"_s + lead.toHtmlEscaped() + u"</b>"_s + names.join(u"; "_s).toHtmlEscaped());
+        text->setObjectName(u"soonText"_s);
+        text->setTextFormat(Qt::RichText);
+        text->setWordWrap(true);
+        tabroStyleLabel(text, 14, 400, theme().neutrals.text);
+        row->addWidget(text);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(theme().neutrals.background);
+        p.drawRoundedRect(QRectF(rect()), 10, 10);
+    }
+};
+
+QLabel* iconLabel(const TabroIcon& glyph, const QColor& color, int size) {
+    auto* icon = new QLabel;
+    icon->setPixmap(glyph.toIcon(color).pixmap(size, size));
+    icon->setFixedSize(size, size);
+    return icon;
+}
+
+QWidget* reportRow(const ControlTexts& t, const TabroTheme& theme, const QJsonObject& report) {
+    auto* row = new QWidget;
+    const QString code = report.value(u"code"_s).toString();
+    const QString title = report.value(u"title"_s).toString();
+    row->setObjectName(u"report-"_s + (report.contains(u"code"_s) ? code : title));
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(iconLabel(TabroIcon::named(u"insert_chart_outlined"), theme.neutrals.muted, 20), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(tabroPlainLabel(title, 15, 500, theme.neutrals.text, u"reportTitle"_s));
+    texts->addWidget(tabroPlainLabel(ReportsTab::where(t, report.value(u"screen"_s).toString()), 14, 400,
+                                     theme.neutrals.muted, u"reportWhere"_s));
+    line->addLayout(texts, 1);
+    return row;
+}
+
+QWidget* sectionPanel(const ControlTexts& t, const TabroTheme& theme, const ReportsTab::Section& section) {
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (qsizetype i = 0; i < section.reports.size(); ++i) {
+        if (i > 0)
+            column->addWidget(new Divider);
+        column->addWidget(reportRow(t, theme, section.reports[i]));
+    }
+    if (!section.withoutScreen.isEmpty()) {
+        if (!section.reports.isEmpty())
+            column->addSpacing(16);
+        auto* soon = new SoonBox(t.withoutScreen(), section.withoutScreen);
+        soon->setObjectName(u"soon-"_s + section.code);
+        column->addWidget(soon);
+    }
+    auto* panel = new TabroPanel({.title = section.title, .child = body});
+    panel->setObjectName(u"section-"_s + section.code);
+    return panel;
+}
+
+// Blocks one under another, stretched to the column's width, 16 apart.
+QVBoxLayout* column(const QList<QWidget*>& blocks) {
+    auto* stack = new QVBoxLayout;
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(16);
+    for (QWidget* block : blocks)
+        stack->addWidget(block);
+    stack->addStretch(1);
+    return stack;
+}
+
+int outerMargin(const QWidget* page) {
+    return page->window()->width() >= 900 ? 24 : 12;
+}
+} // namespace
+
+// ---- The catalogue ------------------------------------------------------------------------------
+
+ReportsTab::ReportsTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"reportsTab"_s);
+    _scroll = scrollingBody(this, u"reports"_s, _loading);
+    new ReloadOnLanguage(this, controller.language(), [this] { load(); });
+    retranslate();
+    load();
+}
+
+QList<ReportsTab::Section> ReportsTab::sectionsOf(const QList<QJsonObject>& catalogue) {
+    QList<Section> out;
+    for (const QJsonObject& section : catalogue) {
+        Section shown{.code = section.value(u"code"_s).toString(),
+                      .title = section.value(u"title"_s).toString(),
+                      .reports = {},
+                      .withoutScreen = {}};
+        for (const QJsonValue& entry : section.value(u"reports"_s).toArray()) {
+            const QJsonObject report = entry.toObject();
+            if (report.value(u"allowed"_s) != QJsonValue(true))
+                continue;
+            const QJsonValue screen = report.value(u"screen"_s);
+            if (screen.isString())
+                shown.reports.append(report);
+            else
+                shown.withoutScreen.append(report.value(u"title"_s).toString());
+        }
+        for (const QJsonValue& name : section.value(u"missing"_s).toArray())
+            if (name.isString())
+                shown.withoutScreen.append(name.toString());
+        if (!shown.reports.isEmpty() || !shown.withoutScreen.isEmpty())
+            out.append(shown);
+    }
+    return out;
+}
+
+QString ReportsTab::where(const ControlTexts& t, const QString& screen) {
+    QStringList parts;
+    for (const QString& part : screen.split(QChar(0x203A)))
+        if (const QString trimmed = part.trimmed(); !trimmed.isEmpty())
+            parts.append(trimmed);
+    if (parts.isEmpty())
+        return screen;
+    const QString section = parts.takeFirst();
+    return t.where(section, parts);
+}
+
+bool ReportsTab::twoColumns(double width, double textScale, int panels) {
+    return panels >= 2 && width >= 1100 * textScale;
+}
+
+void ReportsTab::load() {
+    loadList(this, calls(), controller(), [](ControlApi api) { return api.reportNavigation(); }, _list,
+             [this] { rebuild(); });
+}
+
+void ReportsTab::retranslate() {
+    if (_list)
+        rebuild();
+}
+
+void ReportsTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_list && twoColumns(width(), tabroTextScale(this), int(sectionsOf(*_list).size())) != _two)
+        rebuild();
+}
+
+void ReportsTab::rebuild() {
+    _loading->setVisible(!_list);
+    _scroll->setVisible(bool(_list));
+    if (!_list)
+        return;
+    const ControlTexts& t = Strings::of(this).control();
+    const QList<Section> sections = sectionsOf(*_list);
+    QList<QWidget*> panels;
+    for (const Section& section : sections)
+        panels.append(sectionPanel(t, theme(), section));
+    _two = twoColumns(width(), tabroTextScale(this), int(panels.size()));
+    auto* content = new QWidget;
+    content->setObjectName(u"reportsContent"_s);
+    auto* outer = new QHBoxLayout(content);
+    const int margin = outerMargin(this);
+    outer->setContentsMargins(margin, 16, margin, 24);
+    if (_two) {
+        QList<QWidget*> left;
+        QList<QWidget*> right;
+        for (qsizetype i = 0; i < panels.size(); ++i)
+            (i % 2 == 0 ? left : right).append(panels[i]);
+        outer->setSpacing(16);
+        outer->addLayout(column(left), 1);
+        outer->addLayout(column(right), 1);
+    } else {
+        auto* holder = new QWidget;
+        holder->setObjectName(u"reportsColumn"_s);
+        holder->setMaximumWidth(880);
+        holder->setLayout(column(panels));
+        outer->addWidget(holder, 1, Qt::AlignHCenter);
+    }
+    // Setting the widget deletes the one before.
+    _scroll->setWidget(content);
+    _content = content;
+}
+
+// ---- The KPI dictionary -------------------------------------------------------------------------
+
+namespace {
+// A collapsed entry that opens to its lines.
+class DictEntry : public TabroControl {
+public:
+    DictEntry(const QString& key, const QString& title, const std::optional<QString>& subtitle,
+              const QList<QPair<QString, QString>>& lines, bool open, std::function<void(bool)> onToggle)
+        : _onToggle(std::move(onToggle)) {
+        setObjectName(key);
+        const TabroTheme& th = theme();
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* head = new QWidget;
+        auto* headRow = new QHBoxLayout(head);
+        headRow->setContentsMargins(12, 8, 12, 8);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        texts->addWidget(tabroPlainLabel(title, 15, 500, th.neutrals.text, u"dictTitle"_s));
+        if (subtitle)
+            texts->addWidget(tabroPlainLabel(*subtitle, 13, 400, th.neutrals.muted, u"dictSubtitle"_s));
+        headRow->addLayout(texts, 1);
+        _chevron = new QLabel;
+        _chevron->setFixedSize(20, 20);
+        headRow->addWidget(_chevron, 0, Qt::AlignVCenter);
+        auto* press = new TabroPressable(head, [this] { toggle(); }, 8);
+        press->setObjectName(u"dictHead"_s);
+        column->addWidget(press);
+        _details = new QWidget;
+        _details->setObjectName(u"dictDetails"_s);
+        auto* grid = new QVBoxLayout(_details);
+        grid->setContentsMargins(12, 0, 12, 8);
+        grid->setSpacing(4);
+        for (const auto& [label, value] : lines) {
+            auto* line = new QHBoxLayout;
+            line->setSpacing(12);
+            QLabel* name = tabroPlainLabel(label, 13, 500, th.neutrals.muted);
+            name->setFixedWidth(180);
+            line->addWidget(name, 0, Qt::AlignTop);
+            QLabel* text = tabroPlainLabel(value, 13, 400, th.neutrals.text, u"dictValue"_s);
+            text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            line->addWidget(text, 1);
+            grid->addLayout(line);
+        }
+        _details->setVisible(open);
+        column->addWidget(_details);
+        showChevron();
+    }
+    bool expanded() const { return _details->isVisibleTo(this); }
+    void toggle() {
+        _details->setVisible(!expanded());
+        showChevron();
+        _onToggle(expanded());
+    }
+
+private:
+    void showChevron() {
+        const TabroIcon glyph = expanded() ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more");
+        _chevron->setPixmap(glyph.toIcon(theme().neutrals.muted).pixmap(20, 20));
+    }
+    std::function<void(bool)> _onToggle;
+    QLabel* _chevron;
+    QWidget* _details;
+};
+} // namespace
+
+KpiDictionaryTab::KpiDictionaryTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"kpiDictionaryTab"_s);
+    _scroll = scrollingBody(this, u"kpiDictionary"_s, _loading);
+    new ReloadOnLanguage(this, controller.language(), [this] { load(); });
+    retranslate();
+    load();
+}
+
+const QStringList& KpiDictionaryTab::areas() {
+    static const QStringList order{u"EXECUTIVE"_s, u"KITCHEN"_s, u"DELIVERY"_s,   u"WAREHOUSE"_s,
+                                   u"STAFF"_s,     u"PROCUREMENT"_s, u"CUSTOMER"_s};
+    return order;
+}
+
+QString KpiDictionaryTab::titleOf(const ControlTexts& t, const QJsonObject& kpi) {
+    return kpi.value(u"name"_s).toString() + u" · "_s + t.kpiPeriod(kpi.value(u"period"_s).toString());
+}
+
+std::optional<QString> KpiDictionaryTab::subtitleOf(const ControlTexts& t, const QJsonObject& kpi) {
+    const QJsonValue description = kpi.value(u"description"_s);
+    if (description.isString())
+        return description.toString();
+    return t.kpiAbout(kpi.value(u"code"_s).toString());
+}
+
+QList<QPair<QString, QString>> KpiDictionaryTab::detailLines(const ControlTexts& t, const QJsonObject& kpi) {
+    QStringList levels;
+    for (const QJsonValue& level : kpi.value(u"levels"_s).toArray())
+        levels.append(t.level(level.toString()));
+    const QJsonObject filters = kpi.value(u"filters"_s).toObject();
+    QList<QPair<QString, QString>> lines{
+        {t.formulaTitle(), kpi.value(u"formula"_s).toString()},
+        {t.fromWhichData(), kpi.value(u"source"_s).toString()},
+        {t.whereToSee(), t.whereValue(levels.join(u", "_s), filters.value(u"channel"_s) == QJsonValue(true),
+                                      filters.value(u"zone"_s) == QJsonValue(true))},
+    };
+    if (const QJsonValue red = kpi.value(u"red"_s); red.isString())
+        lines.append({t.redIf(), red.toString()});
+    lines.append({t.madeOf(), kpi.value(u"drillDown"_s).toString().replace(u" › "_s, u", "_s)});
+    return lines;
+}
+
+void KpiDictionaryTab::load() {
+    loadList(this, calls(), controller(), [](ControlApi api) { return api.kpiDictionary(); }, _list,
+             [this] { rebuild(); });
+}
+
+void KpiDictionaryTab::retranslate() {
+    if (_list)
+        rebuild();
+}
+
+void KpiDictionaryTab::rebuild() {
+    _loading->setVisible(!_list);
+    _scroll->setVisible(bool(_list));
+    if (!_list)
+        return;
+    const ControlTexts& t = Strings::of(this).control();
+    const TabroTheme& th = theme();
+    auto* content = new QWidget;
+    content->setObjectName(u"kpiDictionaryContent"_s);
+    auto* column = new QVBoxLayout(content);
+    const int margin = outerMargin(this);
+    column->setContentsMargins(margin, 16, margin, 24);
+    column->setSpacing(0);
+    for (const QString& area : areas()) {
+        QLabel* heading = tabroPlainLabel(t.kpiGroup(area), 17, 600, th.neutrals.text, u"kpiGroup-"_s + area);
+        heading->setContentsMargins(12, 8, 12, 4);
+        column->addWidget(heading);
+        for (const QJsonObject& kpi : *_list) {
+            if (kpi.value(u"group"_s).toString() != area)
+                continue;
+            const QString code = kpi.value(u"code"_s).toString();
+            column->addWidget(new DictEntry(u"dict-"_s + code, titleOf(t, kpi), subtitleOf(t, kpi), detailLines(t, kpi),
+                                            _open.contains(code), [this, code](bool open) {
+                                                if (open)
+                                                    _open.insert(code);
+                                                else
+                                                    _open.remove(code);
+                                            }));
+        }
+        column->addSpacing(8);
+    }
+    column->addStretch(1);
+    _scroll->setWidget(content);
+    _content = content;
+}

@@ -1,0 +1,88 @@
+#pragma once
+// Two read-only pages of the reports section: the server's catalogue of reports, telling where
+// in the program each report the user may use lives, and the dictionary of the control
+// indicators by area. Both load when they open and again on a language switch, keeping what
+// they show until the new list arrives.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class ControlTexts;
+class PageLoading;
+class QScrollArea;
+class QVBoxLayout;
+
+class ReportsTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit ReportsTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    // One section as shown: its reports with a screen, and the names without one.
+    struct Section {
+        QString code;
+        QString title;
+        QList<QJsonObject> reports;
+        QStringList withoutScreen;
+    };
+    // The sections that show anything, in the answer's order.
+    static QList<Section> sectionsOf(const QList<QJsonObject>& catalogue);
+    // The line that tells where a report lives, from its screen path "Section › Tab".
+    static QString where(const ControlTexts& t, const QString& screen);
+    // Two columns from 1100 px times the text scale, with at least two panels.
+    static bool twoColumns(double width, double textScale, int panels);
+
+    bool shownInTwoColumns() const { return _two; }
+    const std::optional<QList<QJsonObject>>& list() const { return _list; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void retranslate() override;
+    void restyle() override { retranslate(); }
+
+private:
+    void load();
+    void rebuild();
+    std::optional<QList<QJsonObject>> _list;
+    PageLoading* _loading;
+    QScrollArea* _scroll;
+    QWidget* _content = nullptr;
+    bool _two = false;
+};
+
+class KpiDictionaryTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit KpiDictionaryTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    // The areas in the order they show.
+    static const QStringList& areas();
+    // The expanded lines of an indicator: label and value.
+    static QList<QPair<QString, QString>> detailLines(const ControlTexts& t, const QJsonObject& kpi);
+    // "Name · за период".
+    static QString titleOf(const ControlTexts& t, const QJsonObject& kpi);
+    static std::optional<QString> subtitleOf(const ControlTexts& t, const QJsonObject& kpi);
+
+    const std::optional<QList<QJsonObject>>& list() const { return _list; }
+
+protected:
+    void retranslate() override;
+    // The texts and shades are made with the rows: made again in the new colours.
+    void restyle() override { retranslate(); }
+
+private:
+    void load();
+    void rebuild();
+    std::optional<QList<QJsonObject>> _list;
+    PageLoading* _loading;
+    QScrollArea* _scroll;
+    QWidget* _content = nullptr;
+    // The entries the user opened stay open when the page is made again.
+    QSet<QString> _open;
+};
