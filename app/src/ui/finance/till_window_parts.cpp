@@ -285,9 +285,14 @@ void TillLineList::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     QRectF face = QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5);
     if (_look.cards) {
         face = QRectF(box).adjusted(0.5, kCardGap / 2.0 + 0.5, -0.5, -kCardGap / 2.0 - 0.5);
-        p.setPen(QPen(t.neutrals.border, 1));
+        // The one-pixel border as the ring between two fills: stroking the curve costs as much
+        // as the rest of the card.
+        const QRectF outer = face.adjusted(-0.5, -0.5, 0.5, 0.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.neutrals.border);
+        p.drawRoundedRect(outer, 16.5, 16.5);
         p.setBrush(t.neutrals.surface);
-        p.drawRoundedRect(face, 16, 16);
+        p.drawRoundedRect(outer.adjusted(1, 1, -1, -1), 15.5, 15.5);
     }
     const int x = box.left();
     int y = box.top() + parts.top;
