@@ -178,8 +178,7 @@ void DrillRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRo
                    ? row.subtitle
                    : subtitleMetrics.elidedText(row.subtitle, Qt::ElideRight, textWidth));
     if (index + 1 < count()) {
-        p.setPen(QPen(t.neutrals.divider, 1));
-        p.drawLine(QPointF(box.left() + 12, box.bottom() + 0.5), QPointF(box.right() + 1 - 12, box.bottom() + 0.5));
+        tabroPaintRule(p, box.left() + 12, box.right() + 1 - 12, box.bottom(), t.neutrals.divider);
     }
     if (opens) {
         p.setRenderHint(QPainter::Antialiasing);
