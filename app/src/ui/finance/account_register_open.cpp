@@ -75,11 +75,11 @@ QCoro::Task<void> AccountRegisterScreen::_openRef(QJsonObject ref, QJsonObject e
         const QString type = textOf(ref.value(u"entityType"));
         const QString id = textOf(ref.value(u"entityId"));
         if (type == u"TILL_SESSION" || type == u"ORDER" || type == u"FINANCIAL_ACCOUNT") {
-            WindowSpec spec;
+            WindowSpec window;
             if (type == u"TILL_SESSION") {
-                spec = tillSessionWindow(c, id);
+                window = tillSessionWindow(c, id);
             } else if (type == u"ORDER") {
-                spec = orderWindow(c, id);
+                window = orderWindow(c, id);
             } else {
                 QJsonObject account{{u"id"_s, id}, {u"name"_s, ref.value(u"name")}};
                 for (const QJsonObject& each : sideAccounts())
@@ -87,9 +87,9 @@ QCoro::Task<void> AccountRegisterScreen::_openRef(QJsonObject ref, QJsonObject e
                         account = each;
                         break;
                     }
-                spec = accountRegisterWindow(c, account, dayStart(period().from), dayStart(period().to));
+                window = accountRegisterWindow(c, account, dayStart(period().from), dayStart(period().to));
             }
-            auto windowCall = ended(openWindow(this, std::move(spec)));
+            auto windowCall = ended(openWindow(this, std::move(window)));
             co_await ticket.step(windowCall);
         } else if (type == u"SUPPLIER") {
             BusinessController* held = &c;
@@ -161,7 +161,6 @@ QCoro::Task<void> AccountRegisterScreen::_details(QJsonObject entry) {
                 stack->addWidget(shown);
                 column->addWidget(line);
             }
-            QPointer<TabroRoute> self(opened);
             auto* footer = new QWidget;
             auto* actions = new QHBoxLayout(footer);
             actions->setContentsMargins(0, 0, 0, 0);
@@ -170,10 +169,7 @@ QCoro::Task<void> AccountRegisterScreen::_details(QJsonObject entry) {
             back->setObjectName(u"detailsBack"_s);
             back->setProperty("kind", u"text"_s);
             back->setCursor(Qt::PointingHandCursor);
-            QObject::connect(back, &QPushButton::clicked, back, [self] {
-                if (self)
-                    self->pop(true);
-            });
+            QObject::connect(back, &QPushButton::clicked, opened, [opened] { opened->pop(true); });
             actions->addWidget(back);
             return new TabroDialogFrame(
                 {.title = s.accountant().operation(), .content = content, .footer = footer});

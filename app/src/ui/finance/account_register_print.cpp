@@ -7,6 +7,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/account_register_screen.h"
+#include "ui/finance/cash_order.h"
 #include "ui/finance/register_sides.h"
 #include "ui/reports/report_export.h"
 
@@ -46,34 +47,7 @@ QString dateOf(const QJsonValue& value) {
 } // namespace
 
 QString htmlText(const QJsonValue& value) {
-    const QString text = textOf(value);
-    QString out;
-    out.reserve(text.size());
-    for (const QChar ch : text) {
-        switch (ch.unicode()) {
-        case u'&':
-            out += u"&amp;"_s;
-            break;
-        case u'<':
-            out += u"&lt;"_s;
-            break;
-        case u'>':
-            out += u"&gt;"_s;
-            break;
-        case u'"':
-            out += u"&quot;"_s;
-            break;
-        case u'\'':
-            out += u"&#39;"_s;
-            break;
-        case u'/':
-            out += u"&#47;"_s;
-            break;
-        default:
-            out += ch;
-        }
-    }
-    return out;
+    return htmlEscaped(textOf(value));
 }
 
 QString registerPrintHtml(const Strings& strings, const QString& accountName, const QJsonObject& answer) {

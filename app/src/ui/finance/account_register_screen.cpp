@@ -703,13 +703,12 @@ void AccountRegisterScreen::_chooseKinds() {
                                              .kind = TabroButtonKind::secondary,
                                              .key = u"kindsAll"_s},
                                             footer);
-                QPointer<TabroRoute> self(opened);
+                // The button sits in the route's own dialog: it never outlives the route.
                 auto* apply = new TabroButton({.label = s.common().save(),
                                                .action =
-                                                   [self, saved] {
+                                                   [opened, saved] {
                                                        *saved = true;
-                                                       if (self)
-                                                           self->pop(true);
+                                                       opened->pop(true);
                                                    },
                                                .key = u"kindsApply"_s},
                                               footer);
@@ -719,10 +718,7 @@ void AccountRegisterScreen::_chooseKinds() {
                 return new TabroDialogFrame({.title = a.colKind(),
                                              .content = content,
                                              .footer = footer,
-                                             .onClose = [self] {
-                                                 if (self)
-                                                     self->dismiss();
-                                             }});
+                                             .onClose = [opened] { opened->dismiss(); }});
             },
             360);
         auto endedCall = TabroRoute::result(route);

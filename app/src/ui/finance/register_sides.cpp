@@ -364,11 +364,10 @@ QCoro::Task<std::optional<RegisterSide>> pickRegisterSide(QWidget* context, Busi
     TabroRoute* route = showTabroDialog(
         context,
         [sides, recentIds, chosen](TabroRoute* opened) -> QWidget* {
-            QPointer<TabroRoute> self(opened);
-            auto* picker = new RegisterSidePicker(sides, recentIds, [self, chosen](const RegisterSide& side) {
+            // The picker is the route's own content: it never outlives the route.
+            auto* picker = new RegisterSidePicker(sides, recentIds, [opened, chosen](const RegisterSide& side) {
                 *chosen = side;
-                if (self)
-                    self->pop(true);
+                opened->pop(true);
             });
             return new TabroDialogFrame({.title = Strings::of(opened).accountant().colSide(), .content = picker});
         },
