@@ -138,8 +138,14 @@ inline void record(benchmark::State& state, const std::string& name, double seco
 }
 
 // Each iteration makes the shown page or view anew (its constructor waits for the first painted
-// frame); the time of that is recorded under the name.
+// frame); the time of that is recorded under the name. One untimed first: the first page of a
+// process also grows the heap that every later one reuses, so whichever side ran first would
+// pay for the other.
 template <typename Shown> void benchFirstFrames(benchmark::State& state, const std::string& name) {
+    {
+        Shown warm;
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     double seconds = 0;
     long count = 0;
     for (auto _ : state) {

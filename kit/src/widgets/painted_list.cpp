@@ -302,7 +302,7 @@ void TabroPaintedList::_layOutLazily(int width) const {
     _unknown = n - samples;
     _nextUnknown = 0;
     _spans.setHeights(n, [this](int row) { return _heights[size_t(row)]; });
-    _measureLater();
+    // The rest waits for the first frame (a paint starts it): it would only delay that frame.
 }
 
 int TabroPaintedList::_measureRows(int first, int last, int most) const {

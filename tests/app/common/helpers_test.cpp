@@ -219,6 +219,40 @@ private Q_SLOTS:
         }
     }
 
+    // Lists turn thousands of server times through one wall clock a branch: each must read as
+    // branchTime reads it, across the zone's transitions and in either order.
+    void wallClockAsBranchTime() {
+        using namespace Qt::StringLiterals;
+        QStringList texts;
+        for (const QDateTime& from : {QDateTime(QDate(2024, 2, 28), QTime(12, 0), Qt::UTC),
+                                      QDateTime(QDate(2025, 3, 29), QTime(12, 0), Qt::UTC),
+                                      QDateTime(QDate(2025, 10, 25), QTime(12, 0), Qt::UTC)})
+            for (int hour = 0; hour < 72; hour += 1)
+                texts << from.addSecs(qint64(hour) * 3600 + 17 * 60).toString(Qt::ISODateWithMs);
+        texts << u"2024-03-01T10:00:00.120+06:00"_s << u"2024-03-01T10:00:00"_s << u"вчера"_s << QString()
+              << u"1969-12-31T23:59:59.999Z"_s;
+        for (const QString& zone : {u"Asia/Almaty"_s, u"Europe/Berlin"_s, u"UTC+05:00"_s}) {
+            const BranchClock clock(zone);
+            QVERIFY2(clock.zone().id() == zone.toUtf8(), qPrintable(zone));
+            for (const bool backwards : {false, true}) {
+                BranchWallClock wall(clock);
+                for (qsizetype i = 0; i < texts.size(); ++i) {
+                    const QString& text = texts[backwards ? texts.size() - 1 - i : i];
+                    const std::optional<QDateTime> expected = ::branchTime(text, clock);
+                    const std::optional<BranchWallClock::Wall> got = wall.of(text.isNull() ? QJsonValue() : QJsonValue(text));
+                    QVERIFY2(got.has_value() == expected.has_value(), qPrintable(zone + u' ' + text));
+                    if (!got)
+                        continue;
+                    QVERIFY2(got->date == expected->date() && got->time == expected->time(),
+                             qPrintable(zone + u' ' + text + u' ' + got->date.toString(Qt::ISODate) + u' ' +
+                                        got->time.toString(u"HH:mm:ss.zzz") + u" vs " +
+                                        expected->toString(Qt::ISODateWithMs)));
+                }
+            }
+        }
+        QVERIFY(!BranchWallClock(BranchClock(u"UTC"_s)).of(QJsonValue(12.5)));
+    }
+
     void documentNoonAndToday() {
         Zones zones(QStringLiteral("UTC+05:00"), std::nullopt);
         QCOMPARE(documentNoon(QDate(2024, 3, 1)), QStringLiteral("2024-03-01T07:00:00.000Z"));

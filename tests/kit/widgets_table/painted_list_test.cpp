@@ -233,6 +233,8 @@ private Q_SLOTS:
         QVERIFY(page.exposed);
         page.rows->setStickyHeadings(true);
         QTRY_VERIFY(page.area.verticalScrollBar()->maximum() > 0);
+        // Every row measured (after the first frame, while idle): no guessed height moves them.
+        QTRY_COMPARE(page.rows->measuredAt[page.rows->width()], 400);
         const QRect row120 = page.rows->rowRect(120);
         page.area.verticalScrollBar()->setValue(row120.top());
         QVERIFY(page.paint());

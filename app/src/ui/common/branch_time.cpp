@@ -3,6 +3,8 @@
 #include "ui/common/branch_clock.h"
 #include "ui/common/chosen_branch_zone.h"
 
+#include <limits>
+
 BranchClock chosenBranchClock() {
     const auto& chosen = chosenBranchZone();
     return BranchClock(chosen ? chosen() : std::nullopt);
@@ -22,8 +24,8 @@ int digitsAt(QStringView text, qsizetype from, qsizetype count) {
 
 // The server's own shape of an instant, "2024-03-01T10:00:00Z", with milliseconds or an
 // offset, read without Qt's general parser: long lists turn thousands of them. Any other text
-// (none when this answers none) goes to that parser.
-std::optional<QDateTime> serverInstant(QStringView text) {
+// (none when this answers none) goes to that parser. Milliseconds since the epoch in UTC.
+std::optional<qint64> serverInstantMsecs(QStringView text) {
     if (text.size() < 20 || text[4] != u'-' || text[7] != u'-' || text[10] != u'T' || text[13] != u':' ||
         text[16] != u':')
         return std::nullopt;
@@ -50,7 +52,15 @@ std::optional<QDateTime> serverInstant(QStringView text) {
     const QTime time(hour, minute, second, ms);
     if (year < 0 || !date.isValid() || !time.isValid())
         return std::nullopt;
-    return zulu ? QDateTime(date, time, Qt::UTC) : QDateTime(date, time, Qt::OffsetFromUTC, offset);
+    constexpr qint64 kEpochDay = 2440588; // 1970-01-01
+    return ((date.toJulianDay() - kEpochDay) * 86400 + time.msecsSinceStartOfDay() / 1000 - offset) * 1000 + ms;
+}
+
+std::optional<QDateTime> serverInstant(QStringView text) {
+    const std::optional<qint64> msecs = serverInstantMsecs(text);
+    if (!msecs)
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(*msecs, Qt::UTC);
 }
 
 // The moment a value names, and whether it names an instant (rather than a local time).
@@ -104,4 +114,42 @@ QDate documentToday() {
 QString documentNoon(const QDate& date) {
     const BranchClock clock = chosenBranchClock();
     return clock.at(date.year(), date.month(), date.day(), 12).toUTC().toString(Qt::ISODateWithMs);
+}
+
+BranchWallClock::BranchWallClock(const BranchClock& clock) : _clock(clock) {}
+
+int BranchWallClock::_offsetAt(qint64 msecs) {
+    if (msecs >= _from && msecs < _to)
+        return _offset;
+    const QTimeZone& zone = _clock.zone();
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
+    _offset = zone.offsetFromUtc(at);
+    if (!zone.hasTransitions()) {
+        _from = msecs;
+        _to = msecs + 1;
+        return _offset;
+    }
+    // The stretch between the last transition at or before this instant and the next one.
+    const QDateTime before = zone.previousTransition(at.addMSecs(1)).atUtc;
+    const QDateTime after = zone.nextTransition(at).atUtc;
+    _from = before.isValid() ? before.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+    _to = after.isValid() ? after.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    return _offset;
+}
+
+std::optional<BranchWallClock::Wall> BranchWallClock::of(const QJsonValue& value) {
+    std::optional<qint64> msecs;
+    if (value.isString())
+        msecs = serverInstantMsecs(value.toString());
+    if (!msecs) {
+        const std::optional<QDateTime> moment = branchTime(value.toVariant(), _clock);
+        if (!moment)
+            return std::nullopt;
+        return Wall{moment->date(), moment->time()};
+    }
+    const qint64 local = *msecs + qint64(_offsetAt(*msecs)) * 1000;
+    constexpr qint64 kEpochDay = 2440588;
+    constexpr qint64 kDay = 86400000;
+    const qint64 day = local >= 0 ? local / kDay : (local - kDay + 1) / kDay;
+    return Wall{QDate::fromJulianDay(kEpochDay + day), QTime::fromMSecsSinceStartOfDay(int(local - day * kDay))};
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -18,6 +19,25 @@
 std::optional<QDateTime> branchTime(const QVariant& value, const std::optional<QString>& zone = std::nullopt);
 // The same through a clock made once: finding a zone by its name costs more than turning a time.
 std::optional<QDateTime> branchTime(const QVariant& value, const BranchClock& clock);
+// Server times of one branch in its wall-clock date and time, for lists of thousands: the
+// server's own form is read without Qt's parser, and the zone's offset is found once for each
+// stretch between its transitions. The same date and time as branchTime through the clock.
+class BranchWallClock {
+public:
+    struct Wall {
+        QDate date;
+        QTime time;
+    };
+    explicit BranchWallClock(const BranchClock& clock);
+    std::optional<Wall> of(const QJsonValue& value);
+
+private:
+    int _offsetAt(qint64 msecs);
+    BranchClock _clock;
+    qint64 _from = 1;
+    qint64 _to = 0;
+    int _offset = 0;
+};
 // The chosen branch's clock.
 BranchClock chosenBranchClock();
 // The time zone of the listed branch with that id.

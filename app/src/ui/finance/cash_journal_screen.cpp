@@ -252,7 +252,7 @@ const CashJournalRow& cashJournalMade(const CashJournalRow& row) {
     if (const std::optional<QString> number = tillText(op, u"number"_s))
         title << t.cjNo(*number);
     title << textOf(op, u"typeName"_s);
-    QStringList subtitle{row.at ? hoursMinutes(row.at->time()) : QString()};
+    QStringList subtitle{row.at ? hoursMinutes(*row.at) : QString()};
     if (!row.branchFiltered)
         subtitle << textOf(op, u"restaurantName"_s);
     subtitle << shortPerson(textOf(op, u"createdByName"_s));
@@ -276,41 +276,64 @@ QList<CashJournalRow> cashJournalRows(const BusinessController& controller, cons
                                       bool branchFiltered, const std::optional<QString>& selected) {
     const TabroStrings& kit = TabroStrings::of();
     // One clock per branch: finding a zone by its name costs more than turning a time.
-    QHash<QString, BranchClock> clocks;
-    const auto clockOf = [&](const QJsonObject& op) -> const BranchClock& {
-        const QString branch = op.value(u"restaurantId").toString();
+    QHash<QString, BranchWallClock> clocks;
+    const auto clockOf = [&](const QJsonObject& op) -> BranchWallClock& {
+        const QString branch = op.value("restaurantId"_L1).toString();
         auto found = clocks.find(branch);
         if (found == clocks.end())
-            found = clocks.insert(branch, BranchClock(tillZone(controller, op)));
+            found = clocks.insert(branch, BranchWallClock(BranchClock(tillZone(controller, op))));
         return *found;
     };
     // Days in the order their first operation comes, operations within in the answer's order,
     // by the day's number: its text is made once a day. An unreadable time stands under the
     // invalid day. A row's texts are made when it is first measured or painted.
+    constexpr qint64 kNoDay = std::numeric_limits<qint64>::min();
+    const qsizetype n = items.size();
+    std::vector<std::optional<QTime>> times(static_cast<size_t>(n));
+    std::vector<int> dayOf(static_cast<size_t>(n));
     QList<qint64> days;
-    QHash<qint64, QList<CashJournalRow>> byDay;
-    for (const QJsonObject& op : items) {
-        std::optional<QDateTime> at = branchTime(op.value(u"occurredAt").toVariant(), clockOf(op));
-        const qint64 day = at ? at->date().toJulianDay() : std::numeric_limits<qint64>::min();
-        QList<CashJournalRow>& dayRows = byDay[day];
-        if (dayRows.isEmpty())
+    QList<int> perDay;
+    QHash<qint64, int> dayIndex;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QJsonObject& op = items[i];
+        const std::optional<BranchWallClock::Wall> at = clockOf(op).of(op.value("occurredAt"_L1));
+        const qint64 day = at ? at->date.toJulianDay() : kNoDay;
+        auto known = dayIndex.constFind(day);
+        if (known == dayIndex.cend()) {
+            known = dayIndex.insert(day, int(days.size()));
             days << day;
-        const QString id = textOf(op, u"id"_s);
-        dayRows.append(CashJournalRow{.key = u"cj-"_s + id,
-                                      .id = id,
-                                      .selected = selected == id,
-                                      .source = op,
-                                      .at = std::move(at),
-                                      .branchFiltered = branchFiltered});
+            perDay << 0;
+        }
+        dayOf[size_t(i)] = *known;
+        ++perDay[*known];
+        if (at)
+            times[size_t(i)] = at->time;
     }
-    QList<CashJournalRow> rows;
-    rows.reserve(items.size() + days.size());
-    for (const qint64 day : days) {
-        const QDate date = day == std::numeric_limits<qint64>::min() ? QDate() : QDate::fromJulianDay(day);
-        rows.append(CashJournalRow{.key = u"cj-day-"_s + (date.isValid() ? ymd(date) : QString()),
-                                   .heading = true,
-                                   .title = date.isValid() ? dayMonth(date, kit) : QString()});
-        rows.append(byDay.value(day));
+    // Each operation's place: its day's heading, the day's earlier operations before it.
+    std::vector<qsizetype> next(size_t(days.size()));
+    qsizetype place = 0;
+    for (qsizetype d = 0; d < days.size(); ++d) {
+        next[size_t(d)] = place + 1;
+        place += 1 + perDay[d];
+    }
+    QList<CashJournalRow> rows(place);
+    for (qsizetype d = 0; d < days.size(); ++d) {
+        const QDate date = days[d] == kNoDay ? QDate() : QDate::fromJulianDay(days[d]);
+        CashJournalRow& heading = rows[next[size_t(d)] - 1];
+        heading.key = u"cj-day-"_s + (date.isValid() ? ymd(date) : QString());
+        heading.heading = true;
+        heading.title = date.isValid() ? dayMonth(date, kit) : QString();
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const QJsonObject& op = items[i];
+        CashJournalRow& row = rows[next[size_t(dayOf[size_t(i)])]++];
+        const QJsonValue id = op.value("id"_L1);
+        row.id = id.isString() ? id.toString() : textOf(op, u"id"_s);
+        row.key = u"cj-"_s + row.id;
+        row.selected = selected == row.id;
+        row.source = op;
+        row.at = times[size_t(i)];
+        row.branchFiltered = branchFiltered;
     }
     return rows;
 }

@@ -55,7 +55,7 @@ struct CashJournalRow {
     // What the texts are made from, until they are: the operation, its time in its branch, and
     // whether a branch is chosen (the subtitle then leaves the branch out).
     mutable std::optional<QJsonObject> source{};
-    std::optional<QDateTime> at{};
+    std::optional<QTime> at{};
     bool branchFiltered = false;
 };
 
