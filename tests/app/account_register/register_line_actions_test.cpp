@@ -48,6 +48,14 @@ void tick(QuickPage& page, const QString& key) {
     QTest::mouseClick(table, Qt::LeftButton, {}, cell.center());
 }
 
+// Opens the category change of the selected lines and sends it with that category.
+void classifySelectedAs(QuickPage& page, const QString& category) {
+    page.press(u"registerClassifyMany"_s);
+    QTRY_VERIFY(visibleNamed(u"classifyCategory"_s));
+    page.choose(u"classifyCategory"_s, category);
+    Hosted::pressAnywhere(u"saveCategory"_s);
+}
+
 QStringList offeredIn(const QString& pickKey) {
     auto* pick = qobject_cast<PickField*>(visibleNamed(pickKey));
     QStringList out;
@@ -213,6 +221,26 @@ private Q_SLOTS:
         QTRY_COMPARE(page.loads().size(), 2);
     }
 
+    // Two lines of one transaction (a transfer between two of the register's views) are one
+    // category change: sent once and counted once.
+    void twoLinesOfOneTransactionAreOneChange() {
+        const QJsonArray lines{line(u"e1"_s, {{"transactionId", "t-x"}}), line(u"e2"_s, {{"transactionId", "t-x"}}),
+                               line(u"e3"_s)};
+        QuickPage page(kAll, 1280, [lines](FakeServer& s) {
+            s.on("GET", registerPath(), FakeResponse::json(answer(lines)));
+            s.on("POST", classifyPath(u"*"_s), FakeResponse::json(QJsonObject{}));
+        });
+        QApplication::setActiveWindow(page.window.get());
+        QVERIFY(page.loaded());
+        QVERIFY(page.sidesLoaded());
+        tick(page, u"line-e1"_s);
+        tick(page, u"line-e3"_s);
+        classifySelectedAs(page, u"Эквайринг"_s);
+        QTRY_VERIFY(page.message() && page.message()->text == u"Статья изменена у операций: 2"_s);
+        QCOMPARE(page.f->server.count("POST", classifyPath(u"t-x"_s)), 1);
+        QCOMPARE(page.f->server.count("POST", classifyPath(u"t-e3"_s)), 1);
+    }
+
     void classifyingWhereAllFail() {
         const QJsonArray lines{line(u"e1"_s, {{"amount", "50.00"}}), line(u"e2"_s, {{"amount", "70.00"}})};
         QuickPage page(kAll, 1280, [lines](FakeServer& s) {
@@ -258,10 +286,7 @@ private Q_SLOTS:
         QTRY_COMPARE(page.loads().size(), 2);
         QVERIFY(page.loaded());
         QCOMPARE(page.screen->selection(), QSet<QString>{u"t-e1"_s});
-        page.press(u"registerClassifyMany"_s);
-        QTRY_VERIFY(visibleNamed(u"classifyCategory"_s));
-        page.choose(u"classifyCategory"_s, u"Эквайринг"_s);
-        Hosted::pressAnywhere(u"saveCategory"_s);
+        classifySelectedAs(page, u"Эквайринг"_s);
         QTRY_VERIFY(page.message() && page.message()->text == u"Статья изменена"_s);
         QCOMPARE(page.f->server.count("POST", classifyPath(u"t-e1"_s)), 1);
         QCOMPARE(page.f->server.count("POST", classifyPath(u"t-e2"_s)), 0);
