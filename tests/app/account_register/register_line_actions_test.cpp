@@ -9,6 +9,7 @@
 #include "widgets/overlay.h"
 
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QScrollBar>
 
 using namespace quick;
@@ -150,6 +151,14 @@ private Q_SLOTS:
         QVERIFY(titled);
         pressControl(visibleNamed(u"menu-select"_s));
         QTRY_COMPARE(page.screen->selection(), QSet<QString>{u"t-e1"_s});
+        QTRY_VERIFY(!visibleNamed(u"menu-select"_s));
+
+        // The menu key opens it for the keys' line.
+        table->setCurrent(table->rowOf(u"line-e1"_s));
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+        QApplication::sendEvent(table, &key);
+        QTRY_VERIFY(visibleNamed(u"menu-select"_s));
+        QCOMPARE(qobject_cast<TabroMenuPoint*>(visibleNamed(u"menu-select"_s))->item().label, u"Снять выбор"_s);
     }
 
     void checkBoxesAndTheSelectionBar() {

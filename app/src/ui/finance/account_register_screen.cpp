@@ -37,6 +37,7 @@
 #include <QAction>
 #include <QHash>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -237,6 +238,16 @@ int RegisterList::cellAt(int row, int x) const {
         return x < kPad + kCheckWidth ? 0 : -1;
     const auto check = columnsAt(width(), true).front();
     return x >= check.first - kGap / 2 && x < check.first + check.second + kGap / 2 ? 0 : -1;
+}
+
+void RegisterList::contextMenuEvent(QContextMenuEvent* event) {
+    const int row = current();
+    if (event->reason() != QContextMenuEvent::Keyboard || _lineOf(row) < 0 || !_onMenuKey) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    _onMenuKey(mapToGlobal(rowRect(row).center()));
 }
 
 void RegisterList::pressRow(int row, int cell) {
@@ -575,12 +586,14 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
     };
     _table = new RegisterList(false, onTap);
     _table->setOnCheck(onCheck);
+    _table->setOnMenuKey([this](const QPoint& at) { _onMenuAt(_table, at); });
     // A secondary click or a long press on a line opens its menu at the pointer.
     auto* tableRegion = new TabroMenuRegion(_table, [this](const QPoint& at) { _onMenuAt(_table, at); });
     _tablePanel = new TabroPanel({.title = {}, .child = tableRegion, .padding = QMargins(0, 4, 0, 4)}, body);
     column->addWidget(_tablePanel);
     _cardList = new RegisterList(true, onTap);
     _cardList->setOnCheck(onCheck);
+    _cardList->setOnMenuKey([this](const QPoint& at) { _onMenuAt(_cardList, at); });
     column->addWidget(new TabroMenuRegion(_cardList, [this](const QPoint& at) { _onMenuAt(_cardList, at); }, body));
 
     // The quick entry, under the register.

@@ -93,6 +93,9 @@ public:
     // checks: the check cell stands at the head of each row (empty for a line without a box).
     void setLines(Lines lines, RegisterListTexts texts, bool checks = false);
     void setOnCheck(std::function<void(int line)> onCheck) { _onCheck = std::move(onCheck); }
+    // The menu key on the current line; the pointer's menu comes through a TabroMenuRegion
+    // around the list.
+    void setOnMenuKey(std::function<void(const QPoint& globalPosition)> onMenuKey) { _onMenuKey = std::move(onMenuKey); }
     bool checks() const { return _checks; }
     const std::vector<RegisterLine>& lines() const;
     bool cards() const { return _cards; }
@@ -113,6 +116,7 @@ protected:
     bool pressable(int row, int cell) const override;
     void pressRow(int row, int cell) override;
     int cellAt(int row, int x) const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int _lineOf(int row) const;
@@ -121,6 +125,7 @@ private:
     bool _cards;
     std::function<void(int)> _onTap;
     std::function<void(int)> _onCheck;
+    std::function<void(const QPoint&)> _onMenuKey;
     Lines _lines;
     RegisterListTexts _texts;
     bool _checks = false;
