@@ -367,7 +367,8 @@ private Q_SLOTS:
         QVERIFY(page.screen->allocations().isEmpty());
         QCOMPARE(page.screen->quickSide()->id, u"sup1"_s);
         QTRY_VERIFY(page.screen->openItems().has_value());
-        QVERIFY(page.invoice(u"o1"_s) && page.invoice(u"o1"_s)->isVisible());
+        // Rows made under a shown block are shown once the event loop turns.
+        QTRY_VERIFY(page.invoice(u"o1"_s) && page.invoice(u"o1"_s)->isVisible());
         QVERIFY(!page.invoice(u"x1"_s));
         QCOMPARE(page.text(u"quickOut"_s).replace(QChar(0xA0), u' '), u"184 500"_s);
         QTRY_COMPARE(page.loads().size(), 2);
