@@ -105,7 +105,8 @@ private Q_SLOTS:
         page.type(u"quickOut"_s, u"-1,5"_s);
         page.type(u"quickComment"_s, u"  за март  "_s);
         QCOMPARE(page.text(u"quickOut"_s), u"1,5"_s);
-        page.press(u"quickPost"_s);
+        // Enter in a field posts the ready line.
+        page.pressKey(u"quickComment"_s, Qt::Key_Return);
         QVERIFY(page.f->server.waitForRequest("POST", postPath()));
         QCOMPARE(page.lastPost().value("amount").toString(), u"1.50"_s);
         QCOMPARE(page.lastPost().value("comment").toString(), u"за март"_s);

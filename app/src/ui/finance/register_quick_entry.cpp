@@ -167,6 +167,8 @@ QWidget* AccountRegisterScreen::_quick(const AccountantTexts& a, bool wide) {
             stack->addWidget(field);
             q.inputs.append(qMakePair(caption, field));
             connect(field, &QLineEdit::textChanged, this, [this] { _edit([] {}); });
+            // Enter in a field posts a ready line, as the button does.
+            connect(field, &QLineEdit::returnPressed, this, [this] { _post(); });
         }
         q.comment = q.inputs[0].second;
         q.comment->setMaxLength(kCommentLimit);
