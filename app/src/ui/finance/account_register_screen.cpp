@@ -1,5 +1,6 @@
 #include "ui/finance/account_register_screen.h"
 
+#include "api/uuid.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/accountant.h"
@@ -21,9 +22,12 @@
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/account_register_print.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/register_line_actions.h"
+#include "ui/finance/register_quick_entry.h"
 #include "ui/reports/report_export.h"
 #include "ui/suppliers/bar_button.h"
 #include "widgets/charts.h"
+#include "widgets/context_menu.h"
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/kit_widget.h"
@@ -33,6 +37,7 @@
 #include <QAction>
 #include <QHash>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,18 +103,23 @@ constexpr int kLine = 20;
 constexpr int kSmallLine = 17;
 constexpr int kCardGap = 8;
 constexpr int kColumns = 7;
-constexpr double kShares[kColumns] = {1.2, 1.3, 2.2, 2.2, 1.3, 1.3, 1.4};
+constexpr double kShares[kColumns + 1] = {0.45, 1.2, 1.3, 2.2, 2.2, 1.3, 1.3, 1.4};
+constexpr int kCheckWidth = 40; // a card's check cell, kept empty for a line without a box
+constexpr int kCheckBox = 20;
 
-// The table's columns at a width: left edge and width of each.
-std::vector<std::pair<int, int>> columnsAt(int width) {
+// The table's columns at a width: left edge and width of each; with checks the check column
+// comes first.
+std::vector<std::pair<int, int>> columnsAt(int width, bool checks) {
+    const double* first = checks ? kShares : kShares + 1;
+    const int count = checks ? kColumns + 1 : kColumns;
     double shares = 0;
-    for (const double s : kShares)
-        shares += s;
-    const double free = std::max(0, width - 2 * kPad - (kColumns - 1) * kGap);
+    for (int i = 0; i < count; ++i)
+        shares += first[i];
+    const double free = std::max(0, width - 2 * kPad - (count - 1) * kGap);
     std::vector<std::pair<int, int>> out;
     double x = kPad;
-    for (const double s : kShares) {
-        const double w = free * s / shares;
+    for (int i = 0; i < count; ++i) {
+        const double w = free * first[i] / shares;
         out.emplace_back(int(x), int(w));
         x += w + kGap;
     }
@@ -117,6 +127,10 @@ std::vector<std::pair<int, int>> columnsAt(int width) {
 }
 
 } // namespace
+
+QString registerText(const QJsonValue& value) {
+    return textOf(value);
+}
 
 std::optional<QString> registerAmount(const QJsonValue& value) {
     if (value.isString() || value.isDouble())
@@ -165,6 +179,7 @@ struct RegisterList::Piece {
     Role role;
     Tone tone;
     Qt::Alignment align = Qt::AlignLeft;
+    bool checked = false; // the check box ("check"), ticked
 };
 
 RegisterList::RegisterList(bool cards, std::function<void(int)> onTap, QWidget* parent)
@@ -176,9 +191,10 @@ RegisterList::RegisterList(bool cards, std::function<void(int)> onTap, QWidget* 
         setStickyHeadings(true);
 }
 
-void RegisterList::setLines(Lines lines, RegisterListTexts texts) {
+void RegisterList::setLines(Lines lines, RegisterListTexts texts, bool checks) {
     _lines = lines ? std::move(lines) : std::make_shared<const std::vector<RegisterLine>>();
     _texts = std::move(texts);
+    _checks = checks;
     rowsChanged();
 }
 
@@ -208,12 +224,39 @@ bool RegisterList::headingRow(int row) const {
 }
 
 bool RegisterList::pressable(int row, int cell) const {
-    return cell < 0 && _lineOf(row) >= 0;
+    const int line = _lineOf(row);
+    if (line < 0)
+        return false;
+    return cell < 0 || (cell == 0 && _checks && (*_lines)[size_t(line)].checkable);
 }
 
-void RegisterList::pressRow(int row, int) {
+int RegisterList::cellAt(int row, int x) const {
     const int line = _lineOf(row);
-    if (line >= 0 && _onTap)
+    if (line < 0 || !_checks || !(*_lines)[size_t(line)].checkable)
+        return -1;
+    if (_cards)
+        return x < kPad + kCheckWidth ? 0 : -1;
+    const auto check = columnsAt(width(), true).front();
+    return x >= check.first - kGap / 2 && x < check.first + check.second + kGap / 2 ? 0 : -1;
+}
+
+void RegisterList::contextMenuEvent(QContextMenuEvent* event) {
+    const int row = current();
+    if (event->reason() != QContextMenuEvent::Keyboard || _lineOf(row) < 0 || !_onMenuKey) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    _onMenuKey(mapToGlobal(rowRect(row).center()));
+}
+
+void RegisterList::pressRow(int row, int cell) {
+    const int line = _lineOf(row);
+    if (line < 0)
+        return;
+    if (cell == 0 && _onCheck)
+        _onCheck(line);
+    else if (cell < 0 && _onTap)
         _onTap(line);
 }
 
@@ -247,7 +290,9 @@ std::vector<RegisterList::Piece> RegisterList::_pieces(int row, int width, int* 
     std::vector<Piece> out;
     const int line = _lineOf(row);
     if (!_cards) {
-        const auto columns = columnsAt(width);
+        const auto all = columnsAt(width, _checks);
+        // The check column stands before the seven the cells name.
+        const std::vector<std::pair<int, int>> columns(all.begin() + (_checks ? 1 : 0), all.end());
         if (line < 0) {
             for (int c = 0; c < kColumns && c < _texts.headings.size(); ++c)
                 out.push_back({.name = u"head"_s,
@@ -274,6 +319,13 @@ std::vector<RegisterList::Piece> RegisterList::_pieces(int row, int width, int* 
                            .tone = tone,
                            .align = align});
         };
+        if (_checks && l.checkable)
+            out.push_back({.name = u"check"_s,
+                           .rect = QRect(all.front().first, top, kCheckBox, kCheckBox),
+                           .text = {},
+                           .role = Role::cell,
+                           .tone = Tone::text,
+                           .checked = l.selected});
         cell(0, u"date"_s, l.date, Role::cell, Tone::text, top, kLine);
         cell(0, u"posted"_s, l.posted, Role::small, Tone::muted, second, kSmallLine);
         cell(1, u"kind"_s, l.kind, Role::strong, Tone::text, top, kLine);
@@ -300,9 +352,16 @@ std::vector<RegisterList::Piece> RegisterList::_pieces(int row, int width, int* 
     }
     // A card: lines one under another inside its padding, the amount beside the kind.
     const RegisterLine& l = (*_lines)[size_t(line)];
-    const int left = kPad;
-    const int inner = std::max(0, width - 2 * kPad);
+    const int left = kPad + (_checks ? kCheckWidth : 0);
+    const int inner = std::max(0, width - kPad - left);
     int y = kPad;
+    if (_checks && l.checkable)
+        out.push_back({.name = u"check"_s,
+                       .rect = QRect(kPad, y, kCheckBox, kCheckBox),
+                       .text = {},
+                       .role = Role::cell,
+                       .tone = Tone::text,
+                       .checked = l.selected});
     auto add = [&](const QString& name, const QString& text, Role role, Tone tone, int h, int w = -1,
                    Qt::Alignment align = Qt::AlignLeft) {
         out.push_back({.name = name,
@@ -381,6 +440,13 @@ void RegisterList::paintRow(QPainter& p, int row, const QRect& box, const TabroR
         p.drawLine(box.left() + kPad, box.bottom(), box.right() - kPad, box.bottom());
     }
     for (const Piece& piece : _pieces(row, box.width(), nullptr)) {
+        if (piece.name == u"check") {
+            static const TabroIcon on = TabroIcon::named(u"check_box");
+            static const TabroIcon off = TabroIcon::named(u"check_box_outline_blank");
+            (piece.checked ? on : off)
+                .paint(p, QRectF(piece.rect.translated(box.topLeft())), piece.checked ? t.action() : t.neutrals.icon);
+            continue;
+        }
         const QFont& font = fontFor(piece.role);
         p.setFont(font);
         p.setPen(piece.tone == Tone::problem ? t.problem.foreground
@@ -490,11 +556,12 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
     }
     column->addWidget(_totals);
 
-    // The selection bar comes here with the entry actions.
+    // The selection bar, while lines are selected.
     _selectionPlace = new QWidget(body);
     _selectionPlace->setObjectName(u"registerSelectionPlace"_s);
     _selectionPlace->hide();
     column->addWidget(_selectionPlace);
+    _selectionBar(Strings::of(this).accountant());
 
     _shownNote = tabroMakeLabel(body, QString());
     _shownNote->setObjectName(u"registerShown"_s);
@@ -510,17 +577,33 @@ AccountRegisterScreen::AccountRegisterScreen(BusinessController& controller, QJs
         if (line < entries.size())
             spawn(_open(entries[line].toObject()), u"register entry"_s);
     };
+    const auto onCheck = [this](int line) {
+        if (!_answer)
+            return;
+        const QJsonArray entries = _answer->value(u"lines").toArray();
+        if (line < entries.size())
+            _check(entries[line].toObject());
+    };
     _table = new RegisterList(false, onTap);
-    _tablePanel = new TabroPanel({.title = {}, .child = _table, .padding = QMargins(0, 4, 0, 4)}, body);
+    _table->setOnCheck(onCheck);
+    _table->setOnMenuKey([this](const QPoint& at) { _onMenuAt(_table, at); });
+    // A secondary click or a long press on a line opens its menu at the pointer.
+    auto* tableRegion = new TabroMenuRegion(_table, [this](const QPoint& at) { _onMenuAt(_table, at); });
+    _tablePanel = new TabroPanel({.title = {}, .child = tableRegion, .padding = QMargins(0, 4, 0, 4)}, body);
     column->addWidget(_tablePanel);
-    _cardList = new RegisterList(true, onTap, body);
-    column->addWidget(_cardList);
+    _cardList = new RegisterList(true, onTap);
+    _cardList->setOnCheck(onCheck);
+    _cardList->setOnMenuKey([this](const QPoint& at) { _onMenuAt(_cardList, at); });
+    column->addWidget(new TabroMenuRegion(_cardList, [this](const QPoint& at) { _onMenuAt(_cardList, at); }, body));
 
-    // The quick entry panel comes here.
+    // The quick entry, under the register.
+    _date = financeNow().date();
+    _draftKey = uuidV7();
     _quickPlace = new QWidget(body);
     _quickPlace->setObjectName(u"registerQuickPlace"_s);
     _quickPlace->hide();
     column->addWidget(_quickPlace);
+    _quick(Strings::of(this).accountant(), _wide);
     column->addStretch(1);
     _scroll->setWidget(body);
     root->addWidget(_scroll, 1);
@@ -773,6 +856,7 @@ void AccountRegisterScreen::resizeEvent(QResizeEvent* event) {
     if (wide != _wide) {
         _wide = wide;
         _fillList();
+        _quick(Strings::of(this).accountant(), _wide);
         apply();
     }
 }
@@ -833,6 +917,7 @@ void AccountRegisterScreen::_rebuildLines() {
                 l.balanceNegative = negativeText(balance);
             }
             l.selected = !_selection.isEmpty() && _selection.contains(textOf(e.value(u"transactionId")));
+            l.checkable = _classifiable(e);
             lines->push_back(std::move(l));
         }
     }
@@ -850,8 +935,14 @@ void AccountRegisterScreen::_fillList() {
         .reversed = a.reversed(),
         .balance = f.cuColBalance()};
     const RegisterList::Lines none = std::make_shared<const std::vector<RegisterLine>>();
-    _table->setLines(_wide ? _lines : none, texts);
-    _cardList->setLines(_wide ? none : _lines, texts);
+    bool anyCheckable = false;
+    if (_lines)
+        for (const RegisterLine& line : *_lines)
+            anyCheckable = anyCheckable || line.checkable;
+    // The table keeps a check column while any line can be classified; the cards show their
+    // boxes only while something is selected.
+    _table->setLines(_wide ? _lines : none, texts, anyCheckable);
+    _cardList->setLines(_wide ? none : _lines, texts, !_selection.isEmpty());
 }
 
 void AccountRegisterScreen::retranslate() {
@@ -867,6 +958,7 @@ void AccountRegisterScreen::retranslate() {
     for (int i = 0; i < _figures.size(); ++i)
         _figures[i].first->setText(captions[i]);
     _fillList();
+    _selectionBar(a);
     restyle();
     apply();
 }
@@ -880,6 +972,9 @@ void AccountRegisterScreen::restyle() {
     for (const auto& [caption, amount] : _figures)
         tabroStyleLabel(caption, 12, QFont::Normal, t.neutrals.muted);
     _applyTotals();
+    _quickTexts();
+    if (_bar)
+        _selectionBar(Strings::of(this).accountant());
     AppScreen::restyle();
 }
 
@@ -932,4 +1027,8 @@ void AccountRegisterScreen::apply() {
     _emptyNote->setVisible(shown && !empty.isEmpty());
     _tablePanel->setVisible(shown && n > 0 && _wide);
     _cardList->setVisible(shown && n > 0 && !_wide);
+    _selectionBar(a);
+    _selectionPlace->setVisible(shown && !_selection.isEmpty());
+    // Whatever the load's state.
+    _quickPlace->setVisible(quickAllowed());
 }

@@ -4,10 +4,15 @@
 // Narrowed by period, entry kinds and a search the server runs; an entry opens what it came
 // from (account_register_open.cpp); the answer prints and saves as a spreadsheet
 // (account_register_print.cpp). The entries are painted rows (RegisterList): a table at 900
-// pixels of text and wider, one card per entry below.
+// pixels of text and wider, one card per entry below. Under them the quick entry posts a new
+// line (register_quick_entry.cpp); a line's menu, check box and the selection bar act on the
+// lines (register_line_actions.cpp).
 
+#include "state/money.h"
 #include "ui/app_screen.h"
+#include "ui/common/guard.h"
 #include "ui/finance/register_sides.h"
+#include "widgets/context_menu.h"
 #include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
@@ -25,6 +30,8 @@
 #include <vector>
 
 class AccountantTexts;
+struct QuickEntryParts;
+struct SelectionBarParts;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -43,6 +50,8 @@ QString kindKeyLabel(const AccountantTexts& texts, const QString& key);
 // space where the screen puts ", ").
 QString kindWithNumber(const AccountantTexts& texts, const QJsonObject& entry, const QString& joint = QStringLiteral(", "));
 
+// A member of an entry as text: strings as they are, other values by their text form.
+QString registerText(const QJsonValue& value);
 // An amount of the answer as decimal text; none when absent.
 std::optional<QString> registerAmount(const QJsonValue& value);
 
@@ -65,6 +74,7 @@ struct RegisterLine {
     QString balance;
     bool balanceNegative = false;
     bool selected = false;
+    bool checkable = false; // its transaction's category may be changed: a check box
 };
 
 // The texts a register's rows need besides their own.
@@ -80,7 +90,13 @@ public:
     using Lines = std::shared_ptr<const std::vector<RegisterLine>>;
     // cards: one card per entry; else a table with its heading row first.
     RegisterList(bool cards, std::function<void(int line)> onTap, QWidget* parent = nullptr);
-    void setLines(Lines lines, RegisterListTexts texts);
+    // checks: the check cell stands at the head of each row (empty for a line without a box).
+    void setLines(Lines lines, RegisterListTexts texts, bool checks = false);
+    void setOnCheck(std::function<void(int line)> onCheck) { _onCheck = std::move(onCheck); }
+    // The menu key on the current line; the pointer's menu comes through a TabroMenuRegion
+    // around the list.
+    void setOnMenuKey(std::function<void(const QPoint& globalPosition)> onMenuKey) { _onMenuKey = std::move(onMenuKey); }
+    bool checks() const { return _checks; }
     const std::vector<RegisterLine>& lines() const;
     bool cards() const { return _cards; }
     // The row of a line by its key ("line-e1"); -1 when none.
@@ -99,6 +115,8 @@ protected:
     bool headingRow(int row) const override;
     bool pressable(int row, int cell) const override;
     void pressRow(int row, int cell) override;
+    int cellAt(int row, int x) const override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     int _lineOf(int row) const;
@@ -106,8 +124,11 @@ private:
 
     bool _cards;
     std::function<void(int)> _onTap;
+    std::function<void(int)> _onCheck;
+    std::function<void(const QPoint&)> _onMenuKey;
     Lines _lines;
     RegisterListTexts _texts;
+    bool _checks = false;
 };
 
 struct RegisterPeriod {
@@ -167,6 +188,58 @@ public:
     std::optional<RegisterSide> _sideOf(const QJsonObject& entry) const;
     std::optional<QJsonObject> _sideRef(const QJsonObject& entry) const { return sideRefOf(entry); }
 
+    // ---- The quick entry (register_quick_entry.cpp)
+    // How much of the payment closes which open item, in the order the allocations were made.
+    using Allocations = QList<QPair<QString, Money>>;
+    // The form's card, laid out wide (one row) or narrow (stacked); made once.
+    QWidget* _quick(const AccountantTexts& texts, bool wide);
+    bool _quickReady() const;
+    std::optional<QString> _quickProblem() const;
+    std::optional<QString> _quickHint() const;
+    std::optional<Money> _inSum() const;
+    std::optional<Money> _outSum() const;
+    Money _allocated() const;
+    // Every change of the form: applied in one redraw, the post error cleared.
+    void _edit(const std::function<void()>& change);
+    void _quickDate();
+    void _chooseSide();
+    // A side was picked: the allocations and open items go; a supplier's open items load.
+    void _setSide(std::optional<RegisterSide> side);
+    void _loadOpenItems(QString supplierId);
+    void _toggleItem(const QJsonObject& item, bool ticked);
+    void _allocateOldest();
+    void _post();
+    const QDate& quickDay() const { return _date; }
+    const std::optional<RegisterSide>& quickSide() const { return _side; }
+    const QString& draftKey() const { return _draftKey; }
+    const std::optional<QList<QJsonObject>>& openItems() const { return _openItems; }
+    const Allocations& allocations() const { return _allocations; }
+    bool posting() const { return _busy; }
+    const std::optional<QString>& postError() const { return _postError; }
+    bool quickAllowed() const;
+
+    // ---- The entry actions (register_line_actions.cpp)
+    // editMoney or deleteMoney: the changed transaction, or none when the user gave up.
+    using Revise = std::function<QCoro::Task<std::optional<QJsonObject>>(QWidget* context, BusinessController& c,
+                                                                         QJsonObject transaction)>;
+    bool _classifiable(const QJsonObject& entry) const;
+    bool _reversible(const QJsonObject& entry) const;
+    // The entries of the line's menu, in their order, with their actions.
+    std::vector<TabroMenuItem> _menuItems(const QJsonObject& entry);
+    void _menu(const QJsonObject& entry, const QPoint& globalPosition);
+    // The check box of a line: its transaction joins the selection or leaves it.
+    void _check(const QJsonObject& entry);
+    void _clearSelection();
+    void _classifySelected();
+    void _classify(QList<QJsonObject> entries);
+    void _reverse(QJsonObject entry);
+    void _repeat(const QJsonObject& entry);
+    void _version(QJsonObject entry, Revise revise);
+    void _postings(QJsonObject entry);
+    QWidget* _selectionBar(const AccountantTexts& texts);
+    // The loaded entry of that id; none when it is not listed.
+    std::optional<QJsonObject> entryById(const QString& entryId) const;
+
     static inline const QString kLoadKey = QStringLiteral("load");
 
 Q_SIGNALS:
@@ -183,6 +256,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void _applyQuick();
+    void _quickTexts();
+    void _layOutQuick(bool wide);
+    void _rebuildInvoices();
+    void _fill(const QJsonObject& entry);
+    void _newDraftKey();
+    void _applySelection();
+    void _onMenuAt(RegisterList* list, const QPoint& globalPosition);
     void _loadSides();
     void _rebuildLines();
     void _fillList();
@@ -223,4 +304,15 @@ private:
     RegisterList* _table;
     RegisterList* _cardList;
     QWidget* _quickPlace; // the quick entry's place
+
+    // The quick entry's form.
+    QDate _date;
+    std::optional<RegisterSide> _side;
+    QString _draftKey;
+    bool _busy = false;
+    std::optional<QString> _postError;
+    std::optional<QList<QJsonObject>> _openItems;
+    Allocations _allocations;
+    std::unique_ptr<QuickEntryParts> _q;
+    std::unique_ptr<SelectionBarParts> _bar;
 };

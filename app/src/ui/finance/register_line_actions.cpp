@@ -1,0 +1,358 @@
+#include "ui/finance/register_line_actions.h"
+
+#include "async/spawn.h"
+#include "i18n/accountant.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/message_area.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/account_register_screen.h"
+#include "ui/finance/bank_statements_screen.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/finance/money_revisions.h"
+#include "ui/finance/pick_field.h"
+#include "ui/finance/register_quick_entry.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kClassifyKey = u"classify"_s;
+const QString kReverseKey = u"reverse"_s;
+const QString kVersionKey = u"version"_s;
+const QString kPostingsKey = u"postings"_s;
+
+QString transactionOf(const QJsonObject& entry) {
+    return registerText(entry.value(u"transactionId"));
+}
+
+// Each transaction in turn; a failure is noted and the next one goes on. When all failed the
+// last failure is raised, so the dialog stays open with it.
+QCoro::Task<void> classifyEach(BusinessController* c, QStringList ids, QString categoryId,
+                               std::shared_ptr<QStringList> failed) {
+    failed->clear();
+    std::exception_ptr last;
+    for (const QString& id : ids) {
+        try {
+            auto classifyCall = FinanceApi(*c).classifyTransaction(id, categoryId);
+            co_await std::move(classifyCall);
+        } catch (...) {
+            failed->append(id);
+            last = std::current_exception();
+        }
+    }
+    if (last && failed->size() == ids.size())
+        std::rethrow_exception(last);
+}
+
+} // namespace
+
+bool AccountRegisterScreen::_classifiable(const QJsonObject& entry) const {
+    return entry.value(u"classifiable").toBool() && registerText(entry.value(u"status")) == u"POSTED" &&
+           FinanceApi(controller()).has(u"finance.transaction.create"_s);
+}
+
+bool AccountRegisterScreen::_reversible(const QJsonObject& entry) const {
+    return entry.value(u"reversible").toBool() && registerText(entry.value(u"status")) == u"POSTED" &&
+           FinanceApi(controller()).has(u"finance.adjust"_s);
+}
+
+std::optional<QJsonObject> AccountRegisterScreen::entryById(const QString& entryId) const {
+    if (!_answer)
+        return std::nullopt;
+    for (const QJsonValue& value : _answer->value(u"lines").toArray())
+        if (registerText(value.toObject().value(u"entryId")) == entryId)
+            return value.toObject();
+    return std::nullopt;
+}
+
+std::vector<TabroMenuItem> AccountRegisterScreen::_menuItems(const QJsonObject& entry) {
+    const Strings& s = Strings::of(this);
+    const AccountantTexts& a = s.accountant();
+    std::vector<TabroMenuItem> items;
+    const bool opens = _opensSource(entry);
+    const bool transaction =
+        registerText(entry.value(u"source").toObject().value(u"entityType")) == u"FINANCIAL_TRANSACTION";
+    items.push_back({.id = u"open"_s,
+                     .label = !opens || transaction ? a.operation() : s.suppliers().openDocument(),
+                     .glyph = TabroIcon::named(u"description"),
+                     .action = [this, entry] { spawn(_open(entry), u"register entry"_s); }});
+    if (const std::optional<QJsonObject> ref = _sideRef(entry))
+        items.push_back({.id = u"side"_s,
+                         .label = a.openSide(),
+                         .glyph = TabroIcon::named(u"call_split"),
+                         .action = [this, ref = *ref, entry] { spawn(_openRef(ref, entry), u"register side"_s); }});
+    if (_classifiable(entry)) {
+        items.push_back({.id = u"classify"_s,
+                         .label = a.changeCategory(),
+                         .glyph = TabroIcon::named(u"label"),
+                         .action = [this, entry] { _classify({entry}); }});
+        items.push_back({.id = u"select"_s,
+                         .label = _selection.contains(transactionOf(entry)) ? a.clearSelection() : s.stock().choose(),
+                         .glyph = TabroIcon::named(u"check_box"),
+                         .action = [this, entry] { _check(entry); }});
+    }
+    items.push_back({.id = u"postings"_s,
+                     .label = a.showPostings(),
+                     .glyph = TabroIcon::named(u"account_tree"),
+                     .action = [this, entry] { _postings(entry); }});
+    if (FinanceApi(controller()).has(u"finance.transaction.create"_s) && _sideOf(entry))
+        items.push_back({.id = u"repeat"_s,
+                         .label = a.repeatLine(),
+                         .glyph = TabroIcon::named(u"content_copy"),
+                         .action = [this, entry] { _repeat(entry); }});
+    if (_reversible(entry)) {
+        items.push_back({.id = u"edit"_s,
+                         .label = s.docs().edit(),
+                         .glyph = TabroIcon::named(u"edit"),
+                         .action = [this, entry] {
+                             _version(entry, [](QWidget* context, BusinessController& c, QJsonObject t) {
+                                 return editMoney(context, c, std::move(t));
+                             });
+                         }});
+        items.push_back({.id = u"reverse"_s,
+                         .label = a.reverse(),
+                         .glyph = TabroIcon::named(u"undo"),
+                         .action = [this, entry] { _reverse(entry); },
+                         .danger = true});
+        items.push_back({.id = u"delete"_s,
+                         .label = s.docs().del(),
+                         .glyph = TabroIcon::named(u"delete"),
+                         .action = [this, entry] {
+                             _version(entry, [](QWidget* context, BusinessController& c, QJsonObject t) {
+                                 return deleteMoney(context, c, std::move(t));
+                             });
+                         },
+                         .danger = true});
+    }
+    return items;
+}
+
+void AccountRegisterScreen::_menu(const QJsonObject& entry, const QPoint& globalPosition) {
+    const Strings& s = Strings::of(this);
+    const QString title = kindLabel(s.accountant(), entry) + u", "_s +
+                          money(registerAmount(entry.value(u"amount")), &s.finance());
+    showTabroMenu(this, _menuItems(entry), globalPosition, title);
+}
+
+void AccountRegisterScreen::_onMenuAt(RegisterList* list, const QPoint& globalPosition) {
+    if (!_answer)
+        return;
+    const int row = list->rowAt(list->mapFromGlobal(globalPosition));
+    const int line = list->cards() ? row : row - 1;
+    const QJsonArray entries = _answer->value(u"lines").toArray();
+    if (row >= 0 && line >= 0 && line < entries.size())
+        _menu(entries[line].toObject(), globalPosition);
+}
+
+// ---- Selection
+
+void AccountRegisterScreen::_check(const QJsonObject& entry) {
+    const QString id = transactionOf(entry);
+    if (id.isEmpty())
+        return;
+    if (!_selection.remove(id))
+        _selection.insert(id);
+    _applySelection();
+}
+
+void AccountRegisterScreen::_clearSelection() {
+    _selection.clear();
+    _applySelection();
+}
+
+// The rows show the selection, the bar its count.
+void AccountRegisterScreen::_applySelection() {
+    _rebuildLines();
+    if (_bar) {
+        const Strings& s = Strings::of(this);
+        const int n = int(_selection.size());
+        _bar->count->setText(s.docs().selected(n));
+        _bar->classify->setLabel(s.accountant().changeCategoryMany(n));
+    }
+    apply();
+}
+
+QWidget* AccountRegisterScreen::_selectionBar(const AccountantTexts& a) {
+    if (!_bar) {
+        _bar = std::make_unique<SelectionBarParts>();
+        auto* bar = new QWidget(_selectionPlace);
+        bar->setObjectName(u"registerSelection"_s);
+        auto* row = new QHBoxLayout(bar);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        _bar->bar = bar;
+        _bar->count = tabroMakeLabel(bar, QString(), false);
+        _bar->count->setObjectName(u"registerSelectionCount"_s);
+        _bar->classify = new TabroButton(
+            {.action = [this] { _classifySelected(); }, .key = u"registerClassifyMany"_s}, bar);
+        _bar->clear = new TabroButton({.action = [this] { _clearSelection(); },
+                                       .kind = TabroButtonKind::secondary,
+                                       .key = u"registerClearSelection"_s},
+                                      bar);
+        row->addWidget(_bar->count);
+        row->addStretch(1);
+        row->addWidget(_bar->classify);
+        row->addWidget(_bar->clear);
+        auto* place = new QVBoxLayout(_selectionPlace);
+        place->setContentsMargins(0, 0, 0, 0);
+        place->addWidget(bar);
+    }
+    const int n = int(_selection.size());
+    _bar->count->setText(Strings::of(this).docs().selected(n));
+    tabroStyleLabel(_bar->count, 14, QFont::Bold, theme().neutrals.text);
+    _bar->classify->setLabel(a.changeCategoryMany(n));
+    _bar->clear->setLabel(a.clearSelection());
+    return _bar->bar;
+}
+
+void AccountRegisterScreen::_classifySelected() {
+    if (!_answer)
+        return;
+    QList<QJsonObject> entries;
+    for (const QJsonValue& value : _answer->value(u"lines").toArray()) {
+        const QJsonObject entry = value.toObject();
+        if (_selection.contains(transactionOf(entry)))
+            entries.append(entry);
+    }
+    _classify(entries);
+}
+
+// ---- Category change
+
+void AccountRegisterScreen::_classify(QList<QJsonObject> entries) {
+    // Two lines of one transaction are one category change.
+    QStringList ids;
+    bool outgoing = false;
+    for (const QJsonObject& entry : entries) {
+        const QString id = transactionOf(entry);
+        if (!id.isEmpty() && !ids.contains(id))
+            ids.append(id);
+        outgoing = outgoing || registerAmount(entry.value(u"amount")).value_or(QString()).startsWith(u'-');
+    }
+    if (ids.isEmpty())
+        return;
+    QList<QJsonObject> offered;
+    for (const QJsonObject& category : _categories)
+        if (!outgoing || registerText(category.value(u"kind")) != u"REVENUE")
+            offered.append(category);
+    calls().run(kClassifyKey, [this, ids, offered](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const Strings& s = Strings::of(this);
+        const AccountantTexts& a = s.accountant();
+        BusinessController* c = &controller();
+        auto picked = std::make_shared<QString>();
+        auto failed = std::make_shared<QStringList>();
+        const QString hint = a.changeCategoryHint();
+        const QString label = a.category();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = a.changeCategory(),
+                .actionKey = u"saveCategory"_s,
+                .title = ids.size() == 1 ? a.changeCategory() : a.changeCategoryMany(int(ids.size())),
+                .body = [picked, offered, hint, label](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QLabel* note = moneyNote(hint);
+                    note->setObjectName(u"classifyHint"_s);
+                    QWidget* pick = labeledPick(PickFieldParams{
+                        .label = label,
+                        .items = offered,
+                        .selected = {},
+                        .onChanged = [picked, edit](const QString& id) { edit([&] { *picked = id; }); },
+                        .itemLabel = [](const QJsonObject& o) { return registerText(o.value(u"name")); },
+                        .key = u"classifyCategory"_s});
+                    return {note, pick};
+                },
+                .valid = [picked] { return !picked->isEmpty(); },
+                .submit = [c, ids, picked, failed] { return classifyEach(c, ids, *picked, failed); }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        // The failures stay selected for another try.
+        _selection = QSet<QString>(failed->begin(), failed->end());
+        _applySelection();
+        showInfo(this, ids.size() == 1 ? a.categoryChanged() : a.categoriesChanged(int(ids.size() - failed->size())));
+        auto reloadCall = _reload();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+// ---- Reverse, repeat, edit and delete, postings
+
+void AccountRegisterScreen::_reverse(QJsonObject entry) {
+    calls().run(kReverseKey, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const Strings& s = Strings::of(this);
+        const AccountantTexts& a = s.accountant();
+        auto reasonCall = askReason(
+            this, ReasonAsk{.title = a.reverseTitle(), .hint = s.finance().reason(), .note = a.reverseHint()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        const QString id = transactionOf(entry);
+        auto reverseCall =
+            guard(this, [c, id, why = *reason] { return FinanceApi(*c).reverseTransaction(id, why); });
+        const std::optional<QJsonObject> reversed = co_await ticket.step(reverseCall);
+        if (!reversed)
+            co_return;
+        _fill(entry);
+        showInfo(this, Strings::of(this).accountant().reversedDone());
+        auto reloadCall = _reload();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void AccountRegisterScreen::_repeat(const QJsonObject& entry) {
+    _fill(entry);
+    // The form's card in the middle of the view.
+    QWidget* card = _q->card;
+    _scroll->widget()->layout()->activate();
+    const int top = card->mapTo(_scroll->widget(), QPoint(0, 0)).y();
+    QScrollBar* bar = _scroll->verticalScrollBar();
+    bar->setValue(std::clamp(top + card->height() / 2 - _scroll->viewport()->height() / 2, bar->minimum(),
+                             bar->maximum()));
+}
+
+void AccountRegisterScreen::_version(QJsonObject entry, Revise revise) {
+    calls().run(kVersionKey, [this, entry, revise](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = transactionOf(entry);
+        auto loadCall = guard(this, [c, id] { return FinanceApi(*c).financialTransaction(id); });
+        const std::optional<QJsonObject> transaction = co_await ticket.step(loadCall);
+        if (!transaction)
+            co_return;
+        auto reviseCall = revise(this, *c, *transaction);
+        const std::optional<QJsonObject> changed = co_await ticket.step(reviseCall);
+        if (!changed)
+            co_return;
+        auto reloadCall = _reload();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void AccountRegisterScreen::_postings(QJsonObject entry) {
+    calls().run(kPostingsKey, [this, entry](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QList<QJsonObject> postings;
+        try {
+            auto postingsCall = FinanceApi(controller()).postings(transactionOf(entry));
+            postings = co_await ticket.step(postingsCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            showError(this, std::current_exception());
+            co_return;
+        }
+        auto dialogCall = showPostingsDialog(this, postings);
+        co_await ticket.step(dialogCall);
+    });
+}
