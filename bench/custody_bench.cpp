@@ -76,7 +76,7 @@ void card(benchmark::State& state, QSize size, const std::string& name) {
     double open = 0;
     double scroll = 0;
     long frames = 0;
-    for (auto _ : state) {
+    const auto once = [&](double& open, double& scroll, long& frames) {
         QWidget window;
         window.resize(size);
         window.show();
@@ -95,7 +95,17 @@ void card(benchmark::State& state, QSize size, const std::string& name) {
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
+    };
+    // One untimed first: whichever side runs first in the process would also pay for growing
+    // the heap that the later ones reuse.
+    {
+        double open = 0, scroll = 0;
+        long frames = 0;
+        once(open, scroll, frames);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    for (auto _ : state)
+        once(open, scroll, frames);
     keepLeast(gMs, name + " open", open / double(state.iterations()));
     keepLeast(gMs, name + " scroll", scroll / double(frames));
     state.counters["open_ms"] = gMs[name + " open"];
@@ -135,7 +145,7 @@ void plain(benchmark::State& state, bool table, const std::string& name) {
     double scroll = 0;
     long frames = 0;
     const QString url = bench.server.url(kApi + "/till-custody/entries?accountId=a1&userId=u1");
-    for (auto _ : state) {
+    const auto once = [&](double& open, double& scroll, long& frames) {
         const auto start = std::chrono::steady_clock::now();
         const QJsonArray all = fetched(net, url);
         Cells cells;
@@ -178,7 +188,15 @@ void plain(benchmark::State& state, bool table, const std::string& name) {
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(view->verticalScrollBar(), view->viewport());
         scroll += msSince(scrolled);
+    };
+    {
+        double open = 0, scroll = 0;
+        long frames = 0;
+        once(open, scroll, frames);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    for (auto _ : state)
+        once(open, scroll, frames);
     keepLeast(gMs, name + " open", open / double(state.iterations()));
     keepLeast(gMs, name + " scroll", scroll / double(frames));
     state.counters["open_ms"] = gMs[name + " open"];

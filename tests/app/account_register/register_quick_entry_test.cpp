@@ -210,6 +210,7 @@ private Q_SLOTS:
     void keysOfADraft() {
         QuickPage page(kAll, 1280, [](FakeServer& s) {
             s.queue("POST", postPath(), FakeResponse::gatewayPage(503));
+            s.queue("POST", postPath(), FakeResponse::error(500, u"INTERNAL_ERROR"_s, u"Сбой"_s));
             s.queue("POST", postPath(),
                     FakeResponse::json(
                         QJsonObject{{"error", QJsonObject{{"code", "VALIDATION_FAILED"},
@@ -236,6 +237,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!page.screen->posting());
         QCOMPARE(page.posts()[0].header("Idempotency-Key"), page.posts()[1].header("Idempotency-Key"));
         QCOMPARE(QString::fromLatin1(page.posts()[1].header("Idempotency-Key")), first);
+        // A server failure may have recorded the line: the key stays for the retry.
+        QCOMPARE(page.screen->draftKey(), first);
+        QVERIFY(!page.line(u"quickError"_s).isEmpty());
+        page.press(u"quickPost"_s);
+        QVERIFY(page.f->server.waitForRequest("POST", postPath(), 3));
+        QTRY_VERIFY(!page.screen->posting());
+        QCOMPARE(QString::fromLatin1(page.posts()[2].header("Idempotency-Key")), first);
         // Refused: the field's message, a new key.
         QTRY_COMPARE(page.line(u"quickError"_s), u"Месяц закрыт"_s);
         QVERIFY(page.screen->draftKey() != first);
@@ -243,8 +251,8 @@ private Q_SLOTS:
         page.fill(u"quickComment"_s, u"x"_s);
         QCOMPARE(page.line(u"quickError"_s), QString());
         page.press(u"quickPost"_s);
-        QVERIFY(page.f->server.waitForRequest("POST", postPath(), 3));
-        QVERIFY(page.posts()[2].header("Idempotency-Key") != page.posts()[1].header("Idempotency-Key"));
+        QVERIFY(page.f->server.waitForRequest("POST", postPath(), 4));
+        QVERIFY(page.posts()[3].header("Idempotency-Key") != page.posts()[2].header("Idempotency-Key"));
     }
 
     // The first attempt under the key arrived but its answer did not; the changed line sent

@@ -602,8 +602,10 @@ void AccountRegisterScreen::_post() {
         }
         const FieldErrorList fields = fieldErrors(failure);
         _postError = fields.isEmpty() ? errorMessage(failure, s) : fields.first().second;
-        // A refusal ends this draft's key; an attempt that may not have arrived keeps it.
-        if (refusal)
+        // A definite refusal ends this draft's key; an attempt that may have been recorded (no
+        // answer, a server failure, a timeout, too many requests) keeps it for the retry.
+        const int status = refusal ? refusal->statusCode : 0;
+        if (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429)
             _newDraftKey();
         _applyQuick();
     });
