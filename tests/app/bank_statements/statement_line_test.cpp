@@ -272,6 +272,9 @@ private Q_SLOTS:
             page.pressInView(u"lineToEmployee"_s);
             QTRY_COMPARE(page.sent(u"l2"_s, u"match"_s).size(), 2);
             QCOMPARE(page.sent(u"l2"_s, u"match"_s).last(), (Obj{{"transactionId", "debt-b1-l2"}}));
+            // One named operation per line and action: the retry goes under the first key.
+            const QList<FakeRequest> matches = page.server().requests("POST", linePath(u"l2"_s, u"match"_s));
+            QCOMPARE(matches.at(1).header("Idempotency-Key"), matches.at(0).header("Idempotency-Key"));
             QVERIFY(page.answerShown());
             QCOMPARE(debts, 1);
             QVERIFY(page.screen->keptDebts().isEmpty());

@@ -53,6 +53,17 @@ private Q_SLOTS:
         auto matchCall = opened->_match(first, u"ftx-exp-rent"_s);
         spawn(std::move(matchCall), u"match"_s);
         QTRY_COMPARE(opened->statement()->value("open").toInt(), 0);
+        // The upload and a format's save answer as the server would.
+        const QJsonObject uploaded =
+            awaitTask(FinanceApi(host.c()).uploadStatement(u"fa-bank"_s, {.fileName = u"x.txt"_s, .bytes = "abc"}));
+        QCOMPARE(uploaded.value("id").toString(), u"bst-upload"_s);
+        QCOMPARE(uploaded.value("fileName").toString(), u"x.txt"_s);
+        host.server().on("PATCH", b + u"/bank-statement-formats/**"_s, forward);
+        const QJsonObject saved = awaitTask(FinanceApi(host.c()).saveStatementFormat(
+            u"bsf-kaspi"_s, {.name = u"Kaspi"_s, .encoding = u"UTF-8"_s, .delimiter = u";"_s, .skipRows = 1,
+                             .dateFormat = u"DD.MM.YYYY"_s, .decimalComma = true, .dateColumn = 1, .inColumn = 5,
+                             .outColumn = 6}));
+        QCOMPARE(saved.value("name").toString(), u"Kaspi"_s);
         TabroRoute::of(opened)->dismiss();
         QTRY_VERIFY(!host.window->findChild<StatementScreen*>());
     }
