@@ -122,7 +122,19 @@ struct Page : Hosted {
         c().setFileDialogs(&dialogs);
         resetRecentRegisterSides();
     }
-    ~Page() { c().setFileDialogs(nullptr); }
+    ~Page() {
+        // Kit pages left open end first, so that nothing still waits on them when the window goes.
+        for (int turn = 0; turn < 8; ++turn) {
+            TabroRoute* route = topRoute(window.get());
+            if (!route)
+                break;
+            if (!route->isClosed())
+                route->dismiss();
+            if (!QTest::qWaitFor([this, route] { return topRoute(window.get()) != route; }, 5000))
+                break;
+        }
+        c().setFileDialogs(nullptr);
+    }
 };
 
 // The statement page in a window; the statement is handed in unless load is set.

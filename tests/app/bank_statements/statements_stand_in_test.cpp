@@ -66,6 +66,8 @@ private Q_SLOTS:
         QCOMPARE(saved.value("name").toString(), u"Kaspi"_s);
         TabroRoute::of(opened)->dismiss();
         QTRY_VERIFY(!host.window->findChild<StatementScreen*>());
+        TabroRoute::of(list)->dismiss();
+        QTRY_VERIFY(!host.window->findChild<StatementsScreen*>());
     }
 };
 
