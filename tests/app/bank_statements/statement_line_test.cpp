@@ -5,6 +5,7 @@
 #include "test_main.h"
 #include "ui/finance/register_sides.h"
 
+#include <QCalendarWidget>
 #include <QLineEdit>
 
 using namespace st;
@@ -209,6 +210,24 @@ private Q_SLOTS:
         QCOMPARE(body.value("commission"), commission);
         QVERIFY(!body.contains("periodFrom") && !body.contains("periodTo"));
         QVERIFY(page.answerShown());
+    }
+
+    // A picked day goes as both ends of the period the settled money is for.
+    void settleForAPickedDay() {
+        LinePage page({kCreate});
+        page.openView(u"l1"_s);
+        page.pressInView(u"lineSettle"_s);
+        QTRY_VERIFY(visibleNamed(u"settleSend"_s));
+        QCOMPARE(qobject_cast<PickField*>(visibleNamed(u"settleClearing"_s))->select()->shownText(), u"Эквайринг в пути"_s);
+        Hosted::pressAnywhere(u"settleDay"_s);
+        QTRY_VERIFY(visibleNamed(u"datePickerCalendar"_s));
+        qobject_cast<QCalendarWidget*>(visibleNamed(u"datePickerCalendar"_s))->setSelectedDate(QDate(2026, 3, 9));
+        Hosted::pressAnywhere(u"datePickerDone"_s);
+        QTRY_COMPARE(qobject_cast<TabroButton*>(visibleNamed(u"settleDay"_s))->params().label, u"09.03.2026"_s);
+        Hosted::pressAnywhere(u"settleSend"_s);
+        QTRY_COMPARE(page.sent(u"l1"_s, u"settle"_s).size(), 1);
+        const QJsonObject body = page.sent(u"l1"_s, u"settle"_s).first();
+        QCOMPARE(body, (Obj{{"clearingAccountId", "acq"}, {"periodFrom", "2026-03-09"}, {"periodTo", "2026-03-09"}}));
     }
 
     void settleWithoutClearingAccounts() {
