@@ -222,8 +222,16 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
                 file->setAction([d, edit, held, within] {
                     spawn(
                         [d, edit, held, within]() -> QCoro::Task<void> {
-                            auto pickCall = pickStatementFile(within, *held);
-                            std::optional<PickedStatementFile> picked = co_await std::move(pickCall);
+                            std::optional<PickedStatementFile> picked;
+                            try {
+                                auto pickCall = pickStatementFile(within, *held);
+                                picked = co_await std::move(pickCall);
+                            } catch (...) {
+                                // A file that cannot be read: said, and the file picked before stays.
+                                if (within)
+                                    showError(within, std::current_exception());
+                                co_return;
+                            }
                             if (!within || !d->fileButton || !picked)
                                 co_return;
                             const AccountantTexts& t = Strings::of(within).accountant();
