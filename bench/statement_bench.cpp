@@ -7,6 +7,8 @@
 #include "fake_server.h"
 #include "i18n/accountant.h"
 #include "i18n/strings.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/branch_time.h"
 #include "ui/finance/statement_screen.h"
 
 #include <QHeaderView>
@@ -113,10 +115,11 @@ template <int Width> struct PlainTable {
     PlainTable() {
         const QJsonArray rows = fetch(net);
         const AccountantTexts& a = appStrings().accountant();
+        const BranchClock clock = chosenBranchClock();
         model.setColumnCount(7);
         model.setRowCount(int(rows.size()));
         for (int i = 0; i < rows.size(); ++i) {
-            const StatementLineRow row = statementLineRow(a, rows[i].toObject(), i);
+            const StatementLineRow row = statementLineRow(a, rows[i].toObject(), i, clock);
             const QString cells[] = {row.number, row.day,      row.who + u'\n' + row.purpose, row.incoming,
                                      row.outgoing, row.status + u'\n' + row.explained, row.open ? u"1"_qs : u"0"_qs};
             for (int c = 0; c < 7; ++c)

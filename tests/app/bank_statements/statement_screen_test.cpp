@@ -45,12 +45,12 @@ private Q_SLOTS:
         QCOMPARE(cellsOf(table, u"line-l2"_s).mid(3, 2), (QStringList{QString(), u"0\u00a0₸"_s}));
         QCOMPARE(cellsOf(table, u"line-l3"_s).mid(3, 2), (QStringList{QString(), u"1\u00a0450,50\u00a0₸"_s}));
         QCOMPARE(cellsOf(table, u"line-l3"_s).at(5), u"Сопоставлена, сама при загрузке"_s);
-        const StatementLineRow matched = statementLineRow(appStrings().accountant(), page.lineOf(u"l3"_s), 2);
+        const StatementLineRow matched = statementLineRow(appStrings().accountant(), page.lineOf(u"l3"_s), 2, chosenBranchClock());
         QCOMPARE(matched.tone, TabroStatus::success);
         QCOMPARE(matched.explained, u"04.03.2026, Комиссии банка, за март"_s);
         // The hint count shows only while the line is open.
         QVERIFY(matched.hints.isEmpty());
-        QCOMPARE(statementLineRow(appStrings().accountant(), page.lineOf(u"l4"_s), 3).hints, u"Может быть: 3"_s);
+        QCOMPARE(statementLineRow(appStrings().accountant(), page.lineOf(u"l4"_s), 3, chosenBranchClock()).hints, u"Может быть: 3"_s);
         QCOMPARE(cellsOf(table, u"line-l5"_s).at(5), u"Пропущена"_s);
         QVERIFY(page.shows(u"statementTotals"_s));
         QVERIFY(page.shows(u"registerOnly-r1"_s));

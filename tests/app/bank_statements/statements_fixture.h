@@ -9,6 +9,7 @@
 #include "ui/finance/bank_statements_screen.h"
 #include "ui/finance/statement_formats.h"
 #include "ui/finance/statement_line_actions.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/page.h"
 #include "ui/finance/register_sides.h"
 #include "ui/finance/statement_screen.h"

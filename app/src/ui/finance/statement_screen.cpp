@@ -7,6 +7,8 @@
 #include "state/finance_api.h"
 #include "state/money.h"
 #include "theme/tabro_pressable.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
@@ -97,7 +99,11 @@ const QFont& smallFont() {
 // ---- Texts of lines -----------------------------------------------------------------------------
 
 QString statementTxText(const QJsonObject& entry) {
-    QStringList parts{dmy(entry.value(u"day").toVariant())};
+    return statementTxText(entry, chosenBranchClock());
+}
+
+QString statementTxText(const QJsonObject& entry, const BranchClock& clock) {
+    QStringList parts{dmy(entry.value(u"day").toVariant(), clock)};
     for (const QString& key : {u"side"_s, u"comment"_s})
         if (present(entry.value(key)) && !textOf(entry.value(key)).isEmpty())
             parts << textOf(entry.value(key));
@@ -121,13 +127,14 @@ TabroStatus statementLineTone(const QJsonObject& line) {
     return TabroStatus::neutral;
 }
 
-StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObject& line, int index) {
+StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObject& line, int index,
+                                  const BranchClock& clock) {
     StatementLineRow row;
     row.id = textOf(line.value(u"id"));
     row.key = u"line-"_s + row.id;
     row.index = index;
     row.number = textOf(line.value(u"lineNo"));
-    row.day = dmy(line.value(u"day").toVariant());
+    row.day = dmy(line.value(u"day").toVariant(), clock);
     row.who = textOf(line.value(u"counterparty"));
     row.purpose = present(line.value(u"purpose")) ? textOf(line.value(u"purpose")) : QString();
     const QString amount = textOf(line.value(u"amount"));
@@ -142,7 +149,7 @@ StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObjec
     row.tone = statementLineTone(line);
     row.open = textOf(line.value(u"status")) == u"OPEN";
     if (line.value(u"transaction").isObject())
-        row.explained = statementTxText(line.value(u"transaction").toObject());
+        row.explained = statementTxText(line.value(u"transaction").toObject(), clock);
     const qsizetype hints = line.value(u"hints").toArray().size();
     if (row.open && hints > 0)
         row.hints = texts.hints() + u": "_s + QString::number(hints);
@@ -346,8 +353,9 @@ void StatementScreen::_show(QJsonObject statement) {
     _rows.clear();
     const QJsonArray items = _statement->value(u"items").toArray();
     _rows.reserve(size_t(items.size()));
+    const BranchClock clock = chosenBranchClock();
     for (int i = 0; i < int(items.size()); ++i)
-        _rows.push_back(statementLineRow(a, items.at(i).toObject(), i));
+        _rows.push_back(statementLineRow(a, items.at(i).toObject(), i, clock));
     _loading->hide();
     _scroll->show();
     _build();

@@ -18,6 +18,7 @@
 #include <vector>
 
 class AccountantTexts;
+class BranchClock;
 class PageLoading;
 class QLabel;
 class QScrollArea;
@@ -61,9 +62,12 @@ protected:
 
 // The statement's texts of lines and entries.
 QString statementTxText(const QJsonObject& entry);
+QString statementTxText(const QJsonObject& entry, const BranchClock& clock);
 QString statementLineStatus(const AccountantTexts& texts, const QJsonObject& line);
 TabroStatus statementLineTone(const QJsonObject& line);
-StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObject& line, int index);
+// clock: the chosen branch's, made once for the lines of a statement.
+StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObject& line, int index,
+                                  const BranchClock& clock);
 
 class StatementScreen : public AppScreen {
     Q_OBJECT
