@@ -35,6 +35,21 @@ private Q_SLOTS:
             page.window->resize(1280, 1100);
             QTRY_VERIFY(page.screen->showsTable());
             QVERIFY(gallery.shoot(page.window.get(), u"statement_wide"_s));
+            QCOMPARE(page.openView(u"bsl-m3"_s).size(), 6);
+            QVERIFY(gallery.shoot(page.window.get(), u"statement_line"_s));
+        }
+        {
+            Page page({kCreate});
+            QJsonObject feb = shown;
+            feb.insert("id", "feb");
+            feb.insert("open", 0);
+            page.server().on("GET", listPath(), items({shown, feb}));
+            auto* list = new StatementsScreen(page.c(), bank(), page.window.get());
+            page.layout->addWidget(list);
+            page.showAt(1000, 700);
+            QTRY_VERIFY(list->statements().has_value());
+            QTRY_VERIFY(page.shows(u"statement-feb"_s));
+            QVERIFY(gallery.shoot(page.window.get(), u"statements_list"_s));
         }
         {
             StatementPage page({kCreate}, 600, shown);
