@@ -92,6 +92,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_staff_list
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shift_table
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_account_register
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_statement
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cash_journal
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_crm_guests
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_drill_down

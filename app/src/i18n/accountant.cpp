@@ -371,6 +371,27 @@ QString AccountantTexts::nothingMatches() const {
 QString AccountantTexts::operation() const {
     return QStringLiteral("Операция");
 }
+QString AccountantTexts::colNo() const {
+    return QStringLiteral("№");
+}
+QString AccountantTexts::colDate() const {
+    return QStringLiteral("Дата");
+}
+QString AccountantTexts::colCounterparty() const {
+    return QStringLiteral("Контрагент");
+}
+QString AccountantTexts::colOut() const {
+    return QStringLiteral("Расход");
+}
+QString AccountantTexts::lineMatch() const {
+    return QStringLiteral("Сопоставить");
+}
+QString AccountantTexts::formatOff() const {
+    return QStringLiteral("выключен");
+}
+QString AccountantTexts::statementTooBig() const {
+    return QStringLiteral("Файл больше 20 МБ. Выписку такого размера не загрузить: выгрузите из банка период короче");
+}
 QString AccountantTexts::allClear(const QString& date) const {
     return QStringLiteral("Всё сходится на ") + date;
 }

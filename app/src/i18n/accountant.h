@@ -137,7 +137,14 @@
     X(all)                                                                                                   \
     X(suppliers)                                                                                             \
     X(nothingMatches)                                                                                        \
-    X(operation)
+    X(operation)                                                                                             \
+    X(colNo)                                                                                                 \
+    X(colDate)                                                                                               \
+    X(colCounterparty)                                                                                       \
+    X(colOut)                                                                                                \
+    X(lineMatch)                                                                                             \
+    X(formatOff)                                                                                             \
+    X(statementTooBig)
 
 // Texts with parameters, code maps and lists; the Kazakh header checks that each one is its own.
 #define ACCOUNTANT_TEXTS_WITH_PARAMS(X)                                                                      \

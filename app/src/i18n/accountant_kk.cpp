@@ -523,3 +523,24 @@ QString AccountantTextsKk::nothingMatches() const {
 QString AccountantTextsKk::operation() const {
     return QStringLiteral("Операция");
 }
+QString AccountantTextsKk::colNo() const {
+    return QStringLiteral("№");
+}
+QString AccountantTextsKk::colDate() const {
+    return QStringLiteral("Күні");
+}
+QString AccountantTextsKk::colCounterparty() const {
+    return QStringLiteral("Контрагент");
+}
+QString AccountantTextsKk::colOut() const {
+    return QStringLiteral("Шығыс");
+}
+QString AccountantTextsKk::lineMatch() const {
+    return QStringLiteral("Салыстыру");
+}
+QString AccountantTextsKk::formatOff() const {
+    return QStringLiteral("өшірулі");
+}
+QString AccountantTextsKk::statementTooBig() const {
+    return QStringLiteral("Файл 20 МБ-тан үлкен. Мұндай көлемдегі үзіндіні жүктеу мүмкін емес: банктен қысқарақ кезеңді түсіріңіз");
+}

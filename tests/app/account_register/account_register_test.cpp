@@ -331,8 +331,8 @@ private Q_SLOTS:
             QVERIFY(page.loaded());
             QVERIFY(page.shows(u"registerStatements"_s));
             page.press(u"registerStatements"_s);
-            QTRY_VERIFY(visibleNamed(u"statements-b1"_s));
-            closeWindowOf(visibleNamed(u"statements-b1"_s));
+            QTRY_VERIFY(visibleNamed(u"statementsScreen"_s));
+            closeWindowOf(visibleNamed(u"statementsScreen"_s));
             QTRY_COMPARE(page.loads().size(), 2);
             QVERIFY(page.loaded());
         }

@@ -360,6 +360,8 @@ const QHash<QString, QString>& sameInBoth() {
         {u"accountant.debit"_qs, u"\"Дебет\" is the Kazakh word too"_qs},
         {u"accountant.excel"_qs, u"a product name"_qs},
         {u"accountant.operation"_qs, u"\"Операция\" is the Kazakh word too"_qs},
+        {u"accountant.colNo"_qs, u"the number sign"_qs},
+        {u"accountant.colCounterparty"_qs, u"\"Контрагент\" is the Kazakh word too"_qs},
         {u"accountant.kinds.REVERSAL"_qs, u"\"Сторно\" is the Kazakh word too"_qs},
         {u"staff.tabTimesheet"_qs, u"\"Табель\" is the Kazakh word too"_qs},
         {u"payTime.rateKindMultiplier"_qs, u"\"Коэффициент\" is the Kazakh word too"_qs},

@@ -21,6 +21,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/account_register_print.h"
+#include "ui/finance/bank_statements_screen.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/register_line_actions.h"
 #include "ui/finance/register_quick_entry.h"
@@ -812,14 +813,11 @@ void AccountRegisterScreen::_chooseKinds() {
 }
 
 void AccountRegisterScreen::_statements() {
-    // The bank statements list stands in, named, until it is built.
-    const QString title = Strings::of(this).accountant().statements();
-    const QString id = _id();
-    calls().run(kStatements, [this, title, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = _push(u"statements"_s, [title, id](QWidget* holder) -> QWidget* {
-            auto* page = new StandInPage(title, holder);
-            page->setObjectName(u"statements-"_s + id);
-            return page;
+    BusinessController* c = &controller();
+    const QJsonObject account = _account;
+    calls().run(kStatements, [this, c, account](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = _push(u"statements"_s, [c, account](QWidget* holder) -> QWidget* {
+            return new StatementsScreen(*c, account, holder);
         });
         co_await ticket.step(pageCall);
         auto reloadCall = _reload();

@@ -1,19 +1,42 @@
 #include "ui/finance/bank_statements_screen.h"
 
+#include "async/spawn.h"
+#include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/text_map.h"
+#include "native/tabro_file_dialogs.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
 #include "state/money.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/form_dialog.h"
 #include "ui/finance/money_form_parts.h"
+#include "ui/finance/statement_formats.h"
+#include "ui/finance/statement_screen.h"
+#include "ui/suppliers/bar_button.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
 
+#include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -99,4 +122,355 @@ WindowSpec postingsWindow(QList<QJsonObject> postings) {
 QCoro::Task<void> showPostingsDialog(QWidget* context, QList<QJsonObject> postings) {
     auto windowCall = openWindow(context, postingsWindow(std::move(postings)));
     co_await std::move(windowCall);
+}
+
+// ---- Statement files ----------------------------------------------------------------------------
+
+StatementFilePicker pickStatementFile = pickStatementFileFromDisk;
+
+QCoro::Task<std::optional<PickedStatementFile>> pickStatementFileFromDisk(QWidget* context, BusinessController& c) {
+    const QPointer<QWidget> asking(context);
+    auto openCall = c.fileDialogs().open(
+        context, {.title = QString(),
+                  .suggestedName = QString(),
+                  .filter = QStringLiteral("Statements (*.txt *.csv *.xlsx *.xls *.ods)")});
+    const std::optional<QString> path = co_await std::move(openCall);
+    if (!asking || !path)
+        co_return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    co_return PickedStatementFile{.bytes = file.read(statementFileCap + 1), .name = QFileInfo(*path).fileName()};
+}
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kOpen = u"open"_s;
+const QString kUpload = u"upload"_s;
+const QString kCreate = u"finance.transaction.create"_s;
+
+QString textOf(const QJsonValue& v) {
+    return v.isString() ? v.toString() : shown(v);
+}
+
+// What the upload form holds while it is open.
+struct UploadDraft {
+    QList<QJsonObject> formats;
+    QString formatId;
+    std::optional<PickedStatementFile> file;
+    std::optional<QJsonObject> answer;
+    // The file field, to show a new pick in; gone with the dialog.
+    QPointer<TabroButton> fileButton;
+    QPointer<QLabel> fileError;
+};
+} // namespace
+
+int statementCount(const QJsonObject& statement, const QString& key) {
+    return clampedInt(jsonWhole(statement.value(key)).value_or(0));
+}
+
+QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, BusinessController& c,
+                                                              QJsonObject account) {
+    const QPointer<QWidget> caller(context);
+    BusinessController* held = &c;
+    std::optional<QJsonObject> formatsAnswer;
+    try {
+        auto formatsCall = FinanceApi(c).statementFormats();
+        formatsAnswer = co_await std::move(formatsCall);
+    } catch (...) {
+        if (caller)
+            showError(caller, std::current_exception());
+        co_return std::nullopt;
+    }
+    if (!caller)
+        co_return std::nullopt;
+    auto d = std::make_shared<UploadDraft>();
+    for (const QJsonValue& each : formatsAnswer->value(u"items").toArray()) {
+        QJsonObject format = each.toObject();
+        if (format.value(u"active") == QJsonValue(false))
+            continue;
+        if (!format.value(u"id").isString())
+            format.insert(u"id"_s, QString());
+        d->formats.append(format);
+    }
+    const QString accountId = textOf(account.value(u"id"));
+    const Strings& s = Strings::of(caller);
+    const AccountantTexts& a = s.accountant();
+    auto errors = std::make_shared<FormErrors>();
+    auto dialogCall = formDialog(
+        caller,
+        FormDialogParams{
+            .actionLabel = a.statementUpload(),
+            .actionKey = u"statementSend"_s,
+            .title = a.statementUpload(),
+            .body = [d, errors, held, &a](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                QList<QWidget*> parts;
+                parts << labeledPick({.label = a.statementFormat(),
+                                      .items = d->formats,
+                                      .selected = d->formatId,
+                                      .onChanged = [d, edit](const QString& id) { edit([&] { d->formatId = id; }); },
+                                      .itemLabel = [](const QJsonObject& f) { return textOf(f.value(u"name")); },
+                                      .key = u"statementFormat"_s});
+                parts << moneyNote(a.statementFormatHint());
+                const QPointer<QWidget> within(dialog);
+                auto* file = new TabroButton({.label = a.statementPickFile(),
+                                              .glyph = TabroIcon::named(u"attach_file"),
+                                              .kind = TabroButtonKind::secondary,
+                                              .fullWidth = true,
+                                              .key = u"statementPick"_s});
+                d->fileButton = file;
+                file->setAction([d, edit, held, within] {
+                    spawn(
+                        [d, edit, held, within]() -> QCoro::Task<void> {
+                            std::optional<PickedStatementFile> picked;
+                            try {
+                                auto pickCall = pickStatementFile(within, *held);
+                                picked = co_await std::move(pickCall);
+                            } catch (...) {
+                                // A file that cannot be read: said, and the file picked before stays.
+                                if (within)
+                                    showError(within, std::current_exception());
+                                co_return;
+                            }
+                            if (!within || !d->fileButton || !picked)
+                                co_return;
+                            const AccountantTexts& t = Strings::of(within).accountant();
+                            if (picked->bytes.size() > statementFileCap) {
+                                // Refused before it is inflated into Base64; the file picked
+                                // before stays.
+                                if (d->fileError) {
+                                    d->fileError->setText(t.statementTooBig());
+                                    d->fileError->show();
+                                }
+                                co_return;
+                            }
+                            if (d->fileError)
+                                d->fileError->hide();
+                            d->fileButton->setLabel(picked->name);
+                            edit([&] { d->file = std::move(*picked); });
+                        },
+                        u"statement file"_s);
+                });
+                auto* tooBig = moneyErrorLine(QString(), u"statementFileError"_s);
+                tooBig->hide();
+                d->fileError = tooBig;
+                parts << captioned(a.statementFile(), file) << tooBig
+                      << new FormFieldError(errors, u"contentBase64"_s);
+                return parts;
+            },
+            .valid = [d] { return d->file.has_value(); },
+            .errors = errors,
+            .submit = [held, d, accountId]() -> QCoro::Task<void> {
+                StatementFile file{.fileName = d->file->name, .bytes = d->file->bytes};
+                if (!d->formatId.isEmpty())
+                    file.formatId = d->formatId;
+                auto uploadCall = FinanceApi(*held).uploadStatement(accountId, std::move(file));
+                d->answer = co_await std::move(uploadCall);
+            }});
+    const bool saved = co_await std::move(dialogCall);
+    if (!saved)
+        co_return std::nullopt;
+    co_return d->answer;
+}
+
+// ---- The head of a statement --------------------------------------------------------------------
+
+StatementHead::StatementHead(QJsonObject statement, QWidget* parent)
+    : TabroControl(parent), _statement(std::move(statement)) {
+    setObjectName(u"statementHead"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    _period = tabroMakeLabel(this, QString());
+    _period->setObjectName(u"statementPeriod"_s);
+    column->addWidget(_period);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    _counts = new TabroPill(QString(), statementCount(_statement, u"open"_s) == 0 ? TabroStatus::success
+                                                                                   : TabroStatus::attention,
+                            this);
+    _counts->setObjectName(u"statementCounts"_s);
+    // The tone as tests and readers of the tree see it.
+    _counts->setProperty("tone", statementCount(_statement, u"open"_s) == 0 ? u"success"_s : u"attention"_s);
+    row->addWidget(_counts, 0, Qt::AlignVCenter);
+    _file = tabroMakeLabel(this, textOf(_statement.value(u"formatName")) + u", "_s +
+                                     textOf(_statement.value(u"fileName")));
+    _file->setObjectName(u"statementFile"_s);
+    row->addWidget(_file, 1, Qt::AlignVCenter);
+    column->addLayout(row);
+    _loadedBy = tabroMakeLabel(this, QString());
+    _loadedBy->setObjectName(u"statementLoadedBy"_s);
+    column->addWidget(_loadedBy);
+    retranslate();
+    restyle();
+}
+
+void StatementHead::retranslate() {
+    const AccountantTexts& a = Strings::of(this).accountant();
+    _period->setText(a.statementPeriod(dmy(_statement.value(u"from").toVariant()),
+                                       dmy(_statement.value(u"to").toVariant())));
+    _counts->setLabel(a.statementCounts(statementCount(_statement, u"lines"_s), statementCount(_statement, u"open"_s)));
+    _loadedBy->setText(a.statementLoadedBy(textOf(_statement.value(u"createdByName")),
+                                           dmy(_statement.value(u"createdAt").toVariant())));
+}
+
+void StatementHead::restyle() {
+    tabroStyleLabel(_period, 15, QFont::Bold, theme().neutrals.text);
+    tabroStyleLabel(_file, 13, 400, theme().neutrals.muted);
+    tabroStyleLabel(_loadedBy, 12, 400, theme().neutrals.muted);
+}
+
+// ---- The list of statements ---------------------------------------------------------------------
+
+StatementsScreen::StatementsScreen(BusinessController& controller, QJsonObject account, QWidget* parent)
+    : AppScreen(controller, parent), _account(std::move(account)) {
+    setObjectName(u"statementsScreen"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* back = new TabroRoundButton(
+        TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
+        [this] {
+            if (TabroRoute* route = TabroRoute::of(this))
+                route->dismiss();
+        },
+        false, this);
+    back->setObjectName(u"back"_s);
+    root->addWidget(new TitledBar(Strings::of(this).accountant().statements(), {}, back, {}, this));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"statements"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setSpacing(12);
+    _column->setContentsMargins(pagePadding(this));
+    _name = tabroMakeLabel(body, QString());
+    _name->setObjectName(u"statementsAccount"_s);
+    _column->addWidget(_name);
+    auto* buttons = new QWidget(body);
+    auto* wrap = new WrapLayout(buttons, 8, true);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    _uploadButton =
+        new TabroButton({.action = [this] { _upload(); }, .glyph = TabroIcon::named(u"upload_file"), .key = u"statementUpload"_s},
+                        buttons);
+    wrap->addWidget(_uploadButton);
+    _formatsButton = barButton(
+        u"statementFormats"_s, QString(), TabroIcon::named(u"tune"),
+        [this] {
+            BusinessController* c = &this->controller();
+            // The list is not reloaded after the formats: they change no statement.
+            spawn(openFullPage(this, u"statementFormats"_s,
+                               [c](QWidget* holder) -> QWidget* { return new StatementFormatsScreen(*c, holder); }),
+                  u"statement formats"_s);
+        },
+        buttons);
+    wrap->addWidget(_formatsButton);
+    _column->addWidget(buttons);
+    auto* spinner = new TabroSpinner(36, body);
+    spinner->setObjectName(u"statementsLoading"_s);
+    _column->addWidget(spinner, 0, Qt::AlignHCenter);
+    _list = spinner;
+    _column->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    // Pull-to-refresh, on a desktop the refresh key.
+    auto* reload = new QAction(this);
+    reload->setShortcut(QKeySequence::Refresh);
+    reload->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(reload, &QAction::triggered, this, [this] { spawn(_load(), u"statements"_s); });
+    addAction(reload);
+
+    retranslate();
+    apply();
+    spawn(_load(), u"statements"_s);
+}
+
+QString StatementsScreen::_id() const {
+    return textOf(_account.value(u"id"));
+}
+
+void StatementsScreen::retranslate() {
+    const AccountantTexts& a = Strings::of(this).accountant();
+    const QString display = textOf(_account.value(u"displayName"));
+    _name->setText(display.isEmpty() ? textOf(_account.value(u"name")) : display);
+    tabroStyleLabel(_name, 22, QFont::Bold, theme().neutrals.text);
+    _uploadButton->setLabel(a.statementUpload());
+    _formatsButton->setLabel(a.statementFormats());
+    _redraw();
+}
+
+void StatementsScreen::apply() {
+    const bool upload = FinanceApi(controller()).has(kCreate);
+    _uploadButton->setVisible(upload);
+}
+
+void StatementsScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _column->setContentsMargins(pagePadding(this));
+}
+
+void StatementsScreen::_redraw() {
+    if (!_statements)
+        return;
+    const int at = _column->indexOf(_list);
+    delete _list;
+    auto* list = new QWidget;
+    auto* cards = new QVBoxLayout(list);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(10);
+    if (_statements->isEmpty()) {
+        QLabel* none = tabroMakeLabel(list, Strings::of(this).accountant().statementNone());
+        none->setObjectName(u"statementsEmpty"_s);
+        tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
+        cards->addWidget(none);
+    }
+    for (const QJsonObject& statement : *_statements) {
+        const QString id = textOf(statement.value(u"id"));
+        auto* card = new TabroCard({.child = new StatementHead(statement),
+                                    .onTap = [this, id] { spawn(_open(id), u"statement"_s); }},
+                                   list);
+        card->setObjectName(u"statement-"_s + id);
+        cards->addWidget(card);
+    }
+    _list = list;
+    _column->insertWidget(at, list);
+}
+
+QCoro::Task<void> StatementsScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = _id();
+        auto listCall = guard(this, [c, id] { return FinanceApi(*c).statements(id); });
+        const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        if (!list)
+            co_return;
+        _statements = *list;
+        _redraw();
+    });
+}
+
+void StatementsScreen::_upload() {
+    calls().run(kUpload, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dialogCall = uploadStatementDialog(this, controller(), _account);
+        const std::optional<QJsonObject> created = co_await ticket.step(dialogCall);
+        if (!created)
+            co_return;
+        auto openCall = _open(textOf(created->value(u"id")), *created);
+        co_await ticket.step(openCall);
+    });
+}
+
+QCoro::Task<void> StatementsScreen::_open(QString id, std::optional<QJsonObject> statement) {
+    return calls().runAwaited(kOpen, [this, id, statement](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QJsonObject account = _account;
+        auto pageCall = openFullPage(this, u"statement"_s, [c, account, id, statement](QWidget* holder) -> QWidget* {
+            return new StatementScreen(*c, account, id, statement, holder);
+        });
+        co_await ticket.step(pageCall);
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
 }

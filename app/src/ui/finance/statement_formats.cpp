@@ -1,0 +1,388 @@
+#include "ui/finance/statement_formats.h"
+
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/accountant.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kEdit = u"edit"_s;
+
+QString textOf(const QJsonValue& v) {
+    if (v.isString())
+        return v.toString();
+    if (const std::optional<qint64> n = jsonInteger(v))
+        return QString::number(*n);
+    return {};
+}
+
+std::optional<qint64> wholeText(const QString& text) {
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"-?[0-9]{1,9}"_s));
+    const QString trimmed = text.trimmed();
+    if (!whole.match(trimmed).hasMatch())
+        return std::nullopt;
+    return trimmed.toLongLong();
+}
+
+bool emptyOrColumn(const QString& text) {
+    return text.trimmed().isEmpty() || statementColumnNumber(text).has_value();
+}
+
+QList<QJsonObject> choices(const std::vector<std::pair<QString, QString>>& pairs) {
+    QList<QJsonObject> out;
+    for (const auto& [value, label] : pairs)
+        out.append(QJsonObject{{u"id"_s, value}, {u"name"_s, label}});
+    return out;
+}
+
+QString columnKeyOf(const QString& key) {
+    return key + u"Column"_s;
+}
+} // namespace
+
+std::optional<int> statementColumnNumber(const QString& text) {
+    const std::optional<qint64> n = wholeText(text);
+    if (!n || *n < 1 || *n > 100)
+        return std::nullopt;
+    return int(*n);
+}
+
+std::optional<int> statementHeaderRows(const QString& text) {
+    const std::optional<qint64> n = wholeText(text);
+    if (!n)
+        return std::nullopt;
+    return int(*n);
+}
+
+QString statementColumns(const AccountantTexts& a, const QJsonObject& table) {
+    QStringList parts{a.colDateNo() + u' ' + textOf(table.value(u"dateColumn"))};
+    const std::pair<QString, QString> more[] = {
+        {u"amountColumn"_s, a.colAmountNo()}, {u"inColumn"_s, a.colInNo()}, {u"outColumn"_s, a.colOutNo()}};
+    for (const auto& [key, caption] : more)
+        if (const QString value = textOf(table.value(key)); !value.isEmpty())
+            parts << caption + u' ' + value;
+    return parts.join(u", "_s);
+}
+
+StatementFormatForm statementFormatForm(const std::optional<QJsonObject>& format) {
+    StatementFormatForm form;
+    if (!format || !format->value(u"id").isString())
+        return form;
+    const QJsonObject table = format->value(u"table").toObject();
+    form.id = format->value(u"id").toString();
+    form.name = table.value(u"name").isString() ? table.value(u"name").toString() : textOf(format->value(u"name"));
+    const auto text = [&](const QString& key, const QString& otherwise) {
+        return table.value(key).isString() ? table.value(key).toString() : otherwise;
+    };
+    form.encoding = text(u"encoding"_s, form.encoding);
+    form.delimiter = text(u"delimiter"_s, form.delimiter);
+    form.dateFormat = text(u"dateFormat"_s, form.dateFormat);
+    if (const std::optional<qint64> rows = jsonInteger(table.value(u"skipRows")))
+        form.skipRows = QString::number(*rows);
+    if (table.value(u"decimalComma").isBool())
+        form.decimalComma = table.value(u"decimalComma").toBool();
+    form.dateColumn = textOf(table.value(u"dateColumn"));
+    form.oneAmount = !textOf(table.value(u"amountColumn")).isEmpty();
+    form.amountColumn = textOf(table.value(u"amountColumn"));
+    form.inColumn = textOf(table.value(u"inColumn"));
+    form.outColumn = textOf(table.value(u"outColumn"));
+    form.purposeColumn = textOf(table.value(u"purposeColumn"));
+    form.counterpartyColumn = textOf(table.value(u"counterpartyColumn"));
+    form.taxIdColumn = textOf(table.value(u"taxIdColumn"));
+    form.docNoColumn = textOf(table.value(u"docNoColumn"));
+    form.active = format->value(u"active").toBool(true);
+    return form;
+}
+
+bool statementFormatSavable(const StatementFormatForm& f) {
+    if (f.name.trimmed().isEmpty() || !statementColumnNumber(f.dateColumn))
+        return false;
+    if (f.oneAmount ? !statementColumnNumber(f.amountColumn)
+                    : !statementColumnNumber(f.inColumn) || !statementColumnNumber(f.outColumn))
+        return false;
+    return emptyOrColumn(f.purposeColumn) && emptyOrColumn(f.counterpartyColumn) && emptyOrColumn(f.taxIdColumn) &&
+           emptyOrColumn(f.docNoColumn) && statementHeaderRows(f.skipRows).has_value();
+}
+
+StatementFormat statementFormatOf(const StatementFormatForm& f) {
+    return StatementFormat{.name = f.name.trimmed(),
+                           .encoding = f.encoding,
+                           .delimiter = f.delimiter,
+                           .skipRows = statementHeaderRows(f.skipRows).value_or(0),
+                           .dateFormat = f.dateFormat,
+                           .decimalComma = f.decimalComma,
+                           .dateColumn = statementColumnNumber(f.dateColumn),
+                           .amountColumn = f.oneAmount ? statementColumnNumber(f.amountColumn) : std::nullopt,
+                           .inColumn = f.oneAmount ? std::nullopt : statementColumnNumber(f.inColumn),
+                           .outColumn = f.oneAmount ? std::nullopt : statementColumnNumber(f.outColumn),
+                           .purposeColumn = statementColumnNumber(f.purposeColumn),
+                           .counterpartyColumn = statementColumnNumber(f.counterpartyColumn),
+                           .taxIdColumn = statementColumnNumber(f.taxIdColumn),
+                           .docNoColumn = statementColumnNumber(f.docNoColumn),
+                           .active = f.active};
+}
+
+QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c, std::optional<QJsonObject> format) {
+    auto d = std::make_shared<StatementFormatForm>(statementFormatForm(format));
+    const Strings& s = Strings::of(context);
+    const AccountantTexts& a = s.accountant();
+    auto errors = std::make_shared<FormErrors>();
+    BusinessController* held = &c;
+    const bool isNew = !d->id.has_value();
+    const QString title = isNew ? a.formatNew() : textOf(format->value(u"name"));
+    auto dialogCall = formDialog(
+        context,
+        FormDialogParams{
+            .actionLabel = s.common().save(),
+            .actionKey = u"formatSave"_s,
+            .title = title,
+            .body = [d, errors, isNew, &a, &s](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                QList<QWidget*> parts;
+                QLineEdit* name = moneyField(u"format-name"_s, d->name, &d->name, &edit, 100);
+                parts << captioned(s.finance().name(), name) << new FormFieldError(errors, u"name"_s);
+                const auto pick = [&](const QString& key, const QString& label, QString* value,
+                                      const std::vector<std::pair<QString, QString>>& options) {
+                    parts << labeledPick({.label = label,
+                                          .items = choices(options),
+                                          .selected = *value,
+                                          .onChanged =
+                                              [value, edit](const QString& id) {
+                                                  // A choice set to nothing keeps the one before.
+                                                  if (!id.isEmpty())
+                                                      edit([&] { *value = id; });
+                                              },
+                                          .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
+                                          .key = key});
+                };
+                pick(u"format-encoding"_s, a.formatEncoding(), &d->encoding,
+                     {{u"UTF-8"_s, u"UTF-8"_s}, {u"WINDOWS-1251"_s, u"Windows-1251"_s}});
+                std::vector<std::pair<QString, QString>> delimiters;
+                for (const QString& code : {u";"_s, u","_s, u"TAB"_s})
+                    delimiters.emplace_back(code, a.delimiters().value(code).value_or(code));
+                pick(u"format-delimiter"_s, a.formatDelimiter(), &d->delimiter, delimiters);
+                QLineEdit* skip = moneyField(u"format-skipRows"_s, d->skipRows, &d->skipRows, &edit, 9);
+                skip->setInputMethodHints(Qt::ImhDigitsOnly);
+                parts << captioned(a.formatSkipRows(), skip) << new FormFieldError(errors, u"skipRows"_s);
+                pick(u"format-dateFormat"_s, a.formatDate(), &d->dateFormat,
+                     {{u"DD.MM.YYYY"_s, u"31.12.2026"_s},
+                      {u"YYYY-MM-DD"_s, u"2026-12-31"_s},
+                      {u"DD/MM/YYYY"_s, u"31/12/2026"_s},
+                      {u"MM/DD/YYYY"_s, u"12/31/2026"_s}});
+                auto* comma = new TabroSwitchRow({.title = a.formatDecimalComma(),
+                                                  .value = d->decimalComma,
+                                                  .onChanged = [d, edit](bool on) { edit([&] { d->decimalComma = on; }); }});
+                comma->setObjectName(u"format-decimalComma"_s);
+                parts << comma << moneyNote(a.formatColumnsHint());
+                // A column number with its own check under it, worked out again on each change.
+                const auto column = [&](const QString& key, const QString& label, QString* value) -> QWidget* {
+                    auto* box = new QWidget;
+                    auto* lines = new QVBoxLayout(box);
+                    lines->setContentsMargins(0, 0, 0, 0);
+                    lines->setSpacing(4);
+                    QLineEdit* field = moneyField(u"format-"_s + key, *value, value, &edit, 9);
+                    field->setInputMethodHints(Qt::ImhDigitsOnly);
+                    QLabel* check = moneyErrorLine(a.columnNumber(), u"format-"_s + key + u"-check"_s);
+                    check->setVisible(!emptyOrColumn(*value));
+                    QObject::connect(field, &QLineEdit::textChanged, check,
+                                     [check](const QString& text) { check->setVisible(!emptyOrColumn(text)); });
+                    lines->addWidget(captioned(label, field));
+                    lines->addWidget(new FormFieldError(errors, key));
+                    lines->addWidget(check);
+                    return box;
+                };
+                parts << column(columnKeyOf(u"date"_s), a.colDateNo(), &d->dateColumn);
+                QWidget* amount = column(columnKeyOf(u"amount"_s), a.colAmountNo(), &d->amountColumn);
+                QWidget* income = column(columnKeyOf(u"in"_s), a.colInNo(), &d->inColumn);
+                QWidget* expense = column(columnKeyOf(u"out"_s), a.colOutNo(), &d->outColumn);
+                const QPointer<QWidget> amountBox(amount), incomeBox(income), expenseBox(expense);
+                const auto layout = [d, amountBox, incomeBox, expenseBox] {
+                    // What was typed in the hidden fields stays in them.
+                    if (amountBox)
+                        amountBox->setVisible(d->oneAmount);
+                    if (incomeBox)
+                        incomeBox->setVisible(!d->oneAmount);
+                    if (expenseBox)
+                        expenseBox->setVisible(!d->oneAmount);
+                };
+                auto* one = new TabroSwitchRow({.title = a.formatOneAmount(),
+                                                .value = d->oneAmount,
+                                                .onChanged = [d, edit, layout](bool on) {
+                                                    edit([&] { d->oneAmount = on; });
+                                                    layout();
+                                                }});
+                one->setObjectName(u"format-one"_s);
+                layout();
+                parts << one << amount << income << expense;
+                parts << column(columnKeyOf(u"purpose"_s), a.colPurposeNo(), &d->purposeColumn)
+                      << column(columnKeyOf(u"counterparty"_s), a.colCounterpartyNo(), &d->counterpartyColumn)
+                      << column(columnKeyOf(u"taxId"_s), a.colTaxIdNo(), &d->taxIdColumn)
+                      << column(columnKeyOf(u"docNo"_s), a.colDocNoNo(), &d->docNoColumn);
+                if (!isNew) {
+                    auto* active = new TabroSwitchRow({.title = a.formatActive(),
+                                                       .value = d->active,
+                                                       .onChanged = [d, edit](bool on) { edit([&] { d->active = on; }); }});
+                    active->setObjectName(u"format-active"_s);
+                    parts << active;
+                }
+                return parts;
+            },
+            .valid = [d] { return statementFormatSavable(*d); },
+            .errors = errors,
+            .submit = [held, d]() -> QCoro::Task<void> {
+                auto saveCall = FinanceApi(*held).saveStatementFormat(d->id, statementFormatOf(*d));
+                co_await std::move(saveCall);
+            }});
+    co_return co_await std::move(dialogCall);
+}
+
+// ---- The screen ---------------------------------------------------------------------------------
+
+StatementFormatsScreen::StatementFormatsScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"statementFormatsScreen"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* back = new TabroRoundButton(
+        TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
+        [this] {
+            if (TabroRoute* route = TabroRoute::of(this))
+                route->dismiss();
+        },
+        false, this);
+    back->setObjectName(u"back"_s);
+    root->addWidget(new TitledBar(Strings::of(this).accountant().statementFormats(), {}, back, {}, this));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"statementFormatsList"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setSpacing(12);
+    _column->setContentsMargins(pagePadding(this));
+    _newButton = new TabroButton(
+        {.action = [this] { spawn(_edit(std::nullopt), u"new statement format"_s); }, .glyph = TabroIcon::named(u"add"), .key = u"formatNew"_s},
+        body);
+    _newButton->hide();
+    _column->addWidget(_newButton, 0, Qt::AlignLeft);
+    _hint = tabroMakeLabel(body, QString());
+    _hint->setObjectName(u"formatColumnsHint"_s);
+    _hint->hide();
+    _column->addWidget(_hint);
+    auto* spinner = new TabroSpinner(36, body);
+    spinner->setObjectName(u"statementFormatsLoading"_s);
+    _column->addWidget(spinner, 0, Qt::AlignHCenter);
+    _list = spinner;
+    _column->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+    retranslate();
+    spawn(_load(), u"statement formats"_s);
+}
+
+void StatementFormatsScreen::retranslate() {
+    const AccountantTexts& a = Strings::of(this).accountant();
+    _newButton->setLabel(a.formatNew());
+    _hint->setText(a.formatColumnsHint());
+    tabroStyleLabel(_hint, 12, 400, theme().neutrals.muted);
+    _redraw();
+}
+
+void StatementFormatsScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _column->setContentsMargins(pagePadding(this));
+}
+
+QCoro::Task<void> StatementFormatsScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto formatsCall = guard(this, [c] { return FinanceApi(*c).statementFormats(); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(formatsCall);
+        if (!answer)
+            co_return;
+        _answer = *answer;
+        _redraw();
+    });
+}
+
+QCoro::Task<void> StatementFormatsScreen::_edit(std::optional<QJsonObject> format) {
+    return calls().runAwaited(kEdit, [this, format](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dialogCall = statementFormatDialog(this, controller(), format);
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+void StatementFormatsScreen::_redraw() {
+    if (!_answer)
+        return;
+    const AccountantTexts& a = Strings::of(this).accountant();
+    const bool canEdit = _answer->value(u"canEdit") == QJsonValue(true);
+    _newButton->setVisible(canEdit);
+    _hint->show();
+    const int at = _column->indexOf(_list);
+    delete _list;
+    auto* list = new QWidget;
+    auto* cards = new QVBoxLayout(list);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(10);
+    for (const QJsonValue& each : _answer->value(u"items").toArray()) {
+        const QJsonObject format = each.toObject();
+        const bool builtIn = !format.value(u"id").isString();
+        auto* content = new QWidget;
+        auto* lines = new QVBoxLayout(content);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(4);
+        QLabel* name = tabroMakeLabel(content, textOf(format.value(u"name")));
+        name->setObjectName(u"formatName"_s);
+        tabroStyleLabel(name, 15, QFont::DemiBold, theme().neutrals.text);
+        QString note = a.formatBuiltIn();
+        if (!builtIn) {
+            note = statementColumns(a, format.value(u"table").toObject());
+            if (format.value(u"active") == QJsonValue(false))
+                note += u", "_s + a.formatOff();
+        }
+        QLabel* summary = tabroMakeLabel(content, note);
+        summary->setObjectName(u"formatSummary"_s);
+        tabroStyleLabel(summary, 12, 400, theme().neutrals.muted);
+        lines->addWidget(name);
+        lines->addWidget(summary);
+        std::function<void()> tap;
+        if (canEdit && !builtIn)
+            tap = [this, format] { spawn(_edit(format), u"statement format"_s); };
+        auto* card = new TabroCard({.child = content, .onTap = tap}, list);
+        card->setEnabled(bool(tap));
+        card->setObjectName(u"format-"_s + (builtIn ? u"ONEC"_s : format.value(u"id").toString()));
+        cards->addWidget(card);
+    }
+    _list = list;
+    _column->insertWidget(at, list);
+}

@@ -1,0 +1,134 @@
+// The statement page: a statement handed in is shown without a request, the lines as a table
+// from 900 logical pixels of body and as cards below, their status and explanation, the totals
+// and the register-only entries, the only-open switch, and a failed first load with its retry.
+#include "statements_fixture.h"
+#include "test_main.h"
+
+using namespace st;
+
+namespace {
+QJsonArray sampleLines() {
+    return {line(u"l1"_s, "312840.00"),
+            line(u"l2"_s, "0.00"),
+            line(u"l3"_s, "-1450.50", "MATCHED",
+                 {{"matchedBy", "AUTO"}, {"transaction", tx("t3", "Комиссии банка", "за март")},
+                  {"hints", QJsonArray{hint("TRANSACTION", "t9", "Аренда")}}}),
+            line(u"l4"_s, "-10.00", "OPEN",
+                 {{"hints", QJsonArray{hint("TRANSACTION", "t1", "a"), hint("SUPPLIER", "sup1", "b"),
+                                       hint("SETTLEMENT", "acq", "c", {{"amount", "5.00"}})}}}),
+            line(u"l5"_s, "-20.00", "IGNORED", {{"ignoreReason", "дубль"}, {"matchedBy", QJsonValue()}})};
+}
+
+// The table's row of a line as the user sees it.
+QStringList cellsOf(TabroTable* table, const QString& key) {
+    for (int i = 0; i < table->rowCount(); ++i)
+        if (table->row(i).key == key)
+            return table->row(i).cells;
+    return {};
+}
+} // namespace
+
+class StatementScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aHandedInStatementIsShownWithoutARequest() {
+        StatementPage page({kCreate}, 1280, statement(sampleLines(), {{"registerOnly", QJsonArray{tx("r1", "Хозтовары")}}}));
+        QTRY_VERIFY(page.screen->showsTable());
+        QCOMPARE(page.server().count("GET", statementPath()), 0);
+        QCOMPARE(page.text(u"statementAccount"_s), u"Расчётный счёт"_s);
+        TabroTable* table = page.screen->table();
+        QCOMPARE(table->rowCount(), 5);
+        QCOMPARE(table->params().columns.at(0).caption, u"№"_s);
+        QCOMPARE(table->params().columns.at(5).caption, u"Чем объяснена"_s);
+        QCOMPARE(cellsOf(table, u"line-l1"_s).mid(3, 2), (QStringList{u"312\u00a0840\u00a0₸"_s, QString()}));
+        // Zero is money going out: it stands under the expense, as zero.
+        QCOMPARE(cellsOf(table, u"line-l2"_s).mid(3, 2), (QStringList{QString(), u"0\u00a0₸"_s}));
+        QCOMPARE(cellsOf(table, u"line-l3"_s).mid(3, 2), (QStringList{QString(), u"1\u00a0450,50\u00a0₸"_s}));
+        QCOMPARE(cellsOf(table, u"line-l3"_s).at(5), u"Сопоставлена, сама при загрузке"_s);
+        const StatementLineRow matched = statementLineRow(appStrings().accountant(), page.lineOf(u"l3"_s), 2, chosenBranchClock());
+        QCOMPARE(matched.tone, TabroStatus::success);
+        QCOMPARE(matched.explained, u"04.03.2026, Комиссии банка, за март"_s);
+        // The hint count shows only while the line is open.
+        QVERIFY(matched.hints.isEmpty());
+        QCOMPARE(statementLineRow(appStrings().accountant(), page.lineOf(u"l4"_s), 3, chosenBranchClock()).hints, u"Может быть: 3"_s);
+        QCOMPARE(cellsOf(table, u"line-l5"_s).at(5), u"Пропущена"_s);
+        QVERIFY(page.shows(u"statementTotals"_s));
+        QVERIFY(page.shows(u"registerOnly-r1"_s));
+        QCOMPARE(page.find<QWidget>(u"total-bankOpening"_s)->findChild<SumCell*>()->label()->text(), u"1\u00a0000\u00a0₸"_s);
+    }
+
+    void withNothingOpenTheSwitchShowsNoLine() {
+        QJsonArray lines{line(u"l1"_s, "5.00", "MATCHED"), line(u"l2"_s, "-5.00", "IGNORED")};
+        StatementPage page({kCreate}, 1280,
+                           statement(lines, {{"registerOnly", QJsonArray{tx("r1")}}, {"bankOpening", QJsonValue()},
+                                             {"bankClosing", QJsonValue()}}));
+        QTRY_VERIFY(page.screen->showsTable());
+        page.press(u"statementOnlyOpen"_s);
+        QVERIFY(page.screen->onlyOpen());
+        QCOMPARE(page.screen->table()->rowCount(), 0);
+        QVERIFY(page.shows(u"statementHead"_s));
+        QVERIFY(page.shows(u"statementTotals"_s));
+        QVERIFY(page.shows(u"registerOnly-r1"_s));
+        // A file without the bank's balances: "банк не дал" on both bank rows.
+        for (const QString& key : {u"bankOpening"_s, u"bankClosing"_s}) {
+            auto* row = page.find<QWidget>(u"total-"_s + key);
+            QVERIFY(row->findChild<QLabel*>(u"noBankBalance"_s));
+            QCOMPARE(row->findChild<QLabel*>(u"noBankBalance"_s)->text(), u"банк не дал"_s);
+        }
+        QVERIFY(!page.find<QWidget>(u"total-registerOpening"_s)->findChild<QLabel*>(u"noBankBalance"_s));
+        page.press(u"statementOnlyOpen"_s);
+        QCOMPARE(page.screen->table()->rowCount(), 2);
+    }
+
+    // The body is the width less the page's side margins (24 each on a wide page).
+    void tableFromNineHundred_data() {
+        QTest::addColumn<int>("body");
+        QTest::addColumn<bool>("table");
+        QTest::newRow("899") << 899 << false;
+        QTest::newRow("900") << 900 << true;
+    }
+    void tableFromNineHundred() {
+        QFETCH(int, body);
+        QFETCH(bool, table);
+        StatementPage page({kCreate}, 1280, statement(sampleLines()));
+        QTRY_VERIFY(page.screen->showsTable());
+        const QMargins margins = pagePadding(page.screen);
+        page.window->resize(body + margins.left() + margins.right(), 900);
+        QTRY_COMPARE(page.screen->showsTable(), table);
+        if (!table) {
+            QCOMPARE(page.screen->cards()->rows().size(), size_t(5));
+            QCOMPARE(page.screen->cards()->rows().front().key, u"line-l1"_s);
+        }
+    }
+
+    // The first load fails: the loading view shows the failure with a retry, which loads.
+    void aFailedFirstLoadOffersARetry() {
+        const QJsonObject shown = statement(sampleLines());
+        StatementPage page({kCreate}, 1280, shown, true, [](FakeServer& s) {
+            s.queue("GET", statementPath(), FakeResponse::error(500, "INTERNAL", "сбой"));
+        });
+        QTRY_VERIFY(page.shows(u"loadRetry"_s));
+        QVERIFY(!page.screen->statement());
+        QVERIFY(!page.message().has_value());
+        page.press(u"loadRetry"_s);
+        QTRY_VERIFY(page.screen->statement().has_value());
+        QCOMPARE(page.server().count("GET", statementPath()), 2);
+        QTRY_VERIFY(page.screen->showsTable());
+    }
+
+    // Closed while its statement is on the way: the answer lands on nothing.
+    void closedWhileLoading() {
+        FakeHold gate;
+        StatementPage page({kCreate}, 1280, statement(sampleLines()), true, [&](FakeServer& s) {
+            s.on("GET", statementPath(), FakeResponse::json(statement(sampleLines())).held(gate));
+        });
+        QVERIFY(page.server().waitForRequest("GET", statementPath()));
+        delete page.screen.data();
+        gate.release();
+        QVERIFY(allAnswered(*page.c().api().client()));
+    }
+};
+
+TABRO_TEST(StatementScreenTest)
+
+#include "statement_screen_test.moc"

@@ -1,0 +1,76 @@
+// The statements as "make run" shows them: the bank account's register opens the statements
+// list of the stand-in server, which opens its March statement with its lines.
+#include "../account_register/register_fixture.h"
+#include "dev_server.h"
+#include "test_main.h"
+#include "ui/finance/bank_statements_screen.h"
+#include "ui/finance/statement_screen.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+using namespace reg;
+
+class StatementsStandInTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theRegisterReachesTheSampleStatement() {
+        const FixedFinanceDay day{QDateTime(QDate(2026, 3, 15), QTime(10, 0), QTimeZone(5 * 3600))};
+        resetRecentRegisterSides();
+        Hosted host(accountsFixture(kBoth));
+        auto stand = std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        const FakeHandler forward = [stand](const FakeRequest& request) { return stand->answer(request); };
+        for (const QString& path : {u"/financial-accounts"_s, u"/financial-accounts/**"_s, u"/management-categories"_s,
+                                    u"/suppliers"_s, u"/bank-statements/**"_s, u"/bank-statement-formats"_s,
+                                    u"/bank-statement-lines/**"_s}) {
+            host.server().on("GET", b + path, forward);
+            host.server().on("POST", b + path, forward);
+        }
+        QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/financial-accounts.json"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject bank;
+        for (const QJsonValue& each : QJsonDocument::fromJson(file.readAll()).object().value("items").toArray())
+            if (each["id"].toString() == u"fa-bank"_s)
+                bank = each.toObject();
+        QVERIFY(!bank.isEmpty());
+        auto* screen = new AccountRegisterScreen(host.c(), bank, std::nullopt, std::nullopt, host.window.get());
+        host.layout->addWidget(screen);
+        host.showAt(1280);
+        QTRY_VERIFY(host.shows(u"registerStatements"_s));
+        host.press(u"registerStatements"_s);
+        StatementsScreen* list = nullptr;
+        QTRY_VERIFY((list = host.window->findChild<StatementsScreen*>()));
+        QTRY_VERIFY(list->statements().has_value());
+        QVERIFY(list->statements()->size() >= 2);
+        QTRY_VERIFY(visibleNamed(u"statement-bst-march"_s));
+        pressControl(visibleNamed(u"statement-bst-march"_s));
+        StatementScreen* opened = nullptr;
+        QTRY_VERIFY((opened = host.window->findChild<StatementScreen*>()));
+        QTRY_VERIFY(opened->statement().has_value());
+        QVERIFY(!opened->_lines().isEmpty());
+        // A line action answers with the statement sorted out.
+        const QJsonObject first = opened->_lines().first();
+        auto matchCall = opened->_match(first, u"ftx-exp-rent"_s);
+        spawn(std::move(matchCall), u"match"_s);
+        QTRY_COMPARE(opened->statement()->value("open").toInt(), 0);
+        // The upload and a format's save answer as the server would.
+        const QJsonObject uploaded =
+            awaitTask(FinanceApi(host.c()).uploadStatement(u"fa-bank"_s, {.fileName = u"x.txt"_s, .bytes = "abc"}));
+        QCOMPARE(uploaded.value("id").toString(), u"bst-upload"_s);
+        QCOMPARE(uploaded.value("fileName").toString(), u"x.txt"_s);
+        host.server().on("PATCH", b + u"/bank-statement-formats/**"_s, forward);
+        const QJsonObject saved = awaitTask(FinanceApi(host.c()).saveStatementFormat(
+            u"bsf-kaspi"_s, {.name = u"Kaspi"_s, .encoding = u"UTF-8"_s, .delimiter = u";"_s, .skipRows = 1,
+                             .dateFormat = u"DD.MM.YYYY"_s, .decimalComma = true, .dateColumn = 1, .inColumn = 5,
+                             .outColumn = 6}));
+        QCOMPARE(saved.value("name").toString(), u"Kaspi"_s);
+        TabroRoute::of(opened)->dismiss();
+        QTRY_VERIFY(!host.window->findChild<StatementScreen*>());
+        TabroRoute::of(list)->dismiss();
+        QTRY_VERIFY(!host.window->findChild<StatementsScreen*>());
+    }
+};
+
+TABRO_TEST(StatementsStandInTest)
+
+#include "statements_stand_in_test.moc"
