@@ -51,12 +51,13 @@ struct Sheet : ChecklistsWindow {
         return sheet();
     }
     _AssignSheet* sheet() const { return window->findChild<_AssignSheet*>(); }
-    void choose(const QString& key, const QString& id) {
+    // By the label the user reads.
+    void choose(const QString& key, const QString& label) {
         auto* select = need<TabroSelect>(key);
         QVERIFY(select);
         QComboBox* combo = select->combo();
-        const int at = combo->findData(id);
-        QVERIFY2(at >= 0, qPrintable(id));
+        const int at = combo->findText(label);
+        QVERIFY2(at >= 0, qPrintable(label));
         combo->setCurrentIndex(at);
         Q_EMIT combo->activated(at);
     }
@@ -64,7 +65,7 @@ struct Sheet : ChecklistsWindow {
         QStringList out;
         QComboBox* combo = find<TabroSelect>(key)->combo();
         for (int i = 0; i < combo->count(); ++i)
-            out << combo->itemData(i).toString();
+            out << combo->itemText(i);
         return out;
     }
     QJsonObject sent(const QString& path) const {
@@ -153,23 +154,23 @@ private Q_SLOTS:
         x.press(u"assignTarget-EMPLOYEE"_s);
         QTRY_COMPARE(x.sheet()->target(), u"EMPLOYEE"_s);
         QVERIFY(x.shows(u"assignEmployee"_s) && !x.shows(u"assignPosition"_s));
-        QCOMPARE(x.options(u"assignEmployee"_s), QStringList{u"e1"_s});
+        QCOMPARE(x.options(u"assignEmployee"_s), QStringList{u"Алия Серикова"_s});
         QVERIFY(!x.shows(u"employeeHelp"_s));
         QVERIFY(!x.enabled(u"saveAssignment"_s));
-        x.choose(u"assignEmployee"_s, u"e1"_s);
+        x.choose(u"assignEmployee"_s, u"Алия Серикова"_s);
         QVERIFY(x.enabled(u"saveAssignment"_s));
 
         x.press(u"assignTarget-POSITION"_s);
         QTRY_COMPARE(x.sheet()->target(), u"POSITION"_s);
-        QCOMPARE(x.options(u"assignPosition"_s), (QStringList{u"pos-cook"_s, u"pos-cash"_s}));
+        QCOMPARE(x.options(u"assignPosition"_s), (QStringList{u"Повар"_s, u"Кассир"_s}));
         QVERIFY(!x.enabled(u"saveAssignment"_s));
-        x.choose(u"assignPosition"_s, u"pos-cash"_s);
+        x.choose(u"assignPosition"_s, u"Кассир"_s);
         x.press(u"assignTarget-EMPLOYEE"_s);
         QTRY_COMPARE(x.sheet()->target(), u"EMPLOYEE"_s);
-        QCOMPARE(x.find<TabroSelect>(u"assignEmployee"_s)->combo()->currentData().toString(), u"e1"_s);
+        QCOMPARE(x.find<TabroSelect>(u"assignEmployee"_s)->combo()->currentText(), u"Алия Серикова"_s);
         x.press(u"assignTarget-POSITION"_s);
         QTRY_COMPARE(x.sheet()->target(), u"POSITION"_s);
-        QCOMPARE(x.find<TabroSelect>(u"assignPosition"_s)->combo()->currentData().toString(), u"pos-cash"_s);
+        QCOMPARE(x.find<TabroSelect>(u"assignPosition"_s)->combo()->currentText(), u"Кассир"_s);
         x.press(u"saveAssignment"_s);
         QTRY_VERIFY(x.saved->isDone());
         // The employee chosen under the other target is not sent.
@@ -202,9 +203,9 @@ private Q_SLOTS:
         QCOMPARE(x.sheet()->templateId(), u"t1"_s);
         QVERIFY(!x.find(u"day-1"_s));
         QCOMPARE(x.find<TabroButton>(u"saveAssignment"_s)->params().label, u"Выдать"_s);
-        x.choose(u"issueTemplate"_s, u"t2"_s);
+        x.choose(u"issueTemplate"_s, u"Закрытие"_s);
         QCOMPARE(x.sheet()->templateId(), u"t2"_s);
-        QCOMPARE(x.find<TabroSelect>(u"issueTemplate"_s)->combo()->currentData().toString(), u"t2"_s);
+        QCOMPARE(x.find<TabroSelect>(u"issueTemplate"_s)->combo()->currentText(), u"Закрытие"_s);
         x.press(u"issueDay-tomorrow"_s);
         x.type(u"assignTime"_s, u"09:30"_s);
         x.press(u"saveAssignment"_s);

@@ -4,6 +4,8 @@
 // page closed while its save is in flight.
 #include "async/shared_task.h"
 #include "checklists_fixture.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
 #include "test_main.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/staff/checklists_editor.h"
@@ -48,7 +50,7 @@ struct Editor : ChecklistsWindow {
         auto* select = need<TabroSelect>(u"itemKind-"_s + QString::number(index));
         QVERIFY(select);
         QComboBox* combo = select->combo();
-        const int at = combo->findData(kind);
+        const int at = combo->findText(appStrings().staff().itemKind(kind));
         QVERIFY(at >= 0);
         combo->setCurrentIndex(at);
         Q_EMIT combo->activated(at);
@@ -139,7 +141,8 @@ private Q_SLOTS:
         x.type(u"checklistName"_s, u"Холод"_s);
         x.type(u"itemTitle-0"_s, u"Камера"_s);
         x.chooseKind(0, u"NUMBER"_s);
-        QTRY_VERIFY(x.find(u"itemMin-0"_s));
+        // A panel made anew shows once the event loop turns.
+        QTRY_VERIFY(x.shows(u"itemMin-0"_s));
         QVERIFY(!x.shows(u"itemMin-0-error"_s));
         x.type(u"itemMin-0"_s, u"1e3"_s);
         QVERIFY(x.shows(u"itemMin-0-error"_s));

@@ -116,6 +116,8 @@ private Q_SLOTS:
             QVERIFY(gallery.shoot(x.window.get(), u"checklists_editor_"_s + size));
             pressControl(visibleNamed(u"editorBack"_s));
             QTRY_VERIFY(!visibleNamed(u"checklistEditor"_s));
+            // The closed page tells its opener from the event loop.
+            QVERIFY(queuedWorkDone());
 
             tab->setView(u"day"_s);
             tab->_issue();
@@ -124,6 +126,7 @@ private Q_SLOTS:
             QVERIFY(gallery.shoot(x.window.get(), u"checklists_issue_"_s + size));
             pressControl(visibleNamed(u"closeAssignment"_s));
             QTRY_VERIFY(!visibleNamed(u"assignSheet"_s));
+            QVERIFY(queuedWorkDone());
 
             if (!tab->wide()) {
                 tab->_openRun(tab->runs()->first().value(u"id"_s).toString());
@@ -132,6 +135,7 @@ private Q_SLOTS:
                 QVERIFY(gallery.shoot(x.window.get(), u"checklists_run_"_s + size));
                 pressControl(visibleNamed(u"pageBack"_s));
                 QTRY_VERIFY(!visibleNamed(u"runDetails"_s));
+            QVERIFY(queuedWorkDone());
             }
         }
     }

@@ -52,8 +52,10 @@ Obj runWith(const Arr& items) {
 
 struct Details : ChecklistsWindow {
     QPointer<RunDetails> view;
-    RunDetails* open(const Obj& run, bool wait = true) {
-        server().on("GET", kBase + "/checklist-runs/run1", FakeResponse::json(run));
+    // route: the run is answered at once; else the test scripts the answer itself.
+    RunDetails* open(const Obj& run, bool wait = true, bool route = true) {
+        if (route)
+            server().on("GET", kBase + "/checklist-runs/run1", FakeResponse::json(run));
         view = new RunDetails(c(), u"run1"_s, plusFive());
         place(view, 700);
         if (wait)
@@ -242,7 +244,7 @@ private Q_SLOTS:
         Details x;
         FakeHold gate;
         x.server().on("GET", kBase + "/checklist-runs/run1", FakeResponse::json(runWith(Arr{})).held(gate));
-        x.open(runWith(Arr{}), false);
+        x.open(runWith(Arr{}), false, false);
         QVERIFY(gate.waitForRequest());
         delete x.view.data();
         gate.release();

@@ -135,6 +135,10 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
 void ChecklistEditorPage::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     _fitMargins();
+    // The page is made before it stands in its window: the rows of fields follow the window
+    // they are shown in.
+    if ((window()->width() >= 600) != _sideBySide)
+        _rebuildItems();
 }
 
 void ChecklistEditorPage::_fitMargins() {
@@ -338,6 +342,7 @@ void ChecklistEditorPage::_setRequired(int index, bool on) {
 }
 
 void ChecklistEditorPage::_rebuildItems() {
+    _sideBySide = window()->width() >= 600;
     while (QLayoutItem* item = _itemsBox->takeAt(0)) {
         if (QWidget* w = item->widget())
             tabroDropLater(w);

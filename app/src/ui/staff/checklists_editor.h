@@ -69,6 +69,8 @@ private:
 
     std::optional<QJsonObject> _template;
     QList<_Item> _items;
+    // Whether the panels were made with their fields side by side (a window of 600 and more).
+    bool _sideBySide = false;
     QLineEdit* _name = nullptr;
     QScrollArea* _scroll = nullptr;
     QVBoxLayout* _column = nullptr;

@@ -222,15 +222,18 @@ _TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, 
     const TabroTheme& theme = TabroControl::theme();
     const QString id = textOf(templ.value(u"id"_s));
     setObjectName(u"template-"_s + id);
-    setMaximumWidth(960);
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
 
-    auto* head = new QHBoxLayout;
-    head->setSpacing(8);
-    head->addWidget(label(content, textOf(templ.value(u"name"_s)), 16, 600, theme.neutrals.text, u"templateName"_s), 1);
+    // The actions stand beside the name while they fit and wrap under it when they do not.
+    auto* headBox = new QWidget(content);
+    auto* head = new WrapLayout(headBox, 8, true);
+    head->setContentsMargins(0, 0, 0, 0);
+    QLabel* name = label(headBox, textOf(templ.value(u"name"_s)), 16, 600, theme.neutrals.text, u"templateName"_s);
+    name->setWordWrap(false);
+    head->addWidget(name);
     const auto button = [](const QString& text, const QString& key, std::function<void()> action) {
         return new TabroButton(
             {.label = text, .action = std::move(action), .kind = TabroButtonKind::secondary, .compact = true, .key = key});
@@ -240,7 +243,7 @@ _TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, 
         head->addWidget(button(t.toArchive(), u"archive-"_s + id, actions.archive));
     }
     head->addWidget(button(t.assignAction(), u"assign-"_s + id, actions.assign));
-    column->addLayout(head);
+    column->addWidget(headBox);
 
     for (const QJsonValue& each : templ.value(u"items"_s).toArray()) {
         const QJsonObject item = each.toObject();
@@ -273,9 +276,13 @@ _TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, 
     if (shown == 0)
         column->addWidget(label(content, t.notAssigned(), 13, 400, theme.neutrals.muted, u"notAssigned"_s));
 
-    auto* layout = new QVBoxLayout(this);
+    // At most 960 wide, at the start of the row.
+    auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new TabroPanel({.child = content}));
+    auto* panel = new TabroPanel({.child = content});
+    panel->setMaximumWidth(960);
+    layout->addWidget(panel, 1);
+    layout->addStretch(0);
 }
 
 // ---- the tab ---------------------------------------------------------------------------------
@@ -530,8 +537,7 @@ QWidget* ChecklistsTab::_templatesBody() {
                                             {.edit = [this, templ] { _edit(templ); },
                                              .assign = [this, templ] { _assign(templ); },
                                              .archive = [this, templ] { _archive(templ); },
-                                             .end = [this](const QJsonObject& assignment) { _end(assignment); }}),
-                          0, Qt::AlignLeft);
+                                             .end = [this](const QJsonObject& assignment) { _end(assignment); }}));
     }
     column->addStretch(1);
     return scrolling(this, u"checklistTemplates"_s, page);
