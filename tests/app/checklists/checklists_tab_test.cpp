@@ -169,6 +169,38 @@ private Q_SLOTS:
         QTRY_COMPARE(x.requests("GET", u"/checklist-templates"_s).size(), 3);
     }
 
+    void theSheetsAndTheEditorReloadOnlyWhenSaved() {
+        Tab x;
+        x.server().on("GET", kBase + "/positions", FakeResponse::json(Obj{{"items", Arr{}}}));
+        x.server().on("GET", kBase + "/employees", FakeResponse::json(Obj{{"items", Arr{}}}));
+        x.open(560);
+        x.press(u"issueChecklist"_s);
+        QTRY_VERIFY(visibleNamed(u"assignSheet"_s));
+        pressControl(visibleNamed(u"closeAssignment"_s));
+        QTRY_VERIFY(!visibleNamed(u"assignSheet"_s));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(allAnswered(*x.c().api().client()));
+        QCOMPARE(x.requests("GET", u"/checklist-templates"_s).size(), 1);
+
+        x.press(u"issueChecklist"_s);
+        QTRY_VERIFY(visibleNamed(u"saveAssignment"_s));
+        QTRY_VERIFY(x.enabled(u"saveAssignment"_s));
+        x.press(u"saveAssignment"_s);
+        QTRY_COMPARE(x.requests("POST", u"/checklist-runs"_s).size(), 1);
+        QTRY_COMPARE(x.requests("GET", u"/checklist-templates"_s).size(), 2);
+        QCOMPARE(x.requests("POST", u"/checklist-runs"_s).first().json().toObject().value(u"templateId"_s), u"t1"_s);
+
+        x.tab->setView(u"templates"_s);
+        x.press(u"newChecklist"_s);
+        QTRY_VERIFY(x.shows(u"checklistName"_s));
+        x.type(u"checklistName"_s, u"Уборка"_s);
+        x.type(u"itemTitle-0"_s, u"Пол"_s);
+        x.press(u"saveChecklist"_s);
+        QTRY_COMPARE(x.requests("POST", u"/checklist-templates"_s).size(), 1);
+        QTRY_COMPARE(x.requests("GET", u"/checklist-templates"_s).size(), 3);
+        QTRY_VERIFY(!x.find(u"checklistName"_s));
+    }
+
     void aFailedEndDoesNotReload() {
         Tab x;
         x.open();
