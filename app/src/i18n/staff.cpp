@@ -1789,3 +1789,35 @@ QString StaffTexts::openShiftAction() const {
 QString StaffTexts::reasonLine(const QString& reason) const {
     return QStringLiteral("Причина: ") + reason;
 }
+
+// The checklist screens.
+QString StaffTexts::checklistYesterday() const {
+    return QStringLiteral("Вчера");
+}
+QString StaffTexts::checklistTomorrow() const {
+    return QStringLiteral("Завтра");
+}
+QString StaffTexts::assignAction() const {
+    return QStringLiteral("Назначить");
+}
+QString StaffTexts::issueAction() const {
+    return QStringLiteral("Выдать");
+}
+QString StaffTexts::whenCaption() const {
+    return QStringLiteral("Когда");
+}
+QString StaffTexts::chooseEmployee() const {
+    return QStringLiteral("Выберите сотрудника");
+}
+QString StaffTexts::moveUp() const {
+    return QStringLiteral("Выше");
+}
+QString StaffTexts::moveDown() const {
+    return QStringLiteral("Ниже");
+}
+QString StaffTexts::unitCaption() const {
+    return QStringLiteral("Единица");
+}
+QString StaffTexts::outOfRangeValue(const QString& value) const {
+    return QStringLiteral("Вне нормы: ") + value;
+}

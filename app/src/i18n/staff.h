@@ -433,7 +433,16 @@
     X(newEmployeeButton)                                                                                     \
     X(openTile)                                                                                              \
     X(shiftReasonCaption)                                                                                    \
-    X(openShiftAction)
+    X(openShiftAction)                                                                                       \
+    X(checklistYesterday)                                                                                    \
+    X(checklistTomorrow)                                                                                     \
+    X(assignAction)                                                                                          \
+    X(issueAction)                                                                                           \
+    X(whenCaption)                                                                                           \
+    X(chooseEmployee)                                                                                        \
+    X(moveUp)                                                                                                \
+    X(moveDown)                                                                                              \
+    X(unitCaption)
 
 // Texts with parameters, choices by code and lists; the Kazakh header checks that each one is its own.
 #define STAFF_TEXTS_WITH_PARAMS(X)                                                                           \
@@ -526,6 +535,7 @@
     X(runTarget)                                                                                             \
     X(completedBy)                                                                                           \
     X(outOfRangeN)                                                                                           \
+    X(outOfRangeValue)                                                                                       \
     X(corrected)                                                                                             \
     X(was)                                                                                                   \
     X(answersN)                                                                                              \
@@ -652,6 +662,7 @@
     VIRTUAL QString runTarget(const QString& target, const QString& due) const OVERRIDE;                     \
     VIRTUAL QString completedBy(const QString& who, const QString& time) const OVERRIDE;                     \
     VIRTUAL QString outOfRangeN(int count) const OVERRIDE;                                                   \
+    VIRTUAL QString outOfRangeValue(const QString& value) const OVERRIDE;                                    \
     VIRTUAL QString corrected(const QString& reason) const OVERRIDE;                                         \
     VIRTUAL QString was(const QString& value, const QString& who, const std::optional<QString>& reason)      \
         const OVERRIDE;                                                                                      \

@@ -1802,3 +1802,35 @@ QString StaffTextsKk::openShiftAction() const {
 QString StaffTextsKk::reasonLine(const QString& reason) const {
     return QStringLiteral("Себебі: ") + reason;
 }
+
+// The checklist screens.
+QString StaffTextsKk::checklistYesterday() const {
+    return QStringLiteral("Кеше");
+}
+QString StaffTextsKk::checklistTomorrow() const {
+    return QStringLiteral("Ертең");
+}
+QString StaffTextsKk::assignAction() const {
+    return QStringLiteral("Тағайындау");
+}
+QString StaffTextsKk::issueAction() const {
+    return QStringLiteral("Беру");
+}
+QString StaffTextsKk::whenCaption() const {
+    return QStringLiteral("Қашан");
+}
+QString StaffTextsKk::chooseEmployee() const {
+    return QStringLiteral("Қызметкерді таңдаңыз");
+}
+QString StaffTextsKk::moveUp() const {
+    return QStringLiteral("Жоғары");
+}
+QString StaffTextsKk::moveDown() const {
+    return QStringLiteral("Төмен");
+}
+QString StaffTextsKk::unitCaption() const {
+    return QStringLiteral("Өлшем бірлігі");
+}
+QString StaffTextsKk::outOfRangeValue(const QString& value) const {
+    return QStringLiteral("Нормадан тыс: ") + value;
+}

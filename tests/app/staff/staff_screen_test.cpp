@@ -8,6 +8,7 @@
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/staff/checklists_tab.h"
 #include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/staff_screen.h"
 #include "ui/staff/team_mood_tab.h"
@@ -131,11 +132,12 @@ private Q_SLOTS:
         for (auto* label : s.window.findChildren<StandInPage*>())
             shown << label->title();
         shown.sort();
-        // The employees, the pay rules tab, the timesheet and team mood are pages of their own.
-        QStringList expected{kSettlements, kChecklists};
+        // The employees, the pay rules tab, the timesheet, checklists and team mood are pages of their own.
+        QStringList expected{kSettlements};
         expected.sort();
         QCOMPARE(shown, expected);
         QVERIFY(s.window.findChild<TeamMoodTab*>());
+        QVERIFY(s.window.findChild<ChecklistsTab*>());
         QVERIFY(s.window.findChild<PayRulesTab*>());
         QVERIFY(s.window.findChild<TimesheetTab*>());
         QVERIFY(s.window.findChild<StaffTab*>());

@@ -9,6 +9,7 @@
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/staff/checklists_tab.h"
 #include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/staff_tab.h"
 #include "ui/staff/team_mood_tab.h"
@@ -83,6 +84,8 @@ QWidget* StaffScreen::_page(const QString& key) {
         content = new StaffTab(controller());
     else if (key == u"mood")
         content = new TeamMoodTab(controller());
+    else if (key == u"checklists")
+        content = new ChecklistsTab(controller());
     else
         content = new StandInPage(_title(key));
     auto* page = new TabPage(content);

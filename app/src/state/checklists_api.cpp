@@ -1,0 +1,171 @@
+#include "state/checklists_api.h"
+
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "format/display_forms.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/answers.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<QJsonObject> objectOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerItems(answer);
+}
+
+// The current branch's id; without one nothing may be sent.
+QString branchOf(const BusinessController& c) {
+    if (!c.currentBranch())
+        throw std::logic_error("a checklist call without a current branch");
+    return c.currentBranch()->id;
+}
+
+// The caller's fields with the branch added last; the caller's map stays as it was.
+QJsonObject withBranch(const BusinessController& c, QJsonObject body) {
+    body.insert(u"restaurantId"_s, branchOf(c));
+    return body;
+}
+
+QCoro::Task<QJsonObject> templatesCall(BusinessController& c, std::optional<QString> id, QJsonObject body) {
+    auto saveCall = id ? c.api().put(apiPath({u"checklist-templates"_s, *id}), body)
+                       : c.api().post(u"/checklist-templates"_s, body);
+    co_return answerObject(co_await std::move(saveCall));
+}
+
+// Fails at once when there is no branch: the error reaches the caller's await, not its call.
+QCoro::Task<QJsonObject> branchPost(BusinessController& c, QString path, QJsonObject body) {
+    const QJsonObject sent = withBranch(c, std::move(body));
+    auto postCall = c.api().post(path, sent);
+    co_return answerObject(co_await std::move(postCall));
+}
+
+QCoro::Task<QList<QJsonObject>> runsCall(BusinessController& c, QDate date) {
+    const QString branch = branchOf(c);
+    auto runsCall = c.api().get(u"/checklist-runs"_s, ApiQuery{{u"restaurantId"_s, branch}, {u"date"_s, ymd(date)}});
+    co_return answerItems(co_await std::move(runsCall));
+}
+
+} // namespace
+
+QCoro::Task<QList<QJsonObject>> ChecklistsApi::checklistTemplates() const {
+    return itemsOf(_c.api().get(u"/checklist-templates"_s));
+}
+
+QCoro::Task<QJsonObject> ChecklistsApi::saveChecklistTemplate(std::optional<QString> id, QJsonObject body) const {
+    return templatesCall(_c, std::move(id), std::move(body));
+}
+
+QCoro::Task<QJsonObject> ChecklistsApi::archiveChecklistTemplate(QString id) const {
+    return objectOf(_c.api().post(apiPath({u"checklist-templates"_s, id, u"archive"_s})));
+}
+
+QCoro::Task<QJsonObject> ChecklistsApi::assignChecklist(QJsonObject body) const {
+    return branchPost(_c, u"/checklist-assignments"_s, std::move(body));
+}
+
+QCoro::Task<QJsonObject> ChecklistsApi::endChecklistAssignment(QString id) const {
+    return objectOf(_c.api().post(apiPath({u"checklist-assignments"_s, id, u"end"_s})));
+}
+
+QCoro::Task<QList<QJsonObject>> ChecklistsApi::checklistRuns(QDate date) const {
+    return runsCall(_c, date);
+}
+
+QCoro::Task<QJsonObject> ChecklistsApi::checklistRun(QString id) const {
+    return objectOf(_c.api().get(apiPath({u"checklist-runs"_s, id})));
+}
+
+QCoro::Task<QJsonObject> ChecklistsApi::issueChecklist(QJsonObject body) const {
+    return branchPost(_c, u"/checklist-runs"_s, std::move(body));
+}
+
+QCoro::Task<QByteArray> ChecklistsApi::checklistPhoto(QString id, int size) const {
+    return _c.api().getBytes(apiPath({u"checklist-photos"_s, id, QString::number(size)}), std::nullopt, photoCap);
+}
+
+// ---- Texts ------------------------------------------------------------------------------------
+
+QString checklistDecimalText(const QJsonValue& value) {
+    QString text;
+    if (value.isString()) {
+        text = value.toString();
+    } else if (value.isDouble()) {
+        const double number = value.toDouble();
+        const qint64 whole = value.toInteger();
+        text = double(whole) == number ? QString::number(whole)
+                                       : QString::number(number, 'f', QLocale::FloatingPointShortest);
+    } else {
+        return QString();
+    }
+    text.replace(u'.', u',');
+    const qsizetype minus = text.indexOf(u'-');
+    if (minus >= 0)
+        text.replace(minus, 1, QChar(0x2212));
+    return text;
+}
+
+namespace {
+bool present(const QJsonValue& value) {
+    return !value.isNull() && !value.isUndefined();
+}
+} // namespace
+
+QString boundsText(const QJsonObject& item, const StaffTexts& texts) {
+    const QJsonValue unit = item.value(u"unit"_s);
+    const QString suffix = present(unit) ? u' ' + unit.toVariant().toString() : QString();
+    const QJsonValue min = item.value(u"min"_s);
+    const QJsonValue max = item.value(u"max"_s);
+    if (present(min) && present(max))
+        return texts.boundsBoth(checklistDecimalText(min), checklistDecimalText(max), suffix);
+    if (present(min))
+        return texts.boundsMin(checklistDecimalText(min), suffix);
+    if (present(max))
+        return texts.boundsMax(checklistDecimalText(max), suffix);
+    return QString();
+}
+
+QString itemHint(const QJsonObject& item, const StaffTexts& texts) {
+    const QString kind = item.value(u"kind"_s).toString();
+    QStringList parts{texts.itemKind(kind)};
+    if (item.value(u"required"_s).toBool(false))
+        parts << texts.requiredLower();
+    if (kind == u"NUMBER")
+        parts << boundsText(item, texts);
+    parts.removeAll(QString());
+    return parts.join(u", "_s);
+}
+
+QString daysText(const QList<int>& days, const Strings& strings) {
+    if (days.size() == 7)
+        return strings.staff().everyDayLower();
+    QStringList names;
+    for (const int day : days)
+        names << strings.common().weekdayShort(day);
+    return names.join(u", "_s);
+}
+
+QList<int> weekdaysOf(const QJsonValue& list) {
+    QList<int> days;
+    for (const QJsonValue& each : list.toArray()) {
+        if (!each.isDouble())
+            continue;
+        const double number = each.toDouble();
+        if (number >= 1 && number <= 7 && double(int(number)) == number)
+            days << int(number);
+    }
+    return days;
+}

@@ -1,0 +1,364 @@
+#include "ui/staff/checklists_assign.h"
+
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/checklists_api.h"
+#include "state/staff_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/menu/menu_chip.h"
+#include "ui/staff/staff_time.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPeople = u"people"_s;
+const QString kSave = u"save"_s;
+const QString kRestaurant = u"RESTAURANT"_s;
+const QString kPosition = u"POSITION"_s;
+const QString kEmployee = u"EMPLOYEE"_s;
+
+QString idOf(const QJsonObject& record) {
+    return record.value(u"id"_s).toVariant().toString();
+}
+
+QLabel* help(QWidget* parent, const QString& key) {
+    QLabel* label = tabroMakeLabel(parent, QString());
+    tabroStyleLabel(label, 12, 400, TabroTheme::of(parent).neutrals.muted);
+    label->setObjectName(key);
+    return label;
+}
+
+// A choice under its caption, with the help that shows while there is nothing to choose.
+QWidget* choiceBox(QWidget* parent, const QString& caption, const QString& key, const QString& helpKey,
+                   const QString& helpText, TabroSelect*& choice) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    choice = new TabroSelect({});
+    choice->setObjectName(key);
+    column->addWidget(new LabeledField(caption, choice));
+    QLabel* emptyHelp = help(box, helpKey);
+    emptyHelp->setText(helpText);
+    column->addWidget(emptyHelp);
+    return box;
+}
+
+} // namespace
+
+_AssignSheet::_AssignSheet(BusinessController& controller, QJsonObject templ, std::function<void()> onSaved,
+                           std::function<void()> onClose, QWidget* parent)
+    : AppScreen(controller, parent), _onSaved(std::move(onSaved)) {
+    _templateId = idOf(templ);
+    _templateName = templ.value(u"name"_s).toVariant().toString();
+    _build(std::move(onClose));
+}
+
+_AssignSheet::_AssignSheet(BusinessController& controller, QList<QJsonObject> templates, BranchClock clock,
+                           std::function<void()> onSaved, std::function<void()> onClose, QWidget* parent)
+    : AppScreen(controller, parent), _issuing(true), _templates(std::move(templates)), _clock(std::move(clock)),
+      _onSaved(std::move(onSaved)) {
+    if (!_templates.isEmpty())
+        _templateId = idOf(_templates.first());
+    _build(std::move(onClose));
+}
+
+void _AssignSheet::_build(std::function<void()> onClose) {
+    setObjectName(u"assignSheet"_s);
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    auto* holder = new QWidget(this);
+    auto* body = new QVBoxLayout(holder);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(14);
+
+    if (_issuing) {
+        _templateChoice = new TabroSelect({});
+        _templateChoice->setObjectName(u"issueTemplate"_s);
+        body->addWidget(new LabeledField(t.checklist(), _templateChoice));
+    }
+
+    _targetChoice = new TabroSegmented({});
+    _targetChoice->setObjectName(u"assignTarget"_s);
+    body->addWidget(new LabeledField(t.toWhom(), _targetChoice));
+
+    _positionBox = choiceBox(holder, t.position(), u"assignPosition"_s, u"positionHelp"_s,
+                             strings.emptyChoice(u"positions"_s), _positionChoice);
+    body->addWidget(_positionBox);
+    _employeeBox = choiceBox(holder, t.employee(), u"assignEmployee"_s, u"employeeHelp"_s,
+                             strings.emptyChoice(u"employees"_s), _employeeChoice);
+    body->addWidget(_employeeBox);
+
+    if (_issuing) {
+        _dayChoice = new TabroSegmented({});
+        _dayChoice->setObjectName(u"issueDay"_s);
+        body->addWidget(new LabeledField(t.whenCaption(), _dayChoice));
+    } else {
+        auto* chips = new QWidget(holder);
+        auto* wrap = new WrapLayout(chips, 8);
+        wrap->setContentsMargins(0, 0, 0, 0);
+        for (int day = 1; day <= 7; ++day) {
+            auto* chip = new MenuChip(strings.common().weekdayShort(day), u"day-"_s + QString::number(day), chips);
+            chip->setChecked(true);
+            connect(chip, &QAbstractButton::clicked, this, [this, day] { _toggleDay(day); });
+            wrap->addWidget(chip);
+            _dayChips.push_back(chip);
+        }
+        body->addWidget(new LabeledField(t.weekdays(), chips));
+    }
+
+    auto* timeBox = new QWidget(holder);
+    auto* timeColumn = new QVBoxLayout(timeBox);
+    timeColumn->setContentsMargins(0, 0, 0, 0);
+    timeColumn->setSpacing(4);
+    _time = new QLineEdit(u"10:00"_s, timeBox);
+    _time->setObjectName(u"assignTime"_s);
+    _time->setPlaceholderText(u"10:00"_s);
+    _time->setInputMethodHints(Qt::ImhTime);
+    _time->setMaxLength(16);
+    connect(_time, &QLineEdit::textChanged, this, [this] { apply(); });
+    timeColumn->addWidget(new LabeledField(t.dueAtBranchTime(), _time));
+    _timeError = help(timeBox, u"assignTimeError"_s);
+    tabroStyleLabel(_timeError, 12, 400, TabroTheme::of(this).problem.foreground);
+    _timeError->setText(t.timeFormat());
+    timeColumn->addWidget(_timeError);
+    body->addWidget(timeBox);
+
+    _saveButton = new TabroButton({.kind = TabroButtonKind::main, .fullWidth = true, .key = u"saveAssignment"_s});
+    _sheet = new TabroSheet({.title = _issuing ? t.issueTitle() : t.assignTitle(_templateName),
+                             .children = {holder},
+                             .footer = _saveButton,
+                             .closeKey = u"closeAssignment"_s,
+                             .onClose = std::move(onClose)},
+                            this);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(_sheet);
+    retranslate();
+    apply();
+    _people();
+}
+
+bool _AssignSheet::_timeOk(const QString& text) {
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(uR"(([01]\d|2[0-3]):[0-5]\d)"_s));
+    return pattern.match(text.trimmed()).hasMatch();
+}
+
+bool _AssignSheet::_ready() const {
+    if (_templateId.isEmpty() || !_timeOk(_time->text()))
+        return false;
+    if (!_issuing && _days.isEmpty())
+        return false;
+    if (_target == kPosition && !_positionId)
+        return false;
+    if (_target == kEmployee && !_employeeId)
+        return false;
+    return true;
+}
+
+void _AssignSheet::_people() {
+    BusinessController* c = &controller();
+    calls().run(kPeople, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QList<QJsonObject> positions;
+        QList<QJsonObject> employees;
+        // A failure shows nothing: the choices stay empty with their help, "everybody" still works.
+        try {
+            auto positionsCall = StaffApi(*c).staffPositions();
+            const QList<QJsonObject> allPositions = co_await ticket.step(positionsCall);
+            auto employeesCall = StaffApi(*c).staffEmployees();
+            const QList<QJsonObject> allEmployees = co_await ticket.step(employeesCall);
+            for (const QJsonObject& each : allPositions)
+                if (each.value(u"active"_s) != QJsonValue(false))
+                    positions << each;
+            for (const QJsonObject& each : allEmployees)
+                if (each.value(u"status"_s) != QJsonValue(u"DISMISSED"_s))
+                    employees << each;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            positions.clear();
+            employees.clear();
+        }
+        _positions = positions;
+        _employees = employees;
+        apply();
+        Q_EMIT peopleLoaded();
+    });
+}
+
+void _AssignSheet::_setTarget(const QString& target) {
+    _target = target;
+    apply();
+}
+
+void _AssignSheet::_setPosition(const QString& id) {
+    _positionId = id;
+    apply();
+}
+
+void _AssignSheet::_setEmployee(const QString& id) {
+    _employeeId = id;
+    apply();
+}
+
+void _AssignSheet::_toggleDay(int day) {
+    if (_days.contains(day))
+        _days.remove(day);
+    else
+        _days.insert(day);
+    apply();
+}
+
+void _AssignSheet::_setTomorrow(bool tomorrow) {
+    _tomorrow = tomorrow;
+    apply();
+}
+
+void _AssignSheet::_setTemplate(const QString& id) {
+    _templateId = id;
+    apply();
+}
+
+QString _AssignSheet::dueAtText(const BranchClock& clock, QDate today, bool tomorrow, const QString& time) {
+    const QStringList parts = time.trimmed().split(u':');
+    const QDate day = today.addDays(tomorrow ? 1 : 0);
+    const QDateTime due = clock.at(day.year(), day.month(), day.day(), parts.value(0).toInt(), parts.value(1).toInt());
+    return due.toUTC().toString(Qt::ISODate);
+}
+
+QJsonObject _AssignSheet::_body() const {
+    QJsonObject body{{u"templateId"_s, _templateId}, {u"target"_s, _target}};
+    if (_target == kPosition && _positionId)
+        body.insert(u"positionId"_s, *_positionId);
+    if (_target == kEmployee && _employeeId)
+        body.insert(u"employeeId"_s, *_employeeId);
+    const QString time = _time->text().trimmed();
+    if (_issuing) {
+        body.insert(u"dueAt"_s, dueAtText(*_clock, branchToday(*_clock), _tomorrow, time));
+    } else {
+        QList<int> days = _days.values();
+        std::sort(days.begin(), days.end());
+        QJsonArray list;
+        for (const int day : days)
+            list.append(day);
+        body.insert(u"days"_s, list);
+        body.insert(u"dueTime"_s, time);
+    }
+    return body;
+}
+
+void _AssignSheet::_save() {
+    if (!_ready() || calls().busy(kSave))
+        return;
+    BusinessController* c = &controller();
+    const QJsonObject body = _body();
+    const bool issuing = _issuing;
+    calls().run(kSave, [this, c, body, issuing](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = guard(this, [c, body, issuing] {
+            return issuing ? ChecklistsApi(*c).issueChecklist(body) : ChecklistsApi(*c).assignChecklist(body);
+        });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        apply();
+        if (saved && _onSaved) {
+            // The callback closes the sheet and this form with it: a copy runs.
+            const std::function<void()> onSaved = _onSaved;
+            onSaved();
+        }
+    });
+    apply();
+}
+
+void _AssignSheet::retranslate() {}
+
+void _AssignSheet::apply() {
+    if (!_saveButton)
+        return;
+    const StaffTexts& t = Strings::of(this).staff();
+    std::vector<TabroSegment> targets;
+    for (const QString& code : {kRestaurant, kPosition, kEmployee})
+        targets.push_back({.value = code, .label = t.target(code), .key = u"assignTarget-"_s + code});
+    _targetChoice->setParams({.segments = std::move(targets),
+                              .selected = _target,
+                              .onChanged = [this](const QVariant& v) { _setTarget(v.toString()); },
+                              .wrap = true});
+    if (_dayChoice)
+        _dayChoice->setParams(
+            {.segments = {{.value = false, .label = Strings::of(this).common().today(), .key = u"issueDay-today"_s},
+                          {.value = true, .label = t.checklistTomorrow(), .key = u"issueDay-tomorrow"_s}},
+             .selected = _tomorrow,
+             .onChanged = [this](const QVariant& v) { _setTomorrow(v.toBool()); }});
+    if (_templateChoice) {
+        std::vector<std::pair<QVariant, QString>> options;
+        for (const QJsonObject& each : std::as_const(_templates))
+            options.emplace_back(idOf(each), each.value(u"name"_s).toVariant().toString());
+        _templateChoice->setParams({.value = QVariant(_templateId),
+                                    .options = std::move(options),
+                                    .onChanged = [this](const QVariant& v) { _setTemplate(v.toString()); }});
+    }
+    _positionBox->setVisible(_target == kPosition);
+    _employeeBox->setVisible(_target == kEmployee);
+
+    const auto choices = [](const std::optional<QList<QJsonObject>>& list, const QString& nameKey) {
+        std::vector<std::pair<QVariant, QString>> options;
+        for (const QJsonObject& each : list.value_or(QList<QJsonObject>()))
+            options.emplace_back(idOf(each), each.value(nameKey).toVariant().toString());
+        return options;
+    };
+    _positionChoice->setParams({.value = _positionId ? std::optional<QVariant>(*_positionId) : std::nullopt,
+                                .options = choices(_positions, u"name"_s),
+                                .onChanged = [this](const QVariant& v) { _setPosition(v.toString()); },
+                                .hint = t.choosePosition()});
+    _employeeChoice->setParams({.value = _employeeId ? std::optional<QVariant>(*_employeeId) : std::nullopt,
+                                .options = choices(_employees, u"fullName"_s),
+                                .onChanged = [this](const QVariant& v) { _setEmployee(v.toString()); },
+                                .hint = t.chooseEmployee()});
+    _positionBox->findChild<QLabel*>(u"positionHelp"_s)->setVisible(!_positions || _positions->isEmpty());
+    _employeeBox->findChild<QLabel*>(u"employeeHelp"_s)->setVisible(!_employees || _employees->isEmpty());
+
+    for (size_t i = 0; i < _dayChips.size(); ++i)
+        _dayChips[i]->setChecked(_days.contains(int(i) + 1));
+    const QString time = _time->text();
+    _timeError->setVisible(!time.isEmpty() && !_timeOk(time));
+    const bool ready = _ready() && !calls().busy(kSave);
+    _saveButton->setParams({.label = _issuing ? t.issueAction() : t.assignAction(),
+                            .action = ready ? std::function<void()>([this] { _save(); }) : std::function<void()>(),
+                            .kind = TabroButtonKind::main,
+                            .fullWidth = true,
+                            .key = u"saveAssignment"_s});
+}
+
+// ---- the sheets ------------------------------------------------------------------------------
+
+QCoro::Task<bool> openAssignSheet(QWidget* context, BusinessController& controller, QJsonObject templ) {
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroSheet(context, [c, templ](TabroRoute* sheet) -> QWidget* {
+        return new _AssignSheet(*c, templ, [sheet] { sheet->pop(true); }, [sheet] { sheet->dismiss(); });
+    });
+    return routeEnded(route);
+}
+
+QCoro::Task<bool> openIssueSheet(QWidget* context, BusinessController& controller, QList<QJsonObject> templates,
+                                 BranchClock clock) {
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroSheet(context, [c, templates, clock](TabroRoute* sheet) -> QWidget* {
+        return new _AssignSheet(*c, templates, clock, [sheet] { sheet->pop(true); }, [sheet] { sheet->dismiss(); });
+    });
+    return routeEnded(route);
+}

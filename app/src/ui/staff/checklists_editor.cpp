@@ -1,0 +1,361 @@
+#include "ui/staff/checklists_editor.h"
+
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/checklists_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/staff/checklists_texts.h"
+#include "widgets/charts.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kSave = u"save"_s;
+const QString kNumber = u"NUMBER"_s;
+const QStringList kKinds{u"CHECK"_s, u"PHOTO"_s, u"NUMBER"_s, u"TEXT"_s};
+
+QString textOf(const QJsonValue& value) {
+    return value.isNull() || value.isUndefined() ? QString() : value.toVariant().toString();
+}
+
+QString boundOf(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return QString();
+    return checklistDecimalText(value).replace(QChar(0x2212), u'-');
+}
+
+QLineEdit* field(QWidget* parent, const QString& key, const QString& text, int most) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(key);
+    if (most > 0)
+        edit->setMaxLength(most);
+    return edit;
+}
+
+// A bound as it is sent: trimmed, with a point.
+QString sentBound(const QString& text) {
+    return text.trimmed().replace(u',', u'.');
+}
+
+} // namespace
+
+_Item _Item::fromTemplate(const QJsonObject& item) {
+    _Item out;
+    if (item.value(u"kind"_s).isString())
+        out.kind = item.value(u"kind"_s).toString();
+    out.title = textOf(item.value(u"title"_s));
+    out.required = item.value(u"required"_s).toBool(false);
+    out.unit = textOf(item.value(u"unit"_s));
+    out.min = boundOf(item.value(u"min"_s));
+    out.max = boundOf(item.value(u"max"_s));
+    return out;
+}
+
+ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::optional<QJsonObject> templ,
+                                         QWidget* parent)
+    : AppScreen(controller, parent), _template(std::move(templ)) {
+    setObjectName(u"checklistEditorPage"_s);
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    if (_template) {
+        for (const QJsonValue& item : _template->value(u"items"_s).toArray())
+            _items << _Item::fromTemplate(item.toObject());
+    } else {
+        _items << _Item{};
+    }
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, strings.common().back(),
+                                      [this] { closeWindowOf(this); });
+    back->setObjectName(u"editorBack"_s);
+    root->addWidget(new TitledBar(_template ? t.editChecklist() : t.newChecklist(), {}, back, u"editorTitle"_s));
+
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"checklistEditor"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    _column = new QVBoxLayout(page);
+    _column->setSpacing(12);
+
+    _name = field(page, u"checklistName"_s, _template ? textOf(_template->value(u"name"_s)) : QString(), nameMost);
+    _name->setPlaceholderText(t.nameExample());
+    connect(_name, &QLineEdit::textChanged, this, [this] { apply(); });
+    _column->addWidget(new LabeledField(t.nameLabel(), _name));
+
+    QLabel* inOrder = tabroMakeLabel(page, t.itemsInOrder());
+    tabroStyleLabel(inOrder, 14, 600, theme().neutrals.text);
+    _column->addWidget(inOrder);
+    _itemsHolder = new QWidget(page);
+    _itemsBox = new QVBoxLayout(_itemsHolder);
+    _itemsBox->setContentsMargins(0, 0, 0, 0);
+    _itemsBox->setSpacing(12);
+    _column->addWidget(_itemsHolder);
+
+    _addButton = new TabroButton({.label = t.addItem(), .kind = TabroButtonKind::secondary, .key = u"addItem"_s});
+    auto* addRow = new QHBoxLayout;
+    addRow->addWidget(_addButton);
+    addRow->addStretch(1);
+    _column->addLayout(addRow);
+    QLabel* keep = tabroMakeLabel(page, t.issuedKeepItems());
+    keep->setObjectName(u"issuedKeepItems"_s);
+    tabroStyleLabel(keep, 13, 400, theme().neutrals.muted);
+    _column->addWidget(keep);
+    _saveButton = new TabroButton({.label = strings.common().save(), .kind = TabroButtonKind::main,
+                                   .key = u"saveChecklist"_s});
+    auto* saveRow = new QHBoxLayout;
+    saveRow->addStretch(1);
+    saveRow->addWidget(_saveButton);
+    _column->addLayout(saveRow);
+    _column->addStretch(1);
+    _scroll->setWidget(page);
+    root->addWidget(_scroll, 1);
+
+    _fitMargins();
+    _rebuildItems();
+}
+
+void ChecklistEditorPage::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _fitMargins();
+    // The page is made before it stands in its window: the rows of fields follow the window
+    // they are shown in.
+    if ((window()->width() >= 600) != _sideBySide)
+        _rebuildItems();
+}
+
+void ChecklistEditorPage::_fitMargins() {
+    // The content is 760 wide on windows wider than 840, else 16 from each side.
+    const int windowWidth = window()->width();
+    const int side = windowWidth > 840 ? (windowWidth - 760) / 2 : 16;
+    _column->setContentsMargins(side, 16, side, 24);
+}
+
+bool ChecklistEditorPage::_numberOk(const QString& text) {
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(uR"(-?\d{1,11}([.,]\d{1,3})?)"_s));
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() || pattern.match(trimmed).hasMatch();
+}
+
+QString ChecklistEditorPage::name() const {
+    return _name->text();
+}
+
+bool ChecklistEditorPage::saving() const {
+    return calls().busy(kSave);
+}
+
+bool ChecklistEditorPage::_ready() const {
+    if (_name->text().trimmed().isEmpty() || _items.isEmpty())
+        return false;
+    for (const _Item& item : _items) {
+        if (item.title.trimmed().isEmpty())
+            return false;
+        if (item.kind == kNumber && (!_numberOk(item.min) || !_numberOk(item.max)))
+            return false;
+    }
+    return true;
+}
+
+void ChecklistEditorPage::_move(int index, int delta) {
+    const int to = index + delta;
+    if (index < 0 || index >= _items.size() || to < 0 || to >= _items.size())
+        return;
+    _items.move(index, to);
+    _rebuildItems();
+}
+
+void ChecklistEditorPage::_add() {
+    if (_items.size() >= itemsMost)
+        return;
+    _items << _Item{};
+    // Only the panel that was last changes (its move-down and remove buttons): a long list is
+    // not laid out again for every item added.
+    const int last = int(_items.size()) - 1;
+    if (QLayoutItem* old = _itemsBox->takeAt(last - 1)) {
+        if (QWidget* w = old->widget())
+            tabroDropLater(w);
+        delete old;
+    }
+    _itemsBox->insertWidget(last - 1, _itemPanel(last - 1));
+    _itemsBox->addWidget(_itemPanel(last));
+    apply();
+}
+
+void ChecklistEditorPage::_remove(int index) {
+    if (_items.size() <= 1 || index < 0 || index >= _items.size())
+        return;
+    _items.removeAt(index);
+    _rebuildItems();
+}
+
+void ChecklistEditorPage::_setKind(int index, const QString& kind) {
+    if (index < 0 || index >= _items.size() || _items[index].kind == kind)
+        return;
+    _items[index].kind = kind;
+    _rebuildItems();
+}
+
+QJsonObject ChecklistEditorPage::_body() const {
+    QJsonArray items;
+    for (const _Item& item : _items) {
+        QJsonObject out{{u"kind"_s, item.kind}, {u"title"_s, item.title.trimmed()}, {u"required"_s, item.required}};
+        if (item.kind == kNumber) {
+            if (!item.unit.trimmed().isEmpty())
+                out.insert(u"unit"_s, item.unit.trimmed());
+            if (!item.min.trimmed().isEmpty())
+                out.insert(u"min"_s, sentBound(item.min));
+            if (!item.max.trimmed().isEmpty())
+                out.insert(u"max"_s, sentBound(item.max));
+        }
+        items.append(out);
+    }
+    return QJsonObject{{u"name"_s, _name->text().trimmed()}, {u"items"_s, items}};
+}
+
+void ChecklistEditorPage::_save() {
+    if (!_ready() || saving())
+        return;
+    BusinessController* c = &controller();
+    const std::optional<QString> id =
+        _template ? std::optional<QString>(textOf(_template->value(u"id"_s))) : std::nullopt;
+    const QJsonObject body = _body();
+    calls().run(kSave, [this, c, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = guard(this, [c, id, body] { return ChecklistsApi(*c).saveChecklistTemplate(id, body); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        if (!saved) {
+            apply();
+            co_return;
+        }
+        closeWindowOf(this, QVariant(*saved));
+    });
+    apply();
+}
+
+QWidget* ChecklistEditorPage::_itemPanel(int index) {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    const _Item& item = _items[index];
+    const QString n = QString::number(index);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+
+    auto* head = new QHBoxLayout;
+    QLabel* number = tabroMakeLabel(content, t.itemN(index + 1));
+    number->setObjectName(u"itemHeader-"_s + n);
+    tabroStyleLabel(number, 14, 600, theme().neutrals.text);
+    head->addWidget(number, 1);
+    const int count = int(_items.size());
+    head->addWidget(checklistIconButton(u"arrow_upward"_s, t.moveUp(), u"moveUp-"_s + n,
+                               index > 0 ? std::function<void()>([this, index] { _move(index, -1); }) : nullptr));
+    head->addWidget(checklistIconButton(u"arrow_downward"_s, t.moveDown(), u"moveDown-"_s + n,
+                               index + 1 < count ? std::function<void()>([this, index] { _move(index, 1); }) : nullptr));
+    head->addWidget(checklistIconButton(u"delete_outline"_s, t.removeItem(), u"removeItem-"_s + n,
+                               count > 1 ? std::function<void()>([this, index] { _remove(index); }) : nullptr));
+    column->addLayout(head);
+
+    QLineEdit* title = field(content, u"itemTitle-"_s + n, item.title, titleMost);
+    connect(title, &QLineEdit::textChanged, this, [this, index](const QString& text) {
+        _items[index].title = text;
+        apply();
+    });
+    std::vector<std::pair<QVariant, QString>> kinds;
+    for (const QString& code : kKinds)
+        kinds.emplace_back(code, t.itemKind(code));
+    auto* kind = new TabroSelect({.value = QVariant(item.kind),
+                                  .options = std::move(kinds),
+                                  .onChanged = [this, index](const QVariant& v) { _setKind(index, v.toString()); }});
+    kind->setObjectName(u"itemKind-"_s + n);
+    column->addWidget(fieldRow(this, {new LabeledField(t.whatToDo(), title), new LabeledField(t.howToMark(), kind)}));
+
+    if (item.kind == kNumber) {
+        QLineEdit* unit = field(content, u"itemUnit-"_s + n, item.unit, unitMost);
+        unit->setPlaceholderText(u"°C"_s);
+        connect(unit, &QLineEdit::textChanged, this, [this, index](const QString& text) { _items[index].unit = text; });
+        const auto bound = [this, content, &t, index](const QString& key, const QString& caption, const QString& text,
+                                                     QString _Item::*member) {
+            auto* box = new QWidget(content);
+            auto* v = new QVBoxLayout(box);
+            v->setContentsMargins(0, 0, 0, 0);
+            v->setSpacing(4);
+            QLineEdit* edit = field(box, key, text, 0);
+            edit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            v->addWidget(new LabeledField(caption, edit));
+            QLabel* error = tabroMakeLabel(box, t.numberExample());
+            error->setObjectName(key + u"-error"_s);
+            tabroStyleLabel(error, 12, 400, theme().problem.foreground);
+            error->setVisible(!_numberOk(text));
+            v->addWidget(error);
+            connect(edit, &QLineEdit::textChanged, this, [this, index, member, error](const QString& typed) {
+                _items[index].*member = typed;
+                error->setVisible(!_numberOk(typed));
+                apply();
+            });
+            return box;
+        };
+        column->addWidget(fieldRow(this, {new LabeledField(t.unitCaption(), unit),
+                                          bound(u"itemMin-"_s + n, t.normFrom(), item.min, &_Item::min),
+                                          bound(u"itemMax-"_s + n, t.normTo(), item.max, &_Item::max)}));
+    }
+
+    auto* required = new TabroSwitchRow({.title = t.requiredItem(), .value = item.required});
+    required->setObjectName(u"itemRequired-"_s + n);
+    _bindRequired(required, index);
+    column->addWidget(required);
+
+    auto* panel = new TabroPanel({.child = content, .padding = QMargins(14, 12, 14, 12)});
+    panel->setObjectName(u"editItem-"_s + n);
+    return panel;
+}
+
+void ChecklistEditorPage::_bindRequired(TabroSwitchRow* row, int index) {
+    row->setParams({.title = Strings::of(this).staff().requiredItem(),
+                    .value = _items[index].required,
+                    .onChanged = [this, index](bool on) { _setRequired(index, on); }});
+}
+
+void ChecklistEditorPage::_setRequired(int index, bool on) {
+    if (index < 0 || index >= _items.size())
+        return;
+    _items[index].required = on;
+    if (auto* row = findChild<TabroSwitchRow*>(u"itemRequired-"_s + QString::number(index)))
+        _bindRequired(row, index);
+}
+
+void ChecklistEditorPage::_rebuildItems() {
+    _sideBySide = window()->width() >= 600;
+    while (QLayoutItem* item = _itemsBox->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            tabroDropLater(w);
+        delete item;
+    }
+    for (int i = 0; i < _items.size(); ++i)
+        _itemsBox->addWidget(_itemPanel(i));
+    apply();
+}
+
+void ChecklistEditorPage::apply() {
+    if (!_saveButton)
+        return;
+    _addButton->setAction(_items.size() < itemsMost ? std::function<void()>([this] { _add(); }) : nullptr);
+    _saveButton->setAction(_ready() && !saving() ? std::function<void()>([this] { _save(); }) : nullptr);
+}

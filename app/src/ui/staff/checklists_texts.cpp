@@ -1,0 +1,59 @@
+#include "ui/staff/checklists_texts.h"
+
+#include "i18n/staff.h"
+#include "state/checklists_api.h"
+#include "ui/common/branch_clock.h"
+#include "ui/staff/staff_time.h"
+#include "widgets/controls.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+bool present(const QJsonValue& value) {
+    return !value.isNull() && !value.isUndefined();
+}
+} // namespace
+
+std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock, const StaffTexts& texts) {
+    if (present(run.value(u"completedAt"_s)))
+        return {texts.runDone(), TabroStatus::success};
+    if (run.value(u"overdue"_s).toBool(false))
+        return {texts.runOverdue(), TabroStatus::problem};
+    return {texts.dueBy(_hhmm(clock, run.value(u"dueAt"_s))), TabroStatus::attention};
+}
+
+QString markValue(const QJsonObject& mark, const QJsonObject& item, const StaffTexts& texts) {
+    if (!mark.value(u"done"_s).toBool(false))
+        return texts.markRemoved();
+    if (const QJsonValue number = mark.value(u"number"_s); present(number)) {
+        const QJsonValue unit = item.value(u"unit"_s);
+        const QString unitText = present(unit) ? unit.toVariant().toString() : QString();
+        return checklistDecimalText(number) + (unitText.isEmpty() ? QString() : u' ' + unitText);
+    }
+    if (const QJsonValue text = mark.value(u"text"_s); present(text))
+        return text.toVariant().toString();
+    if (present(mark.value(u"photoId"_s)))
+        return texts.photo();
+    return texts.doneMark();
+}
+
+QString markWho(const QJsonObject& mark, const BranchClock& clock, const StaffTexts& texts) {
+    QString line = mark.value(u"employeeName"_s).toVariant().toString() + u", "_s +
+                   _hhmm(clock, mark.value(u"createdAt"_s));
+    if (mark.value(u"late"_s).toBool(false))
+        line += texts.markedLate();
+    return line;
+}
+
+TabroButton* checklistIconButton(const QString& icon, const QString& tip, const QString& key,
+                                 std::function<void()> action) {
+    auto* button = new TabroButton({.action = std::move(action),
+                                    .glyph = TabroIcon::named(icon),
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = key});
+    button->setToolTip(tip);
+    button->setAccessibleName(tip);
+    button->face()->setAccessibleName(tip);
+    return button;
+}
