@@ -350,6 +350,8 @@ private Q_SLOTS:
         p.press(u"acceptCash-u1"_s);
         QTRY_VERIFY(visibleNamed(u"cashAmount"_s));
         QCOMPARE(qobject_cast<QLineEdit*>(visibleNamed(u"cashAmount"_s))->text(), prefill);
+        const QString hint = onHand.endsWith(u".10") ? u"2"_s + kNo + u"000,10"_s : u"2"_s + kNo + u"000"_s;
+        QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"cashOnHand"_s))->text(), u"На руках: "_s + hint + kNo + u"₸"_s);
         QTRY_COMPARE(QApplication::focusWidget(), visibleNamed(u"cashAmount"_s));
         pressControl(visibleNamed(u"cashAcceptCancel"_s));
         QTRY_VERIFY(!visibleNamed(u"cashAmount"_s));

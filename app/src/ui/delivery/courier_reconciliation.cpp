@@ -143,6 +143,10 @@ public:
         _value->setObjectName(u"total-"_s + key + u"-value"_s);
         _value->setTextFormat(Qt::PlainText);
         _note = _styles.make(this, 12, 400, TabroLabelStyles::Tone::muted, u"total-"_s + key + u"-note"_s);
+        // A tile without a note keeps its place, so the tiles of a row stand equally tall.
+        QSizePolicy keep = _note->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        _note->setSizePolicy(keep);
         column->addWidget(_label);
         column->addWidget(_value);
         column->addWidget(_note);

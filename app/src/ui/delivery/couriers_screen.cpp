@@ -175,7 +175,16 @@ QCoro::Task<std::optional<QVariantMap>> askCash(QWidget* context, QString title,
             column->setSpacing(12);
             QLineEdit* amount = field(content, u"cashAmount"_s, prefill);
             amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-            column->addWidget(new TabroFieldGroup({.label = amountLabel, .note = hint, .child = amount}, content));
+            // The hint stands under the field, close to it.
+            auto* amountBox = new QWidget(content);
+            auto* amountColumn = new QVBoxLayout(amountBox);
+            amountColumn->setContentsMargins(0, 0, 0, 0);
+            amountColumn->setSpacing(4);
+            amountColumn->addWidget(new LabeledField(amountLabel, amount, amountBox));
+            if (hint)
+                amountColumn->addWidget(
+                    tabroPlainLabel(*hint, 12, QFont::Normal, TabroTheme::of().neutrals.muted, u"cashOnHand"_s));
+            column->addWidget(amountBox);
             QLineEdit* reference = field(content, u"cashReference"_s);
             column->addWidget(new LabeledField(referenceLabel, reference, content));
             QTimer::singleShot(0, amount, [amount] { amount->setFocus(); });
