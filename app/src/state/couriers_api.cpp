@@ -1,23 +1,26 @@
 #include "state/couriers_api.h"
 
+#include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "format/display_forms.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
 #include "state/answers.h"
 #include "state/orders_api.h"
 
 #include <QJsonObject>
 #include <QRegularExpression>
 
-#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
+// Without a chosen branch nothing is sent, and the page says to choose one.
 QString branchOf(const BusinessController& c) {
     if (!c.currentBranch())
-        throw std::logic_error("no current branch");
+        throw UserTextException(c.strings().stock().noBranchChosen());
     return c.currentBranch()->id;
 }
 
