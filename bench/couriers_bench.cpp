@@ -2,14 +2,17 @@
 // against a plain QTableView of the same rows' texts: the first painted frame and scrolling end to
 // end one page per frame, as a table (wide) and as cards (narrow); and the couriers page with 60
 // couriers and 10 settlements against a plain QListView of their texts: the first painted frame.
-// Prints the figures and their ratios.
+// The plain views read the same answers from the same server. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "ui/delivery/courier_reconciliation.h"
 #include "ui/delivery/couriers_screen.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
@@ -84,6 +87,18 @@ BenchSignedIn& signedIn() {
     return *made;
 }
 
+// The plain views read the same answers from the same server, one after the other as the page
+// does, so both pay for the transfer.
+QJsonObject fetched(const QString& path) {
+    static QNetworkAccessManager* net = new QNetworkAccessManager;
+    QNetworkReply* reply = net->get(QNetworkRequest(QUrl(signedIn().server.url(kBase + path))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return answer;
+}
+
 void waitFor(const std::function<bool()>& done) {
     while (!done())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
@@ -107,19 +122,19 @@ template <int Width> struct ShownReconciliation {
     }
 };
 
-QStringList texts(int i) {
-    const QJsonObject p = payment(i);
-    return {QStringLiteral("№ ") + QString::number(10000 + i), QStringLiteral("11:05"), p.value("method").toString(),
-            p.value("amount").toString(), p.value("externalRef").toString(), QString()};
+QStringList texts(const QJsonObject& p) {
+    return {QStringLiteral("№ ") + QString::number(p.value("orderNumber").toInteger()), QStringLiteral("11:05"),
+            p.value("method").toString(), p.value("amount").toString(), p.value("externalRef").toString(), QString()};
 }
 
 struct PlainTable {
     QStandardItemModel model;
     QTableView view;
     PlainTable() {
-        for (int i = 0; i < kPayments; ++i) {
+        const QJsonArray items = fetched(QStringLiteral("/couriers/u1/door-payments")).value("items").toArray();
+        for (const QJsonValue& item : items) {
             QList<QStandardItem*> row;
-            for (const QString& text : texts(i))
+            for (const QString& text : texts(item.toObject()))
                 row << new QStandardItem(text);
             model.appendRow(row);
         }
@@ -149,13 +164,15 @@ struct PlainCouriers {
     QStandardItemModel model;
     QListView view;
     PlainCouriers() {
-        for (int i = 0; i < kSettlements; ++i)
-            model.appendRow(new QStandardItem(QStringLiteral("Курьер %1 · наличные на кассу · 4 151 ₸\nсоздано 10:30").arg(i)));
-        for (int i = 0; i < kCouriers; ++i)
-            model.appendRow(new QStandardItem(
-                QStringLiteral("Курьер %1\nВезёт заказы · на смене с 08:00 · Автомобиль %2 ABC 02 · доставок в руках: 1")
-                    .arg(i)
-                    .arg(100 + i)));
+        const QJsonArray couriers = fetched(QStringLiteral("/couriers")).value("items").toArray();
+        const QJsonArray settlements = fetched(QStringLiteral("/courier-cash-settlements")).value("items").toArray();
+        for (const QJsonValue& s : settlements)
+            model.appendRow(new QStandardItem(s[QStringLiteral("courierName")].toString() + QStringLiteral(" · ") +
+                                              s[QStringLiteral("method")].toString() + QStringLiteral(" · ") +
+                                              s[QStringLiteral("amount")].toString() + QStringLiteral("\nсоздано 10:30")));
+        for (const QJsonValue& c : couriers)
+            model.appendRow(new QStandardItem(c[QStringLiteral("name")].toString() + QStringLiteral("\nВезёт заказы · ") +
+                                              c[QStringLiteral("vehicle")][QStringLiteral("plate")].toString()));
         view.setModel(&model);
         view.resize(kWide);
         view.show();

@@ -4,6 +4,7 @@
 #include "couriers_fixture.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"
+#include "ui/common/form_helpers.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
@@ -554,6 +555,29 @@ private Q_SLOTS:
         QTRY_VERIFY(!p.shownError().isEmpty());
         QTRY_COMPARE(p.f->server.count("GET", kCouriersPath), 1);
         QVERIFY(p.settled());
+    }
+
+    // A long list is made in two turns; every courier ends up once, also when a newer load came
+    // between them.
+    void aLongListShowsEveryCourierOnce() {
+        QJsonArray many;
+        for (int i = 0; i < 30; ++i)
+            many.append(courierJson(u"u%1"_s.arg(i), u"Курьер %1"_s.arg(i), u"BUSY"_s));
+        CouriersPage p;
+        p.routeCouriers(many);
+        p.routeSettlements({});
+        p.open();
+        QTRY_VERIFY(p.loaded());
+        awaitTask(p.screen->_load(false));
+        const auto cards = [&p] {
+            int n = 0;
+            for (const QWidget* w : p.window->findChildren<ActionTile*>())
+                n += w->objectName().startsWith(u"courier-") && w->parentWidget() ? 1 : 0;
+            return n;
+        };
+        QTRY_VERIFY(p.shows(u"courier-u29"_s));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(cards(), 30);
     }
 
     // The status dot: brand colour (its dark accent in the dark theme), info, error, neutral.
