@@ -557,8 +557,7 @@ private Q_SLOTS:
         QVERIFY(p.settled());
     }
 
-    // A long list is made in two turns; every courier ends up once, also when a newer load came
-    // between them.
+    // After a reload every courier stands once: the cards of the last load are gone.
     void aLongListShowsEveryCourierOnce() {
         QJsonArray many;
         for (int i = 0; i < 30; ++i)

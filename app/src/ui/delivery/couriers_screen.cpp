@@ -40,8 +40,6 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kSettlementType = u"courier_cash_settlement"_s;
 const QString kReconciliationKind = u"COURIER_RECONCILIATION"_s;
-// More cards than a tall window shows.
-constexpr qsizetype kFirstCards = 16;
 
 QCoro::Task<void> nothing() {
     co_return;
@@ -507,21 +505,8 @@ void CouriersScreen::_rebuild() {
     }
     if (_couriers->isEmpty())
         column->addWidget(tabroPlainLabel(d.noCouriers(), 14, QFont::Normal, t.neutrals.muted, u"noCouriers"_s));
-    // The cards a window shows at first are made at once; the rest right after the first frame,
-    // so a branch with many couriers shows its page as soon as one without.
-    const qsizetype now = std::min<qsizetype>(_couriers->size(), std::max<qsizetype>(0, kFirstCards - _settlements.size()));
-    for (qsizetype i = 0; i < now; ++i)
-        column->addWidget(_courierCard(_couriers->at(i)));
-    if (now < _couriers->size()) {
-        const QList<Courier> rest = _couriers->mid(now);
-        QWidget* lists = _lists;
-        QTimer::singleShot(0, lists, [this, lists, column, rest] {
-            if (lists != _lists)
-                return; // a newer load made the lists again
-            for (const Courier& courier : rest)
-                column->addWidget(_courierCard(courier));
-        });
-    }
+    for (const Courier& courier : *_couriers)
+        column->addWidget(_courierCard(courier));
     _column->insertWidget(0, _lists);
 }
 
