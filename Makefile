@@ -97,6 +97,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_crm_guests
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_drill_down
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_checklists
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_couriers
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

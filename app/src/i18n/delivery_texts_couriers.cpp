@@ -409,11 +409,11 @@ QString DeliveryTexts::figureOf(const QString& a, const QString& b) const {
 
 // Worded here, in the register of the texts above; kept together for a language review.
 QString DeliveryTexts::noCouriers() const {
-    return QStringLiteral("Курьеров нет");
+    return QStringLiteral("У филиала нет курьеров");
 }
 
 QString DeliveryTexts::awaitingConfirmation() const {
-    return QStringLiteral("Ждёт подтверждения");
+    return QStringLiteral("Ожидают подтверждения");
 }
 
 QString DeliveryTexts::vehicleLabel() const {
@@ -421,15 +421,15 @@ QString DeliveryTexts::vehicleLabel() const {
 }
 
 QString DeliveryTexts::acceptCash() const {
-    return QStringLiteral("Принять наличные");
+    return QStringLiteral("Принять наличные на кассу");
 }
 
 QString DeliveryTexts::reconciliation() const {
-    return QStringLiteral("Сверка");
+    return QStringLiteral("Сверка курьера");
 }
 
 QString DeliveryTexts::colSlip() const {
-    return QStringLiteral("Чек");
+    return QStringLiteral("Номер чека");
 }
 
 QString DeliveryTexts::colMethod() const {
@@ -441,11 +441,11 @@ QString DeliveryTexts::filterNoPhoto() const {
 }
 
 QString DeliveryTexts::doorCard() const {
-    return QStringLiteral("Карта у двери");
+    return QStringLiteral("Картой у двери");
 }
 
 QString DeliveryTexts::doorKaspi() const {
-    return QStringLiteral("Kaspi у двери");
+    return QStringLiteral("Kaspi QR у двери");
 }
 
 QString DeliveryTexts::doorCash() const {

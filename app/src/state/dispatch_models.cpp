@@ -14,6 +14,22 @@ Courier Courier::fromJson(const QJsonObject& json) {
         out.checkInAt = shift->optDateTime(u"checkInAt"_s);
     out.activeDeliveries = f.optInteger(u"activeDeliveries"_s).value_or(0);
     out.cashOnHand = f.optDecimal(u"cashOnHand"_s);
+    if (const std::optional<JsonFields> vehicle = f.optFields(u"vehicle"_s)) {
+        out.vehicleType = vehicle->optText(u"type"_s);
+        out.vehiclePlate = vehicle->optText(u"plate"_s);
+    }
+    return out;
+}
+
+CourierSettlement CourierSettlement::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    CourierSettlement out;
+    out.id = f.text(u"id"_s);
+    out.courierName = f.optText(u"courierName"_s).value_or(QString());
+    out.method = f.optText(u"method"_s).value_or(QString());
+    out.amount = f.decimal(u"amount"_s);
+    out.reference = f.optText(u"reference"_s);
+    out.createdAt = f.dateTime(u"createdAt"_s);
     return out;
 }
 

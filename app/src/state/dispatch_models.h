@@ -23,8 +23,24 @@ struct Courier {
     std::optional<QDateTime> checkInAt;
     qint64 activeDeliveries = 0;
     std::optional<QString> cashOnHand;
+    // From "vehicle": its type code ("CAR", "MOTORBIKE", ...) and plate, each when given.
+    std::optional<QString> vehicleType;
+    std::optional<QString> vehiclePlate;
 
     static Courier fromJson(const QJsonObject& json);
+};
+
+// Cash a courier handed in, as the courier cash settlements list it.
+struct CourierSettlement {
+    QString id;
+    QString courierName;
+    // "CASH_TO_TILL", "KASPI_GOLD_TRANSFER" or another code.
+    QString method;
+    QString amount;
+    std::optional<QString> reference;
+    QDateTime createdAt;
+
+    static CourierSettlement fromJson(const QJsonObject& json);
 };
 
 struct BoardBatch {

@@ -70,6 +70,21 @@ QCoro::Task<QJsonObject> OrdersApi::_ordersPage(BusinessController& c, OrdersPag
     co_return answerObject(answer);
 }
 
+QCoro::Task<QJsonObject> OrdersApi::doorPayments(QString courierUserId) const {
+    if (!_c.currentBranch())
+        throw UserTextException(_c.strings().stock().noBranchChosen());
+    const ApiQuery query{{u"restaurantId"_s, _c.currentBranch()->id}};
+    return [](QCoro::Task<QJsonValue> call) -> QCoro::Task<QJsonObject> {
+        const QJsonValue answer = co_await std::move(call);
+        co_return answerObject(answer);
+    }(_c.api().get(apiPath({u"couriers"_s, courierUserId, u"door-payments"_s}), query));
+}
+
+QCoro::Task<QByteArray> OrdersApi::paymentPhoto(QString slipPhotoId, int size) const {
+    return _c.api().getBytes(apiPath({u"payment-photos"_s, slipPhotoId, QString::number(size)}), std::nullopt,
+                             paymentPhotoLimit);
+}
+
 QCoro::Task<QJsonObject> OrdersApi::order(QString id) const {
     return _read(_c, std::move(id), false);
 }

@@ -86,6 +86,13 @@ public:
     // A client refund id (UUID version 7).
     static QString newRefundId();
 
+    // The door payments a courier took, with their totals by method, for the day the server
+    // chooses: GET /couriers/{id}/door-payments of the current branch.
+    QCoro::Task<QJsonObject> doorPayments(QString courierUserId) const;
+    // A payment slip's photo at 400 or 1600 px: its bytes, at most paymentPhotoLimit of them.
+    static constexpr qint64 paymentPhotoLimit = 8 * 1024 * 1024;
+    QCoro::Task<QByteArray> paymentPhoto(QString slipPhotoId, int size = 400) const;
+
 private:
     static QCoro::Task<QJsonObject> _ordersPage(BusinessController& c, OrdersPageQuery page);
     static QCoro::Task<QJsonObject> _read(BusinessController& c, QString id, bool history);

@@ -119,7 +119,8 @@ private Q_SLOTS:
         // The window kinds the shell reopens after a restart.
         const WindowKinds kinds = windowKinds(h.controller());
         QCOMPARE(QSet<QString>(kinds.keyBegin(), kinds.keyEnd()), (QSet<QString>{u"PROBLEM"_qs, u"SUPPLIERS"_qs, u"TILL_SESSION"_qs, u"TILL_RECEIPTS"_qs,
-                                u"TILL_CONSUMPTION"_qs, u"TILL_JOURNAL"_qs, u"ACCOUNT_REGISTER"_qs, u"ORDER"_qs}));
+                                u"TILL_CONSUMPTION"_qs, u"TILL_JOURNAL"_qs, u"ACCOUNT_REGISTER"_qs, u"ORDER"_qs,
+                                u"COURIER_RECONCILIATION"_qs}));
     }
 
     void aUserWithoutRightsGetsTodayAndTasks() {

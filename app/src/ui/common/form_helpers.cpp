@@ -191,7 +191,7 @@ void ActionTile::place() {
         return;
     _under = under;
     while (grid->count())
-        grid->takeAt(0);
+        delete grid->takeAt(0); // the item only: its widget stays and is placed again
     grid->addWidget(_icon, 0, 0, 2, 1, Qt::AlignTop);
     grid->addWidget(_title, 0, 1);
     grid->addWidget(_subtitle, 1, 1);

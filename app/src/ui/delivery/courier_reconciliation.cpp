@@ -1,0 +1,949 @@
+#include "ui/delivery/courier_reconciliation.h"
+
+#include "api/api_exception.h"
+#include "format/display_forms.h"
+#include "format/file_names.h"
+#include "format/json_number.h"
+#include "format/tabro_format.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/model_reader.h"
+#include "state/orders_api.h"
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/photo_checks.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/reports/report_export.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/states.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <limits>
+#include <numeric>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+// The available width from which the payments show as a table.
+constexpr int kTableWidth = 640;
+constexpr int kPadding = 16;
+constexpr int kPad = 12;
+constexpr int kSpacing = 10;
+constexpr int kThumbWidth = 36;
+constexpr int kThumbHeight = 48;
+constexpr int kCardGap = 8;
+// A slip photo is a phone's picture of a paper slip: nothing sane is larger.
+constexpr qint64 kPhotoPixels = 6000LL * 6000LL;
+
+// An id as text, also when the server sent a whole number.
+QString keyText(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (const std::optional<qint64> whole = jsonInteger(value))
+        return QString::number(*whole);
+    return {};
+}
+
+qint64 sumOf(const QString& where, const QString& money) {
+    try {
+        return tiyn(money);
+    } catch (const DecimalFormatError& error) {
+        throw ModelReadError(where, QString::fromStdString(error.what()));
+    }
+}
+
+// A sum of two totals, checked: the card tile never wraps round.
+qint64 added(qint64 a, qint64 b) {
+    qint64 out = 0;
+    if (__builtin_add_overflow(a, b, &out))
+        throw DecimalFormatError(u"a sum beyond 64 bits"_s);
+    return out;
+}
+
+QString money(qint64 tiyns) {
+    return tenge(tiynToApi(tiyns));
+}
+
+const QFont& headFont() {
+    static const QFont font = tabroKitFont(12, 500);
+    return font;
+}
+const QFont& cellFont() {
+    static const QFont font = tabroKitFont(14, 400);
+    return font;
+}
+const QFont& linkFont() {
+    static const QFont font = tabroKitFont(14, 600);
+    return font;
+}
+const QFont& cardLinkFont() {
+    static const QFont font = tabroKitFont(15, 600);
+    return font;
+}
+const QFont& lineFont() {
+    static const QFont font = tabroKitFont(13, 400);
+    return font;
+}
+const QFont& markFont() {
+    static const QFont font = tabroKitFont(13, 600);
+    return font;
+}
+
+// The thumbnail scaled to cover the box, its middle kept, in rounded corners.
+void paintCover(QPainter& p, const QRectF& box, const QImage& image, const TabroTheme& t, double radius) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addRoundedRect(box, radius, radius);
+    p.setClipPath(clip);
+    p.fillRect(box, t.neutrals.background);
+    if (!image.isNull()) {
+        const QSizeF scaled = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+        p.drawImage(QRectF(box.left() + (box.width() - scaled.width()) / 2,
+                           box.top() + (box.height() - scaled.height()) / 2, scaled.width(), scaled.height()),
+                    image);
+    }
+    p.restore();
+}
+
+// ---- the total tile
+
+class _Total : public TabroPressable {
+public:
+    _Total(const QString& key, QWidget* parent) : TabroPressable(parent, 12, Node::button) {
+        setObjectName(u"total-"_s + key);
+        setMinimumWidth(180);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(14, 12, 14, 12);
+        column->setSpacing(2);
+        _label = _styles.make(this, 13, 500, TabroLabelStyles::Tone::muted, u"total-"_s + key + u"-label"_s);
+        _value = new QLabel(this);
+        _value->setObjectName(u"total-"_s + key + u"-value"_s);
+        _value->setTextFormat(Qt::PlainText);
+        _note = _styles.make(this, 12, 400, TabroLabelStyles::Tone::muted, u"total-"_s + key + u"-note"_s);
+        // A tile without a note keeps its place, so the tiles of a row stand equally tall.
+        QSizePolicy keep = _note->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        _note->setSizePolicy(keep);
+        column->addWidget(_label);
+        column->addWidget(_value);
+        column->addWidget(_note);
+    }
+    // A tile with a tap action is a button; without one it only shows.
+    void set(const QString& label, const QString& value, const std::optional<QString>& note, bool alert,
+             std::function<void()> onTap) {
+        _label->setText(label);
+        _value->setText(value);
+        _note->setText(note.value_or(QString()));
+        _note->setVisible(note.has_value());
+        _alert = alert;
+        setOnTap(std::move(onTap));
+        setCursor(hasTap() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        setFocusPolicy(hasTap() ? Qt::StrongFocus : Qt::NoFocus);
+        setAccessibleName(label + u' ' + value);
+        restyle();
+    }
+    bool alert() const { return _alert; }
+
+protected:
+    void restyle() override {
+        const TabroTheme& t = theme();
+        _styles.restyle(t);
+        tabroStyleLabel(_value, 20, 600, _alert ? t.problem.foreground : t.neutrals.text);
+        update();
+    }
+    void paintSurface(QPainter& p) override {
+        const TabroTheme& t = theme();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(t.neutrals.border, 1));
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    }
+
+private:
+    TabroLabelStyles _styles;
+    QLabel* _label;
+    QLabel* _value;
+    QLabel* _note;
+    bool _alert = false;
+};
+
+} // namespace
+
+// ---- the answer --------------------------------------------------------------------------
+
+DoorPayments DoorPayments::fromJson(const QJsonObject& answer) {
+    const JsonFields f(answer);
+    DoorPayments out;
+    const QJsonArray items = f.optList(u"items"_s).value_or(QJsonArray());
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QString where = u"items[%1]"_s.arg(i);
+        if (!items.at(i).isObject())
+            throw ModelReadError(where, u"must be an object"_s);
+        const JsonFields p(items.at(i).toObject(), where);
+        DoorPayment payment;
+        payment.paymentId = keyText(p.object().value(u"paymentId"));
+        payment.orderId = keyText(p.object().value(u"orderId"));
+        payment.orderNumber = keyText(p.object().value(u"orderNumber"));
+        payment.method = p.optText(u"method"_s).value_or(QString());
+        payment.amount = p.decimal(u"amount"_s);
+        (void)sumOf(where + u".amount"_s, payment.amount);
+        payment.at = p.optText(u"at"_s);
+        if (const std::optional<QString> change = p.optDecimal(u"change"_s)) {
+            payment.change = sumOf(where + u".change"_s, *change);
+            payment.changeText = *change;
+        }
+        payment.externalRef = p.optText(u"externalRef"_s).value_or(QString());
+        payment.slipPhotoId = keyText(p.object().value(u"slipPhotoId"));
+        out.items.append(payment);
+    }
+    const QJsonArray totals = f.optList(u"totals"_s).value_or(QJsonArray());
+    for (qsizetype i = 0; i < totals.size(); ++i) {
+        const QString where = u"totals[%1]"_s.arg(i);
+        if (!totals.at(i).isObject())
+            throw ModelReadError(where, u"must be an object"_s);
+        const JsonFields t(totals.at(i).toObject(), where);
+        DoorTotal total;
+        total.amount = sumOf(where + u".amount"_s, t.optDecimal(u"amount"_s).value_or(u"0.00"_s));
+        total.count = t.optInteger(u"count"_s).value_or(0);
+        total.withoutPhoto = t.optInteger(u"withoutPhoto"_s).value_or(0);
+        out.totals.insert(t.optText(u"method"_s).value_or(QString()), total);
+    }
+    // Refused here rather than wrapping round when the card tile adds them.
+    (void)out.card();
+    return out;
+}
+
+DoorTotal DoorPayments::card() const {
+    const DoorTotal halyk = total(u"HALYK"_s);
+    const DoorTotal card = total(u"CARD"_s);
+    return DoorTotal{.amount = added(halyk.amount, card.amount), .count = added(halyk.count, card.count)};
+}
+
+QString doorPaymentMethod(const QString& code) {
+    return code == u"HALYK" ? u"CARD"_s : code;
+}
+
+// ---- slip photos -------------------------------------------------------------------------
+
+QImage slipPhotoImage(const QByteArray& bytes) {
+    return decodePhoto(bytes, kPhotoPixels);
+}
+
+SlipPhotoThumb::SlipPhotoThumb(BusinessController& controller, QString slipPhotoId, int width, int height,
+                               QWidget* parent)
+    : AppScreen(controller, parent), _id(std::move(slipPhotoId)) {
+    setObjectName(u"slipThumb-"_s + _id);
+    setFixedSize(width, height);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(Strings::of(this).delivery().slipPhoto());
+    calls().run(u"thumbnail"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &this->controller();
+        try {
+            auto thumbnailCall = OrdersApi(*c).paymentPhoto(_id, 400);
+            const QByteArray bytes = co_await ticket.step(thumbnailCall);
+            _image = slipPhotoImage(bytes);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The box stays empty; a tap still asks for the large photo.
+        }
+        _loaded = true;
+        update();
+        Q_EMIT thumbnailLoaded();
+    });
+}
+
+void SlipPhotoThumb::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintCover(p, QRectF(rect()), _image, theme(), 6);
+    if (hasFocus())
+        TabroPressable::paintTint(p, QRectF(rect()), 6, theme(), false, true);
+}
+
+void SlipPhotoThumb::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        openSlipPhoto(this, controller(), _id);
+}
+
+void SlipPhotoThumb::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        openSlipPhoto(this, controller(), _id);
+        return;
+    }
+    AppScreen::keyPressEvent(event);
+}
+
+namespace {
+
+// guard gives a value only while the context lives, so the context is touched only then.
+QCoro::Task<void> showLargePhoto(QWidget* context, BusinessController* c, QString id) {
+    auto largeCall = guard(context, [c, id] { return OrdersApi(*c).paymentPhoto(id, 1600); });
+    const std::optional<QByteArray> bytes = co_await std::move(largeCall);
+    if (!bytes)
+        co_return;
+    const QImage image = slipPhotoImage(*bytes);
+    if (image.isNull()) {
+        showError(context,
+                  std::make_exception_ptr(UserTextException(Strings::of(context).delivery().noSlipPhoto())));
+        co_return;
+    }
+    const QString title = Strings::of(context).delivery().slipPhoto();
+    showTabroDialog(
+        context,
+        [image, title](TabroRoute* route) -> QWidget* {
+            auto* box = new QWidget;
+            box->setObjectName(u"slipPhotoDialog"_s);
+            auto* column = new QVBoxLayout(box);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* picture = new QLabel(box);
+            picture->setObjectName(u"slipPhotoLarge"_s);
+            picture->setAlignment(Qt::AlignCenter);
+            picture->setPixmap(QPixmap::fromImage(
+                image.width() > 900 || image.height() > 640
+                    ? image.scaled(900, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    : image));
+            column->addWidget(picture, 1);
+            auto* close = new TabroButton({.label = TabroStrings::of(box).close(),
+                                           .action = [route] { route->pop(QVariant()); },
+                                           .kind = TabroButtonKind::secondary,
+                                           .key = u"slipPhotoClose"_s},
+                                          box);
+            return new TabroDialogFrame(TabroDialogFrameParams{.title = title, .content = box, .footer = close});
+        },
+        960);
+}
+
+QCoro::Task<void> savePhoto(QWidget* context, BusinessController* c, QString id, QString fileName) {
+    auto bytesCall = guard(context, [c, id] { return OrdersApi(*c).paymentPhoto(id, 1600); });
+    const std::optional<QByteArray> bytes = co_await std::move(bytesCall);
+    if (!bytes)
+        co_return;
+    TabroFileDialogs* dialogs = &c->fileDialogs();
+    const QByteArray data = *bytes;
+    auto saveCall = guard(context, [context, dialogs, fileName, data] {
+        return saveWithDialog(SaveFile{.context = context, .dialogs = dialogs, .name = fileName, .bytes = data});
+    });
+    const std::optional<std::optional<QString>> saved = co_await std::move(saveCall);
+    if (saved && *saved)
+        showInfo(context, Strings::of(context).delivery().fileSaved(fileName));
+}
+
+} // namespace
+
+void openSlipPhoto(QWidget* context, BusinessController& controller, const QString& slipPhotoId) {
+    spawn(showLargePhoto(context, &controller, slipPhotoId), u"slip photo"_s);
+}
+
+void downloadSlipPhoto(QWidget* context, BusinessController& controller, const QString& slipPhotoId,
+                       const QString& fileName) {
+    spawn(savePhoto(context, &controller, slipPhotoId, tabroPlainFileName(fileName)), u"slip photo download"_s);
+}
+
+// ---- the rows ----------------------------------------------------------------------------
+
+DoorPaymentRows::DoorPaymentRows(Params params, QWidget* parent) : TabroPaintedList(parent) {
+    setObjectName(u"doorPayments"_s);
+    setParams(std::move(params));
+}
+
+void DoorPaymentRows::setParams(Params params) {
+    _params = std::move(params);
+    _makeTexts();
+    rowsChanged();
+}
+
+void DoorPaymentRows::_makeTexts() {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    _heads = {d.order(), d.colTime(), d.colMethod(), d.colAmount(), d.colSlip(), d.slipPhoto()};
+    _texts.clear();
+    _texts.reserve(size_t(_params.payments.size()));
+    // One clock for the whole list: finding the zone costs more than moving a time.
+    const BranchClock clock(_params.zone);
+    for (const DoorPayment& payment : _params.payments) {
+        Texts x;
+        x.order = u"№ "_s + payment.orderNumber;
+        if (payment.at)
+            if (const std::optional<QDateTime> at = branchTime(QVariant(*payment.at), clock))
+                x.time = TabroFormat::time(*at);
+        x.method = d.paymentMethod(doorPaymentMethod(payment.method));
+        x.amount = tenge(payment.amount);
+        x.slip = payment.method == u"CASH" && payment.change > 0 ? d.changeGiven(tenge(payment.changeText))
+                                                                  : payment.externalRef;
+        if (payment.slipPhotoId.isEmpty() && payment.noPhoto())
+            x.photo = d.noSlipPhoto();
+        _texts.push_back(x);
+    }
+}
+
+void DoorPaymentRows::retranslate() {
+    _makeTexts();
+    rowsChanged();
+}
+
+void DoorPaymentRows::thumbnailArrived() {
+    update();
+}
+
+int DoorPaymentRows::rowCount() const {
+    return int(_params.payments.size()) + (_params.table ? 1 : 0);
+}
+
+int DoorPaymentRows::rowOf(const QString& paymentId) const {
+    for (qsizetype i = 0; i < _params.payments.size(); ++i)
+        if (_params.payments.at(i).paymentId == paymentId)
+            return int(i) + (_params.table ? 1 : 0);
+    return -1;
+}
+
+QStringList DoorPaymentRows::cells(int payment) const {
+    const Texts& x = _texts.at(size_t(payment));
+    const QString photo = _params.payments.at(payment).slipPhotoId.isEmpty() ? x.photo : u"photo"_s;
+    return {x.order, x.time, x.method, x.amount, x.slip, photo};
+}
+
+bool DoorPaymentRows::highlighted(int payment) const {
+    return _params.payments.at(payment).noPhoto();
+}
+
+std::vector<double> DoorPaymentRows::_columns(int width) const {
+    static const std::vector<double> shares{1, 1, 1, 1, 1.4, 1.2};
+    const double total = std::accumulate(shares.begin(), shares.end(), 0.0);
+    const double free = std::max(0.0, double(width - 2 * kPad - kSpacing * int(shares.size() - 1)));
+    std::vector<double> out;
+    for (double share : shares)
+        out.push_back(free * share / total);
+    return out;
+}
+
+int DoorPaymentRows::measureRow(int row, int width) const {
+    if (_params.table) {
+        if (row == 0)
+            return 36;
+        return _params.payments.at(_payment(row)).slipPhotoId.isEmpty() ? 46 : kThumbHeight + 12;
+    }
+    const int payment = _payment(row);
+    const Texts& x = _texts.at(size_t(payment));
+    const DoorPayment& p = _params.payments.at(payment);
+    const int photoWidth = !p.slipPhotoId.isEmpty() ? kThumbWidth
+                           : x.photo.isEmpty()      ? 0
+                                                    : QFontMetrics(markFont()).horizontalAdvance(x.photo) + 1;
+    const int textWidth = std::max(40, width - 2 * kPad - (photoWidth ? photoWidth + 12 : 0));
+    QStringList line{x.time, x.method, x.amount};
+    line.removeAll(QString());
+    if (!x.slip.isEmpty())
+        line << x.slip;
+    const int text = QFontMetrics(cardLinkFont()).height() + 4 +
+                     tabroWrappedHeight(lineFont(), textWidth, line.join(u" · "_s));
+    const int photo = p.slipPhotoId.isEmpty() ? QFontMetrics(markFont()).height() : kThumbHeight;
+    return std::max(text, photo) + 2 * kPad + kCardGap;
+}
+
+QString DoorPaymentRows::measureKey(int row) const {
+    if (_params.table)
+        return row == 0 ? u"head"_s : (_params.payments.at(_payment(row)).slipPhotoId.isEmpty() ? u"t"_s : u"p"_s);
+    const int payment = _payment(row);
+    const Texts& x = _texts.at(size_t(payment));
+    return x.time + u'|' + x.method + u'|' + x.amount + u'|' + x.slip + u'|' + x.photo + u'|' +
+           (_params.payments.at(payment).slipPhotoId.isEmpty() ? u"" : u"p");
+}
+
+QRect DoorPaymentRows::_cellBox(int payment, Cell cell, const QRect& box) const {
+    const Texts& x = _texts.at(size_t(payment));
+    const DoorPayment& p = _params.payments.at(payment);
+    if (_params.table) {
+        const std::vector<double> widths = _columns(box.width());
+        double left = box.left() + kPad;
+        for (int i = 0; i < int(cell); ++i)
+            left += widths[size_t(i)] + kSpacing;
+        const double width = widths[size_t(cell)];
+        if (cell == orderCell) {
+            const int w = std::min(int(width), QFontMetrics(linkFont()).horizontalAdvance(x.order) + 1);
+            const int h = QFontMetrics(linkFont()).height();
+            return QRect(int(left), box.top() + (box.height() - h) / 2, w, h);
+        }
+        if (p.slipPhotoId.isEmpty())
+            return {};
+        return QRect(int(left), box.top() + (box.height() - kThumbHeight) / 2, kThumbWidth, kThumbHeight);
+    }
+    const QRect card = box.adjusted(0, 0, 0, -kCardGap);
+    if (cell == orderCell) {
+        const int h = QFontMetrics(cardLinkFont()).height();
+        const int w = QFontMetrics(cardLinkFont()).horizontalAdvance(x.order) + 1;
+        return QRect(card.left() + kPad, card.top() + kPad, std::min(w, card.width() - 2 * kPad), h);
+    }
+    if (p.slipPhotoId.isEmpty())
+        return {};
+    return QRect(card.right() + 1 - kPad - kThumbWidth, card.top() + (card.height() - kThumbHeight) / 2, kThumbWidth,
+                 kThumbHeight);
+}
+
+QRect DoorPaymentRows::cellRect(int payment, Cell cell) const {
+    const QRect box = rowRect(payment + (_params.table ? 1 : 0));
+    return box.isEmpty() ? QRect() : _cellBox(payment, cell, box);
+}
+
+void DoorPaymentRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const auto text = [&p](const QRectF& at, const QFont& font, const QColor& color, const QString& value,
+                           int flags) {
+        p.setFont(font);
+        p.setPen(color);
+        p.drawText(at, flags, QFontMetrics(font).elidedText(value, Qt::ElideRight, int(at.width())));
+    };
+    if (_params.table && row == 0) {
+        const std::vector<double> widths = _columns(box.width());
+        double left = box.left() + kPad;
+        for (size_t i = 0; i < widths.size(); ++i) {
+            const int align = (i == 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+            text(QRectF(left, box.top(), widths[i], box.height()), headFont(), t.neutrals.muted, _heads.at(int(i)),
+                 align);
+            left += widths[i] + kSpacing;
+        }
+        tabroPaintRule(p, box.left(), box.right() + 1, box.bottom(), t.neutrals.divider);
+        return;
+    }
+    const int payment = _payment(row);
+    const Texts& x = _texts.at(size_t(payment));
+    const DoorPayment& pay = _params.payments.at(payment);
+    const QImage thumb = !pay.slipPhotoId.isEmpty() && _params.thumbnail ? _params.thumbnail(pay.slipPhotoId) : QImage();
+    if (_params.table) {
+        if (pay.noPhoto())
+            p.fillRect(box, t.problem.background);
+        const std::vector<double> widths = _columns(box.width());
+        double left = box.left() + kPad;
+        const QString values[] = {x.order, x.time, x.method, x.amount, x.slip};
+        for (size_t i = 0; i < 5; ++i) {
+            const QRectF cell(left, box.top(), widths[i], box.height());
+            if (i == 0)
+                text(cell, linkFont(), t.info.foreground, values[i], Qt::AlignLeft | Qt::AlignVCenter);
+            else
+                text(cell, cellFont(), t.neutrals.text, values[i],
+                     (i == 3 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            left += widths[i] + kSpacing;
+        }
+        if (!pay.slipPhotoId.isEmpty())
+            paintCover(p, QRectF(_cellBox(payment, photoCell, box)), thumb, t, 6);
+        else if (!x.photo.isEmpty())
+            text(QRectF(left, box.top(), widths[5], box.height()), markFont(), t.problem.foreground, x.photo,
+                 Qt::AlignLeft | Qt::AlignVCenter);
+        tabroPaintRule(p, box.left(), box.right() + 1, box.bottom(), t.neutrals.divider);
+        if (state.hovered || state.focused)
+            TabroPressable::paintTint(p, QRectF(box), 0, t, false, state.focused);
+        return;
+    }
+    const QRect card = box.adjusted(0, 0, 0, -kCardGap);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(t.neutrals.border, 1));
+    p.setBrush(t.neutrals.surface);
+    p.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    p.restore();
+    const int photoWidth = !pay.slipPhotoId.isEmpty() ? kThumbWidth
+                           : x.photo.isEmpty()        ? 0
+                                                      : QFontMetrics(markFont()).horizontalAdvance(x.photo) + 1;
+    const int textWidth = std::max(40, card.width() - 2 * kPad - (photoWidth ? photoWidth + 12 : 0));
+    const QRect order = _cellBox(payment, orderCell, box);
+    text(QRectF(order), cardLinkFont(), t.info.foreground, x.order, Qt::AlignLeft | Qt::AlignVCenter);
+    QStringList line{x.time, x.method, x.amount};
+    line.removeAll(QString());
+    if (!x.slip.isEmpty())
+        line << x.slip;
+    const QString joined = line.join(u" · "_s);
+    p.setFont(lineFont());
+    p.setPen(t.neutrals.muted);
+    p.drawText(QRect(card.left() + kPad, order.bottom() + 1 + 4, textWidth,
+                     tabroWrappedHeight(lineFont(), textWidth, joined)),
+               Qt::TextWordWrap | Qt::AlignLeft, joined);
+    if (!pay.slipPhotoId.isEmpty())
+        paintCover(p, QRectF(_cellBox(payment, photoCell, box)), thumb, t, 6);
+    else if (!x.photo.isEmpty())
+        text(QRectF(card.right() + 1 - kPad - photoWidth, card.top(), photoWidth, card.height()), markFont(),
+             t.problem.foreground, x.photo, Qt::AlignRight | Qt::AlignVCenter);
+    if (state.focused)
+        TabroPressable::paintTint(p, QRectF(card), 12, t, false, true);
+}
+
+QString DoorPaymentRows::spokenRow(int row) const {
+    if (_params.table && row == 0)
+        return tabroSpokenRow(_heads);
+    const Texts& x = _texts.at(size_t(_payment(row)));
+    return tabroSpokenRow({x.order, x.time, x.method, x.amount, x.slip, x.photo});
+}
+
+int DoorPaymentRows::cellUnder(int row, const QPoint& at) const {
+    if (_params.table && row == 0)
+        return -1;
+    const QRect box = rowRect(row);
+    const int payment = _payment(row);
+    if (_cellBox(payment, orderCell, box).contains(at))
+        return orderCell;
+    if (_cellBox(payment, photoCell, box).contains(at))
+        return photoCell;
+    return -1;
+}
+
+bool DoorPaymentRows::pressable(int row, int cell) const {
+    if (_params.table && row == 0)
+        return false;
+    const DoorPayment& payment = _params.payments.at(_payment(row));
+    // The row itself opens the order, so the keys reach it too; rows are never selected.
+    if (cell == photoCell)
+        return !payment.slipPhotoId.isEmpty() && bool(_params.onPhoto);
+    return !payment.orderId.isEmpty() && bool(_params.onOrder);
+}
+
+void DoorPaymentRows::pressRow(int row, int cell) {
+    const DoorPayment payment = _params.payments.at(_payment(row));
+    if (cell == photoCell) {
+        if (_params.onPhoto)
+            _params.onPhoto(payment);
+        return;
+    }
+    if (_params.onOrder)
+        _params.onOrder(payment);
+}
+
+// ---- the page ----------------------------------------------------------------------------
+
+CourierReconciliation::CourierReconciliation(BusinessController& controller, QString courierUserId, QWidget* parent)
+    : AppScreen(controller, parent), _courierUserId(std::move(courierUserId)) {
+    setObjectName(u"courierReconciliation"_s);
+    _box = new QVBoxLayout(this);
+    _box->setContentsMargins(0, 0, 0, 0);
+    _show();
+    spawn(_load(), u"courier reconciliation"_s);
+}
+
+QCoro::Task<void> CourierReconciliation::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _failed = false;
+        if (!_answer)
+            _show();
+        BusinessController* c = &controller();
+        try {
+            auto paymentsCall = [](BusinessController* c, QString id) -> QCoro::Task<DoorPayments> {
+                auto answerCall = OrdersApi(*c).doorPayments(id);
+                const QJsonObject answer = co_await std::move(answerCall);
+                // Read whole here: a malformed sum fails the load, never a paint.
+                co_return DoorPayments::fromJson(answer);
+            }(c, _courierUserId);
+            DoorPayments answer = co_await ticket.step(paymentsCall);
+            _answer = std::move(answer);
+            _show();
+            _loadThumbnails();
+            Q_EMIT loaded();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _failed = true;
+            showError(this, std::current_exception());
+            _show();
+            Q_EMIT loaded();
+        }
+    });
+}
+
+void CourierReconciliation::_loadThumbnails() {
+    QStringList ids;
+    for (const DoorPayment& payment : _answer->items)
+        if (!payment.slipPhotoId.isEmpty() && !ids.contains(payment.slipPhotoId) &&
+            !_thumbnails.contains(payment.slipPhotoId))
+            ids << payment.slipPhotoId;
+    for (const QString& id : ids) {
+        calls().run(u"thumbnail-"_s + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            try {
+                auto thumbnailCall = OrdersApi(*c).paymentPhoto(id, 400);
+                const QByteArray bytes = co_await ticket.step(thumbnailCall);
+                // Unreadable bytes are no photo: the box stays empty.
+                _thumbnails.insert(id, slipPhotoImage(bytes));
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                _thumbnails.insert(id, QImage());
+            }
+            if (_rows)
+                _rows->thumbnailArrived();
+        });
+    }
+}
+
+bool CourierReconciliation::_wide() const {
+    return width() - 2 * kPadding >= kTableWidth;
+}
+
+void CourierReconciliation::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_rows && _rows->table() != _wide())
+        _fillRows();
+}
+
+void CourierReconciliation::retranslate() {
+    _show();
+}
+
+void CourierReconciliation::restyle() {
+    _show();
+    AppScreen::restyle();
+}
+
+void CourierReconciliation::setFilter(_Filter filter) {
+    _filter = filter;
+    if (!_answer)
+        return;
+    if (_segments) {
+        TabroSegmented::Params params = _segments->params();
+        params.selected = int(filter);
+        _segments->setParams(params);
+    }
+    _fillRows();
+}
+
+QList<DoorPayment> CourierReconciliation::shown() const {
+    QList<DoorPayment> out;
+    if (!_answer)
+        return out;
+    for (const DoorPayment& payment : _answer->items) {
+        const bool kept = _filter == _Filter::all       ? true
+                          : _filter == _Filter::kaspi ? payment.method == u"KASPI"
+                                                      : payment.noPhoto();
+        if (kept)
+            out.append(payment);
+    }
+    return out;
+}
+
+void CourierReconciliation::_show() {
+    if (_shown) {
+        _shown->hide();
+        _shown->deleteLater();
+        _shown = nullptr;
+        _content = nullptr;
+        _tiles = nullptr;
+        _heading = nullptr;
+        _segments = nullptr;
+        _empty = nullptr;
+        _rows = nullptr;
+    }
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    if (!_answer && !_failed) {
+        auto* spinner = new TabroSpinner(36, this);
+        spinner->setObjectName(u"reconciliationLoading"_s);
+        _shown = spinner;
+        _box->addWidget(spinner, 1, Qt::AlignCenter);
+        return;
+    }
+    if (!_answer) {
+        _shown = new TabroLoadError({.message = d.reconciliation(),
+                                     .onRetry = [this] { spawn(_load(), u"courier reconciliation"_s); },
+                                     .retryKey = u"reconciliationRetry"_s},
+                                    this);
+        _shown->setObjectName(u"reconciliationError"_s);
+        _box->addWidget(_shown);
+        return;
+    }
+    _shown = _page();
+    _box->addWidget(_shown);
+}
+
+QWidget* CourierReconciliation::_page() {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"reconciliationScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    _content = new QWidget;
+    _content->setObjectName(u"reconciliationPage"_s);
+    auto* column = new QVBoxLayout(_content);
+    column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    column->setSpacing(12);
+
+    _tiles = new QWidget(_content);
+    _tiles->setObjectName(u"doorTotals"_s);
+    auto* wrap = new WrapLayout(_tiles, 12);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    for (const QString& key : {u"cash"_s, u"kaspi"_s, u"noPhoto"_s, u"card"_s})
+        wrap->addWidget(new _Total(key, _tiles));
+    column->addWidget(_tiles);
+    _fillTotals();
+
+    _heading = tabroPlainLabel(d.doorPaymentsDay(), 16, QFont::DemiBold, t.neutrals.text, u"doorPaymentsDay"_s);
+    column->addWidget(_heading);
+    _segments = new TabroSegmented({.segments = {{.value = int(_Filter::all), .label = d.filterAll(), .key = u"filter-all"_s},
+                                                 {.value = int(_Filter::kaspi), .label = d.filterKaspi(), .key = u"filter-kaspi"_s},
+                                                 {.value = int(_Filter::noPhoto), .label = d.filterNoPhoto(),
+                                                  .key = u"filter-noPhoto"_s}},
+                                    .selected = int(_filter),
+                                    .onChanged = [this](const QVariant& value) {
+                                        // Applied once the tap is over: the segments are given new params.
+                                        const auto chosen = _Filter(value.toInt());
+                                        QMetaObject::invokeMethod(this, [this, chosen] { setFilter(chosen); },
+                                                                  Qt::QueuedConnection);
+                                    }},
+                                   _content);
+    _segments->setObjectName(u"doorFilter"_s);
+    column->addWidget(_segments, 0, Qt::AlignLeft);
+    _empty = tabroPlainLabel(QString(), 14, QFont::Normal, t.neutrals.muted, u"doorPaymentsEmpty"_s);
+    column->addWidget(_empty);
+    _rows = new DoorPaymentRows({}, _content);
+    column->addWidget(_rows);
+    column->addStretch(1);
+    _fillRows();
+    scroll->setWidget(_content);
+    return scroll;
+}
+
+void CourierReconciliation::_fillTotals() {
+    if (!_tiles || !_answer)
+        return;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const auto tile = [this](const QString& key) {
+        return static_cast<_Total*>(_tiles->findChild<TabroPressable*>(u"total-"_s + key));
+    };
+    const DoorTotal cash = _answer->total(u"CASH"_s);
+    const DoorTotal kaspi = _answer->total(u"KASPI"_s);
+    const DoorTotal card = _answer->card();
+    tile(u"cash"_s)->set(d.doorCash(), money(cash.amount), d.paymentsCount(int(cash.count)), false, {});
+    tile(u"kaspi"_s)->set(d.doorKaspi(), money(kaspi.amount), d.paymentsCount(int(kaspi.count)), false, {});
+    const qint64 missing = kaspi.withoutPhoto;
+    tile(u"noPhoto"_s)->set(d.doorKaspiNoPhoto(), QString::number(missing), std::nullopt, missing > 0,
+                            missing >= 1 ? std::function<void()>([this] { setFilter(_Filter::noPhoto); })
+                                         : std::function<void()>());
+    tile(u"card"_s)->set(d.doorCard(), money(card.amount), d.paymentsCount(int(card.count)), false, {});
+}
+
+void CourierReconciliation::_fillRows() {
+    if (!_rows || !_answer)
+        return;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const QList<DoorPayment> payments = shown();
+    if (payments.isEmpty()) {
+        _empty->setText(_answer->items.isEmpty() ? d.noDoorPayments() : d.noneMatch());
+        _empty->show();
+        _rows->hide();
+    } else {
+        _empty->hide();
+        _rows->show();
+    }
+    _rows->setParams({.payments = payments,
+                      .table = _wide(),
+                      .onOrder = [this](const DoorPayment& payment) { _order(payment); },
+                      .onPhoto = [this](const DoorPayment& payment) { _photo(payment); },
+                      .thumbnail = [this](const QString& id) { return _thumbnails.value(id); },
+                      .zone = controller().currentBranch() ? controller().currentBranch()->timezone : std::nullopt});
+}
+
+void CourierReconciliation::_order(const DoorPayment& payment) {
+    spawn(openOrderCard(this, controller(), payment.orderId), u"order card"_s);
+}
+
+void CourierReconciliation::_photo(const DoorPayment& payment) {
+    openSlipPhoto(this, controller(), payment.slipPhotoId);
+}
+
+// ---- the order card's line ---------------------------------------------------------------
+
+_DoorPayment::_DoorPayment(BusinessController& controller, QJsonObject payment, QString collectedAt,
+                           QString orderNumber, QWidget* parent)
+    : AppScreen(controller, parent), _payment(std::move(payment)), _collectedAt(std::move(collectedAt)),
+      _orderNumber(std::move(orderNumber)) {
+    setObjectName(u"doorPayment-"_s + keyText(_payment.value(u"id")));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    const TabroTheme& t = theme();
+    _by = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"doorPaymentBy"_s);
+    column->addWidget(_by);
+    const QString ref = _payment.value(u"externalRef").toString();
+    if (!ref.isEmpty()) {
+        _slip = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.text, u"doorPaymentSlip"_s);
+        column->addWidget(_slip);
+    }
+    const QString photoId = keyText(_payment.value(u"slipPhotoId"));
+    if (photoId.isEmpty()) {
+        if (_payment.value(u"method").toString() == u"KASPI") {
+            _noPhoto = tabroPlainLabel(QString(), 13, QFont::DemiBold, t.problem.foreground, u"doorPaymentNoPhoto"_s);
+            column->addWidget(_noPhoto);
+        }
+    } else {
+        auto* row = new QWidget(this);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(12);
+        line->addWidget(new SlipPhotoThumb(controller, photoId, 48, 64, row));
+        _photoCaption = tabroPlainLabel(QString(), 13, QFont::DemiBold, t.neutrals.text, u"doorPaymentPhoto"_s);
+        line->addWidget(_photoCaption);
+        BusinessController* c = &controller;
+        _open = new TabroButton({.action = [this, c, photoId] { openSlipPhoto(this, *c, photoId); },
+                                 .kind = TabroButtonKind::secondary,
+                                 .compact = true,
+                                 .key = u"doorPaymentOpen"_s},
+                                row);
+        _download = new TabroButton({.action =
+                                         [this, c, photoId] {
+                                             downloadSlipPhoto(this, *c, photoId,
+                                                               u"kaspi-order-"_s + _orderNumber + u".jpg"_s);
+                                         },
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = u"doorPaymentDownload"_s},
+                                    row);
+        line->addWidget(_open);
+        line->addWidget(_download);
+        line->addStretch(1);
+        column->addWidget(row);
+    }
+    retranslate();
+}
+
+void _DoorPayment::retranslate() {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    _by->setText(d.atDoorBy(_payment.value(u"collectedByName").toString(), _collectedAt));
+    if (_slip)
+        _slip->setText(d.slipNumber(_payment.value(u"externalRef").toString()));
+    if (_noPhoto)
+        _noPhoto->setText(d.noSlipPhoto());
+    if (_photoCaption)
+        _photoCaption->setText(d.slipPhoto());
+    if (_open)
+        _open->setLabel(d.openPhoto());
+    if (_download)
+        _download->setLabel(d.downloadPhoto());
+}
+
+void _DoorPayment::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_by, 13, QFont::Normal, t.neutrals.muted);
+    if (_slip)
+        tabroStyleLabel(_slip, 13, QFont::Normal, t.neutrals.text);
+    if (_noPhoto)
+        tabroStyleLabel(_noPhoto, 13, QFont::DemiBold, t.problem.foreground);
+    if (_photoCaption)
+        tabroStyleLabel(_photoCaption, 13, QFont::DemiBold, t.neutrals.text);
+    AppScreen::restyle();
+}

@@ -1,0 +1,244 @@
+#pragma once
+// One courier's door payments of the day: four totals (cash, Kaspi QR, Kaspi without a slip
+// photo, card), a filter, and the payments with their slips and photos, as a table from 640 px
+// and as cards below. It loads once when it opens; a failure shows in place of the page with a
+// retry. The answer's sums are read when it arrives, so a malformed one fails the load rather
+// than a paint. Also the door-payment line of the order card and, until the payments' own slip
+// photo pieces land, the least of them: a thumbnail, the large photo and its download.
+
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QImage>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class BusinessController;
+class QLabel;
+class QVBoxLayout;
+class TabroSegmented;
+
+// ---- the answer --------------------------------------------------------------------------
+
+struct DoorPayment {
+    QString paymentId;
+    QString orderId;
+    QString orderNumber;
+    // "CASH", "KASPI", "CARD", "HALYK" or another code.
+    QString method;
+    QString amount;
+    // The server's text; none when absent.
+    std::optional<QString> at;
+    // Tiyn of the change given (cash); 0 when none.
+    qint64 change = 0;
+    QString changeText;
+    QString externalRef;
+    // Empty: no slip photo.
+    QString slipPhotoId;
+
+    // Kaspi without a slip photo; other methods never miss one.
+    bool noPhoto() const { return method == u"KASPI" && slipPhotoId.isEmpty(); }
+};
+
+struct DoorTotal {
+    qint64 amount = 0; // tiyn
+    qint64 count = 0;
+    qint64 withoutPhoto = 0;
+};
+
+// The door-payments answer read strictly: a sum that is no money text or a count that is no
+// whole number throws, naming where.
+struct DoorPayments {
+    QList<DoorPayment> items;
+    // By method; a later total of a method replaces an earlier one.
+    QHash<QString, DoorTotal> totals;
+
+    static DoorPayments fromJson(const QJsonObject& answer);
+    // A missing method counts as nothing.
+    DoorTotal total(const QString& method) const { return totals.value(method); }
+    // HALYK and CARD added in tiyn.
+    DoorTotal card() const;
+};
+
+// The method as the door payments caption it: HALYK is a card payment.
+QString doorPaymentMethod(const QString& code);
+
+// ---- slip photos -------------------------------------------------------------------------
+
+// The picture in photo bytes, through QImageReader with a size cap; null when unreadable.
+QImage slipPhotoImage(const QByteArray& bytes);
+
+// A payment slip's thumbnail at 400 px, drawn to cover its box; a tap opens the large photo.
+// An unreadable picture draws nothing.
+class SlipPhotoThumb : public AppScreen {
+    Q_OBJECT
+public:
+    SlipPhotoThumb(BusinessController& controller, QString slipPhotoId, int width, int height,
+                   QWidget* parent = nullptr);
+    const QImage& image() const { return _image; }
+    bool loaded() const { return _loaded; }
+
+Q_SIGNALS:
+    void thumbnailLoaded();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QString _id;
+    QImage _image;
+    bool _loaded = false;
+};
+
+// The photo at 1600 px in a dialog (read under guard).
+void openSlipPhoto(QWidget* context, BusinessController& controller, const QString& slipPhotoId);
+// The photo at 1600 px saved through the file-dialog seam under the file name.
+void downloadSlipPhoto(QWidget* context, BusinessController& controller, const QString& slipPhotoId,
+                       const QString& fileName);
+
+// ---- the rows ----------------------------------------------------------------------------
+
+// The payments painted, as a table with a head row (wide) or as cards (narrow). The page gives
+// the thumbnails it read; the order and the photo of a row are pressed on their own.
+class DoorPaymentRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Params {
+        QList<DoorPayment> payments;
+        bool table = true;
+        std::function<void(const DoorPayment&)> onOrder;
+        std::function<void(const DoorPayment&)> onPhoto;
+        // The thumbnail of a slip photo read so far; null while none.
+        std::function<QImage(const QString& slipPhotoId)> thumbnail;
+        // The branch's zone the times are shown in.
+        std::optional<QString> zone;
+    };
+    enum Cell { orderCell = 0, photoCell = 5 };
+
+    explicit DoorPaymentRows(Params params, QWidget* parent = nullptr);
+    void setParams(Params params);
+    const Params& params() const { return _params; }
+    bool table() const { return _params.table; }
+    // The payment's row (the head row counts in a table); -1: none.
+    int rowOf(const QString& paymentId) const;
+    // The texts of a payment's row in column order: order, time, method, amount, slip, photo.
+    QStringList cells(int payment) const;
+    bool highlighted(int payment) const;
+    // Where a payment's cell stands in this widget (order and photo cells only).
+    QRect cellRect(int payment, Cell cell) const;
+    // A thumbnail arrived: its rows repaint.
+    void thumbnailArrived();
+
+protected:
+    int rowCount() const override;
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool headingRow(int row) const override { return _params.table && row == 0; }
+    int cellUnder(int row, const QPoint& at) const override;
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+    void retranslate() override;
+
+private:
+    struct Texts {
+        QString order, time, method, amount, slip, photo;
+    };
+    int _payment(int row) const { return _params.table ? row - 1 : row; }
+    QRect _cellBox(int payment, Cell cell, const QRect& box) const;
+    std::vector<double> _columns(int width) const;
+    void _makeTexts();
+    Params _params;
+    std::vector<Texts> _texts;
+    QStringList _heads;
+};
+
+// ---- the page ----------------------------------------------------------------------------
+
+class CourierReconciliation : public AppScreen {
+    Q_OBJECT
+public:
+    enum class _Filter { all, kaspi, noPhoto };
+
+    CourierReconciliation(BusinessController& controller, QString courierUserId, QWidget* parent = nullptr);
+
+    const std::optional<DoorPayments>& answer() const { return _answer; }
+    bool failed() const { return _failed; }
+    _Filter filter() const { return _filter; }
+    void setFilter(_Filter filter);
+    // The payments the filter keeps, in server order.
+    QList<DoorPayment> shown() const;
+    DoorPaymentRows* rows() const { return _rows; }
+
+    QCoro::Task<void> _load();
+
+Q_SIGNALS:
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _show();
+    QWidget* _page();
+    void _fillTotals();
+    void _fillRows();
+    void _order(const DoorPayment& payment);
+    void _photo(const DoorPayment& payment);
+    void _loadThumbnails();
+    bool _wide() const;
+
+    QString _courierUserId;
+    std::optional<DoorPayments> _answer;
+    bool _failed = false;
+    _Filter _filter = _Filter::all;
+    QHash<QString, QImage> _thumbnails;
+    QVBoxLayout* _box = nullptr;
+    QWidget* _shown = nullptr;
+    QWidget* _content = nullptr;
+    QWidget* _tiles = nullptr;
+    QLabel* _heading = nullptr;
+    TabroSegmented* _segments = nullptr;
+    QLabel* _empty = nullptr;
+    DoorPaymentRows* _rows = nullptr;
+};
+
+// ---- the order card's line ---------------------------------------------------------------
+
+// Under a payment a courier took at the door: who and when, the slip number, and the slip
+// photo to open or download ("kaspi-order-" and the order number ".jpg").
+class _DoorPayment : public AppScreen {
+    Q_OBJECT
+public:
+    _DoorPayment(BusinessController& controller, QJsonObject payment, QString collectedAt, QString orderNumber,
+                 QWidget* parent = nullptr);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    QJsonObject _payment;
+    QString _collectedAt;
+    QString _orderNumber;
+    QLabel* _by = nullptr;
+    QLabel* _slip = nullptr;
+    QLabel* _noPhoto = nullptr;
+    QLabel* _photoCaption = nullptr;
+    class TabroButton* _open = nullptr;
+    class TabroButton* _download = nullptr;
+};

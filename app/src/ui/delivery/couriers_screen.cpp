@@ -1,0 +1,557 @@
+#include "ui/delivery/couriers_screen.h"
+
+#include "api/api_exception.h"
+#include "format/display_forms.h"
+#include "format/tabro_format.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/couriers_api.h"
+#include "state/journal_api.h"
+#include "ui/common/area_registry.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/branch_clock.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/delivery/courier_reconciliation.h"
+#include "ui/journal/journal_common.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QVariantMap>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kSettlementType = u"courier_cash_settlement"_s;
+const QString kReconciliationKind = u"COURIER_RECONCILIATION"_s;
+
+QCoro::Task<void> nothing() {
+    co_return;
+}
+
+struct Lists {
+    QList<Courier> couriers;
+    QList<CourierSettlement> settlements;
+};
+
+// One after the other, as the page shows them: both or neither.
+QCoro::Task<Lists> readLists(BusinessController* c) {
+    auto couriersCall = CouriersApi(*c).couriers();
+    QList<Courier> couriers = co_await std::move(couriersCall);
+    auto settlementsCall = CouriersApi(*c).pendingSettlements();
+    QList<CourierSettlement> settlements = co_await std::move(settlementsCall);
+    co_return Lists{.couriers = std::move(couriers), .settlements = std::move(settlements)};
+}
+
+// HH:MM of the moment in the current branch's zone.
+QString branchHhmm(const BusinessController& c, const QDateTime& moment) {
+    return TabroFormat::time(BranchClock(c.currentBranch() ? c.currentBranch()->timezone : std::nullopt).of(moment));
+}
+
+QIcon statusDot(const QColor& color) {
+    // The tile draws its icon at 24: the 14 px dot in the middle of it.
+    QPixmap pixmap(48, 48);
+    pixmap.setDevicePixelRatio(2);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(5, 5, 14, 14));
+    return QIcon(pixmap);
+}
+
+QLineEdit* field(QWidget* parent, const QString& key, const QString& text = {}) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(key);
+    edit->setText(text);
+    edit->setMaxLength(200);
+    return edit;
+}
+
+QWidget* footer(const QString& cancel, const QString& yes, const QString& yesKey, TabroRoute* route,
+                std::function<QVariant()> answer) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(new TabroButton({.label = cancel,
+                                    .action = [route] { route->dismiss(); },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = yesKey + u"Cancel"_s}));
+    row->addWidget(new TabroButton(
+        {.label = yes, .action = [route, answer] { route->pop(answer()); }, .compact = true, .key = yesKey}));
+    return box;
+}
+
+// The vehicle drop-down's value: the select shows what its owner holds, so a pick is kept here
+// and shown once the pick is over. Lives as long as the select.
+struct VehicleChoice : QObject {
+    VehicleChoice(TabroSelect* select, std::vector<std::pair<QVariant, QString>> options, QString value)
+        : QObject(select), select(select), options(std::move(options)), value(std::move(value)) {
+        show();
+    }
+    void show() {
+        select->setParams({.value = value, .options = options, .onChanged = [this](const QVariant& picked) {
+                               value = picked.toString();
+                               QMetaObject::invokeMethod(this, [this] { show(); }, Qt::QueuedConnection);
+                           }});
+    }
+    TabroSelect* select;
+    std::vector<std::pair<QVariant, QString>> options;
+    QString value;
+};
+
+// The vehicle dialog: the chosen type and the plate as typed; none when cancelled.
+QCoro::Task<std::optional<QVariantMap>> askVehicle(QWidget* context, QString title, QString type, QString plate) {
+    const DeliveryTexts& d = Strings::of(context).delivery();
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QString& code : d.vehicleCodes())
+        options.emplace_back(code, d.vehicle(code));
+    const QString plateLabel = d.plate();
+    const QString cancel = TabroStrings::of(context).cancel();
+    const QString save = TabroStrings::of(context).save();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [=](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(12);
+            auto* select = new TabroSelect({}, content);
+            select->setObjectName(u"vehicleType"_s);
+            auto* choice = new VehicleChoice(select, options, type);
+            column->addWidget(select);
+            QLineEdit* plateField = field(content, u"vehiclePlate"_s, plate);
+            column->addWidget(new LabeledField(plateLabel, plateField, content));
+            return new TabroDialogFrame(
+                {.title = title,
+                 .content = content,
+                 .footer = footer(cancel, save, u"vehicleSave"_s, r, [choice, plateField] {
+                     return QVariant(QVariantMap{{u"type"_s, choice->value}, {u"plate"_s, plateField->text()}});
+                 })});
+        },
+        480);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer || !answer->isValid())
+        co_return std::nullopt;
+    co_return answer->toMap();
+}
+
+// The cash dialog: the amount and the reference as typed; none when cancelled.
+QCoro::Task<std::optional<QVariantMap>> askCash(QWidget* context, QString title, std::optional<QString> onHand) {
+    const DeliveryTexts& d = Strings::of(context).delivery();
+    const QString amountLabel = d.cashAmountLabel();
+    const QString referenceLabel = d.referenceLabel();
+    const std::optional<QString> hint = onHand ? std::optional(d.onHand(tenge(*onHand))) : std::nullopt;
+    const QString prefill = onHand ? courierCashPrefill(*onHand) : QString();
+    const QString cancel = TabroStrings::of(context).cancel();
+    const QString accept = d.acceptCashButton();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [=](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            content->setObjectName(u"cashDialog"_s);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(12);
+            QLineEdit* amount = field(content, u"cashAmount"_s, prefill);
+            amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            // The hint stands under the field, close to it.
+            auto* amountBox = new QWidget(content);
+            auto* amountColumn = new QVBoxLayout(amountBox);
+            amountColumn->setContentsMargins(0, 0, 0, 0);
+            amountColumn->setSpacing(4);
+            amountColumn->addWidget(new LabeledField(amountLabel, amount, amountBox));
+            if (hint)
+                amountColumn->addWidget(
+                    tabroPlainLabel(*hint, 12, QFont::Normal, TabroTheme::of().neutrals.muted, u"cashOnHand"_s));
+            column->addWidget(amountBox);
+            QLineEdit* reference = field(content, u"cashReference"_s);
+            column->addWidget(new LabeledField(referenceLabel, reference, content));
+            QTimer::singleShot(0, amount, [amount] { amount->setFocus(); });
+            return new TabroDialogFrame(
+                {.title = title,
+                 .content = content,
+                 .footer = footer(cancel, accept, u"cashAccept"_s, r, [amount, reference] {
+                     return QVariant(QVariantMap{{u"amount"_s, amount->text()}, {u"reference"_s, reference->text()}});
+                 })});
+        },
+        480);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer || !answer->isValid())
+        co_return std::nullopt;
+    co_return answer->toMap();
+}
+
+} // namespace
+
+// ---- the page ----------------------------------------------------------------------------
+
+CouriersScreen::CouriersScreen(BusinessController& controller, std::chrono::milliseconds period, QWidget* parent)
+    : AppScreen(controller, parent), _period(period) {
+    setObjectName(u"couriersScreen"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(), Strings::of(this).delivery().refresh(),
+                                         [this] { spawn(_load(), u"couriers"_s); });
+    refresh->setObjectName(u"couriersRefresh"_s);
+    root->addWidget(new PageTitle(refresh));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"couriersScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setContentsMargins(pagePadding(this));
+    _column->setSpacing(4);
+    _pageLoading = new PageLoading(this, nullptr, body);
+    _pageLoading->setObjectName(u"couriersLoading"_s);
+    _column->addWidget(_pageLoading);
+    _column->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    // The desktop's pull to refresh: the refresh key anywhere on the page.
+    auto* again = new QShortcut(QKeySequence::Refresh, this);
+    again->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(again, &QShortcut::activated, this, [this] { spawn(_load(), u"couriers"_s); });
+
+    _pollTimer = new QTimer(this);
+    _pollTimer->setInterval(_period);
+    connect(_pollTimer, &QTimer::timeout, this, [this] { spawn(_load(true), u"couriers poll"_s); });
+    spawn(_load(), u"couriers"_s);
+    _pollTimer->start();
+    retranslate();
+}
+
+QCoro::Task<void> CouriersScreen::_load(bool quiet) {
+    // A poll leaves a running load alone, unless that load waits on the page's first failure:
+    // then a poll that succeeds brings the lists.
+    const bool waitsOnFailure = _pageLoading && _pageLoading->error();
+    if (quiet && calls().busy(kLoad) && !waitsOnFailure)
+        return nothing();
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto listsCall = loadGuarded(this, [c] { return readLists(c); }, quiet);
+        std::optional<Lists> lists = co_await ticket.step(listsCall);
+        if (!lists)
+            co_return;
+        _couriers = std::move(lists->couriers);
+        _settlements = std::move(lists->settlements);
+        if (_pageLoading) {
+            tabroDropLater(_pageLoading);
+            _pageLoading = nullptr;
+        }
+        _rebuild();
+        Q_EMIT listsChanged();
+    });
+}
+
+QCoro::Task<void> CouriersScreen::_after(QString key, std::function<QCoro::Task<void>()> action, bool withRefresh) {
+    return calls().runAwaited(key, [this, action, withRefresh](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        PageRefresh refresh;
+        if (withRefresh)
+            refresh = [this] { return _load(false); };
+        auto actionCall = guard(this, action, refresh);
+        co_await ticket.step(actionCall);
+        // Also after a failure: the page shows what the server holds now.
+        auto loadCall = _load(false);
+        co_await ticket.step(loadCall);
+    });
+}
+
+QCoro::Task<void> CouriersScreen::_status(Courier courier) {
+    return calls().runAwaited(u"status-"_s + courier.userId, [this, courier](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        if (courier.status == u"UNAVAILABLE") {
+            auto backCall = _after(u"statusSet-"_s + courier.userId, [c, id = courier.userId] {
+                return CouriersApi(*c).setCourierStatus(id, true);
+            });
+            co_await ticket.step(backCall);
+            co_return;
+        }
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        auto reasonCall = askReason(this, {.title = d.unavailableTitle(courier.name), .hint = d.reasonHint()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        auto offCall = _after(u"statusSet-"_s + courier.userId, [c, id = courier.userId, why = *reason] {
+            return CouriersApi(*c).setCourierStatus(id, false, why);
+        });
+        co_await ticket.step(offCall);
+    });
+}
+
+QCoro::Task<void> CouriersScreen::_vehicle(Courier courier) {
+    return calls().runAwaited(u"vehicle-"_s + courier.userId, [this, courier](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        auto askCall = askVehicle(this, d.vehicleTitle(courier.name), courier.vehicleType.value_or(u"CAR"_s),
+                                  courier.vehiclePlate.value_or(QString()));
+        const std::optional<QVariantMap> answer = co_await ticket.step(askCall);
+        if (!answer)
+            co_return;
+        const QString type = answer->value(u"type"_s).toString();
+        const QString plate = answer->value(u"plate"_s).toString().trimmed();
+        BusinessController* c = &controller();
+        auto saveCall = _after(u"vehicleSet-"_s + courier.userId,
+                               [c, id = courier.userId, type, plate = plate.isEmpty() ? std::nullopt : std::optional(plate)] {
+                                   return CouriersApi(*c).setVehicle(id, type, plate);
+                               });
+        co_await ticket.step(saveCall);
+    });
+}
+
+QCoro::Task<void> CouriersScreen::_acceptCash(Courier courier) {
+    return calls().runAwaited(u"cash-"_s + courier.userId, [this, courier](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        auto askCall = askCash(this, d.acceptCashTitle(courier.name), courier.cashOnHand);
+        const std::optional<QVariantMap> answer = co_await ticket.step(askCall);
+        if (!answer)
+            co_return;
+        // Only a plain decimal above zero, sent as typed: no exponent, no third decimal, no blank inside.
+        const std::optional<QString> amount = courierCashAmount(answer->value(u"amount"_s).toString());
+        if (!amount) {
+            showError(this, std::make_exception_ptr(UserTextException(d.amountPositive())));
+            co_return;
+        }
+        const QString typed = answer->value(u"reference"_s).toString().trimmed();
+        const std::optional<QString> reference = typed.isEmpty() ? std::nullopt : std::optional(typed);
+        BusinessController* c = &controller();
+        auto acceptCall = _after(
+            u"cashSet-"_s + courier.userId,
+            [c, id = courier.userId, amount = *amount, reference] {
+                return CouriersApi(*c).acceptCourierCash(id, amount, reference);
+            },
+            true);
+        co_await ticket.step(acceptCall);
+    });
+}
+
+QCoro::Task<void> CouriersScreen::_confirm(CourierSettlement settlement) {
+    BusinessController* c = &controller();
+    return _after(u"settle-"_s + settlement.id,
+                  [c, id = settlement.id] { return CouriersApi(*c).confirmSettlement(id); });
+}
+
+QCoro::Task<void> CouriersScreen::_reject(CourierSettlement settlement) {
+    return calls().runAwaited(u"reject-"_s + settlement.id, [this, settlement](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        auto reasonCall = askReason(
+            this, {.title = d.rejectSettlement(d.settlementMethod(settlement.method), tenge(settlement.amount),
+                                               settlement.courierName),
+                   .hint = d.reasonHint()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        auto rejectCall = _after(u"settle-"_s + settlement.id, [c, id = settlement.id, why = *reason] {
+            return CouriersApi(*c).rejectSettlement(id, why);
+        });
+        co_await ticket.step(rejectCall);
+    });
+}
+
+QColor CouriersScreen::_color(const QString& status, const TabroTheme& theme) {
+    if (status == u"AVAILABLE")
+        return theme.isDark() ? theme.palette.darkAccent : theme.palette.color;
+    if (status == u"BUSY")
+        return theme.info.foreground;
+    if (status == u"UNAVAILABLE")
+        return theme.problem.foreground;
+    return theme.neutral.foreground;
+}
+
+void CouriersScreen::retranslate() {
+    if (auto* refresh = findChild<TabroRoundButton*>(u"couriersRefresh"_s))
+        refresh->setToolTip(Strings::of(this).delivery().refresh());
+    _rebuild();
+}
+
+void CouriersScreen::restyle() {
+    _rebuild();
+    AppScreen::restyle();
+}
+
+QString CouriersScreen::_subtitle(const Courier& courier) const {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    QStringList parts{d.courierStatus(courier.status)};
+    if (courier.unavailableReason)
+        parts << *courier.unavailableReason;
+    if (courier.checkInAt)
+        parts << d.onShiftSince(branchHhmm(controller(), *courier.checkInAt));
+    if (courier.vehicleType && !courier.vehicleType->isEmpty())
+        parts << QString(d.vehicle(*courier.vehicleType) + u' ' + courier.vehiclePlate.value_or(QString())).trimmed();
+    parts << d.deliveriesInHand(int(courier.activeDeliveries));
+    if (courier.cashOnHand)
+        parts << d.cashOnHand(tengeWhole(*courier.cashOnHand));
+    return parts.join(u" · "_s);
+}
+
+QWidget* CouriersScreen::_settlementCard(const CourierSettlement& s) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    BusinessController& c = controller();
+    std::vector<QWidget*> actions;
+    if (JournalApi::readsJournalArea(c, JournalHistorySection::areaOf(kSettlementType))) {
+        auto* history = new TabroButton({.label = Strings::of(this).journal().history(),
+                                         .action = [this, id = s.id] {
+                                             showObjectHistory(this, controller(), kSettlementType, id);
+                                         },
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = u"history-"_s + s.id});
+        actions.push_back(history);
+    }
+    if (CouriersApi::canAssign(c)) {
+        actions.push_back(new TabroButton({.label = d.rejectSettlementButton(),
+                                           .action = [this, s] { spawn(_reject(s), u"reject settlement"_s); },
+                                           .kind = TabroButtonKind::secondary,
+                                           .compact = true,
+                                           .key = u"reject-"_s + s.id}));
+        actions.push_back(new TabroButton({.label = d.confirmButton(),
+                                           .action = [this, s] { spawn(_confirm(s), u"confirm settlement"_s); },
+                                           .compact = true,
+                                           .key = u"confirm-"_s + s.id}));
+    }
+    const TabroIcon icon =
+        s.method == u"CASH_TO_TILL" ? TabroIcon::named(u"point_of_sale") : TabroIcon::named(u"send_to_mobile");
+    QString subtitle = d.createdAt(branchHhmm(c, s.createdAt));
+    if (s.reference && !s.reference->isEmpty())
+        subtitle += u" · "_s + *s.reference;
+    auto* tile = new ActionTile(icon.toIcon(),
+                                s.courierName + u" · "_s + d.settlementMethod(s.method) + u" · "_s + tengeWhole(s.amount),
+                                subtitle, actions);
+    tile->setObjectName(u"settlement-"_s + s.id);
+    return tile;
+}
+
+QWidget* CouriersScreen::_courierCard(const Courier& courier) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    BusinessController* c = &controller();
+    std::vector<QWidget*> actions;
+    auto* reconcile = new TabroRoundButton(TabroIcon::named(u"fact_check").toIcon(), d.reconciliation(),
+                                           [this, c, courier] { openCourierReconciliation(this, *c, courier); });
+    reconcile->setObjectName(u"reconcile-"_s + courier.userId);
+    actions.push_back(reconcile);
+    if (CouriersApi::canAssign(*c)) {
+        auto* cash = new TabroRoundButton(TabroIcon::named(u"payments").toIcon(), d.acceptCash(),
+                                          [this, courier] { spawn(_acceptCash(courier), u"accept cash"_s); });
+        cash->setObjectName(u"acceptCash-"_s + courier.userId);
+        actions.push_back(cash);
+        auto* vehicle = new TabroRoundButton(TabroIcon::named(u"two_wheeler").toIcon(), d.vehicleLabel(),
+                                             [this, courier] { spawn(_vehicle(courier), u"vehicle"_s); });
+        vehicle->setObjectName(u"vehicle-"_s + courier.userId);
+        actions.push_back(vehicle);
+        if (courier.status != u"OFFLINE")
+            actions.push_back(new TabroButton(
+                {.label = courier.status == u"UNAVAILABLE" ? d.makeAvailable() : d.makeUnavailable(),
+                 .action = [this, courier] { spawn(_status(courier), u"courier status"_s); },
+                 .kind = TabroButtonKind::secondary,
+                 .compact = true,
+                 .key = u"status-"_s + courier.userId}));
+    }
+    auto* tile = new ActionTile(statusDot(_color(courier.status, theme())), courier.name, _subtitle(courier), actions);
+    tile->setObjectName(u"courier-"_s + courier.userId);
+    return tile;
+}
+
+void CouriersScreen::_rebuild() {
+    if (!_column || !_couriers)
+        return;
+    // The lists are made again from the values of the last load; nothing typed lives in them.
+    if (_lists)
+        dropLater(_lists);
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    _lists = new QWidget;
+    _lists->setObjectName(u"couriersLists"_s);
+    auto* column = new QVBoxLayout(_lists);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    if (!_settlements.isEmpty()) {
+        column->addWidget(
+            tabroPlainLabel(d.awaitingConfirmation(), 16, QFont::DemiBold, t.neutrals.text, u"awaitingConfirmation"_s));
+        for (const CourierSettlement& settlement : _settlements)
+            column->addWidget(_settlementCard(settlement));
+        auto* divider = new QFrame;
+        divider->setObjectName(u"settlementsDivider"_s);
+        divider->setFixedHeight(1);
+        divider->setAutoFillBackground(true);
+        QPalette palette = divider->palette();
+        palette.setColor(QPalette::Window, t.neutrals.divider);
+        divider->setPalette(palette);
+        column->addSpacing(8);
+        column->addWidget(divider);
+        column->addSpacing(8);
+    }
+    if (_couriers->isEmpty())
+        column->addWidget(tabroPlainLabel(d.noCouriers(), 14, QFont::Normal, t.neutrals.muted, u"noCouriers"_s));
+    for (const Courier& courier : *_couriers)
+        column->addWidget(_courierCard(courier));
+    _column->insertWidget(0, _lists);
+}
+
+// ---- the reconciliation's window ---------------------------------------------------------
+
+WindowSpec courierReconciliationWindow(BusinessController& controller, QString userId, QString name) {
+    BusinessController* c = &controller;
+    const QString title = name.isEmpty() ? controller.strings().delivery().reconciliation()
+                                         : controller.strings().delivery().reconciliationTitle(name);
+    return WindowSpec{
+        .kind = kReconciliationKind,
+        .ref = QJsonObject{{u"userId"_s, userId}},
+        .title = title,
+        .liveTitle = [name](const QWidget* context) -> std::optional<QString> {
+            const DeliveryTexts& d = Strings::of(context).delivery();
+            return name.isEmpty() ? d.reconciliation() : d.reconciliationTitle(name);
+        },
+        .heightShare = 0.85,
+        .page = [c, userId, name](QWidget* window) -> QWidget* {
+            auto* page = new QWidget(window);
+            page->setObjectName(u"courierReconciliationPage"_s);
+            auto* column = new QVBoxLayout(page);
+            column->setContentsMargins(0, 0, 0, 0);
+            const DeliveryTexts& d = Strings::of(window).delivery();
+            column->addWidget(new TitledBar(name.isEmpty() ? d.reconciliation() : d.reconciliationTitle(name)));
+            column->addWidget(new CourierReconciliation(*c, userId), 1);
+            return page;
+        }};
+}
+
+void openCourierReconciliation(QWidget* context, BusinessController& controller, const Courier& courier) {
+    spawn(openWindow(context, courierReconciliationWindow(controller, courier.userId, courier.name)),
+          u"courier reconciliation"_s);
+}
+
+namespace {
+
+// The section's page, keyed by the shell per branch; the reconciliation's window comes back
+// from its stored reference (a pinned one after a restart) without the courier's name.
+[[maybe_unused]] const bool couriersSection = AreaRegistry::addSection(
+    u"couriers"_s, [](BusinessController& c) -> QWidget* { return new CouriersScreen(c, 15s); });
+
+[[maybe_unused]] const bool reconciliationKind =
+    AreaRegistry::addWindowKind(kReconciliationKind, [](BusinessController& c, const QJsonObject& ref) {
+        return courierReconciliationWindow(c, ref.value(u"userId").toString(), QString());
+    });
+
+} // namespace
