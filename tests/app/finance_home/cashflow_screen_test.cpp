@@ -7,6 +7,7 @@
 #include "i18n/tabro_strings.h"
 #include "ui/finance/cashflow_screen.h"
 #include "ui/finance/stat_tile.h"
+#include "widgets/table.h"
 
 #include <QComboBox>
 
@@ -98,7 +99,7 @@ private Q_SLOTS:
         QTRY_COMPARE(lastQuery(p.x, u"/cashflow"_s), u"from=2026-03-01&to=2026-03-15&accountId=a1&groupBy=month"_s);
         QTRY_COMPARE(lastQuery(p.x, u"/financial-accounts"_s), u"restaurantId=r2"_s);
         QCOMPARE(p.screen->accountId(), std::optional<QString>(u"a1"_s));
-        clickText(p.x, u"cfLine-OPERATING-REVENUE"_s);
+        tapTableRow(p.x.find<TabroTable>(u"cfLines"_s), u"cfLine-OPERATING-REVENUE"_s);
         QTRY_VERIFY(p.window(u"cfDrill"_s));
         QCOMPARE(lastQuery(p.x, u"/cashflow/drill-down"_s),
                  u"from=2026-03-01&to=2026-03-15&accountId=a1&section=OPERATING&code=REVENUE"_s);
@@ -128,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(p.x.find<StatTile>(u"cfOutflow"_s)->valueLabel()->text(), tengeWhole(u"2000.40"_s));
         QCOMPARE(labelText(p.x, u"cfFormula"_s), u"1 000 + 5 000 − 2 000 = 3 000"_s);
 
-        clickText(p.x, u"cfPeriod-2026-03"_s);
+        tapTableRow(p.x.find<TabroTable>(u"cfPeriods"_s), u"cfPeriod-2026-03"_s);
         QTRY_VERIFY(p.window(u"cfPeriod"_s));
         QCOMPARE(labelText(p.x, u"cfPeriodNote"_s), u"Нажмите на строку, чтобы увидеть её операции"_s);
         const int drills = p.x.gets(u"/cashflow/drill-down"_s);
@@ -138,19 +139,31 @@ private Q_SLOTS:
                  u"restaurantId=r2&from=2026-03-01&to=2026-03-15&section=OPERATING&code=REVENUE&period=2026-03"_s);
     }
 
+    // A narrow page lists the lines and periods as rows; a row opens its period the same way.
+    void narrowPeriodsAreRows() {
+        FixedFinanceDay day;
+        PageFixture x({u"dds.view"_s}, [](FakeServer& s) {
+            s.on("GET", kReport, FakeResponse::json(report()));
+            s.on("GET", kAccounts, FakeResponse::json(items(kAccountList)));
+        });
+        auto* screen = x.open<CashflowScreen>(640);
+        QTRY_VERIFY(screen->report());
+        QVERIFY(listRow(x.find<TabroRowList>(u"cfLines"_s), u"cfLine-OPERATING-REVENUE"_s));
+        auto* rows = x.find<TabroRowList>(u"cfPeriods"_s);
+        QVERIFY(rows);
+        QCOMPARE(listRow(rows, u"cfPeriod-2026-03"_s)->value, tengeWhole(u"4000"_s));
+        tapListRow(rows, u"cfPeriod-2026-03"_s);
+        QTRY_VERIFY(x.find(u"cfPeriod"_s));
+        x.window->resize(1280, 800);
+        QTRY_VERIFY(x.find<TabroTable>(u"cfPeriods"_s));
+    }
+
     void reportWithoutParts() {
         Page p(Obj{{"openingBalance", "0"}});
         p.loaded();
         QCOMPARE(p.x.find(u"cfTiles"_s)->findChildren<StatTile*>(Qt::FindDirectChildrenOnly).size(), 4);
-        QVERIFY(p.x.find<QWidget>(u"cfLines"_s));
-        const auto texts = [&](const QString& key) {
-            QStringList out;
-            for (auto* label : p.x.find<QWidget>(key)->parentWidget()->findChildren<QLabel*>())
-                out << label->text();
-            return out;
-        };
-        QVERIFY(texts(u"cfLines"_s).contains(u"Движений денег не было"_s));
-        QVERIFY(texts(u"cfPeriods"_s).contains(u"Нет периодов"_s));
+        QCOMPARE(labelText(p.x, u"cfNoLines"_s), u"Движений денег не было"_s);
+        QCOMPARE(labelText(p.x, u"cfNoPeriods"_s), u"Нет периодов"_s);
     }
 
     void periodLabels_data() {
@@ -185,7 +198,7 @@ private Q_SLOTS:
         QFETCH(QString, line);
         Page p(report(), [&](FakeServer& s) { s.on("GET", kDrill, FakeResponse::json(drill(received, truncated, count))); });
         p.loaded();
-        clickText(p.x, u"cfLine-OPERATING-REVENUE"_s);
+        tapTableRow(p.x.find<TabroTable>(u"cfLines"_s), u"cfLine-OPERATING-REVENUE"_s);
         QTRY_VERIFY(p.window(u"cfDrill"_s));
         QCOMPARE(labelText(p.x, u"cfDrillCount"_s), line);
         QCOMPARE(p.x.find<QLabel>(u"cfDrillNarrow"_s) != nullptr, truncated);
@@ -217,7 +230,7 @@ private Q_SLOTS:
                                         {"occurredAt", "2026-03-02T10:00:00+05:00"}, {"reason", "Возврат"}}));
         });
         p.loaded();
-        clickText(p.x, u"cfLine-OPERATING-REVENUE"_s);
+        tapTableRow(p.x.find<TabroTable>(u"cfLines"_s), u"cfLine-OPERATING-REVENUE"_s);
         QTRY_VERIFY(p.x.find<TabroRowList>(u"cfDrillRows"_s));
         auto* rows = p.x.find<TabroRowList>(u"cfDrillRows"_s);
         QCOMPARE(listRow(rows, u"cfOp-t-out"_s)->value, u"-1\u00A0500\u00A0₸"_s);
@@ -251,7 +264,7 @@ private Q_SLOTS:
     void failedDrillOpensNothing() {
         Page p(report(), [](FakeServer& s) { s.on("GET", kDrill, FakeResponse::error(500, "INTERNAL_ERROR", "Сбой")); });
         p.loaded();
-        clickText(p.x, u"cfLine-OPERATING-REVENUE"_s);
+        tapTableRow(p.x.find<TabroTable>(u"cfLines"_s), u"cfLine-OPERATING-REVENUE"_s);
         QTRY_VERIFY(!p.x.message().isEmpty());
         QVERIFY(!p.window(u"cfDrill"_s));
         QVERIFY(p.screen->report());

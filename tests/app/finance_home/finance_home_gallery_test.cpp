@@ -47,7 +47,7 @@ private Q_SLOTS:
             QCOMPARE(screen->report()->value("lines").toArray().size(), 9);
             QVERIFY(gallery.shoot(x.window.get(), shotName("cashflow", width)));
             if (width > 1000) {
-                clickText(x, u"cfLine-OPERATING-REVENUE"_s);
+                tapTableRow(x.find<TabroTable>(u"cfLines"_s), u"cfLine-OPERATING-REVENUE"_s);
                 QTRY_VERIFY(x.find(u"cfDrillRows"_s));
                 QVERIFY(gallery.shoot(x.window.get(), u"finance_cashflow_drill"_s));
                 tapListRow(x.find<TabroRowList>(u"cfDrillRows"_s), u"cfOp-ftx-cf-order"_s);

@@ -19,13 +19,6 @@ inline QString labelText(const PageFixture& x, const QString& key) {
     return label ? label->text() : u"-"_qs;
 }
 
-// Clicks a text control (a link of a table) as the user would.
-inline void clickText(PageFixture& x, const QString& key) {
-    QWidget* w = x.find(key);
-    QVERIFY2(w, qPrintable(key));
-    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-}
-
 inline void tapListRow(TabroRowList* list, const QString& key) {
     QVERIFY2(list, qPrintable(key));
     const int row = list->indexOf(key);

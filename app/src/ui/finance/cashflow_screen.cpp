@@ -20,18 +20,18 @@
 #include "ui/finance/finance_windows.h"
 #include "ui/finance/list_dialog.h"
 #include "ui/finance/period_bar.h"
-#include "ui/finance/plain_table.h"
 #include "ui/finance/stat_tile.h"
 #include "ui/finance/tile_grid.h"
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
+#include "widgets/components.h"
 #include "widgets/painted_list.h"
+#include "widgets/table.h"
 
 #include <QComboBox>
 #include <QJsonArray>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -47,100 +47,27 @@ const QString kDrill = u"drill"_s;
 const QString kOperation = u"operation"_s;
 const QString kWindow = u"window"_s;
 
-// A money value of the server as decimal text; none for null, absent or another kind.
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    if (value.isString() || value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
-}
-
-// Whole tenge; "нет" for a missing value and for a text that reads as no amount.
-QString wholeOf(const QJsonValue& value, const FinanceTexts& t) {
-    const std::optional<QString> text = decimalOf(value);
-    if (!text)
-        return t.none();
-    try {
-        return tengeWhole(*text);
-    } catch (const std::exception&) {
-        return t.none();
-    }
-}
-
-QString tengeOf(const QString& text, const FinanceTexts& t) {
-    try {
-        return tenge(text);
-    } catch (const std::exception&) {
-        return t.none();
-    }
-}
-
 // The amount of an operation row: its inflow when that is not zero, else its outflow with a
 // leading "-". A missing or unreadable inflow counts as zero.
 QString signedAmount(const QJsonObject& op, const FinanceTexts& t) {
-    const std::optional<QString> inflow = decimalOf(op.value(u"inflow"_s));
+    const QJsonValue inflow = op.value(u"inflow"_s);
     bool inflowShown = false;
-    if (inflow) {
+    if (inflow.isString() || inflow.isDouble()) {
         try {
-            inflowShown = !Money::parse(*inflow).isZero();
+            inflowShown = !Money::parse(jsonDecimalText(inflow)).isZero();
         } catch (const std::exception&) {
             inflowShown = false;
         }
     }
     if (inflowShown)
-        return tengeOf(*inflow, t);
-    const QString outflow = decimalOf(op.value(u"outflow"_s)).value_or(u"0"_s);
-    return tengeOf(outflow.startsWith(u'-') ? outflow : u"-"_s + outflow, t);
+        return exactAmount(inflow, t);
+    const QJsonValue outflow = op.value(u"outflow"_s);
+    const QString text = outflow.isString() || outflow.isDouble() ? jsonDecimalText(outflow) : u"0"_s;
+    return exactAmount(text.startsWith(u'-') ? text : u"-"_s + text, t);
 }
 
 QString sectionLabel(const QString& code, const FinanceTexts& t) {
     return t.cashflowSections().value(code).value_or(QString());
-}
-
-// A text in a table cell that runs its action when clicked or activated from the keyboard.
-class LinkText : public QLabel {
-public:
-    LinkText(const QString& text, std::function<void()> onTap) : QLabel(text), _onTap(std::move(onTap)) {
-        setTextFormat(Qt::PlainText);
-        setWordWrap(true);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        QFont f = font();
-        f.setUnderline(true);
-        setFont(f);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            _onTap();
-        QLabel::mouseReleaseEvent(event);
-    }
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
-            return _onTap();
-        QLabel::keyPressEvent(event);
-    }
-
-private:
-    std::function<void()> _onTap;
-};
-
-QLabel* link(const QString& text, const QString& key, const QColor& color, std::function<void()> onTap) {
-    auto* label = new LinkText(text, std::move(onTap));
-    const bool underline = label->font().underline();
-    tabroStyleLabel(label, 14, 500, color);
-    QFont f = label->font();
-    f.setUnderline(underline);
-    label->setFont(f);
-    label->setObjectName(key);
-    return label;
-}
-
-QLabel* cell(const QString& text, const QColor& color, int weight = 400) {
-    QLabel* label = tabroMakeLabel(nullptr, text);
-    label->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(label, 14, weight, color);
-    return label;
 }
 
 struct CashflowAnswers {
@@ -294,16 +221,16 @@ QWidget* CashflowScreen::_tiles() {
     const FinanceTexts& t = Strings::of(this).finance();
     const QJsonObject& r = *_report;
     std::vector<StatTileParams> list{
-        {.name = t.openingBalance(), .value = wholeOf(r.value(u"openingBalance"_s), t), .hint = t.openingBalanceHint()},
-        {.name = t.inflow(), .value = wholeOf(r.value(u"inflow"_s), t), .hint = t.inflowHint()},
-        {.name = t.outflow(), .value = wholeOf(r.value(u"outflow"_s), t), .hint = t.outflowHint()},
-        {.name = t.closingBalance(), .value = wholeOf(r.value(u"closingBalance"_s), t), .hint = t.closingBalanceHint()},
+        {.name = t.openingBalance(), .value = wholeAmount(r.value(u"openingBalance"_s), t), .hint = t.openingBalanceHint()},
+        {.name = t.inflow(), .value = wholeAmount(r.value(u"inflow"_s), t), .hint = t.inflowHint()},
+        {.name = t.outflow(), .value = wholeAmount(r.value(u"outflow"_s), t), .hint = t.outflowHint()},
+        {.name = t.closingBalance(), .value = wholeAmount(r.value(u"closingBalance"_s), t), .hint = t.closingBalanceHint()},
     };
     const QJsonObject sections = r.value(u"sections"_s).toObject();
     QStringList keys{u"cfOpening"_s, u"cfInflow"_s, u"cfOutflow"_s, u"cfClosing"_s};
     for (const QString& code : _sectionOrder(sections)) {
         const QString label = sectionLabel(code, t);
-        list.push_back({.name = label, .value = wholeOf(sections.value(code), t), .hint = t.sectionHint(label)});
+        list.push_back({.name = label, .value = wholeAmount(sections.value(code), t), .hint = t.sectionHint(label)});
         keys << u"cfSection-"_s + code;
     }
     std::vector<QWidget*> tiles;
@@ -319,52 +246,113 @@ QWidget* CashflowScreen::_tiles() {
 
 QWidget* CashflowScreen::_linesTable() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const QColor text = theme().neutrals.text;
-    const QColor primary = theme().palette.color;
-    QList<QList<QWidget*>> rows;
-    for (const QJsonValue& value : _report->value(u"lines"_s).toArray()) {
+    const QJsonArray lines = _report->value(u"lines"_s).toArray();
+    if (lines.isEmpty())
+        return tabroPlainLabel(t.noMovements(), 14, 400, theme().neutrals.muted, u"cfNoLines"_s);
+    if (_wide()) {
+        const QColor primary = theme().palette.color;
+        std::vector<TabroTableRow> rows;
+        rows.reserve(size_t(lines.size()));
+        for (const QJsonValue& value : lines) {
+            const QJsonObject line = value.toObject();
+            const QString section = line.value(u"section"_s).toString();
+            rows.push_back({.cells = {sectionLabel(section, t), line.value(u"name"_s).toString(),
+                                      wholeAmount(line.value(u"inflow"_s), t), wholeAmount(line.value(u"outflow"_s), t),
+                                      wholeAmount(line.value(u"net"_s), t)},
+                            .onTap = [this, line] { _drill(line); },
+                            .key = u"cfLine-"_s + section + u'-' + line.value(u"code"_s).toString(),
+                            .styles = {{}, {.weight = 500, .color = primary}, {}, {}, {.weight = 600}}});
+        }
+        auto* table = new TabroTable({.columns = {{.caption = t.section(), .share = 1.4},
+                                                  {.caption = t.category(), .share = 1.6},
+                                                  {.caption = t.inflow(), .numeric = true},
+                                                  {.caption = t.outflow(), .numeric = true},
+                                                  {.caption = t.total(), .numeric = true}},
+                                      .rows = std::move(rows),
+                                      .fitRows = true});
+        table->setObjectName(u"cfLines"_s);
+        return table;
+    }
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(lines.size()));
+    for (const QJsonValue& value : lines) {
         const QJsonObject line = value.toObject();
         const QString section = line.value(u"section"_s).toString();
-        const QString code = line.value(u"code"_s).toString();
-        rows << QList<QWidget*>{cell(sectionLabel(section, t), text),
-                                link(line.value(u"name"_s).toString(), u"cfLine-"_s + section + u'-' + code, primary,
-                                     [this, line] { _drill(line); }),
-                                cell(wholeOf(line.value(u"inflow"_s), t), text),
-                                cell(wholeOf(line.value(u"outflow"_s), t), text),
-                                cell(wholeOf(line.value(u"net"_s), t), text, 600)};
+        rows.push_back({.key = u"cfLine-"_s + section + u'-' + line.value(u"code"_s).toString(),
+                        .title = line.value(u"name"_s).toString(),
+                        .subtitle = sectionLabel(section, t) + u" · "_s + t.inflow() + u' ' +
+                                    wholeAmount(line.value(u"inflow"_s), t) + u" · "_s + t.outflow() + u' ' +
+                                    wholeAmount(line.value(u"outflow"_s), t),
+                        .value = wholeAmount(line.value(u"net"_s), t),
+                        .onTap = [this, line] { _drill(line); }});
     }
-    return plainTable({.headings = {t.section(), t.category(), t.inflow(), t.outflow(), t.total()},
-                       .rows = rows,
-                       .empty = t.noMovements(),
-                       .key = u"cfLines"_s,
-                       .phone = PhoneCard{.title = 1, .subtitle = 0, .amount = 4, .footer = 2}});
+    auto* list = new TabroRowList(std::move(rows));
+    list->setObjectName(u"cfLines"_s);
+    return new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
 }
 
 QWidget* CashflowScreen::_periodsTable() {
     const FinanceTexts& t = Strings::of(this).finance();
     const TabroStrings& kit = Strings::of(this).common();
-    const QColor text = theme().neutrals.text;
-    const QColor primary = theme().palette.color;
-    QList<QList<QWidget*>> rows;
-    for (const QJsonValue& value : _report->value(u"periods"_s).toArray()) {
+    const QJsonArray periods = _report->value(u"periods"_s).toArray();
+    if (periods.isEmpty())
+        return tabroPlainLabel(t.noPeriods(), 14, 400, theme().neutrals.muted, u"cfNoPeriods"_s);
+    // A year by days is hundreds of rows: painted, never a widget per cell.
+    if (_wide()) {
+        const QColor primary = theme().palette.color;
+        std::vector<TabroTableRow> rows;
+        rows.reserve(size_t(periods.size()));
+        for (const QJsonValue& value : periods) {
+            const QJsonObject row = value.toObject();
+            const QString period = row.value(u"period"_s).toString();
+            rows.push_back({.cells = {_period(period, kit), wholeAmount(row.value(u"openingBalance"_s), t),
+                                      wholeAmount(row.value(u"inflow"_s), t), wholeAmount(row.value(u"outflow"_s), t),
+                                      wholeAmount(row.value(u"closingBalance"_s), t)},
+                            .onTap = [this, row] { _openPeriod(row); },
+                            .key = u"cfPeriod-"_s + period,
+                            .styles = {{.weight = 500, .color = primary}, {}, {}, {}, {.weight = 600}}});
+        }
+        auto* table = new TabroTable({.columns = {{.caption = t.period(), .share = 1.4},
+                                                  {.caption = t.atStart(), .numeric = true},
+                                                  {.caption = t.inflow(), .numeric = true},
+                                                  {.caption = t.outflow(), .numeric = true},
+                                                  {.caption = t.atEnd(), .numeric = true}},
+                                      .rows = std::move(rows),
+                                      .fitRows = true});
+        table->setObjectName(u"cfPeriods"_s);
+        return table;
+    }
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(periods.size()));
+    for (const QJsonValue& value : periods) {
         const QJsonObject row = value.toObject();
         const QString period = row.value(u"period"_s).toString();
-        rows << QList<QWidget*>{link(_period(period, kit), u"cfPeriod-"_s + period, primary,
-                                     [this, row] { _openPeriod(row); }),
-                                cell(wholeOf(row.value(u"openingBalance"_s), t), text),
-                                cell(wholeOf(row.value(u"inflow"_s), t), text),
-                                cell(wholeOf(row.value(u"outflow"_s), t), text),
-                                cell(wholeOf(row.value(u"closingBalance"_s), t), text, 600)};
+        rows.push_back({.key = u"cfPeriod-"_s + period,
+                        .title = _period(period, kit),
+                        .subtitle = t.atStart() + u' ' + wholeAmount(row.value(u"openingBalance"_s), t) + u" · "_s +
+                                    t.inflow() + u' ' + wholeAmount(row.value(u"inflow"_s), t) + u" · "_s + t.outflow() +
+                                    u' ' + wholeAmount(row.value(u"outflow"_s), t),
+                        .value = wholeAmount(row.value(u"closingBalance"_s), t),
+                        .onTap = [this, row] { _openPeriod(row); }});
     }
-    return plainTable({.headings = {t.period(), t.atStart(), t.inflow(), t.outflow(), t.atEnd()},
-                       .rows = rows,
-                       .empty = t.noPeriods(),
-                       .key = u"cfPeriods"_s,
-                       .phone = PhoneCard{.title = 0, .subtitle = 2, .amount = 4, .footer = 3}});
+    auto* list = new TabroRowList(std::move(rows));
+    list->setObjectName(u"cfPeriods"_s);
+    return new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+}
+
+bool CashflowScreen::_wide() const {
+    return wideFrom(this, kWideFrom);
+}
+
+void CashflowScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_report && _wide() != _laidWide)
+        _redraw();
 }
 
 void CashflowScreen::_redraw() {
     const FinanceTexts& t = Strings::of(this).finance();
+    _laidWide = _wide();
     _root->setContentsMargins(pagePadding(this));
     dropLater(_barHolder);
     _barHolder = _bar();
@@ -415,7 +403,7 @@ void CashflowScreen::_openPeriod(const QJsonObject& row) {
             rows.push_back({.key = u"cfPeriodLine-"_s + section + u'-' + line.value(u"code"_s).toString(),
                             .title = line.value(u"name"_s).toString(),
                             .subtitle = sectionLabel(section, t),
-                            .value = wholeOf(line.value(u"net"_s), t),
+                            .value = wholeAmount(line.value(u"net"_s), t),
                             .onTap = [this, line, period] { _drill(line, period); }});
         }
         auto* list = new TabroRowList(std::move(rows));
@@ -445,9 +433,9 @@ void CashflowScreen::_drill(const QJsonObject& line, const std::optional<QString
         const QJsonArray items = answer->value(u"items"_s).toArray();
         const bool truncated = answer->value(u"truncated"_s).toBool();
         QList<QWidget*> controls;
-        controls << tabroPlainLabel(t.cfDrillTotals(wholeOf(answer->value(u"inflow"_s), t),
-                                                    wholeOf(answer->value(u"outflow"_s), t),
-                                                    wholeOf(answer->value(u"total"_s), t)),
+        controls << tabroPlainLabel(t.cfDrillTotals(wholeAmount(answer->value(u"inflow"_s), t),
+                                                    wholeAmount(answer->value(u"outflow"_s), t),
+                                                    wholeAmount(answer->value(u"total"_s), t)),
                                     14, 600, theme().neutrals.text, u"cfDrillTotals"_s);
         const QJsonValue count = answer->value(u"count"_s);
         const int counted = count.isDouble() ? int(std::clamp<qint64>(count.toInteger(), 0, 1'000'000'000)) : 0;
@@ -495,8 +483,7 @@ void CashflowScreen::_operation(const QString& transactionId) {
             controls << tabroPlainLabel(label + u": "_s + value, 14, 400, text, u"cfOp-"_s + key);
         };
         line(u"type"_s, t.type(), t.transactionTypes().value(card->value(u"type"_s).toString()).value_or(QString()));
-        const std::optional<QString> amount = decimalOf(card->value(u"amount"_s));
-        line(u"amount"_s, t.amount(), amount ? tengeOf(*amount, t) : t.none());
+        line(u"amount"_s, t.amount(), exactAmount(card->value(u"amount"_s), t));
         line(u"when"_s, t.when(), dmy(card->value(u"occurredAt"_s).toVariant()));
         line(u"status"_s, t.status(),
              t.transactionStatuses().value(card->value(u"status"_s).toString()).value_or(QString()));

@@ -22,6 +22,9 @@ class TabroStrings;
 class CashflowScreen : public AppScreen {
     Q_OBJECT
 public:
+    // From this window width the period table is a table; narrower, a list of rows.
+    static constexpr int kWideFrom = 700;
+
     explicit CashflowScreen(BusinessController& controller, QWidget* parent = nullptr);
 
     // The report, then the accounts of the scope, one after the other; both replace the shown
@@ -58,8 +61,10 @@ Q_SIGNALS:
 protected:
     void retranslate() override { _redraw(); }
     void restyle() override { _redraw(); }
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool _wide() const;
     void _redraw();
     QWidget* _bar();
     QWidget* _tiles();
@@ -77,4 +82,5 @@ private:
     QVBoxLayout* _root;
     QWidget* _barHolder = nullptr;
     QWidget* _content = nullptr;
+    bool _laidWide = false;
 };

@@ -33,23 +33,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kLoad = u"load"_s;
-constexpr int kTileWidth = 210;
-
-std::optional<QString> decimalOf(const QJsonValue& value) {
-    if (value.isString() || value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
-}
-
-QString wholeOr(const std::optional<QString>& value, const FinanceTexts& t, bool tengeForm) {
-    if (!value)
-        return t.none();
-    try {
-        return tengeForm ? tengeWhole(*value) : moneyWhole(value, &t);
-    } catch (const std::exception&) {
-        return t.none();
-    }
-}
+constexpr int kTileWidth = 226;
 
 // A whole number of the server, 0 when absent or of another kind.
 qint64 wholeNumber(const QJsonValue& value) {
@@ -207,8 +191,7 @@ QWidget* InboxScreen::_skeleton() {
 
 QWidget* InboxScreen::_money() {
     const FinanceTexts& t = Strings::of(this).finance();
-    const std::optional<QJsonObject>& d = _answers.dashboard;
-    const QJsonObject dash = d.value_or(QJsonObject());
+    const QJsonObject dash = _answers.dashboard.value_or(QJsonObject());
     const qint64 issues = wholeNumber(dash.value(u"openIssues"_s));
     const QJsonArray transit = dash.value(u"inTransit"_s).toArray();
     qint64 oldest = 0;
@@ -221,7 +204,7 @@ QWidget* InboxScreen::_money() {
     box->layout()->addWidget(tileFlow(
         {{u"tileTotal"_s,
           {.name = t.totalSystem(),
-           .value = wholeOr(d ? decimalOf(dash.value(u"totalSystem"_s)) : std::nullopt, t, false),
+           .value = wholeAmount(dash.value(u"totalSystem"_s), t),
            .hint = t.inboxTotalHint(),
            .onTap = [this] { _go(u"accounts"_s); }}},
          {u"tilePending"_s,
@@ -261,7 +244,7 @@ QWidget* InboxScreen::_payments() {
     const bool hasGap = !gap.isEmpty();
     QString gapText = t.none();
     if (hasGap)
-        gapText = t.gapShort(dmy(gap.value(u"date"_s).toVariant()), wholeOr(decimalOf(gap.value(u"deficit"_s)), t, false));
+        gapText = t.gapShort(dmy(gap.value(u"date"_s).toVariant()), wholeAmount(gap.value(u"deficit"_s), t));
     auto* box = column(u"inboxPayments"_s);
     box->layout()->addWidget(sectionTitle(t.inboxPayments()));
     box->layout()->addWidget(tileFlow(
@@ -285,7 +268,7 @@ QWidget* InboxScreen::_payments() {
         u"paymentTiles"_s));
     for (const QJsonObject& o : overdue) {
         const QString title = o.value(u"title"_s).toString() + u" · "_s +
-                              wholeOr(decimalOf(o.value(u"remainingAmount"_s)), t, true);
+                              wholeAmount(o.value(u"remainingAmount"_s), t);
         const QString subtitle = t.dueOn(dmy(o.value(u"dueDate"_s).toVariant())) + u" · "_s +
                                  t.obligationKinds().value(o.value(u"kind"_s).toString()).value_or(QString());
         box->layout()->addWidget(iconRow(u"overdue-"_s + str(o.value(u"id"_s).toVariant()), u"warning"_s, error, title,
