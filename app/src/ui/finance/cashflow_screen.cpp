@@ -239,7 +239,9 @@ QWidget* CashflowScreen::_tiles() {
         tile->setObjectName(keys[qsizetype(i)]);
         tiles.push_back(tile);
     }
-    auto* grid = new TileGrid(std::move(tiles), [this](double width) { return cardsPerRow(this, 4, width); });
+    // Two a row on a narrow page, so that the sections' long names stay readable.
+    auto* grid = new TileGrid(std::move(tiles),
+                              [this, most = _wide() ? 4 : 2](double width) { return cardsPerRow(this, most, width); });
     grid->setObjectName(u"cfTiles"_s);
     return grid;
 }
