@@ -280,6 +280,30 @@ private Q_SLOTS:
         QCOMPARE(labelText(p.x, u"weekStatus"_s), u"Открыта"_s);
     }
 
+    void weekButtonsByStatus_data() {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("closing with a check") << checks("CLOSING", Arr{check("ODD", "Прочее", 1)}) << u"close off, reopen"_s;
+        QTest::newRow("closing") << checks("CLOSING") << u"close, reopen"_s;
+        QTest::newRow("closed") << checks("CLOSED") << u"note"_s;
+    }
+    void weekButtonsByStatus() {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, shown);
+        Page p(checks("OPEN"), kCloser, true,
+               [&](FakeServer& s) { s.on("GET", kApi + u"/financial-weeks/*/checks"_s, FakeResponse::json(answer)); });
+        QTRY_VERIFY(p.screen->weekChecks());
+        QStringList seen;
+        if (p.x.find(u"closeWeek"_s))
+            seen << (p.enabled(u"closeWeek"_s) ? u"close"_s : u"close off"_s);
+        if (p.x.find(u"reopenWeek"_s))
+            seen << (p.enabled(u"reopenWeek"_s) ? u"reopen"_s : u"reopen off"_s);
+        if (p.x.find(u"weekClosedNote"_s))
+            seen << u"note"_s;
+        QCOMPARE(seen.join(u", "_s), shown);
+        QVERIFY(!p.x.find(u"startClosingWeek"_s));
+    }
+
     void weekErrors_data() {
         QTest::addColumn<bool>("weeksFail");
         QTest::addColumn<bool>("checksFail");
