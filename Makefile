@@ -85,6 +85,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shifts
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pnl_drill
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payroll
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cashflow
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_windows
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_timesheet
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_orders_list

@@ -26,7 +26,11 @@ struct PageFixture {
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 
     // routes: the feature's answers, set before the sign-in so that the first load finds them.
-    explicit PageFixture(const QStringList& rights, const std::function<void(FakeServer&)>& routes = {}) {
+    // store: the preferences of an earlier run.
+    explicit PageFixture(const QStringList& rights, const std::function<void(FakeServer&)>& routes = {},
+                         std::shared_ptr<MemoryStore> store = nullptr) {
+        if (store)
+            f = std::make_unique<ControllerFixture>(QStringLiteral("ru"), std::move(store));
         QJsonObject me = sampleMe();
         me.insert("permissions", QJsonArray::fromStringList(rights));
         f->server.on("GET", kApi + "/me", FakeResponse::json(me));

@@ -1,8 +1,10 @@
 #include "ui/finance/finance_common.h"
 
+#include "format/display_forms.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/models.h"
+#include "state/money.h"
 #include "ui/common/branch_time.h"
 #include "widgets/kit_control.h"
 
@@ -49,6 +51,27 @@ QString str(const QVariant& value) {
     if (value.isNull() || !value.isValid())
         return QString();
     return value.toString();
+}
+
+namespace {
+// The form's text of a money value, or "нет".
+QString amountText(const QJsonValue& value, const FinanceTexts& texts, QString (*form)(const QString&)) {
+    if (!value.isString() && !value.isDouble())
+        return texts.none();
+    try {
+        return form(jsonDecimalText(value));
+    } catch (const std::exception&) {
+        return texts.none();
+    }
+}
+} // namespace
+
+QString wholeAmount(const QJsonValue& value, const FinanceTexts& texts) {
+    return amountText(value, texts, tengeWhole);
+}
+
+QString exactAmount(const QJsonValue& value, const FinanceTexts& texts) {
+    return amountText(value, texts, tenge);
 }
 
 const TextMap& sourceTypeLabels() {

@@ -13,7 +13,10 @@
 #include "ui/finance/cash_journal_screen.h"
 #include "ui/finance/cash_screens.h"
 #include "ui/finance/cash_types_screen.h"
+#include "ui/finance/cashflow_screen.h"
 #include "ui/finance/categories_screen.h"
+#include "ui/finance/closing_screen.h"
+#include "ui/finance/inbox_screen.h"
 #include "ui/finance/payment_types_screen.h"
 #include "ui/finance/pnl_screen.h"
 #include "ui/finance/till_custody_screen.h"
@@ -165,6 +168,9 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"transfers"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c, true); }},
         {u"pnl"_s, [](BusinessController& c) -> QWidget* { return new PnlScreen(c); }},
         {u"budget"_s, [](BusinessController& c) -> QWidget* { return new BudgetScreen(c); }},
+        {u"cashflow"_s, [](BusinessController& c) -> QWidget* { return new CashflowScreen(c); }},
+        {u"closing"_s, [](BusinessController& c) -> QWidget* { return new ClosingScreen(c); }},
+        {u"home"_s, [](BusinessController& c) -> QWidget* { return new InboxScreen(c); }},
         {u"accounts"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, false); }},
         {u"pettyCash"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, true); }},
     };

@@ -1,0 +1,86 @@
+#pragma once
+// The cash flow statement of the money section: for a period and the current branch, the whole
+// network or one money account, the balances at both ends, the money in and out, the net of each
+// cash-flow section, the statement's lines and a table by days or months. Every line and period
+// opens a window of its operations, and every operation its card. The figures are the server's.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class FinanceTexts;
+class QVBoxLayout;
+class TabroStrings;
+
+class CashflowScreen : public AppScreen {
+    Q_OBJECT
+public:
+    // From this window width the period table is a table; narrower, a list of rows.
+    static constexpr int kWideFrom = 700;
+
+    explicit CashflowScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    // The report, then the accounts of the scope, one after the other; both replace the shown
+    // ones together, and only the newest load's answers are shown.
+    QCoro::Task<void> _load();
+    void _pickPeriod(const QDateTime& from, const QDateTime& to);
+    void _setNetwork(bool network);
+    void _setAccount(const std::optional<QString>& accountId);
+    void _setGroupBy(const QString& groupBy);
+    // The operations of a line, over the whole period or inside one period row.
+    void _drill(const QJsonObject& line, const std::optional<QString>& period = std::nullopt);
+    void _openPeriod(const QJsonObject& row);
+    void _operation(const QString& transactionId);
+
+    // "2025-03-07" reads 07.03.2025, "2025-03" the month and its year; any other text stays.
+    static QString _period(const QString& period, const TabroStrings& kit);
+    // The section codes of the report in the order they are shown: the four known sections
+    // first, in the statement's order, then any other code.
+    static QStringList _sectionOrder(const QJsonObject& sections);
+    // The name of the loaded account with the id; empty when none has it.
+    QString _accountName(const QString& id) const;
+
+    const QDateTime& from() const { return _from; }
+    const QDateTime& to() const { return _to; }
+    bool network() const { return _network; }
+    const QString& groupBy() const { return _groupBy; }
+    const std::optional<QString>& accountId() const { return _accountId; }
+    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const std::optional<QJsonObject>& report() const { return _report; }
+
+Q_SIGNALS:
+    void loaded();
+
+protected:
+    void retranslate() override { _redraw(); }
+    void restyle() override { _redraw(); }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool _wide() const;
+    void _redraw();
+    QWidget* _bar();
+    QWidget* _tiles();
+    QWidget* _linesTable();
+    QWidget* _periodsTable();
+
+    QDateTime _from;
+    QDateTime _to;
+    bool _network = false;
+    QString _groupBy = QStringLiteral("month");
+    std::optional<QString> _accountId;
+    QList<QJsonObject> _accounts;
+    std::optional<QJsonObject> _report;
+
+    QVBoxLayout* _root;
+    QWidget* _barHolder = nullptr;
+    QWidget* _content = nullptr;
+    bool _laidWide = false;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The closing page of the money section: a financial month's status and what still blocks its
+// closing, the steps start closing, close and reopen, the months closed so far, the network's
+// closing units and, where the network closes weeks too, the same for a financial week. The
+// server owns the periods and runs their checks; the page shows them and sends the steps.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class FinanceTexts;
+class QVBoxLayout;
+class TabroStrings;
+
+// The three month steps.
+enum class MonthStep { startClosing, close, reopen };
+
+class ClosingScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit ClosingScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    // The month rows, the chosen month's checks and the closing units, one after the other,
+    // replaced together; then the weeks when the week unit is on. The newest load wins.
+    QCoro::Task<void> _load();
+    // The week rows and the chosen week's checks; a failure stays in the week block.
+    QCoro::Task<void> _loadWeeks();
+    void _setMonth(const QString& month);
+    void _setWeek(const QString& week);
+    void _act(MonthStep step);
+    // step: "start-closing", "close" or "reopen" (which asks a reason first).
+    void _weekStep(const QString& step);
+    void _setClosePeriod(const QString& unit, bool on);
+
+    // The current month and the 11 before it, as "2026-03".
+    static QStringList _months(const QDate& today);
+    // The Monday of the date's week and of the 11 weeks before it.
+    static QStringList _weekCodes(const QDate& today);
+    // "2026-03-09" for any day of the week from Monday 9 March 2026 to the Sunday after.
+    static QString _monday(const QDate& date);
+    // "Неделя: С 9 по 15 марта" for a Monday's code; any other text stays as it is.
+    static QString _weekLabel(const QString& code, const FinanceTexts& texts, const TabroStrings& kit);
+    // The codes of the units that are on once the unit is switched to `on`, in the units' order.
+    static QStringList _unitCodes(const QList<QJsonObject>& units, const QString& unit, bool on);
+    bool _weekOn() const;
+
+    const QString& month() const { return _month; }
+    const QString& week() const { return _week; }
+    const std::optional<QList<QJsonObject>>& monthRows() const { return _monthRows; }
+    const std::optional<QJsonObject>& monthChecks() const { return _monthChecks; }
+    const std::optional<QList<QJsonObject>>& units() const { return _units; }
+    const std::optional<QList<QJsonObject>>& weekRows() const { return _weekRows; }
+    const std::optional<QJsonObject>& weekChecks() const { return _weekChecks; }
+    const std::optional<QString>& weekError() const { return _weekError; }
+    bool weekStepping() const { return _weekStepping; }
+
+Q_SIGNALS:
+    void loaded();
+    void weeksLoaded();
+    void weekStepDone();
+
+protected:
+    void retranslate() override { _redraw(); }
+    void restyle() override { _redraw(); }
+
+private:
+    void _redraw();
+    QWidget* _monthRow();
+    QWidget* _checks(const std::optional<QJsonObject>& answer, const QString& prefix);
+    QWidget* _monthButtons();
+    QWidget* _periodsTable();
+    QWidget* _unitRows();
+    QWidget* _weekBlock();
+    QWidget* _check(const QJsonObject& check, const QString& prefix);
+    void _place(const QString& code);
+    bool _closes() const;
+
+    QString _month;
+    QString _week;
+    std::optional<QList<QJsonObject>> _monthRows;
+    std::optional<QJsonObject> _monthChecks;
+    std::optional<QList<QJsonObject>> _units;
+    std::optional<QList<QJsonObject>> _weekRows;
+    std::optional<QJsonObject> _weekChecks;
+    std::optional<QString> _weekError;
+    bool _weekStepping = false;
+
+    QVBoxLayout* _root;
+    QWidget* _content = nullptr;
+};
