@@ -93,6 +93,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_shift_table
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_account_register
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cash_journal
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cash_book
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_crm_guests
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_drill_down
 	@scripts/bench-summary $(BENCH_SUMMARY)
