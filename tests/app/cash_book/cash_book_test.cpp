@@ -127,12 +127,12 @@ private Q_SLOTS:
         } else {
             QVERIFY(rows && !table);
             QCOMPARE(rows->rows().size(), 2);
-            const CashBookRow* first = rows->row(u"cbLine-2026-12-15-0"_s);
+            const CashBookRow* first = rows->made(u"cbLine-2026-12-15-0"_s);
             QVERIFY(first);
             QCOMPARE(first->title, u"№ 1 · Продажи, смена № 12, оплат: 48"_s);
             QCOMPARE(first->subtitle, u"Кассиры · 90.1 · смена закрыта"_s);
             QCOMPARE(first->amount, u"+20\u00a0000\u00a0₸"_s);
-            QCOMPARE(rows->row(u"cbLine-2026-12-15-1"_s)->amount, u"\u221215\u00a0000\u00a0₸"_s);
+            QCOMPARE(rows->made(u"cbLine-2026-12-15-1"_s)->amount, u"\u221215\u00a0000\u00a0₸"_s);
         }
         // Crossing the width makes the sheets again in the other form.
         p.s.window->resize(width >= 1000 ? 999 : 1000, 800);

@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -98,10 +99,36 @@ QFont amountFont() {
     return tabroKitFont(14, 600);
 }
 
-int amountWidth(const QString& amount) {
-    static const QFontMetrics metrics(amountFont());
-    return metrics.horizontalAdvance(amount) + 2;
+// A document number as the server wrote it: a whole number in plain digits without the decimal
+// round trip, which a month of rows would pay for each.
+std::optional<QString> numberOf(const QJsonObject& line) {
+    const QJsonValue value = line.value(u"number");
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (number == std::floor(number) && std::abs(number) < 9007199254740992.0)
+            return QString::number(qint64(number));
+    }
+    return tillText(line, u"number"_s);
 }
+
+// The texts of a row, made from its line once.
+const CashBookRow& madeRow(const CashBookRow& row) {
+    if (!row.source)
+        return row;
+    const QJsonObject line = *std::exchange(row.source, std::nullopt);
+    const Strings& strings = Strings::of();
+    QStringList title;
+    if (const std::optional<QString> number = numberOf(line))
+        title << u"№ "_s + *number;
+    title << cashBookOperation(line, strings.cashDesk(), strings.accountant());
+    QStringList subtitle{textOf(line, u"counterparty"_s), textOf(line, u"corresponding"_s), textOf(line, u"comment"_s)};
+    subtitle.removeAll(QString());
+    row.title = title.join(u" · "_s);
+    row.subtitle = subtitle.join(u" · "_s);
+    row.amount = (incoming(line) ? u"+"_s : u"\u2212"_s) + money(tillText(line, u"amount"_s), &strings.finance());
+    return row;
+}
+
 } // namespace
 
 // ---- The texts shared by the screen, the file and the print
@@ -196,20 +223,32 @@ QSize CashBookRows::sizeHint() const {
     return {at, heightForWidth(at)};
 }
 
-int CashBookRows::measureRow(int row, int width) const {
-    const Row& r = _rows[row];
-    return TabroMasterRow::rowHeight(width, r.title, r.subtitle, amountWidth(r.amount));
+void CashBookRows::setLines(QList<CashBookRow> rows, int trailing) {
+    _trailing = trailing;
+    setRows(std::move(rows));
 }
 
-QString CashBookRows::measureKey(int row) const {
-    const Row& r = _rows[row];
-    return r.title + u'\x1f' + r.subtitle + u'\x1f' + QString::number(r.amount.size());
+const CashBookRow* CashBookRows::made(const QString& key) const {
+    const Row* found = row(key);
+    return found ? &madeRow(*found) : nullptr;
+}
+
+int CashBookRows::measureRow(int row, int width) const {
+    const Row& r = madeRow(_rows[row]);
+    // The kit master row's measure, with its fonts made once: a month holds thousands of rows.
+    static const QFont titleFont = tabroKitFont(15, 600);
+    static const QFont subtitleFont = tabroKitFont(13);
+    const int w = std::max(1, width - 20 - (_trailing > 0 ? _trailing + 8 : 0));
+    int texts = tabroWrappedHeight(titleFont, w, r.title);
+    if (!r.subtitle.isEmpty())
+        texts += 2 + tabroWrappedHeight(subtitleFont, w, r.subtitle);
+    return std::max(52, texts + 16);
 }
 
 void CashBookRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
-    const Row& r = _rows[row];
-    const int trailing = amountWidth(r.amount);
+    const Row& r = madeRow(_rows[row]);
+    const int trailing = _trailing;
     TabroMasterRow::paintRow(p, box, t, r.title, r.subtitle, false, trailing);
     p.setFont(amountFont());
     p.setPen(t.neutrals.text);
@@ -220,7 +259,7 @@ void CashBookRows::paintRow(QPainter& p, int row, const QRect& box, const TabroR
 }
 
 QString CashBookRows::spokenRow(int row) const {
-    const Row& r = _rows[row];
+    const Row& r = madeRow(_rows[row]);
     return tabroSpokenRow({r.title, r.subtitle, r.amount});
 }
 
@@ -429,12 +468,13 @@ QWidget* CashBookScreen::_sheet(const QJsonObject& day) {
     auto* column = new QVBoxLayout(inside);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    QLabel* title = tabroMakeLabel(inside, cd.dayOf(dmy(day.value(u"day").toVariant())));
+    // Short lines: laid out once, not wrapped at each width a layout pass asks.
+    QLabel* title = tabroMakeLabel(inside, cd.dayOf(dmy(day.value(u"day").toVariant())), false);
     title->setTextFormat(Qt::PlainText);
     tabroStyleLabel(title, 17, 600, theme().neutrals.text);
     column->addWidget(title);
     column->addSpacing(4);
-    QLabel* opening = tabroMakeLabel(inside, labelled(cd.opening(), day, u"opening"_s, f));
+    QLabel* opening = tabroMakeLabel(inside, labelled(cd.opening(), day, u"opening"_s, f), false);
     opening->setObjectName(u"cbOpening-"_s + date);
     tabroStyleLabel(opening, 13, 400, theme().neutrals.muted);
     column->addWidget(opening);
@@ -474,7 +514,7 @@ QWidget* CashBookScreen::_table(const QString& day, const QList<QJsonObject>& li
         const std::optional<QString> amount = tillText(line, u"amount"_s);
         const QString shown = amount ? tenge(*amount) : f.none();
         const bool in = incoming(line);
-        TabroTableRow row{.cells = {textOf(line, u"number"_s), cashBookOperation(line, texts, Strings::of(this).accountant()),
+        TabroTableRow row{.cells = {numberOf(line).value_or(QString()), cashBookOperation(line, texts, Strings::of(this).accountant()),
                                     textOf(line, u"counterparty"_s), textOf(line, u"corresponding"_s),
                                     in ? shown : QString(), in ? QString() : shown},
                           .onTap = [this, line] { spawn(_open(line), u"cash book line"_s); },
@@ -494,34 +534,33 @@ QWidget* CashBookScreen::_table(const QString& day, const QList<QJsonObject>& li
 }
 
 QWidget* CashBookScreen::_rows(const QString& day, const QList<QJsonObject>& lines) {
-    const CashDeskTexts& cd = Strings::of(this).cashDesk();
-    const AccountantTexts& at = Strings::of(this).accountant();
     const FinanceTexts& f = Strings::of(this).finance();
     QList<CashBookRow> rows;
     rows.reserve(lines.size());
+    // The amounts' column is as wide as the longest amount, with room for wider digits.
+    const QJsonObject* longest = nullptr;
+    qsizetype longestSize = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QJsonObject& line = lines[i];
-        QStringList title;
-        if (const std::optional<QString> number = tillText(line, u"number"_s))
-            title << u"№ "_s + *number;
-        title << cashBookOperation(line, cd, at);
-        QStringList subtitle{textOf(line, u"counterparty"_s), textOf(line, u"corresponding"_s),
-                             textOf(line, u"comment"_s)};
-        subtitle.removeAll(QString());
+        const qsizetype size = textOf(line, u"amount"_s).size();
+        if (size > longestSize) {
+            longest = &line;
+            longestSize = size;
+        }
         rows.append(CashBookRow{.key = u"cbLine-"_s + day + u'-' + QString::number(i),
                                 .id = QString::number(i),
-                                .title = title.join(u" · "_s),
-                                .subtitle = subtitle.join(u" · "_s),
-                                .amount = (incoming(line) ? u"+"_s : u"\u2212"_s) +
-                                          money(tillText(line, u"amount"_s), &f)});
+                                .source = line});
     }
+    static const QFontMetrics amounts(amountFont());
+    const int trailing =
+        longest ? amounts.horizontalAdvance(u"\u2212"_s + money(tillText(*longest, u"amount"_s), &f)) + 6 : 0;
     auto* list = new CashBookRows([this, lines](const QString& id) {
         const int index = id.toInt();
         if (index >= 0 && index < lines.size())
             spawn(_open(lines[index]), u"cash book line"_s);
     });
     list->setObjectName(u"cbRows-"_s + day);
-    list->setRows(std::move(rows));
+    list->setLines(std::move(rows), trailing);
     return list;
 }
 

@@ -38,14 +38,18 @@ QString cashBookHtml(const QJsonObject& book, const CashDeskTexts& cd, const Acc
 QStringList cashBookHead(const CashDeskTexts& cd);
 QList<QVariantList> cashBookRows(const QJsonObject& book, const CashDeskTexts& cd, const AccountantTexts& at);
 
-// One painted master row of a narrow sheet.
+// One painted master row of a narrow sheet. Its texts are made when the row is first measured,
+// painted or read (CashBookRows::made): a month holds thousands of lines, of which a frame
+// shows a few.
 struct CashBookRow {
     // "cbLine-<day>-<index>"; the id is the index within the day.
     QString key;
     QString id;
-    QString title;
-    QString subtitle;
-    QString amount;
+    mutable QString title{};
+    mutable QString subtitle{};
+    mutable QString amount{};
+    // The line the texts are made from, until they are.
+    mutable std::optional<QJsonObject> source{};
 };
 
 // A narrow sheet's lines: title and subtitle of a master row, the signed amount at the right.
@@ -56,13 +60,20 @@ public:
     using TabroKeyedRows<CashBookRow>::TabroKeyedRows;
     // As wide as the list stands, so the layout asks for the height at the width measured.
     QSize sizeHint() const override;
+    // The rows with the one width their amounts take at the right, so that a sheet's amounts
+    // stand in a column.
+    void setLines(QList<CashBookRow> rows, int trailing);
+    // The row with its texts made; none for an unknown key.
+    const CashBookRow* made(const QString& key) const;
 
 protected:
     int measureRow(int row, int width) const override;
-    QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
     bool pressable(int, int cell) const override { return cell < 0; }
+
+private:
+    int _trailing = 0;
 };
 
 class CashBookScreen : public AppScreen {
