@@ -6,6 +6,7 @@
 #include "test_main.h"
 #include "ui/finance/cash_type_changes.h"
 #include "ui/finance/cash_types_screen.h"
+#include "ui/finance/finance_common.h"
 #include "ui/common/branch_clock.h"
 #include "widgets/table.h"
 
@@ -429,8 +430,7 @@ private Q_SLOTS:
     }
 
     void changesBlock() {
-        const std::function<QDateTime()> before = BranchClock::menuNow();
-        BranchClock::menuNow() = [] { return QDateTime(QDate(2026, 3, 10), QTime(12, 0), QTimeZone(5 * 3600)); };
+        const FinanceClock before = setFinanceNow([] { return QDateTime(QDate(2026, 3, 10), QTime(12, 0)); });
         const QJsonArray changed{
             QJsonObject{{"typeId", "t1"},
                         {"typeName", "Хозяйственные"},
@@ -459,13 +459,14 @@ private Q_SLOTS:
         QCOMPARE(p.select(u"cashTypeDirection"_s)->combo()->currentText(), u"Изъятие"_s);
         QCOMPARE(p.select(u"cashTypeCategory"_s)->combo()->currentText(), u"Аренда"_s);
         QVERIFY(p.saveEnabled());
-        BranchClock::menuNow() = before;
+        setFinanceNow(before);
     }
 
-    void changesFailureReadsAsNone() {
+    // A failed read is said in the card, not as a period without changes, and not as a message.
+    void changesFailureIsSaid() {
         Page p(kRight, 1280, [](FakeServer& s) { s.on("GET", kApi + kChanges, FakeResponse::error(500, u"BOOM"_s)); });
-        QTRY_VERIFY(p.x.find(u"ctNoChanges"_s));
-        QCOMPARE(p.x.find<QLabel>(u"ctNoChanges"_s)->text(), u"За период статьи не меняли"_s);
+        QTRY_VERIFY(p.x.find(u"ctError"_s));
+        QVERIFY(!p.x.find(u"ctNoChanges"_s));
         QVERIFY(p.x.messageKey() != u"errorText"_s);
     }
 

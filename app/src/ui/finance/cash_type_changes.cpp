@@ -5,8 +5,8 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "ui/common/branch_clock.h"
-#include "ui/common/chosen_branch_zone.h"
+#include "ui/common/error_message.h"
+#include "ui/finance/finance_common.h"
 #include "ui/common/wrap_layout.h"
 #include "widgets/components.h"
 #include "widgets/screen_parts.h"
@@ -21,14 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString kLoad = u"load"_s;
-
-// Today in the chosen branch's zone.
-QDate today(const BusinessController& c) {
-    if (c.currentBranch() && c.currentBranch()->timezone)
-        return BranchClock(c.currentBranch()->timezone).now().date();
-    const auto& chosen = chosenBranchZone();
-    return BranchClock(chosen ? chosen() : std::nullopt).now().date();
-}
 
 int countOf(const QJsonValue& value) {
     return value.isDouble() ? int(value.toInteger()) : 0;
@@ -97,19 +89,23 @@ void CashTypeChanges::setDays(int days) {
 QCoro::Task<void> CashTypeChanges::_load() {
     // A later choice of the period overtakes an earlier load: only the newest answer is shown.
     return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QDate last = today(controller());
+        // Today by the finance pages' clock: the card's days are those of the other money pages.
+        const QDate last = financeNow().date();
         const QDate first = last.addDays(-(_days - 1));
         QJsonObject answer;
+        std::exception_ptr error;
         try {
             auto changesCall = FinanceApi(controller()).cashTypeChanges({.from = first, .to = last});
             answer = co_await ticket.step(changesCall);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
-            // Read as a period without changes; the block says so and shows no error.
+            // No items, and the card says why rather than claiming that nothing changed.
+            error = std::current_exception();
             answer = QJsonObject{{u"items"_s, QJsonArray()}};
         }
         _data = answer;
+        _error = error;
         _redraw();
     });
 }
@@ -133,7 +129,13 @@ void CashTypeChanges::_redraw() {
         any = true;
         list->addWidget(_item(item));
     }
-    if (!any) {
+    if (_error) {
+        QLabel* failed = tabroMakeLabel(_items, errorMessage(_error, Strings::of(this)));
+        failed->setObjectName(u"ctError"_s);
+        failed->setTextFormat(Qt::PlainText);
+        tabroStyleLabel(failed, 14, 400, theme().problem.foreground);
+        list->addWidget(failed);
+    } else if (!any) {
         QLabel* none = tabroMakeLabel(_items, t.noChanges());
         none->setObjectName(u"ctNoChanges"_s);
         tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
@@ -168,6 +170,7 @@ QWidget* CashTypeChanges::_item(const QJsonObject& item) {
         column->addSpacing(4);
         auto* row = new QWidget(block);
         auto* wrap = new WrapLayout(row, 8, true);
+        wrap->setContentsMargins(0, 0, 0, 0);
         const QString categoryName = offer.value(u"categoryName"_s).toString();
         wrap->addWidget(new TabroChip(t.suggestion(categoryName, countOf(offer.value(u"count"_s))),
                                       TabroStatus::attention, row));

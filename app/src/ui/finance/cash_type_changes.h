@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QJsonObject>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -28,6 +29,7 @@ public:
     int days() const { return _days; }
     void setDays(int days);
     const std::optional<QJsonObject>& data() const { return _data; }
+    bool failed() const { return bool(_error); }
 
 protected:
     void retranslate() override;
@@ -39,6 +41,8 @@ private:
     std::function<void(const QJsonObject&)> _onCreate;
     int _days = 30;
     std::optional<QJsonObject> _data;
+    // Why the last load brought no answer; none after an answer.
+    std::exception_ptr _error;
     QLabel* _title;
     QLabel* _note;
     TabroSegmented* _period;

@@ -10,6 +10,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/finance/accounts_screen.h"
 #include "ui/finance/budget_screen.h"
+#include "ui/finance/cash_desk_screens.h"
 #include "ui/finance/cash_journal_screen.h"
 #include "ui/finance/cash_screens.h"
 #include "ui/finance/cash_types_screen.h"
@@ -164,6 +165,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
          [](BusinessController& c) -> QWidget* { return new TillReportsScreen(c, TillReportsMode::table); }},
         {u"custody"_s, [](BusinessController& c) -> QWidget* { return new TillCustodyScreen(c); }},
         {u"cashJournal"_s, [](BusinessController& c) -> QWidget* { return new CashJournalScreen(c); }},
+        {u"cashBook"_s, [](BusinessController& c) -> QWidget* { return new CashBookScreen(c); }},
         {u"transactions"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c); }},
         {u"transfers"_s, [](BusinessController& c) -> QWidget* { return new TransactionsScreen(c, true); }},
         {u"pnl"_s, [](BusinessController& c) -> QWidget* { return new PnlScreen(c); }},

@@ -1,0 +1,660 @@
+#include "ui/finance/cash_desk_screens.h"
+
+#include "async/awaiters.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/accountant.h"
+#include "i18n/cash_desk.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "theme/tabro_pressable.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/load_failed.h"
+#include "ui/common/page.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/bank_statements_screen.h"
+#include "ui/finance/cash_order.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/finance_windows.h"
+#include "ui/finance/till_common.h"
+#include "ui/reports/report_export.h"
+#include "ui/stock/stock_reports.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/date_range_picker.h"
+#include "widgets/master_detail.h"
+#include "widgets/table.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kPeriod = u"period"_s;
+const QString kOpen = u"open"_s;
+const QDate kFirstDay(2026, 1, 1);
+// The window width from which a sheet's lines form the six-column table.
+constexpr int kTableFrom = 1000;
+constexpr int kContentWidth = 960;
+
+// The style sheet of the printed page, as every printed book has had it.
+const QString kStyle =
+    u"@page{size:A4;margin:12mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:11px}"
+    "h1{font-size:17px;margin:6px 0;text-align:center}h2{font-size:13px;margin:14px 0 4px}p{margin:0 0 3px}"
+    "p.c{text-align:center}table{border-collapse:collapse;width:100%}th,td{border:1px solid #999;"
+    "padding:4px 6px;vertical-align:top}th{background:#eee;text-align:left}td.n,th.n{text-align:right;"
+    "white-space:nowrap}tr.t td{font-weight:bold;background:#f6f6f6}table{page-break-inside:auto}"
+    "tr{page-break-inside:avoid}"_s;
+
+QString textOf(const QJsonObject& record, const QString& key) {
+    return tillText(record, key).value_or(QString());
+}
+
+// The escaped text of a value; an absent one gives an empty text.
+QString _e(const std::optional<QString>& value) {
+    return value ? htmlEscaped(*value) : QString();
+}
+
+QString tengeOf(const QJsonObject& record, const QString& key) {
+    const std::optional<QString> amount = tillText(record, key);
+    return amount ? tenge(*amount) : QString();
+}
+
+QList<QJsonObject> objectsOf(const QJsonValue& list) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& each : list.toArray())
+        out.append(each.toObject());
+    return out;
+}
+
+bool incoming(const QJsonObject& line) {
+    return textOf(line, u"direction"_s) == u"IN";
+}
+
+// "label: amount" of a record's member, the amount as the finance pages show it.
+QString labelled(const QString& label, const QJsonObject& record, const QString& key, const FinanceTexts& f) {
+    return label + u": "_s + money(tillText(record, key), &f);
+}
+
+int countOf(const QJsonValue& value) {
+    return value.isDouble() ? int(std::clamp<qint64>(value.toInteger(), 0, std::numeric_limits<int>::max())) : 0;
+}
+
+QFont amountFont() {
+    return tabroKitFont(14, 600);
+}
+
+// A document number as the server wrote it: a whole number in plain digits without the decimal
+// round trip, which a month of rows would pay for each.
+std::optional<QString> numberOf(const QJsonObject& line) {
+    const QJsonValue value = line.value(u"number");
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        if (number == std::floor(number) && std::abs(number) < 9007199254740992.0)
+            return QString::number(qint64(number));
+    }
+    return tillText(line, u"number"_s);
+}
+
+// The texts of a row, made from its line once.
+const CashBookRow& madeRow(const CashBookRow& row) {
+    if (!row.source)
+        return row;
+    const QJsonObject line = *std::exchange(row.source, std::nullopt);
+    const Strings& strings = Strings::of();
+    QStringList title;
+    if (const std::optional<QString> number = numberOf(line))
+        title << u"№ "_s + *number;
+    title << cashBookOperation(line, strings.cashDesk(), strings.accountant());
+    QStringList subtitle{textOf(line, u"counterparty"_s), textOf(line, u"corresponding"_s), textOf(line, u"comment"_s)};
+    subtitle.removeAll(QString());
+    row.title = title.join(u" · "_s);
+    row.subtitle = subtitle.join(u" · "_s);
+    row.amount = (incoming(line) ? u"+"_s : u"\u2212"_s) + money(tillText(line, u"amount"_s), &strings.finance());
+    return row;
+}
+
+} // namespace
+
+// ---- The texts shared by the screen, the file and the print
+
+QString cashBookOperation(const QJsonObject& line, const CashDeskTexts& cd, const AccountantTexts& at) {
+    if (const std::optional<QString> kind = tillText(line, u"shiftKind"_s))
+        return cd.shiftLine(*kind, tillText(line, u"shiftNumber"_s), countOf(line.value(u"count")));
+    QString text = textOf(line, u"cashOperationType"_s);
+    if (text.isEmpty()) {
+        const QString kind = textOf(line, u"kind"_s);
+        text = at.kinds().value(kind).value_or(kind);
+    }
+    if (line.value(u"reversal").toBool())
+        text += u", "_s + cd.reversed();
+    return text;
+}
+
+QString cashBookHtml(const QJsonObject& book, const CashDeskTexts& cd, const AccountantTexts& at) {
+    QString html = u"<!doctype html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>"_s +
+                   htmlEscaped(cd.cashBook()) + u"</title>\n<style>"_s + kStyle + u"</style>\n</head>\n<body>\n"_s;
+    QString organization = _e(tillText(book, u"organization"_s));
+    if (const std::optional<QString> taxId = tillText(book, u"taxId"_s))
+        organization += u", "_s + htmlEscaped(cd.taxId()) + u' ' + htmlEscaped(*taxId);
+    html += u"<p>"_s + organization + u"</p>\n"_s;
+    html += u"<h1>"_s + htmlEscaped(cd.cashBookOf(textOf(book, u"restaurantName"_s))) + u"</h1>\n"_s;
+    html += u"<p class=\"c\">"_s +
+            htmlEscaped(cd.period(dmy(book.value(u"from").toVariant()), dmy(book.value(u"to").toVariant()))) +
+            u"</p>\n"_s;
+    const QString head = u"<tr><th>"_s + htmlEscaped(cd.colNo()) + u"</th><th>"_s + htmlEscaped(cd.colOperation()) +
+                         u"</th><th>"_s + htmlEscaped(cd.colWho()) + u"</th><th>"_s +
+                         htmlEscaped(cd.colCorresponding()) + u"</th><th class=\"n\">"_s + htmlEscaped(cd.colIn()) +
+                         u"</th><th class=\"n\">"_s + htmlEscaped(cd.colOut()) + u"</th></tr>\n"_s;
+    const auto totalRow = [](const QString& label, const QString& first, const QString& second) -> QString {
+        return u"<tr class=\"t\"><td colspan=\"4\">"_s + htmlEscaped(label) + u"</td><td class=\"n\">"_s +
+               htmlEscaped(first) + u"</td><td class=\"n\">"_s + htmlEscaped(second) + u"</td></tr>\n"_s;
+    };
+    for (const QJsonObject& day : objectsOf(book.value(u"days"))) {
+        html += u"<h2>"_s + htmlEscaped(cd.dayOf(dmy(day.value(u"day").toVariant()))) + u"</h2>\n<table>\n<thead>"_s +
+                head + u"</thead>\n<tbody>\n"_s;
+        html += u"<tr class=\"t\"><td colspan=\"4\">"_s + htmlEscaped(cd.opening()) + u"</td><td class=\"n\">"_s +
+                htmlEscaped(tengeOf(day, u"opening"_s)) + u"</td><td></td></tr>\n"_s;
+        for (const QJsonObject& line : objectsOf(day.value(u"lines"))) {
+            const QString amount = u"<td class=\"n\">"_s + htmlEscaped(tengeOf(line, u"amount"_s)) + u"</td>"_s;
+            html += u"<tr><td>"_s + _e(tillText(line, u"number"_s)) + u"</td><td>"_s +
+                    htmlEscaped(cashBookOperation(line, cd, at)) + u"</td><td>"_s +
+                    _e(tillText(line, u"counterparty"_s)) + u"</td><td>"_s +
+                    _e(tillText(line, u"corresponding"_s)) + u"</td>"_s +
+                    (incoming(line) ? QString(amount + u"<td></td>"_s) : QString(u"<td></td>"_s + amount)) + u"</tr>\n"_s;
+        }
+        html += totalRow(cd.totalIn() + u", "_s + cd.totalOut(), tengeOf(day, u"totalIn"_s),
+                         tengeOf(day, u"totalOut"_s));
+        html += u"<tr class=\"t\"><td colspan=\"4\">"_s + htmlEscaped(cd.closing()) + u"</td><td class=\"n\">"_s +
+                htmlEscaped(tengeOf(day, u"closing"_s)) + u"</td><td></td></tr>\n"_s;
+        html += u"</tbody>\n</table>\n"_s;
+    }
+    html += u"</body>\n</html>\n"_s;
+    return html;
+}
+
+QStringList cashBookHead(const CashDeskTexts& cd) {
+    return {cd.date(), cd.colNo(), cd.colOperation(), cd.colWho(), cd.colCorresponding(), cd.colIn(), cd.colOut()};
+}
+
+QList<QVariantList> cashBookRows(const QJsonObject& book, const CashDeskTexts& cd, const AccountantTexts& at) {
+    QList<QVariantList> rows;
+    const auto number = [](const QJsonObject& record, const QString& key) {
+        return excelNumber(tillText(record, key));
+    };
+    for (const QJsonObject& day : objectsOf(book.value(u"days"))) {
+        const QString date = dmy(day.value(u"day").toVariant());
+        rows.append(QVariantList{date, QVariant(), cd.opening(), QVariant(), QVariant(), QVariant(), QVariant(),
+                                 number(day, u"opening"_s)});
+        for (const QJsonObject& line : objectsOf(day.value(u"lines"))) {
+            // A number the server wrote as a number is a number cell; a text stays the text it is.
+            const QJsonValue no = line.value(u"number");
+            const QVariant noCell = no.isDouble() ? excelNumber(no) : (no.isString() ? QVariant(no.toString()) : QVariant());
+            const bool in = incoming(line);
+            rows.append(QVariantList{date, noCell, cashBookOperation(line, cd, at), textOf(line, u"counterparty"_s),
+                                     textOf(line, u"corresponding"_s), in ? number(line, u"amount"_s) : QVariant(),
+                                     in ? QVariant() : number(line, u"amount"_s)});
+        }
+        rows.append(QVariantList{date, QVariant(), cd.closing(), QVariant(), QVariant(), number(day, u"totalIn"_s),
+                                 number(day, u"totalOut"_s), number(day, u"closing"_s)});
+    }
+    return rows;
+}
+
+// ---- The narrow sheet's rows
+
+QSize CashBookRows::sizeHint() const {
+    const int at = std::max(width(), 280);
+    return {at, heightForWidth(at)};
+}
+
+void CashBookRows::setLines(QList<CashBookRow> rows, int trailing) {
+    _trailing = trailing;
+    setRows(std::move(rows));
+}
+
+const CashBookRow* CashBookRows::made(const QString& key) const {
+    const Row* found = row(key);
+    return found ? &madeRow(*found) : nullptr;
+}
+
+int CashBookRows::measureRow(int row, int width) const {
+    const Row& r = madeRow(_rows[row]);
+    // The kit master row's measure, with its fonts made once: a month holds thousands of rows.
+    static const QFont titleFont = tabroKitFont(15, 600);
+    static const QFont subtitleFont = tabroKitFont(13);
+    const int w = std::max(1, width - 20 - (_trailing > 0 ? _trailing + 8 : 0));
+    int texts = tabroWrappedHeight(titleFont, w, r.title);
+    if (!r.subtitle.isEmpty())
+        texts += 2 + tabroWrappedHeight(subtitleFont, w, r.subtitle);
+    return std::max(52, texts + 16);
+}
+
+void CashBookRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& r = madeRow(_rows[row]);
+    const int trailing = _trailing;
+    TabroMasterRow::paintRow(p, box, t, r.title, r.subtitle, false, trailing);
+    p.setFont(amountFont());
+    p.setPen(t.neutrals.text);
+    p.drawText(QRect(box.right() + 1 - 10 - trailing, box.top(), trailing, box.height()),
+               int(Qt::AlignVCenter | Qt::AlignRight), r.amount);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+}
+
+QString CashBookRows::spokenRow(int row) const {
+    const Row& r = madeRow(_rows[row]);
+    return tabroSpokenRow({r.title, r.subtitle, r.amount});
+}
+
+// ---- The page
+
+CashBookScreen::CashBookScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"cashBookPage"_s);
+    _to = financeNow().date();
+    _from = _to.addDays(-6);
+    if (controller.currentBranch())
+        _branch = controller.currentBranch()->id;
+    else if (!controller.branches().isEmpty())
+        _branch = controller.branches().first().id;
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"cbScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    inner->setAutoFillBackground(false);
+    auto* across = new QHBoxLayout(inner);
+    across->setContentsMargins(pagePadding(this));
+    auto* content = new QWidget(inner);
+    content->setObjectName(u"cbContent"_s);
+    content->setMaximumWidth(kContentWidth);
+    across->addWidget(content, 1, Qt::AlignTop);
+    across->addStretch(0);
+    _column = new QVBoxLayout(content);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+    scroll->setWidget(inner);
+    scroll->viewport()->setAutoFillBackground(false);
+    root->addWidget(scroll);
+
+    auto* bar = new QWidget(content);
+    bar->setObjectName(u"cbBar"_s);
+    auto* wrap = new WrapLayout(bar, 8, true);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    _periodButton = new TabroButton({.action = [this] { spawn(_period(), u"cash book period"_s); },
+                                     .glyph = TabroIcon::named(u"date_range"),
+                                     .kind = TabroButtonKind::secondary,
+                                     .compact = true,
+                                     .key = u"cbPeriod"_s},
+                                    bar);
+    _branchField = new TabroSelect(TabroSelectParams{}, bar);
+    _branchField->setObjectName(u"cbBranch"_s);
+    _branchField->setFixedWidth(240);
+    _excelButton = new TabroButton(
+        {.glyph = TabroIcon::named(u"download"), .kind = TabroButtonKind::row, .compact = true, .key = u"cbExcel"_s},
+        bar);
+    _printButton = new TabroButton(
+        {.glyph = TabroIcon::named(u"print"), .kind = TabroButtonKind::row, .compact = true, .key = u"cbPrint"_s}, bar);
+    for (QWidget* w : std::initializer_list<QWidget*>{_periodButton, _branchField, _excelButton, _printButton})
+        wrap->addWidget(w);
+    _column->addWidget(bar);
+    _column->addSpacing(6);
+    _note = tabroMakeLabel(content, QString());
+    _note->setObjectName(u"cbNote"_s);
+    _column->addWidget(_note);
+    _column->addSpacing(12);
+
+    _wide = window()->width() >= kTableFrom;
+    retranslate();
+    spawn(_load(), u"cash book"_s);
+}
+
+QString CashBookScreen::_branchName() const {
+    if (_branch)
+        for (const Branch& each : controller().branches())
+            if (each.id == *_branch)
+                return each.name;
+    return {};
+}
+
+void CashBookScreen::retranslate() {
+    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    _note->setText(cd.cashBookNote());
+    _excelButton->setLabel(Strings::of(this).accountant().excel());
+    _printButton->setLabel(Strings::of(this).finance().print());
+    restyle();
+}
+
+void CashBookScreen::restyle() {
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    _redraw();
+}
+
+void CashBookScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    _followWidth();
+}
+
+void CashBookScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _followWidth();
+}
+
+// The window's width decides how the lines stand: the sheets are made again when it crosses.
+void CashBookScreen::_followWidth() {
+    const bool wide = window()->width() >= kTableFrom;
+    if (wide == _wide)
+        return;
+    _wide = wide;
+    if (_book)
+        _redraw();
+}
+
+void CashBookScreen::_refreshBar() {
+    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    _periodButton->setLabel(periodText(_from, _to, &Strings::of(this).finance()));
+    const auto& branches = controller().branches();
+    _branchField->setVisible(branches.size() > 1);
+    QStringList shown{_branch.value_or(QString()), cd.branch()};
+    for (const Branch& each : branches)
+        shown << each.id << each.name;
+    // Filled again only when it would show something else, so an open drop-down stays open.
+    if (branches.size() > 1 && shown.join(u'\x1f') != _branchesShown) {
+        _branchesShown = shown.join(u'\x1f');
+        TabroSelectParams field{.value = _branch ? QVariant(*_branch) : QVariant(),
+                                .onChanged = [this](const QVariant& value) { setBranch(value.toString()); },
+                                .label = cd.branch()};
+        for (const Branch& each : branches)
+            field.options.emplace_back(QVariant(each.id), each.name);
+        _branchField->setParams(std::move(field));
+    }
+    _excelButton->setAction(_book ? std::function<void()>([this] { spawn(_excel(), u"cash book excel"_s); })
+                                  : std::function<void()>());
+    _printButton->setAction(_book ? std::function<void()>([this] { spawn(_print(), u"cash book print"_s); })
+                                  : std::function<void()>());
+}
+
+void CashBookScreen::_redraw() {
+    _refreshBar();
+    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    if (_body) {
+        // Out of the tree at once, deleted later: the retry that asked for this redraw may be
+        // one of its children.
+        _body->hide();
+        _body->setParent(nullptr);
+        _body->deleteLater();
+    }
+    _body = new QWidget;
+    _body->setObjectName(u"cbBody"_s);
+    auto* column = new QVBoxLayout(_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (!_branch) {
+        QLabel* pick = tabroMakeLabel(_body, cd.pickBranch());
+        pick->setObjectName(u"cbPickBranch"_s);
+        tabroStyleLabel(pick, 14, 400, theme().neutrals.muted);
+        column->addWidget(pick);
+    } else if (_error) {
+        column->addWidget(new LoadFailed(_error, [this] { spawn(_load(), u"cash book"_s); }, _body));
+    } else if (!_book) {
+        auto* spinner = new TabroSpinner(28, _body);
+        spinner->setObjectName(u"cbLoading"_s);
+        column->addSpacing(24);
+        column->addWidget(spinner, 0, Qt::AlignHCenter);
+        column->addSpacing(24);
+    } else {
+        column->addWidget(_totals(*_book));
+        column->addSpacing(12);
+        const QList<QJsonObject> days = objectsOf(_book->value(u"days"));
+        if (days.isEmpty()) {
+            QLabel* none = tabroMakeLabel(_body, cd.noDays());
+            none->setObjectName(u"cbEmpty"_s);
+            tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
+            column->addWidget(none);
+        }
+        for (const QJsonObject& day : days) {
+            column->addWidget(_sheet(day));
+            column->addSpacing(12);
+        }
+    }
+    _column->addWidget(_body);
+}
+
+QWidget* CashBookScreen::_totals(const QJsonObject& book) {
+    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    const FinanceTexts& f = Strings::of(this).finance();
+    auto* totals = new QWidget;
+    totals->setObjectName(u"cbTotals"_s);
+    auto* wrap = new WrapLayout(totals, 8, true);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    const std::pair<QString, QString> parts[] = {{u"opening"_s, cd.opening()},
+                                                 {u"totalIn"_s, cd.totalIn()},
+                                                 {u"totalOut"_s, cd.totalOut()},
+                                                 {u"closing"_s, cd.closing()}};
+    for (const auto& [key, label] : parts) {
+        const bool negative = key == u"closing" && textOf(book, key).startsWith(u'-');
+        auto* chip = new TabroChip(labelled(label, book, key, f),
+                                   negative ? TabroStatus::problem : TabroStatus::neutral, totals);
+        chip->setObjectName(u"cbTotal-"_s + key);
+        wrap->addWidget(chip);
+    }
+    return totals;
+}
+
+QWidget* CashBookScreen::_sheet(const QJsonObject& day) {
+    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    const FinanceTexts& f = Strings::of(this).finance();
+    const QString date = textOf(day, u"day"_s);
+    auto* inside = new QWidget;
+    auto* column = new QVBoxLayout(inside);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // Short lines: laid out once, not wrapped at each width a layout pass asks.
+    QLabel* title = tabroMakeLabel(inside, cd.dayOf(dmy(day.value(u"day").toVariant())), false);
+    title->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(title, 17, 600, theme().neutrals.text);
+    column->addWidget(title);
+    column->addSpacing(4);
+    QLabel* opening = tabroMakeLabel(inside, labelled(cd.opening(), day, u"opening"_s, f), false);
+    opening->setObjectName(u"cbOpening-"_s + date);
+    tabroStyleLabel(opening, 13, 400, theme().neutrals.muted);
+    column->addWidget(opening);
+    column->addSpacing(8);
+    const QList<QJsonObject> lines = objectsOf(day.value(u"lines"));
+    if (!lines.isEmpty())
+        column->addWidget(_wide ? _table(date, lines) : _rows(date, lines));
+    column->addSpacing(8);
+    QLabel* total = tabroMakeLabel(inside, QStringList{labelled(cd.totalIn(), day, u"totalIn"_s, f),
+                                                       labelled(cd.totalOut(), day, u"totalOut"_s, f),
+                                                       labelled(cd.closing(), day, u"closing"_s, f)}
+                                               .join(u" · "_s));
+    total->setObjectName(u"cbDayTotal-"_s + date);
+    tabroStyleLabel(total, 14, 600, theme().neutrals.text);
+    column->addWidget(total);
+    auto* card = new TabroCard({.child = inside});
+    card->setObjectName(u"cbDay-"_s + date);
+    return card;
+}
+
+QWidget* CashBookScreen::_table(const QString& day, const QList<QJsonObject>& lines) {
+    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    const std::vector<TabroTableColumn> columns{{.caption = cd.colNo(), .share = 0.5},
+                                                {.caption = cd.colOperation(), .share = 1.6},
+                                                {.caption = cd.colWho(), .share = 1.2},
+                                                {.caption = cd.colCorresponding(), .share = 1.2},
+                                                {.caption = cd.colIn(), .share = 0.9, .numeric = true},
+                                                {.caption = cd.colOut(), .share = 0.9, .numeric = true}};
+    const bool comments = std::any_of(lines.begin(), lines.end(), [](const QJsonObject& line) {
+        return !textOf(line, u"comment"_s).isEmpty();
+    });
+    // Rows are made as they come into view: a busy month holds thousands of lines.
+    const auto makeRow = [this, day, lines](int index) {
+        const CashDeskTexts& texts = Strings::of(this).cashDesk();
+        const QJsonObject& line = lines[index];
+        const FinanceTexts& f = Strings::of(this).finance();
+        const std::optional<QString> amount = tillText(line, u"amount"_s);
+        const QString shown = amount ? tenge(*amount) : f.none();
+        const bool in = incoming(line);
+        TabroTableRow row{.cells = {numberOf(line).value_or(QString()), cashBookOperation(line, texts, Strings::of(this).accountant()),
+                                    textOf(line, u"counterparty"_s), textOf(line, u"corresponding"_s),
+                                    in ? shown : QString(), in ? QString() : shown},
+                          .onTap = [this, line] { spawn(_open(line), u"cash book line"_s); },
+                          .key = u"cbLine-"_s + day + u'-' + QString::number(index)};
+        row.styles.resize(2);
+        row.styles[1].detail = textOf(line, u"comment"_s);
+        return row;
+    };
+    auto* table = new TabroTable({.columns = columns,
+                                  .spacing = 10,
+                                  .fitRows = true,
+                                  .rowCount = int(lines.size()),
+                                  .makeRow = makeRow,
+                                  .twoLines = comments});
+    table->setObjectName(u"cbTable-"_s + day);
+    return table;
+}
+
+QWidget* CashBookScreen::_rows(const QString& day, const QList<QJsonObject>& lines) {
+    const FinanceTexts& f = Strings::of(this).finance();
+    QList<CashBookRow> rows;
+    rows.reserve(lines.size());
+    // The amounts' column is as wide as the longest amount, with room for wider digits.
+    const QJsonObject* longest = nullptr;
+    qsizetype longestSize = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QJsonObject& line = lines[i];
+        const qsizetype size = textOf(line, u"amount"_s).size();
+        if (size > longestSize) {
+            longest = &line;
+            longestSize = size;
+        }
+        rows.append(CashBookRow{.key = u"cbLine-"_s + day + u'-' + QString::number(i),
+                                .id = QString::number(i),
+                                .source = line});
+    }
+    static const QFontMetrics amounts(amountFont());
+    const int trailing =
+        longest ? amounts.horizontalAdvance(u"\u2212"_s + money(tillText(*longest, u"amount"_s), &f)) + 6 : 0;
+    auto* list = new CashBookRows([this, lines](const QString& id) {
+        const int index = id.toInt();
+        if (index >= 0 && index < lines.size())
+            spawn(_open(lines[index]), u"cash book line"_s);
+    });
+    list->setObjectName(u"cbRows-"_s + day);
+    list->setLines(std::move(rows), trailing);
+    return list;
+}
+
+QCoro::Task<void> CashBookScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!_branch) {
+            _redraw();
+            co_return;
+        }
+        _book.reset();
+        _error = nullptr;
+        _redraw();
+        try {
+            auto bookCall = FinanceApi(controller()).cashBook(*_branch, {.from = _from, .to = _to});
+            const QJsonObject book = co_await ticket.step(bookCall);
+            _book = book;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _error = std::current_exception();
+        }
+        _redraw();
+        Q_EMIT loaded();
+    });
+}
+
+void CashBookScreen::setPeriod(const QDate& from, const QDate& to) {
+    _from = from;
+    _to = to;
+    spawn(_load(), u"cash book"_s);
+}
+
+void CashBookScreen::setBranch(const QString& id) {
+    if (id.isEmpty() || _branch == id)
+        return;
+    _branch = id;
+    spawn(_load(), u"cash book"_s);
+}
+
+QCoro::Task<void> CashBookScreen::_period() {
+    return calls().runAwaited(kPeriod, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QDate today = financeNow().date();
+        // The range shown first lies within the days the picker offers.
+        TabroDateRangeParams picker{.title = Strings::of(this).periodPickerTitle(),
+                                    .first = kFirstDay,
+                                    .last = today,
+                                    .initial = clampedRange(_from, _to, kFirstDay, today)};
+        auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
+        const std::optional<QPair<QDate, QDate>> picked = co_await ticket.step(pickCall);
+        if (!picked)
+            co_return;
+        _from = picked->first;
+        _to = picked->second;
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+QCoro::Task<void> CashBookScreen::_excel() {
+    if (!_book)
+        return doneTask();
+    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    return exportExcel(this, controller(), cd.cashBookFile(_branchName()), cashBookHead(cd),
+                       cashBookRows(*_book, cd, Strings::of(this).accountant()));
+}
+
+QCoro::Task<void> CashBookScreen::_print() {
+    if (!_book)
+        return doneTask();
+    const CashDeskTexts& cd = Strings::of(this).cashDesk();
+    return printHtmlPage(this, controller(), cd.cashBookOf(_branchName()),
+                         cashBookHtml(*_book, cd, Strings::of(this).accountant()));
+}
+
+QCoro::Task<void> CashBookScreen::_open(QJsonObject line) {
+    return calls().runAwaited(kOpen, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QJsonObject source = line.value(u"source").toObject();
+        const std::optional<QString> id = tillText(source, u"entityId"_s);
+        if (!id || id->isEmpty())
+            co_return;
+        BusinessController* c = &controller();
+        if (textOf(source, u"entityType"_s) == u"TILL_SESSION") {
+            if (!FinanceApi(*c).canSeeTillReports())
+                co_return;
+            auto windowCall = openWindow(this, tillSessionWindow(*c, *id));
+            co_await ticket.step(windowCall);
+            co_return;
+        }
+        const QString entity = *id;
+        auto postingsCall = guard(this, [c, entity] { return FinanceApi(*c).postings(entity); });
+        const std::optional<QList<QJsonObject>> postings = co_await ticket.step(postingsCall);
+        if (!postings)
+            co_return;
+        auto dialogCall = showPostingsDialog(this, *postings);
+        co_await ticket.step(dialogCall);
+    });
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The cash book of a branch: for each day of a period with cash movements, a sheet with the
+// balance at the start, every receipt and payment of cash, the day's totals and the balance at
+// the end, as the server compiled it; exported as a spreadsheet and printed as an HTML page. A
+// line opens what stands behind it: its till shift's report or its transaction's postings.
+
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+#include <exception>
+#include <functional>
+#include <optional>
+
+class AccountantTexts;
+class CashDeskTexts;
+class QLabel;
+class QVBoxLayout;
+class TabroButton;
+class TabroSelect;
+
+// The operation text of a book line, the same on the screen, in the file and in the print: a
+// shift line's kind, shift and payments; else the cash operation type or the kind's label, with
+// ", сторно" on a reversing line.
+QString cashBookOperation(const QJsonObject& line, const CashDeskTexts& cd, const AccountantTexts& at);
+
+// The whole printable page of a book; every text from the server written as text.
+QString cashBookHtml(const QJsonObject& book, const CashDeskTexts& cd, const AccountantTexts& at);
+
+// The spreadsheet rows of a book under its seven headings: per day an opening row, the line
+// rows and a closing row, the balances in an eighth column without a heading.
+QStringList cashBookHead(const CashDeskTexts& cd);
+QList<QVariantList> cashBookRows(const QJsonObject& book, const CashDeskTexts& cd, const AccountantTexts& at);
+
+// One painted master row of a narrow sheet. Its texts are made when the row is first measured,
+// painted or read (CashBookRows::made): a month holds thousands of lines, of which a frame
+// shows a few.
+struct CashBookRow {
+    // "cbLine-<day>-<index>"; the id is the index within the day.
+    QString key;
+    QString id;
+    mutable QString title{};
+    mutable QString subtitle{};
+    mutable QString amount{};
+    // The line the texts are made from, until they are.
+    mutable std::optional<QJsonObject> source{};
+};
+
+// A narrow sheet's lines: title and subtitle of a master row, the signed amount at the right.
+class CashBookRows : public TabroKeyedRows<CashBookRow> {
+    Q_OBJECT
+public:
+    using Row = CashBookRow;
+    using TabroKeyedRows<CashBookRow>::TabroKeyedRows;
+    // As wide as the list stands, so the layout asks for the height at the width measured.
+    QSize sizeHint() const override;
+    // The rows with the one width their amounts take at the right, so that a sheet's amounts
+    // stand in a column.
+    void setLines(QList<CashBookRow> rows, int trailing);
+    // The row with its texts made; none for an unknown key.
+    const CashBookRow* made(const QString& key) const;
+
+protected:
+    int measureRow(int row, int width) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int cell) const override { return cell < 0; }
+
+private:
+    int _trailing = 0;
+};
+
+class CashBookScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit CashBookScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    // Loads the book of the branch and period in force; the newest load wins. Without a branch
+    // nothing is asked.
+    QCoro::Task<void> _load();
+    // The date range picker; a confirmed range reloads.
+    QCoro::Task<void> _period();
+    QCoro::Task<void> _excel();
+    QCoro::Task<void> _print();
+    // Opens what stands behind a line: the shift's report (with the right to see it) or the
+    // transaction's postings.
+    QCoro::Task<void> _open(QJsonObject line);
+
+    const QDate& from() const { return _from; }
+    const QDate& to() const { return _to; }
+    const std::optional<QString>& branch() const { return _branch; }
+    const std::optional<QJsonObject>& book() const { return _book; }
+    bool failed() const { return bool(_error); }
+    bool wide() const { return _wide; }
+
+    // The user's choices.
+    void setPeriod(const QDate& from, const QDate& to);
+    void setBranch(const QString& id);
+
+Q_SIGNALS:
+    // A load ended, with a book or a failure.
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _redraw();
+    void _refreshBar();
+    QWidget* _totals(const QJsonObject& book);
+    QWidget* _sheet(const QJsonObject& day);
+    QWidget* _table(const QString& day, const QList<QJsonObject>& lines);
+    QWidget* _rows(const QString& day, const QList<QJsonObject>& lines);
+    QString _branchName() const;
+    void _followWidth();
+
+    QDate _to;
+    QDate _from;
+    std::optional<QString> _branch;
+    std::optional<QJsonObject> _book;
+    std::exception_ptr _error;
+    bool _wide = false;
+
+    TabroButton* _periodButton;
+    TabroSelect* _branchField;
+    TabroButton* _excelButton;
+    TabroButton* _printButton;
+    QLabel* _note;
+    QVBoxLayout* _column;
+    QWidget* _body = nullptr;
+    // What the branch field was last filled with.
+    QString _branchesShown;
+};
