@@ -95,6 +95,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cash_journal
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_crm_guests
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_drill_down
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_reconciliation
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -16,6 +16,7 @@
 #include "ui/finance/categories_screen.h"
 #include "ui/finance/payment_types_screen.h"
 #include "ui/finance/pnl_screen.h"
+#include "ui/finance/reconciliation_screen.h"
 #include "ui/finance/till_custody_screen.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/transactions_screen.h"
@@ -167,6 +168,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"budget"_s, [](BusinessController& c) -> QWidget* { return new BudgetScreen(c); }},
         {u"accounts"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, false); }},
         {u"pettyCash"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, true); }},
+        {u"reconciliation"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationScreen(c); }},
     };
     return builders;
 }
