@@ -208,7 +208,7 @@ QWidget* shareRow(const std::vector<std::pair<QWidget*, double>>& cells, QWidget
     for (const auto& [cell, share] : cells) {
         cell->setSizePolicy(QSizePolicy::Ignored, cell->sizePolicy().verticalPolicy());
         cell->setMinimumWidth(0);
-        box->addWidget(cell, int(share * 10));
+        box->addWidget(cell, int(share * 10), Qt::AlignTop);
     }
     return row;
 }
@@ -648,7 +648,7 @@ void ReconciliationScreen::_investigate(const QJsonObject& lineRecord) {
             scroll->setFrameShape(QFrame::NoFrame);
             auto* holder = new QWidget;
             auto* box = new QVBoxLayout(holder);
-            box->setContentsMargins(20, 0, 20, 20);
+            box->setContentsMargins(20, 12, 20, 20);
             if (page)
                 box->addWidget(page->_findings(lineRecord, investigation, true, route));
             scroll->setWidget(holder);
@@ -809,9 +809,13 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
                             TabroOptionCardParams p{.title = title,
                                                     .subtitle = subtitle,
                                                     .selected = !tx,
-                                                    .onTap = [d, edit, tx] {
-                                                        edit([&] { d->transactionId = tx; });
-                                                        d->mark();
+                                                    // Weakly: the draft keeps these parameters.
+                                                    .onTap = [draft = std::weak_ptr(d), edit, tx] {
+                                                        const std::shared_ptr<ExplainDraft> held = draft.lock();
+                                                        if (!held)
+                                                            return;
+                                                        edit([&] { held->transactionId = tx; });
+                                                        held->mark();
                                                     }};
                             auto* card = new TabroOptionCard(p);
                             card->setObjectName(key);
@@ -876,7 +880,7 @@ void ReconciliationScreen::_rebuild() {
         rowBox->setContentsMargins(0, 0, 0, 0);
         rowBox->setSpacing(kGap);
         rowBox->addWidget(_recentChips(), 1);
-        rowBox->addWidget(_headerControls(), 0, Qt::AlignTop);
+        rowBox->addWidget(_headerControls(true), 0, Qt::AlignTop);
         _topBox->addWidget(row);
         if (QWidget* cards = _accountCards(true))
             _topBox->addWidget(cards);
@@ -887,7 +891,7 @@ void ReconciliationScreen::_rebuild() {
                 _contentBox->addWidget(banner);
         if (QWidget* cards = _accountCards(false))
             _contentBox->addWidget(cards);
-        _contentBox->addWidget(_headerControls());
+        _contentBox->addWidget(_headerControls(false));
         _contentBox->addWidget(_recentChips());
     }
     if (_shown) {
@@ -910,11 +914,19 @@ void ReconciliationScreen::_rebuild() {
     Q_EMIT rebuilt();
 }
 
-QWidget* ReconciliationScreen::_headerControls() {
+QWidget* ReconciliationScreen::_headerControls(bool isWide) {
     const FinanceTexts& f = _s();
     auto* holder = new QWidget;
     holder->setObjectName(u"recControls"_s);
-    auto* box = new WrapLayout(holder, 8, true);
+    QLayout* box = nullptr;
+    if (isWide) {
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        box = row;
+    } else {
+        box = new WrapLayout(holder, 8, true);
+    }
     const std::optional<Branch>& branch = controller().currentBranch();
     const QPointer<ReconciliationScreen> page(this);
     box->addWidget(scopeSwitch(branch ? std::optional(branch->name) : std::nullopt, _network, [page](bool network) {
@@ -1086,10 +1098,8 @@ QWidget* ReconciliationScreen::_actualCell(const QJsonObject& l, bool closed) {
 
 QWidget* ReconciliationScreen::_lineActions(const QJsonObject& l, bool closed) {
     auto* holder = new QWidget;
-    auto* box = new QHBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(6);
-    box->addStretch(1);
+    // The two buttons wrap under each other where the column is narrow.
+    auto* box = new WrapLayout(holder, 6, true);
     if (!nonZero(jsonText(l, u"variance"_s)))
         return holder;
     const FinanceTexts& f = _s();
@@ -1176,7 +1186,7 @@ QWidget* ReconciliationScreen::_linesCards(const QList<QJsonObject>& lines, bool
         const QString id = accountIdOf(l);
         const bool selected = _selectedLine && *_selectedLine == textOf(l, u"id");
         auto* card = new FillBox(
-            [selected](const TabroTheme& theme) { return selected ? theme.palette.soft : theme.neutrals.surface; }, 12);
+            [selected](const TabroTheme& theme) { return selected ? theme.palette.soft : theme.neutrals.background; }, 12);
         card->setObjectName(u"recLine-"_s + id);
         card->setProperty("selected", selected);
         auto* inner = new QVBoxLayout(card);

@@ -91,7 +91,8 @@ private:
     // The line of the shown day whose investigation is held.
     std::optional<QJsonObject> _selectedLineRecord() const;
 
-    QWidget* _headerControls();
+    // In one row on wide layouts, wrapping on narrow ones.
+    QWidget* _headerControls(bool wide);
     QWidget* _recentChips();
     QWidget* _accountCards(bool wide);
     QWidget* _phoneBanner(const QJsonObject& record);
