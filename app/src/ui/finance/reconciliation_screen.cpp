@@ -4,6 +4,7 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/text_map.h"
+#include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "format/display_forms.h"
@@ -73,14 +74,6 @@ constexpr int kTableFrom = 820;
 QString textOf(const QJsonObject& o, QStringView key) {
     const QJsonValue v = o.value(key);
     return v.isString() ? v.toString() : QString();
-}
-
-QList<QJsonObject> objectsOf(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        if (item.isObject())
-            out.append(item.toObject());
-    return out;
 }
 
 QString accountIdOf(const QJsonObject& line) {
@@ -376,7 +369,7 @@ QString ReconciliationScreen::_shape() const {
 std::optional<QJsonObject> ReconciliationScreen::_selectedLineRecord() const {
     if (!_shown || !_selectedLine)
         return std::nullopt;
-    for (const QJsonObject& l : objectsOf(_shown->value(u"lines")))
+    for (const QJsonObject& l : objectsIn(_shown->value(u"lines")))
         if (textOf(l, u"id") == *_selectedLine)
             return l;
     return std::nullopt;
@@ -403,7 +396,7 @@ QCoro::Task<void> ReconciliationScreen::_loading(TabroCallTicket& ticket) {
     _list = *list;
     _morePossible = morePossible;
     _accounts = dashboard && dashboard->value(u"accounts").isArray()
-                    ? std::optional(objectsOf(dashboard->value(u"accounts")))
+                    ? std::optional(objectsIn(dashboard->value(u"accounts")))
                     : std::nullopt;
     std::optional<QString> id;
     if (_shown && !textOf(*_shown, u"id").isEmpty()) {
@@ -502,31 +495,26 @@ void ReconciliationScreen::_open() {
 }
 
 void ReconciliationScreen::_refresh() {
-    if (!_shown)
-        return;
-    calls().run(kRefresh, [this, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &controller();
-        auto refreshCall = guard(this, [c, id] { return FinanceApi(*c).refreshSystem(id); });
-        const std::optional<QJsonObject> record = co_await ticket.step(refreshCall);
-        if (!record)
-            co_return;
-        _takeAnswer(*record);
-        auto loadCall = _load();
-        co_await ticket.step(loadCall);
-    });
+    _dayChange(kRefresh, [](FinanceApi finance, QString id) { return finance.refreshSystem(std::move(id)); }, {});
 }
 
 void ReconciliationScreen::_close() {
+    _dayChange(kClose, [](FinanceApi finance, QString id) { return finance.closeReconciliation(std::move(id)); },
+               _s().reconciliationClosed());
+}
+
+void ReconciliationScreen::_dayChange(const QString& key, DayCall call, const QString& done) {
     if (!_shown)
         return;
-    calls().run(kClose, [this, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(key, [this, call, done, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto closeCall = guard(this, [c, id] { return FinanceApi(*c).closeReconciliation(id); });
-        const std::optional<QJsonObject> record = co_await ticket.step(closeCall);
+        auto changeCall = guard(this, [c, call, id] { return call(FinanceApi(*c), id); });
+        const std::optional<QJsonObject> record = co_await ticket.step(changeCall);
         if (!record)
             co_return;
         _takeAnswer(*record);
-        showInfo(this, _s().reconciliationClosed());
+        if (!done.isEmpty())
+            showInfo(this, done);
         auto loadCall = _load();
         co_await ticket.step(loadCall);
     });
@@ -701,13 +689,13 @@ QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJ
     for (const QJsonValue& hint : investigation.value(u"hints").toArray())
         if (hint.isString())
             check(f.hint(), plainText(hint.toString()), true);
-    const QList<QJsonObject> late = objectsOf(investigation.value(u"late"));
+    const QList<QJsonObject> late = objectsIn(investigation.value(u"late"));
     check(f.postedLater(),
           late.isEmpty() ? f.nothingPostedLater() : joined(late, [&](const QJsonObject& o) -> QString {
               return textOf(o, u"label") + u": "_s + amountOf(o, u"amount"_s);
           }),
           !late.isEmpty());
-    const QList<QJsonObject> couriers = objectsOf(investigation.value(u"courierCash"));
+    const QList<QJsonObject> couriers = objectsIn(investigation.value(u"courierCash"));
     const QString accountType = textOf(lineRecord.value(u"account").toObject(), u"type");
     if (!couriers.isEmpty() || accountType == u"CASH_REGISTER" || accountType == u"COURIER_CASH")
         check(f.courierCashAtCut(),
@@ -715,7 +703,7 @@ QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJ
                   return textOf(o, u"courierName") + u": "_s + amountOf(o, u"balance"_s);
               }),
               !couriers.isEmpty());
-    const QList<QJsonObject> pending = objectsOf(investigation.value(u"pending"));
+    const QList<QJsonObject> pending = objectsIn(investigation.value(u"pending"));
     check(f.pendingOfDay(),
           pending.isEmpty() ? f.noPending() : joined(pending, [&](const QJsonObject& o) -> QString {
               return amountOf(o, u"amount"_s) + u' ' + textOf(o, u"categoryName");
@@ -725,7 +713,7 @@ QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJ
     box->addSpacing(12);
     box->addWidget(line(f.dayOperations(money(jsonText(investigation, u"openingBalance"_s), &f)), 12, 400,
                         t.neutrals.muted, u"dayOperations"_s));
-    const QList<QJsonObject> operations = objectsOf(investigation.value(u"operations"));
+    const QList<QJsonObject> operations = objectsIn(investigation.value(u"operations"));
     if (operations.isEmpty())
         box->addWidget(line(f.noDayOperations(), 13, 400, t.neutrals.muted, u"noDayOperations"_s));
     for (const QJsonObject& op : operations) {
@@ -780,7 +768,7 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
         if (investigation) {
             QSet<QString> seen;
             for (const QString& list : {u"operations"_s, u"late"_s})
-                for (const QJsonObject& op : objectsOf(investigation->value(list))) {
+                for (const QJsonObject& op : objectsIn(investigation->value(list))) {
                     const QString tx = textOf(op, u"transactionId");
                     if (tx.isEmpty() || seen.contains(tx))
                         continue;
@@ -1049,7 +1037,7 @@ QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed,
     head->addWidget(refresh, 0, Qt::AlignVCenter);
     box->addLayout(head);
 
-    const QList<QJsonObject> lines = objectsOf(record.value(u"lines"));
+    const QList<QJsonObject> lines = objectsIn(record.value(u"lines"));
     box->addWidget(isWide && panelWidth >= kTableFrom ? _linesTable(lines, closed) : _linesCards(lines, closed));
     box->addWidget(line(f.recTotals(moneyWhole(jsonText(record, u"totalSystem"_s), &f),
                                     moneyWhole(jsonText(record, u"totalActual"_s), &f),

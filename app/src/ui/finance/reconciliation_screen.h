@@ -7,6 +7,7 @@
 // the user enters and asks again after every change.
 
 #include "i18n/finance.h"
+#include "state/finance_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 
@@ -16,6 +17,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -81,6 +83,9 @@ protected:
 private:
     const FinanceTexts& _s() const;
     QCoro::Task<void> _loading(TabroCallTicket& ticket);
+    // A change of the shown day by the call: the answer shown, the message when given, the list again.
+    using DayCall = std::function<QCoro::Task<QJsonObject>(FinanceApi finance, QString id)>;
+    void _dayChange(const QString& key, DayCall call, const QString& done);
     // A change call's answer: shown at once, over any read of a day still under way.
     void _takeAnswer(const QJsonObject& record);
     void _setShown(const QJsonObject& record);
