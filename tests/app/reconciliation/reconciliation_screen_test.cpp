@@ -323,6 +323,30 @@ private Q_SLOTS:
         QVERIFY(page.shows(u"moreRecs"_s));
     }
 
+    // The filter changed while an older page was out: that page belongs to the other filter
+    // and is not appended.
+    void anOlderPageOfAnotherFilterIsDropped() {
+        FakeHold older;
+        RecPage page([&](FakeServer& s) {
+            s.on("GET", b + "/reconciliations", items(manyDays(10)));
+            s.on("GET", b + "/reconciliations?to=2026-03-05", items(manyDays(4, 9)).held(older));
+            s.on("GET", b + "/reconciliations?status=ISSUE", items(manyDays(2, 20)));
+        });
+        QVERIFY(page.loaded());
+        page.press(u"moreRecs"_s);
+        QVERIFY(older.waitForRequest());
+        QVERIFY(page.screen->loadingMore());
+        QVERIFY(!page.enabled(u"moreRecs"_s));
+        page.press(u"recIssues"_s);
+        QTRY_COMPARE(page.screen->reconciliations()->size(), 2);
+        older.release();
+        QVERIFY(page.loaded());
+        QCOMPARE(page.screen->reconciliations()->size(), 2);
+        QCOMPARE(page.screen->reconciliations()->first().value("id").toString(), u"d20"_s);
+        QVERIFY(!page.screen->loadingMore());
+        QCOMPARE(page.screen->shownCount(), 10);
+    }
+
     // Narrow: four of five accounts, two a row; wide: up to five, as many as the width holds.
     void accountCards() {
         QJsonArray five;

@@ -345,12 +345,27 @@ ReconciliationScreen::ReconciliationScreen(BusinessController& controller, QWidg
 }
 
 void ReconciliationScreen::retranslate() {
-    _builtShape.clear();
-    apply();
+    _rebuild();
 }
 
-void ReconciliationScreen::apply() {
+void ReconciliationScreen::restyle() {
+    // The page's texts carry the theme's colours from when they were made.
     _rebuild();
+    AppScreen::restyle();
+}
+
+// The page shows no busy state of its own: only a change of what the central state decides
+// (the branch, the rights) makes it again; its own changes rebuild it where they happen.
+void ReconciliationScreen::apply() {
+    if (_centralInputs() != _builtInputs)
+        _rebuild();
+}
+
+QString ReconciliationScreen::_centralInputs() const {
+    const std::optional<Branch>& branch = controller().currentBranch();
+    const FinanceApi finance(controller());
+    return (branch ? branch->id + u'\x1f' + branch->name : QString()) + u'|' +
+           QString::number(finance.has(kCreateRight)) + QString::number(finance.has(kCloseRight));
 }
 
 void ReconciliationScreen::resizeEvent(QResizeEvent* event) {
@@ -851,6 +866,7 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
 
 void ReconciliationScreen::_rebuild() {
     _builtShape = _shape();
+    _builtInputs = _centralInputs();
     const bool isWide = wide();
     clearBox(_topBox);
     clearBox(_contentBox);

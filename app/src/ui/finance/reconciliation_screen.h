@@ -77,6 +77,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -92,6 +93,8 @@ private:
     void _rebuild();
     // What decides the shape of the page at the current size.
     QString _shape() const;
+    // What the page reads of the central state.
+    QString _centralInputs() const;
     bool _closed() const;
     // The line of the shown day whose investigation is held.
     std::optional<QJsonObject> _selectedLineRecord() const;
@@ -122,6 +125,7 @@ private:
     std::optional<QJsonObject> _investigation;
 
     QString _builtShape;
+    QString _builtInputs;
     QWidget* _top;
     QVBoxLayout* _topBox;
     QScrollArea* _scroll;
