@@ -1169,9 +1169,8 @@ QWidget* ReconciliationScreen::_linesTable(const QList<QJsonObject>& lines, bool
                   {column({chip}, 0, Qt::AlignLeft), 1.1},
                   {_lineActions(l, closed), 2.3}},
                  row);
-        auto* divider = new QFrame;
-        divider->setFrameShape(QFrame::HLine);
-        divider->setStyleSheet(u"color: "_s + tabroCss(t.neutrals.divider)); // the only hook for a line's colour
+        auto* divider = new FillBox([](const TabroTheme& theme) { return theme.neutrals.divider; }, 0);
+        divider->setFixedHeight(1);
         box->addWidget(divider);
         box->addWidget(row);
     }
