@@ -410,6 +410,32 @@ private Q_SLOTS:
         QCOMPARE(page.shownId(), u"new"_s);
     }
 
+    // A day opened while the read of another day is still out: the late read changes nothing.
+    void aLateReadDoesNotHideTheOpenedDay() {
+        FakeHold read, reload;
+        RecPage page([&](FakeServer& s) {
+            threeDays(s);
+            // The list after the open waits until the late read has been answered.
+            s.queue("GET", b + "/reconciliations", items({summaryOf("r2", "2026-03-13", "OPEN")}));
+            s.on("GET", b + "/reconciliations", items({summaryOf("r2", "2026-03-13", "OPEN")}).held(reload));
+            s.on("GET", b + "/reconciliations/r2", FakeResponse::json(recordOf("r2", "2026-03-13", "OPEN", {})).held(read));
+            s.on("POST", b + "/reconciliations", FakeResponse::json(recordOf("new", "2026-03-10", "OPEN", twoLines())));
+            s.on("GET", b + "/reconciliations/new", FakeResponse::json(recordOf("new", "2026-03-10", "OPEN", twoLines())));
+        });
+        QVERIFY(read.waitForRequest());
+        page.press(u"openReconciliation"_s);
+        TabroDatePicker* picker = nullptr;
+        QTRY_VERIFY((picker = page.window->findChild<TabroDatePicker*>()));
+        Q_EMIT picker->done(QDate(2026, 3, 10));
+        QTRY_COMPARE(page.shownId(), u"new"_s);
+        QVERIFY(reload.waitForRequest());
+        read.release();
+        reload.release();
+        QVERIFY(page.loaded());
+        QCOMPARE(page.shownId(), u"new"_s);
+        QCOMPARE(page.server().count("GET", b + "/reconciliations/r2"), 1);
+    }
+
     // On the first selectable day the day before lies out of reach: the picker starts on that day.
     void thePickerStartsInsideItsSpan() {
         RecPage page(threeDays);
