@@ -100,6 +100,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_drill_down
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_checklists
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_couriers
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_reconciliation
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

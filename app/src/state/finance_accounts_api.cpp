@@ -343,7 +343,12 @@ QCoro::Task<QJsonObject> FinanceApi::reconciliation(QString id) const {
 
 QCoro::Task<QJsonObject> FinanceApi::enterActual(QString id, QString lineId, Money actual,
                                                  std::optional<QString> comment) const {
-    QJsonObject body{{u"actual"_s, actual.toApi()}};
+    return enterActual(std::move(id), std::move(lineId), actual.toApi(), std::move(comment));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::enterActual(QString id, QString lineId, QString actual,
+                                                 std::optional<QString> comment) const {
+    QJsonObject body{{u"actual"_s, actual}};
     insertWhenGiven(body, u"comment"_s, comment);
     return _objectOf(_c.api().put(linePath(id, lineId, u"actual"_s), body));
 }

@@ -563,6 +563,9 @@ public:
     QCoro::Task<QJsonObject> reconciliation(QString id) const;
     QCoro::Task<QJsonObject> enterActual(QString id, QString lineId, Money actual,
                                          std::optional<QString> comment = std::nullopt) const;
+    // The amount as typed and normalised ("12500.5"), sent as it stands.
+    QCoro::Task<QJsonObject> enterActual(QString id, QString lineId, QString actual,
+                                         std::optional<QString> comment = std::nullopt) const;
     QCoro::Task<QJsonObject> explainVariance(QString id, QString lineId,
                                              VarianceExplanation explanation) const;
     QCoro::Task<QJsonObject> investigate(QString id, QString lineId) const;

@@ -20,6 +20,7 @@
 #include "ui/finance/inbox_screen.h"
 #include "ui/finance/payment_types_screen.h"
 #include "ui/finance/pnl_screen.h"
+#include "ui/finance/reconciliation_screen.h"
 #include "ui/finance/till_custody_screen.h"
 #include "ui/finance/till_reports_screen.h"
 #include "ui/finance/transactions_screen.h"
@@ -175,6 +176,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"home"_s, [](BusinessController& c) -> QWidget* { return new InboxScreen(c); }},
         {u"accounts"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, false); }},
         {u"pettyCash"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, true); }},
+        {u"reconciliation"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationScreen(c); }},
     };
     return builders;
 }

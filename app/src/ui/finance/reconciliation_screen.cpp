@@ -1,0 +1,1320 @@
+#include "ui/finance/reconciliation_screen.h"
+
+#include "async/awaiters.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/text_map.h"
+#include "state/answers.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "format/display_forms.h"
+#include "state/money.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/finance/period_bar.h"
+#include "ui/finance/stat_tile.h"
+#include "ui/finance/tile_grid.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kShow = u"show"_s;
+const QString kOpen = u"open"_s;
+const QString kRefresh = u"refreshSystem"_s;
+const QString kClose = u"close"_s;
+const QString kMore = u"more"_s;
+const QString kActual = u"actual"_s;
+const QString kInvestigate = u"investigate"_s;
+const QString kExplain = u"explain"_s;
+const QString kCreateRight = u"finance.transaction.create"_s;
+const QString kCloseRight = u"reconciliation.close"_s;
+const QString kClosed = u"CLOSED"_s;
+const QString kIssue = u"ISSUE"_s;
+
+constexpr int kGap = 12;
+constexpr int kTableFrom = 820;
+
+QString textOf(const QJsonObject& o, QStringView key) {
+    const QJsonValue v = o.value(key);
+    return v.isString() ? v.toString() : QString();
+}
+
+QString accountIdOf(const QJsonObject& line) {
+    return textOf(line.value(u"account").toObject(), u"id");
+}
+
+QString accountNameOf(const QJsonObject& line) {
+    return textOf(line.value(u"account").toObject(), u"name");
+}
+
+bool nonZero(const std::optional<QString>& amount) {
+    return amount && moneySign(*amount) != 0;
+}
+
+QString statusLabel(const QString& code, const FinanceTexts& f) {
+    return f.reconciliationStatuses().value(code).value_or(QString());
+}
+
+TabroStatus statusTone(const QString& code) {
+    if (code == kIssue)
+        return TabroStatus::problem;
+    if (code == kClosed)
+        return TabroStatus::success;
+    return TabroStatus::info;
+}
+
+// The accounts help the page only: a failure of the dashboard shows nothing.
+QCoro::Task<std::optional<QJsonObject>> quietDashboard(BusinessController* c, bool network) {
+    try {
+        auto dashboardCall = FinanceApi(*c).moneyDashboard(network);
+        co_return co_await std::move(dashboardCall);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QLabel* line(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
+    QLabel* label = tabroPlainLabel(text, size, weight, color, key);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void clearBox(QLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            tabroDropLater(w);
+        else if (QLayout* inner = item->layout())
+            clearBox(inner);
+        delete item;
+    }
+}
+
+// A pressable chip: a recent day (its border marks the shown one) or the history's filter (its
+// soft fill marks it on).
+class RecChip : public TabroPressable {
+public:
+    RecChip(QString text, std::optional<QColor> color, bool marked, bool filled, std::function<void()> onTap,
+            QWidget* parent = nullptr)
+        : TabroPressable(parent, 16), _text(std::move(text)), _color(std::move(color)), _marked(marked),
+          _filled(filled) {
+        setOnTap(std::move(onTap));
+        setAccessibleName(_text);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+    bool marked() const { return _marked; }
+    QString text() const { return _text; }
+    QSize sizeHint() const override {
+        return {QFontMetrics(chipFont()).horizontalAdvance(_text) + 28, 32};
+    }
+
+protected:
+    void paintSurface(QPainter& p) override {
+        const TabroTheme& t = theme();
+        p.setRenderHint(QPainter::Antialiasing);
+        const double border = _marked ? 2 : 1;
+        const QRectF box = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
+        p.setPen(QPen(_marked ? t.palette.color : t.neutrals.border, border));
+        p.setBrush(_filled ? t.palette.soft : t.neutrals.surface);
+        p.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+        p.setFont(chipFont());
+        p.setPen(_color.value_or(_filled ? t.palette.onSoft : t.neutrals.text));
+        p.drawText(rect(), Qt::AlignCenter, _text);
+    }
+
+private:
+    QFont chipFont() const {
+        QFont f = font();
+        f.setPixelSize(13);
+        return f;
+    }
+    QString _text;
+    std::optional<QColor> _color;
+    bool _marked;
+    bool _filled;
+};
+
+// A box of the findings, or of the selected line's row: a rounded fill behind its content.
+class FillBox : public TabroControl {
+public:
+    FillBox(std::function<QColor(const TabroTheme&)> fill, double radius, QWidget* parent = nullptr)
+        : TabroControl(parent), _fill(std::move(fill)), _radius(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QColor color = _fill(theme());
+        if (!color.isValid() || color.alpha() == 0)
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawRoundedRect(QRectF(rect()), _radius, _radius);
+    }
+
+private:
+    std::function<QColor(const TabroTheme&)> _fill;
+    double _radius;
+};
+
+// A row of cells whose widths follow their shares, the table's columns.
+QWidget* shareRow(const std::vector<std::pair<QWidget*, double>>& cells, QWidget* row) {
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(10, 8, 10, 8);
+    box->setSpacing(10);
+    for (const auto& [cell, share] : cells) {
+        cell->setSizePolicy(QSizePolicy::Ignored, cell->sizePolicy().verticalPolicy());
+        cell->setMinimumWidth(0);
+        box->addWidget(cell, int(share * 10), Qt::AlignTop);
+    }
+    return row;
+}
+
+QWidget* column(const QList<QWidget*>& parts, int spacing = 2, Qt::Alignment align = {}) {
+    auto* holder = new QWidget;
+    auto* box = new QVBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(spacing);
+    for (QWidget* part : parts)
+        box->addWidget(part, 0, align);
+    return holder;
+}
+
+// The text of one finding's items: each given part, joined by " · ".
+QString joined(const QList<QJsonObject>& items, const std::function<QString(const QJsonObject&)>& part) {
+    QStringList parts;
+    for (const QJsonObject& item : items)
+        parts << part(item);
+    return parts.join(u" · "_s);
+}
+
+struct ActualDraft {
+    QString amount;
+    QString comment;
+};
+
+struct ExplainOption {
+    std::optional<QString> transactionId;
+    QPointer<TabroOptionCard> card;
+    TabroOptionCardParams params;
+};
+
+struct ExplainDraft {
+    QString explanation;
+    QString document;
+    std::optional<QString> transactionId;
+    QList<ExplainOption> options;
+    // The chosen option marked, the others not.
+    void mark() {
+        for (ExplainOption& option : options) {
+            option.params.selected = option.transactionId == transactionId;
+            if (option.card)
+                option.card->setParams(option.params);
+        }
+    }
+};
+
+} // namespace
+
+// ---- helpers of the page
+
+std::pair<TabroStatus, QString> ReconciliationScreen::_lineStatus(const QJsonObject& line, const FinanceTexts& f) {
+    if (!jsonText(line, u"actualBalance"_s))
+        return {TabroStatus::neutral, f.lineNotEntered()};
+    if (!nonZero(jsonText(line, u"variance"_s)))
+        return {TabroStatus::success, f.lineMatches()};
+    if (line.value(u"settled").toBool(false))
+        return {TabroStatus::info, f.lineExplained()};
+    return {TabroStatus::problem, f.discrepancy()};
+}
+
+QString ReconciliationScreen::_shortText(const QString& amount, const FinanceTexts& f) {
+    if (amount.startsWith(u'-'))
+        return f.short_(tenge(amount.mid(1)));
+    return f.extra(tenge(amount));
+}
+
+QString ReconciliationScreen::_day(const QString& businessDate) const {
+    QDate day = QDate::fromString(businessDate.left(10), Qt::ISODate);
+    if (!day.isValid())
+        day = QDateTime::fromString(businessDate, Qt::ISODate).date();
+    if (!day.isValid())
+        return QString();
+    return dayMonth(day, Strings::of(this).common());
+}
+
+const FinanceTexts& ReconciliationScreen::_s() const {
+    return Strings::of(this).finance();
+}
+
+bool ReconciliationScreen::wide() const {
+    const PageScope* scope = PageScope::maybeOf(this);
+    return (!scope || scope->data().wide) && window()->width() >= 1000;
+}
+
+bool ReconciliationScreen::_closed() const {
+    return _shown && textOf(*_shown, u"status") == kClosed;
+}
+
+// ---- the page
+
+ReconciliationScreen::ReconciliationScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"reconciliationScreen"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(kGap);
+
+    _top = new QWidget(this);
+    _topBox = new QVBoxLayout(_top);
+    _topBox->setContentsMargins(0, 0, 0, 0);
+    _topBox->setSpacing(kGap);
+    root->addWidget(_top);
+
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(16);
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"reconciliationList"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    _contentBox = new QVBoxLayout(content);
+    _contentBox->setContentsMargins(0, 0, 0, 0);
+    _contentBox->setSpacing(16);
+    _scroll->setWidget(content);
+    body->addWidget(_scroll, 1);
+
+    _side = new QScrollArea(this);
+    _side->setObjectName(u"investigationColumn"_s);
+    _side->setWidgetResizable(true);
+    _side->setFrameShape(QFrame::NoFrame);
+    _side->setFixedWidth(kFindingsWidth);
+    auto* sideContent = new QWidget;
+    _sideBox = new QVBoxLayout(sideContent);
+    _sideBox->setContentsMargins(0, 0, 0, 0);
+    _side->setWidget(sideContent);
+    _side->hide();
+    body->addWidget(_side);
+    root->addLayout(body, 1);
+
+    auto* reload = new QAction(this);
+    reload->setShortcut(QKeySequence::Refresh);
+    connect(reload, &QAction::triggered, this, [this] { spawn(_load(), u"reconciliation"_s); });
+    addAction(reload);
+    new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"reconciliation"_s); });
+
+    retranslate();
+    spawn(_load(), u"reconciliation"_s);
+}
+
+void ReconciliationScreen::retranslate() {
+    _rebuild();
+}
+
+void ReconciliationScreen::restyle() {
+    // The page's texts carry the theme's colours from when they were made.
+    _rebuild();
+    AppScreen::restyle();
+}
+
+// The page shows no busy state of its own: only a change of what the central state decides
+// (the branch, the rights) makes it again; its own changes rebuild it where they happen.
+void ReconciliationScreen::apply() {
+    if (_centralInputs() != _builtInputs)
+        _rebuild();
+}
+
+QString ReconciliationScreen::_centralInputs() const {
+    const std::optional<Branch>& branch = controller().currentBranch();
+    const FinanceApi finance(controller());
+    return (branch ? branch->id + u'\x1f' + branch->name : QString()) + u'|' +
+           QString::number(finance.has(kCreateRight)) + QString::number(finance.has(kCloseRight));
+}
+
+void ReconciliationScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_shape() != _builtShape)
+        _rebuild();
+}
+
+QString ReconciliationScreen::_shape() const {
+    const bool isWide = wide();
+    const bool findings = isWide && _selectedLineRecord() && _investigation;
+    const int mainWidth = width() - (findings ? kFindingsWidth + 16 : 0);
+    return QString::number(isWide) + QString::number(findings) + QString::number(mainWidth >= kTableFrom);
+}
+
+std::optional<QJsonObject> ReconciliationScreen::_selectedLineRecord() const {
+    if (!_shown || !_selectedLine)
+        return std::nullopt;
+    for (const QJsonObject& l : objectsIn(_shown->value(u"lines")))
+        if (textOf(l, u"id") == *_selectedLine)
+            return l;
+    return std::nullopt;
+}
+
+// ---- loading and showing
+
+QCoro::Task<void> ReconciliationScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) { return _loading(ticket); });
+}
+
+QCoro::Task<void> ReconciliationScreen::_loading(TabroCallTicket& ticket) {
+    BusinessController* c = &controller();
+    const bool network = _network;
+    const ReconciliationsQuery query{.status = _issuesOnly ? std::optional(kIssue) : std::nullopt,
+                                     .network = network};
+    auto listCall = guard(this, [c, query] { return FinanceApi(*c).reconciliations(query); });
+    const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+    if (!list)
+        co_return;
+    const bool morePossible = !list->isEmpty();
+    auto dashboardCall = quietDashboard(c, network);
+    const std::optional<QJsonObject> dashboard = co_await ticket.step(dashboardCall);
+    _list = *list;
+    _morePossible = morePossible;
+    _accounts = dashboard && dashboard->value(u"accounts").isArray()
+                    ? std::optional(objectsIn(dashboard->value(u"accounts")))
+                    : std::nullopt;
+    std::optional<QString> id;
+    if (_shown && !textOf(*_shown, u"id").isEmpty()) {
+        id = textOf(*_shown, u"id");
+    } else {
+        for (const QJsonObject& summary : *_list)
+            if (textOf(summary, u"status") != kClosed) {
+                id = textOf(summary, u"id");
+                break;
+            }
+    }
+    _rebuild();
+    if (id)
+        _show(*id);
+}
+
+void ReconciliationScreen::_show(const QString& id) {
+    calls().run(kShow, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto recordCall = guard(this, [c, id] { return FinanceApi(*c).reconciliation(id); });
+        const std::optional<QJsonObject> record = co_await ticket.step(recordCall);
+        if (!record)
+            co_return;
+        _setShown(*record);
+    });
+}
+
+void ReconciliationScreen::_setShown(const QJsonObject& record) {
+    if (!_shown || textOf(*_shown, u"id") != textOf(record, u"id")) {
+        _selectedLine.reset();
+        _investigation.reset();
+        calls().drop(kInvestigate);
+    }
+    _shown = record;
+    _rebuild();
+}
+
+void ReconciliationScreen::_takeAnswer(const QJsonObject& record) {
+    // A read of a day sent before the change would show the day as it was.
+    calls().drop(kShow);
+    _setShown(record);
+}
+
+void ReconciliationScreen::setNetwork(bool network) {
+    if (network == _network)
+        return;
+    _network = network;
+    _shown.reset();
+    _selectedLine.reset();
+    _investigation.reset();
+    // Answers of the other scope are no longer wanted.
+    for (const QString& key : {kShow, kInvestigate, kMore})
+        calls().drop(key);
+    _loadingMore = false;
+    _rebuild();
+    spawn(_load(), u"reconciliation"_s);
+}
+
+void ReconciliationScreen::setIssuesOnly(bool on) {
+    _issuesOnly = on;
+    _shownCount = kStartCount;
+    calls().drop(kMore);
+    _loadingMore = false;
+    _rebuild();
+    spawn(_load(), u"reconciliation"_s);
+}
+
+// ---- the day's actions
+
+void ReconciliationScreen::_open() {
+    calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const bool network = _network;
+        const QDateTime now = financeNow();
+        const QDate first = PeriodBar::earliestDay();
+        const QDate last = now.date();
+        // The day before, kept inside the span: on its first day the day before is out of reach.
+        const QDate initial = TabroDatePicker::within(now.addDays(-1).date(), first, last);
+        auto pickCall = showTabroDatePicker(
+            this, TabroDateParams{.title = network ? _s().companyDayReconciliation() : _s().businessDayReconciliation(),
+                                  .first = first,
+                                  .last = last,
+                                  .initial = initial});
+        const std::optional<QDate> day = co_await ticket.step(pickCall);
+        if (!day)
+            co_return;
+        const QDate picked = *day;
+        auto openCall = guard(this, [c, picked, network] { return FinanceApi(*c).openReconciliation(picked, network); });
+        const std::optional<QJsonObject> opened = co_await ticket.step(openCall);
+        if (!opened)
+            co_return;
+        _takeAnswer(*opened);
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+void ReconciliationScreen::_refresh() {
+    _dayChange(kRefresh, [](FinanceApi finance, QString id) { return finance.refreshSystem(std::move(id)); }, {});
+}
+
+void ReconciliationScreen::_close() {
+    _dayChange(kClose, [](FinanceApi finance, QString id) { return finance.closeReconciliation(std::move(id)); },
+               _s().reconciliationClosed());
+}
+
+void ReconciliationScreen::_dayChange(const QString& key, DayCall call, const QString& done) {
+    if (!_shown)
+        return;
+    calls().run(key, [this, call, done, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto changeCall = guard(this, [c, call, id] { return call(FinanceApi(*c), id); });
+        const std::optional<QJsonObject> record = co_await ticket.step(changeCall);
+        if (!record)
+            co_return;
+        _takeAnswer(*record);
+        if (!done.isEmpty())
+            showInfo(this, done);
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+void ReconciliationScreen::_more() {
+    if (!_list)
+        return;
+    if (_shownCount < _list->size()) {
+        _shownCount += kPageStep;
+        _rebuild();
+        return;
+    }
+    if (!_morePossible || _list->isEmpty() || _loadingMore)
+        return;
+    calls().run(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QDate to = QDate::fromString(textOf(_list->last(), u"businessDate").left(10), Qt::ISODate);
+        const ReconciliationsQuery query{.status = _issuesOnly ? std::optional(kIssue) : std::nullopt,
+                                         .to = to.isValid() ? std::optional(to) : std::nullopt,
+                                         .network = _network};
+        _loadingMore = true;
+        _rebuild();
+        auto pageCall = guard(this, [c, query] { return FinanceApi(*c).reconciliations(query); });
+        const std::optional<QList<QJsonObject>> page = co_await ticket.step(pageCall);
+        _loadingMore = false;
+        if (!page || !_list) {
+            _rebuild();
+            co_return;
+        }
+        QSet<QString> known;
+        for (const QJsonObject& summary : *_list)
+            known.insert(textOf(summary, u"id"));
+        int appended = 0;
+        for (const QJsonObject& summary : *page) {
+            const QString id = textOf(summary, u"id");
+            if (known.contains(id))
+                continue;
+            known.insert(id);
+            _list->append(summary);
+            ++appended;
+        }
+        _morePossible = appended > 0;
+        _shownCount += kPageStep;
+        _rebuild();
+    });
+}
+
+void ReconciliationScreen::_actual(const QJsonObject& lineRecord) {
+    if (!_shown)
+        return;
+    calls().run(kActual, [this, lineRecord, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const FinanceTexts& f = _s();
+        const QString lineId = textOf(lineRecord, u"id");
+        const QString system = money(jsonText(lineRecord, u"systemBalance"_s), &f);
+        auto d = std::make_shared<ActualDraft>();
+        auto errors = std::make_shared<FormErrors>();
+        auto answer = std::make_shared<std::optional<QJsonObject>>();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = f.save(),
+                .actionKey = u"saveActual"_s,
+                .title = f.actualTitle(accountNameOf(lineRecord)),
+                .body = [d, errors, system, &f](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QLabel* systemLine = moneyLine(f.systemOf(system), 13, 400, TabroTheme::of().neutrals.text);
+                    systemLine->setObjectName(u"actualSystem"_s);
+                    QLineEdit* amount = moneyField(u"actual"_s, {}, &d->amount, &edit, 40);
+                    amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+                    QTimer::singleShot(0, amount, [amount] { amount->setFocus(); });
+                    QLineEdit* comment = moneyField(u"actualComment"_s, {}, &d->comment, &edit, 500);
+                    return {systemLine,
+                            captioned(f.actualField(), amount),
+                            new FormFieldError(errors, u"actual"_s),
+                            captioned(f.comment(), comment),
+                            new FormFieldError(errors, u"comment"_s)};
+                },
+                .valid = [d] { return amountOrNull(d->amount).has_value(); },
+                .errors = errors,
+                .submit = [c, d, id, lineId, answer]() -> QCoro::Task<void> {
+                    const QString actual = amountOrNull(d->amount).value_or(QString());
+                    const QString comment = d->comment.trimmed();
+                    auto actualCall = FinanceApi(*c).enterActual(
+                        id, lineId, actual, comment.isEmpty() ? std::nullopt : std::optional(comment));
+                    *answer = co_await std::move(actualCall);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved || !*answer)
+            co_return;
+        _takeAnswer(**answer);
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+// ---- the investigation
+
+void ReconciliationScreen::_investigate(const QJsonObject& lineRecord) {
+    if (!_shown)
+        return;
+    calls().run(kInvestigate, [this, lineRecord, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString lineId = textOf(lineRecord, u"id");
+        auto investigateCall = guard(this, [c, id, lineId] { return FinanceApi(*c).investigate(id, lineId); });
+        const std::optional<QJsonObject> found = co_await ticket.step(investigateCall);
+        if (!found)
+            co_return;
+        _selectedLine = lineId;
+        _investigation = *found;
+        _rebuild();
+        if (wide())
+            co_return;
+        const QJsonObject investigation = *found;
+        const QPointer<ReconciliationScreen> page(this);
+        TabroRoute* sheet = showTabroSheet(this, [page, lineRecord, investigation](TabroRoute* route) -> QWidget* {
+            auto* scroll = new QScrollArea;
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            auto* holder = new QWidget;
+            auto* box = new QVBoxLayout(holder);
+            box->setContentsMargins(20, 12, 20, 20);
+            if (page)
+                box->addWidget(page->_findings(lineRecord, investigation, true, route));
+            scroll->setWidget(holder);
+            return scroll;
+        });
+        auto sheetCall = TabroRoute::result(sheet);
+        co_await ticket.step(sheetCall);
+    });
+}
+
+QWidget* ReconciliationScreen::_findings(const QJsonObject& lineRecord, const QJsonObject& investigation, bool bare,
+                                         TabroRoute* sheet) {
+    const FinanceTexts& f = _s();
+    const TabroTheme& t = theme();
+    auto* holder = new QWidget;
+    holder->setObjectName(u"investigation"_s);
+    auto* box = new QVBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(4);
+    box->addWidget(line(f.findReason(), 12, 400, t.neutrals.muted));
+    box->addWidget(line(accountNameOf(lineRecord), 20, 700, t.neutrals.text, u"investigationAccount"_s));
+    if (const std::optional<QString> variance = jsonText(lineRecord, u"variance"_s))
+        box->addWidget(line(_shortText(*variance, f), 14, 600, t.problem.foreground, u"investigationVariance"_s));
+    if (const QString comment = textOf(lineRecord, u"actualComment"); !comment.isEmpty())
+        box->addWidget(line(f.factComment(comment), 13, 400, t.neutrals.muted, u"investigationFactComment"_s));
+    box->addSpacing(8);
+    box->addWidget(line(f.whatWasChecked(), 12, 400, t.neutrals.muted));
+
+    int checkNo = 0;
+    const auto check = [&](const QString& title, const QString& text, bool found) {
+        auto* card = new FillBox(
+            [found](const TabroTheme& theme) { return found ? theme.info.background : theme.neutrals.surface; }, 12);
+        card->setObjectName(u"check-"_s + QString::number(checkNo++));
+        card->setProperty("found", found);
+        auto* inner = new QVBoxLayout(card);
+        inner->setContentsMargins(12, 12, 12, 12);
+        inner->setSpacing(4);
+        auto* head = new QHBoxLayout;
+        head->addWidget(line(title, 14, 600, t.neutrals.text, u"checkTitle"_s), 1);
+        head->addWidget(found ? line(f.looksLikeIt(), 13, 600, t.info.foreground, u"checkMark"_s)
+                              : line(f.trChecked(), 13, 400, t.neutrals.muted, u"checkMark"_s),
+                        0, Qt::AlignTop);
+        inner->addLayout(head);
+        inner->addWidget(line(text, 13, 400, t.neutrals.muted, u"checkText"_s));
+        box->addSpacing(8);
+        box->addWidget(card);
+    };
+    const auto amountOf = [&f](const QJsonObject& o, const QString& key) { return money(jsonText(o, key), &f); };
+
+    for (const QJsonValue& hint : investigation.value(u"hints").toArray())
+        if (hint.isString())
+            check(f.hint(), plainText(hint.toString()), true);
+    const QList<QJsonObject> late = objectsIn(investigation.value(u"late"));
+    check(f.postedLater(),
+          late.isEmpty() ? f.nothingPostedLater() : joined(late, [&](const QJsonObject& o) -> QString {
+              return textOf(o, u"label") + u": "_s + amountOf(o, u"amount"_s);
+          }),
+          !late.isEmpty());
+    const QList<QJsonObject> couriers = objectsIn(investigation.value(u"courierCash"));
+    const QString accountType = textOf(lineRecord.value(u"account").toObject(), u"type");
+    if (!couriers.isEmpty() || accountType == u"CASH_REGISTER" || accountType == u"COURIER_CASH")
+        check(f.courierCashAtCut(),
+              couriers.isEmpty() ? f.noCourierCash() : joined(couriers, [&](const QJsonObject& o) -> QString {
+                  return textOf(o, u"courierName") + u": "_s + amountOf(o, u"balance"_s);
+              }),
+              !couriers.isEmpty());
+    const QList<QJsonObject> pending = objectsIn(investigation.value(u"pending"));
+    check(f.pendingOfDay(),
+          pending.isEmpty() ? f.noPending() : joined(pending, [&](const QJsonObject& o) -> QString {
+              return amountOf(o, u"amount"_s) + u' ' + textOf(o, u"categoryName");
+          }),
+          !pending.isEmpty());
+
+    box->addSpacing(12);
+    box->addWidget(line(f.dayOperations(money(jsonText(investigation, u"openingBalance"_s), &f)), 12, 400,
+                        t.neutrals.muted, u"dayOperations"_s));
+    const QList<QJsonObject> operations = objectsIn(investigation.value(u"operations"));
+    if (operations.isEmpty())
+        box->addWidget(line(f.noDayOperations(), 13, 400, t.neutrals.muted, u"noDayOperations"_s));
+    for (const QJsonObject& op : operations) {
+        auto* row = new QWidget;
+        row->setObjectName(u"operation-"_s + textOf(op, u"transactionId"));
+        auto* rowBox = new QHBoxLayout(row);
+        rowBox->setContentsMargins(0, 4, 0, 4);
+        const QString type = f.transactionTypes().value(textOf(op, u"type")).value_or(QString());
+        rowBox->addWidget(line(type + u" · "_s + textOf(op, u"label"), 13, 400, t.neutrals.text), 1);
+        rowBox->addWidget(line(amountOf(op, u"amount"_s), 13, 600, t.neutrals.text), 0, Qt::AlignTop);
+        box->addWidget(row);
+    }
+    if (_shown && textOf(*_shown, u"status") != kClosed) {
+        box->addSpacing(12);
+        if (FinanceApi(controller()).has(kCreateRight) && !lineRecord.value(u"settled").toBool(false)) {
+            const QPointer<ReconciliationScreen> page(this);
+            const QPointer<TabroRoute> route(bare ? sheet : nullptr);
+            auto* save = new TabroButton({.label = f.saveExplanation(),
+                                          .action =
+                                              [page, route, lineRecord] {
+                                                  // The dialog opens over the page, not over the sheet.
+                                                  if (route)
+                                                      route->dismiss();
+                                                  if (page)
+                                                      page->_explain(lineRecord);
+                                              },
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = u"explainHere-"_s + accountIdOf(lineRecord)});
+            box->addWidget(save, 0, Qt::AlignLeft);
+        }
+    }
+    box->addStretch(1);
+    return holder;
+}
+
+void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
+    if (!_shown)
+        return;
+    calls().run(kExplain, [this, lineRecord, id = textOf(*_shown, u"id")](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString lineId = textOf(lineRecord, u"id");
+        std::optional<QJsonObject> investigation;
+        if (_selectedLine == lineId && _investigation) {
+            investigation = _investigation;
+        } else {
+            auto investigateCall = guard(this, [c, id, lineId] { return FinanceApi(*c).investigate(id, lineId); });
+            investigation = co_await ticket.step(investigateCall);
+        }
+        const FinanceTexts& f = _s();
+        // The day's operations, then the late ones, each operation once.
+        QList<QJsonObject> candidates;
+        if (investigation) {
+            QSet<QString> seen;
+            for (const QString& list : {u"operations"_s, u"late"_s})
+                for (const QJsonObject& op : objectsIn(investigation->value(list))) {
+                    const QString tx = textOf(op, u"transactionId");
+                    if (tx.isEmpty() || seen.contains(tx))
+                        continue;
+                    seen.insert(tx);
+                    candidates.append(op);
+                }
+        }
+        auto d = std::make_shared<ExplainDraft>();
+        auto errors = std::make_shared<FormErrors>();
+        auto answer = std::make_shared<std::optional<QJsonObject>>();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = f.markExplained(),
+                .actionKey = u"saveExplanation"_s,
+                .title = f.explainTitle(),
+                .body = [d, errors, candidates, &f](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QLineEdit* explanation = moneyField(u"explanation"_s, {}, &d->explanation, &edit, 1000);
+                    QTimer::singleShot(0, explanation, [explanation] { explanation->setFocus(); });
+                    QList<QWidget*> parts{captioned(f.explanation(), explanation),
+                                          new FormFieldError(errors, u"explanation"_s)};
+                    if (!candidates.isEmpty()) {
+                        parts << moneyLine(f.explainPickOperation(), 13, 600, TabroTheme::of().neutrals.text);
+                        const auto option = [&](const std::optional<QString>& tx, const QString& title,
+                                                const QString& subtitle, const QString& key) {
+                            TabroOptionCardParams p{.title = title,
+                                                    .subtitle = subtitle,
+                                                    .selected = !tx,
+                                                    // Weakly: the draft keeps these parameters.
+                                                    .onTap = [draft = std::weak_ptr(d), edit, tx] {
+                                                        const std::shared_ptr<ExplainDraft> held = draft.lock();
+                                                        if (!held)
+                                                            return;
+                                                        edit([&] { held->transactionId = tx; });
+                                                        held->mark();
+                                                    }};
+                            auto* card = new TabroOptionCard(p);
+                            card->setObjectName(key);
+                            d->options.append({.transactionId = tx, .card = card, .params = p});
+                            parts << card;
+                        };
+                        option(std::nullopt, f.explainNoOperation(), QString(), u"explainNoOperation"_s);
+                        for (const QJsonObject& op : candidates) {
+                            const QString label = textOf(op, u"label");
+                            const QString named =
+                                label.isEmpty() ? f.transactionTypes().value(textOf(op, u"type")).value_or(QString())
+                                                : label;
+                            const QString tx = textOf(op, u"transactionId");
+                            option(tx, plainText(named + u" · "_s + money(jsonText(op, u"amount"_s), &f)),
+                                   dmy(op.value(u"occurredAt").toVariant()), u"explainTx-"_s + tx);
+                        }
+                        parts << new FormFieldError(errors, u"transactionId"_s);
+                    }
+                    QLineEdit* document = moneyField(u"explanationDocument"_s, {}, &d->document, &edit, 100);
+                    parts << captioned(f.explanationOperation(), document) << new FormFieldError(errors, u"documentRef"_s)
+                          << moneyNote(f.explainNote());
+                    return parts;
+                },
+                .valid = [d] { return d->explanation.trimmed().size() >= 3; },
+                .errors = errors,
+                .submit = [c, d, id, lineId, answer]() -> QCoro::Task<void> {
+                    const QString document = d->document.trimmed();
+                    VarianceExplanation explanation{
+                        .explanation = d->explanation.trimmed(),
+                        .transactionId = d->transactionId,
+                        .documentRef = document.isEmpty() ? std::nullopt : std::optional(document)};
+                    auto explainCall = FinanceApi(*c).explainVariance(id, lineId, std::move(explanation));
+                    *answer = co_await std::move(explainCall);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved || !*answer)
+            co_return;
+        _takeAnswer(**answer);
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+// ---- building the page
+
+void ReconciliationScreen::_rebuild() {
+    _builtShape = _shape();
+    _builtInputs = _centralInputs();
+    const bool isWide = wide();
+    clearBox(_topBox);
+    clearBox(_contentBox);
+    clearBox(_sideBox);
+
+    const std::optional<QJsonObject> selected = _selectedLineRecord();
+    const bool findings = isWide && selected && _investigation;
+    const int mainWidth = width() - (findings ? kFindingsWidth + 16 : 0);
+    const bool closed = _closed();
+
+    if (isWide) {
+        _top->show();
+        auto* row = new QWidget;
+        auto* rowBox = new QHBoxLayout(row);
+        rowBox->setContentsMargins(0, 0, 0, 0);
+        rowBox->setSpacing(kGap);
+        rowBox->addWidget(_recentChips(), 1);
+        rowBox->addWidget(_headerControls(true), 0, Qt::AlignTop);
+        _topBox->addWidget(row);
+        if (QWidget* cards = _accountCards(true))
+            _topBox->addWidget(cards);
+    } else {
+        _top->hide();
+        if (_shown)
+            if (QWidget* banner = _phoneBanner(*_shown))
+                _contentBox->addWidget(banner);
+        if (QWidget* cards = _accountCards(false))
+            _contentBox->addWidget(cards);
+        _contentBox->addWidget(_headerControls(false));
+        _contentBox->addWidget(_recentChips());
+    }
+    if (_shown) {
+        _contentBox->addWidget(_recPanel(*_shown, closed, isWide, mainWidth));
+    } else if (_list) {
+        auto* hint = line(_s().openReconciliationHint(), 13, 400, theme().neutrals.muted, u"openReconciliationHint"_s);
+        auto* panel = new TabroPanel({.child = hint});
+        panel->setObjectName(u"recPanel"_s);
+        _contentBox->addWidget(panel);
+    }
+    _contentBox->addWidget(_history(isWide));
+    _contentBox->addStretch(1);
+
+    _side->setVisible(findings);
+    if (findings) {
+        auto* panel = new TabroPanel({.child = _findings(*selected, *_investigation, false, nullptr)});
+        _sideBox->addWidget(panel);
+        _sideBox->addStretch(1);
+    }
+    Q_EMIT rebuilt();
+}
+
+QWidget* ReconciliationScreen::_headerControls(bool isWide) {
+    const FinanceTexts& f = _s();
+    auto* holder = new QWidget;
+    holder->setObjectName(u"recControls"_s);
+    QLayout* box = nullptr;
+    if (isWide) {
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        box = row;
+    } else {
+        box = new WrapLayout(holder, 8, true);
+    }
+    const std::optional<Branch>& branch = controller().currentBranch();
+    const QPointer<ReconciliationScreen> page(this);
+    box->addWidget(scopeSwitch(branch ? std::optional(branch->name) : std::nullopt, _network, [page](bool network) {
+        if (page)
+            page->setNetwork(network);
+    }));
+    box->addWidget(new TabroButton({.label = _network ? f.companyDayReconciliation() : f.businessDayReconciliation(),
+                                    .action = [this] { _open(); },
+                                    .glyph = TabroIcon::named(u"add"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"openReconciliation"_s}));
+    if (_shown && !_closed()) {
+        const FinanceApi finance(controller());
+        if (finance.has(kCreateRight))
+            box->addWidget(new TabroButton({.label = f.takeSystemAgain(),
+                                            .action = [this] { _refresh(); },
+                                            .glyph = TabroIcon::named(u"refresh"),
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"refreshSystem"_s}));
+        if (finance.has(kCloseRight))
+            box->addWidget(new TabroButton({.label = f.closeReconciliation(),
+                                            .action = [this] { _close(); },
+                                            .glyph = TabroIcon::named(u"lock"),
+                                            .kind = TabroButtonKind::main,
+                                            .compact = true,
+                                            .key = u"closeReconciliation"_s}));
+    }
+    return holder;
+}
+
+QWidget* ReconciliationScreen::_recentChips() {
+    const TabroTheme& t = theme();
+    if (!_list) {
+        auto* spinner = new TabroSpinner(20);
+        spinner->setObjectName(u"recLoading"_s);
+        return spinner;
+    }
+    if (_list->isEmpty())
+        return line(_s().noReconciliations(), 13, 400, t.neutrals.muted, u"recChipsEmpty"_s);
+    auto* holder = new QWidget;
+    holder->setObjectName(u"recChips"_s);
+    auto* box = new WrapLayout(holder, 8, true);
+    const QString shownId = _shown ? textOf(*_shown, u"id") : QString();
+    for (const QJsonObject& summary : _list->mid(0, kChipCount)) {
+        const QString id = textOf(summary, u"id");
+        const QString status = textOf(summary, u"status");
+        const QString text = dmy(summary.value(u"businessDate").toVariant()).left(5) + u" · "_s + statusLabel(status, _s());
+        auto* chip = new RecChip(text, status == kIssue ? std::optional(t.problem.foreground) : std::nullopt,
+                                 id == shownId, false, [this, id] { _show(id); });
+        chip->setObjectName(u"rec-"_s + id);
+        chip->setProperty("marked", id == shownId);
+        box->addWidget(chip);
+    }
+    return holder;
+}
+
+QWidget* ReconciliationScreen::_accountCards(bool isWide) {
+    if (!_accounts || _accounts->isEmpty())
+        return nullptr;
+    const FinanceTexts& f = _s();
+    const int count = int(_accounts->size());
+    const int most = isWide ? std::clamp(count, 1, 5) : 2;
+    std::vector<QWidget*> tiles;
+    for (const QJsonObject& account : _accounts->mid(0, isWide ? 5 : 4)) {
+        const QString type = f.accountTypes().value(textOf(account, u"type")).value_or(QString());
+        auto* tile = new StatTile({.name = textOf(account, u"name"),
+                                   .value = moneyWhole(jsonText(account, u"balance"_s), &f),
+                                   .hint = f.accountBalanceHint(),
+                                   .note = type.toLower()});
+        tile->setObjectName(u"account-"_s + textOf(account, u"id"));
+        tiles.push_back(tile);
+    }
+    auto* grid = new TileGrid(std::move(tiles), [most](double) { return most; });
+    grid->setObjectName(u"recAccounts"_s);
+    return grid;
+}
+
+QWidget* ReconciliationScreen::_phoneBanner(const QJsonObject& record) {
+    const std::optional<QString> variance = jsonText(record, u"totalVariance"_s);
+    if (textOf(record, u"status") != kIssue || !nonZero(variance))
+        return nullptr;
+    const FinanceTexts& f = _s();
+    const TabroTheme& t = theme();
+    auto* banner = new FillBox([](const TabroTheme& theme) { return theme.problem.background; }, 12);
+    banner->setObjectName(u"phoneBanner"_s);
+    auto* box = new QVBoxLayout(banner);
+    box->setContentsMargins(16, 12, 16, 12);
+    box->setSpacing(4);
+    box->addWidget(line(f.reconciliationOfDay(_day(textOf(record, u"businessDate"))), 12, 400, t.problem.foreground,
+                        u"phoneBannerDay"_s));
+    box->addWidget(line(_shortText(*variance, f), 20, 700, t.problem.foreground, u"phoneBannerAmount"_s));
+    box->addWidget(line(f.findReasonHint(), 12, 400, t.problem.foreground));
+    return banner;
+}
+
+QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed, bool isWide, int panelWidth) {
+    const FinanceTexts& f = _s();
+    const TabroTheme& t = theme();
+    auto* content = new QWidget;
+    auto* box = new QVBoxLayout(content);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(10);
+
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    const QString restaurant = textOf(record, u"restaurantName");
+    const QString place = restaurant.isEmpty() ? f.companyAccountsLower() : restaurant;
+    head->addWidget(line(f.reconciliationTitle(_day(textOf(record, u"businessDate")), place), 16, 600, t.neutrals.text,
+                         u"recTitle"_s),
+                    1);
+    const QString status = textOf(record, u"status");
+    auto* chip = new TabroChip(statusLabel(status, f), statusTone(status));
+    chip->setObjectName(u"recStatus"_s);
+    head->addWidget(chip, 0, Qt::AlignVCenter);
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(t.neutrals.icon), f.refresh(),
+                                         [this] { spawn(_load(), u"reconciliation"_s); });
+    refresh->setObjectName(u"refresh"_s);
+    head->addWidget(refresh, 0, Qt::AlignVCenter);
+    box->addLayout(head);
+
+    const QList<QJsonObject> lines = objectsIn(record.value(u"lines"));
+    box->addWidget(isWide && panelWidth >= kTableFrom ? _linesTable(lines, closed) : _linesCards(lines, closed));
+    box->addWidget(line(f.recTotals(moneyWhole(jsonText(record, u"totalSystem"_s), &f),
+                                    moneyWhole(jsonText(record, u"totalActual"_s), &f),
+                                    moneyWhole(jsonText(record, u"totalVariance"_s), &f)),
+                        13, 400, t.neutrals.muted, u"recTotals"_s));
+    box->addWidget(line(f.systemNote(), 12, 400, t.neutrals.muted, u"recNote"_s));
+    auto* panel = new TabroPanel({.child = content});
+    panel->setObjectName(u"recPanel"_s);
+    return panel;
+}
+
+QWidget* ReconciliationScreen::_lineNotes(const QJsonObject& l) {
+    const FinanceTexts& f = _s();
+    const TabroTheme& t = theme();
+    QList<QWidget*> parts;
+    const QString explanation = textOf(l, u"explanation");
+    if (l.value(u"settled").toBool(false) && !explanation.isEmpty()) {
+        QStringList said{explanation};
+        if (const QString ref = textOf(l, u"explainedDocumentRef"); !ref.isEmpty())
+            said << ref;
+        parts << line(f.explainedLower(said.join(u" · "_s)), 12, 400, t.neutrals.muted,
+                      u"explained-"_s + accountIdOf(l));
+    }
+    if (const QString comment = textOf(l, u"actualComment"); !comment.isEmpty())
+        parts << line(f.factComment(comment), 12, 400, t.neutrals.muted, u"factComment-"_s + accountIdOf(l));
+    return parts.isEmpty() ? nullptr : column(parts);
+}
+
+QWidget* ReconciliationScreen::_actualCell(const QJsonObject& l, bool closed) {
+    const FinanceTexts& f = _s();
+    const std::optional<QString> actual = jsonText(l, u"actualBalance"_s);
+    const QString key = u"actual-"_s + accountIdOf(l);
+    if (closed)
+        return line(actual ? money(actual, &f) : f.notEntered(), 14, 400, theme().neutrals.text, key);
+    auto* holder = new QWidget;
+    auto* box = new QHBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->addWidget(new TabroButton({.label = actual ? money(actual, &f) : f.enterFact(),
+                                    .action = [this, l] { _actual(l); },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = key}));
+    box->addStretch(1);
+    return holder;
+}
+
+QWidget* ReconciliationScreen::_lineActions(const QJsonObject& l, bool closed) {
+    auto* holder = new QWidget;
+    // The two buttons wrap under each other where the column is narrow.
+    auto* box = new WrapLayout(holder, 6, true);
+    if (!nonZero(jsonText(l, u"variance"_s)))
+        return holder;
+    const FinanceTexts& f = _s();
+    const QString id = accountIdOf(l);
+    box->addWidget(new TabroButton({.label = f.findReason(),
+                                    .action = [this, l] { _investigate(l); },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"investigate-"_s + id}));
+    if (!closed && FinanceApi(controller()).has(kCreateRight) && !l.value(u"settled").toBool(false))
+        box->addWidget(new TabroButton({.label = f.explain(),
+                                        .action = [this, l] { _explain(l); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"explain-"_s + id}));
+    return holder;
+}
+
+QWidget* ReconciliationScreen::_linesTable(const QList<QJsonObject>& lines, bool closed) {
+    const FinanceTexts& f = _s();
+    const TabroTheme& t = theme();
+    auto* table = new QWidget;
+    table->setObjectName(u"recTable"_s);
+    auto* box = new QVBoxLayout(table);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    const auto caption = [&](const QString& text, bool right) {
+        QLabel* label = line(text, 12, 600, t.neutrals.muted);
+        label->setAlignment(right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        return label;
+    };
+    box->addWidget(shareRow({{caption(f.account(), false), 1.8},
+                             {caption(f.system(), true), 1.2},
+                             {caption(f.fact(), false), 1.5},
+                             {caption(f.difference(), true), 1.0},
+                             {caption(f.status(), false), 1.1},
+                             {new QWidget, 2.3}},
+                            new QWidget));
+    for (const QJsonObject& l : lines) {
+        const QString id = accountIdOf(l);
+        const bool selected = _selectedLine && *_selectedLine == textOf(l, u"id");
+        auto* row = new FillBox(
+            [selected](const TabroTheme& theme) { return selected ? theme.palette.soft : QColor(Qt::transparent); }, 8);
+        row->setObjectName(u"recLine-"_s + id);
+        row->setProperty("selected", selected);
+        QList<QWidget*> name{line(accountNameOf(l), 14, 600, t.neutrals.text)};
+        if (QWidget* notes = _lineNotes(l))
+            name << notes;
+        QLabel* system = line(money(jsonText(l, u"systemBalance"_s), &f), 14, 400, t.neutrals.text);
+        system->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        const std::optional<QString> variance = jsonText(l, u"variance"_s);
+        const auto [tone, label] = _lineStatus(l, f);
+        QLabel* difference = line(variance ? tenge(*variance) : QString(), 14, 600,
+                                  tone == TabroStatus::problem ? t.problem.foreground : t.neutrals.text,
+                                  u"difference-"_s + id);
+        difference->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        auto* chip = new TabroChip(label, tone);
+        chip->setObjectName(u"lineStatus-"_s + id);
+        shareRow({{column(name), 1.8},
+                  {system, 1.2},
+                  {_actualCell(l, closed), 1.5},
+                  {difference, 1.0},
+                  {column({chip}, 0, Qt::AlignLeft), 1.1},
+                  {_lineActions(l, closed), 2.3}},
+                 row);
+        auto* divider = new FillBox([](const TabroTheme& theme) { return theme.neutrals.divider; }, 0);
+        divider->setFixedHeight(1);
+        box->addWidget(divider);
+        box->addWidget(row);
+    }
+    return table;
+}
+
+QWidget* ReconciliationScreen::_linesCards(const QList<QJsonObject>& lines, bool closed) {
+    const FinanceTexts& f = _s();
+    const TabroTheme& t = theme();
+    auto* holder = new QWidget;
+    holder->setObjectName(u"recCards"_s);
+    auto* box = new QVBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(8);
+    for (const QJsonObject& l : lines) {
+        const QString id = accountIdOf(l);
+        const bool selected = _selectedLine && *_selectedLine == textOf(l, u"id");
+        auto* card = new FillBox(
+            [selected](const TabroTheme& theme) { return selected ? theme.palette.soft : theme.neutrals.background; }, 12);
+        card->setObjectName(u"recLine-"_s + id);
+        card->setProperty("selected", selected);
+        auto* inner = new QVBoxLayout(card);
+        inner->setContentsMargins(12, 10, 12, 10);
+        inner->setSpacing(4);
+        auto* head = new QHBoxLayout;
+        head->addWidget(line(accountNameOf(l), 14, 600, t.neutrals.text), 1);
+        const auto [tone, label] = _lineStatus(l, f);
+        auto* chip = new TabroChip(label, tone);
+        chip->setObjectName(u"lineStatus-"_s + id);
+        head->addWidget(chip, 0, Qt::AlignTop);
+        inner->addLayout(head);
+        QString figures = f.systemLower(money(jsonText(l, u"systemBalance"_s), &f));
+        if (const std::optional<QString> variance = jsonText(l, u"variance"_s))
+            figures += u" · "_s + f.diffLower(money(variance, &f));
+        inner->addWidget(line(figures, 12, 400, t.neutrals.muted, u"figures-"_s + id));
+        if (QWidget* notes = _lineNotes(l))
+            inner->addWidget(notes);
+        auto* actions = new QHBoxLayout;
+        actions->addWidget(_actualCell(l, closed), 1);
+        actions->addWidget(_lineActions(l, closed), 1);
+        inner->addLayout(actions);
+        box->addWidget(card);
+    }
+    return holder;
+}
+
+QWidget* ReconciliationScreen::_history(bool isWide) {
+    const FinanceTexts& f = _s();
+    const TabroTheme& t = theme();
+    auto* content = new QWidget;
+    auto* box = new QVBoxLayout(content);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(8);
+    const QList<QJsonObject> shownList = _list ? _list->mid(0, _shownCount) : QList<QJsonObject>();
+    const QString shownId = _shown ? textOf(*_shown, u"id") : QString();
+    const auto place = [&](const QJsonObject& s) {
+        const QString name = textOf(s, u"restaurantName");
+        return name.isEmpty() ? f.companyAccounts() : name;
+    };
+    const QPointer<ReconciliationScreen> page(this);
+    if (shownList.isEmpty()) {
+        box->addWidget(
+            line(_issuesOnly ? f.noIssues() : f.noReconciliations(), 13, 400, t.neutrals.muted, u"recHistoryEmpty"_s));
+    } else if (isWide) {
+        std::vector<TabroTableColumn> columns{{.caption = f.day(), .share = 1.0}};
+        if (_network)
+            columns.push_back({.caption = f.recWhere(), .share = 1.4});
+        columns.push_back({.caption = f.bySystemColumn(), .share = 1.2, .numeric = true});
+        columns.push_back({.caption = f.fact(), .share = 1.2, .numeric = true});
+        columns.push_back({.caption = f.discrepancy(), .share = 1.2, .numeric = true});
+        columns.push_back({.caption = f.status(), .share = 1.1});
+        std::vector<TabroTableRow> rows;
+        for (const QJsonObject& s : shownList) {
+            const QString id = textOf(s, u"id");
+            const QString status = textOf(s, u"status");
+            const std::optional<QString> variance = jsonText(s, u"totalVariance"_s);
+            const std::optional<QString> system = jsonText(s, u"totalSystem"_s);
+            const std::optional<QString> actual = jsonText(s, u"totalActual"_s);
+            QStringList cells{dmy(s.value(u"businessDate").toVariant())};
+            std::vector<TabroTableCellStyle> styles{{}};
+            if (_network) {
+                cells << place(s);
+                styles.push_back({});
+            }
+            cells << money(system, &f) << (actual ? tenge(*actual) : f.notEnteredMasc())
+                  << (variance ? tenge(*variance) : f.notEntered()) << statusLabel(status, f);
+            styles.push_back({});
+            styles.push_back({});
+            styles.push_back({.weight = 600,
+                              .color = nonZero(variance) ? std::optional(t.problem.foreground) : std::nullopt});
+            styles.push_back({.badge = statusTone(status)});
+            rows.push_back({.cells = cells,
+                            .onTap = [page, id] {
+                                if (page)
+                                    page->_show(id);
+                            },
+                            .selected = id == shownId,
+                            .key = u"recRow-"_s + id,
+                            .styles = styles});
+        }
+        auto* table = new TabroTable({.columns = columns, .rows = rows, .fitRows = true});
+        table->setObjectName(u"recTableAll"_s);
+        box->addWidget(table);
+    } else {
+        for (qsizetype i = 0; i < shownList.size(); ++i) {
+            const QJsonObject& s = shownList[i];
+            const QString id = textOf(s, u"id");
+            const std::optional<QString> variance = jsonText(s, u"totalVariance"_s);
+            const std::optional<QString> actual = jsonText(s, u"totalActual"_s);
+            QStringList sub{statusLabel(textOf(s, u"status"), f)};
+            if (_network)
+                sub << place(s);
+            sub << f.bySystemOf(money(jsonText(s, u"totalSystem"_s), &f))
+                << f.factOf(actual ? tenge(*actual) : f.notEnteredMasc())
+                << f.varianceOf(variance ? tenge(*variance) : f.notEntered());
+            auto* row = new TabroListRow({.title = dmy(s.value(u"businessDate").toVariant()),
+                                          .subtitle = sub.join(u'\n'),
+                                          .tone = nonZero(variance) ? std::optional(TabroStatus::problem)
+                                                                    : std::nullopt,
+                                          .onTap =
+                                              [page, id] {
+                                                  if (page)
+                                                      page->_show(id);
+                                              },
+                                          .last = i == shownList.size() - 1});
+            row->setObjectName(u"recRow-"_s + id);
+            box->addWidget(row);
+        }
+    }
+    if (_list && (_shownCount < _list->size() || _morePossible)) {
+        auto* more = new TabroButton({.label = f.showMore(),
+                                      .action = _loadingMore ? std::function<void()>() : std::function<void()>([this] { _more(); }),
+                                      .kind = TabroButtonKind::secondary,
+                                      .key = u"moreRecs"_s});
+        box->addWidget(more, 0, Qt::AlignLeft);
+    }
+    auto* issues = new RecChip(f.withVariance(), std::nullopt, false, _issuesOnly,
+                               [page] {
+                                   if (page)
+                                       page->setIssuesOnly(!page->issuesOnly());
+                               });
+    issues->setObjectName(u"recIssues"_s);
+    issues->setProperty("on", _issuesOnly);
+    auto* panel = new TabroPanel({.title = f.allReconciliations(), .trailing = issues, .child = content});
+    panel->setObjectName(u"recHistory"_s);
+    return panel;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The daily reconciliation of a branch's money accounts (or of the company's own in the whole
+// network scope): the recent days as chips, the shown day account by account with the balance
+// by the books ("Система") against the counted or stated one ("Факт"), the history of days paged
+// from the server, and the variance investigation of a line with its explanation. The server
+// computes every balance, total, variance and status; this page shows them as sent, sends what
+// the user enters and asks again after every change.
+
+#include "i18n/finance.h"
+#include "state/finance_api.h"
+#include "theme/tabro_theme.h"
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+class TabroRoute;
+
+class ReconciliationScreen : public AppScreen {
+    Q_OBJECT
+public:
+    static constexpr int kStartCount = 10;
+    static constexpr int kPageStep = 20;
+    static constexpr int kChipCount = 7;
+    static constexpr int kFindingsWidth = 340;
+
+    explicit ReconciliationScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    bool network() const { return _network; }
+    const std::optional<QList<QJsonObject>>& reconciliations() const { return _list; }
+    const std::optional<QJsonObject>& shown() const { return _shown; }
+    bool issuesOnly() const { return _issuesOnly; }
+    int shownCount() const { return _shownCount; }
+    bool morePossible() const { return _morePossible; }
+    bool loadingMore() const { return _loadingMore; }
+    const std::optional<QList<QJsonObject>>& accountSummaries() const { return _accounts; }
+    const std::optional<QString>& selectedLineId() const { return _selectedLine; }
+    const std::optional<QJsonObject>& investigation() const { return _investigation; }
+    // Any call of the page under way.
+    bool busy() const { return calls().busy(); }
+    // The wide layout: the page scope allows it (or there is none) and the window is 1000 or wider.
+    bool wide() const;
+
+    // The list, the accounts quietly, then the day to show.
+    QCoro::Task<void> _load();
+    void _show(const QString& id);
+    void _open();
+    void _refresh();
+    void _close();
+    void _more();
+    void _actual(const QJsonObject& line);
+    void _investigate(const QJsonObject& line);
+    void _explain(const QJsonObject& line);
+    void setNetwork(bool network);
+    void setIssuesOnly(bool on);
+
+    // The tone and label of a line: not entered, matching (zero in tiyn), explained, else a variance.
+    static std::pair<TabroStatus, QString> _lineStatus(const QJsonObject& line, const FinanceTexts& texts);
+    // "Не хватает …" for a negative amount, else "Лишние …".
+    static QString _shortText(const QString& amount, const FinanceTexts& texts);
+    // "5 марта" of a business date; an empty text for one that is no date.
+    QString _day(const QString& businessDate) const;
+
+Q_SIGNALS:
+    // The page was rebuilt from its state.
+    void rebuilt();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const FinanceTexts& _s() const;
+    QCoro::Task<void> _loading(TabroCallTicket& ticket);
+    // A change of the shown day by the call: the answer shown, the message when given, the list again.
+    using DayCall = std::function<QCoro::Task<QJsonObject>(FinanceApi finance, QString id)>;
+    void _dayChange(const QString& key, DayCall call, const QString& done);
+    // A change call's answer: shown at once, over any read of a day still under way.
+    void _takeAnswer(const QJsonObject& record);
+    void _setShown(const QJsonObject& record);
+    void _rebuild();
+    // What decides the shape of the page at the current size.
+    QString _shape() const;
+    // What the page reads of the central state.
+    QString _centralInputs() const;
+    bool _closed() const;
+    // The line of the shown day whose investigation is held.
+    std::optional<QJsonObject> _selectedLineRecord() const;
+
+    // In one row on wide layouts, wrapping on narrow ones.
+    QWidget* _headerControls(bool wide);
+    QWidget* _recentChips();
+    QWidget* _accountCards(bool wide);
+    QWidget* _phoneBanner(const QJsonObject& record);
+    QWidget* _recPanel(const QJsonObject& record, bool closed, bool wide, int panelWidth);
+    QWidget* _linesTable(const QList<QJsonObject>& lines, bool closed);
+    QWidget* _linesCards(const QList<QJsonObject>& lines, bool closed);
+    QWidget* _actualCell(const QJsonObject& line, bool closed);
+    QWidget* _lineActions(const QJsonObject& line, bool closed);
+    QWidget* _lineNotes(const QJsonObject& line);
+    QWidget* _history(bool wide);
+    QWidget* _findings(const QJsonObject& line, const QJsonObject& investigation, bool bare, TabroRoute* sheet);
+
+    bool _network = false;
+    std::optional<QList<QJsonObject>> _list;
+    std::optional<QJsonObject> _shown;
+    bool _issuesOnly = false;
+    int _shownCount = kStartCount;
+    bool _morePossible = false;
+    bool _loadingMore = false;
+    std::optional<QList<QJsonObject>> _accounts;
+    std::optional<QString> _selectedLine;
+    std::optional<QJsonObject> _investigation;
+
+    QString _builtShape;
+    QString _builtInputs;
+    QWidget* _top;
+    QVBoxLayout* _topBox;
+    QScrollArea* _scroll;
+    QVBoxLayout* _contentBox;
+    QScrollArea* _side;
+    QVBoxLayout* _sideBox;
+};
