@@ -101,6 +101,8 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_checklists
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_couriers
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_reconciliation
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_team_mood
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -58,7 +58,8 @@ QString label(const TextMap& map, const QString& code) {
     return map.value(code).value_or(QString());
 }
 
-QLabel* spinnerFree(const QString& text, const QColor& color, const QString& key, int size = 14, int weight = 400) {
+QLabel* spinnerFree(const QString& text, const QColor& color, const QString& key, int size = 14,
+                    int weight = 400) {
     return tabroPlainLabel(text, size, weight, color, key);
 }
 
@@ -68,9 +69,9 @@ QWidget* spinner(const QString& key) {
     return spin;
 }
 
-QLabel* iconLabel(const QString& name, const QColor& color) {
+QLabel* iconLabel(const TabroIcon& glyph, const QColor& color) {
     auto* icon = new QLabel;
-    icon->setPixmap(TabroIcon::named(name).toIcon(color).pixmap(20, 20));
+    icon->setPixmap(glyph.toIcon(color).pixmap(20, 20));
     icon->setFixedSize(20, 20);
     return icon;
 }
@@ -149,7 +150,8 @@ struct WeekAnswers {
 
 // Runs one read; none on failure, the first failure kept.
 template <typename Make>
-auto readQuietly(Make make, std::exception_ptr& failure) -> QCoro::Task<std::optional<typename std::invoke_result_t<Make&>::value_type>> {
+auto readQuietly(Make make, std::exception_ptr& failure)
+    -> QCoro::Task<std::optional<typename std::invoke_result_t<Make&>::value_type>> {
     try {
         auto call = make();
         co_return co_await std::move(call);
@@ -171,7 +173,8 @@ QCoro::Task<WeekAnswers> loadWeekAnswers(BusinessController* c, QString week) {
 
 } // namespace
 
-ClosingScreen::ClosingScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+ClosingScreen::ClosingScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
     setObjectName(u"closingScreen"_s);
     const QDate today = financeNow().date();
     _month = ym(firstOfPreviousMonths(today, 1).date());
@@ -194,8 +197,9 @@ QStringList ClosingScreen::_months(const QDate& today) {
 
 QString ClosingScreen::_monday(const QDate& date) {
     const QDate monday = date.addDays(-(date.dayOfWeek() - 1));
-    return QString::number(monday.year()) + u'-' + QStringLiteral("%1").arg(monday.month(), 2, 10, QChar(u'0')) +
-           u'-' + QStringLiteral("%1").arg(monday.day(), 2, 10, QChar(u'0'));
+    return QString::number(monday.year()) + u'-' +
+           QStringLiteral("%1").arg(monday.month(), 2, 10, QChar(u'0')) + u'-' +
+           QStringLiteral("%1").arg(monday.day(), 2, 10, QChar(u'0'));
 }
 
 QStringList ClosingScreen::_weekCodes(const QDate& today) {
@@ -356,9 +360,8 @@ void ClosingScreen::_weekStep(const QString& step) {
             recorded = true;
             QPointer<ClosingScreen> page(this);
             auto recordedCall = page_frame_detail::afterRecorded(
-                QPointer<QWidget>(this), *done, [page]() -> QCoro::Task<void> {
-                    return page ? page->_loadWeeks() : doneTask();
-                });
+                QPointer<QWidget>(this), *done,
+                [page]() -> QCoro::Task<void> { return page ? page->_loadWeeks() : doneTask(); });
             co_await ticket.step(recordedCall);
         } else if (failure) {
             stepError = errorMessage(failure, Strings::of(this));
@@ -425,7 +428,7 @@ QWidget* ClosingScreen::_check(const QJsonObject& check, const QString& prefix) 
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = prefix + u"Go-"_s + code});
-    QLabel* icon = iconLabel(u"rule"_s, th.attention.foreground);
+    QLabel* icon = iconLabel(TabroIcon::named(u"rule"), th.attention.foreground);
     icon->setObjectName(u"checkIcon"_s);
     auto* row = new CheckRow(icon, texts, button);
     row->setObjectName(prefix + u'-' + code);
@@ -442,7 +445,7 @@ QWidget* ClosingScreen::_checks(const std::optional<QJsonObject>& answer, const 
     if (checks.isEmpty()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(iconLabel(u"check_circle"_s, theme().success.foreground));
+        row->addWidget(iconLabel(TabroIcon::named(u"check_circle"), theme().success.foreground));
         row->addWidget(spinnerFree(t.nothingBlocks(), theme().neutrals.text, prefix + u"Nothing"_s), 1);
         column->addLayout(row);
     }
@@ -458,9 +461,10 @@ QWidget* ClosingScreen::_monthRow() {
     std::vector<std::pair<QVariant, QString>> options;
     for (const QString& m : months)
         options.push_back({m, budgetMonth(m, kit)});
-    auto* picker = new TabroSelect({.value = QVariant(months.contains(_month) ? _month : months.first()),
-                                    .options = options,
-                                    .onChanged = [this](const QVariant& value) { _setMonth(value.toString()); }});
+    auto* picker =
+        new TabroSelect({.value = QVariant(months.contains(_month) ? _month : months.first()),
+                         .options = options,
+                         .onChanged = [this](const QVariant& value) { _setMonth(value.toString()); }});
     picker->setObjectName(u"monthPicker"_s);
     picker->setMinimumWidth(200);
     picker->setMaximumWidth(280);
@@ -469,12 +473,12 @@ QWidget* ClosingScreen::_monthRow() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     row->addWidget(picker);
-    row->addWidget(tabroPlainLabel(
-                       t.monthStatus(budgetMonth(_month, kit), label(t.periodStatuses(), statusOf(_monthChecks))), 15,
-                       600, theme().neutrals.text, u"monthStatus"_s),
+    row->addWidget(tabroPlainLabel(t.monthStatus(budgetMonth(_month, kit),
+                                                 label(t.periodStatuses(), statusOf(_monthChecks))),
+                                   15, 600, theme().neutrals.text, u"monthStatus"_s),
                    1);
-    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(theme().neutrals.icon), t.refresh(),
-                                         [this] { spawn(_load(), u"closing"_s); });
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(theme().neutrals.icon),
+                                         t.refresh(), [this] { spawn(_load(), u"closing"_s); });
     refresh->setObjectName(u"refresh"_s);
     row->addWidget(refresh);
     return box;
@@ -513,10 +517,11 @@ QWidget* ClosingScreen::_periodsTable() {
     const QColor text = theme().neutrals.text;
     QList<QList<QWidget*>> rows;
     for (const QJsonObject& m : *_monthRows)
-        rows << QList<QWidget*>{tabroPlainLabel(m.value(u"month"_s).toString(), 14, 500, text),
-                                tabroPlainLabel(label(t.periodStatuses(), m.value(u"status"_s).toString()), 14, 400, text),
-                                tabroPlainLabel(dmy(m.value(u"closingStartedAt"_s).toVariant()), 14, 400, text),
-                                tabroPlainLabel(dmy(m.value(u"closedAt"_s).toVariant()), 14, 400, text)};
+        rows << QList<QWidget*>{
+            tabroPlainLabel(m.value(u"month"_s).toString(), 14, 500, text),
+            tabroPlainLabel(label(t.periodStatuses(), m.value(u"status"_s).toString()), 14, 400, text),
+            tabroPlainLabel(dmy(m.value(u"closingStartedAt"_s).toVariant()), 14, 400, text),
+            tabroPlainLabel(dmy(m.value(u"closedAt"_s).toVariant()), 14, 400, text)};
     return plainTable({.headings = {t.month(), t.status(), t.closingStartedColumn(), t.closedColumn()},
                        .rows = rows,
                        .empty = t.noClosedMonths(),
@@ -546,7 +551,8 @@ QWidget* ClosingScreen::_unitRows() {
             texts->addWidget(tabroPlainLabel(title, 14, 500, th.neutrals.text, u"unitTitle-"_s + code));
             texts->addWidget(tabroPlainLabel(description, 13, 400, th.neutrals.muted, u"unitNote-"_s + code));
             line->addLayout(texts, 1);
-            line->addWidget(tabroPlainLabel(t.closePeriodAlways(), 13, 500, th.neutrals.muted, u"unitAlways-"_s + code));
+            line->addWidget(
+                tabroPlainLabel(t.closePeriodAlways(), 13, 500, th.neutrals.muted, u"unitAlways-"_s + code));
         } else {
             std::function<void(bool)> changed;
             if (closes)
@@ -577,9 +583,10 @@ QWidget* ClosingScreen::_weekBlock() {
     std::vector<std::pair<QVariant, QString>> options;
     for (const QString& w : weeks)
         options.push_back({w, _weekLabel(w, t, kit)});
-    auto* picker = new TabroSelect({.value = QVariant(weeks.contains(_week) ? _week : weeks.first()),
-                                    .options = options,
-                                    .onChanged = [this](const QVariant& value) { _setWeek(value.toString()); }});
+    auto* picker =
+        new TabroSelect({.value = QVariant(weeks.contains(_week) ? _week : weeks.first()),
+                         .options = options,
+                         .onChanged = [this](const QVariant& value) { _setWeek(value.toString()); }});
     picker->setObjectName(u"weekPicker"_s);
     picker->setMinimumWidth(240);
     picker->setMaximumWidth(340);
@@ -588,8 +595,8 @@ QWidget* ClosingScreen::_weekBlock() {
     top->setSpacing(12);
     top->addWidget(picker);
     if (_weekChecks)
-        top->addWidget(tabroPlainLabel(label(t.weekStatuses(), statusOf(_weekChecks)), 15, 600, th.neutrals.text,
-                                       u"weekStatus"_s));
+        top->addWidget(tabroPlainLabel(label(t.weekStatuses(), statusOf(_weekChecks)), 15, 600,
+                                       th.neutrals.text, u"weekStatus"_s));
     top->addStretch(1);
     column->addLayout(top);
     if (!_weekChecks && !_weekError)
@@ -602,21 +609,22 @@ QWidget* ClosingScreen::_weekBlock() {
             auto* buttons = new QHBoxLayout;
             buttons->setSpacing(8);
             if (status == u"OPEN"_s) {
-                buttons->addWidget(new TabroButton({.label = t.startClosing(),
-                                                    .action = free ? std::function<void()>([this] {
-                                                        _weekStep(u"start-closing"_s);
-                                                    })
-                                                                   : std::function<void()>(),
-                                                    .kind = TabroButtonKind::secondary,
-                                                    .key = u"startClosingWeek"_s}));
+                buttons->addWidget(new TabroButton(
+                    {.label = t.startClosing(),
+                     .action = free ? std::function<void()>([this] { _weekStep(u"start-closing"_s); })
+                                    : std::function<void()>(),
+                     .kind = TabroButtonKind::secondary,
+                     .key = u"startClosingWeek"_s}));
             } else if (status == u"CLOSING"_s) {
                 std::function<void()> close;
                 if (free && checksOf(_weekChecks).isEmpty())
                     close = [this] { _weekStep(u"close"_s); };
-                buttons->addWidget(new TabroButton({.label = t.closeWeek(), .action = close, .key = u"closeWeek"_s}));
+                buttons->addWidget(
+                    new TabroButton({.label = t.closeWeek(), .action = close, .key = u"closeWeek"_s}));
                 buttons->addWidget(new TabroButton(
                     {.label = t.reopenMonth(),
-                     .action = free ? std::function<void()>([this] { _weekStep(u"reopen"_s); }) : std::function<void()>(),
+                     .action = free ? std::function<void()>([this] { _weekStep(u"reopen"_s); })
+                                    : std::function<void()>(),
                      .kind = TabroButtonKind::secondary,
                      .key = u"reopenWeek"_s}));
             } else if (status == u"CLOSED"_s) {
@@ -634,13 +642,15 @@ QWidget* ClosingScreen::_weekBlock() {
         for (const QJsonObject& w : *_weekRows)
             rows << QList<QWidget*>{
                 tabroPlainLabel(_weekLabel(w.value(u"week"_s).toString(), t, kit), 14, 500, th.neutrals.text),
-                tabroPlainLabel(label(t.weekStatuses(), w.value(u"status"_s).toString()), 14, 400, th.neutrals.text),
+                tabroPlainLabel(label(t.weekStatuses(), w.value(u"status"_s).toString()), 14, 400,
+                                th.neutrals.text),
                 tabroPlainLabel(dmy(w.value(u"closingStartedAt"_s).toVariant()), 14, 400, th.neutrals.text),
                 tabroPlainLabel(dmy(w.value(u"closedAt"_s).toVariant()), 14, 400, th.neutrals.text)};
-        column->addWidget(plainTable({.headings = {t.week(), t.status(), t.closingStartedColumn(), t.closedColumn()},
-                                      .rows = rows,
-                                      .empty = t.noClosedWeeks(),
-                                      .key = u"weeksTable"_s}));
+        column->addWidget(
+            plainTable({.headings = {t.week(), t.status(), t.closingStartedColumn(), t.closedColumn()},
+                        .rows = rows,
+                        .empty = t.noClosedWeeks(),
+                        .key = u"weeksTable"_s}));
     }
     return box;
 }
@@ -658,16 +668,18 @@ void ClosingScreen::_redraw() {
     column->setSpacing(8);
     column->addWidget(_monthRow());
     column->addWidget(sectionTitle(t.whatBlocksClosing()));
-    column->addWidget(_monthChecks ? _checks(_monthChecks, u"check"_s) : spinner(u"checksLoading"_s),
-                      0, _monthChecks ? Qt::Alignment() : Qt::AlignLeft);
+    column->addWidget(_monthChecks ? _checks(_monthChecks, u"check"_s) : spinner(u"checksLoading"_s), 0,
+                      _monthChecks ? Qt::Alignment() : Qt::AlignLeft);
     if (_closes())
         column->addWidget(_monthButtons());
     column->addWidget(sectionTitle(t.periods()));
     column->addWidget(_monthRows ? _periodsTable() : spinner(u"periodsLoading"_s), 0,
                       _monthRows ? Qt::Alignment() : Qt::AlignLeft);
     column->addWidget(sectionTitle(t.closePeriods()));
-    column->addWidget(tabroPlainLabel(t.closePeriodsNote(), 13, 400, theme().neutrals.muted, u"closePeriodsNote"_s));
-    column->addWidget(_units ? _unitRows() : spinner(u"unitsLoading"_s), 0, _units ? Qt::Alignment() : Qt::AlignLeft);
+    column->addWidget(
+        tabroPlainLabel(t.closePeriodsNote(), 13, 400, theme().neutrals.muted, u"closePeriodsNote"_s));
+    column->addWidget(_units ? _unitRows() : spinner(u"unitsLoading"_s), 0,
+                      _units ? Qt::Alignment() : Qt::AlignLeft);
     if (_weekOn())
         column->addWidget(_weekBlock());
     column->addStretch(1);
@@ -675,5 +687,6 @@ void ClosingScreen::_redraw() {
     _content = scroll;
     _root->addWidget(_content, 1);
     if (scrolled > 0)
-        QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+        QTimer::singleShot(0, scroll,
+                           [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }

@@ -55,7 +55,8 @@ auto _quiet(Make make) -> QCoro::Task<std::optional<typename std::invoke_result_
 }
 
 // The six reads, all started before the first is awaited.
-QCoro::Task<InboxAnswers> loadInbox(BusinessController* c, bool network, QDate today, QDate weekEnd, QString month) {
+QCoro::Task<InboxAnswers> loadInbox(BusinessController* c, bool network, QDate today, QDate weekEnd,
+                                    QString month) {
     auto dashboardCall = _quiet([c, network] { return FinanceApi(*c).moneyDashboard(network); });
     auto obligationsCall = _quiet([c, network, today, weekEnd] {
         return FinanceApi(*c).obligations({.from = today, .to = weekEnd, .network = network});
@@ -75,7 +76,7 @@ QCoro::Task<InboxAnswers> loadInbox(BusinessController* c, bool network, QDate t
 }
 
 // A row of the page: its icon, then the title over the subtitle; pressable with a tap.
-QWidget* iconRow(const QString& key, const QString& icon, const QColor& iconColor, const QString& title,
+QWidget* iconRow(const QString& key, const TabroIcon& icon, const QColor& iconColor, const QString& title,
                  const QString& subtitle, std::function<void()> onTap) {
     auto* row = new QWidget;
     row->setObjectName(key);
@@ -83,10 +84,11 @@ QWidget* iconRow(const QString& key, const QString& icon, const QColor& iconColo
     line->setContentsMargins(8, 0, 0, 0);
     line->setSpacing(4);
     auto* mark = new QLabel;
-    mark->setPixmap(TabroIcon::named(icon).toIcon(iconColor).pixmap(20, 20));
+    mark->setPixmap(icon.toIcon(iconColor).pixmap(20, 20));
     mark->setFixedSize(20, 20);
     line->addWidget(mark, 0, Qt::AlignVCenter);
-    line->addWidget(new TabroListRow({.title = title, .subtitle = subtitle, .onTap = std::move(onTap), .last = true}), 1);
+    line->addWidget(
+        new TabroListRow({.title = title, .subtitle = subtitle, .onTap = std::move(onTap), .last = true}), 1);
     return row;
 }
 
@@ -197,38 +199,38 @@ QWidget* InboxScreen::_money() {
     qint64 oldest = 0;
     for (const QJsonValue& entry : transit)
         oldest = std::max(oldest, wholeNumber(entry.toObject().value(u"ageDays"_s)));
-    const QString inTransit = transit.isEmpty() ? t.none() : t.inTransitValue(int(transit.size()), int(oldest));
+    const QString inTransit =
+        transit.isEmpty() ? t.none() : t.inTransitValue(int(transit.size()), int(oldest));
     const QColor error = theme().problem.foreground;
     auto* box = column(u"inboxMoney"_s);
     box->layout()->addWidget(sectionTitle(t.inboxMoney()));
-    box->layout()->addWidget(tileFlow(
-        {{u"tileTotal"_s,
-          {.name = t.totalSystem(),
-           .value = wholeAmount(dash.value(u"totalSystem"_s), t),
-           .hint = t.inboxTotalHint(),
-           .onTap = [this] { _go(u"accounts"_s); }}},
-         {u"tilePending"_s,
-          {.name = t.pendingExpenses(),
-           .value = QString::number(dash.value(u"pending"_s).toArray().size()),
-           .hint = t.pendingExpensesHint(),
-           .onTap = [this] { _go(u"transactions"_s); }}},
-         {u"tileUnclassified"_s,
-          {.name = t.unclassified(),
-           .value = QString::number(wholeNumber(dash.value(u"unclassified"_s))),
-           .hint = t.unclassifiedHint(),
-           .onTap = [this] { _go(u"transactions"_s); }}},
-         {u"tileIssues"_s,
-          {.name = t.issues(),
-           .value = QString::number(issues),
-           .hint = t.issuesHint(),
-           .onTap = [this] { _go(u"reconciliation"_s); },
-           .accent = issues >= 1 ? std::optional(error) : std::nullopt}},
-         {u"tileInTransit"_s,
-          {.name = t.inboxInTransit(),
-           .value = inTransit,
-           .hint = t.inTransitHint(),
-           .onTap = [this] { _go(u"accounts"_s); }}}},
-        u"moneyTiles"_s));
+    box->layout()->addWidget(tileFlow({{u"tileTotal"_s,
+                                        {.name = t.totalSystem(),
+                                         .value = wholeAmount(dash.value(u"totalSystem"_s), t),
+                                         .hint = t.inboxTotalHint(),
+                                         .onTap = [this] { _go(u"accounts"_s); }}},
+                                       {u"tilePending"_s,
+                                        {.name = t.pendingExpenses(),
+                                         .value = QString::number(dash.value(u"pending"_s).toArray().size()),
+                                         .hint = t.pendingExpensesHint(),
+                                         .onTap = [this] { _go(u"transactions"_s); }}},
+                                       {u"tileUnclassified"_s,
+                                        {.name = t.unclassified(),
+                                         .value = QString::number(wholeNumber(dash.value(u"unclassified"_s))),
+                                         .hint = t.unclassifiedHint(),
+                                         .onTap = [this] { _go(u"transactions"_s); }}},
+                                       {u"tileIssues"_s,
+                                        {.name = t.issues(),
+                                         .value = QString::number(issues),
+                                         .hint = t.issuesHint(),
+                                         .onTap = [this] { _go(u"reconciliation"_s); },
+                                         .accent = issues >= 1 ? std::optional(error) : std::nullopt}},
+                                       {u"tileInTransit"_s,
+                                        {.name = t.inboxInTransit(),
+                                         .value = inTransit,
+                                         .hint = t.inTransitHint(),
+                                         .onTap = [this] { _go(u"accounts"_s); }}}},
+                                      u"moneyTiles"_s));
     return box;
 }
 
@@ -247,32 +249,32 @@ QWidget* InboxScreen::_payments() {
         gapText = t.gapShort(dmy(gap.value(u"date"_s).toVariant()), wholeAmount(gap.value(u"deficit"_s), t));
     auto* box = column(u"inboxPayments"_s);
     box->layout()->addWidget(sectionTitle(t.inboxPayments()));
-    box->layout()->addWidget(tileFlow(
-        {{u"tileDueSoon"_s,
-          {.name = t.dueIn7Days(),
-           .value = QString::number(unpaid.size() - overdue.size()),
-           .hint = t.dueIn7DaysHint(),
-           .onTap = [this] { _go(u"payments"_s); }}},
-         {u"tileOverdue"_s,
-          {.name = t.inboxOverdue(),
-           .value = QString::number(overdue.size()),
-           .hint = t.overdueHint(),
-           .onTap = [this] { _go(u"payments"_s); },
-           .accent = overdue.isEmpty() ? std::nullopt : std::optional(error)}},
-         {u"tileGap"_s,
-          {.name = t.cashGap(),
-           .value = gapText,
-           .hint = t.inboxGapHint(),
-           .onTap = [this] { _go(u"payments"_s); },
-           .accent = hasGap ? std::optional(error) : std::nullopt}}},
-        u"paymentTiles"_s));
+    box->layout()->addWidget(tileFlow({{u"tileDueSoon"_s,
+                                        {.name = t.dueIn7Days(),
+                                         .value = QString::number(unpaid.size() - overdue.size()),
+                                         .hint = t.dueIn7DaysHint(),
+                                         .onTap = [this] { _go(u"payments"_s); }}},
+                                       {u"tileOverdue"_s,
+                                        {.name = t.inboxOverdue(),
+                                         .value = QString::number(overdue.size()),
+                                         .hint = t.overdueHint(),
+                                         .onTap = [this] { _go(u"payments"_s); },
+                                         .accent = overdue.isEmpty() ? std::nullopt : std::optional(error)}},
+                                       {u"tileGap"_s,
+                                        {.name = t.cashGap(),
+                                         .value = gapText,
+                                         .hint = t.inboxGapHint(),
+                                         .onTap = [this] { _go(u"payments"_s); },
+                                         .accent = hasGap ? std::optional(error) : std::nullopt}}},
+                                      u"paymentTiles"_s));
     for (const QJsonObject& o : overdue) {
-        const QString title = o.value(u"title"_s).toString() + u" · "_s +
-                              wholeAmount(o.value(u"remainingAmount"_s), t);
+        const QString title =
+            o.value(u"title"_s).toString() + u" · "_s + wholeAmount(o.value(u"remainingAmount"_s), t);
         const QString subtitle = t.dueOn(dmy(o.value(u"dueDate"_s).toVariant())) + u" · "_s +
                                  t.obligationKinds().value(o.value(u"kind"_s).toString()).value_or(QString());
-        box->layout()->addWidget(iconRow(u"overdue-"_s + str(o.value(u"id"_s).toVariant()), u"warning"_s, error, title,
-                                         subtitle, [this] { _go(u"payments"_s); }));
+        box->layout()->addWidget(iconRow(u"overdue-"_s + str(o.value(u"id"_s).toVariant()),
+                                         TabroIcon::named(u"warning"), error, title, subtitle,
+                                         [this] { _go(u"payments"_s); }));
     }
     return box;
 }
@@ -291,9 +293,10 @@ QWidget* InboxScreen::_closing() {
             tabroPlainLabel(t.nothingBlocksClosing(), 14, 400, theme().neutrals.muted, u"closingNothing"_s));
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QJsonObject check = list[i].toObject();
-        box->layout()->addWidget(iconRow(u"closingCheck-"_s + QString::number(i), u"rule"_s,
+        box->layout()->addWidget(iconRow(u"closingCheck-"_s + QString::number(i), TabroIcon::named(u"rule"),
                                          theme().attention.foreground, check.value(u"message"_s).toString(),
-                                         str(check.value(u"count"_s).toVariant()), [this] { _go(u"closing"_s); }));
+                                         str(check.value(u"count"_s).toVariant()),
+                                         [this] { _go(u"closing"_s); }));
     }
     return box;
 }
@@ -319,11 +322,12 @@ QWidget* InboxScreen::_payroll() {
         const QString subtitle =
             t.datesFromTo(dmy(p.value(u"startDate"_s).toVariant()), dmy(p.value(u"endDate"_s).toVariant()));
         // There is no finance page for payroll: the shell's own section.
-        box->layout()->addWidget(iconRow(u"payroll-"_s + str(p.value(u"id"_s).toVariant()), u"payments"_s,
-                                         theme().neutrals.icon, title, subtitle, [this] {
-                                             if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
-                                                 scope->data().open(u"payroll"_s);
-                                         }));
+        box->layout()->addWidget(
+            iconRow(u"payroll-"_s + str(p.value(u"id"_s).toVariant()), TabroIcon::named(u"payments"),
+                    theme().neutrals.icon, title, subtitle, [this] {
+                        if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
+                            scope->data().open(u"payroll"_s);
+                    }));
     }
     return box;
 }
@@ -335,13 +339,14 @@ QWidget* InboxScreen::_signals() {
     if (!_answers.alerts)
         return box;
     if (_answers.alerts->isEmpty())
-        box->layout()->addWidget(tabroPlainLabel(t.noSignals(), 14, 400, theme().neutrals.muted, u"signalsNothing"_s));
+        box->layout()->addWidget(
+            tabroPlainLabel(t.noSignals(), 14, 400, theme().neutrals.muted, u"signalsNothing"_s));
     for (const QJsonObject& a : *_answers.alerts) {
         const bool critical = a.value(u"severity"_s).toString() == u"CRITICAL"_s;
-        const QString subtitle = t.alertKinds().value(a.value(u"kind"_s).toString()).value_or(QString()) + u" · "_s +
-                                 dmy(a.value(u"createdAt"_s).toVariant());
+        const QString subtitle = t.alertKinds().value(a.value(u"kind"_s).toString()).value_or(QString()) +
+                                 u" · "_s + dmy(a.value(u"createdAt"_s).toVariant());
         box->layout()->addWidget(iconRow(u"alert-"_s + str(a.value(u"id"_s).toVariant()),
-                                         critical ? u"error"_s : u"info"_s,
+                                         critical ? TabroIcon::named(u"error") : TabroIcon::named(u"info"),
                                          critical ? theme().problem.foreground : theme().neutrals.icon,
                                          a.value(u"message"_s).toString(), subtitle, {}));
     }
@@ -395,5 +400,6 @@ void InboxScreen::_redraw() {
     _content = page;
     _root->addWidget(_content, 1);
     if (scrolled > 0)
-        QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+        QTimer::singleShot(0, scroll,
+                           [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }

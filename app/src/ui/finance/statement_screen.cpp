@@ -86,8 +86,8 @@ void paintTwoLines(QPainter& p, const QFont& font, const QRect& box, const QStri
     const QString first = text.left(cut);
     const QString rest = text.mid(cut).trimmed();
     p.drawText(QRect(box.left(), box.top(), box.width(), kSmallLine), Qt::AlignLeft | Qt::AlignTop, first);
-    p.drawText(QRect(box.left(), box.top() + kSmallLine, box.width(), kSmallLine), Qt::AlignLeft | Qt::AlignTop,
-               m.elidedText(rest, Qt::ElideRight, box.width()));
+    p.drawText(QRect(box.left(), box.top() + kSmallLine, box.width(), kSmallLine),
+               Qt::AlignLeft | Qt::AlignTop, m.elidedText(rest, Qt::ElideRight, box.width()));
 }
 
 const QFont& smallFont() {
@@ -197,12 +197,13 @@ void StatementLineCards::paintRow(QPainter& p, int index, const QRect& box, cons
     p.setFont(amount);
     const int amountWidth = QFontMetrics(amount).horizontalAdvance(row.amount);
     p.setPen(row.negative ? t.problem.foreground : t.neutrals.text);
-    p.drawText(QRect(inner.right() - amountWidth, y, amountWidth + 1, kTopLine), Qt::AlignRight | Qt::AlignVCenter,
-               row.amount);
+    p.drawText(QRect(inner.right() - amountWidth, y, amountWidth + 1, kTopLine),
+               Qt::AlignRight | Qt::AlignVCenter, row.amount);
     p.setFont(top);
     p.setPen(t.neutrals.text);
     const QString head = u"№ "_s + row.number + u", "_s + row.day;
-    p.drawText(QRect(inner.left(), y, inner.width() - amountWidth - 8, kTopLine), Qt::AlignLeft | Qt::AlignVCenter,
+    p.drawText(QRect(inner.left(), y, inner.width() - amountWidth - 8, kTopLine),
+               Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(top).elidedText(head, Qt::ElideRight, inner.width() - amountWidth - 8));
     y += kTopLine + 4;
     p.setFont(who);
@@ -228,12 +229,14 @@ void StatementLineCards::paintRow(QPainter& p, int index, const QRect& box, cons
     y += kPill;
     p.setPen(t.neutrals.muted);
     if (const int lines = smallLines(smallFont(), inner.width(), row.explained)) {
-        paintTwoLines(p, smallFont(), QRect(inner.left(), y, inner.width(), lines * kSmallLine), row.explained);
+        paintTwoLines(p, smallFont(), QRect(inner.left(), y, inner.width(), lines * kSmallLine),
+                      row.explained);
         y += lines * kSmallLine;
     }
     if (!row.hints.isEmpty()) {
         p.setFont(smallFont());
-        p.drawText(QRect(inner.left(), y, inner.width(), kSmallLine), Qt::AlignLeft | Qt::AlignVCenter, row.hints);
+        p.drawText(QRect(inner.left(), y, inner.width(), kSmallLine), Qt::AlignLeft | Qt::AlignVCenter,
+                   row.hints);
     }
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, QRectF(card), 12, t, state.hovered, state.focused);
@@ -241,8 +244,8 @@ void StatementLineCards::paintRow(QPainter& p, int index, const QRect& box, cons
 
 QString StatementLineCards::spokenRow(int index) const {
     const StatementLineRow& row = _rows[size_t(index)];
-    return tabroSpokenRow({u"№ "_s + row.number, row.day, row.amount, row.who, row.purpose, row.status, row.explained,
-                           row.hints});
+    return tabroSpokenRow({u"№ "_s + row.number, row.day, row.amount, row.who, row.purpose, row.status,
+                           row.explained, row.hints});
 }
 
 // ---- The screen ---------------------------------------------------------------------------------
@@ -279,8 +282,9 @@ StatementScreen::StatementScreen(BusinessController& controller, QJsonObject acc
     _accountName = tabroMakeLabel(body, QString());
     _accountName->setObjectName(u"statementAccount"_s);
     _column->addWidget(_accountName);
-    _onlyOpenButton = barButton(u"statementOnlyOpen"_s, QString(), TabroIcon::named(u"check_box_outline_blank"),
-                                [this] { setOnlyOpen(!_onlyOpen); }, body);
+    _onlyOpenButton = barButton(
+        u"statementOnlyOpen"_s, QString(), TabroIcon::named(u"check_box_outline_blank"),
+        [this] { setOnlyOpen(!_onlyOpen); }, body);
     _column->addWidget(_onlyOpenButton, 0, Qt::AlignLeft);
     _linesHolder = new QWidget(body);
     _linesColumn = new QVBoxLayout(_linesHolder);
@@ -366,7 +370,7 @@ void StatementScreen::setOnlyOpen(bool onlyOpen) {
         return;
     _onlyOpen = onlyOpen;
     TabroButtonParams params = _onlyOpenButton->params();
-    params.glyph = TabroIcon::named(_onlyOpen ? u"check_box" : u"check_box_outline_blank");
+    params.glyph = _onlyOpen ? TabroIcon::named(u"check_box") : TabroIcon::named(u"check_box_outline_blank");
     _onlyOpenButton->setParams(std::move(params));
     _fillLines();
 }
@@ -480,36 +484,37 @@ void StatementScreen::_fillLines() {
             _linesPart = nullptr;
             _cards = nullptr;
         }
-        std::vector<TabroTableColumn> columns{
-            {.caption = a.colNo(), .share = 0.4},
-            {.caption = a.colDate(), .share = 0.9},
-            {.caption = a.colCounterparty(), .share = 3},
-            {.caption = a.colIn(), .share = 1.1, .numeric = true},
-            {.caption = a.colOut(), .share = 1.1, .numeric = true},
-            {.caption = a.lineExplained(), .share = 2.6}};
-        TabroTable::Params params{
-            .columns = std::move(columns),
-            .fitRows = true,
-            .rowCount = int(_shown.size()),
-            .makeRow =
-                [this](int at) {
-                    const StatementLineRow& row = _rows[size_t(_shown[size_t(at)])];
-                    const QString id = row.id;
-                    TabroTableRow out{
-                        .cells = {row.number, row.day, row.who, row.incoming, row.outgoing, row.status},
-                        .onTap = [this, id] { _openLine(id); },
-                        .onMenu = [this, id](QPoint) { _openLine(id); },
-                        .key = row.key};
-                    out.styles.resize(6);
-                    out.styles[2] = {.weight = 600, .detail = row.purpose};
-                    const QString detail = !row.explained.isEmpty() ? row.explained : row.hints;
-                    if (detail.isEmpty())
-                        out.styles[5] = {.badge = row.tone};
-                    else
-                        out.styles[5] = {.weight = 600, .color = theme().status(row.tone).foreground, .detail = detail};
-                    return out;
-                },
-            .twoLines = true};
+        std::vector<TabroTableColumn> columns{{.caption = a.colNo(), .share = 0.4},
+                                              {.caption = a.colDate(), .share = 0.9},
+                                              {.caption = a.colCounterparty(), .share = 3},
+                                              {.caption = a.colIn(), .share = 1.1, .numeric = true},
+                                              {.caption = a.colOut(), .share = 1.1, .numeric = true},
+                                              {.caption = a.lineExplained(), .share = 2.6}};
+        TabroTable::Params params{.columns = std::move(columns),
+                                  .fitRows = true,
+                                  .rowCount = int(_shown.size()),
+                                  .makeRow =
+                                      [this](int at) {
+                                          const StatementLineRow& row = _rows[size_t(_shown[size_t(at)])];
+                                          const QString id = row.id;
+                                          TabroTableRow out{.cells = {row.number, row.day, row.who,
+                                                                      row.incoming, row.outgoing, row.status},
+                                                            .onTap = [this, id] { _openLine(id); },
+                                                            .onMenu = [this, id](QPoint) { _openLine(id); },
+                                                            .key = row.key};
+                                          out.styles.resize(6);
+                                          out.styles[2] = {.weight = 600, .detail = row.purpose};
+                                          const QString detail =
+                                              !row.explained.isEmpty() ? row.explained : row.hints;
+                                          if (detail.isEmpty())
+                                              out.styles[5] = {.badge = row.tone};
+                                          else
+                                              out.styles[5] = {.weight = 600,
+                                                               .color = theme().status(row.tone).foreground,
+                                                               .detail = detail};
+                                          return out;
+                                      },
+                                  .twoLines = true};
         if (_table) {
             _table->setParams(std::move(params));
         } else {

@@ -85,7 +85,8 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
     auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, strings.common().back(),
                                       [this] { closeWindowOf(this); });
     back->setObjectName(u"editorBack"_s);
-    root->addWidget(new TitledBar(_template ? t.editChecklist() : t.newChecklist(), {}, back, u"editorTitle"_s));
+    root->addWidget(
+        new TitledBar(_template ? t.editChecklist() : t.newChecklist(), {}, back, u"editorTitle"_s));
 
     _scroll = new QScrollArea(this);
     _scroll->setObjectName(u"checklistEditor"_s);
@@ -95,7 +96,8 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
     _column = new QVBoxLayout(page);
     _column->setSpacing(12);
 
-    _name = field(page, u"checklistName"_s, _template ? textOf(_template->value(u"name"_s)) : QString(), nameMost);
+    _name = field(page, u"checklistName"_s, _template ? textOf(_template->value(u"name"_s)) : QString(),
+                  nameMost);
     _name->setPlaceholderText(t.nameExample());
     connect(_name, &QLineEdit::textChanged, this, [this] { apply(); });
     _column->addWidget(new LabeledField(t.nameLabel(), _name));
@@ -109,7 +111,8 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
     _itemsBox->setSpacing(12);
     _column->addWidget(_itemsHolder);
 
-    _addButton = new TabroButton({.label = t.addItem(), .kind = TabroButtonKind::secondary, .key = u"addItem"_s});
+    _addButton =
+        new TabroButton({.label = t.addItem(), .kind = TabroButtonKind::secondary, .key = u"addItem"_s});
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(_addButton);
     addRow->addStretch(1);
@@ -118,8 +121,8 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
     keep->setObjectName(u"issuedKeepItems"_s);
     tabroStyleLabel(keep, 13, 400, theme().neutrals.muted);
     _column->addWidget(keep);
-    _saveButton = new TabroButton({.label = strings.common().save(), .kind = TabroButtonKind::main,
-                                   .key = u"saveChecklist"_s});
+    _saveButton = new TabroButton(
+        {.label = strings.common().save(), .kind = TabroButtonKind::main, .key = u"saveChecklist"_s});
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch(1);
     saveRow->addWidget(_saveButton);
@@ -149,7 +152,8 @@ void ChecklistEditorPage::_fitMargins() {
 }
 
 bool ChecklistEditorPage::_numberOk(const QString& text) {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(uR"(-?\d{1,11}([.,]\d{1,3})?)"_s));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(uR"(-?\d{1,11}([.,]\d{1,3})?)"_s));
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() || pattern.match(trimmed).hasMatch();
 }
@@ -216,7 +220,8 @@ void ChecklistEditorPage::_setKind(int index, const QString& kind) {
 QJsonObject ChecklistEditorPage::_body() const {
     QJsonArray items;
     for (const _Item& item : _items) {
-        QJsonObject out{{u"kind"_s, item.kind}, {u"title"_s, item.title.trimmed()}, {u"required"_s, item.required}};
+        QJsonObject out{
+            {u"kind"_s, item.kind}, {u"title"_s, item.title.trimmed()}, {u"required"_s, item.required}};
         if (item.kind == kNumber) {
             if (!item.unit.trimmed().isEmpty())
                 out.insert(u"unit"_s, item.unit.trimmed());
@@ -238,7 +243,8 @@ void ChecklistEditorPage::_save() {
         _template ? std::optional<QString>(textOf(_template->value(u"id"_s))) : std::nullopt;
     const QJsonObject body = _body();
     calls().run(kSave, [this, c, id, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall = guard(this, [c, id, body] { return ChecklistsApi(*c).saveChecklistTemplate(id, body); });
+        auto saveCall =
+            guard(this, [c, id, body] { return ChecklistsApi(*c).saveChecklistTemplate(id, body); });
         const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
         if (!saved) {
             apply();
@@ -265,12 +271,15 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
     tabroStyleLabel(number, 14, 600, theme().neutrals.text);
     head->addWidget(number, 1);
     const int count = int(_items.size());
-    head->addWidget(checklistIconButton(u"arrow_upward"_s, t.moveUp(), u"moveUp-"_s + n,
-                               index > 0 ? std::function<void()>([this, index] { _move(index, -1); }) : nullptr));
-    head->addWidget(checklistIconButton(u"arrow_downward"_s, t.moveDown(), u"moveDown-"_s + n,
-                               index + 1 < count ? std::function<void()>([this, index] { _move(index, 1); }) : nullptr));
-    head->addWidget(checklistIconButton(u"delete_outline"_s, t.removeItem(), u"removeItem-"_s + n,
-                               count > 1 ? std::function<void()>([this, index] { _remove(index); }) : nullptr));
+    head->addWidget(checklistIconButton(TabroIcon::named(u"arrow_upward"), t.moveUp(), u"moveUp-"_s + n,
+                                        index > 0 ? std::function<void()>([this, index] { _move(index, -1); })
+                                                  : nullptr));
+    head->addWidget(checklistIconButton(
+        TabroIcon::named(u"arrow_downward"), t.moveDown(), u"moveDown-"_s + n,
+        index + 1 < count ? std::function<void()>([this, index] { _move(index, 1); }) : nullptr));
+    head->addWidget(
+        checklistIconButton(TabroIcon::named(u"delete_outline"), t.removeItem(), u"removeItem-"_s + n,
+                            count > 1 ? std::function<void()>([this, index] { _remove(index); }) : nullptr));
     column->addLayout(head);
 
     QLineEdit* title = field(content, u"itemTitle-"_s + n, item.title, titleMost);
@@ -281,18 +290,21 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
     std::vector<std::pair<QVariant, QString>> kinds;
     for (const QString& code : kKinds)
         kinds.emplace_back(code, t.itemKind(code));
-    auto* kind = new TabroSelect({.value = QVariant(item.kind),
-                                  .options = std::move(kinds),
-                                  .onChanged = [this, index](const QVariant& v) { _setKind(index, v.toString()); }});
+    auto* kind =
+        new TabroSelect({.value = QVariant(item.kind),
+                         .options = std::move(kinds),
+                         .onChanged = [this, index](const QVariant& v) { _setKind(index, v.toString()); }});
     kind->setObjectName(u"itemKind-"_s + n);
-    column->addWidget(fieldRow(this, {new LabeledField(t.whatToDo(), title), new LabeledField(t.howToMark(), kind)}));
+    column->addWidget(
+        fieldRow(this, {new LabeledField(t.whatToDo(), title), new LabeledField(t.howToMark(), kind)}));
 
     if (item.kind == kNumber) {
         QLineEdit* unit = field(content, u"itemUnit-"_s + n, item.unit, unitMost);
         unit->setPlaceholderText(u"°C"_s);
-        connect(unit, &QLineEdit::textChanged, this, [this, index](const QString& text) { _items[index].unit = text; });
-        const auto bound = [this, content, &t, index](const QString& key, const QString& caption, const QString& text,
-                                                     QString _Item::*member) {
+        connect(unit, &QLineEdit::textChanged, this,
+                [this, index](const QString& text) { _items[index].unit = text; });
+        const auto bound = [this, content, &t, index](const QString& key, const QString& caption,
+                                                      const QString& text, QString _Item::*member) {
             auto* box = new QWidget(content);
             auto* v = new QVBoxLayout(box);
             v->setContentsMargins(0, 0, 0, 0);

@@ -116,7 +116,8 @@ _RunList::_RunList(std::function<void(const QString&)> onTap, QWidget* parent)
 }
 
 std::vector<ChecklistRunRow> _RunList::rowsOf(const QList<QJsonObject>& runs, const BranchClock& clock,
-                                              const std::optional<QString>& highlighted, const Strings& strings) {
+                                              const std::optional<QString>& highlighted,
+                                              const Strings& strings) {
     const StaffTexts& t = strings.staff();
     std::vector<Row> rows;
     rows.reserve(size_t(runs.size()));
@@ -124,7 +125,8 @@ std::vector<ChecklistRunRow> _RunList::rowsOf(const QList<QJsonObject>& runs, co
         Row row;
         row.id = textOf(run.value(u"id"_s));
         row.key = u"run-"_s + row.id;
-        row.title = textOf(run.value(u"title"_s)) + (run.value(u"manual"_s).toBool(false) ? t.manualSuffix() : QString());
+        row.title = textOf(run.value(u"title"_s)) +
+                    (run.value(u"manual"_s).toBool(false) ? t.manualSuffix() : QString());
         row.line = t.runLine(textOf(run.value(u"targetName"_s)), _hhmm(clock, run.value(u"dueAt"_s)),
                              run.value(u"doneCount"_s).toInt(), run.value(u"itemCount"_s).toInt());
         const QJsonValue completedAt = run.value(u"completedAt"_s);
@@ -198,9 +200,9 @@ void _RunList::paintRow(QPainter& p, int index, const QRect& box, const TabroRow
         y += 2;
         text(row.outOfRange, strongFont(), t.problem.foreground);
     }
-    const QRectF chipBox = beside ? QRectF(box.right() + 1 - kPad - chip.width(), box.top() + 12, chip.width(),
-                                           chip.height())
-                                  : QRectF(left, y + 8, chip.width(), chip.height());
+    const QRectF chipBox =
+        beside ? QRectF(box.right() + 1 - kPad - chip.width(), box.top() + 12, chip.width(), chip.height())
+               : QRectF(left, y + 8, chip.width(), chip.height());
     TabroChip::paintChip(p, chipBox, row.status, t.status(row.tone));
     if (index + 1 < int(_rows.size()))
         tabroPaintRule(p, box.left(), box.right() + 1, box.bottom(), t.neutrals.divider);
@@ -215,7 +217,8 @@ QString _RunList::spokenRow(int index) const {
 
 // ---- one template ----------------------------------------------------------------------------
 
-_TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, Actions actions, QWidget* parent)
+_TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, Actions actions,
+                             QWidget* parent)
     : TabroControl(parent) {
     const Strings& strings = Strings::of(this);
     const StaffTexts& t = strings.staff();
@@ -231,12 +234,16 @@ _TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, 
     auto* headBox = new QWidget(content);
     auto* head = new WrapLayout(headBox, 8, true);
     head->setContentsMargins(0, 0, 0, 0);
-    QLabel* name = label(headBox, textOf(templ.value(u"name"_s)), 16, 600, theme.neutrals.text, u"templateName"_s);
+    QLabel* name =
+        label(headBox, textOf(templ.value(u"name"_s)), 16, 600, theme.neutrals.text, u"templateName"_s);
     name->setWordWrap(false);
     head->addWidget(name);
     const auto button = [](const QString& text, const QString& key, std::function<void()> action) {
-        return new TabroButton(
-            {.label = text, .action = std::move(action), .kind = TabroButtonKind::secondary, .compact = true, .key = key});
+        return new TabroButton({.label = text,
+                                .action = std::move(action),
+                                .kind = TabroButtonKind::secondary,
+                                .compact = true,
+                                .key = key});
     };
     if (templ.value(u"editable"_s).toBool(false)) {
         head->addWidget(button(t.edit(), u"edit-"_s + id, actions.edit));
@@ -287,7 +294,8 @@ _TemplateCard::_TemplateCard(const QJsonObject& templ, const QString& branchId, 
 
 // ---- the tab ---------------------------------------------------------------------------------
 
-ChecklistsTab::ChecklistsTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+ChecklistsTab::ChecklistsTab(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
     setObjectName(u"checklistsTab"_s);
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
@@ -387,9 +395,10 @@ QString ChecklistsTab::_dateText() const {
 void ChecklistsTab::_edit(std::optional<QJsonObject> templ) {
     BusinessController* c = &controller();
     calls().run(kEdit, [this, c, templ](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = openFullPage(this, u"checklistEditorRoute"_s, [c, templ](QWidget* holder) -> QWidget* {
-            return new ChecklistEditorPage(*c, templ, holder);
-        });
+        auto pageCall =
+            openFullPage(this, u"checklistEditorRoute"_s, [c, templ](QWidget* holder) -> QWidget* {
+                return new ChecklistEditorPage(*c, templ, holder);
+            });
         const std::optional<QVariant> saved = co_await ticket.step(pageCall);
         if (saved && saved->isValid())
             _load();
@@ -404,16 +413,19 @@ void ChecklistsTab::_archive(const QJsonObject& templ) {
     const QString cancel = Strings::of(this).common().cancel();
     const QString confirm = t.toArchive();
     const QString id = textOf(templ.value(u"id"_s));
-    calls().run(kArchive, [this, c, id, title, note, cancel, confirm](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto askCall = confirmKeyed(this, u"archiveQuestion"_s, title, note, cancel, confirm, u"confirmArchive"_s);
-        const bool yes = co_await ticket.step(askCall);
-        if (!yes)
-            co_return;
-        auto archiveCall = guard(this, [c, id] { return ChecklistsApi(*c).archiveChecklistTemplate(id); });
-        const std::optional<QJsonObject> archived = co_await ticket.step(archiveCall);
-        if (archived)
-            _load();
-    });
+    calls().run(
+        kArchive, [this, c, id, title, note, cancel, confirm](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto askCall =
+                confirmKeyed(this, u"archiveQuestion"_s, title, note, cancel, confirm, u"confirmArchive"_s);
+            const bool yes = co_await ticket.step(askCall);
+            if (!yes)
+                co_return;
+            auto archiveCall =
+                guard(this, [c, id] { return ChecklistsApi(*c).archiveChecklistTemplate(id); });
+            const std::optional<QJsonObject> archived = co_await ticket.step(archiveCall);
+            if (archived)
+                _load();
+        });
 }
 
 void ChecklistsTab::_assign(const QJsonObject& templ) {
@@ -462,9 +474,10 @@ void ChecklistsTab::_openRun(const QString& id) {
     const QString title = Strings::of(this).staff().checklist();
     // Coming back from the page does not reload the list.
     calls().run(kOpen, [this, c, id, clock, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = openFullPage(this, u"checklistRunRoute"_s, [c, id, clock, title](QWidget* holder) -> QWidget* {
-            return titledPage(holder, title, new RunDetails(*c, id, clock));
-        });
+        auto pageCall =
+            openFullPage(this, u"checklistRunRoute"_s, [c, id, clock, title](QWidget* holder) -> QWidget* {
+                return titledPage(holder, title, new RunDetails(*c, id, clock));
+            });
         co_await ticket.step(pageCall);
     });
 }
@@ -502,11 +515,13 @@ QWidget* ChecklistsTab::_header() {
         auto* row = new QHBoxLayout(day);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(8);
-        row->addWidget(checklistIconButton(u"chevron_left"_s, t.dayEarlier(), u"dayBack"_s, [this] { _day(-1); }));
+        row->addWidget(checklistIconButton(TabroIcon::named(u"chevron_left"), t.dayEarlier(), u"dayBack"_s,
+                                           [this] { _day(-1); }));
         row->addWidget(label(day, _dateText(), 15, 600, theme().neutrals.text, u"checklistDate"_s));
         const bool today = _clock && _date >= branchToday(*_clock);
-        row->addWidget(checklistIconButton(u"chevron_right"_s, t.dayLater(), u"dayNext"_s,
-                             today ? std::function<void()>() : std::function<void()>([this] { _day(1); })));
+        row->addWidget(checklistIconButton(TabroIcon::named(u"chevron_right"), t.dayLater(), u"dayNext"_s,
+                                           today ? std::function<void()>()
+                                                 : std::function<void()>([this] { _day(1); })));
         wrap->addWidget(day);
         if (_templates && !_templates->isEmpty())
             wrap->addWidget(new TabroButton({.label = t.issueOnce(),
@@ -533,11 +548,12 @@ QWidget* ChecklistsTab::_templatesBody() {
     if (_templates->isEmpty())
         column->addWidget(label(page, t.noTemplates(), 14, 400, theme().neutrals.muted, u"noTemplates"_s));
     for (const QJsonObject& templ : std::as_const(*_templates)) {
-        column->addWidget(new _TemplateCard(templ, branchId,
-                                            {.edit = [this, templ] { _edit(templ); },
-                                             .assign = [this, templ] { _assign(templ); },
-                                             .archive = [this, templ] { _archive(templ); },
-                                             .end = [this](const QJsonObject& assignment) { _end(assignment); }}));
+        column->addWidget(
+            new _TemplateCard(templ, branchId,
+                              {.edit = [this, templ] { _edit(templ); },
+                               .assign = [this, templ] { _assign(templ); },
+                               .archive = [this, templ] { _archive(templ); },
+                               .end = [this](const QJsonObject& assignment) { _end(assignment); }}));
     }
     column->addStretch(1);
     return scrolling(this, u"checklistTemplates"_s, page);

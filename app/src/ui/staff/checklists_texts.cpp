@@ -14,7 +14,8 @@ bool present(const QJsonValue& value) {
 }
 } // namespace
 
-std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock, const StaffTexts& texts) {
+std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock,
+                                        const StaffTexts& texts) {
     if (present(run.value(u"completedAt"_s)))
         return {texts.runDone(), TabroStatus::success};
     if (run.value(u"overdue"_s).toBool(false))
@@ -45,10 +46,10 @@ QString markWho(const QJsonObject& mark, const BranchClock& clock, const StaffTe
     return line;
 }
 
-TabroButton* checklistIconButton(const QString& icon, const QString& tip, const QString& key,
+TabroButton* checklistIconButton(const TabroIcon& icon, const QString& tip, const QString& key,
                                  std::function<void()> action) {
     auto* button = new TabroButton({.action = std::move(action),
-                                    .glyph = TabroIcon::named(icon),
+                                    .glyph = icon,
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = key});

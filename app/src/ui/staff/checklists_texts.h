@@ -3,6 +3,7 @@
 // gave it when), and the small icon button the tab and the editor share. Times are the branch's
 // wall-clock (its BranchClock), as _hhmm gives them.
 
+#include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 
 #include <QJsonObject>
@@ -16,11 +17,12 @@ class TabroButton;
 class StaffTexts;
 
 // Completed wins over overdue, which wins over "До 10:00"; the server decides both flags.
-std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock, const StaffTexts& texts);
+std::pair<QString, TabroStatus> _status(const QJsonObject& run, const BranchClock& clock,
+                                        const StaffTexts& texts);
 // A mark's shown value: taken back, the number with the run item's unit, the text, a photo or done.
 QString markValue(const QJsonObject& mark, const QJsonObject& item, const StaffTexts& texts);
 // "Name, 09:42" with ", позже срока" for a late mark.
 QString markWho(const QJsonObject& mark, const BranchClock& clock, const StaffTexts& texts);
 // A compact secondary button with an icon, its tooltip read aloud; disabled without an action.
-TabroButton* checklistIconButton(const QString& icon, const QString& tip, const QString& key,
+TabroButton* checklistIconButton(const TabroIcon& icon, const QString& tip, const QString& key,
                                  std::function<void()> action);
