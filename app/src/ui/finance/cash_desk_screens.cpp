@@ -542,14 +542,14 @@ QWidget* CashBookScreen::_rows(const QString& day, const QList<QJsonObject>& lin
     qsizetype longestSize = -1;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QJsonObject& line = lines[i];
-        const qsizetype size = textOf(line, u"amount"_s).size();
+        const QJsonValue amount = line.value("amount"_L1);
+        const qsizetype size = amount.isString() ? amount.toString().size() : textOf(line, u"amount"_s).size();
         if (size > longestSize) {
             longest = &line;
             longestSize = size;
         }
-        rows.append(CashBookRow{.key = u"cbLine-"_s + day + u'-' + QString::number(i),
-                                .id = QString::number(i),
-                                .source = line});
+        const QString number = QString::number(i);
+        rows.append(CashBookRow{.key = u"cbLine-"_s + day + u'-' + number, .id = number, .source = line});
     }
     static const QFontMetrics amounts(amountFont());
     const int trailing =
