@@ -116,8 +116,8 @@ private Q_SLOTS:
             Gallery gallery(dark, QColor("#1F6FEB"));
             StandIn p(_dev);
             QVBoxLayout* layout = p.frame(width, 800);
-            const WindowSpec spec = courierReconciliationWindow(*p.f->controller, u"u-courier-erlan"_s, u"Ерлан"_s);
-            layout->addWidget(spec.page(p.window.get()));
+            const WindowSpec window = courierReconciliationWindow(*p.f->controller, u"u-courier-erlan"_s, u"Ерлан"_s);
+            layout->addWidget(window.page(p.window.get()));
             p.window->show();
             auto* page = p.window->findChild<CourierReconciliation*>();
             QTRY_VERIFY(page->answer());

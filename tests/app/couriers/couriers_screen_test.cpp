@@ -622,22 +622,22 @@ private Q_SLOTS:
     // back from its stored reference.
     void reconciliationWindow() {
         auto f = reportsFixture(kAssignRights);
-        const WindowSpec spec = courierReconciliationWindow(*f->controller, u"u1"_s, u"Ерлан"_s);
-        QCOMPARE(spec.kind, u"COURIER_RECONCILIATION"_s);
-        QCOMPARE(spec.ref, (QJsonObject{{"userId", "u1"}}));
-        QCOMPARE(spec.title, u"Сверка курьера · Ерлан"_s);
-        QCOMPARE(spec.heightShare, std::optional(0.85));
+        const WindowSpec opened = courierReconciliationWindow(*f->controller, u"u1"_s, u"Ерлан"_s);
+        QCOMPARE(opened.kind, u"COURIER_RECONCILIATION"_s);
+        QCOMPARE(opened.ref, (QJsonObject{{"userId", "u1"}}));
+        QCOMPARE(opened.title, u"Сверка курьера · Ерлан"_s);
+        QCOMPARE(opened.heightShare, std::optional(0.85));
         QWidget holder;
-        QCOMPARE(spec.liveTitle(&holder), std::optional(u"Сверка курьера · Ерлан"_s));
+        QCOMPARE(opened.liveTitle(&holder), std::optional(u"Сверка курьера · Ерлан"_s));
         f->server.on("GET", kCouriersPath + u"/u1/door-payments"_s, FakeResponse::json(doorJson({})));
-        std::unique_ptr<QWidget> page(spec.page(&holder));
+        std::unique_ptr<QWidget> page(opened.page(&holder));
         QVERIFY(page->findChild<CourierReconciliation*>());
 
         const WindowKinds kinds = windowKinds(*f->controller);
         QVERIFY(kinds.contains(u"COURIER_RECONCILIATION"_s));
-        const WindowSpec again = kinds.value(u"COURIER_RECONCILIATION"_s)(spec.ref);
-        QCOMPARE(again.ref, spec.ref);
-        QCOMPARE(again.kind, spec.kind);
+        const WindowSpec again = kinds.value(u"COURIER_RECONCILIATION"_s)(opened.ref);
+        QCOMPARE(again.ref, opened.ref);
+        QCOMPARE(again.kind, opened.kind);
         QVERIFY(!again.title.isEmpty());
         QVERIFY(allAnswered(*f->controller->api().client()));
     }
