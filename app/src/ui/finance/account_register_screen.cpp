@@ -17,7 +17,6 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/account_register_print.h"
