@@ -328,15 +328,7 @@ StatementsScreen::StatementsScreen(BusinessController& controller, QJsonObject a
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* back = new TabroRoundButton(
-        TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
-        [this] {
-            if (TabroRoute* route = TabroRoute::of(this))
-                route->dismiss();
-        },
-        false, this);
-    back->setObjectName(u"back"_s);
-    root->addWidget(new TitledBar(Strings::of(this).accountant().statements(), {}, back, {}, this));
+    root->addWidget(statementPageBar(this, Strings::of(this).accountant().statements()));
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"statements"_s);
     scroll->setWidgetResizable(true);

@@ -22,10 +22,8 @@
 #include "ui/finance/finance_windows.h"
 #include "ui/finance/till_common.h"
 #include "ui/reports/report_export.h"
-#include "ui/stock/stock_reports.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
-#include "widgets/date_range_picker.h"
 #include "widgets/master_detail.h"
 #include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
@@ -47,7 +45,6 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kPeriod = u"period"_s;
 const QString kOpen = u"open"_s;
-const QDate kFirstDay(2026, 1, 1);
 // The window width from which a sheet's lines form the six-column table.
 constexpr int kTableFrom = 1000;
 constexpr int kContentWidth = 960;
@@ -602,13 +599,7 @@ void CashBookScreen::setBranch(const QString& id) {
 
 QCoro::Task<void> CashBookScreen::_period() {
     return calls().runAwaited(kPeriod, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QDate today = financeNow().date();
-        // The range shown first lies within the days the picker offers.
-        TabroDateRangeParams picker{.title = Strings::of(this).periodPickerTitle(),
-                                    .first = kFirstDay,
-                                    .last = today,
-                                    .initial = clampedRange(_from, _to, kFirstDay, today)};
-        auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
+        auto pickCall = pickCashPeriod(this, _from, _to);
         const std::optional<QPair<QDate, QDate>> picked = co_await ticket.step(pickCall);
         if (!picked)
             co_return;

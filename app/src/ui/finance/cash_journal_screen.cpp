@@ -25,10 +25,8 @@
 #include "ui/finance/safe_deposit_dialog.h"
 #include "ui/finance/till_common.h"
 #include "ui/reports/report_export.h"
-#include "ui/stock/stock_reports.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
-#include "widgets/date_range_picker.h"
 #include "widgets/master_detail.h"
 
 #include <QAction>
@@ -51,7 +49,6 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kLoad = u"load"_s;
 const QString kPeriod = u"period"_s;
-const QDate kFirstDay(2026, 1, 1);
 constexpr int kHeadingHeight = 34;
 constexpr int kSide = 8;
 // The largest identifier a JSON number carries exactly.
@@ -734,12 +731,7 @@ void CashJournalScreen::submitNumber() {
 
 QCoro::Task<void> CashJournalScreen::pickPeriod() {
     return calls().runAwaited(kPeriod, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QDate today = financeNow().date();
-        TabroDateRangeParams picker{.title = Strings::of(this).periodPickerTitle(),
-                                    .first = kFirstDay,
-                                    .last = today,
-                                    .initial = clampedRange(_from, _to, kFirstDay, today)};
-        auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
+        auto pickCall = pickCashPeriod(this, _from, _to);
         const std::optional<QPair<QDate, QDate>> picked = co_await ticket.step(pickCall);
         if (picked)
             setPeriod(picked->first, picked->second);

@@ -260,6 +260,18 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
     co_return co_await std::move(dialogCall);
 }
 
+QWidget* statementPageBar(QWidget* screen, const QString& title) {
+    auto* back = new TabroRoundButton(
+        TabroRoundButton::Glyph::back, Strings::of(screen).common().back(),
+        [screen] {
+            if (TabroRoute* route = TabroRoute::of(screen))
+                route->dismiss();
+        },
+        false, screen);
+    back->setObjectName(u"back"_s);
+    return new TitledBar(title, {}, back, {}, screen);
+}
+
 // ---- The screen ---------------------------------------------------------------------------------
 
 StatementFormatsScreen::StatementFormatsScreen(BusinessController& controller, QWidget* parent)
@@ -268,15 +280,7 @@ StatementFormatsScreen::StatementFormatsScreen(BusinessController& controller, Q
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* back = new TabroRoundButton(
-        TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
-        [this] {
-            if (TabroRoute* route = TabroRoute::of(this))
-                route->dismiss();
-        },
-        false, this);
-    back->setObjectName(u"back"_s);
-    root->addWidget(new TitledBar(Strings::of(this).accountant().statementFormats(), {}, back, {}, this));
+    root->addWidget(statementPageBar(this, Strings::of(this).accountant().statementFormats()));
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"statementFormatsList"_s);
     scroll->setWidgetResizable(true);

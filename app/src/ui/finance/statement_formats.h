@@ -13,12 +13,16 @@
 
 class AccountantTexts;
 class QLabel;
+class QWidget;
 class QVBoxLayout;
 class TabroButton;
 class TabroSpinner;
 struct StatementFormat;
 
 // A column number as typed: a whole number from 1 to 100, else none.
+// The bar of the statement pages: their title and a back button that closes the page.
+QWidget* statementPageBar(QWidget* screen, const QString& title);
+
 std::optional<int> statementColumnNumber(const QString& text);
 // Header rows as typed: any whole number (a negative one too), else none.
 std::optional<int> statementHeaderRows(const QString& text);

@@ -15,6 +15,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/bank_statements_screen.h"
+#include "ui/finance/statement_formats.h"
 #include "ui/finance/statement_sums.h"
 #include "ui/suppliers/bar_button.h"
 #include "widgets/charts.h"
@@ -257,15 +258,7 @@ StatementScreen::StatementScreen(BusinessController& controller, QJsonObject acc
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    auto* back = new TabroRoundButton(
-        TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
-        [this] {
-            if (TabroRoute* route = TabroRoute::of(this))
-                route->dismiss();
-        },
-        false, this);
-    back->setObjectName(u"back"_s);
-    root->addWidget(new TitledBar(Strings::of(this).accountant().statements(), {}, back, {}, this));
+    root->addWidget(statementPageBar(this, Strings::of(this).accountant().statements()));
 
     // The loading view until a statement is there: it shows a failed first load with a retry.
     _loading = new PageLoading(this, nullptr, this);

@@ -1,9 +1,14 @@
 #include "ui/finance/till_common.h"
 
+#include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/money.h"
 #include "ui/common/branch_time.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/value_texts.h"
+#include "ui/finance/finance_common.h"
+#include "ui/stock/stock_reports.h"
+#include "widgets/date_range_picker.h"
 
 #include <QJsonValue>
 
@@ -76,4 +81,14 @@ QString tillMoney(const std::optional<QString>& value, const FinanceTexts* texts
     if (value && text.startsWith(u'-'))
         text.replace(0, 1, QChar(0x2212));
     return text;
+}
+
+QCoro::Task<std::optional<QPair<QDate, QDate>>> pickCashPeriod(QWidget* context, const QDate& from, const QDate& to) {
+    static const QDate first(2026, 1, 1);
+    const QDate today = financeNow().date();
+    TabroDateRangeParams picker{.title = Strings::of(context).periodPickerTitle(),
+                                .first = first,
+                                .last = today,
+                                .initial = clampedRange(from, to, first, today)};
+    return showTabroDateRangePicker(context, picker, periodPickerFramed(context));
 }

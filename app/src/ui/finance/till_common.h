@@ -6,9 +6,14 @@
 #include "i18n/finance.h"
 #include "theme/tabro_theme.h"
 
+#include <QCoro/QCoroTask>
+#include <QDate>
 #include <QJsonObject>
+#include <QPair>
 #include <QString>
 #include <QVariant>
+
+class QWidget;
 
 #include <optional>
 
@@ -36,3 +41,7 @@ QString tillMoney(const std::optional<QString>& value, const FinanceTexts* texts
 
 // A member of a record as a text: none for a missing or null member, numbers in plain digits.
 std::optional<QString> tillText(const QJsonObject& record, const QString& key);
+
+// The cash desk's period picker: days from 1 January 2026 to today by the finance clock, opening
+// on the shown period clamped into them. None: closed without a choice.
+QCoro::Task<std::optional<QPair<QDate, QDate>>> pickCashPeriod(QWidget* context, const QDate& from, const QDate& to);

@@ -25,9 +25,7 @@
 #include "ui/finance/till_shift_table.h"
 #include "ui/finance/finance_windows.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/stock/stock_reports.h"
 #include "widgets/components.h"
-#include "widgets/date_range_picker.h"
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 
@@ -52,7 +50,6 @@ const QString kPeriod = u"period"_s;
 const QString kBlind = u"blind"_s;
 const QString kMixup = u"mixup"_s;
 // The pickers' first day.
-const QDate kFirstDay(2026, 1, 1);
 constexpr int kHeadingHeight = 31;
 constexpr int kJournalHead = 420;
 
@@ -968,12 +965,7 @@ void TillReportsScreen::setPeriod(QDate from, QDate to) {
 
 QCoro::Task<void> TillReportsScreen::pickPeriod() {
     return calls().runAwaited(kPeriod, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QDate today = financeNow().date();
-        TabroDateRangeParams picker{.title = Strings::of(this).periodPickerTitle(),
-                                    .first = kFirstDay,
-                                    .last = today,
-                                    .initial = clampedRange(_from, _to, kFirstDay, today)};
-        auto pickCall = showTabroDateRangePicker(this, picker, periodPickerFramed(this));
+        auto pickCall = pickCashPeriod(this, _from, _to);
         const std::optional<QPair<QDate, QDate>> picked = co_await ticket.step(pickCall);
         if (!picked)
             co_return;
