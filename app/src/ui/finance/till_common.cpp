@@ -83,7 +83,8 @@ QString tillMoney(const std::optional<QString>& value, const FinanceTexts* texts
     return text;
 }
 
-QCoro::Task<std::optional<QPair<QDate, QDate>>> pickCashPeriod(QWidget* context, const QDate& from, const QDate& to) {
+QCoro::Task<std::optional<QPair<QDate, QDate>>> pickCashPeriod(QWidget* context, const QDate& from,
+                                                               const QDate& to) {
     static const QDate first(2026, 1, 1);
     const QDate today = financeNow().date();
     TabroDateRangeParams picker{.title = Strings::of(context).periodPickerTitle(),

@@ -44,4 +44,5 @@ std::optional<QString> tillText(const QJsonObject& record, const QString& key);
 
 // The cash desk's period picker: days from 1 January 2026 to today by the finance clock, opening
 // on the shown period clamped into them. None: closed without a choice.
-QCoro::Task<std::optional<QPair<QDate, QDate>>> pickCashPeriod(QWidget* context, const QDate& from, const QDate& to);
+QCoro::Task<std::optional<QPair<QDate, QDate>>> pickCashPeriod(QWidget* context, const QDate& from,
+                                                               const QDate& to);
