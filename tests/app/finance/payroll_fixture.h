@@ -9,7 +9,9 @@
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -143,6 +145,29 @@ struct PayrollPage {
     }
     int periodReads() { return x.server().count("GET", kPeriods); }
 };
+
+// A sample file of the stand-in server.
+inline QJsonObject sample(const QString& name) {
+    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+    [&] { QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name)); }();
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+// The stand-in's periods, each detail with the record's own period, and the lines' breakdowns.
+inline void samples(FakeServer& s) {
+    const QJsonObject list = sample(QStringLiteral("payroll-periods.json"));
+    s.on("GET", kPeriods, FakeResponse::json(list));
+    for (const QJsonValue& value : list.value("items").toArray()) {
+        const QString id = value.toObject().value("id").toString();
+        QJsonObject detail = sample(QStringLiteral("payroll-periods/") + id + QStringLiteral(".json"));
+        detail.insert("period", value.toObject().value("period"));
+        s.on("GET", kPeriods + u'/' + id, FakeResponse::json(detail));
+    }
+    s.on("GET", kPeriods + QStringLiteral("/*/lines/*"), FakeHandler([](const FakeRequest& request) {
+             return FakeResponse::json(sample(QStringLiteral("payroll-periods/_any/lines/") +
+                                              request.path.section(u'/', -1) + QStringLiteral(".json")));
+         }));
+}
 
 // The row of a painted table with that key, or -1.
 inline int rowOf(const TabroTable* table, const QString& key) {

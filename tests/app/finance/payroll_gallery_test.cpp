@@ -5,34 +5,8 @@
 #include "test_main.h"
 #include "kit_test_theme.h"
 
-#include <QFile>
-#include <QJsonDocument>
-
 using namespace Qt::StringLiterals;
 using namespace payroll_fixture;
-
-namespace {
-QJsonObject sample(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
-    [&] { QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name)); }();
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-// The stand-in's periods, each detail with the record's own period, and the lines' breakdowns.
-void samples(FakeServer& s) {
-    const QJsonObject list = sample(u"payroll-periods.json"_s);
-    s.on("GET", kPeriods, FakeResponse::json(list));
-    for (const QJsonValue& value : list.value("items").toArray()) {
-        const QString id = value.toObject().value("id").toString();
-        QJsonObject detail = sample(u"payroll-periods/"_s + id + u".json"_s);
-        detail.insert("period", value.toObject().value("period"));
-        s.on("GET", kPeriods + u'/' + id, FakeResponse::json(detail));
-    }
-    s.on("GET", kPeriods + u"/*/lines/*"_s, FakeHandler([](const FakeRequest& request) {
-             return FakeResponse::json(sample(u"payroll-periods/_any/lines/"_s + request.path.section(u'/', -1) + u".json"_s));
-         }));
-}
-} // namespace
 
 class PayrollGalleryTest : public QObject {
     Q_OBJECT

@@ -129,9 +129,10 @@ private Q_SLOTS:
         // The line's own figures stand in for those the answer lacks.
         QCOMPARE(panel->findChild<QLabel*>(u"payrollAccrued"_s)->text(), u"Начислено 85\u00a0000\u00a0₸ · удержано 0\u00a0₸"_s);
         QCOMPARE(panel->findChild<QLabel*>(u"payrollPayable"_s)->text(), u"117\u00a0500\u00a0₸"_s);
-        // Adjustments and sources wait for their own dialogs.
+        // Every component opens its sources; adjusting needs "payroll.adjust".
+        QVERIFY(panel->findChild<QWidget*>(u"component-BASE_SHIFT-sources"_s));
+        QVERIFY(panel->findChild<QWidget*>(u"component-DELIVERY-7-sources"_s));
         QVERIFY(!p.find(u"adjust-l1"_s));
-        QVERIFY(!p.find(u"component-BASE_SHIFT-sources"_s));
     }
 
     void aFailedFetchShowsQuietlyAndAReselectAsksAgain() {

@@ -28,6 +28,7 @@
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/painted_list.h"
+#include "widgets/screen_parts.h"
 #include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
 
@@ -756,6 +757,12 @@ QWidget* PayrollScreen::_periodsRow(bool wide) {
     layout->setSpacing(10);
     for (const QJsonObject& period : *_periods)
         layout->addWidget(_periodCard(period, shown && str(period.value(u"id"_s).toVariant()) == *shown));
+    if (FinanceApi(controller()).has(u"payroll.manage"_s))
+        layout->addWidget(new TabroButton({.label = Strings::of(this).finance().newPeriod(),
+                                           .action = [this] { spawn(_newPeriod(), u"payroll"_s); },
+                                           .glyph = TabroIcon::named(u"add"),
+                                           .kind = TabroButtonKind::secondary,
+                                           .key = u"newPayrollPeriod"_s}));
     if (wide)
         return row;
     static_cast<QHBoxLayout*>(layout)->addStretch(1);
@@ -944,7 +951,7 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
     const QJsonObject& detail = *_line->detail;
     QSet<QString> kinds;
     const auto addRow = [&](const QString& key, const QString& title, const QString& note, QWidget* chip,
-                            const QString& amount) {
+                            const QString& amount, QWidget* trailing) {
         auto* row = new QWidget;
         if (!key.isEmpty())
             row->setObjectName(key);
@@ -961,6 +968,8 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
         QLabel* sum = tabroPlainLabel(amount, 14, 700, th.neutrals.text, u"componentAmount"_s);
         sum->setWordWrap(false);
         across->addWidget(sum, 0, Qt::AlignTop);
+        if (trailing)
+            across->addWidget(trailing, 0, Qt::AlignTop);
         column->addWidget(row);
     };
     for (const QJsonValue& value : detail.value(u"components"_s).toArray()) {
@@ -977,7 +986,12 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
             chip = new TabroChip(met ? t.met() : t.notMet(), met ? TabroStatus::success : TabroStatus::neutral);
             chip->setObjectName(u"bonusMet"_s);
         }
-        addRow(key, _componentTitle(component, t), _componentNote(component, t), chip, _componentAmount(component, t));
+        auto* open = new TabroRoundButton(TabroIcon::named(u"open_in_new").toIcon(), t.shiftsAndOrders(),
+                                          [this, line, component] { _sources(line, component); });
+        open->setObjectName(key + u"-sources"_s);
+        open->setFixedSize(28, 28);
+        addRow(key, _componentTitle(component, t), _componentNote(component, t), chip,
+               _componentAmount(component, t), open);
     }
     for (const QJsonValue& value : detail.value(u"adjustments"_s).toArray()) {
         const QJsonObject adjustment = value.toObject();
@@ -986,8 +1000,10 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
         if (title.isEmpty())
             title = deduction ? t.deduction() : t.addition();
         addRow(QString(), title,
-               adjustment.value(u"reason"_s).toString() + u" · "_s + adjustment.value(u"createdByName"_s).toString(),
-               nullptr, (deduction ? QString(kMinus) : u"+"_s) + wholeOf(adjustment.value(u"amount"_s), t));
+               adjustment.value(u"reason"_s).toString() + u" · "_s +
+                   adjustment.value(u"createdByName"_s).toString(),
+               nullptr, (deduction ? QString(kMinus) : u"+"_s) + wholeOf(adjustment.value(u"amount"_s), t),
+               nullptr);
     }
     column->addWidget(detailDivider(th));
     const auto either = [&](const char* key) {
@@ -1003,6 +1019,22 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
     sum->setWordWrap(false);
     payable->addWidget(sum);
     column->addLayout(payable);
+    if (FinanceApi(controller()).canAdjustPayroll() && _open()) {
+        const QString id = str(line.value(u"id"_s).toVariant());
+        column->addWidget(new TabroButton({.label = t.addOrWithhold(),
+                                           .action =
+                                               [this, line] {
+                                                   // The dialog stands over the page, not over the sheet.
+                                                   if (QWidget* sheet = _sheet.body())
+                                                       if (TabroRoute* route = TabroRoute::of(sheet))
+                                                           route->dismiss();
+                                                   spawn(_adjust(line), u"payroll"_s);
+                                               },
+                                           .glyph = TabroIcon::named(u"add"),
+                                           .kind = TabroButtonKind::secondary,
+                                           .key = u"adjust-"_s + id}),
+                          0, Qt::AlignLeft);
+    }
     return box;
 }
 

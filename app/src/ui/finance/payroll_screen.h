@@ -9,15 +9,19 @@
 #include "ui/finance/detail_sheet.h"
 
 #include <QCoro/QCoroTask>
+#include <QDate>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
-#include <QHash>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 class FinanceTexts;
+class TabroStrings;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -35,6 +39,13 @@ struct PayrollLabor {
     QString value;
     QString note;
     std::optional<TabroStatus> tone;
+};
+
+// What the new-period dialog proposes: the range, both days included, and its name.
+struct PayrollPeriodProposal {
+    QDate from;
+    QDate to;
+    QString name;
 };
 
 class PayrollScreen : public AppScreen {
@@ -75,6 +86,22 @@ public:
     static int _notDelivered(const QJsonObject& component);
     // The table's cells of a line, in column order.
     static QStringList _cells(const QJsonObject& line, const FinanceTexts& t);
+
+    // The new-period dialog: the settings' proposal, then the creation; after one the page
+    // loads again and shows the new period.
+    QCoro::Task<void> _newPeriod();
+    // The proposal for the day now falls on and the settings' period kind: a half month for
+    // "HALF_MONTH", else the whole month.
+    static PayrollPeriodProposal _proposal(const QDate& today, const QString& kind, const FinanceTexts& t);
+    // The sources window of a line's component, built once from the component as it is now.
+    void _sources(const QJsonObject& line, const QJsonObject& component);
+    static QString _sourceLabel(const QJsonObject& component, const QJsonObject& source,
+                                const FinanceTexts& t);
+    static QString _bonusText(const QJsonObject& evaluation, const FinanceTexts& t, const TabroStrings& kit);
+    // The adjustment dialog for a line; the page loads again after a saved one.
+    QCoro::Task<void> _adjust(QJsonObject line);
+    // Waives the fine of one source; window: the sources window it came from, closed on success.
+    QCoro::Task<void> _waive(QJsonObject component, QJsonObject source, QPointer<QWidget> window = {});
 
     bool network() const { return _network; }
     const std::optional<QList<QJsonObject>>& periods() const { return _periods; }
@@ -119,6 +146,8 @@ private:
     QString _noLines() const;
     QString _status() const;
     std::optional<QJsonObject> _selectedLine() const;
+    QList<QWidget*> _sourceParts(const QJsonObject& component,
+                                 const std::shared_ptr<QPointer<QWidget>>& window);
 
     const std::optional<QString> _periodId;
     const std::optional<QString> _lineId;
