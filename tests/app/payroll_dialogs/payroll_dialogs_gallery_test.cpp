@@ -1,6 +1,6 @@
 // Screenshots of the payroll page's dialogs over the stand-in server's own samples, light and
-// dark: the new period, the sources window of a fine and of hourly pay, and the adjustment with a
-// catalogue type chosen (build/<preset>/screenshots/payroll_*.png).
+// dark: the new period, the sources window of a fine, of pay by shifts and of hourly pay, and the
+// adjustment with a catalogue type chosen (build/<preset>/screenshots/payroll_*.png).
 #include "kit_test_theme.h"
 #include "payroll_dialogs_fixture.h"
 #include "test_main.h"
@@ -63,6 +63,11 @@ private Q_SLOTS:
         QTRY_VERIFY(p.find(u"payrollSources"_s));
         QVERIFY(queuedWorkDone());
         QVERIFY(gallery.shoot(p.x.window.get(), u"payroll_sources_fine"_s));
+        closeWindows(p);
+        pressControl(p.find(u"component-BASE_SHIFT-sources"_s));
+        QTRY_VERIFY(p.find(u"shiftPay-sh-d-2"_s));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(gallery.shoot(p.x.window.get(), u"payroll_sources_shifts"_s));
         closeWindows(p);
 
         QVERIFY(lineShown(p, u"l-madina"_s, u"component-BASE_HOUR"_s));

@@ -195,6 +195,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!p.find<TabroDateRangePicker>(u"dateRangePicker"_s));
         QCOMPARE(rangeText(p), u"С 2026-03-16 по 2026-03-31"_s);
 
+        // Days picked backwards still make a range that ends after it starts.
+        QVERIFY(pickRange(p, QDate(2026, 4, 10), QDate(2026, 4, 3)));
+        QCOMPARE(rangeText(p), u"С 2026-04-03 по 2026-04-10"_s);
         // One day is a period; picking does not touch the typed name.
         QVERIFY(pickRange(p, QDate(2026, 4, 2), QDate(2026, 4, 2)));
         QCOMPARE(rangeText(p), u"С 2026-04-02 по 2026-04-02"_s);
@@ -355,6 +358,18 @@ private Q_SLOTS:
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.find(u"payrollSources"_s), window);
         QCOMPARE(labelsOf(window), shown);
+    }
+
+    void tillButtonOpensTheShift() {
+        PayrollPage p(
+            QStringList{u"payroll.view"_s, u"till.accept"_s},
+            [](FakeServer& s) { onePeriod(s, u"CALCULATED"_s); }, 1440);
+        QVERIFY(breakdownShown(p));
+        QVERIFY(openSources(p, u"component-TILL_SHORTAGE"_s));
+        QVERIFY(p.x.press(u"tillSession-ts1"_s));
+        QTRY_VERIFY(std::any_of(
+            p.x.server().requests().begin(), p.x.server().requests().end(),
+            [](const FakeRequest& r) { return r.path.startsWith(kApi + u"/till-sessions/ts1"_s); }));
     }
 
     // ---- Adjustments ------------------------------------------------------------------------
