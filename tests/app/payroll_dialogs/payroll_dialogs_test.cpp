@@ -512,6 +512,22 @@ private Q_SLOTS:
         QCOMPARE(p.periodReads(), reloads);
     }
 
+    void adjustFromTheSheetClosesIt() {
+        PayrollPage p(
+            kAdjust,
+            [](FakeServer& s) {
+                onePeriod(s, u"CALCULATED"_s);
+                s.on("GET", kTypes, FakeResponse::json(items(Arr{})));
+            },
+            640, u"p1"_s, u"l1"_s);
+        QVERIFY(p.shows(u"p1"_s));
+        QTRY_VERIFY(p.find(u"payrollSheet"_s) && p.find(u"adjust-l1"_s));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(p.x.press(u"adjust-l1"_s));
+        QTRY_VERIFY(p.find<QLineEdit>(u"adjustmentAmount"_s));
+        QTRY_VERIFY(!p.find(u"payrollSheet"_s));
+    }
+
     void adjustButtonFollowsRightAndStatus_data() {
         QTest::addColumn<QStringList>("rights");
         QTest::addColumn<QString>("status");
