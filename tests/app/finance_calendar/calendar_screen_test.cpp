@@ -244,9 +244,12 @@ private Q_SLOTS:
         auto* tile14 = p.x.find<StatTile>(u"horizon-14"_s);
         QVERIFY(tile14);
         QCOMPARE(tile14->valueLabel()->text(), u"нет"_s);
-        QCOMPARE(p.x.find<StatTile>(u"cashGap"_s)->valueLabel()->text(),
-                 u"20.03.2026: не хватает 412\u00A0500\u00A0₸\nминимум "_s + moneyWhole(u"-412500.00"_s) +
-                     u" 21.03.2026"_s);
+        auto* gap = p.x.find<StatTile>(u"cashGap"_s);
+        QCOMPARE(gap->valueLabel()->text(), u"20.03.2026: не хватает 412\u00A0500\u00A0₸"_s);
+        QStringList lines;
+        for (const QLabel* line : gap->findChildren<QLabel*>())
+            lines << line->text();
+        QVERIFY(lines.contains(u"минимум "_s + moneyWhole(u"-412500.00"_s) + u" 21.03.2026"_s));
         QVERIFY(p.x.find(u"overdueBlock"_s));
     }
 

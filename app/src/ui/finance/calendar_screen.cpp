@@ -44,6 +44,7 @@ const QString kLoad = u"load"_s;
 const QString kAct = u"act"_s;
 // Asking the day and the reason before an action; the action itself runs under kAct.
 const QString kAsk = u"ask"_s;
+constexpr int kWhatWidth = 320;
 const QString kWhat = u"calendar"_s;
 
 struct CalendarAnswers {
@@ -99,8 +100,12 @@ bool offered(const QList<QJsonObject>& options, const std::optional<QString>& id
                        [&](const QJsonObject& o) { return o.value(u"id"_s).toString() == *id; });
 }
 
-QWidget* cell(const QString& text, const QColor& color, int weight = 400) {
-    return tabroPlainLabel(text, 14, weight, color);
+// One line: the table takes its rows' heights from their cells' size hints, which a wrapping
+// label does not give for its width.
+QLabel* cell(const QString& text, const QColor& color, int weight = 400, const QString& key = {}) {
+    QLabel* label = tabroPlainLabel(text, 14, weight, color, key);
+    label->setWordWrap(false);
+    return label;
 }
 
 QWidget* buttonRow(const std::vector<TabroButtonParams>& buttons) {
@@ -399,12 +404,15 @@ QWidget* CalendarScreen::_tiles() {
     const QJsonValue gap = f.value(u"gap"_s);
     if (gap.isObject()) {
         const QJsonObject g = gap.toObject();
+        const QString text = t.gapLong(
+            dmy(g.value(u"date"_s).toVariant()), moneyWhole(jsonText(g, u"deficit"_s), &t),
+            moneyWhole(jsonText(g, u"minBalance"_s), &t), dmy(g.value(u"minBalanceDate"_s).toVariant()));
+        // The tile fits its value on one line: the lowest balance goes under it.
         add({.name = t.cashGap(),
-             .value = t.gapLong(
-                 dmy(g.value(u"date"_s).toVariant()), moneyWhole(jsonText(g, u"deficit"_s), &t),
-                 moneyWhole(jsonText(g, u"minBalance"_s), &t), dmy(g.value(u"minBalanceDate"_s).toVariant())),
+             .value = text.section(u'\n', 0, 0),
              .hint = t.gapHint(),
-             .accent = error},
+             .accent = error,
+             .note = text.section(u'\n', 1)},
             u"cashGap"_s);
     } else {
         add({.name = t.cashGap(), .value = t.none(), .hint = t.gapHint()}, u"cashGap"_s);
@@ -465,14 +473,16 @@ QWidget* CalendarScreen::_calendarTable() {
         const QString period = b.value(u"period"_s).toString();
         QLabel* what =
             tabroPlainLabel(items.join(u"; "_s), 13, 400, theme().neutrals.muted, u"bucketItems-"_s + period);
+        // A fixed width, so that the wrapped lines give the row its height.
         what->setWordWrap(true);
-        rows << QList<QWidget*>{
-            tabroPlainLabel(_bucket(period, _groupBy, t, kit), 14, 500, text, u"bucket-"_s + period),
-            cell(wholeAmount(b.value(u"openingCash"_s), t), text),
-            cell(wholeAmount(b.value(u"expectedInflow"_s), t), text),
-            cell(wholeAmount(b.value(u"requiredOutflow"_s), t), text),
-            cell(wholeAmount(b.value(u"projectedClosingCash"_s), t), text, 500),
-            what};
+        what->setFixedWidth(kWhatWidth);
+        what->setMinimumHeight(what->heightForWidth(kWhatWidth));
+        rows << QList<QWidget*>{cell(_bucket(period, _groupBy, t, kit), text, 500, u"bucket-"_s + period),
+                                cell(wholeAmount(b.value(u"openingCash"_s), t), text),
+                                cell(wholeAmount(b.value(u"expectedInflow"_s), t), text),
+                                cell(wholeAmount(b.value(u"requiredOutflow"_s), t), text),
+                                cell(wholeAmount(b.value(u"projectedClosingCash"_s), t), text, 500),
+                                what};
     }
     return plainTable({.headings = {t.period(), t.atStart(), t.inflow(), t.outflow(), t.atEnd(), t.what()},
                        .rows = rows,
@@ -526,15 +536,14 @@ QWidget* CalendarScreen::_obligationsTable() {
         QString status = label(t.obligationStatuses(), o.value(u"status"_s).toString());
         if (overdue)
             status += u" · "_s + t.overdueLower();
-        QList<QWidget*> row{
-            tabroPlainLabel(o.value(u"title"_s).toString(), 14, 500, text, u"obligation-"_s + id),
-            cell(label(t.obligationKinds(), o.value(u"kind"_s).toString()), text),
-            cell(o.value(u"counterparty"_s).toString(), text),
-            tabroPlainLabel(dmy(o.value(u"dueDate"_s).toVariant()), 14, 400, overdue ? error : text,
-                            u"obligationDue-"_s + id),
-            cell(wholeAmount(o.value(u"amount"_s), t), text),
-            cell(wholeAmount(o.value(u"remainingAmount"_s), t), text),
-            tabroPlainLabel(status, 14, 400, text, u"obligationStatus-"_s + id)};
+        QList<QWidget*> row{cell(o.value(u"title"_s).toString(), text, 500, u"obligation-"_s + id),
+                            cell(label(t.obligationKinds(), o.value(u"kind"_s).toString()), text),
+                            cell(o.value(u"counterparty"_s).toString(), text),
+                            cell(dmy(o.value(u"dueDate"_s).toVariant()), overdue ? error : text, 400,
+                                 u"obligationDue-"_s + id),
+                            cell(wholeAmount(o.value(u"amount"_s), t), text),
+                            cell(wholeAmount(o.value(u"remainingAmount"_s), t), text),
+                            cell(status, text, 400, u"obligationStatus-"_s + id)};
         row << (acts ? _obligationActions(o) : new QWidget);
         rows << row;
     }
@@ -555,15 +564,15 @@ QWidget* CalendarScreen::_receiptsTable() {
         const QJsonValue probability = r.value(u"probability"_s);
         const bool hasProbability = probability.isDouble() || probability.isString();
         QList<QWidget*> row{
-            tabroPlainLabel(r.value(u"title"_s).toString(), 14, 500, text, u"receipt-"_s + id),
+            cell(r.value(u"title"_s).toString(), text, 500, u"receipt-"_s + id),
             cell(label(t.receiptKinds(), r.value(u"kind"_s).toString()), text),
             cell(dmy(r.value(u"expectedDate"_s).toVariant()), text),
             cell(wholeAmount(r.value(u"amount"_s), t), text),
-            tabroPlainLabel(hasProbability ? decimalText(jsonDecimalText(probability)) + u" %"_s : t.none(),
-                            14, 400, text, u"receiptProbability-"_s + id),
+            cell(hasProbability ? decimalText(jsonDecimalText(probability)) + u" %"_s : t.none(), text, 400,
+                 u"receiptProbability-"_s + id),
             cell(wholeAmount(r.value(u"weightedAmount"_s), t), text),
-            tabroPlainLabel(label(t.receiptStatuses(), r.value(u"status"_s).toString()), 14, 400, text,
-                            u"receiptStatus-"_s + id)};
+            cell(label(t.receiptStatuses(), r.value(u"status"_s).toString()), text, 400,
+                 u"receiptStatus-"_s + id)};
         row << (acts ? _receiptActions(r) : new QWidget);
         rows << row;
     }
