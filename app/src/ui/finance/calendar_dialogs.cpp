@@ -195,6 +195,29 @@ QList<QJsonObject> sourceChoices(const QString& kind, const SourceLists& lists, 
     return out;
 }
 
+struct PlanEnd {
+    QString key;
+    std::shared_ptr<QDate> due;
+    std::shared_ptr<QString> priority;
+    std::shared_ptr<FormErrors> errors;
+    QDate today;
+    QString note;
+    FormEdit edit;
+};
+
+// The last fields of both obligation dialogs: the due date row, the priority and the note.
+QList<QWidget*> planEnd(const FinanceTexts& t, const PlanEnd& p) {
+    return {new CalendarDayRow({.key = p.key + u"Due"_s,
+                                .day = p.due,
+                                .today = p.today,
+                                .text = [&t](const QDate& d) { return t.dueDate(dmyDate(d)); },
+                                .edit = p.edit}),
+            new FormFieldError(p.errors, u"dueDate"_s),
+            captioned(t.priority(),
+                      codeSelect(t.priorities(), p.priority, p.edit, p.key + u"Priority"_s, t.priority())),
+            moneyNote(p.note)};
+}
+
 } // namespace
 
 // ---- The day row of the planning dialogs
@@ -495,15 +518,13 @@ void CalendarScreen::_newObligation() {
                     out << captioned(t.amountTenge(),
                                      numberField(u"obligationAmount"_s, QString(), amount.get(), edit));
                     out << new FormFieldError(errors, u"amount"_s);
-                    out << new CalendarDayRow({.key = u"obligationDue"_s,
-                                               .day = due,
-                                               .today = today,
-                                               .text = [&t](const QDate& d) { return t.dueDate(dmyDate(d)); },
-                                               .edit = edit});
-                    out << new FormFieldError(errors, u"dueDate"_s);
-                    out << captioned(t.priority(), codeSelect(t.priorities(), priority, edit,
-                                                              u"obligationPriority"_s, t.priority()));
-                    out << moneyNote(t.planNote());
+                    out << planEnd(t, {.key = u"obligation"_s,
+                                       .due = due,
+                                       .priority = priority,
+                                       .errors = errors,
+                                       .today = today,
+                                       .note = t.planNote(),
+                                       .edit = edit});
                     return out;
                 },
                 .valid =
@@ -613,15 +634,13 @@ void CalendarScreen::_fromSource() {
                     fill(*kind);
                     out << holder;
                     out << new FormFieldError(errors, u"sourceId"_s);
-                    out << new CalendarDayRow({.key = u"sourceDue"_s,
-                                               .day = due,
-                                               .today = today,
-                                               .text = [&t](const QDate& d) { return t.dueDate(dmyDate(d)); },
-                                               .edit = edit});
-                    out << new FormFieldError(errors, u"dueDate"_s);
-                    out << captioned(t.priority(), codeSelect(t.priorities(), priority, edit,
-                                                              u"sourcePriority"_s, t.priority()));
-                    out << moneyNote(t.fromSourceNote());
+                    out << planEnd(t, {.key = u"source"_s,
+                                       .due = due,
+                                       .priority = priority,
+                                       .errors = errors,
+                                       .today = today,
+                                       .note = t.fromSourceNote(),
+                                       .edit = edit});
                     return out;
                 },
                 .valid = [source] { return source->has_value(); },

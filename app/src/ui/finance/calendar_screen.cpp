@@ -221,6 +221,10 @@ void CalendarScreen::_setNetwork(bool network) {
     _network = network;
     // The accounts follow the scope; the category and the grouping stay.
     _accountId.reset();
+    _changed();
+}
+
+void CalendarScreen::_changed() {
     _redraw();
     spawn(_load(), kWhat);
 }
@@ -229,24 +233,21 @@ void CalendarScreen::_setAccount(const std::optional<QString>& accountId) {
     if (accountId == _accountId)
         return;
     _accountId = accountId;
-    _redraw();
-    spawn(_load(), kWhat);
+    _changed();
 }
 
 void CalendarScreen::_setCategory(const std::optional<QString>& categoryId) {
     if (categoryId == _categoryId)
         return;
     _categoryId = categoryId;
-    _redraw();
-    spawn(_load(), kWhat);
+    _changed();
 }
 
 void CalendarScreen::_setGroupBy(const QString& groupBy) {
     if (groupBy == _groupBy)
         return;
     _groupBy = groupBy;
-    _redraw();
-    spawn(_load(), kWhat);
+    _changed();
 }
 
 QCoro::Task<std::optional<QDate>> CalendarScreen::_date(QDate initial) {
@@ -295,31 +296,28 @@ void CalendarScreen::_reschedule(const QJsonObject& obligation) {
     });
 }
 
-void CalendarScreen::_cancelObligation(const QJsonObject& obligation) {
-    const QString id = obligation.value(u"id"_s).toString();
-    const QString title = obligation.value(u"title"_s).toString();
-    calls().run(kAsk, [this, id, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
+void CalendarScreen::_cancelWithReason(const QString& title, std::function<Action(QString reason)> action) {
+    calls().run(kAsk, [this, title, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const FinanceTexts& t = Strings::of(this).finance();
         auto reasonCall = askReason(this, ReasonAsk{.title = t.cancelTitled(title), .hint = t.reason()});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
-        if (!reason)
-            co_return;
-        const QString why = *reason;
-        _act([id, why](BusinessController& c) { return FinanceApi(c).cancelObligation(id, why); });
+        if (reason)
+            _act(action(*reason));
+    });
+}
+
+void CalendarScreen::_cancelObligation(const QJsonObject& obligation) {
+    const QString id = obligation.value(u"id"_s).toString();
+    _cancelWithReason(obligation.value(u"title"_s).toString(), [id](QString reason) -> Action {
+        return [id, reason](BusinessController& c) { return FinanceApi(c).cancelObligation(id, reason); };
     });
 }
 
 void CalendarScreen::_cancelReceipt(const QJsonObject& receipt) {
     const QString id = receipt.value(u"id"_s).toString();
-    const QString title = receipt.value(u"title"_s).toString();
-    calls().run(kAsk, [this, id, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& t = Strings::of(this).finance();
-        auto reasonCall = askReason(this, ReasonAsk{.title = t.cancelTitled(title), .hint = t.reason()});
-        const std::optional<QString> reason = co_await ticket.step(reasonCall);
-        if (!reason)
-            co_return;
-        const ReceiptClosing closing{.status = u"CANCELLED"_s, .reason = *reason};
-        _act([id, closing](BusinessController& c) { return FinanceApi(c).closeReceipt(id, closing); });
+    _cancelWithReason(receipt.value(u"title"_s).toString(), [id](QString reason) -> Action {
+        const ReceiptClosing closing{.status = u"CANCELLED"_s, .reason = reason};
+        return [id, closing](BusinessController& c) { return FinanceApi(c).closeReceipt(id, closing); };
     });
 }
 

@@ -131,6 +131,10 @@ protected:
 
 private:
     bool _acts() const;
+    // A changed scope, filter or grouping: drawn at once, then loaded.
+    void _changed();
+    // Asks the reason under "Отменить «title»", then runs the action made with it.
+    void _cancelWithReason(const QString& title, std::function<Action(QString reason)> action);
     std::optional<QString> _branchId() const;
     QList<QJsonObject> _accountOptions() const;
     QList<QJsonObject> _categoryOptions() const;
