@@ -205,6 +205,31 @@ private Q_SLOTS:
         QVERIFY(p.x.find(u"approve-o-plan"_s));
     }
 
+    // A due date out of the picker's span opens it on the nearest day it offers.
+    void thePickerOpensInsideItsSpan_data() {
+        QTest::addColumn<QString>("due");
+        QTest::addColumn<QDate>("opens");
+        QTest::newRow("before 2026") << u"2025-06-01"_s << QDate(2026, 1, 1);
+        QTest::newRow("past the last day") << u"2029-01-01"_s << QDate(2026, 3, 15).addDays(730);
+        QTest::newRow("no date") << QString() << QDate(2026, 3, 15);
+    }
+    void thePickerOpensInsideItsSpan() {
+        QFETCH(QString, due);
+        QFETCH(QDate, opens);
+        CalendarPage p(kPlanner, [&](FakeServer& s) {
+            Obj o = obligation("o-old", "PLANNED");
+            o.insert("dueDate", due);
+            s.on("GET", kObligations, FakeResponse::json(items(Arr{o})));
+        });
+        QVERIFY(p.loaded());
+        QVERIFY(p.x.press(u"move-o-old"_s));
+        TabroDatePicker* picker = p.picker();
+        QVERIFY(picker);
+        QCOMPARE(picker->picked(), opens);
+        Q_EMIT picker->cancelled();
+        QTRY_VERIFY(!p.x.window->findChild<TabroDatePicker*>());
+    }
+
     // Row labels: a month in every grouping, a week's Monday, a day.
     void bucketLabels_data() {
         QTest::addColumn<QString>("period");
