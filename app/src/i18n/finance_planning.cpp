@@ -128,9 +128,11 @@ QString FinanceTexts::whatIfName(int receiptShift, int paymentShift,
         out += QStringLiteral(", дополнительный платёж ") + *extraPayment;
     return out;
 }
-// A shift in days always carries its sign: +0, +5, -5.
+// A shift in days always carries its sign: +0, +5, −5 (the minus sign, not a hyphen).
 QString FinanceTexts::_signedDays(int days) {
-    return days >= 0 ? u'+' + QString::number(days) : QString::number(days);
+    if (days >= 0)
+        return u'+' + QString::number(days);
+    return QChar(0x2212) + QString::number(-qint64(days));
 }
 
 const TextMap& FinanceTexts::cashflowSections() const {

@@ -333,6 +333,36 @@ struct ReceiptClosing {
     std::optional<QString> reason;
 };
 
+// A payment obligation planned by hand. The amount goes as typed and normalised ("1500.5");
+// the counterparty and the branch only when given.
+struct PlannedObligation {
+    QString kind;
+    QString title;
+    std::optional<QString> counterparty;
+    QString categoryId;
+    QString amount;
+    QDate dueDate;
+    QString priority;
+    std::optional<QString> restaurantId;
+};
+
+// An expected receipt; the amount and the probability as typed and normalised.
+struct PlannedReceipt {
+    QString kind;
+    QString title;
+    QString amount;
+    QDate expectedDate;
+    QString probability;
+    std::optional<QString> restaurantId;
+};
+
+// A payment of an obligation: without an amount the whole rest, without a document none sent.
+struct ObligationPayOff {
+    QString fromAccountId;
+    std::optional<QString> amount;
+    std::optional<QString> documentRef;
+};
+
 struct NewBudgetVersion {
     QString name;
     QString scenario;
@@ -608,6 +638,12 @@ public:
     QCoro::Task<QList<QJsonObject>> receipts(bool network = false) const;
     QCoro::Task<QJsonObject> createReceipt(NewReceipt receipt) const;
     QCoro::Task<QJsonObject> closeReceipt(QString id, ReceiptClosing closing) const;
+    QCoro::Task<QJsonObject> planObligation(PlannedObligation obligation) const;
+    QCoro::Task<QJsonObject> planReceipt(PlannedReceipt receipt) const;
+    // Once per obligation: the name "obligation-payment:{id}" keeps a lost answer's retry one payment.
+    QCoro::Task<QJsonObject> payOff(QString id, ObligationPayOff payment) const;
+    // True once the server made the document's obligations; the answer is not read, whatever its shape.
+    QCoro::Task<bool> planFromSource(ObligationSource source) const;
 
     // Budget.
     QCoro::Task<QList<QJsonObject>> budgetVersions() const;

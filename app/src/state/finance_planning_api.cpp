@@ -307,3 +307,36 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::setClosePeriods(QStringList units) c
     return _itemsAnswer(
         _c.api().put(u"/close-periods"_s, QJsonObject{{u"units"_s, QJsonArray::fromStringList(units)}}));
 }
+
+QCoro::Task<QJsonObject> FinanceApi::planObligation(PlannedObligation o) const {
+    QJsonObject body{{u"kind"_s, o.kind},     {u"title"_s, o.title},          {u"categoryId"_s, o.categoryId},
+                     {u"amount"_s, o.amount}, {u"dueDate"_s, ymd(o.dueDate)}, {u"priority"_s, o.priority}};
+    insertWhenGiven(body, u"counterparty"_s, o.counterparty);
+    insertWhenGiven(body, u"restaurantId"_s, o.restaurantId);
+    return _objectOf(_c.api().post(u"/payment-obligations"_s, body));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::planReceipt(PlannedReceipt r) const {
+    QJsonObject body{{u"kind"_s, r.kind},
+                     {u"title"_s, r.title},
+                     {u"amount"_s, r.amount},
+                     {u"expectedDate"_s, ymd(r.expectedDate)},
+                     {u"probability"_s, r.probability}};
+    insertWhenGiven(body, u"restaurantId"_s, r.restaurantId);
+    return _objectOf(_c.api().post(u"/expected-receipts"_s, body));
+}
+
+QCoro::Task<QJsonObject> FinanceApi::payOff(QString id, ObligationPayOff p) const {
+    QJsonObject body{{u"fromAccountId"_s, p.fromAccountId}};
+    insertWhenGiven(body, u"amount"_s, p.amount);
+    insertWhenGiven(body, u"documentRef"_s, p.documentRef);
+    return _objectOf(_c.api().postOnce(obligationPath(id, u"pay"_s), body, u"obligation-payment:"_s + id));
+}
+
+QCoro::Task<bool> FinanceApi::planFromSource(ObligationSource s) const {
+    const QJsonObject body{{u"sourceType"_s, s.sourceType},
+                           {u"sourceId"_s, s.sourceId},
+                           {u"dueDate"_s, ymd(s.dueDate)},
+                           {u"priority"_s, s.priority}};
+    return _accepted(_c.api().post(u"/payment-obligations/from-source"_s, body));
+}

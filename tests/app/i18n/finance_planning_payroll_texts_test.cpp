@@ -105,14 +105,14 @@ private Q_SLOTS:
     void scenarioNamesAndFlags_data() {
         financeTextColumns();
         financeTextRow("whatIfName shifts only", ru().whatIfName(-5, 0, std::nullopt, std::nullopt),
-                       u"Сценарий: поступления -5 дн., платежи +0 дн."_qs,
+                       u"Сценарий: поступления −5 дн., платежи +0 дн."_qs,
                        kk().whatIfName(-5, 0, std::nullopt, std::nullopt),
-                       u"Сценарий: түсімдер -5 күн, төлемдер +0 күн"_qs);
+                       u"Сценарий: түсімдер −5 күн, төлемдер +0 күн"_qs);
         financeTextRow(
             "whatIfName both clauses", ru().whatIfName(3, -2, u"−20"_qs, u"150 000 ₸"_qs),
-            u"Сценарий: поступления +3 дн., платежи -2 дн., поступления −20 %, дополнительный платёж 150 000 ₸"_qs,
+            u"Сценарий: поступления +3 дн., платежи −2 дн., поступления −20 %, дополнительный платёж 150 000 ₸"_qs,
             kk().whatIfName(3, -2, u"−20"_qs, u"150 000 ₸"_qs),
-            u"Сценарий: түсімдер +3 күн, төлемдер -2 күн, түсімдер −20 %, қосымша төлем 150 000 ₸"_qs);
+            u"Сценарий: түсімдер +3 күн, төлемдер −2 күн, түсімдер −20 %, қосымша төлем 150 000 ₸"_qs);
         financeTextRow("whatIfName extra payment only", ru().whatIfName(0, 0, std::nullopt, u"10 ₸"_qs),
                        u"Сценарий: поступления +0 дн., платежи +0 дн., дополнительный платёж 10 ₸"_qs,
                        kk().whatIfName(0, 0, std::nullopt, u"10 ₸"_qs),

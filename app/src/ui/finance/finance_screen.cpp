@@ -10,6 +10,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/finance/accounts_screen.h"
 #include "ui/finance/budget_screen.h"
+#include "ui/finance/calendar_screen.h"
 #include "ui/finance/cash_desk_screens.h"
 #include "ui/finance/cash_journal_screen.h"
 #include "ui/finance/cash_screens.h"
@@ -177,6 +178,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"accounts"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, false); }},
         {u"pettyCash"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, true); }},
         {u"reconciliation"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationScreen(c); }},
+        {u"payments"_s, [](BusinessController& c) -> QWidget* { return new CalendarScreen(c); }},
     };
     return builders;
 }

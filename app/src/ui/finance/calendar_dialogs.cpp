@@ -1,0 +1,861 @@
+// The payment calendar's dialogs: paying an obligation, closing an expected receipt with the
+// transaction the money came by, planning obligations (by hand or from a document) and expected
+// receipts, and the what-if scenario with its answer window.
+#include "ui/finance/calendar_screen.h"
+
+#include "async/awaiters.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/list_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/finance/plain_table.h"
+#include "ui/stock/form_choices.h"
+#include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+
+#include <QButtonGroup>
+#include <QHash>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kDialog = u"dialog"_s;
+
+// A send whose answer the dialog does not read.
+template <typename T> QCoro::Task<void> sent(QCoro::Task<T> call) {
+    co_await std::move(call);
+}
+
+// A send whose answer the dialog keeps for after it closed.
+QCoro::Task<void> keptIn(QCoro::Task<QJsonObject> call, std::shared_ptr<std::optional<QJsonObject>> kept) {
+    *kept = co_await std::move(call);
+}
+
+std::optional<QString> given(const QString& text) {
+    const QString trimmed = text.trimmed();
+    return trimmed.isEmpty() ? std::nullopt : std::optional(trimmed);
+}
+
+std::optional<Tiyn> tiynOfValue(const QJsonValue& value) {
+    if (!value.isString() && !value.isDouble())
+        return std::nullopt;
+    try {
+        return tiynOf(jsonDecimalText(value));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+QLineEdit* numberField(const QString& key, const QString& text, QString* into, const FormEdit& edit) {
+    QLineEdit* field = moneyField(key, text, into, &edit, 40);
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return field;
+}
+
+// A drop-down over a label map, in the map's order.
+TabroSelect* codeSelect(const TextMap& codes, std::shared_ptr<QString> value, const FormEdit& edit,
+                        const QString& key, const QString& caption) {
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const auto& [code, text] : codes)
+        options.push_back({code, text});
+    return followingSelect({.value = QVariant(*value),
+                            .options = options,
+                            .onChanged =
+                                [value, edit](const QVariant& v) {
+                                    if (!v.toString().isEmpty())
+                                        edit([&] { *value = v.toString(); });
+                                },
+                            .label = caption},
+                           key);
+}
+
+// A range message line under a number field: shown while the typed number lies outside.
+QLabel* rangeLine(QLineEdit* field, const QString& key, std::function<std::optional<QString>()> check) {
+    QLabel* line = moneyErrorLine(QString(), key);
+    const auto apply = [line, check] {
+        const std::optional<QString> message = check();
+        line->setText(message.value_or(QString()));
+        line->setVisible(message.has_value());
+    };
+    apply();
+    QObject::connect(field, &QLineEdit::textEdited, line, apply);
+    return line;
+}
+
+// The percent's and the extra payment's display for the scenario name.
+std::optional<QString> percentName(const std::optional<QString>& percent) {
+    if (!percent)
+        return std::nullopt;
+    const QString shown = decimalText(*percent);
+    return percent->startsWith(u'-') ? shown : u"+"_s + shown;
+}
+
+bool wholeNumber(const QString& text) {
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(u"-?\\d{1,9}"_s));
+    return pattern.match(text.trimmed()).hasMatch();
+}
+
+QList<QJsonObject> ofStatus(const QList<QJsonObject>& list, const std::function<bool(const QString&)>& keep) {
+    QList<QJsonObject> out;
+    for (const QJsonObject& o : list)
+        if (keep(o.value(u"status"_s).toString()))
+            out << o;
+    return out;
+}
+
+QJsonArray shifts(const QList<QJsonObject>& list, int days) {
+    QJsonArray out;
+    for (const QJsonObject& o : list)
+        out.append(QJsonObject{{u"id"_s, o.value(u"id"_s)}, {u"days"_s, days}});
+    return out;
+}
+
+struct SourceLists {
+    QList<QJsonObject> invoices;
+    QList<QJsonObject> orders;
+    QList<QJsonObject> periods;
+};
+
+// One list; any failure reads as an empty list.
+QCoro::Task<QList<QJsonObject>> read(QCoro::Task<QList<QJsonObject>> call) {
+    try {
+        co_return co_await std::move(call);
+    } catch (...) {
+        co_return QList<QJsonObject>();
+    }
+}
+
+// The three lists asked at once; done when the last has answered or failed.
+QCoro::Task<SourceLists> readSources(BusinessController* c) {
+    const FinanceApi api(*c);
+    auto invoicesCall = read(api.supplierInvoices());
+    auto ordersCall = read(api.purchaseOrdersToPay());
+    auto periodsCall = read(api.payrollPeriods());
+    SourceLists out;
+    out.invoices = co_await std::move(invoicesCall);
+    out.orders = co_await std::move(ordersCall);
+    out.periods = co_await std::move(periodsCall);
+    co_return out;
+}
+
+QString nameOf(const QJsonObject& o) {
+    return o.value(u"name"_s).toString();
+}
+
+QString textOf(const QJsonValue& value) {
+    return value.isDouble() ? jsonDecimalText(value) : value.toString();
+}
+
+// The choices of each source kind: an id and a title.
+QList<QJsonObject> sourceChoices(const QString& kind, const SourceLists& lists, const FinanceTexts& t) {
+    QList<QJsonObject> out;
+    const auto open = [](const QString& s) { return s != u"CANCELLED"_s && s != u"DRAFT"_s; };
+    const auto withAmount = [](QString title, const QJsonValue& amount) {
+        if (amount.isString() || amount.isDouble())
+            title += u" · "_s + tengeWhole(jsonDecimalText(amount));
+        return title;
+    };
+    if (kind == u"SUPPLIER_INVOICE"_s) {
+        for (const QJsonObject& o : ofStatus(lists.invoices, open))
+            out << QJsonObject{{u"id"_s, textOf(o.value(u"id"_s))},
+                               {u"name"_s, withAmount(t.invoiceOf(textOf(o.value(u"invoiceNo"_s)),
+                                                                  dmy(o.value(u"invoiceDate"_s).toVariant())),
+                                                      o.value(u"totalAmount"_s))}};
+    } else if (kind == u"PURCHASE_ORDER"_s) {
+        for (const QJsonObject& o : ofStatus(lists.orders, open))
+            out << QJsonObject{{u"id"_s, textOf(o.value(u"id"_s))},
+                               {u"name"_s, withAmount(textOf(o.value(u"number"_s)) + u" · "_s +
+                                                          o.value(u"supplierName"_s).toString(),
+                                                      o.value(u"total"_s))}};
+    } else {
+        for (const QJsonObject& o :
+             ofStatus(lists.periods, [](const QString& s) { return s == u"APPROVED"_s || s == u"CLOSED"_s; }))
+            out << QJsonObject{{u"id"_s, textOf(o.value(u"id"_s))},
+                               {u"name"_s, o.value(u"name"_s).toString()}};
+    }
+    return out;
+}
+
+struct PlanEnd {
+    QString key;
+    std::shared_ptr<QDate> due;
+    std::shared_ptr<QString> priority;
+    std::shared_ptr<FormErrors> errors;
+    QDate today;
+    QString note;
+    FormEdit edit;
+};
+
+// The last fields of both obligation dialogs: the due date row, the priority and the note.
+QList<QWidget*> planEnd(const FinanceTexts& t, const PlanEnd& p) {
+    return {new CalendarDayRow({.key = p.key + u"Due"_s,
+                                .day = p.due,
+                                .today = p.today,
+                                .text = [&t](const QDate& d) { return t.dueDate(dmyDate(d)); },
+                                .edit = p.edit}),
+            new FormFieldError(p.errors, u"dueDate"_s),
+            captioned(t.priority(),
+                      codeSelect(t.priorities(), p.priority, p.edit, p.key + u"Priority"_s, t.priority())),
+            moneyNote(p.note)};
+}
+
+} // namespace
+
+// ---- The day row of the planning dialogs
+
+CalendarDayRow::CalendarDayRow(CalendarDayRowParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(_params.key);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    _button = new TabroButton({.label = _params.text(*_params.day),
+                               .action = [this] { pick(); },
+                               .glyph = TabroIcon::named(u"calendar_today"),
+                               .kind = TabroButtonKind::secondary,
+                               .fullWidth = true,
+                               .key = _params.key + u"Button"_s},
+                              this);
+    column->addWidget(_button);
+}
+
+void CalendarDayRow::pick() {
+    _calls.run(u"pick"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pickCall = calendarDay(this, _params.today, *_params.day);
+        const std::optional<QDate> day = co_await ticket.step(pickCall);
+        if (!day)
+            co_return;
+        _params.edit([&] { *_params.day = *day; });
+        _button->setLabel(_params.text(*day));
+    });
+}
+
+QCoro::Task<std::optional<QDate>> calendarDay(QWidget* context, const QDate& today, const QDate& initial) {
+    const QDate first(2026, 1, 1);
+    const QDate last = today.addDays(730);
+    return showTabroDatePicker(
+        context, TabroDateParams{
+                     .first = first, .last = last, .initial = TabroDatePicker::within(initial, first, last)});
+}
+
+// ---- Shared ending
+
+QCoro::Task<void> CalendarScreen::_afterSave(bool saved, std::optional<QString> message) {
+    if (!saved)
+        return doneTask();
+    if (message)
+        showInfo(this, *message);
+    return _load();
+}
+
+// ---- Paying an obligation
+
+void CalendarScreen::_pay(const QJsonObject& obligation) {
+    calls().run(kDialog, [this, obligation](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& t = Strings::of(this).finance();
+        const QList<QJsonObject> accounts = _accounts;
+        const QString id = obligation.value(u"id"_s).toString();
+        auto account = std::make_shared<std::optional<QString>>(
+            accounts.isEmpty() ? std::nullopt : std::optional(accounts.first().value(u"id"_s).toString()));
+        auto amount = std::make_shared<QString>();
+        auto document = std::make_shared<QString>();
+        auto errors = std::make_shared<FormErrors>();
+        BusinessController* c = &controller();
+        QPointer<CalendarScreen> page(this);
+        auto dialogCall = formDialog(
+            this, FormDialogParams{
+                      .actionLabel = t.pay(),
+                      .actionKey = u"savePayment"_s,
+                      .title = t.paymentOf(obligation.value(u"title"_s).toString()),
+                      .body = [&t, obligation, accounts, account, amount, document,
+                               errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                          QList<QWidget*> out;
+                          out << moneyLine(t.leftToPay(money(jsonText(obligation, u"remainingAmount"_s), &t),
+                                                       obligation.value(u"categoryName"_s).toString()),
+                                           14, 400, TabroTheme::of().neutrals.text);
+                          out.last()->setObjectName(u"leftToPay"_s);
+                          out << labeledPick(
+                              {.label = t.fromAccount(),
+                               .items = accounts,
+                               .selected = *account,
+                               .onChanged =
+                                   [account, edit](const QString& picked) {
+                                       edit([&] {
+                                           *account = picked.isEmpty() ? std::nullopt : std::optional(picked);
+                                       });
+                                   },
+                               .itemLabel = [&t](const QJsonObject& a) { return accountWithBalance(a, t); },
+                               .key = u"payAccount"_s});
+                          out << captioned(t.payAmount(),
+                                           numberField(u"payAmount"_s, QString(), amount.get(), edit));
+                          out << new FormFieldError(errors, u"amount"_s);
+                          out << captioned(t.paymentDocument(),
+                                           moneyField(u"payDocument"_s, QString(), document.get(), &edit));
+                          out << new FormFieldError(errors, u"documentRef"_s);
+                          return out;
+                      },
+                      .valid =
+                          [account, amount] {
+                              if (!account->has_value())
+                                  return false;
+                              if (amount->trimmed().isEmpty())
+                                  return true;
+                              // A typed amount pays that much: nothing or less is no payment.
+                              const std::optional<QString> typed = amountOrNull(*amount);
+                              return typed && Money::parse(*typed).isPositive();
+                          },
+                      .errors = errors,
+                      .refresh = [page]() -> QCoro::Task<void> { return page ? page->_load() : doneTask(); },
+                      .submit =
+                          [c, id, account, amount, document] {
+                              return sent(FinanceApi(*c).payOff(
+                                  id, ObligationPayOff{.fromAccountId = account->value_or(QString()),
+                                                       .amount = amountOrNull(*amount),
+                                                       .documentRef = given(*document)}));
+                          }});
+        const bool saved = co_await ticket.step(dialogCall);
+        auto endCall = _afterSave(saved, Strings::of(this).finance().paid());
+        co_await ticket.step(endCall);
+    });
+}
+
+// ---- Closing a receipt with the money that came
+
+QList<QJsonObject> CalendarScreen::_candidates(const QList<QJsonObject>& transactions,
+                                               const QJsonValue& amount) {
+    const Tiyn target = tiynOfValue(amount).value_or(Tiyn(0));
+    struct Ranked {
+        QJsonObject tx;
+        std::optional<Tiyn> distance;
+        QString at;
+    };
+    std::vector<Ranked> ranked;
+    for (const QJsonObject& tx : transactions) {
+        const QJsonValue to = tx.value(u"toAccountId"_s);
+        if (to.isNull() || to.isUndefined() || (to.isString() && to.toString().isEmpty()))
+            continue;
+        if (tx.value(u"type"_s).toString() == u"REVERSAL"_s)
+            continue;
+        std::optional<Tiyn> distance;
+        if (const std::optional<Tiyn> own = tiynOfValue(tx.value(u"amount"_s))) {
+            const Tiyn d = *own - target;
+            distance = d < 0 ? Tiyn(-d) : d;
+        }
+        ranked.push_back({.tx = tx, .distance = distance, .at = tx.value(u"occurredAt"_s).toString()});
+    }
+    // An amount that reads as none is farthest of all.
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
+        if (a.distance.has_value() != b.distance.has_value())
+            return a.distance.has_value();
+        if (a.distance && *a.distance != *b.distance)
+            return *a.distance < *b.distance;
+        return a.at > b.at;
+    });
+    QList<QJsonObject> out;
+    for (const Ranked& r : ranked) {
+        if (out.size() >= kCandidates)
+            break;
+        out << r.tx;
+    }
+    return out;
+}
+
+void CalendarScreen::_received(const QJsonObject& receipt) {
+    calls().run(kDialog, [this, receipt](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QDateTime now = financeNow();
+        const TransactionsQuery query{.status = u"POSTED"_s,
+                                      .from = now.addSecs(-30 * 24 * 3600).date(),
+                                      .to = now.date(),
+                                      .network = _network};
+        auto listCall = guard(this, [c, query] { return FinanceApi(*c).transactions(query); });
+        const std::optional<QList<QJsonObject>> posted = co_await ticket.step(listCall);
+        if (!posted)
+            co_return;
+        const QList<QJsonObject> candidates = _candidates(*posted, receipt.value(u"amount"_s));
+        const FinanceTexts& t = Strings::of(this).finance();
+        const QList<QJsonObject> accounts = _accounts;
+        const QString id = receipt.value(u"id"_s).toString();
+        auto chosen = std::make_shared<std::optional<QString>>();
+        auto errors = std::make_shared<FormErrors>();
+        QPointer<CalendarScreen> page(this);
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.markReceived(),
+                .actionKey = u"saveReceived"_s,
+                .title = t.receivedTitle(receipt.value(u"title"_s).toString()),
+                .body = [&t, receipt, candidates, accounts, chosen,
+                         errors](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                    const TabroTheme& theme = TabroTheme::of();
+                    QList<QWidget*> out;
+                    out << moneyLine(t.receivedNote(wholeAmount(receipt.value(u"amount"_s), t),
+                                                    dmy(receipt.value(u"expectedDate"_s).toVariant())),
+                                     14, 400, theme.neutrals.text);
+                    if (candidates.isEmpty()) {
+                        QLabel* none = moneyLine(t.receivedNone(), 14, 400, theme.neutrals.muted);
+                        none->setObjectName(u"receivedNone"_s);
+                        out << none;
+                    }
+                    auto* group = new QButtonGroup(dialog);
+                    for (const QJsonObject& tx : candidates) {
+                        const QString txId = textOf(tx.value(u"id"_s));
+                        const QString to = tx.value(u"toAccountId"_s).toString();
+                        QString account;
+                        for (const QJsonObject& a : accounts)
+                            if (a.value(u"id"_s).toString() == to)
+                                account = a.value(u"name"_s).toString();
+                        QStringList under{
+                            dmy(tx.value(u"occurredAt"_s).toVariant()),
+                            t.transactionTypes().value(tx.value(u"type"_s).toString()).value_or(QString())};
+                        for (const QString& extra :
+                             {tx.value(u"documentRef"_s).toString(), tx.value(u"reason"_s).toString()})
+                            if (!extra.isEmpty())
+                                under << extra;
+                        auto* box = new QWidget;
+                        auto* lines = new QVBoxLayout(box);
+                        lines->setContentsMargins(0, 0, 0, 0);
+                        lines->setSpacing(0);
+                        auto* radio =
+                            new QRadioButton(wholeAmount(tx.value(u"amount"_s), t) + u" · "_s + account, box);
+                        radio->setObjectName(u"receivedTx-"_s + txId);
+                        group->addButton(radio);
+                        QLabel* sub = moneyLine(under.join(u" · "_s), 12, 400, theme.neutrals.muted);
+                        sub->setContentsMargins(24, 0, 0, 0);
+                        lines->addWidget(radio);
+                        lines->addWidget(sub);
+                        QObject::connect(radio, &QRadioButton::toggled, radio, [chosen, edit, txId](bool on) {
+                            if (on)
+                                edit([&] { *chosen = txId; });
+                        });
+                        out << box;
+                    }
+                    out << new FormFieldError(errors, u"transactionId"_s);
+                    return out;
+                },
+                .valid = [chosen] { return chosen->has_value(); },
+                .errors = errors,
+                .refresh = [page]() -> QCoro::Task<void> { return page ? page->_load() : doneTask(); },
+                .submit =
+                    [c, id, chosen] {
+                        return sent(FinanceApi(*c).closeReceipt(
+                            id, ReceiptClosing{.status = u"RECEIVED"_s, .transactionId = *chosen}));
+                    }});
+        const bool saved = co_await ticket.step(dialogCall);
+        auto endCall = _afterSave(saved, Strings::of(this).finance().receivedDone());
+        co_await ticket.step(endCall);
+    });
+}
+
+// ---- Planning
+
+void CalendarScreen::_newObligation() {
+    calls().run(kDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& t = Strings::of(this).finance();
+        static const QStringList notPaid{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s, u"COGS"_s};
+        QList<QJsonObject> categories;
+        for (const QJsonObject& cat : _categories)
+            if (cat.value(u"active"_s) != QJsonValue(false) &&
+                !notPaid.contains(cat.value(u"kind"_s).toString()))
+                categories << cat;
+        const QDate today = this->today();
+        auto kind = std::make_shared<QString>(u"SUPPLIER"_s);
+        auto title = std::make_shared<QString>();
+        auto counterparty = std::make_shared<QString>();
+        auto category = std::make_shared<std::optional<QString>>();
+        auto amount = std::make_shared<QString>();
+        auto due = std::make_shared<QDate>(today.addDays(7));
+        auto priority = std::make_shared<QString>(u"NORMAL"_s);
+        auto errors = std::make_shared<FormErrors>();
+        const std::optional<QString> branch = _branchId();
+        BusinessController* c = &controller();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.schedule(),
+                .actionKey = u"saveObligation"_s,
+                .title = t.newObligation(),
+                .body = [&t, categories, kind, title, counterparty, category, amount, due, priority, errors,
+                         today](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QList<QWidget*> out;
+                    out << captioned(
+                        t.kind(), codeSelect(t.obligationKinds(), kind, edit, u"obligationKind"_s, t.kind()));
+                    out << captioned(t.whatWePay(),
+                                     moneyField(u"obligationTitle"_s, QString(), title.get(), &edit));
+                    out << new FormFieldError(errors, u"title"_s);
+                    // The counterparty is optional and no rule reads it: typing it clears nothing.
+                    out << captioned(t.counterparty(),
+                                     moneyField(u"obligationCounterparty"_s, QString(), counterparty.get()));
+                    out << new FormFieldError(errors, u"counterparty"_s);
+                    out << labeledPick(
+                        {.label = t.category(),
+                         .items = categories,
+                         .onChanged =
+                             [category, edit](const QString& id) {
+                                 edit([&] { *category = id.isEmpty() ? std::nullopt : std::optional(id); });
+                             },
+                         .itemLabel = nameOf,
+                         .key = u"obligationCategory"_s});
+                    out << captioned(t.amountTenge(),
+                                     numberField(u"obligationAmount"_s, QString(), amount.get(), edit));
+                    out << new FormFieldError(errors, u"amount"_s);
+                    out << planEnd(t, {.key = u"obligation"_s,
+                                       .due = due,
+                                       .priority = priority,
+                                       .errors = errors,
+                                       .today = today,
+                                       .note = t.planNote(),
+                                       .edit = edit});
+                    return out;
+                },
+                .valid =
+                    [title, category, amount] {
+                        return title->trimmed().size() >= 2 && category->has_value() && amountOrNull(*amount);
+                    },
+                .errors = errors,
+                .submit =
+                    [c, kind, title, counterparty, category, amount, due, priority, branch] {
+                        return sent(FinanceApi(*c).planObligation(
+                            PlannedObligation{.kind = *kind,
+                                              .title = title->trimmed(),
+                                              .counterparty = given(*counterparty),
+                                              .categoryId = category->value_or(QString()),
+                                              .amount = amountOrNull(*amount).value_or(QString()),
+                                              .dueDate = *due,
+                                              .priority = *priority,
+                                              .restaurantId = branch}));
+                    }});
+        const bool saved = co_await ticket.step(dialogCall);
+        auto endCall = _afterSave(saved, std::nullopt);
+        co_await ticket.step(endCall);
+    });
+}
+
+void CalendarScreen::_fromSource() {
+    calls().run(kDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto listsCall = readSources(&controller());
+        const SourceLists lists = co_await ticket.step(listsCall);
+        const FinanceTexts& t = Strings::of(this).finance();
+        static const QStringList kinds{u"SUPPLIER_INVOICE"_s, u"PURCHASE_ORDER"_s, u"PAYROLL_PERIOD"_s};
+        QHash<QString, QList<QJsonObject>> choices;
+        for (const QString& k : kinds)
+            choices.insert(k, sourceChoices(k, lists, t));
+        QString start = kinds.first();
+        for (const QString& k : kinds)
+            if (!choices.value(k).isEmpty()) {
+                start = k;
+                break;
+            }
+        const QDate today = this->today();
+        auto kind = std::make_shared<QString>(start);
+        auto source = std::make_shared<std::optional<QString>>();
+        auto due = std::make_shared<QDate>(today.addDays(7));
+        auto priority = std::make_shared<QString>(u"NORMAL"_s);
+        auto errors = std::make_shared<FormErrors>();
+        BusinessController* c = &controller();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.schedule(),
+                .actionKey = u"saveFromSource"_s,
+                .title = t.fromSourceTitle(),
+                .body = [&t, choices, kind, source, due, priority, errors,
+                         today](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QList<QWidget*> out;
+                    // The document part is made anew for each kind, so no choice of another kind stays.
+                    auto* holder = new QWidget;
+                    auto* holderColumn = new QVBoxLayout(holder);
+                    holderColumn->setContentsMargins(0, 0, 0, 0);
+                    const auto fill = [holderColumn, &t, choices, source, edit](const QString& k) {
+                        while (QLayoutItem* item = holderColumn->takeAt(0)) {
+                            QWidget* shown = item->widget();
+                            delete item;
+                            if (shown)
+                                dropLater(shown);
+                        }
+                        const QList<QJsonObject> list = choices.value(k);
+                        if (list.isEmpty()) {
+                            QLabel* none =
+                                moneyLine(t.noSourceDocuments(), 14, 400, TabroTheme::of().neutrals.muted);
+                            none->setObjectName(u"noSources"_s);
+                            holderColumn->addWidget(none);
+                            return;
+                        }
+                        QWidget* pick = labeledPick(
+                            {.label = t.sourceDocument(),
+                             .items = list,
+                             .onChanged =
+                                 [source, edit](const QString& id) {
+                                     edit([&] { *source = id.isEmpty() ? std::nullopt : std::optional(id); });
+                                 },
+                             .itemLabel = nameOf,
+                             .key = u"sourceId"_s});
+                        pick->setObjectName(u"source-"_s + k);
+                        holderColumn->addWidget(pick);
+                    };
+                    std::vector<std::pair<QVariant, QString>> options;
+                    for (const auto& [code, text] : t.sourceKinds())
+                        options.push_back({code, text});
+                    out << captioned(t.kind(),
+                                     followingSelect({.value = QVariant(*kind),
+                                                      .options = options,
+                                                      .onChanged =
+                                                          [kind, source, edit, fill](const QVariant& v) {
+                                                              const QString k = v.toString();
+                                                              if (k.isEmpty() || k == *kind)
+                                                                  return;
+                                                              edit([&] {
+                                                                  *kind = k;
+                                                                  source->reset();
+                                                              });
+                                                              fill(k);
+                                                          },
+                                                      .label = t.kind()},
+                                                     u"sourceKind"_s));
+                    fill(*kind);
+                    out << holder;
+                    out << new FormFieldError(errors, u"sourceId"_s);
+                    out << planEnd(t, {.key = u"source"_s,
+                                       .due = due,
+                                       .priority = priority,
+                                       .errors = errors,
+                                       .today = today,
+                                       .note = t.fromSourceNote(),
+                                       .edit = edit});
+                    return out;
+                },
+                .valid = [source] { return source->has_value(); },
+                .errors = errors,
+                .submit =
+                    [c, kind, source, due, priority] {
+                        return sent(FinanceApi(*c).planFromSource(
+                            ObligationSource{.sourceType = *kind,
+                                             .sourceId = source->value_or(QString()),
+                                             .dueDate = *due,
+                                             .priority = *priority}));
+                    }});
+        const bool saved = co_await ticket.step(dialogCall);
+        auto endCall = _afterSave(saved, std::nullopt);
+        co_await ticket.step(endCall);
+    });
+}
+
+void CalendarScreen::_newReceipt() {
+    calls().run(kDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& t = Strings::of(this).finance();
+        const QDate today = this->today();
+        auto kind = std::make_shared<QString>(u"ACQUIRING"_s);
+        auto title = std::make_shared<QString>();
+        auto amount = std::make_shared<QString>();
+        auto probability = std::make_shared<QString>(u"100"_s);
+        auto expected = std::make_shared<QDate>(today.addDays(3));
+        auto errors = std::make_shared<FormErrors>();
+        const std::optional<QString> branch = _branchId();
+        BusinessController* c = &controller();
+        const auto probabilityLimit = [&t, probability] { return outOfRange(*probability, 0, 100, t); };
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.add(),
+                .actionKey = u"saveReceipt"_s,
+                .title = t.expectedReceipt(),
+                .body = [&t, kind, title, amount, probability, expected, errors, today,
+                         probabilityLimit](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QList<QWidget*> out;
+                    out << captioned(t.kind(),
+                                     codeSelect(t.receiptKinds(), kind, edit, u"receiptKind"_s, t.kind()));
+                    out << captioned(t.whatWeExpect(),
+                                     moneyField(u"receiptTitle"_s, QString(), title.get(), &edit));
+                    out << new FormFieldError(errors, u"title"_s);
+                    out << captioned(t.amountTenge(),
+                                     numberField(u"receiptAmount"_s, QString(), amount.get(), edit));
+                    out << new FormFieldError(errors, u"amount"_s);
+                    QLineEdit* chance =
+                        numberField(u"receiptProbability"_s, *probability, probability.get(), edit);
+                    out << captioned(t.probability(), chance);
+                    out << rangeLine(chance, u"receiptProbabilityRange"_s, probabilityLimit);
+                    out << new FormFieldError(errors, u"probability"_s);
+                    out << new CalendarDayRow({.key = u"receiptDate"_s,
+                                               .day = expected,
+                                               .today = today,
+                                               .text = [&t](const QDate& d) { return t.dateOf(dmyDate(d)); },
+                                               .edit = edit});
+                    out << new FormFieldError(errors, u"expectedDate"_s);
+                    return out;
+                },
+                .valid =
+                    [title, amount, probability, probabilityLimit] {
+                        return title->trimmed().size() >= 2 && amountOrNull(*amount) &&
+                               amountOrNull(*probability) && !probabilityLimit();
+                    },
+                .errors = errors,
+                .submit =
+                    [c, kind, title, amount, probability, expected, branch] {
+                        return sent(FinanceApi(*c).planReceipt(
+                            PlannedReceipt{.kind = *kind,
+                                           .title = title->trimmed(),
+                                           .amount = amountOrNull(*amount).value_or(QString()),
+                                           .expectedDate = *expected,
+                                           .probability = amountOrNull(*probability).value_or(QString()),
+                                           .restaurantId = branch}));
+                    }});
+        const bool saved = co_await ticket.step(dialogCall);
+        auto endCall = _afterSave(saved, std::nullopt);
+        co_await ticket.step(endCall);
+    });
+}
+
+// ---- What if
+
+std::optional<QJsonObject> CalendarScreen::_scenario(const WhatIfInput& input,
+                                                     const QList<QJsonObject>& receipts,
+                                                     const QList<QJsonObject>& obligations,
+                                                     const QDate& today, const FinanceTexts& texts) {
+    if (!wholeNumber(input.delay) || !wholeNumber(input.move))
+        return std::nullopt;
+    if (outOfRange(input.delay, -90, 365, texts) || outOfRange(input.move, -90, 365, texts) ||
+        outOfRange(input.percent, -100, 999, texts))
+        return std::nullopt;
+    const std::optional<QString> percentTyped = amountOrNull(input.percent);
+    if (!percentTyped)
+        return std::nullopt;
+    std::optional<QString> extra;
+    if (!input.extra.trimmed().isEmpty()) {
+        extra = amountOrNull(input.extra);
+        if (!extra)
+            return std::nullopt;
+    }
+    const int delay = input.delay.trimmed().toInt();
+    const int move = input.move.trimmed().toInt();
+    // 0, 0.0 and -0 are no change.
+    const std::optional<QString> percent = Money::parse(*percentTyped).isZero() ? std::nullopt : percentTyped;
+    QJsonObject out{{u"name"_s, texts.whatIfName(delay, move, percentName(percent),
+                                                 extra ? std::optional(tengeWhole(*extra)) : std::nullopt)}};
+    if (delay != 0)
+        out.insert(u"delayReceipts"_s,
+                   shifts(ofStatus(receipts, [](const QString& s) { return s == u"EXPECTED"_s; }), delay));
+    if (move != 0)
+        out.insert(u"moveObligations"_s,
+                   shifts(ofStatus(obligations,
+                                   [](const QString& s) { return s != u"PAID"_s && s != u"CANCELLED"_s; }),
+                          move));
+    if (percent)
+        out.insert(u"receiptsChangePct"_s, *percent);
+    if (extra)
+        out.insert(u"extraOutflows"_s, QJsonArray{QJsonObject{{u"date"_s, ymd(today.addDays(1))},
+                                                              {u"amount"_s, *extra},
+                                                              {u"title"_s, texts.extraPaymentTitle()}}});
+    return out;
+}
+
+void CalendarScreen::_whatIf() {
+    calls().run(kDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const FinanceTexts& t = Strings::of(this).finance();
+        // Taken now: a reload while the dialog is open changes nothing that is sent.
+        const QList<QJsonObject> receipts = _receipts;
+        const QList<QJsonObject> obligations = _obligations;
+        const bool network = _network;
+        const QDate today = this->today();
+        auto input =
+            std::make_shared<WhatIfInput>(WhatIfInput{.delay = u"7"_s, .move = u"0"_s, .percent = u"0"_s});
+        auto answer = std::make_shared<std::optional<QJsonObject>>();
+        auto errors = std::make_shared<FormErrors>();
+        BusinessController* c = &controller();
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.calculate(),
+                .actionKey = u"runWhatIf"_s,
+                .title = t.whatIfTitle(),
+                .body = [&t, input, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QList<QWidget*> out;
+                    const auto ranged = [&](const QString& caption, QString* into, const QString& key,
+                                            const QString& wire, qint64 lower, qint64 upper) {
+                        QLineEdit* field = numberField(key, *into, into, edit);
+                        out << captioned(caption, field);
+                        out << rangeLine(field, key + u"Range"_s, [&t, into, lower, upper] {
+                            return outOfRange(*into, lower, upper, t);
+                        });
+                        out << new FormFieldError(errors, wire);
+                    };
+                    ranged(t.delayReceipts(), &input->delay, u"whatIfDelay"_s, u"delayReceipts"_s, -90, 365);
+                    ranged(t.moveObligations(), &input->move, u"whatIfMove"_s, u"moveObligations"_s, -90,
+                           365);
+                    ranged(t.changeReceipts(), &input->percent, u"whatIfChange"_s, u"receiptsChangePct"_s,
+                           -100, 999);
+                    out << captioned(t.extraPayment(),
+                                     numberField(u"whatIfExtra"_s, QString(), &input->extra, edit));
+                    out << new FormFieldError(errors, u"extraOutflows"_s);
+                    out << moneyNote(t.whatIfNote());
+                    return out;
+                },
+                .valid = [&t, input, receipts, obligations,
+                          today] { return _scenario(*input, receipts, obligations, today, t).has_value(); },
+                .errors = errors,
+                .submit =
+                    [c, &t, input, receipts, obligations, today, network, answer] {
+                        const QJsonObject scenario =
+                            _scenario(*input, receipts, obligations, today, t).value_or(QJsonObject());
+                        return keptIn(FinanceApi(*c).whatIf(scenario, std::nullopt, network), answer);
+                    }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved || !*answer)
+            co_return;
+        _whatIfResult(**answer);
+    });
+}
+
+void CalendarScreen::_whatIfResult(const QJsonObject& answer) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const QColor text = theme().neutrals.text;
+    QList<QWidget*> controls;
+    const QJsonValue gap = answer.value(u"gap"_s);
+    QString summary = t.noGap();
+    if (gap.isObject()) {
+        const QJsonObject g = gap.toObject();
+        summary = t.gapDetails(dmy(g.value(u"date"_s).toVariant()), moneyWhole(jsonText(g, u"deficit"_s), &t),
+                               moneyWhole(jsonText(g, u"minBalance"_s), &t),
+                               dmy(g.value(u"minBalanceDate"_s).toVariant()));
+    }
+    controls << tabroPlainLabel(summary, 14, 600, gap.isObject() ? theme().problem.foreground : text,
+                                u"whatIfSummary"_s);
+    QList<QList<QWidget*>> rows;
+    for (const QJsonValue& value : answer.value(u"horizons"_s).toArray()) {
+        const QJsonObject h = value.toObject();
+        const int days = int(std::clamp<qint64>(h.value(u"days"_s).toInteger(), -100000, 100000));
+        const QJsonValue hGap = h.value(u"gap"_s);
+        const QString gapDay =
+            hGap.isObject() ? dmy(hGap.toObject().value(u"date"_s).toVariant()) : QString();
+        rows << QList<QWidget*>{tabroPlainLabel(t.days(days), 14, 500, text),
+                                tabroPlainLabel(wholeAmount(h.value(u"expectedInflow"_s), t), 14, 400, text),
+                                tabroPlainLabel(wholeAmount(h.value(u"requiredOutflow"_s), t), 14, 400, text),
+                                tabroPlainLabel(wholeAmount(h.value(u"projectedClosingCash"_s), t), 14, 400,
+                                                text, u"whatIfEnd-"_s + QString::number(days)),
+                                tabroPlainLabel(gapDay.isEmpty() ? t.none() : gapDay, 14, 400, text)};
+    }
+    controls << plainTable({.headings = {t.horizon(), t.inflow(), t.outflow(), t.forecastAtEnd(), t.gap()},
+                            .rows = rows,
+                            .key = u"whatIfTable"_s});
+    controls << tabroPlainLabel(t.nothingSaved(), 13, 400, theme().neutrals.muted, u"whatIfNothingSaved"_s);
+    spawn(listDialog(this, controls, u"whatIfResult"_s, answer.value(u"scenario"_s).toString()),
+          u"what if"_s);
+}

@@ -1,0 +1,171 @@
+#pragma once
+// The payment calendar of the money section: the cash of one branch or of the whole network now
+// and at the server's horizons, the first day money runs short, the overdue entries, the planned
+// payments and receipts by day, week or month, the payment obligations and the expected
+// receipts. Obligations are approved, moved, cancelled and paid here, expected receipts closed;
+// new obligations and receipts are planned and a what-if scenario is asked. The figures are the
+// server's.
+
+#include "async/screen_calls.h"
+#include "ui/app_screen.h"
+#include "ui/finance/form_dialog.h"
+#include "widgets/kit_control.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class FinanceTexts;
+class QLabel;
+class QVBoxLayout;
+class TabroButton;
+class TabroStrings;
+
+// The page's day picker: from 1 January 2026 to 730 days after today, opening on the initial day
+// moved into that span; none when the user went back.
+QCoro::Task<std::optional<QDate>> calendarDay(QWidget* context, const QDate& today, const QDate& initial);
+
+struct CalendarDayRowParams {
+    QString key;
+    std::shared_ptr<QDate> day;
+    QDate today;
+    std::function<QString(const QDate&)> text;
+    FormEdit edit;
+};
+
+// A dialog's date row, "Срок: 12.03.2026" with a calendar mark; a press opens the page's picker
+// and a picked day goes through the form.
+class CalendarDayRow : public TabroControl {
+    Q_OBJECT
+public:
+    explicit CalendarDayRow(CalendarDayRowParams params, QWidget* parent = nullptr);
+    void pick();
+
+private:
+    CalendarDayRowParams _params;
+    TabroButton* _button;
+    TabroScreenCalls _calls;
+};
+
+// What the what-if dialog's four fields hold, as typed.
+struct WhatIfInput {
+    QString delay;
+    QString move;
+    QString percent;
+    QString extra;
+};
+
+class CalendarScreen : public AppScreen {
+    Q_OBJECT
+public:
+    // The most candidates the receipt dialog offers.
+    static constexpr int kCandidates = 15;
+
+    explicit CalendarScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    // Forecast, calendar, obligations, receipts, accounts and categories, one after the other in
+    // one guarded call; all six replace the shown ones together. The newest load wins.
+    QCoro::Task<void> _load();
+    void _setNetwork(bool network);
+    void _setAccount(const std::optional<QString>& accountId);
+    void _setCategory(const std::optional<QString>& categoryId);
+    void _setGroupBy(const QString& groupBy);
+
+    // A server action through guard; once it answered, the page loads again. Nothing of its own
+    // is shown.
+    using Action = std::function<QCoro::Task<QJsonObject>(BusinessController& c)>;
+    void _act(Action action);
+    void _approve(const QJsonObject& obligation);
+    void _reschedule(const QJsonObject& obligation);
+    void _cancelObligation(const QJsonObject& obligation);
+    void _cancelReceipt(const QJsonObject& receipt);
+    void _pay(const QJsonObject& obligation);
+    void _received(const QJsonObject& receipt);
+    void _newObligation();
+    void _fromSource();
+    void _newReceipt();
+    void _whatIf();
+
+    // The picker of the page's days (calendarDay) over the page.
+    QCoro::Task<std::optional<QDate>> _date(QDate initial);
+    QDate today() const;
+
+    // A calendar row's label: a month "2026-03" as the budget page names it, a week's Monday
+    // "с 02.03.2026", a day 02.03.2026.
+    static QString _bucket(const QString& period, const QString& groupBy, const FinanceTexts& texts,
+                           const TabroStrings& kit);
+    // A bucket item: "+ title amount" for a receipt, "− title amount" otherwise.
+    static QString _item(const QJsonObject& item, const FinanceTexts& texts);
+    // The posted transactions a receipt may be closed with: those with a receiving account and
+    // not a reversal, nearest to the amount first (in tiyn), on a tie the later first; at most 15.
+    static QList<QJsonObject> _candidates(const QList<QJsonObject>& transactions, const QJsonValue& amount);
+    // The scenario's keys as sent (without the branch), or none while the input cannot be sent.
+    static std::optional<QJsonObject> _scenario(const WhatIfInput& input, const QList<QJsonObject>& receipts,
+                                                const QList<QJsonObject>& obligations, const QDate& today,
+                                                const FinanceTexts& texts);
+
+    bool network() const { return _network; }
+    const QString& groupBy() const { return _groupBy; }
+    const std::optional<QString>& accountId() const { return _accountId; }
+    const std::optional<QString>& categoryId() const { return _categoryId; }
+    const std::optional<QJsonObject>& forecast() const { return _forecast; }
+    const std::optional<QJsonObject>& calendar() const { return _calendar; }
+    const QList<QJsonObject>& obligations() const { return _obligations; }
+    const QList<QJsonObject>& receipts() const { return _receipts; }
+    const QList<QJsonObject>& accounts() const { return _accounts; }
+    const QList<QJsonObject>& categories() const { return _categories; }
+
+Q_SIGNALS:
+    void loaded();
+
+protected:
+    void retranslate() override { _redraw(); }
+    void restyle() override { _redraw(); }
+
+private:
+    bool _acts() const;
+    // A changed scope, filter or grouping: drawn at once, then loaded.
+    void _changed();
+    // Asks the reason under "Отменить «title»", then runs the action made with it.
+    void _cancelWithReason(const QString& title, std::function<Action(QString reason)> action);
+    std::optional<QString> _branchId() const;
+    QList<QJsonObject> _accountOptions() const;
+    QList<QJsonObject> _categoryOptions() const;
+    void _redraw();
+    QWidget* _bar();
+    QWidget* _filter(const QString& hint, const QList<QJsonObject>& options, const QString& key,
+                     std::function<void(const std::optional<QString>&)> onChanged,
+                     const std::optional<QString>& selected);
+    QWidget* _tiles();
+    QWidget* _overdue();
+    QWidget* _calendarTable();
+    QWidget* _obligationsTable();
+    QWidget* _receiptsTable();
+    QWidget* _obligationActions(const QJsonObject& obligation);
+    QWidget* _receiptActions(const QJsonObject& receipt);
+    // After a dialog: on a save the message, when there is one, and the load; else nothing.
+    QCoro::Task<void> _afterSave(bool saved, std::optional<QString> message);
+    void _whatIfResult(const QJsonObject& answer);
+
+    bool _network = false;
+    QString _groupBy = QStringLiteral("day");
+    std::optional<QString> _accountId;
+    std::optional<QString> _categoryId;
+    std::optional<QJsonObject> _forecast;
+    std::optional<QJsonObject> _calendar;
+    QList<QJsonObject> _obligations;
+    QList<QJsonObject> _receipts;
+    QList<QJsonObject> _accounts;
+    QList<QJsonObject> _categories;
+
+    QVBoxLayout* _root;
+    QWidget* _barHolder = nullptr;
+    QWidget* _content = nullptr;
+};
