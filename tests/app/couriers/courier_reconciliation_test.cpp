@@ -267,7 +267,7 @@ private Q_SLOTS:
         QTRY_VERIFY(thumb->loaded());
         QVERIFY(thumb->image().isNull());
         thumb->grab();
-        QTest::mouseClick(thumb, Qt::LeftButton);
+        QTest::mouseClick(thumb->cover(), Qt::LeftButton);
         QTRY_COMPARE(p.f->server.count("GET", u"/api/v1/payment-photos/sp9/1600"_s), 1);
         QTRY_COMPARE(p.shownError(), u"Фото чека нет"_s);
         QVERIFY(p.settled());

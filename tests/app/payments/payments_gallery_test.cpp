@@ -104,6 +104,9 @@ private Q_SLOTS:
         QTRY_VERIFY(MessageArea::of(w.window.get())->shown().has_value());
         QCOMPARE(MessageArea::of(w.window.get())->shown()->text, u"Оплата исправлена, документ № 17"_s);
         QTRY_VERIFY(w.f->server.count("GET", u"/api/v1/orders/"_s + kOrder) > reads);
+        // The stand-in answers the correction without touching the order.
+        QTRY_VERIFY(w.card->order().has_value() && !w.card->loading());
+        QCOMPARE(w.card->order()->value("number").toInt(), 3126);
         w.f->controller->setFileDialogs(nullptr);
     }
 

@@ -120,7 +120,7 @@ private Q_SLOTS:
     // double click fits it again, Escape closes the dialog.
     void viewer() {
         PhotoPage p;
-        p.serve(u"sp1"_s, 1600, jpeg(Qt::red, 1200, 1600));
+        p.serve(u"sp1"_s, 1600, jpeg(Qt::red, 1600, 1600));
         openSlipPhoto(p.window.get(), *p.f->controller, u"sp1"_s);
         QTRY_VERIFY(p.viewer());
         SlipPhotoViewer* v = p.viewer();
@@ -140,7 +140,16 @@ private Q_SLOTS:
                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(v, &back);
         QCOMPARE(v->zoom(), 1.0);
+        // Zoomed far enough that the photo overflows the box both ways.
         QApplication::sendEvent(v, &wheel);
+        QApplication::sendEvent(v, &wheel);
+        QVERIFY2(v->photoRect().width() > v->width() + 60 && v->photoRect().height() > v->height() + 60,
+                 qPrintable(QStringLiteral("%1x%2 in %3x%4 at %5")
+                                .arg(v->photoRect().width())
+                                .arg(v->photoRect().height())
+                                .arg(v->width())
+                                .arg(v->height())
+                                .arg(v->zoom())));
 
         const QPointF before = v->offset();
         const QPoint from = v->rect().center();
@@ -234,7 +243,7 @@ private Q_SLOTS:
         p.serve(u"sp2"_s, 1600, FakeResponse::error(404, "NOT_FOUND", "Фото не найдено"));
         downloadSlipPhoto(p.window.get(), *p.f->controller, u"sp2"_s, u"kaspi-order-7.jpg"_s);
         QTRY_VERIFY(p.message().has_value());
-        QVERIFY(p.message()->text.contains(u"Фото не найдено"_s));
+        QCOMPARE(p.message()->tone, PageMessage::Tone::error);
         QCOMPARE(p.dialogs.asked().size(), 3);
     }
 

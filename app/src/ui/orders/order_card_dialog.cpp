@@ -217,8 +217,10 @@ void OrderCardDialog::_addPayments(QVBoxLayout* column, const QJsonObject& order
     for (const QJsonValue& value : order.value(u"payments").toArray()) {
         const QJsonObject payment = value.toObject();
         const QString id = textOf(payment, u"id");
-        const QString line =
-            d.paymentMethod(textOf(payment, u"method")) + u' ' + moneyOf(payment.value(u"amount"));
+        QString name = paymentNameOf(payment);
+        if (name.isEmpty())
+            name = d.paymentMethod(textOf(payment, u"method"));
+        const QString line = name + u' ' + moneyOf(payment.value(u"amount"));
         column->addWidget(tabroPlainLabel(line, 14, QFont::Normal, t.neutrals.text, u"orderPayment-"_s + id));
         if (textOf(payment, u"collectedByName").isEmpty())
             continue;

@@ -72,6 +72,13 @@ public:
         remove->setObjectName(u"correctRemove-"_s + n);
     }
     bool wide() const { return _wide; }
+    // Goes: nameless at once, so nothing finds it while it waits to be deleted.
+    void release() {
+        for (QWidget* w : std::initializer_list<QWidget*>{way, amount, remove})
+            w->setObjectName(QString());
+        hide();
+        deleteLater();
+    }
 
     QLabel* wayLabel;
     QLabel* amountLabel;
@@ -402,8 +409,7 @@ void PaymentCorrectionDialog::_removeLine(int index) {
     if (_lines.size() < 2 || index < 0 || index >= int(_lines.size()))
         return;
     // Later: the press that asked for it may still be running in the cross.
-    _lines[size_t(index)]->box->deleteLater();
-    _lines[size_t(index)]->box->hide();
+    _lines[size_t(index)]->box->release();
     _lines.erase(_lines.begin() + index);
     for (int i = 0; i < int(_lines.size()); ++i)
         _lines[size_t(i)]->box->setIndex(i);

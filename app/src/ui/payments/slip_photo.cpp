@@ -34,6 +34,15 @@ constexpr double kMostZoom = 8;
 constexpr int kViewerWidth = 900;
 constexpr int kViewerHeight = 640;
 
+// A photo's size in the viewer at first: within 900 by 640, never enlarged.
+QSize fittedSize(const QSize& photo) {
+    if (photo.isEmpty())
+        return {kViewerWidth, kViewerHeight};
+    if (photo.width() <= kViewerWidth && photo.height() <= kViewerHeight)
+        return photo;
+    return photo.scaled(kViewerWidth, kViewerHeight, Qt::KeepAspectRatio);
+}
+
 // The thumbnail's face: one button for assistive technology, its picture painted to cover.
 class SlipCover : public TabroPressable {
 public:
@@ -179,15 +188,12 @@ void SlipPhotoThumb::restyle() {
 
 // ---- the viewer
 
-SlipPhotoViewer::SlipPhotoViewer(QImage image, QWidget* parent) : QWidget(parent), _image(std::move(image)) {
+SlipPhotoViewer::SlipPhotoViewer(QImage image, QWidget* parent)
+    : QWidget(parent), _image(std::move(image)), _fitted(fittedSize(_image.size())) {
     setObjectName(u"slipPhotoLarge"_s);
-    const QSize fitted = _image.size().scaled(kViewerWidth, kViewerHeight, Qt::KeepAspectRatio);
-    setMinimumSize(std::min(fitted.width(), 240), std::min(fitted.height(), 240));
-    resize(fitted);
+    setMinimumSize(std::min(_fitted.width(), 240), std::min(_fitted.height(), 240));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setCursor(Qt::OpenHandCursor);
-    // The fitted size as wished for, so the dialog opens around the photo.
-    setBaseSize(fitted);
 }
 
 double SlipPhotoViewer::_fitScale() const {

@@ -75,6 +75,8 @@ public:
     QPointF offset() const { return _offset; }
     // Where the photo is drawn now.
     QRectF photoRect() const;
+    // The photo fitted into 900 by 640.
+    QSize sizeHint() const override { return _fitted; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -90,6 +92,7 @@ private:
     void _keepInside();
 
     QImage _image;
+    QSize _fitted;
     double _zoom = 1;
     QPointF _offset;
     std::optional<QPointF> _dragFrom;
