@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 namespace {
 
@@ -488,6 +489,36 @@ private Q_SLOTS:
         gate.release();
         QTRY_VERIFY(w.opened.isDone());
         QCOMPARE(w.opened.result(), std::optional<QJsonObject>(correctionAnswer()));
+    }
+
+    // Another language: the texts change, what was typed, ticked and picked stays.
+    void languageKeepsInput() {
+        CorrectionWindow w(orderWith({payment(u"p1"_s, u"CASH"_s, u"1000.00"_s, u"t-cash"_s),
+                                      payment(u"p2"_s, u"CASH"_s, u"2000.00"_s, u"t-cash"_s)}));
+        QTRY_VERIFY(w.ready());
+        w.press(u"correctFrom-p2"_s);
+        fill(w, {{u"t-kaspi"_s, u"600"_s}, {u"t-halyk"_s, u"400"_s}});
+        w.type(u"correctReason"_s, u"Ошибся кассир"_s);
+        const auto russianAgain = qScopeGuard([] {
+            setAppStrings(stringsFor(u"ru"_s));
+            tabroAnnounceLanguage();
+        });
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        auto* frame = w.dialog()->findChild<TabroDialogFrame*>();
+        QTRY_COMPARE(frame->titleLabel()->text(), u"Төлемді түзету: № 52 тапсырыс"_s);
+        QCOMPARE(w.submit()->params().label, u"Түзету"_s);
+        QCOMPARE(w.text(u"correctAmount-0"_s), u"600"_s);
+        QCOMPARE(w.text(u"correctAmount-1"_s), u"400"_s);
+        QCOMPARE(w.need<TabroSelect>(u"correctWay-1"_s)->combo()->currentText(), u"Терминал Halyk"_s);
+        QCOMPARE(w.text(u"correctReason"_s), u"Ошибся кассир"_s);
+        QCOMPARE(w.dialog()->chosen(), QSet<QString>{u"p1"_s});
+        QCOMPARE(w.missing(), std::nullopt);
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+        QCOMPARE(w.submit()->params().label, u"Исправить"_s);
+        w.press(u"correctBack"_s);
+        QTRY_VERIFY(w.opened.isDone());
     }
 
     // The window goes while the correction or the types are on their way: nothing touches the
