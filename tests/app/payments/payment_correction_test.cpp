@@ -245,7 +245,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("row");
         QTest::newRow("wide") << 900 << true;
-        QTest::newRow("narrow") << 400 << false;
+        QTest::newRow("narrow") << 430 << false;
     }
     void lineLayout() {
         QFETCH(int, width);

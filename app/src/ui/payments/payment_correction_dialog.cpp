@@ -63,7 +63,10 @@ public:
         _grid->setContentsMargins(0, 0, 0, 0);
         _grid->setHorizontalSpacing(12);
         _grid->setVerticalSpacing(4);
-        _place(true);
+        // The width decides the layout, so the layout's own needs must not decide the width:
+        // the line takes what the column gives and starts stacked until it knows.
+        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        _place(false);
     }
     void setIndex(int index) {
         const QString n = QString::number(index);
@@ -119,7 +122,7 @@ private:
         }
     }
     QGridLayout* _grid;
-    bool _wide = true;
+    bool _wide = false;
 };
 
 QString keyTextOf(const QJsonValue& value) {
