@@ -2,7 +2,6 @@
 
 #include "api/api_exception.h"
 #include "format/display_forms.h"
-#include "format/file_names.h"
 #include "format/json_number.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
@@ -16,10 +15,8 @@
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/photo_checks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/orders/order_card_dialog.h"
-#include "ui/reports/report_export.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
@@ -32,7 +29,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
