@@ -813,7 +813,7 @@ QString DeliveryTexts::correctWay() const {
 }
 
 QString DeliveryTexts::correctBeforeHelp() const {
-    return QStringLiteral("Как гость заплатил по чеку");
+    return QStringLiteral("Отметьте оплаты, которые исправляете");
 }
 
 QString DeliveryTexts::noOperationsYet() const {

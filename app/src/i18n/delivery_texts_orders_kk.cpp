@@ -683,7 +683,7 @@ QString DeliveryTextsKk::correctAfter() const {
 }
 
 QString DeliveryTextsKk::correctBeforeHelp() const {
-    return QStringLiteral("Қонақ чек бойынша қалай төледі");
+    return QStringLiteral("Түзететін төлемдерді белгілеңіз");
 }
 
 QString DeliveryTextsKk::correctPaymentHelp() const {

@@ -267,7 +267,7 @@ private Q_SLOTS:
         QTRY_VERIFY(thumb->loaded());
         QVERIFY(thumb->image().isNull());
         thumb->grab();
-        QTest::mouseClick(thumb, Qt::LeftButton);
+        QTest::mouseClick(thumb->cover(), Qt::LeftButton);
         QTRY_COMPARE(p.f->server.count("GET", u"/api/v1/payment-photos/sp9/1600"_s), 1);
         QTRY_COMPARE(p.shownError(), u"Фото чека нет"_s);
         QVERIFY(p.settled());
@@ -321,8 +321,9 @@ private Q_SLOTS:
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), jpegBytes());
         QCOMPARE(p.f->server.count("GET", u"/api/v1/payment-photos/sp1/1600"_s), 1);
-        QTRY_COMPARE(p.message() ? p.message()->text : QString(), u"Файл «kaspi-order-3129.jpg» сохранён"_s);
+        // A save says nothing.
         QVERIFY(p.settled());
+        QVERIFY(!p.message());
         p.f->controller->setFileDialogs(nullptr);
     }
 

@@ -2,7 +2,6 @@
 
 #include "api/api_exception.h"
 #include "format/display_forms.h"
-#include "format/file_names.h"
 #include "format/json_number.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
@@ -16,10 +15,8 @@
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/photo_checks.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/orders/order_card_dialog.h"
-#include "ui/reports/report_export.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
@@ -32,7 +29,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -53,8 +49,6 @@ constexpr int kSpacing = 10;
 constexpr int kThumbWidth = 36;
 constexpr int kThumbHeight = 48;
 constexpr int kCardGap = 8;
-// A slip photo is a phone's picture of a paper slip: nothing sane is larger.
-constexpr qint64 kPhotoPixels = 6000LL * 6000LL;
 
 // An id as text, also when the server sent a whole number.
 QString keyText(const QJsonValue& value) {
@@ -111,23 +105,6 @@ const QFont& markFont() {
 }
 
 // The thumbnail scaled to cover the box, its middle kept, in rounded corners.
-void paintCover(QPainter& p, const QRectF& box, const QImage& image, const TabroTheme& t, double radius) {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    QPainterPath clip;
-    clip.addRoundedRect(box, radius, radius);
-    p.setClipPath(clip);
-    p.fillRect(box, t.neutrals.background);
-    if (!image.isNull()) {
-        const QSizeF scaled = QSizeF(image.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
-        p.drawImage(QRectF(box.left() + (box.width() - scaled.width()) / 2,
-                           box.top() + (box.height() - scaled.height()) / 2, scaled.width(), scaled.height()),
-                    image);
-    }
-    p.restore();
-}
-
 // ---- the total tile
 
 class _Total : public TabroPressable {
@@ -244,123 +221,6 @@ DoorTotal DoorPayments::card() const {
 
 QString doorPaymentMethod(const QString& code) {
     return code == u"HALYK" ? u"CARD"_s : code;
-}
-
-// ---- slip photos -------------------------------------------------------------------------
-
-QImage slipPhotoImage(const QByteArray& bytes) {
-    return decodePhoto(bytes, kPhotoPixels);
-}
-
-SlipPhotoThumb::SlipPhotoThumb(BusinessController& controller, QString slipPhotoId, int width, int height,
-                               QWidget* parent)
-    : AppScreen(controller, parent), _id(std::move(slipPhotoId)) {
-    setObjectName(u"slipThumb-"_s + _id);
-    setFixedSize(width, height);
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(Strings::of(this).delivery().slipPhoto());
-    calls().run(u"thumbnail"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        BusinessController* c = &this->controller();
-        try {
-            auto thumbnailCall = OrdersApi(*c).paymentPhoto(_id, 400);
-            const QByteArray bytes = co_await ticket.step(thumbnailCall);
-            _image = slipPhotoImage(bytes);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // The box stays empty; a tap still asks for the large photo.
-        }
-        _loaded = true;
-        update();
-        Q_EMIT thumbnailLoaded();
-    });
-}
-
-void SlipPhotoThumb::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    paintCover(p, QRectF(rect()), _image, theme(), 6);
-    if (hasFocus())
-        TabroPressable::paintTint(p, QRectF(rect()), 6, theme(), false, true);
-}
-
-void SlipPhotoThumb::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        openSlipPhoto(this, controller(), _id);
-}
-
-void SlipPhotoThumb::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
-        openSlipPhoto(this, controller(), _id);
-        return;
-    }
-    AppScreen::keyPressEvent(event);
-}
-
-namespace {
-
-// guard gives a value only while the context lives, so the context is touched only then.
-QCoro::Task<void> showLargePhoto(QWidget* context, BusinessController* c, QString id) {
-    auto largeCall = guard(context, [c, id] { return OrdersApi(*c).paymentPhoto(id, 1600); });
-    const std::optional<QByteArray> bytes = co_await std::move(largeCall);
-    if (!bytes)
-        co_return;
-    const QImage image = slipPhotoImage(*bytes);
-    if (image.isNull()) {
-        showError(context,
-                  std::make_exception_ptr(UserTextException(Strings::of(context).delivery().noSlipPhoto())));
-        co_return;
-    }
-    const QString title = Strings::of(context).delivery().slipPhoto();
-    showTabroDialog(
-        context,
-        [image, title](TabroRoute* route) -> QWidget* {
-            auto* box = new QWidget;
-            box->setObjectName(u"slipPhotoDialog"_s);
-            auto* column = new QVBoxLayout(box);
-            column->setContentsMargins(0, 0, 0, 0);
-            auto* picture = new QLabel(box);
-            picture->setObjectName(u"slipPhotoLarge"_s);
-            picture->setAlignment(Qt::AlignCenter);
-            picture->setPixmap(QPixmap::fromImage(
-                image.width() > 900 || image.height() > 640
-                    ? image.scaled(900, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                    : image));
-            column->addWidget(picture, 1);
-            auto* close = new TabroButton({.label = TabroStrings::of(box).close(),
-                                           .action = [route] { route->pop(QVariant()); },
-                                           .kind = TabroButtonKind::secondary,
-                                           .key = u"slipPhotoClose"_s},
-                                          box);
-            return new TabroDialogFrame(TabroDialogFrameParams{.title = title, .content = box, .footer = close});
-        },
-        960);
-}
-
-QCoro::Task<void> savePhoto(QWidget* context, BusinessController* c, QString id, QString fileName) {
-    auto bytesCall = guard(context, [c, id] { return OrdersApi(*c).paymentPhoto(id, 1600); });
-    const std::optional<QByteArray> bytes = co_await std::move(bytesCall);
-    if (!bytes)
-        co_return;
-    TabroFileDialogs* dialogs = &c->fileDialogs();
-    const QByteArray data = *bytes;
-    auto saveCall = guard(context, [context, dialogs, fileName, data] {
-        return saveWithDialog(SaveFile{.context = context, .dialogs = dialogs, .name = fileName, .bytes = data});
-    });
-    const std::optional<std::optional<QString>> saved = co_await std::move(saveCall);
-    if (saved && *saved)
-        showInfo(context, Strings::of(context).delivery().fileSaved(fileName));
-}
-
-} // namespace
-
-void openSlipPhoto(QWidget* context, BusinessController& controller, const QString& slipPhotoId) {
-    spawn(showLargePhoto(context, &controller, slipPhotoId), u"slip photo"_s);
-}
-
-void downloadSlipPhoto(QWidget* context, BusinessController& controller, const QString& slipPhotoId,
-                       const QString& fileName) {
-    spawn(savePhoto(context, &controller, slipPhotoId, tabroPlainFileName(fileName)), u"slip photo download"_s);
 }
 
 // ---- the rows ----------------------------------------------------------------------------
@@ -546,7 +406,7 @@ void DoorPaymentRows::paintRow(QPainter& p, int row, const QRect& box, const Tab
             left += widths[i] + kSpacing;
         }
         if (!pay.slipPhotoId.isEmpty())
-            paintCover(p, QRectF(_cellBox(payment, photoCell, box)), thumb, t, 6);
+            paintSlipCover(p, QRectF(_cellBox(payment, photoCell, box)), thumb, t, 6);
         else if (!x.photo.isEmpty())
             text(QRectF(left, box.top(), widths[5], box.height()), markFont(), t.problem.foreground, x.photo,
                  Qt::AlignLeft | Qt::AlignVCenter);
@@ -579,7 +439,7 @@ void DoorPaymentRows::paintRow(QPainter& p, int row, const QRect& box, const Tab
                      tabroWrappedHeight(lineFont(), textWidth, joined)),
                Qt::TextWordWrap | Qt::AlignLeft, joined);
     if (!pay.slipPhotoId.isEmpty())
-        paintCover(p, QRectF(_cellBox(payment, photoCell, box)), thumb, t, 6);
+        paintSlipCover(p, QRectF(_cellBox(payment, photoCell, box)), thumb, t, 6);
     else if (!x.photo.isEmpty())
         text(QRectF(card.right() + 1 - kPad - photoWidth, card.top(), photoWidth, card.height()), markFont(),
              t.problem.foreground, x.photo, Qt::AlignRight | Qt::AlignVCenter);

@@ -3,10 +3,10 @@
 // photo, card), a filter, and the payments with their slips and photos, as a table from 640 px
 // and as cards below. It loads once when it opens; a failure shows in place of the page with a
 // retry. The answer's sums are read when it arrives, so a malformed one fails the load rather
-// than a paint. Also the door-payment line of the order card and, until the payments' own slip
-// photo pieces land, the least of them: a thumbnail, the large photo and its download.
+// than a paint. Also the door-payment line of the order card.
 
 #include "ui/app_screen.h"
+#include "ui/payments/slip_photo.h"
 #include "widgets/painted_list.h"
 
 #include <QByteArray>
@@ -71,41 +71,6 @@ struct DoorPayments {
 
 // The method as the door payments caption it: HALYK is a card payment.
 QString doorPaymentMethod(const QString& code);
-
-// ---- slip photos -------------------------------------------------------------------------
-
-// The picture in photo bytes, through QImageReader with a size cap; null when unreadable.
-QImage slipPhotoImage(const QByteArray& bytes);
-
-// A payment slip's thumbnail at 400 px, drawn to cover its box; a tap opens the large photo.
-// An unreadable picture draws nothing.
-class SlipPhotoThumb : public AppScreen {
-    Q_OBJECT
-public:
-    SlipPhotoThumb(BusinessController& controller, QString slipPhotoId, int width, int height,
-                   QWidget* parent = nullptr);
-    const QImage& image() const { return _image; }
-    bool loaded() const { return _loaded; }
-
-Q_SIGNALS:
-    void thumbnailLoaded();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QString _id;
-    QImage _image;
-    bool _loaded = false;
-};
-
-// The photo at 1600 px in a dialog (read under guard).
-void openSlipPhoto(QWidget* context, BusinessController& controller, const QString& slipPhotoId);
-// The photo at 1600 px saved through the file-dialog seam under the file name.
-void downloadSlipPhoto(QWidget* context, BusinessController& controller, const QString& slipPhotoId,
-                       const QString& fileName);
 
 // ---- the rows ----------------------------------------------------------------------------
 

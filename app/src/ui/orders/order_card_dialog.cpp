@@ -1,5 +1,6 @@
 #include "ui/orders/order_card_dialog.h"
 
+#include "async/spawn.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -7,9 +8,12 @@
 #include "state/orders_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/delivery/courier_reconciliation.h"
 #include "ui/orders/order_history_dialog.h"
 #include "ui/orders/order_rows.h"
+#include "ui/payments/payment_correction_dialog.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/states.h"
@@ -18,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +174,8 @@ QWidget* OrderCardDialog::_orderView() {
     column->addWidget(tabroPlainLabel(d.totalLine(moneyOf(order.value(u"total"))), 16, QFont::DemiBold, t.neutrals.text,
                            u"orderTotal"_s));
 
+    _addPayments(column, order, zone);
+
     if (OrdersApi::canSeeOrderHistory(controller())) {
         BusinessController* c = &controller();
         const QString id = _id;
@@ -185,6 +192,79 @@ QWidget* OrderCardDialog::_orderView() {
                           0, Qt::AlignLeft);
     }
     return view;
+}
+
+bool OrderCardDialog::canCorrectPayment() const {
+    if (!_order || !controller().permissions().contains(u"order.payment.correct"_s))
+        return false;
+    const QString status = textOf(*_order, u"status");
+    if ((status != u"COMPLETED" && status != u"DELIVERED") || _order->value(u"training").toBool())
+        return false;
+    try {
+        return !correctablePayments(*_order).isEmpty();
+    } catch (const DecimalFormatError&) {
+        return false;
+    }
+}
+
+// The payments, a door payment with its courier and slip photo, and the correction.
+void OrderCardDialog::_addPayments(QVBoxLayout* column, const QJsonObject& order,
+                                   const std::optional<QString>& zone) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    const QString number = orderNumberText(order.value(u"number"));
+    const std::optional<QDateTime> completed = branchTime(order.value(u"completedAt").toVariant(), zone);
+    for (const QJsonValue& value : order.value(u"payments").toArray()) {
+        const QJsonObject payment = value.toObject();
+        const QString id = textOf(payment, u"id");
+        QString name = paymentNameOf(payment);
+        if (name.isEmpty())
+            name = d.paymentMethod(textOf(payment, u"method"));
+        const QString line = name + u' ' + moneyOf(payment.value(u"amount"));
+        column->addWidget(tabroPlainLabel(line, 14, QFont::Normal, t.neutrals.text, u"orderPayment-"_s + id));
+        if (textOf(payment, u"collectedByName").isEmpty())
+            continue;
+        std::optional<QDateTime> at = branchTime(payment.value(u"collectedAt").toVariant(), zone);
+        if (!at)
+            at = completed;
+        const QString when = at ? TabroFormat::date(*at) + u' ' + TabroFormat::time(*at) : QString();
+        column->addWidget(new _DoorPayment(controller(), payment, when, number, this));
+    }
+    if (!canCorrectPayment())
+        return;
+    column->addWidget(new TabroButton({.label = d.correctPayment(),
+                                       .action = [this] { _correctPayment(); },
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"orderCorrectPayment"_s},
+                                      this),
+                      0, Qt::AlignLeft);
+}
+
+void OrderCardDialog::_correctPayment() {
+    if (!_order)
+        return;
+    const QPointer<OrderCardDialog> self(this);
+    BusinessController* c = &controller();
+    const QJsonObject order = *_order;
+    spawn(
+        [self, c, order]() -> QCoro::Task<void> {
+            auto correctionCall = openPaymentCorrection(self, *c, order, [self]() -> QCoro::Task<void> {
+                if (self) {
+                    self->_load();
+                    Q_EMIT self->orderChanged();
+                }
+                co_return;
+            });
+            const std::optional<QJsonObject> answer = co_await std::move(correctionCall);
+            if (!answer || !self)
+                co_return;
+            showInfo(self,
+                     Strings::of(self).delivery().correctDone(orderNumberText(answer->value(u"number"))));
+            self->_load();
+            Q_EMIT self->orderChanged();
+        },
+        u"payment correction"_s);
 }
 
 QCoro::Task<void> openOrderCard(QWidget* context, BusinessController& controller, QString id) {

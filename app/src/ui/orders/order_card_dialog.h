@@ -1,6 +1,7 @@
 #pragma once
 // The card of one order: it reads the order when it opens and on retry, shows its number,
-// status, guest, lines and total, and opens its history. The order shown stays while a new
+// status, guest, lines, total and payments (a door payment with its slip photo), and opens its
+// history and the payment correction. The order shown stays while a new
 // read runs and after one fails.
 
 #include "ui/app_screen.h"
@@ -26,10 +27,16 @@ public:
     bool loading() const;
     // Reads the order again.
     void _load();
+    // The user may correct the payments of the order shown.
+    bool canCorrectPayment() const;
+    // Opens the payment correction; after a correction the order is read again.
+    void _correctPayment();
 
 Q_SIGNALS:
     // A read ended, with the order or a failure.
     void orderRead();
+    // The order was changed here: lists that show it should read it again.
+    void orderChanged();
 
 protected:
     void retranslate() override;
@@ -40,6 +47,7 @@ protected:
 private:
     void _show();
     QWidget* _orderView();
+    void _addPayments(QVBoxLayout* column, const QJsonObject& order, const std::optional<QString>& zone);
 
     QString _id;
     std::optional<QJsonObject> _order;

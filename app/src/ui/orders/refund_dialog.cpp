@@ -397,22 +397,8 @@ void RefundDialog::_submit(QList<RefundPart> parts) {
             co_return;
         }
         const DeliveryTexts& d = Strings::of(this).delivery();
-        try {
-            std::rethrow_exception(failure);
-        } catch (const OperationRecorded& recorded) {
-            // Booked under this name already: a retry here could only fail, a new dialog could
-            // refund twice. The opener reloads the order and says so.
-            _end->recorded = recorded;
-        } catch (const FormatException&) {
-            // A success of the wrong shape: the refund may be booked, so no retry under a new key.
-            _end->recorded = OperationRecorded(operation, keys);
-        } catch (const ApiException& refusal) {
-            _error = refusal.userMessage(Strings::of(this));
-        } catch (const OfflineException&) {
-            _error = d.refundOffline();
-        } catch (...) {
-            _error = d.refundFailed();
-        }
+        _error = sortSendFailure(failure, OperationRecorded(operation, keys), *_end, Strings::of(this),
+                                 {.offline = d.refundOffline(), .failed = d.refundFailed()});
         _busy = false;
         if (_end->recorded) {
             _close(std::nullopt);
@@ -430,29 +416,14 @@ void RefundDialog::_close(const std::optional<QJsonObject>& answer) {
 // While a refund is on its way, Escape and a press beside the dialog do nothing: its outcome
 // must reach the opener.
 bool RefundDialog::eventFilter(QObject* watched, QEvent* event) {
-    // Compared as an object: the route may be going already.
-    if (_busy && watched == _routeObject) {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            return true;
-        if (event->type() == QEvent::MouseButtonPress)
-            return true;
-    }
+    if (holdsDismissal(_busy, _routeObject, watched, event))
+        return true;
     return AppScreen::eventFilter(watched, event);
 }
 
 QCoro::Task<std::optional<QJsonObject>> openRefundDialog(QWidget* context, BusinessController& controller,
                                                          QJsonObject order, PageRefresh refresh) {
-    const QPointer<QWidget> caller(context);
     const auto end = std::make_shared<RefundDialogEnd>();
     TabroRoute* route = RefundDialog::show(context, controller, std::move(order), end);
-    auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> value = co_await std::move(endedCall);
-    if (end->recorded) {
-        auto recordedCall = page_frame_detail::afterRecorded(caller, *end->recorded, std::move(refresh));
-        co_await std::move(recordedCall);
-        co_return std::nullopt;
-    }
-    if (value && value->metaType() == QMetaType::fromType<QJsonObject>())
-        co_return value->value<QJsonObject>();
-    co_return std::nullopt;
+    return bookedDialogResult(context, route, end, std::move(refresh));
 }

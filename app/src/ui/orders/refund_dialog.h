@@ -10,6 +10,7 @@
 #include "api/operation_keys.h"
 #include "state/refund_plan.h"
 #include "ui/app_screen.h"
+#include "ui/common/booked_dialog.h"
 #include "ui/common/guard.h"
 #include "widgets/kit_control.h"
 
@@ -33,11 +34,8 @@ class TabroRadioTile;
 class TabroRoute;
 class TabroSegmented;
 
-// What the dialog leaves for its opener besides the route's value.
-struct RefundDialogEnd {
-    // The refund may be booked: the order must be read again and the recorded message shown.
-    std::optional<OperationRecorded> recorded;
-};
+// What the dialog leaves for its opener besides the route's value: a refund that may be booked.
+using RefundDialogEnd = BookedDialogEnd;
 
 class RefundDialog : public AppScreen {
     Q_OBJECT
