@@ -35,18 +35,9 @@ QString nameOf(ControllerFixture& f, const QByteArray& method, const QString& pa
     return {};
 }
 
-// A central state whose view is the whole network: no current branch.
-std::unique_ptr<ControllerFixture> networkFixture() {
-    auto f = std::make_unique<ControllerFixture>(u"ru"_s);
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray{"payroll.view"});
-    me.insert("features", QJsonObject{{"modules", QJsonObject{{"payroll", true}}}});
-    f->server.on("GET", kBase + "/me", FakeResponse::json(me));
-    f->server.on("GET", kBase + "/me/view-settings",
-                 FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "NETWORK"}}},
-                                                {"period", QJsonObject{{"preset", "DAYS_7"}}}}));
-    awaitTask(f->signIn());
-    return f;
+// A central state not signed in yet: no branch is chosen.
+std::unique_ptr<ControllerFixture> noBranchFixture() {
+    return std::make_unique<ControllerFixture>(u"ru"_s);
 }
 
 } // namespace
@@ -122,7 +113,10 @@ private Q_SLOTS:
         const QList<QJsonObject> list = awaitTask(PayRulesApi(*f->controller).payTimeOverrides());
         QCOMPARE(list.size(), 1);
         awaitTask(PayRulesApi(*f->controller).removePayTimeOverride(u"o/1"_s));
-        QCOMPARE(f->server.count("DELETE", kBase + "/payroll/time-overrides/o%2F1"), 1);
+        const QList<FakeRequest> deletes =
+            f->server.requests("DELETE", kBase + "/payroll/time-overrides/o/1");
+        QCOMPARE(deletes.size(), 1);
+        QCOMPARE(deletes.first().rawTarget, QByteArray("/api/v1/payroll/time-overrides/o%2F1"));
     }
 
     // The branch is the current one at the call; the whole network sends none.
@@ -130,7 +124,7 @@ private Q_SLOTS:
         auto f = staffFixture({u"payroll.view"_s}, {}, QJsonObject{{"payroll", true}});
         f->server.on("GET", kBase + "/employee-settlements",
                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
-        f->server.on("GET", kBase + "/employee-settlements/e%201",
+        f->server.on("GET", kBase + "/employee-settlements/e 1",
                      FakeResponse::json(QJsonObject{{"employeeName", "Айгерим"}}));
         f->server.on("GET", kBase + "/employee-settlements/export",
                      FakeResponse::text(QStringLiteral("Сотрудник;К выдаче\r\n=Айгерим;100.00\r\n").toUtf8(),
@@ -141,7 +135,7 @@ private Q_SLOTS:
                  u"date=2026-03-15&restaurantId=r2"_s);
         QCOMPARE(awaitTask(api.employeeSettlement(u"e 1"_s, u"2026-03-15"_s)).value("employeeName"),
                  u"Айгерим"_s);
-        QCOMPARE(sentQuery(f->server.requests("GET", kBase + "/employee-settlements/e%201").last()),
+        QCOMPARE(sentQuery(f->server.requests("GET", kBase + "/employee-settlements/e 1").last()),
                  u"date=2026-03-15"_s);
         // The table exactly as the server wrote it: the app does not parse it.
         QCOMPARE(awaitTask(api.settlementsCsv(u"2026-03-15"_s)),
@@ -149,7 +143,7 @@ private Q_SLOTS:
         QCOMPARE(sentQuery(f->server.requests("GET", kBase + "/employee-settlements/export").last()),
                  u"date=2026-03-15&restaurantId=r2"_s);
 
-        auto n = networkFixture();
+        auto n = noBranchFixture();
         n->server.on("GET", kBase + "/employee-settlements",
                      FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
         n->server.on("GET", kBase + "/employee-settlements/export", FakeResponse::text("x", 200, "text/csv"));

@@ -118,7 +118,8 @@ struct Tab : ScreenHarness {
         QStringList texts;
         // The value is painted; it carries its text as its accessible name.
         for (QWidget* part : need(u"settlementTotal-"_s + code)->findChildren<QWidget*>())
-            texts << (qobject_cast<QLabel*>(part) ? qobject_cast<QLabel*>(part)->text() : part->accessibleName());
+            texts << (qobject_cast<QLabel*>(part) ? qobject_cast<QLabel*>(part)->text()
+                                                  : part->accessibleName());
         return texts.join(u'|');
     }
     // Opens Алия's sheet from the table.
