@@ -52,8 +52,8 @@ struct Shot : ScreenHarness {
                      FakeResponse::json(sample(u"payroll/time-overrides.json"_s)));
         f->server.on("GET", b + "/employee-settlements",
                      FakeResponse::json(sample(u"employee-settlements.json"_s)));
-        f->server.on("GET", b + "/employee-settlements/e-aliya",
-                     FakeResponse::json(sample(u"employee-settlements/e-aliya.json"_s)));
+        f->server.on("GET", b + "/employee-settlements/e-saule",
+                     FakeResponse::json(sample(u"employee-settlements/e-saule.json"_s)));
         f->server.on("GET", b + "/financial-transactions/ftx-set-advance-rev",
                      FakeResponse::json(sample(u"financial-transactions/ftx-set-advance-rev.json"_s)));
         payRulesNow() = [] { return QDateTime(QDate(2026, 3, 20), QTime(12, 0)); };
@@ -112,7 +112,7 @@ private Q_SLOTS:
             QTRY_VERIFY(tab->answer().has_value());
             const QString size = width > 1000 ? u"wide"_s : u"narrow"_s;
             QVERIFY(gallery.shoot(x.window.get(), u"settlements_"_s + size));
-            tab->_openEmployee(u"e-aliya"_s);
+            tab->_openEmployee(u"e-saule"_s);
             QTRY_VERIFY(visibleNamed(u"employeeSettlement"_s));
             QVERIFY(gallery.shoot(x.window.get(), u"settlements_employee_"_s + size));
             if (width > 1000) {

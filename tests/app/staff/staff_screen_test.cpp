@@ -10,9 +10,10 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/staff/checklists_tab.h"
 #include "ui/staff/pay_rules_tab.h"
+#include "ui/staff/settlements_tab.h"
 #include "ui/staff/staff_screen.h"
-#include "ui/staff/team_mood_tab.h"
 #include "ui/staff/staff_tab.h"
+#include "ui/staff/team_mood_tab.h"
 #include "ui/staff/timesheet_tab.h"
 #include "widgets/workspace.h"
 
@@ -75,9 +76,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mood");
         QTest::addColumn<QStringList>("tabs");
         QTest::addColumn<int>("start");
-        QTest::newRow("only timesheet.view")
-            << QStringList{"timesheet.view"} << true << QString() << false
-            << QStringList{"employees", "timesheet"} << 0;
+        QTest::newRow("only timesheet.view") << QStringList{"timesheet.view"} << true << QString() << false
+                                             << QStringList{"employees", "timesheet"} << 0;
         QTest::newRow("settlements asked, payroll off")
             << QStringList{"payroll.view", "timesheet.view"} << false << u"settlements"_s << false
             << QStringList{"employees", "timesheet"} << 0;
@@ -132,10 +132,9 @@ private Q_SLOTS:
         for (auto* label : s.window.findChildren<StandInPage*>())
             shown << label->title();
         shown.sort();
-        // The employees, the pay rules tab, the timesheet, checklists and team mood are pages of their own.
-        QStringList expected{kSettlements};
-        expected.sort();
-        QCOMPARE(shown, expected);
+        // Every tab is a page of its own, the settlements too.
+        QCOMPARE(shown, QStringList());
+        QVERIFY(s.window.findChild<SettlementsTab*>());
         QVERIFY(s.window.findChild<TeamMoodTab*>());
         QVERIFY(s.window.findChild<ChecklistsTab*>());
         QVERIFY(s.window.findChild<PayRulesTab*>());
@@ -157,8 +156,8 @@ private Q_SLOTS:
         me.insert("features", QJsonObject{{"modules", QJsonObject{{"payroll", true}}}});
         s.f->server.on("GET", kStaffBase + "/me", FakeResponse::json(me));
         awaitTask(s.c().refreshAccess());
-        QTRY_COMPARE(s.screen->keys(),
-                     (QStringList{"employees", "timesheet", "payRules", "settlements", "checklists", "mood"}));
+        QTRY_COMPARE(s.screen->keys(), (QStringList{"employees", "timesheet", "payRules", "settlements",
+                                                    "checklists", "mood"}));
         QCOMPARE(s.current(), 4);
         // The tab keeps its page and what it holds.
         QVERIFY(checklists);
