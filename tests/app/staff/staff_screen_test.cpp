@@ -12,8 +12,8 @@
 #include "ui/staff/pay_rules_tab.h"
 #include "ui/staff/settlements_tab.h"
 #include "ui/staff/staff_screen.h"
-#include "ui/staff/staff_tab.h"
 #include "ui/staff/team_mood_tab.h"
+#include "ui/staff/staff_tab.h"
 #include "ui/staff/timesheet_tab.h"
 #include "widgets/workspace.h"
 
@@ -76,8 +76,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mood");
         QTest::addColumn<QStringList>("tabs");
         QTest::addColumn<int>("start");
-        QTest::newRow("only timesheet.view") << QStringList{"timesheet.view"} << true << QString() << false
-                                             << QStringList{"employees", "timesheet"} << 0;
+        QTest::newRow("only timesheet.view")
+            << QStringList{"timesheet.view"} << true << QString() << false
+            << QStringList{"employees", "timesheet"} << 0;
         QTest::newRow("settlements asked, payroll off")
             << QStringList{"payroll.view", "timesheet.view"} << false << u"settlements"_s << false
             << QStringList{"employees", "timesheet"} << 0;
@@ -156,8 +157,8 @@ private Q_SLOTS:
         me.insert("features", QJsonObject{{"modules", QJsonObject{{"payroll", true}}}});
         s.f->server.on("GET", kStaffBase + "/me", FakeResponse::json(me));
         awaitTask(s.c().refreshAccess());
-        QTRY_COMPARE(s.screen->keys(), (QStringList{"employees", "timesheet", "payRules", "settlements",
-                                                    "checklists", "mood"}));
+        QTRY_COMPARE(s.screen->keys(),
+                     (QStringList{"employees", "timesheet", "payRules", "settlements", "checklists", "mood"}));
         QCOMPARE(s.current(), 4);
         // The tab keeps its page and what it holds.
         QVERIFY(checklists);
