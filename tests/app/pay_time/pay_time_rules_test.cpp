@@ -361,6 +361,21 @@ private Q_SLOTS:
         QCOMPARE(b.message(), ru().removed());
     }
 
+    // A rule the server already has under its name: the dialog ends unsaved, the list is read
+    // again and the recorded message stands instead of "try again".
+    void recordedSaveShowsAsRecorded() {
+        Block b;
+        b.open();
+        b.f->server.queue("PUT", kOverrides, FakeResponse::error(422, u"IDEMPOTENCY_KEY_REUSED"_s));
+        b.press(u"newPayTimeOverride"_s);
+        QTRY_VERIFY(b.find(u"savePayTime"_s));
+        b.choose(u"payTime-position"_s, 1);
+        b.press(u"savePayTime"_s);
+        QTRY_VERIFY(!b.find(u"savePayTime"_s));
+        QTRY_COMPARE(b.f->server.count("GET", kOverrides), 2);
+        QTRY_COMPARE(b.message(), stringsFor(u"ru"_s).operationRecorded());
+    }
+
     // Closed while the list or a save is on the way: nothing touches the block afterwards.
     void closedMidLoadAndMidSave() {
         {
