@@ -309,3 +309,16 @@ std::function<QString(const QString&)> unplannedLabels(const PayTimeTexts& texts
 QString PayTimeTexts::rateKindMultiplier() const {
     return QStringLiteral("Коэффициент");
 }
+
+QString PayTimeTexts::approvalReasonLabel() const {
+    return QStringLiteral("Причина");
+}
+QString PayTimeTexts::noRounding() const {
+    return QStringLiteral("Нет");
+}
+QString PayTimeTexts::branchLabel() const {
+    return QStringLiteral("Филиал");
+}
+QString PayTimeTexts::positionLabel() const {
+    return QStringLiteral("Должность");
+}

@@ -60,7 +60,11 @@
     X(noPlan)                                                                                                \
     X(awaiting)                                                                                              \
     X(waitingShort)                                                                                          \
-    X(waitingLegend)
+    X(waitingLegend)                                                                                         \
+    X(approvalReasonLabel)                                                                                   \
+    X(noRounding)                                                                                            \
+    X(branchLabel)                                                                                           \
+    X(positionLabel)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define PAY_TIME_TEXTS_WITH_PARAMS(X)                                                                        \

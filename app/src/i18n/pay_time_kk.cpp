@@ -277,3 +277,16 @@ QString PayTimeTextsKk::roundingDown() const {
 QString PayTimeTextsKk::roundingUp() const {
     return QStringLiteral("Жоғары");
 }
+
+QString PayTimeTextsKk::approvalReasonLabel() const {
+    return QStringLiteral("Себебі");
+}
+QString PayTimeTextsKk::noRounding() const {
+    return QStringLiteral("Жоқ");
+}
+QString PayTimeTextsKk::branchLabel() const {
+    return QStringLiteral("Филиал");
+}
+QString PayTimeTextsKk::positionLabel() const {
+    return QStringLiteral("Лауазым");
+}

@@ -1821,3 +1821,29 @@ QString StaffTexts::unitCaption() const {
 QString StaffTexts::outOfRangeValue(const QString& value) const {
     return QStringLiteral("Вне нормы: ") + value;
 }
+
+// The settlements' date field and the money operation sheet.
+QString StaffTexts::settlementDateLabel() const {
+    return QStringLiteral("На дату");
+}
+QString StaffTexts::factAmount() const {
+    return QStringLiteral("Сумма");
+}
+QString StaffTexts::factWhen() const {
+    return QStringLiteral("Когда");
+}
+QString StaffTexts::factCashOperation() const {
+    return QStringLiteral("Операция кассы");
+}
+QString StaffTexts::factCategory() const {
+    return QStringLiteral("Статья");
+}
+QString StaffTexts::factReason() const {
+    return QStringLiteral("Основание");
+}
+QString StaffTexts::factStatus() const {
+    return QStringLiteral("Состояние");
+}
+QString StaffTexts::factReversed() const {
+    return QStringLiteral("Сторнирована");
+}

@@ -442,7 +442,15 @@
     X(chooseEmployee)                                                                                        \
     X(moveUp)                                                                                                \
     X(moveDown)                                                                                              \
-    X(unitCaption)
+    X(unitCaption)                                                                                           \
+    X(settlementDateLabel)                                                                                   \
+    X(factAmount)                                                                                            \
+    X(factWhen)                                                                                              \
+    X(factCashOperation)                                                                                     \
+    X(factCategory)                                                                                          \
+    X(factReason)                                                                                            \
+    X(factStatus)                                                                                            \
+    X(factReversed)
 
 // Texts with parameters, choices by code and lists; the Kazakh header checks that each one is its own.
 #define STAFF_TEXTS_WITH_PARAMS(X)                                                                           \

@@ -1834,3 +1834,28 @@ QString StaffTextsKk::unitCaption() const {
 QString StaffTextsKk::outOfRangeValue(const QString& value) const {
     return QStringLiteral("Нормадан тыс: ") + value;
 }
+
+QString StaffTextsKk::settlementDateLabel() const {
+    return QStringLiteral("Күні");
+}
+QString StaffTextsKk::factAmount() const {
+    return QStringLiteral("Сома");
+}
+QString StaffTextsKk::factWhen() const {
+    return QStringLiteral("Қашан");
+}
+QString StaffTextsKk::factCashOperation() const {
+    return QStringLiteral("Касса операциясы");
+}
+QString StaffTextsKk::factCategory() const {
+    return QStringLiteral("Бап");
+}
+QString StaffTextsKk::factReason() const {
+    return QStringLiteral("Негіздеме");
+}
+QString StaffTextsKk::factStatus() const {
+    return QStringLiteral("Мәртебе");
+}
+QString StaffTextsKk::factReversed() const {
+    return QStringLiteral("Сторно жасалды");
+}

@@ -80,7 +80,8 @@ QCoro::Task<QList<QJsonObject>> PayRulesApi::adjustmentTypes() const {
     return _list(_c.api().get(u"/payroll/adjustment-types"_s));
 }
 
-QCoro::Task<QJsonObject> PayRulesApi::createAdjustmentType(QString kind, QString name, QString defaultAmount) const {
+QCoro::Task<QJsonObject> PayRulesApi::createAdjustmentType(QString kind, QString name,
+                                                           QString defaultAmount) const {
     return _object(_c.api().post(
         u"/payroll/adjustment-types"_s,
         QJsonObject{{u"kind"_s, kind}, {u"name"_s, name}, {u"defaultAmount"_s, defaultAmount}}));
@@ -129,7 +130,8 @@ QCoro::Task<QJsonObject> PayRulesApi::newBonusRuleVersion(QString id, QJsonObjec
 }
 
 QCoro::Task<QJsonObject> PayRulesApi::archiveBonusRule(QString id, QString reason) const {
-    return _object(_c.api().post(apiPath({u"bonus-rules"_s, id, u"archive"_s}), QJsonObject{{u"reason"_s, reason}}));
+    return _object(
+        _c.api().post(apiPath({u"bonus-rules"_s, id, u"archive"_s}), QJsonObject{{u"reason"_s, reason}}));
 }
 
 QCoro::Task<QList<QJsonObject>> PayRulesApi::shiftPlans() const {
@@ -151,4 +153,66 @@ QCoro::Task<QJsonObject> PayRulesApi::markDay(QJsonObject body) const {
 QCoro::Task<QJsonObject> PayRulesApi::waiveFine(QString shiftId, QString kind, QString reason) const {
     return _object(_c.api().post(apiPath({u"shifts"_s, shiftId, u"fine-waivers"_s}),
                                  QJsonObject{{u"kind"_s, kind}, {u"reason"_s, reason}}));
+}
+
+QCoro::Task<void> PayRulesApi::_done(QCoro::Task<QJsonValue> call) {
+    co_await std::move(call);
+}
+
+QCoro::Task<QList<QJsonObject>> PayRulesApi::payTimeOverrides() const {
+    return _list(_c.api().get(u"/payroll/time-overrides"_s));
+}
+
+QString PayRulesApi::payTimeOverrideName(const QJsonObject& body) {
+    const auto part = [&body](const QString& key) {
+        const QJsonValue id = body.value(key);
+        return id.isString() && !id.toString().isEmpty() ? id.toString() : u"null"_s;
+    };
+    return u"pay-time-override-"_s + part(u"restaurantId"_s) + u"-"_s + part(u"positionId"_s);
+}
+
+QCoro::Task<void> PayRulesApi::savePayTimeOverride(QJsonObject body) const {
+    const QString name = payTimeOverrideName(body);
+    return _done(_c.api().putOnce(u"/payroll/time-overrides"_s, body, name));
+}
+
+QCoro::Task<void> PayRulesApi::removePayTimeOverride(QString id) const {
+    return _done(_c.api().del(apiPath({u"payroll"_s, u"time-overrides"_s, id})));
+}
+
+ApiQuery PayRulesApi::_settlementQuery(const QString& date) const {
+    ApiQuery query{{u"date"_s, date}};
+    if (const std::optional<Branch>& branch = _c.currentBranch())
+        query.append({u"restaurantId"_s, branch->id});
+    return query;
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::settlements(QString date) const {
+    return _object(_c.api().get(u"/employee-settlements"_s, _settlementQuery(date)));
+}
+
+QCoro::Task<QJsonObject> PayRulesApi::employeeSettlement(QString employeeId, QString date) const {
+    return _object(
+        _c.api().get(apiPath({u"employee-settlements"_s, employeeId}), ApiQuery{{u"date"_s, date}}));
+}
+
+QCoro::Task<QString> PayRulesApi::settlementsCsv(QString date) const {
+    return _c.api().getText(u"/employee-settlements/export"_s, _settlementQuery(date));
+}
+
+bool PayRulesApi::canApproveShiftPay() const {
+    return _any({"payroll.overtime.approve"});
+}
+
+QCoro::Task<void> PayRulesApi::approveShiftPay(QString shiftId, QString kind, int minutes,
+                                               QString reason) const {
+    const QJsonObject body{{u"kind"_s, kind}, {u"minutes"_s, minutes}, {u"reason"_s, reason}};
+    return _done(_c.api().postOnce(apiPath({u"shifts"_s, shiftId, u"pay-approvals"_s}), body,
+                                   u"shift-pay-"_s + shiftId + u"-"_s + kind));
+}
+
+QCoro::Task<void> PayRulesApi::cancelShiftPay(QString shiftId, QString approvalId, QString reason) const {
+    return _done(
+        _c.api().postOnce(apiPath({u"shifts"_s, shiftId, u"pay-approvals"_s, approvalId, u"cancel"_s}),
+                          QJsonObject{{u"reason"_s, reason}}, u"shift-pay-cancel-"_s + approvalId));
 }

@@ -8,6 +8,8 @@
 // Made as a temporary (PayRulesApi(c).dayTypes()): the members hand the controller and their
 // arguments by value to static coroutines.
 
+#include "api/api_paths.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -58,6 +60,26 @@ public:
     // kind is "LATE" or "EARLY".
     QCoro::Task<QJsonObject> waiveFine(QString shiftId, QString kind, QString reason) const;
 
+    // The branches' and positions' own time rules. A rule is written once per branch and position
+    // ("pay-time-override-" branch "-" position, a missing id as null), so a retry after a lost
+    // answer sends the same key.
+    QCoro::Task<QList<QJsonObject>> payTimeOverrides() const;
+    QCoro::Task<void> savePayTimeOverride(QJsonObject body) const;
+    QCoro::Task<void> removePayTimeOverride(QString id) const;
+    static QString payTimeOverrideName(const QJsonObject& body);
+
+    // Employee settlements on a day; the branch sent is the current one at the call, if any.
+    QCoro::Task<QJsonObject> settlements(QString date) const;
+    QCoro::Task<QJsonObject> employeeSettlement(QString employeeId, QString date) const;
+    // The spreadsheet text exactly as the server made it.
+    QCoro::Task<QString> settlementsCsv(QString date) const;
+
+    // Approving a shift's waiting minutes ("OVERTIME" or "UNPLANNED") and cancelling an approval,
+    // each exactly once per shift and kind, and per approval.
+    bool canApproveShiftPay() const;
+    QCoro::Task<void> approveShiftPay(QString shiftId, QString kind, int minutes, QString reason) const;
+    QCoro::Task<void> cancelShiftPay(QString shiftId, QString approvalId, QString reason) const;
+
     // The answer's "items", each an object; any other shape fails the call.
     static QCoro::Task<QList<QJsonObject>> _list(QCoro::Task<QJsonValue> call);
 
@@ -65,6 +87,8 @@ private:
     bool _any(std::initializer_list<const char*> rights) const;
     static QCoro::Task<QJsonObject> _object(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<QJsonObject>> _zones(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<void> _done(QCoro::Task<QJsonValue> call);
+    ApiQuery _settlementQuery(const QString& date) const;
 
     BusinessController& _c;
 };

@@ -365,6 +365,7 @@ const QHash<QString, QString>& sameInBoth() {
         {u"accountant.kinds.REVERSAL"_qs, u"\"Сторно\" is the Kazakh word too"_qs},
         {u"staff.tabTimesheet"_qs, u"\"Табель\" is the Kazakh word too"_qs},
         {u"payTime.rateKindMultiplier"_qs, u"\"Коэффициент\" is the Kazakh word too"_qs},
+        {u"payTime.branchLabel"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"crm.branchColumn"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"crm.factBranch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"crm.contactChannel.WHATSAPP"_qs, u"a product name"_qs},

@@ -48,6 +48,7 @@ inline void payRoutes(FakeServer& s, const QJsonArray& rules, const QJsonArray& 
     s.on("GET", b + "/bonus-rules", FakeResponse::json(itemsOf({})));
     s.on("GET", b + "/payroll/settings", FakeResponse::json(QJsonObject{{"payNotDelivered", false}}));
     s.on("GET", b + "/compensation-rules/zones", FakeResponse::json(itemsOf(zones)));
+    s.on("GET", b + "/payroll/time-overrides", FakeResponse::json(itemsOf({})));
 }
 
 inline void fixTodayAt(const QDate& day) {

@@ -53,6 +53,7 @@ void samples(FakeServer& s) {
     s.on("GET", b + "/payroll/settings", FakeResponse::json(sample(u"payroll/settings.json"_s)));
     s.on("GET", b + "/shift-plans", FakeResponse::json(sample(u"shift-plans.json"_s)));
     s.on("GET", b + "/bonus-rules", FakeResponse::json(sample(u"bonus-rules.json"_s)));
+    s.on("GET", b + "/payroll/time-overrides", FakeResponse::json(sample(u"payroll/time-overrides.json"_s)));
 }
 
 } // namespace

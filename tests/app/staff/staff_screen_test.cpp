@@ -10,6 +10,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/staff/checklists_tab.h"
 #include "ui/staff/pay_rules_tab.h"
+#include "ui/staff/settlements_tab.h"
 #include "ui/staff/staff_screen.h"
 #include "ui/staff/team_mood_tab.h"
 #include "ui/staff/staff_tab.h"
@@ -132,10 +133,9 @@ private Q_SLOTS:
         for (auto* label : s.window.findChildren<StandInPage*>())
             shown << label->title();
         shown.sort();
-        // The employees, the pay rules tab, the timesheet, checklists and team mood are pages of their own.
-        QStringList expected{kSettlements};
-        expected.sort();
-        QCOMPARE(shown, expected);
+        // Every tab is a page of its own, the settlements too.
+        QCOMPARE(shown, QStringList());
+        QVERIFY(s.window.findChild<SettlementsTab*>());
         QVERIFY(s.window.findChild<TeamMoodTab*>());
         QVERIFY(s.window.findChild<ChecklistsTab*>());
         QVERIFY(s.window.findChild<PayRulesTab*>());

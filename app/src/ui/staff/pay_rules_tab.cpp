@@ -14,6 +14,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/segment_strip.h"
 #include "ui/staff/pay_form_fields.h"
+#include "ui/staff/pay_time_rules.h"
 #include "widgets/screen_parts.h"
 
 #include <QAction>
@@ -240,6 +241,13 @@ void PayRulesTab::_redraw() {
     const bool shown = _positions.has_value();
     _loading->setVisible(!shown);
     _scroll->setVisible(shown);
+    // The time rules outlive a redraw of their view and go with it.
+    if (_payTime) {
+        if (_view == _View::shifts && shown)
+            _payTime->setParent(this);
+        else
+            delete _payTime;
+    }
     // The old view may hold the sender of what is being handled.
     if (_viewBox)
         dropLater(_viewBox);

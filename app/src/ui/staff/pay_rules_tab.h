@@ -20,6 +20,7 @@
 #include <optional>
 
 class PageLoading;
+class PayTimeRules;
 class PageScope;
 class QScrollArea;
 class QVBoxLayout;
@@ -142,4 +143,5 @@ private:
     QVBoxLayout* _column;
     TabroSegmented* _switch;
     QWidget* _viewBox = nullptr;
+    QPointer<PayTimeRules> _payTime;
 };

@@ -17,6 +17,7 @@
 #include "ui/common/when_empty.h"
 #include "ui/finance/form_errors.h"
 #include "ui/staff/pay_form_fields.h"
+#include "ui/staff/pay_time_rules.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -51,14 +52,6 @@ const QRegularExpression& minutesPattern() {
 
 QString idOf(const QJsonObject& record) {
     return record.value(u"id").toString();
-}
-
-// The pay-time rules block keeps its place until its own screen comes; it shows nothing yet.
-QWidget* payTimeRulesStandIn() {
-    auto* block = new QWidget;
-    block->setObjectName(u"payTime"_s);
-    block->setFixedHeight(0);
-    return block;
 }
 
 QWidget* settingCard(const QString& key, const QString& title, const QString& value, std::function<void()> edit,
@@ -228,7 +221,13 @@ QList<QWidget*> PayRulesTab::_shiftsView(bool wide) {
         card->setObjectName(u"plansList"_s);
         out << card;
     }
-    out << payTimeRulesStandIn();
+    // One block for as long as the view shows: it keeps its own rules across the tab's redraws.
+    QList<QJsonObject> positions = _positions.value_or(QList<QJsonObject>());
+    if (_payTime)
+        _payTime->setInputs(settings, positions);
+    else
+        _payTime = new PayTimeRules(controller(), settings, std::move(positions), [this] { return _load(); });
+    out << _payTime;
     return out;
 }
 

@@ -125,8 +125,13 @@ QWidget* _PersonWeek::_card(const QJsonObject& shift) {
             connect(fix, &QPushButton::clicked, this, [this, id] { _correct(id); });
             wrap->addWidget(fix);
         }
+        // The sheet's own flow reloads the timesheet and closes the sheet.
+        const auto done = [this] {
+            _corrected();
+            return doneTask();
+        };
         if (pay.isObject())
-            for (QWidget* action : shiftPayActions(this, controller(), id, pay.toObject(), [this] { _corrected(); }))
+            for (QWidget* action : shiftPayActions(this, controller(), id, pay.toObject(), done))
                 wrap->addWidget(action);
         v->addWidget(controls);
     }

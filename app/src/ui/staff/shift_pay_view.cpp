@@ -1,11 +1,26 @@
 #include "ui/staff/shift_pay_view.h"
 
+#include "async/awaiters.h"
+#include "async/screen_calls.h"
 #include "i18n/pay_time.h"
 #include "i18n/strings.h"
+#include "state/pay_rules_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/staff/pay_form_fields.h"
 #include "ui/staff/staff_time.h"
+#include "widgets/controls.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -61,7 +76,8 @@ QStringList shiftPayLines(const PayTimeTexts& texts, const QJsonObject& pay) {
     }
     const QJsonValue unplanned = pay.value(u"unplanned"_s);
     if (!unplanned.isUndefined() && !unplanned.isNull())
-        lines << texts.unplannedStatus(unplanned.toString()) + approvalOf(texts, pay.value(u"unplannedApproval"_s));
+        lines << texts.unplannedStatus(unplanned.toString()) +
+                     approvalOf(texts, pay.value(u"unplannedApproval"_s));
     return lines;
 }
 
@@ -104,12 +120,171 @@ void ShiftPayView::restyle() {
     _build();
 }
 
+std::optional<int> shiftPayMaximum(const QJsonObject& pay, const QString& kind) {
+    const QJsonValue value = pay.value(kind == u"OVERTIME" ? u"lateStayMinutes"_s : u"factMinutes"_s);
+    if (!value.isDouble())
+        return std::nullopt;
+    const double whole = std::floor(value.toDouble());
+    if (!(whole >= 1))
+        return std::nullopt;
+    return int(std::min(whole, double(std::numeric_limits<int>::max())));
+}
+
+namespace {
+
+// The minutes typed when they are a whole number from 1 to the maximum.
+std::optional<int> approvedMinutes(const QString& typed, int maximum) {
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]{1,9}"_s));
+    const QString trimmed = typed.trimmed();
+    if (!digits.match(trimmed).hasMatch())
+        return std::nullopt;
+    const int minutes = trimmed.toInt();
+    if (minutes < 1 || minutes > maximum)
+        return std::nullopt;
+    return minutes;
+}
+
+struct ApprovalForm {
+    QString minutes;
+    QString reason;
+};
+
+// One approve or cancel button; its flows live with it, so nothing goes on once the sheet that
+// shows it is gone.
+class ShiftPayButton : public TabroButton {
+public:
+    ShiftPayButton(TabroButtonParams params, BusinessController* c, QString shiftId,
+                   std::function<QCoro::Task<void>()> onDone)
+        : TabroButton(std::move(params)), _c(c), _shiftId(std::move(shiftId)), _onDone(std::move(onDone)) {}
+
+    void approve(QString kind, QString title, int maximum);
+    void cancel(QString approvalId);
+
+private:
+    QCoro::Task<void> _done(QString message) const;
+
+    BusinessController* _c;
+    QString _shiftId;
+    std::function<QCoro::Task<void>()> _onDone;
+    TabroScreenCalls _calls;
+};
+
+QCoro::Task<void> ShiftPayButton::_done(QString message) const {
+    showInfo(const_cast<ShiftPayButton*>(this), message);
+    return _onDone ? _onDone() : doneTask();
+}
+
+void ShiftPayButton::approve(QString kind, QString title, int maximum) {
+    _calls.run(u"approve"_s, [this, kind, title, maximum](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const Strings& strings = Strings::of(this);
+        const PayTimeTexts* texts = &strings.payTime();
+        auto form =
+            std::make_shared<ApprovalForm>(ApprovalForm{.minutes = QString::number(maximum), .reason = {}});
+        BusinessController* c = _c;
+        const QString shiftId = _shiftId;
+        auto dialogCall = formDialog(
+            this, FormDialogParams{
+                      .actionLabel = strings.confirm(),
+                      .actionKey = u"saveShiftPay"_s,
+                      .title = title,
+                      .body = [texts, form, maximum](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                          QLineEdit* minutes = payField(
+                              u"shiftPayMinutes"_s, form->minutes, edit,
+                              [form](const QString& typed) { form->minutes = typed; }, true);
+                          QLineEdit* reason =
+                              payField(u"shiftPayReason"_s, form->reason, edit,
+                                       [form](const QString& typed) { form->reason = typed; });
+                          reason->setMaxLength(500);
+                          return {payLabelled(texts->minutesLabel(), minutes),
+                                  payNote(texts->notMore(maximum), u"shiftPayMaximum"_s),
+                                  payLabelled(texts->approvalReasonLabel(), reason)};
+                      },
+                      .valid =
+                          [form, maximum] {
+                              return approvedMinutes(form->minutes, maximum).has_value() &&
+                                     form->reason.trimmed().size() >= 3;
+                          },
+                      .submit = [c, shiftId, kind, form, maximum]() -> QCoro::Task<void> {
+                          const int minutes = approvedMinutes(form->minutes, maximum).value_or(0);
+                          auto approveCall =
+                              PayRulesApi(*c).approveShiftPay(shiftId, kind, minutes, form->reason.trimmed());
+                          co_await std::move(approveCall);
+                      }});
+        const bool approved = co_await ticket.step(dialogCall);
+        if (!approved)
+            co_return;
+        const PayTimeTexts& t = Strings::of(this).payTime();
+        auto doneCall = _done(t.approved() + u". "_s + t.recalculate());
+        co_await ticket.step(doneCall);
+    });
+}
+
+void ShiftPayButton::cancel(QString approvalId) {
+    _calls.run(u"cancel"_s, [this, approvalId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto reasonCall = askReason(this, ReasonAsk{.title = Strings::of(this).payTime().cancelApproval()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        auto cancelCall = guard(this, [c = _c, shiftId = _shiftId, approvalId, reason = *reason] {
+            return PayRulesApi(*c).cancelShiftPay(shiftId, approvalId, reason);
+        });
+        const bool cancelled = co_await ticket.step(cancelCall);
+        if (!cancelled)
+            co_return;
+        const PayTimeTexts& t = Strings::of(this).payTime();
+        auto doneCall = _done(t.cancelled() + u". "_s + t.recalculate());
+        co_await ticket.step(doneCall);
+    });
+}
+
+} // namespace
+
 QList<QWidget*> shiftPayActions(QWidget* context, BusinessController& controller, const QString& shiftId,
-                                const QJsonObject& pay, std::function<void()> done) {
-    Q_UNUSED(context);
-    Q_UNUSED(controller);
-    Q_UNUSED(shiftId);
-    Q_UNUSED(pay);
-    Q_UNUSED(done);
-    return {};
+                                const QJsonObject& pay, std::function<QCoro::Task<void>()> onDone) {
+    QList<QWidget*> out;
+    if (!PayRulesApi(controller).canApproveShiftPay())
+        return out;
+    const PayTimeTexts& t = Strings::of(context).payTime();
+    BusinessController* c = &controller;
+    const std::pair<QString, QString> kinds[] = {{u"OVERTIME"_s, u"overtime"_s},
+                                                 {u"UNPLANNED"_s, u"unplanned"_s}};
+    for (const auto& [kind, field] : kinds) {
+        if (pay.value(field) != u"AWAITING"_s)
+            continue;
+        // Without minutes to give there is nothing to approve; the next timesheet asks again.
+        const std::optional<int> maximum = shiftPayMaximum(pay, kind);
+        if (!maximum)
+            continue;
+        const bool overtime = kind == u"OVERTIME";
+        const QString title = overtime ? t.approveOvertime() : t.approveUnplanned();
+        auto* button =
+            new ShiftPayButton({.label = title,
+                                .glyph = TabroIcon::named(u"check"),
+                                .kind = TabroButtonKind::secondary,
+                                .compact = true,
+                                .key = (overtime ? u"approveOvertime-"_s : u"approveUnplanned-"_s) + shiftId},
+                               c, shiftId, onDone);
+        TabroButtonParams params = button->params();
+        params.action = [button, kind, title, maximum = *maximum] { button->approve(kind, title, maximum); };
+        button->setParams(std::move(params));
+        out << button;
+    }
+    for (const QString& field : {u"overtimeApproval"_s, u"unplannedApproval"_s}) {
+        const QJsonValue approval = pay.value(field);
+        if (!approval.isObject())
+            continue;
+        const QJsonValue id = approval.toObject().value(u"id"_s);
+        const QString approvalId = id.isDouble() ? QString::number(id.toInteger()) : id.toString();
+        auto* button = new ShiftPayButton({.label = t.cancelApproval(),
+                                           .glyph = TabroIcon::named(u"undo"),
+                                           .kind = TabroButtonKind::secondary,
+                                           .compact = true,
+                                           .key = u"cancelShiftPay-"_s + approvalId},
+                                          c, shiftId, onDone);
+        TabroButtonParams params = button->params();
+        params.action = [button, approvalId] { button->cancel(approvalId); };
+        button->setParams(std::move(params));
+        out << button;
+    }
+    return out;
 }

@@ -6,12 +6,14 @@
 
 #include "widgets/kit_control.h"
 
+#include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class BusinessController;
 class PayTimeTexts;
@@ -38,7 +40,11 @@ private:
     QVBoxLayout* _column;
 };
 
-// The approve and cancel buttons of a shift's pay for users who may approve shift pay; done runs
-// after a successful approval or cancellation. Until the approvals are built it offers none.
+// The approve and cancel buttons of a shift's pay for users who may approve shift pay (none
+// otherwise); onDone is awaited after a successful approval or cancellation. Each step goes on
+// only while the context is shown.
 QList<QWidget*> shiftPayActions(QWidget* context, BusinessController& controller, const QString& shiftId,
-                                const QJsonObject& pay, std::function<void()> done);
+                                const QJsonObject& pay, std::function<QCoro::Task<void>()> onDone);
+// The most minutes an approval of the kind may give: the whole part of the late stay or of the
+// worked minutes; none when the block lacks it or it is below 1.
+std::optional<int> shiftPayMaximum(const QJsonObject& pay, const QString& kind);

@@ -11,6 +11,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/staff/checklists_tab.h"
 #include "ui/staff/pay_rules_tab.h"
+#include "ui/staff/settlements_tab.h"
 #include "ui/staff/staff_tab.h"
 #include "ui/staff/team_mood_tab.h"
 #include "ui/staff/timesheet_tab.h"
@@ -86,6 +87,8 @@ QWidget* StaffScreen::_page(const QString& key) {
         content = new TeamMoodTab(controller());
     else if (key == u"checklists")
         content = new ChecklistsTab(controller());
+    else if (key == u"settlements")
+        content = new SettlementsTab(controller());
     else
         content = new StandInPage(_title(key));
     auto* page = new TabPage(content);

@@ -1,0 +1,760 @@
+#include "ui/staff/pay_time_rules.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/pay_time.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/pay_rules_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/form_errors.h"
+#include "ui/staff/pay_form_fields.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+
+// A code key with its codes in choice order and the field some code shows.
+struct Choice {
+    QString key;
+    QStringList codes;
+    QString field{};
+    QString fieldCode{};
+};
+
+const QList<Choice>& choices() {
+    static const QList<Choice> list{
+        {.key = u"payBasis"_s, .codes = {u"PLAN_FACT"_s, u"FACT"_s, u"PLAN"_s}},
+        {.key = u"earlyArrivalPay"_s,
+         .codes = {u"NONE"_s, u"ALL"_s, u"FROM"_s},
+         .field = u"earlyArrivalFromMinutes"_s,
+         .fieldCode = u"FROM"_s},
+        {.key = u"overtimePay"_s,
+         .codes = {u"APPROVED"_s, u"NONE"_s, u"AUTO"_s},
+         .field = u"overtimeThresholdMinutes"_s,
+         .fieldCode = u"AUTO"_s},
+        {.key = u"overtimeRateKind"_s, .codes = {u"BASE"_s, u"MULTIPLIER"_s, u"AMOUNT"_s}},
+        {.key = u"shortfallPay"_s,
+         .codes = {u"WORKED"_s, u"PLAN"_s, u"GRACE"_s},
+         .field = u"shortfallGraceMinutes"_s,
+         .fieldCode = u"GRACE"_s},
+        {.key = u"unplannedPay"_s, .codes = {u"APPROVAL"_s, u"FACT"_s, u"NONE"_s}},
+        {.key = u"roundingStep"_s, .codes = {u"0"_s, u"5"_s, u"15"_s, u"30"_s}},
+        {.key = u"roundingMode"_s, .codes = {u"NEAREST"_s, u"DOWN"_s, u"UP"_s}},
+    };
+    return list;
+}
+
+const QStringList& minuteKeys() {
+    static const QStringList keys{u"earlyArrivalFromMinutes"_s, u"overtimeThresholdMinutes"_s,
+                                  u"shortfallGraceMinutes"_s};
+    return keys;
+}
+
+const QString kMultiplier = u"overtimeMultiplier"_s;
+const QString kAmount = u"overtimeAmount"_s;
+
+bool missing(const QJsonValue& value) {
+    return value.isUndefined() || value.isNull();
+}
+
+// A server id as text; none when absent.
+std::optional<QString> idText(const QJsonValue& value) {
+    if (value.isString() && !value.toString().isEmpty())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toInteger());
+    return std::nullopt;
+}
+
+std::optional<QString> nameText(const QJsonValue& value) {
+    if (value.isString() && !value.toString().isEmpty())
+        return value.toString();
+    return std::nullopt;
+}
+
+// Whole minutes of a stored value for the texts; "N" when there are none.
+QVariant storedMinutes(const QJsonValue& value) {
+    if (value.isDouble() && value.toDouble() == double(value.toInteger()))
+        return int(value.toInteger());
+    return u"N"_s;
+}
+
+// Whole minutes of a typed field for the option captions; "N" while it holds none.
+QVariant typedMinutes(const QString& typed) {
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]{1,9}"_s));
+    const QString trimmed = typed.trimmed();
+    if (!digits.match(trimmed).hasMatch())
+        return u"N"_s;
+    return trimmed.toInt();
+}
+
+QString codeOf(const QJsonValue& value) {
+    if (value.isDouble())
+        return QString::number(value.toInteger());
+    return value.toString();
+}
+
+bool ownMode(PayTimeRules::Mode mode) {
+    return mode != PayTimeRules::Mode::network;
+}
+
+// The field a choice shows for its code, if any.
+QString fieldShown(const PayTimeRules::Form& form, const Choice& choice) {
+    const QString code = codeOf(form.codes.value(choice.key));
+    if (choice.key == u"overtimeRateKind")
+        return code == u"MULTIPLIER" ? kMultiplier : code == u"AMOUNT" ? kAmount : QString();
+    return !choice.field.isEmpty() && code == choice.fieldCode ? choice.field : QString();
+}
+
+bool minutesOk(const QString& typed, bool emptyAllowed) {
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"[0-9]{1,3}"_s));
+    const QString trimmed = typed.trimmed();
+    if (trimmed.isEmpty())
+        return emptyAllowed;
+    return digits.match(trimmed).hasMatch() && trimmed.toInt() <= 240;
+}
+
+bool multiplierOk(const QString& typed) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(u"[0-9]{1,2}([.,][0-9]{1,3})?"_s));
+    return pattern.match(typed.trimmed()).hasMatch();
+}
+
+QString optionCaption(const PayTimeTexts& texts, const TabroStrings& kit, const QString& key,
+                      const QString& code, const PayTimeRules::Form& form) {
+    const auto typed = [&form](const QString& field) { return typedMinutes(form.fields.value(field)); };
+    if (key == u"payBasis")
+        return texts.payBasisOption(code);
+    if (key == u"earlyArrivalPay")
+        return texts.earlyArrivalOption(code, typed(u"earlyArrivalFromMinutes"_s));
+    if (key == u"overtimePay")
+        return texts.overtimeOption(code, typed(u"overtimeThresholdMinutes"_s));
+    if (key == u"overtimeRateKind")
+        return code == u"MULTIPLIER" ? texts.rateKindMultiplier()
+               : code == u"AMOUNT"   ? texts.rateKindAmount()
+                                     : texts.rateKindBase();
+    if (key == u"shortfallPay")
+        return texts.shortfallOption(code, typed(u"shortfallGraceMinutes"_s));
+    if (key == u"unplannedPay")
+        return texts.unplannedOption(code);
+    if (key == u"roundingStep")
+        return code == u"0" ? texts.noRounding() : kit.duration(code.toInt());
+    return code == u"DOWN" ? texts.roundingDown()
+           : code == u"UP" ? texts.roundingUp()
+                           : texts.roundingNearest();
+}
+
+QString choiceLabel(const PayTimeTexts& texts, const QString& key) {
+    if (key == u"payBasis")
+        return texts.payBasis();
+    if (key == u"earlyArrivalPay")
+        return texts.earlyArrival();
+    if (key == u"overtimePay")
+        return texts.overtime();
+    if (key == u"overtimeRateKind")
+        return texts.overtimeRate();
+    if (key == u"shortfallPay")
+        return texts.shortfall();
+    if (key == u"unplannedPay")
+        return texts.unplanned();
+    if (key == u"roundingStep")
+        return texts.rounding();
+    return texts.roundingHow();
+}
+
+QString fieldLabel(const PayTimeTexts& texts, const QString& field) {
+    if (field == u"earlyArrivalFromMinutes")
+        return texts.earlyFromLabel();
+    if (field == u"overtimeThresholdMinutes")
+        return texts.thresholdLabel();
+    if (field == u"shortfallGraceMinutes")
+        return texts.graceLabel();
+    if (field == kMultiplier)
+        return texts.multiplierLabel();
+    return texts.amountLabel();
+}
+
+// The controls of the open dialog, which follow the working values after every change.
+struct SelectPart {
+    TabroSelect* select = nullptr;
+    TabroSelectParams params{};
+    void show(const QVariant& value) {
+        if (!select)
+            return;
+        params.value = value;
+        select->setParams(params);
+    }
+};
+
+struct DialogControls {
+    QHash<QString, SelectPart> selects;
+    QHash<QString, QWidget*> fieldBoxes;
+    QWidget* roundingMode = nullptr;
+    QWidget* pickLevel = nullptr;
+    SelectPart branch;
+    SelectPart position;
+};
+
+} // namespace
+
+// ---- Data ---------------------------------------------------------------------------------------
+
+const QStringList& PayTimeRules::ruleKeys() {
+    static const QStringList keys{u"payBasis"_s,
+                                  u"earlyArrivalPay"_s,
+                                  u"earlyArrivalFromMinutes"_s,
+                                  u"overtimePay"_s,
+                                  u"overtimeThresholdMinutes"_s,
+                                  u"overtimeRateKind"_s,
+                                  u"overtimeMultiplier"_s,
+                                  u"overtimeAmount"_s,
+                                  u"shortfallPay"_s,
+                                  u"shortfallGraceMinutes"_s,
+                                  u"unplannedPay"_s,
+                                  u"roundingStep"_s,
+                                  u"roundingMode"_s};
+    return keys;
+}
+
+const QJsonObject& PayTimeRules::defaults() {
+    static const QJsonObject table{{u"payBasis"_s, u"PLAN_FACT"_s},
+                                   {u"earlyArrivalPay"_s, u"NONE"_s},
+                                   {u"earlyArrivalFromMinutes"_s, 10},
+                                   {u"overtimePay"_s, u"APPROVED"_s},
+                                   {u"overtimeThresholdMinutes"_s, 10},
+                                   {u"overtimeRateKind"_s, u"BASE"_s},
+                                   {u"overtimeMultiplier"_s, QJsonValue::Null},
+                                   {u"overtimeAmount"_s, QJsonValue::Null},
+                                   {u"shortfallPay"_s, u"WORKED"_s},
+                                   {u"shortfallGraceMinutes"_s, 5},
+                                   {u"unplannedPay"_s, u"APPROVAL"_s},
+                                   {u"roundingStep"_s, 0},
+                                   {u"roundingMode"_s, u"NEAREST"_s}};
+    return table;
+}
+
+QString PayTimeRules::wholeAmount(const QString& amount) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(u"(-?)([0-9]{1,15})(?:\\.([0-9]*))?"_s));
+    const QRegularExpressionMatch match = pattern.match(amount.trimmed());
+    if (!match.hasMatch())
+        return amount;
+    qint64 whole = match.captured(2).toLongLong();
+    const QString fraction = match.captured(3);
+    if (!fraction.isEmpty() && fraction[0] >= u'5')
+        ++whole;
+    const bool negative = !match.captured(1).isEmpty() && whole != 0;
+    return (negative ? u"-"_s : QString()) + groupDigits(QString::number(whole));
+}
+
+QString PayTimeRules::amountField(const QString& amount) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(u"(-?)([0-9]+)(?:\\.([0-9]*))?"_s));
+    const QRegularExpressionMatch match = pattern.match(amount.trimmed());
+    if (!match.hasMatch())
+        return amount;
+    QString out = match.captured(1) + groupDigits(match.captured(2));
+    if (!match.captured(3).isEmpty())
+        out += u',' + match.captured(3);
+    return out;
+}
+
+QList<QPair<QString, QString>> PayTimeRules::lines(const PayTimeTexts& texts, const QJsonObject& rules,
+                                                   bool withDefaults) {
+    const auto value = [&](const QString& key) {
+        const QJsonValue v = rules.value(key);
+        return missing(v) && withDefaults ? defaults().value(key) : v;
+    };
+    const auto optionalText = [&](const QString& key) -> std::optional<QString> {
+        const QJsonValue v = value(key);
+        if (missing(v))
+            return std::nullopt;
+        return storedAmount(v);
+    };
+    QList<QPair<QString, QString>> out;
+    const auto add = [&](const QString& key, const QString& label,
+                         const std::function<QString(const QString&)>& text) {
+        const QJsonValue code = value(key);
+        if (!missing(code))
+            out.append({label, text(codeOf(code))});
+    };
+    add(u"payBasis"_s, texts.payBasis(), [&](const QString& c) { return texts.payBasisOption(c); });
+    add(u"earlyArrivalPay"_s, texts.earlyArrival(), [&](const QString& c) {
+        return texts.earlyArrivalOption(c, storedMinutes(value(u"earlyArrivalFromMinutes"_s)));
+    });
+    add(u"overtimePay"_s, texts.overtime(), [&](const QString& c) {
+        return texts.overtimeOption(c, storedMinutes(value(u"overtimeThresholdMinutes"_s)));
+    });
+    add(u"overtimeRateKind"_s, texts.overtimeRate(), [&](const QString& c) {
+        const std::optional<QString> amount = optionalText(kAmount);
+        return texts.overtimeRateOption(c, optionalText(kMultiplier),
+                                        amount ? std::optional<QString>(wholeAmount(*amount)) : std::nullopt);
+    });
+    add(u"shortfallPay"_s, texts.shortfall(), [&](const QString& c) {
+        return texts.shortfallOption(c, storedMinutes(value(u"shortfallGraceMinutes"_s)));
+    });
+    add(u"unplannedPay"_s, texts.unplanned(), [&](const QString& c) { return texts.unplannedOption(c); });
+    const QJsonValue step = value(u"roundingStep"_s);
+    const QJsonValue mode = value(u"roundingMode"_s);
+    if (!missing(step) || !missing(mode))
+        out.append(
+            {texts.rounding(), texts.roundingOption(missing(step) ? QVariant(0) : QVariant(codeOf(step)),
+                                                    missing(mode) ? u"NEAREST"_s : codeOf(mode))});
+    return out;
+}
+
+PayTimeRules::Form PayTimeRules::formOf(Mode mode, const QJsonObject& source) {
+    Form form{.mode = mode};
+    if (mode == Mode::existing) {
+        form.branchId = idText(source.value(u"restaurantId"_s));
+        form.positionId = idText(source.value(u"positionId"_s));
+    }
+    const auto value = [&](const QString& key) -> QJsonValue {
+        if (mode == Mode::newRule)
+            return QJsonValue::Null;
+        const QJsonValue v = source.value(key);
+        if (missing(v))
+            return mode == Mode::network ? defaults().value(key) : QJsonValue(QJsonValue::Null);
+        return v;
+    };
+    for (const Choice& choice : choices()) {
+        const QJsonValue v = value(choice.key);
+        form.codes.insert(choice.key, missing(v) ? QJsonValue(QJsonValue::Null) : QJsonValue(codeOf(v)));
+    }
+    for (const QString& key : minuteKeys()) {
+        const QJsonValue v = value(key);
+        form.fields.insert(key, v.isDouble() ? QString::number(v.toInteger()) : QString());
+    }
+    form.fields.insert(kMultiplier, storedAmount(value(kMultiplier)).value_or(QString()).replace(u'.', u','));
+    // The stored amount exactly: a field in whole tenge would store the rounded amount on save.
+    form.fields.insert(kAmount, amountField(storedAmount(value(kAmount)).value_or(QString())));
+    return form;
+}
+
+bool PayTimeRules::valid(const Form& form) {
+    const bool own = ownMode(form.mode);
+    if (own && !form.branchId && !form.positionId)
+        return false;
+    for (const Choice& choice : choices()) {
+        const QString field = fieldShown(form, choice);
+        if (field.isEmpty())
+            continue;
+        const QString typed = form.fields.value(field);
+        if (field == kMultiplier) {
+            if (!multiplierOk(typed))
+                return false;
+        } else if (field == kAmount) {
+            // Not below zero: an hourly amount is never negative.
+            if (!rateAmount(typed))
+                return false;
+        } else if (!minutesOk(typed, own)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+QJsonObject PayTimeRules::body(const Form& form) {
+    const bool own = ownMode(form.mode);
+    QJsonObject out;
+    if (own) {
+        out.insert(u"restaurantId"_s,
+                   form.branchId ? QJsonValue(*form.branchId) : QJsonValue(QJsonValue::Null));
+        out.insert(u"positionId"_s,
+                   form.positionId ? QJsonValue(*form.positionId) : QJsonValue(QJsonValue::Null));
+    }
+    for (const Choice& choice : choices()) {
+        QJsonValue code = form.codes.value(choice.key, QJsonValue::Null);
+        if (choice.key == u"roundingStep" && !missing(code))
+            code = codeOf(code).toInt();
+        out.insert(choice.key, code);
+    }
+    for (const Choice& choice : choices()) {
+        if (choice.field.isEmpty())
+            continue;
+        const QString field = fieldShown(form, choice);
+        const QString typed = form.fields.value(choice.field).trimmed();
+        if (field.isEmpty()) {
+            if (own)
+                out.insert(choice.field, QJsonValue::Null);
+            continue;
+        }
+        out.insert(choice.field, typed.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(typed.toInt()));
+    }
+    const QString kind = codeOf(form.codes.value(u"overtimeRateKind"_s));
+    out.insert(kMultiplier, kind == u"MULTIPLIER"
+                                ? QJsonValue(form.fields.value(kMultiplier).trimmed().replace(u',', u'.'))
+                                : QJsonValue(QJsonValue::Null));
+    const std::optional<QString> amount = rateAmount(form.fields.value(kAmount));
+    out.insert(kAmount, kind == u"AMOUNT" && amount ? QJsonValue(*amount) : QJsonValue(QJsonValue::Null));
+    if (!own)
+        for (const QString& key : out.keys())
+            if (out.value(key).isNull())
+                out.remove(key);
+    return out;
+}
+
+// ---- The block ----------------------------------------------------------------------------------
+
+PayTimeRules::PayTimeRules(BusinessController& controller, QJsonObject settings, QList<QJsonObject> positions,
+                           std::function<QCoro::Task<void>()> reload, QWidget* parent)
+    : AppScreen(controller, parent), _settings(std::move(settings)), _positions(std::move(positions)),
+      _reload(std::move(reload)) {
+    setObjectName(u"payTime"_s);
+    _column = new QVBoxLayout(this);
+    _column->setContentsMargins(0, 8, 0, 0);
+    _column->setSpacing(0);
+    retranslate();
+}
+
+void PayTimeRules::setInputs(QJsonObject settings, QList<QJsonObject> positions) {
+    _settings = std::move(settings);
+    _positions = std::move(positions);
+    _redraw();
+}
+
+void PayTimeRules::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_started)
+        return;
+    _started = true;
+    spawn(_load(), u"pay time rules"_s);
+}
+
+QCoro::Task<void> PayTimeRules::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto listCall = guard(this, [c = &controller()] { return PayRulesApi(*c).payTimeOverrides(); });
+        const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        if (!list)
+            co_return;
+        _overrides = *list;
+        _loaded = true;
+        _redraw();
+        Q_EMIT loadedData();
+    });
+}
+
+void PayTimeRules::retranslate() {
+    _redraw();
+}
+
+void PayTimeRules::restyle() {
+    _redraw();
+}
+
+bool PayTimeRules::_manage() const {
+    return PayRulesApi(controller()).canManagePayRules();
+}
+
+QWidget* PayTimeRules::_card(const QString& key, const QString& title, const QJsonObject& rules,
+                             bool withDefaults, const QString& editKey, std::function<void()> edit,
+                             QWidget* below) {
+    const PayTimeTexts& t = Strings::of(this).payTime();
+    const TabroTheme& th = theme();
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    head->addWidget(tabroPlainLabel(title, 15, 600, th.neutrals.text, u"payTimeTitle"_s), 1);
+    if (edit) {
+        auto* button = new TabroButton({.action = std::move(edit),
+                                        .glyph = TabroIcon::named(u"edit"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = editKey});
+        button->setToolTip(t.edit());
+        head->addWidget(button, 0, Qt::AlignTop);
+    }
+    column->addLayout(head);
+    const QList<QPair<QString, QString>> shown = lines(t, rules, withDefaults);
+    if (shown.isEmpty())
+        column->addWidget(tabroPlainLabel(t.onlyAsAbove(), 14, 400, th.neutrals.muted, u"payTimeLine-0"_s));
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        // The label in the muted colour; every part escaped, so no text becomes markup.
+        QLabel* line = tabroMakeLabel(inner, QString());
+        line->setObjectName(u"payTimeLine-"_s + QString::number(i));
+        line->setTextFormat(Qt::RichText);
+        line->setWordWrap(true);
+        tabroStyleLabel(line, 14, 400, th.neutrals.text);
+        line->setText(u"<span style=\"color:%1\">%2: </span>%3"_s.arg(
+            th.neutrals.muted.name(), shown[i].first.toHtmlEscaped(), shown[i].second.toHtmlEscaped()));
+        column->addWidget(line);
+    }
+    if (below)
+        column->addWidget(below, 0, Qt::AlignLeft);
+    auto* card = new TabroCard({.child = inner, .padding = QMargins(16, 14, 16, 14)});
+    card->setObjectName(key);
+    return card;
+}
+
+void PayTimeRules::_redraw() {
+    if (_body)
+        dropLater(_body);
+    const PayTimeTexts& t = Strings::of(this).payTime();
+    const TabroTheme& th = theme();
+    const bool manage = _manage();
+    _body = new QWidget;
+    auto* column = new QVBoxLayout(_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    column->addWidget(tabroPlainLabel(t.title(), 17, 700, th.neutrals.text, u"payTimeHeading"_s));
+    column->addWidget(new TabroNote(t.intro()));
+    column->addWidget(_card(
+        u"payTimeNetwork"_s, t.overrideTitle(std::nullopt, std::nullopt), _settings, true, u"editPayTime"_s,
+        manage ? std::function<void()>([this] { _edit(Mode::network, _settings); }) : std::function<void()>(),
+        nullptr));
+    column->addWidget(new TabroNote(t.whoApproves()));
+
+    auto* headingLine = new QWidget;
+    auto* heading = new QHBoxLayout(headingLine);
+    heading->setContentsMargins(0, 8, 0, 0);
+    heading->addWidget(tabroPlainLabel(t.overrides(), 17, 700, th.neutrals.text, u"payTimeOverrides"_s), 1);
+    if (manage)
+        heading->addWidget(new TabroButton({.label = t.newOverride(),
+                                            .action = [this] { _edit(Mode::newRule, QJsonObject()); },
+                                            .glyph = TabroIcon::named(u"add"),
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = u"newPayTimeOverride"_s}));
+    column->addWidget(headingLine);
+    if (_overrides.isEmpty()) {
+        auto* none = new TabroNote(t.noOverrides());
+        none->setObjectName(u"noPayTimeOverrides"_s);
+        column->addWidget(none);
+    }
+    for (const QJsonObject& rule : std::as_const(_overrides)) {
+        const QString id = idText(rule.value(u"id"_s)).value_or(QString());
+        QPushButton* reset = nullptr;
+        if (manage) {
+            reset = new QPushButton(t.resetToGeneral());
+            reset->setObjectName(u"resetPayTime-"_s + id);
+            reset->setProperty("kind", u"text"_s);
+            reset->setCursor(Qt::PointingHandCursor);
+            connect(reset, &QPushButton::clicked, this, [this, id] { _reset(id); });
+        }
+        column->addWidget(_card(u"payTimeOverride-"_s + id,
+                                t.overrideTitle(nameText(rule.value(u"restaurantName"_s)),
+                                                nameText(rule.value(u"positionName"_s))),
+                                rule, false, u"editPayTimeOverride-"_s + id,
+                                manage ? std::function<void()>([this, rule] { _edit(Mode::existing, rule); })
+                                       : std::function<void()>(),
+                                reset));
+    }
+    _column->addWidget(_body);
+    _body->show();
+}
+
+QString PayTimeRules::_title(Mode mode, const QJsonObject& rule) const {
+    const PayTimeTexts& t = Strings::of(this).payTime();
+    if (mode == Mode::network)
+        return t.title();
+    if (mode == Mode::newRule)
+        return t.newOverride();
+    // Names by id: a branch or position that no longer exists drops out of the title.
+    std::optional<QString> branch;
+    if (const std::optional<QString> id = idText(rule.value(u"restaurantId"_s)))
+        for (const Branch& b : controller().branches())
+            if (b.id == *id)
+                branch = b.name;
+    std::optional<QString> position;
+    if (const std::optional<QString> id = idText(rule.value(u"positionId"_s)))
+        for (const QJsonObject& p : _positions)
+            if (idText(p.value(u"id"_s)) == id)
+                position = nameText(p.value(u"name"_s));
+    return t.overrideTitle(branch, position);
+}
+
+void PayTimeRules::_edit(Mode mode, QJsonObject rule) {
+    calls().run(u"edit"_s, [this, mode, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const Strings& strings = Strings::of(this);
+        const PayTimeTexts* texts = &strings.payTime();
+        const TabroStrings* kit = &TabroStrings::of(this);
+        auto form = std::make_shared<Form>(formOf(mode, rule));
+        auto controls = std::make_shared<DialogControls>();
+        QList<std::pair<QString, QString>> branches;
+        for (const Branch& b : controller().branches())
+            branches.append({b.id, b.name});
+        QList<std::pair<QString, QString>> positions;
+        for (const QJsonObject& p : _positions)
+            positions.append({idText(p.value(u"id"_s)).value_or(QString()), p.value(u"name"_s).toString()});
+        BusinessController* c = &controller();
+        const bool own = ownMode(mode);
+
+        // Every choice shows the working value; captions echo the typed minutes; dependent
+        // fields show with their code.
+        // Weak: the selects' own callbacks, kept in the controls, call this.
+        const auto follow = [form, weak = std::weak_ptr<DialogControls>(controls), texts, kit, own] {
+            const std::shared_ptr<DialogControls> controls = weak.lock();
+            if (!controls)
+                return;
+            for (const Choice& choice : choices()) {
+                auto part = controls->selects.find(choice.key);
+                if (part == controls->selects.end())
+                    continue;
+                part->params.options.clear();
+                if (own)
+                    part->params.options.emplace_back(QString(), texts->asAbove());
+                for (const QString& code : choice.codes)
+                    part->params.options.emplace_back(code,
+                                                      optionCaption(*texts, *kit, choice.key, code, *form));
+                const QJsonValue value = form->codes.value(choice.key);
+                part->show(missing(value) ? QVariant(QString()) : QVariant(codeOf(value)));
+            }
+            for (auto it = controls->fieldBoxes.begin(); it != controls->fieldBoxes.end(); ++it) {
+                bool shown = false;
+                for (const Choice& choice : choices())
+                    shown = shown || fieldShown(*form, choice) == it.key();
+                it.value()->setVisible(shown);
+            }
+            if (controls->roundingMode)
+                controls->roundingMode->setVisible(codeOf(form->codes.value(u"roundingStep"_s)) != u"0");
+            if (controls->pickLevel)
+                controls->pickLevel->setVisible(!form->branchId && !form->positionId);
+            controls->branch.show(form->branchId.value_or(QString()));
+            controls->position.show(form->positionId.value_or(QString()));
+        };
+
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = kit->save(),
+                .actionKey = u"savePayTime"_s,
+                .title = _title(mode, rule),
+                .body = [form, controls, texts, kit, own, mode, branches, positions,
+                         follow](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    const PayTimeTexts& t = *texts;
+                    QList<QWidget*> out;
+                    if (own)
+                        out << new TabroNote(t.overridesNote(), true);
+                    if (mode == Mode::newRule) {
+                        const auto levelSelect = [&](const QString& key, const QString& label,
+                                                     const QString& any,
+                                                     const QList<std::pair<QString, QString>>& entries,
+                                                     std::optional<QString> Form::*member) {
+                            std::vector<std::pair<QVariant, QString>> options{{QString(), any}};
+                            for (const auto& [id, name] : entries)
+                                options.emplace_back(id, name);
+                            SelectPart part{.params = {.value = QVariant(QString()),
+                                                       .options = options,
+                                                       .onChanged =
+                                                           [form, edit, follow, member](const QVariant& v) {
+                                                               edit([&] {
+                                                                   const QString id = v.toString();
+                                                                   (*form).*member = id.isEmpty()
+                                                                                         ? std::nullopt
+                                                                                         : std::optional(id);
+                                                               });
+                                                               follow();
+                                                           },
+                                                       .label = label}};
+                            part.select = new TabroSelect(part.params);
+                            part.select->setObjectName(key);
+                            out << payLabelled(label, part.select);
+                            return part;
+                        };
+                        controls->branch = levelSelect(u"payTime-restaurant"_s, t.branchLabel(),
+                                                       t.anyBranch(), branches, &Form::branchId);
+                        controls->position = levelSelect(u"payTime-position"_s, t.positionLabel(),
+                                                         t.anyPosition(), positions, &Form::positionId);
+                        controls->pickLevel = payNote(t.pickLevel(), u"payTimePickLevel"_s);
+                        out << controls->pickLevel;
+                    }
+                    const auto addField = [&](const QString& field) {
+                        QLineEdit* line = payField(
+                            u"payTime-"_s + field, form->fields.value(field), edit,
+                            [form, field](const QString& typed) { form->fields.insert(field, typed); }, true);
+                        // The captions that echo these minutes follow each keystroke.
+                        QObject::connect(line, &QLineEdit::textEdited, line, [follow] { follow(); });
+                        if (own)
+                            line->setPlaceholderText(t.asAbove());
+                        QWidget* box = payLabelled(fieldLabel(t, field), line);
+                        controls->fieldBoxes.insert(field, box);
+                        out << box;
+                    };
+                    for (const Choice& choice : choices()) {
+                        SelectPart part{
+                            .params = {.onChanged =
+                                           [form, edit, follow, key = choice.key](const QVariant& v) {
+                                               edit([&] {
+                                                   const QString code = v.toString();
+                                                   form->codes.insert(key, code.isEmpty()
+                                                                               ? QJsonValue(QJsonValue::Null)
+                                                                               : QJsonValue(code));
+                                               });
+                                               follow();
+                                           },
+                                       .label = choiceLabel(t, choice.key)}};
+                        part.select = new TabroSelect(part.params);
+                        part.select->setObjectName(u"payTime-"_s + choice.key);
+                        controls->selects.insert(choice.key, part);
+                        QWidget* labelled = payLabelled(choiceLabel(t, choice.key), part.select);
+                        if (choice.key == u"roundingMode")
+                            controls->roundingMode = labelled;
+                        out << labelled;
+                        if (!choice.field.isEmpty())
+                            addField(choice.field);
+                        if (choice.key == u"overtimeRateKind") {
+                            addField(kMultiplier);
+                            addField(kAmount);
+                        }
+                    }
+                    follow();
+                    return out;
+                },
+                .valid = [form] { return valid(*form); },
+                .refresh = [this] { return _load(); },
+                .submit = [c, form]() -> QCoro::Task<void> {
+                    const QJsonObject sent = body(*form);
+                    if (form->mode == Mode::network) {
+                        auto saveCall = PayRulesApi(*c).updatePayrollSettings(sent);
+                        co_await std::move(saveCall);
+                    } else {
+                        auto saveCall = PayRulesApi(*c).savePayTimeOverride(sent);
+                        co_await std::move(saveCall);
+                    }
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).payTime().saved());
+        if (mode == Mode::network && _reload) {
+            auto reloadCall = _reload();
+            co_await ticket.step(reloadCall);
+        }
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}
+
+void PayTimeRules::_reset(QString id) {
+    calls().run(u"reset-"_s + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto removeCall =
+            guard(this, [c = &controller(), id] { return PayRulesApi(*c).removePayTimeOverride(id); });
+        const bool removed = co_await ticket.step(removeCall);
+        if (!removed)
+            co_return;
+        showInfo(this, Strings::of(this).payTime().removed());
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}

@@ -1,0 +1,89 @@
+#pragma once
+// Which minutes of a shift the server pays: the network's time rules and the own rules of
+// branches and positions that override them, each as a card of lines, with the dialog that edits
+// them. The server resolves the levels; the block never merges them. Changes need
+// "payroll.manage"; without it the block only shows.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class PayTimeTexts;
+class QVBoxLayout;
+
+class PayTimeRules : public AppScreen {
+    Q_OBJECT
+public:
+    enum class Mode { network, newRule, existing };
+
+    // The dialog's working values: a code key holds its code (the rounding step a number) or
+    // null; a field key holds the text typed.
+    struct Form {
+        Mode mode = Mode::network;
+        std::optional<QString> branchId{};
+        std::optional<QString> positionId{};
+        QHash<QString, QJsonValue> codes{};
+        QHash<QString, QString> fields{};
+    };
+
+    PayTimeRules(BusinessController& controller, QJsonObject settings, QList<QJsonObject> positions,
+                 std::function<QCoro::Task<void>()> reload, QWidget* parent = nullptr);
+    // The tab read its data again.
+    void setInputs(QJsonObject settings, QList<QJsonObject> positions);
+
+    // The thirteen keys in their order, and the network's defaults (the amounts present, null).
+    static const QStringList& ruleKeys();
+    static const QJsonObject& defaults();
+    // A card's lines as (label, value); the network card fills missing keys from the defaults.
+    static QList<QPair<QString, QString>> lines(const PayTimeTexts& texts, const QJsonObject& rules,
+                                                bool withDefaults);
+    // A stored amount in whole tenge, grouped, without a sign of currency; the first fraction
+    // digit 5 to 9 adds one.
+    static QString wholeAmount(const QString& amount);
+    // A stored amount as the field shows it: exact, grouped, with a decimal comma.
+    static QString amountField(const QString& amount);
+
+    static Form formOf(Mode mode, const QJsonObject& source);
+    static bool valid(const Form& form);
+    // What is sent: the own rule with every key (nulls kept), the network without nulls.
+    static QJsonObject body(const Form& form);
+
+    QCoro::Task<void> _load();
+    const QList<QJsonObject>& overrides() const { return _overrides; }
+    bool loaded() const { return _loaded; }
+
+Q_SIGNALS:
+    void loadedData();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool _manage() const;
+    void _redraw();
+    QWidget* _card(const QString& key, const QString& title, const QJsonObject& rules, bool withDefaults,
+                   const QString& editKey, std::function<void()> edit, QWidget* below);
+    void _edit(Mode mode, QJsonObject rule);
+    void _reset(QString id);
+    QString _title(Mode mode, const QJsonObject& rule) const;
+
+    QJsonObject _settings;
+    QList<QJsonObject> _positions;
+    std::function<QCoro::Task<void>()> _reload;
+    QList<QJsonObject> _overrides;
+    bool _started = false;
+    bool _loaded = false;
+    QVBoxLayout* _column;
+    QWidget* _body = nullptr;
+};

@@ -1,0 +1,594 @@
+#include "ui/staff/settlements_tab.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "native/tabro_clipboard.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/pay_rules_api.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/relocalized.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/payroll_screen.h"
+#include "ui/finance/till_sessions_screen.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/staff/pick_fields.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+constexpr int kSpacing = 12;
+constexpr int kWideTile = 200;
+
+// The sheets of a wide window stand a little below its top.
+int sheetGap(const QWidget* context) {
+    return context->window()->width() >= 1024 ? 16 : 0;
+}
+
+QString dmyOf(const QJsonValue& day) {
+    const QDate date = QDate::fromString(day.toString(), Qt::ISODate);
+    return date.isValid() ? date.toString(u"dd.MM.yyyy"_s) : day.toString();
+}
+
+} // namespace
+
+// ---- Values -------------------------------------------------------------------------------------
+
+bool SettlementsTab::nonZero(const QString& value) {
+    for (const QChar ch : value)
+        if (ch >= u'1' && ch <= u'9')
+            return true;
+    return false;
+}
+
+QString SettlementsTab::signedMoney(const std::optional<QString>& value, const FinanceTexts* texts) {
+    if (value && value->startsWith(u'-'))
+        return u"\u2212"_s + money(value->mid(1), texts);
+    return money(value, texts);
+}
+
+QString SettlementsTab::tileValue(const QString& code, const std::optional<QString>& value,
+                                  const FinanceTexts* texts) {
+    if (code == u"accrued")
+        return money(value, texts);
+    if (code == u"received")
+        return u"+"_s + money(value, texts);
+    if (code == u"balance")
+        return signedMoney(value, texts);
+    // Withheld, paid out and pending: what left the employee's side.
+    if (value && nonZero(*value))
+        return u"\u2212"_s + money(value, texts);
+    return money(value, texts);
+}
+
+QString SettlementsTab::balanceWords(const StaffTexts& texts, const std::optional<QString>& balance) {
+    const QString value = balance.value_or(QString());
+    if (!nonZero(value))
+        return texts.settled();
+    if (value.startsWith(u'-'))
+        return texts.owesNetwork(money(value.mid(1)));
+    return texts.toPayAmount(money(value));
+}
+
+std::optional<QString> SettlementsTab::moneyOf(const QJsonObject& record, const QString& key) {
+    const QJsonValue value = record.value(key);
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return decimalText(value.toDouble());
+    return std::nullopt;
+}
+
+QString SettlementsTab::pendingOf(const QJsonObject& record) {
+    return addMoney({moneyOf(record, u"pendingMeals"_s).value_or(QString()),
+                     moneyOf(record, u"pendingShortages"_s).value_or(QString())});
+}
+
+bool SettlementsTab::showsReceived(const QJsonObject& answer) {
+    if (nonZero(moneyOf(answer.value(u"totals"_s).toObject(), u"received"_s).value_or(QString())))
+        return true;
+    for (const QJsonValue& item : answer.value(u"items"_s).toArray())
+        if (nonZero(moneyOf(item.toObject(), u"received"_s).value_or(QString())))
+            return true;
+    return false;
+}
+
+QString SettlementsTab::rowLabel(const StaffTexts& texts, const QString& label) {
+    QString out = staffKeepTogether(texts, label);
+    out.replace(u"№ "_s, u"№\u00a0"_s);
+    return out;
+}
+
+std::optional<QString> SettlementsTab::periodOfPath(const QString& path) {
+    // "payroll-periods/P/lines/L" and "/payroll-periods/P/lines/L" name the same period.
+    const QStringList parts = path.split(u'/', Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return std::nullopt;
+    return parts[1];
+}
+
+QString SettlementsTab::idOfPath(const QString& path) {
+    return path.section(u'/', -1);
+}
+
+// ---- The tab ------------------------------------------------------------------------------------
+
+SettlementsTab::SettlementsTab(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _date(ymd(payRulesNow()().date())) {
+    setObjectName(u"settlementsTab"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* waiting = tabroMakeLabel(nullptr, QString());
+    waiting->setObjectName(u"loadingSettlements"_s);
+    waiting->setAlignment(Qt::AlignCenter);
+    _loading = new PageLoading(this, waiting, this);
+    root->addWidget(_loading);
+
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"settlements"_s);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget;
+    _column = new QVBoxLayout(content);
+    _column->setSpacing(16);
+
+    auto* bar = new QWidget;
+    auto* wrap = new WrapLayout(bar, kSpacing);
+    auto* dateField = new DatePickField({.label = Strings::of(this).staff().settlementDateLabel(),
+                                         .value = _date,
+                                         .onChanged = [this](const QString& day) { setDate(day); },
+                                         .key = u"settlementDate"_s});
+    dateField->setFixedWidth(220);
+    wrap->addWidget(dateField);
+    auto* csv = new TabroButton({.label = Strings::of(this).staff().toExcel(),
+                                 .action = [this] { _copyCsv(); },
+                                 .glyph = TabroIcon::named(u"table_chart"),
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = u"settlementsCsv"_s});
+    wrap->addWidget(csv);
+    _column->addWidget(bar);
+    _column->addStretch(1);
+    _scroll->setWidget(content);
+    root->addWidget(_scroll);
+
+    // In place of the pull gesture: F5 loads again.
+    auto* refresh = new QAction(this);
+    refresh->setObjectName(u"settlementsRefresh"_s);
+    refresh->setShortcut(QKeySequence::Refresh);
+    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QAction::triggered, this, [this] { spawn(_load(), u"settlements"_s); });
+    addAction(refresh);
+
+    retranslate();
+}
+
+bool SettlementsTab::_wide() const {
+    if (const PageScope* scope = PageScope::maybeOf(this))
+        return scope->data().wide;
+    return window()->width() >= 900;
+}
+
+void SettlementsTab::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_started)
+        return;
+    _started = true;
+    spawn(_load(), u"settlements"_s);
+}
+
+void SettlementsTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_answer && _drawnWide != _wide())
+        _redraw();
+}
+
+void SettlementsTab::retranslate() {
+    const StaffTexts& t = Strings::of(this).staff();
+    if (auto* csv = findChild<TabroButton*>(u"settlementsCsv"_s))
+        csv->setLabel(t.toExcel());
+    _redraw();
+}
+
+void SettlementsTab::restyle() {
+    _redraw();
+}
+
+void SettlementsTab::setDate(const QString& day) {
+    _date = day;
+    if (auto* field = findChild<DatePickField*>(u"settlementDate"_s); field && field->value() != day)
+        field->setValue(day);
+    spawn(_load(), u"settlements"_s);
+}
+
+QCoro::Task<void> SettlementsTab::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto listCall =
+            guard(this, [c = &controller(), date = _date] { return PayRulesApi(*c).settlements(date); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(listCall);
+        if (!answer)
+            co_return;
+        _answer = *answer;
+        _redraw();
+        Q_EMIT loadedData();
+    });
+}
+
+void SettlementsTab::_copyCsv() {
+    calls().run(u"csv"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto csvCall =
+            guard(this, [c = &controller(), date = _date] { return PayRulesApi(*c).settlementsCsv(date); });
+        const std::optional<QString> text = co_await ticket.step(csvCall);
+        if (!text)
+            co_return;
+        TabroClipboard::write(*text);
+        showInfo(this, Strings::of(this).staff().csvCopied());
+    });
+}
+
+QWidget* SettlementsTab::_tiles(bool wide, bool received) {
+    const StaffTexts& t = Strings::of(this).staff();
+    const FinanceTexts* f = &Strings::of(this).finance();
+    const QJsonObject totals = _answer->value(u"totals"_s).toObject();
+    QList<std::pair<QString, QString>> tiles{
+        {u"accrued"_s, t.accrued()}, {u"withheld"_s, t.withheld()}, {u"paidOut"_s, t.paidOut()}};
+    if (received)
+        tiles.append({u"received"_s, t.received()});
+    tiles.append({u"pending"_s, t.pending()});
+    tiles.append({u"balance"_s, t.toPay()});
+    const auto tile = [&](const QString& code, const QString& caption) {
+        const std::optional<QString> value =
+            code == u"pending" ? std::optional(pendingOf(totals)) : moneyOf(totals, code);
+        auto* card = new TabroMetricCard({.label = caption, .value = tileValue(code, value, f)});
+        card->setObjectName(u"settlementTotal-"_s + code);
+        return card;
+    };
+    auto* box = new QWidget;
+    box->setObjectName(u"settlementTotals"_s);
+    if (wide) {
+        auto* wrap = new WrapLayout(box, kSpacing);
+        for (const auto& [code, caption] : tiles) {
+            QWidget* card = tile(code, caption);
+            card->setFixedWidth(kWideTile);
+            wrap->addWidget(card);
+        }
+        return box;
+    }
+    // Two a row, the last alone across the whole width when the count is odd.
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(kSpacing);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        const bool lastAlone = i == tiles.size() - 1 && tiles.size() % 2 == 1;
+        grid->addWidget(tile(tiles[i].first, tiles[i].second), int(i / 2), int(i % 2), 1, lastAlone ? 2 : 1);
+    }
+    return box;
+}
+
+QWidget* SettlementsTab::_employees(bool wide, bool received) {
+    const StaffTexts& t = Strings::of(this).staff();
+    const FinanceTexts* f = &Strings::of(this).finance();
+    const TabroTheme& th = theme();
+    const QJsonArray items = _answer->value(u"items"_s).toArray();
+    if (items.isEmpty()) {
+        auto* none = new TabroNote(t.noSettlements());
+        none->setObjectName(u"noSettlements"_s);
+        return none;
+    }
+    const QPointer<SettlementsTab> self(this);
+    const auto nameOf = [](const QJsonObject& item) {
+        QString name = item.value(u"employeeName"_s).toString();
+        if (item.value(u"partial"_s).toBool())
+            name += u" *"_s;
+        return name;
+    };
+    if (wide) {
+        std::vector<TabroTableColumn> columns{{.caption = t.employee(), .share = 2},
+                                              {.caption = t.position(), .share = 1.3},
+                                              {.caption = t.accrued(), .share = 1.1, .numeric = true},
+                                              {.caption = t.withheld(), .share = 1.1, .numeric = true},
+                                              {.caption = t.paidOut(), .share = 1.1, .numeric = true}};
+        if (received)
+            columns.push_back({.caption = t.received(), .share = 1.1, .numeric = true});
+        columns.push_back({.caption = t.pending(), .share = 1.3, .numeric = true});
+        columns.push_back({.caption = t.toPay(), .share = 1.1, .numeric = true});
+        columns.push_back({.caption = QString(), .width = 28});
+        std::vector<TabroTableRow> rows;
+        for (const QJsonValue& value : items) {
+            const QJsonObject item = value.toObject();
+            const QString id = item.value(u"employeeId"_s).toString();
+            QStringList cells{nameOf(item), item.value(u"positionName"_s).toString(),
+                              money(moneyOf(item, u"accrued"_s), f), money(moneyOf(item, u"withheld"_s), f),
+                              money(moneyOf(item, u"paidOut"_s), f)};
+            if (received)
+                cells << money(moneyOf(item, u"received"_s), f);
+            cells << money(pendingOf(item), f) << signedMoney(moneyOf(item, u"balance"_s), f) << u"›"_s;
+            std::vector<TabroTableCellStyle> styles(size_t(cells.size()));
+            styles.front().weight = 600;
+            styles[size_t(cells.size() - 2)].weight = 600;
+            styles.back().color = th.neutrals.muted;
+            rows.push_back({.cells = cells,
+                            .onTap =
+                                [self, id] {
+                                    if (self)
+                                        self->_openEmployee(id);
+                                },
+                            .key = u"settlement-"_s + id,
+                            .styles = std::move(styles)});
+        }
+        auto* table =
+            new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+        table->setObjectName(u"settlementsTable"_s);
+        return new TabroPanel({.child = table});
+    }
+    auto* list = new QWidget;
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QJsonObject item = items[i].toObject();
+        const QString id = item.value(u"employeeId"_s).toString();
+        auto* row = new TabroListRow({.title = nameOf(item),
+                                      .subtitle = item.value(u"positionName"_s).toString() + u" · "_s +
+                                                  t.paidOutLower(money(moneyOf(item, u"paidOut"_s), f)),
+                                      .value = signedMoney(moneyOf(item, u"balance"_s), f),
+                                      .onTap =
+                                          [self, id] {
+                                              if (self)
+                                                  self->_openEmployee(id);
+                                          },
+                                      .last = i == items.size() - 1});
+        row->setObjectName(u"settlement-"_s + id);
+        column->addWidget(row);
+    }
+    auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
+    card->setObjectName(u"settlementsList"_s);
+    return card;
+}
+
+void SettlementsTab::_redraw() {
+    const bool shown = _answer.has_value();
+    _loading->setVisible(!shown);
+    _scroll->setVisible(shown);
+    if (_body)
+        dropLater(_body);
+    _column->setContentsMargins(pagePadding(this));
+    if (!shown)
+        return;
+    const StaffTexts& t = Strings::of(this).staff();
+    const bool wide = _wide();
+    _drawnWide = wide;
+    const bool partial = _answer->value(u"partial"_s).toBool();
+    const bool received = showsReceived(*_answer);
+    _body = new QWidget;
+    _body->setObjectName(u"settlementsBody"_s);
+    auto* column = new QVBoxLayout(_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+    auto* note = new TabroNote(t.settlementsNote(partial));
+    note->setObjectName(u"settlementsNote"_s);
+    column->addWidget(note);
+    column->addWidget(_tiles(wide, received));
+    column->addWidget(_employees(wide, received));
+    if (partial)
+        column->addWidget(
+            tabroPlainLabel(t.partialFootnote(), 13, 400, theme().neutrals.muted, u"partialFootnote"_s));
+    _column->insertWidget(1, _body);
+    _body->show();
+}
+
+// ---- The employee sheet ---------------------------------------------------------------------
+
+void SettlementsTab::_openEmployee(QString employeeId) {
+    calls().run(u"employee"_s, [this, employeeId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto employeeCall = guard(this, [c = &controller(), employeeId, date = _date] {
+            return PayRulesApi(*c).employeeSettlement(employeeId, date);
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(employeeCall);
+        if (!answer)
+            co_return;
+        const QPointer<SettlementsTab> self(this);
+        const QString date = _date;
+        const int gap = sheetGap(this);
+        const QJsonObject employee = *answer;
+        showTabroSheet(
+            this,
+            [self, employee, date, gap](TabroRoute* route) -> QWidget* {
+                return new Relocalized([self, employee, date, gap, route]() -> QWidget* {
+                    const StaffTexts& t = appStrings().staff();
+                    const FinanceTexts* f = &appStrings().finance();
+                    const TabroTheme& th = TabroTheme::of();
+                    std::vector<QWidget*> children;
+                    children.push_back(tabroPlainLabel(t.settlementsOn(dmyOf(date)), 14, 400,
+                                                       th.neutrals.muted, u"settlementsOn"_s));
+                    const QString receivedValue = moneyOf(employee, u"received"_s).value_or(QString());
+                    const QString pending = pendingOf(employee);
+                    auto* summary = new TabroNote(t.settlementSummary(
+                        money(moneyOf(employee, u"accrued"_s), f), money(moneyOf(employee, u"withheld"_s), f),
+                        money(moneyOf(employee, u"paidOut"_s), f),
+                        nonZero(receivedValue) ? std::optional(money(receivedValue, f)) : std::nullopt,
+                        nonZero(pending) ? std::optional(money(pending, f)) : std::nullopt,
+                        balanceWords(t, moneyOf(employee, u"balance"_s))));
+                    summary->setObjectName(u"settlementSummary"_s);
+                    children.push_back(summary);
+                    if (employee.value(u"partial"_s).toBool()) {
+                        auto* partial = new TabroNote(t.partialRows());
+                        partial->setObjectName(u"partialRows"_s);
+                        children.push_back(partial);
+                    }
+                    const QJsonArray rows = employee.value(u"rows"_s).toArray();
+                    if (rows.isEmpty()) {
+                        auto* none = new TabroNote(t.noSettlementRows());
+                        none->setObjectName(u"noSettlementRows"_s);
+                        children.push_back(none);
+                    }
+                    for (qsizetype i = 0; i < rows.size(); ++i) {
+                        const QJsonObject row = rows[i].toObject();
+                        QString subtitle = dmyOf(row.value(u"date"_s));
+                        if (const QString branch = row.value(u"restaurantName"_s).toString();
+                            !branch.isEmpty())
+                            subtitle += u" · "_s + branch;
+                        auto* line = new TabroListRow({.title = rowLabel(t, row.value(u"label"_s).toString()),
+                                                       .subtitle = subtitle,
+                                                       .value = signedMoney(moneyOf(row, u"amount"_s), f),
+                                                       .onTap =
+                                                           [self, row] {
+                                                               if (self)
+                                                                   self->_drill(row);
+                                                           },
+                                                       .last = i == rows.size() - 1});
+                        line->setObjectName(u"settlementRow-"_s + QString::number(i));
+                        children.push_back(line);
+                    }
+                    children.push_back(tabroPlainLabel(t.settlementLegend(), 13, 400, th.neutrals.muted,
+                                                       u"settlementLegend"_s));
+                    auto* sheet = new TabroSheet({.title = employee.value(u"employeeName"_s).toString(),
+                                                  .children = children,
+                                                  .closeKey = u"employeeSettlementClose"_s,
+                                                  .onClose = [route] { route->dismiss(); }});
+                    sheet->setObjectName(u"employeeSettlement"_s);
+                    sheet->setContentsMargins(0, gap, 0, 0);
+                    return sheet;
+                });
+            },
+            640);
+    });
+}
+
+void SettlementsTab::_drill(QJsonObject row) {
+    const QString path = row.value(u"path"_s).toString();
+    if (path.isEmpty())
+        return;
+    const QString kind = row.value(u"kind"_s).toString();
+    const QString id = idOfPath(path);
+    BusinessController* c = &controller();
+    if (kind == u"PERIOD_LINE") {
+        const std::optional<QString> period = periodOfPath(path);
+        auto* page = new QWidget;
+        page->setObjectName(u"settlementPayroll"_s);
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new TitledBar(Strings::of(this).sectionTitle(u"payroll"_s)));
+        column->addWidget(new PayrollScreen(*c, period, id), 1);
+        pushWindowPage(this, page);
+        return;
+    }
+    if (kind == u"MEAL") {
+        spawn(openOrderCard(this, *c, id), u"settlement order"_s);
+        return;
+    }
+    if (kind == u"SHORTAGE") {
+        if (!FinanceApi(*c).has(u"till.accept"_s)) {
+            showInfo(this, Strings::of(this).staff().tillOpenerOnly());
+            return;
+        }
+        pushWindowPage(this, new TillSessionPage(*c, TillSessionParams{.sessionId = id}));
+        return;
+    }
+    _openOperation(id);
+}
+
+// ---- The money operation sheet ------------------------------------------------------------------
+
+void SettlementsTab::_openOperation(QString id) {
+    calls().run(u"operation"_s, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto operationCall =
+            guard(this, [c = &controller(), id] { return FinanceApi(*c).financialTransaction(id); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(operationCall);
+        if (!answer)
+            co_return;
+        const QPointer<SettlementsTab> self(this);
+        const int gap = sheetGap(this);
+        const QJsonObject operation = *answer;
+        showTabroSheet(
+            this,
+            [self, operation, gap](TabroRoute* route) -> QWidget* {
+                return new Relocalized([self, operation, gap, route]() -> QWidget* {
+                    const StaffTexts& t = appStrings().staff();
+                    const FinanceTexts* f = &appStrings().finance();
+                    const TabroTheme& th = TabroTheme::of();
+                    const QString reversed = operation.value(u"reversalOf"_s).toString();
+                    QList<std::pair<QString, QString>> facts{
+                        {t.factAmount(), money(moneyOf(operation, u"amount"_s), f)},
+                        {t.factWhen(), dmyHm(operation.value(u"occurredAt"_s).toVariant())}};
+                    const auto optionalFact = [&](const QString& label, const QString& key) {
+                        if (const QString value = operation.value(key).toString(); !value.isEmpty())
+                            facts.append({label, value});
+                    };
+                    optionalFact(t.factCashOperation(), u"cashOperationTypeName"_s);
+                    optionalFact(t.factCategory(), u"categoryName"_s);
+                    optionalFact(t.factReason(), u"reason"_s);
+                    if (operation.value(u"status"_s) == u"REVERSED"_s)
+                        facts.append({t.factStatus(), t.factReversed()});
+                    auto* card = new QWidget;
+                    auto* lines = new QVBoxLayout(card);
+                    lines->setContentsMargins(0, 0, 0, 0);
+                    lines->setSpacing(8);
+                    for (qsizetype i = 0; i < facts.size(); ++i) {
+                        auto* line = new QWidget;
+                        line->setObjectName(u"transactionFact-"_s + QString::number(i));
+                        auto* row = new QHBoxLayout(line);
+                        row->setContentsMargins(0, 0, 0, 0);
+                        row->setSpacing(12);
+                        row->addWidget(tabroPlainLabel(facts[i].first, 14, 400, th.neutrals.muted));
+                        QLabel* value = tabroPlainLabel(facts[i].second, 14, 600, th.neutrals.text);
+                        value->setWordWrap(true);
+                        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                        row->addWidget(value, 1);
+                        lines->addWidget(line);
+                    }
+                    std::vector<QWidget*> children{new TabroCard({.child = card})};
+                    if (!reversed.isEmpty())
+                        children.push_back(new TabroButton({.label = t.originalOperation(),
+                                                            .action =
+                                                                [self, route, reversed] {
+                                                                    if (self)
+                                                                        self->_openOperation(reversed);
+                                                                    route->dismiss();
+                                                                },
+                                                            .glyph = TabroIcon::named(u"undo"),
+                                                            .kind = TabroButtonKind::secondary,
+                                                            .key = u"openReversed"_s}));
+                    auto* sheet =
+                        new TabroSheet({.title = reversed.isEmpty() ? t.operation() : t.reversalTitle(),
+                                        .children = children,
+                                        .closeKey = u"operationClose"_s,
+                                        .onClose = [route] { route->dismiss(); }});
+                    sheet->setObjectName(u"settlementOperation"_s);
+                    sheet->setContentsMargins(0, gap, 0, 0);
+                    return sheet;
+                });
+            },
+            560);
+    });
+}
