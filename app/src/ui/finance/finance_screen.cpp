@@ -17,6 +17,7 @@
 #include "ui/finance/cashflow_screen.h"
 #include "ui/finance/categories_screen.h"
 #include "ui/finance/closing_screen.h"
+#include "ui/finance/employee_debts_screen.h"
 #include "ui/finance/inbox_screen.h"
 #include "ui/finance/payment_types_screen.h"
 #include "ui/finance/pnl_screen.h"
@@ -177,6 +178,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"accounts"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, false); }},
         {u"pettyCash"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, true); }},
         {u"reconciliation"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationScreen(c); }},
+        {u"employeeDebts"_s, [](BusinessController& c) -> QWidget* { return new EmployeeDebtsScreen(c); }},
     };
     return builders;
 }
