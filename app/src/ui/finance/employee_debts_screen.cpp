@@ -21,6 +21,7 @@
 #include "ui/finance/pick_field.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 #include "widgets/master_detail.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
@@ -192,31 +193,43 @@ QSize EmployeeDebtRows::sizeHint() const {
     return {w, heightForWidth(w)};
 }
 
-QFont EmployeeDebtRows::debtFont() const {
-    QFont f = font();
-    f.setPixelSize(15);
-    f.setWeight(QFont::DemiBold);
-    return f;
+QFont EmployeeDebtRows::debtFont() {
+    static const QFont font = tabroKitFont(15, 600);
+    return font;
 }
 
-int EmployeeDebtRows::trailingWidth(const Row& row) const {
-    return QFontMetrics(debtFont()).horizontalAdvance(row.debt) + 16;
+void EmployeeDebtRows::setDebts(QList<EmployeeDebtRow> rows) {
+    // One width for every debt, so the amounts stand in a column and a row is measured by its
+    // texts alone.
+    const QFontMetrics metrics(debtFont());
+    int widest = 0;
+    for (const Row& row : rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row.debt));
+    _trailing = widest + 16;
+    setRows(std::move(rows));
 }
 
 QString EmployeeDebtRows::measureKey(int index) const {
     const Row& row = _rows[index];
-    return row.title + u'\x1f' + row.subtitle + u'\x1f' + row.debt;
+    return row.title + u'\x1f' + row.subtitle;
 }
 
 int EmployeeDebtRows::measureRow(int index, int width) const {
     const Row& row = _rows[index];
-    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, trailingWidth(row));
+    // The kit master row's measure with its fonts made once: thousands of rows are measured.
+    static const QFont titleFont = tabroKitFont(15, 600);
+    static const QFont subtitleFont = tabroKitFont(13);
+    const int w = std::max(1, width - 20 - (_trailing + 8));
+    int texts = tabroWrappedHeight(titleFont, w, row.title);
+    if (!row.subtitle.isEmpty())
+        texts += 2 + tabroWrappedHeight(subtitleFont, w, row.subtitle);
+    return std::max(52, texts + 16);
 }
 
 void EmployeeDebtRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const Row& row = _rows[index];
-    const int trailing = trailingWidth(row);
+    const int trailing = _trailing;
     TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, false, trailing);
     p.setFont(debtFont());
     p.setPen(row.old ? t.problem.foreground : t.neutrals.text);
@@ -433,7 +446,7 @@ QWidget* EmployeeDebtsScreen::_debtsCard() {
         auto* painted =
             new EmployeeDebtRows([this](const QString& id) { spawn(_operations(id), u"debt operations"_s); });
         painted->setObjectName(u"edRows"_s);
-        painted->setRows(std::move(list));
+        painted->setDebts(std::move(list));
         column->addWidget(painted);
     }
     const QJsonObject totals = _debts->value(u"totals").toObject();

@@ -77,6 +77,8 @@ public:
     using Row = EmployeeDebtRow;
     using TabroKeyedRows<EmployeeDebtRow>::TabroKeyedRows;
     QSize sizeHint() const override;
+    // The rows with the one width their debts take at the right.
+    void setDebts(QList<EmployeeDebtRow> rows);
 
 protected:
     int measureRow(int row, int width) const override;
@@ -86,8 +88,8 @@ protected:
     bool pressable(int, int cell) const override { return cell < 0; }
 
 private:
-    int trailingWidth(const Row& row) const;
-    QFont debtFont() const;
+    static QFont debtFont();
+    int _trailing = 0;
 };
 
 class EmployeeDebtsScreen : public AppScreen {
