@@ -79,9 +79,13 @@ QCoro::Task<QJsonObject> FinanceApi::salaryPayout(QString accountId, SalaryPayou
     QJsonArray lines;
     for (const SalaryLine& line : payout.lines)
         lines.append(QJsonObject{{u"employeeId"_s, line.employeeId}, {u"amount"_s, line.amount.toApi()}});
-    const QJsonObject body{{u"typeId"_s, payout.typeId}, {u"lines"_s, lines}, {u"comment"_s, payout.comment}};
+    // An empty comment is none: not sent, and null in the name.
+    const std::optional<QString> comment =
+        payout.comment.isEmpty() ? std::nullopt : std::optional<QString>(payout.comment);
+    QJsonObject body{{u"typeId"_s, payout.typeId}, {u"lines"_s, lines}};
+    insertWhenGiven(body, u"comment"_s, comment);
     const QString name = operationName(
-        u"salary-payout"_s, {accountId, payout.typeId, QString::number(payout.lines.size()), payout.comment});
+        u"salary-payout"_s, {accountId, payout.typeId, QString::number(payout.lines.size()), comment});
     return _objectOf(
         _c.api().postOnce(apiPath({u"financial-accounts"_s, accountId, u"salary-payouts"_s}), body, name));
 }
@@ -161,7 +165,8 @@ QCoro::Task<QJsonObject> FinanceApi::paymentConnections() const {
 }
 
 QCoro::Task<QJsonObject> FinanceApi::createPaymentConnection(NewPaymentConnection c) const {
-    QJsonObject body{{u"name"_s, c.name}, {u"environment"_s, c.environment}, {u"credentialsCode"_s, c.credentialsCode}};
+    QJsonObject body{
+        {u"name"_s, c.name}, {u"environment"_s, c.environment}, {u"credentialsCode"_s, c.credentialsCode}};
     insertWhenGiven(body, u"accountId"_s, c.accountId);
     return _objectOf(_c.api().post(u"/payment-connections"_s, body));
 }

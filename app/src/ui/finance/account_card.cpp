@@ -103,13 +103,6 @@ struct CountDraft {
 
 } // namespace
 
-QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account) {
-    Q_UNUSED(context);
-    Q_UNUSED(controller);
-    Q_UNUSED(account);
-    co_return false;
-}
-
 AccountCard::AccountCard(BusinessController& controller, AccountCardParams params, QWidget* parent)
     : AppScreen(controller, parent), _params(std::move(params)) {
     const Strings& s = Strings::of(this);

@@ -23,8 +23,7 @@ class TabroButton;
 class TabroRowList;
 class TabroSpinner;
 
-// The salary payout form of an account: true after a recorded payout. Until payroll brings the
-// form it opens nothing and answers false.
+// The salary payout form of an account: true after a recorded payout.
 QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account);
 
 struct AccountCardParams {

@@ -18,6 +18,7 @@
 #include "ui/finance/cashflow_screen.h"
 #include "ui/finance/categories_screen.h"
 #include "ui/finance/closing_screen.h"
+#include "ui/finance/employee_debts_screen.h"
 #include "ui/finance/inbox_screen.h"
 #include "ui/finance/payment_types_screen.h"
 #include "ui/finance/pnl_screen.h"
@@ -179,6 +180,7 @@ const QHash<QString, PageBuilder>& pageBuilders() {
         {u"pettyCash"_s, [](BusinessController& c) -> QWidget* { return new AccountsScreen(c, true); }},
         {u"reconciliation"_s, [](BusinessController& c) -> QWidget* { return new ReconciliationScreen(c); }},
         {u"payments"_s, [](BusinessController& c) -> QWidget* { return new CalendarScreen(c); }},
+        {u"employeeDebts"_s, [](BusinessController& c) -> QWidget* { return new EmployeeDebtsScreen(c); }},
     };
     return builders;
 }

@@ -1,5 +1,91 @@
 #include "ui/finance/shortage_decision_dialog.h"
 
-QCoro::Task<bool> shortageDecisionDialog(QWidget*, BusinessController&, QString, QString) {
-    co_return false;
+#include "format/display_forms.h"
+#include "i18n/employee_debts.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/employee_debts_screen.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/finance/pick_field.h"
+#include "widgets/screen_parts.h"
+
+#include <QPointer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct ShortageDraft {
+    QString decision = u"DEBT"_s;
+    std::optional<QString> categoryId;
+    QString reason;
+    QPointer<QWidget> category;
+};
+} // namespace
+
+QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& controller, QString sessionId,
+                                         QString amount) {
+    const QPointer<QWidget> caller(context);
+    BusinessController* c = &controller;
+    auto categoriesCall = guard(context, [c] { return FinanceApi(*c).categories(); });
+    const std::optional<QList<QJsonObject>> categories = co_await std::move(categoriesCall);
+    if (!categories || !caller)
+        co_return false;
+    const EmployeeDebtTexts& t = Strings::of(caller).employeeDebts();
+    const QList<QJsonObject> expense = debtCategories(*categories);
+    auto d = std::make_shared<ShortageDraft>();
+    auto errors = std::make_shared<FormErrors>();
+    auto dialogCall = formDialog(
+        caller,
+        FormDialogParams{
+            .actionLabel = t.resolve(),
+            .actionKey = u"shSave"_s,
+            .title = t.shortage() + u": "_s + tenge(amount),
+            .body = [&t, d, errors, expense](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                auto* decision = new TabroSegmented(
+                    {.segments =
+                         {{.value = u"DEDUCT"_s, .label = t.shortageDeduct(), .key = u"shDecision-DEDUCT"_s},
+                          {.value = u"DEBT"_s, .label = t.shortageDebt(), .key = u"shDecision-DEBT"_s},
+                          {.value = u"WRITE_OFF"_s,
+                           .label = t.shortageWriteOff(),
+                           .key = u"shDecision-WRITE_OFF"_s}},
+                     .selected = d->decision,
+                     .onChanged =
+                         [d, edit](const QVariant& v) {
+                             edit([&] { d->decision = v.toString(); });
+                             if (d->category)
+                                 d->category->setVisible(d->decision == u"WRITE_OFF");
+                         },
+                     .wrap = true});
+                decision->setObjectName(u"shDecision"_s);
+                QWidget* category = labeledPick(
+                    {.label = t.category(),
+                     .items = expense,
+                     .onChanged = [d, edit](const QString& id) { edit([&] { d->categoryId = id; }); },
+                     .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
+                     .key = u"shCategory"_s});
+                d->category = category;
+                category->setVisible(false);
+                return {decision, category,
+                        debtReasonField(&d->reason, t.reason(), errors, edit, u"shReason"_s)};
+            },
+            .valid =
+                [d] { return debtReasonReady(d->reason) && (d->decision != u"WRITE_OFF" || d->categoryId); },
+            .errors = errors,
+            .submit = [c, d, sessionId]() -> QCoro::Task<void> {
+                ShortageDecision decision{.decision = d->decision, .reason = d->reason.trimmed()};
+                if (d->decision == u"WRITE_OFF")
+                    decision.categoryId = d->categoryId;
+                auto decisionCall = FinanceApi(*c).shortageDecision(sessionId, std::move(decision));
+                co_await std::move(decisionCall);
+            }});
+    const bool recorded = co_await std::move(dialogCall);
+    if (recorded && caller)
+        showInfo(caller, Strings::of(caller).employeeDebts().posted());
+    co_return recorded&& caller;
 }

@@ -8,6 +8,6 @@
 class BusinessController;
 class QWidget;
 
-// Not offered yet: answers false at once, so nothing changes.
+// amount: the shortage without its sign. Shows "Проведено" when recorded.
 QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& controller, QString sessionId,
                                          QString amount);

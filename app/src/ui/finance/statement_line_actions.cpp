@@ -3,6 +3,7 @@
 // reopen it, or show its transaction's postings. Each action is one exactly-once call on the
 // line, answered with the whole statement.
 #include "ui/finance/statement_line_actions.h"
+#include "ui/finance/line_debt_dialog.h"
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
@@ -39,10 +40,7 @@
 
 using namespace Qt::StringLiterals;
 
-LineToEmployeeDebt lineToEmployeeDebtDialog = [](QWidget*, BusinessController&, QString,
-                                                 QJsonObject) -> QCoro::Task<std::optional<QString>> {
-    co_return std::nullopt;
-};
+LineToEmployeeDebt lineToEmployeeDebtDialog = lineDebtDialog;
 
 namespace {
 const QString kAction = u"lineAction"_s;

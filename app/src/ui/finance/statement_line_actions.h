@@ -21,8 +21,7 @@ QString statementHintText(const AccountantTexts& texts, const QJsonObject& hint)
 QStringList statementLineButtons(const QJsonObject& line, bool write, bool debts);
 
 // Turns an outgoing line into an employee's debt; the new transaction's id, or none when
-// nothing was recorded. Stands in (answering none) until employee debts are built here;
-// replaceable as a whole.
+// nothing was recorded. Replaceable as a whole.
 using LineToEmployeeDebt = std::function<QCoro::Task<std::optional<QString>>(
     QWidget* context, BusinessController& c, QString accountId, QJsonObject line)>;
 extern LineToEmployeeDebt lineToEmployeeDebtDialog;

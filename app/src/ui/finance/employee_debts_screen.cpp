@@ -1,0 +1,911 @@
+#include "ui/finance/employee_debts_screen.h"
+
+#include "async/awaiters.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/employee_debts.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/staff_api.h"
+#include "ui/common/amount_input_formatter.h"
+#include "ui/common/guard.h"
+#include "ui/common/load_failed.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/finance/pick_field.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/master_detail.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kAction = u"action"_s;
+const QString kManage = u"employee.debt.manage"_s;
+constexpr int kWideFrom = 1000;
+constexpr int kMaxWidth = 960;
+constexpr int kOperationsWidth = 520;
+
+QString textOf(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+// An amount of the answer as tenge; none reads "нет".
+QString amountOf(const QJsonObject& object, QStringView key) {
+    return money(jsonText(object, key.toString()));
+}
+
+std::optional<QString> idOf(const QJsonObject& object, QStringView key) {
+    const QString id = textOf(object, key);
+    return id.isEmpty() ? std::nullopt : std::optional(id);
+}
+
+QLabel* line(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
+    QLabel* label = moneyLine(text, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+// Above zero, read exactly; an unreadable amount is not.
+bool aboveZero(const QString& amount) {
+    const std::optional<Money> read = Money::tryInput(amount);
+    return read && read->isPositive();
+}
+
+const QString kJoin = u" · "_s;
+
+} // namespace
+
+// ---- Form pieces and picker rules
+
+QLabel* debtNote(const QString& text) {
+    return moneyLine(text, 13, 400, TabroTheme::of().neutrals.muted);
+}
+
+namespace {
+QWidget* fieldWithError(QLineEdit* field, const QString& label, const std::shared_ptr<FormErrors>& errors,
+                        const QString& errorKey) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(captioned(label, field));
+    column->addWidget(new FormFieldError(errors, errorKey));
+    return box;
+}
+} // namespace
+
+QWidget* debtAmountField(QString* into, const QString& label, const std::shared_ptr<FormErrors>& errors,
+                         const FormEdit& edit, const QString& key, const QString& start) {
+    *into = start;
+    QLineEdit* field = moneyField(key, start, into, &edit, 32);
+    field->setValidator(new AmountInputFormatter(field));
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return fieldWithError(field, label, errors, u"amount"_s);
+}
+
+QWidget* debtReasonField(QString* into, const QString& label, const std::shared_ptr<FormErrors>& errors,
+                         const FormEdit& edit, const QString& key, const QString& start) {
+    *into = start;
+    QLineEdit* field = moneyField(key, start, into, &edit, 500);
+    return fieldWithError(field, label, errors, u"reason"_s);
+}
+
+bool debtReasonReady(const QString& reason) {
+    return reason.trimmed().size() > 2;
+}
+
+bool debtAmountReady(const QString& amount) {
+    return aboveZero(amount);
+}
+
+QList<QJsonObject> debtAccounts(const QList<QJsonObject>& accounts) {
+    QList<QJsonObject> kept;
+    for (const QJsonObject& account : accounts) {
+        const QString type = textOf(account, u"type");
+        if (type != u"EMPLOYEE_RECEIVABLE" && type != u"CASH_REGISTER" &&
+            textOf(account, u"status") != u"CLOSED")
+            kept.append(account);
+    }
+    return kept;
+}
+
+QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories) {
+    QList<QJsonObject> kept;
+    for (const QJsonObject& category : categories) {
+        const QString kind = textOf(category, u"kind");
+        if (category.value(u"active") != QJsonValue(false) && kind != u"REVENUE" &&
+            kind != u"CONTRA_REVENUE" && kind != u"REFUND")
+            kept.append(category);
+    }
+    return kept;
+}
+
+QString employeeName(const QJsonObject& employee) {
+    const QString full = textOf(employee, u"fullName");
+    return full.isEmpty() ? textOf(employee, u"name") : full;
+}
+
+// ---- Reading the answers
+
+QList<QJsonObject> debtItems(const std::optional<QJsonObject>& answer) {
+    QList<QJsonObject> items;
+    if (!answer)
+        return items;
+    for (const QJsonValue& item : answer->value(u"items").toArray())
+        if (item.isObject())
+            items.append(item.toObject());
+    return items;
+}
+
+QString signedTenge(const QString& amount) {
+    if (amount.startsWith(u'-'))
+        return QString(QChar(0x2212)) + tenge(amount.mid(1));
+    return u"+"_s + tenge(amount);
+}
+
+QDate operationsFrom(const QDate& today) {
+    // QDate::addMonths clamps to the month's end; the calendar here carries the extra days over.
+    int year = today.year();
+    int month = today.month() - 3;
+    if (month < 1) {
+        month += 12;
+        --year;
+    }
+    return QDate(year, month, 1).addDays(today.day() - 1);
+}
+
+bool offersOffset(const QJsonObject& surplus) {
+    if (!idOf(surplus, u"employeeId"))
+        return false;
+    const std::optional<QString> debt = jsonText(surplus, u"cashierDebt"_s);
+    return aboveZero(debt.value_or(u"0"_s));
+}
+
+// ---- The narrow rows
+
+QSize EmployeeDebtRows::sizeHint() const {
+    const int w = width() > 0 ? width() : 600;
+    return {w, heightForWidth(w)};
+}
+
+QFont EmployeeDebtRows::debtFont() {
+    static const QFont font = tabroKitFont(15, 600);
+    return font;
+}
+
+void EmployeeDebtRows::setDebts(QList<EmployeeDebtRow> rows) {
+    // One width for every debt, so the amounts stand in a column and a row is measured by its
+    // texts alone.
+    const QFontMetrics metrics(debtFont());
+    int widest = 0;
+    for (const Row& row : rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row.debt));
+    _trailing = widest + 16;
+    setRows(std::move(rows));
+}
+
+QString EmployeeDebtRows::measureKey(int index) const {
+    const Row& row = _rows[index];
+    return row.title + u'\x1f' + row.subtitle;
+}
+
+int EmployeeDebtRows::measureRow(int index, int width) const {
+    const Row& row = _rows[index];
+    // The kit master row's measure with its fonts made once: thousands of rows are measured.
+    static const QFont titleFont = tabroKitFont(15, 600);
+    static const QFont subtitleFont = tabroKitFont(13);
+    const int w = std::max(1, width - 20 - (_trailing + 8));
+    int texts = tabroWrappedHeight(titleFont, w, row.title);
+    if (!row.subtitle.isEmpty())
+        texts += 2 + tabroWrappedHeight(subtitleFont, w, row.subtitle);
+    return std::max(52, texts + 16);
+}
+
+void EmployeeDebtRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& t = theme();
+    const Row& row = _rows[index];
+    const int trailing = _trailing;
+    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, false, trailing);
+    p.setFont(debtFont());
+    p.setPen(row.old ? t.problem.foreground : t.neutrals.text);
+    p.drawText(QRect(box.right() - trailing, box.top(), trailing - 12, box.height()),
+               Qt::AlignRight | Qt::AlignVCenter, row.debt);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+}
+
+QString EmployeeDebtRows::spokenRow(int index) const {
+    const Row& row = _rows[index];
+    return tabroSpokenRow({row.title, row.subtitle, row.debt});
+}
+
+// ---- The page
+
+EmployeeDebtsScreen::EmployeeDebtsScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"employeeDebtsScreen"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"edScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(pagePadding(this));
+    auto* inner = new QWidget(page);
+    inner->setMaximumWidth(kMaxWidth);
+    row->addWidget(inner, 1);
+    row->addStretch(0);
+    _column = new QVBoxLayout(inner);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(12);
+    scroll->setWidget(page);
+
+    auto* record = new TabroButton({.action = [this] { spawn(_record(), u"employee debt"_s); },
+                                    .glyph = TabroIcon::named(u"person_add"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = u"edRecord"_s},
+                                   inner);
+    _recordButton = record;
+    _column->addWidget(record, 0, Qt::AlignLeft);
+    _note = tabroMakeLabel(inner, QString());
+    _column->addWidget(_note);
+    _column->addStretch(1);
+    retranslate();
+}
+
+bool EmployeeDebtsScreen::loading() const {
+    return calls().busy(kLoad);
+}
+
+bool EmployeeDebtsScreen::_manages() const {
+    return FinanceApi(controller()).has(kManage);
+}
+
+bool EmployeeDebtsScreen::_wideWindow() const {
+    return window()->width() >= kWideFrom;
+}
+
+void EmployeeDebtsScreen::retranslate() {
+    const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
+    auto* record = static_cast<TabroButton*>(_recordButton);
+    TabroButtonParams params = record->params();
+    params.label = t.record();
+    record->setParams(params);
+    record->setVisible(_manages());
+    _note->setText(t.note());
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    if (_started)
+        _redraw();
+}
+
+void EmployeeDebtsScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_started)
+        return;
+    _started = true;
+    _wide = _wideWindow();
+    _redraw();
+    spawn(_load(), u"employee debts"_s);
+}
+
+void EmployeeDebtsScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_started && _wideWindow() != _wide) {
+        _wide = !_wide;
+        _redraw();
+    }
+}
+
+QCoro::Task<void> EmployeeDebtsScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _error = nullptr;
+        _redraw();
+        try {
+            auto debtsCall = FinanceApi(controller()).employeeDebts();
+            const QJsonObject debts = co_await ticket.step(debtsCall);
+            auto surplusesCall = FinanceApi(controller()).tillSurpluses();
+            const QJsonObject surpluses = co_await ticket.step(surplusesCall);
+            _debts = debts;
+            _surpluses = surpluses;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _error = std::current_exception();
+        }
+        _redraw();
+        Q_EMIT loaded();
+    });
+}
+
+PageRefresh EmployeeDebtsScreen::_refresh() {
+    return [page = QPointer(this)]() -> QCoro::Task<void> {
+        if (!page)
+            return doneTask();
+        return page->_load();
+    };
+}
+
+void EmployeeDebtsScreen::_saved() {
+    showInfo(this, Strings::of(this).employeeDebts().posted());
+    spawn(_load(), u"employee debts"_s);
+}
+
+void EmployeeDebtsScreen::_redraw() {
+    if (_body) {
+        // Out of the tree at once, deleted later: the retry that asked for this may be inside.
+        _body->hide();
+        _body->setParent(nullptr);
+        _body->deleteLater();
+    }
+    _body = new QWidget;
+    _body->setObjectName(u"edBody"_s);
+    auto* column = new QVBoxLayout(_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    if (_error) {
+        column->addWidget(new LoadFailed(
+            _error, [this] { spawn(_load(), u"employee debts"_s); }, _body));
+    } else if (!_debts) {
+        auto* spinner = new TabroSpinner(28, _body);
+        spinner->setObjectName(u"edLoading"_s);
+        column->addSpacing(24);
+        column->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else {
+        column->addWidget(_debtsCard());
+        column->addWidget(_surplusCard());
+    }
+    _column->insertWidget(_column->count() - 1, _body);
+    // Shown now, not on the layout's next turn: what the page shows is the state just drawn.
+    _body->show();
+}
+
+QWidget* EmployeeDebtsScreen::_debtsCard() {
+    const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
+    const TabroTheme& th = theme();
+    auto* inside = new QWidget;
+    auto* column = new QVBoxLayout(inside);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(line(t.tabDebts(), 16, 600, th.neutrals.text));
+    const QList<QJsonObject> rows = debtItems(_debts);
+    const QString colon = u": "_s;
+    if (rows.isEmpty()) {
+        column->addWidget(line(t.noDebts(), 14, 400, th.neutrals.muted, u"edEmpty"_s));
+    } else if (_wide) {
+        std::vector<TabroTableRow> lines;
+        lines.reserve(size_t(rows.size()));
+        for (const QJsonObject& row : rows) {
+            const QString id = textOf(row, u"employeeId");
+            const QJsonValue age = row.value(u"ageDays");
+            const bool hasAge = age.isDouble();
+            TabroTableRow tableRow{.cells = {textOf(row, u"name"), amountOf(row, u"debt"),
+                                             amountOf(row, u"toWithhold"), amountOf(row, u"open"),
+                                             hasAge ? t.ageDays(age.toInt()) : QString()},
+                                   .onTap = [this, id] { spawn(_operations(id), u"debt operations"_s); },
+                                   .key = u"edRow-"_s + id};
+            tableRow.styles.resize(5);
+            if (hasAge)
+                tableRow.styles[4].badge =
+                    row.value(u"old") == QJsonValue(true) ? TabroStatus::problem : TabroStatus::neutral;
+            lines.push_back(std::move(tableRow));
+        }
+        auto* table =
+            new TabroTable({.columns = {{.caption = t.colEmployee(), .share = 1.6},
+                                        {.caption = t.colDebt(), .share = 0.9, .numeric = true},
+                                        {.caption = t.colToWithhold(), .share = 0.9, .numeric = true},
+                                        {.caption = t.colOpen(), .share = 0.9, .numeric = true},
+                                        {.caption = t.colAge(), .share = 0.8}},
+                            .rows = std::move(lines),
+                            .fitRows = true});
+        table->setObjectName(u"edTable"_s);
+        column->addWidget(table);
+    } else {
+        QList<EmployeeDebtRow> list;
+        list.reserve(rows.size());
+        for (const QJsonObject& row : rows) {
+            const QString id = textOf(row, u"employeeId");
+            QStringList parts{t.colToWithhold() + colon + amountOf(row, u"toWithhold"),
+                              t.colOpen() + colon + amountOf(row, u"open")};
+            if (const QJsonValue age = row.value(u"ageDays"); age.isDouble())
+                parts << t.ageDays(age.toInt());
+            list.append({.key = u"edRow-"_s + id,
+                         .id = id,
+                         .title = textOf(row, u"name"),
+                         .subtitle = parts.join(kJoin),
+                         .debt = amountOf(row, u"debt"),
+                         .old = row.value(u"old") == QJsonValue(true)});
+        }
+        auto* painted =
+            new EmployeeDebtRows([this](const QString& id) { spawn(_operations(id), u"debt operations"_s); });
+        painted->setObjectName(u"edRows"_s);
+        painted->setDebts(std::move(list));
+        column->addWidget(painted);
+    }
+    const QJsonObject totals = _debts->value(u"totals").toObject();
+    auto total = [&totals](const QString& key) { return money(jsonText(totals, key).value_or(u"0.00"_s)); };
+    column->addWidget(line(t.colDebt() + colon + total(u"debt"_s) + kJoin + t.colToWithhold() + colon +
+                               total(u"toWithhold"_s) + kJoin + t.colOpen() + colon + total(u"open"_s),
+                           14, 600, th.neutrals.text, u"edTotals"_s));
+    auto* card = new TabroCard({.child = inside});
+    card->setObjectName(u"edDebts"_s);
+    return card;
+}
+
+QWidget* EmployeeDebtsScreen::_surplusCard() {
+    const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
+    const TabroTheme& th = theme();
+    auto* inside = new QWidget;
+    auto* column = new QVBoxLayout(inside);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(line(t.tabSurpluses(), 16, 600, th.neutrals.text));
+    column->addWidget(debtNote(t.surplusNote()));
+    const QList<QJsonObject> surpluses = debtItems(_surpluses);
+    if (surpluses.isEmpty())
+        column->addWidget(line(t.noSurpluses(), 14, 400, th.neutrals.muted, u"edNoSurpluses"_s));
+    const bool manages = _manages();
+    const QString colon = u": "_s;
+    for (const QJsonObject& surplus : surpluses) {
+        const QString id = textOf(surplus, u"tillSessionId");
+        auto* block = new QWidget;
+        block->setObjectName(u"edSurplus-"_s + id);
+        auto* lines = new QVBoxLayout(block);
+        lines->setContentsMargins(0, 4, 0, 4);
+        lines->setSpacing(4);
+        QStringList head{
+            t.shiftOf(surplus.value(u"number").toInt(), dmy(surplus.value(u"businessDate").toVariant())),
+            textOf(surplus, u"restaurantName")};
+        if (const QString cashier = textOf(surplus, u"cashierName"); !cashier.isEmpty())
+            head << cashier;
+        lines->addWidget(line(head.join(kJoin), 14, 600, th.neutrals.text));
+        QStringList sums{t.surplusOf(amountOf(surplus, u"surplus")),
+                         t.surplusOpen() + colon + amountOf(surplus, u"left")};
+        if (jsonText(surplus, u"cashierDebt"_s))
+            sums << t.cashierDebt() + colon + amountOf(surplus, u"cashierDebt");
+        lines->addWidget(line(sums.join(kJoin), 13, 400, th.neutrals.muted));
+        if (manages) {
+            auto* buttons = new QWidget;
+            auto* row = new QHBoxLayout(buttons);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(8);
+            if (offersOffset(surplus)) {
+                const QString employee = textOf(surplus, u"employeeId");
+                row->addWidget(new TabroButton({.label = t.offset(),
+                                                .action =
+                                                    [this, employee, id] {
+                                                        // Without the cashier's debt row there is nothing to
+                                                        // settle.
+                                                        if (_row(employee))
+                                                            spawn(_resolve(employee, id),
+                                                                  u"employee debt offset"_s);
+                                                    },
+                                                .kind = TabroButtonKind::row,
+                                                .compact = true,
+                                                .key = u"edOffset-"_s + id}));
+            }
+            row->addWidget(new TabroButton({.label = t.keep(),
+                                            .action = [this, id] { spawn(_keep(id), u"surplus keep"_s); },
+                                            .kind = TabroButtonKind::row,
+                                            .compact = true,
+                                            .key = u"edKeep-"_s + id}));
+            row->addStretch(1);
+            lines->addWidget(buttons);
+        }
+        column->addWidget(block);
+    }
+    auto* card = new TabroCard({.child = inside});
+    card->setObjectName(u"edSurpluses"_s);
+    return card;
+}
+
+std::optional<QJsonObject> EmployeeDebtsScreen::_row(const QString& employeeId) const {
+    for (const QJsonObject& row : debtItems(_debts))
+        if (textOf(row, u"employeeId") == employeeId)
+            return row;
+    return std::nullopt;
+}
+
+std::optional<QJsonObject> EmployeeDebtsScreen::_surplus(const QString& tillSessionId) const {
+    for (const QJsonObject& surplus : debtItems(_surpluses))
+        if (textOf(surplus, u"tillSessionId") == tillSessionId)
+            return surplus;
+    return std::nullopt;
+}
+
+// ---- The operations of a debt
+
+QCoro::Task<void> EmployeeDebtsScreen::_operations(QString employeeId) {
+    return calls().runAwaited(kAction, [this, employeeId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const std::optional<QJsonObject> row = _row(employeeId);
+        if (!row)
+            co_return;
+        const QDate today = financeNow().date();
+        const FinanceSpan span{.from = operationsFrom(today), .to = today};
+        BusinessController* c = &controller();
+        auto operationsCall = guard(
+            this, [c, employeeId, span] { return FinanceApi(*c).employeeDebtOperations(employeeId, span); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(operationsCall);
+        if (!answer)
+            co_return;
+        const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
+        const FinanceTexts& f = Strings::of(this).finance();
+        const bool manages = _manages();
+        const QString name = textOf(*row, u"name");
+        const QJsonObject ops = *answer;
+        TabroRoute* route = showTabroDialog(
+            this,
+            [&t, &f, manages, name, ops](TabroRoute* opened) -> QWidget* {
+                const TabroTheme& th = TabroTheme::of();
+                auto* content = new QWidget;
+                content->setObjectName(u"edOperations"_s);
+                content->setFixedWidth(kOperationsWidth);
+                auto* column = new QVBoxLayout(content);
+                column->setContentsMargins(0, 0, 0, 0);
+                column->setSpacing(10);
+                column->addWidget(line(t.openingDebt() + u": "_s + money(jsonText(ops, u"opening"_s), &f), 13,
+                                       400, th.neutrals.muted, u"edOpening"_s));
+                int position = 0;
+                for (const QJsonObject& op : debtItems(ops)) {
+                    auto* item = new QWidget;
+                    item->setObjectName(u"edOp-"_s + QString::number(position++));
+                    auto* row = new QHBoxLayout(item);
+                    row->setContentsMargins(0, 0, 0, 0);
+                    auto* texts = new QVBoxLayout;
+                    texts->setSpacing(2);
+                    const QString kind = textOf(op, u"kind");
+                    texts->addWidget(line(dmy(op.value(u"date").toVariant()) + kJoin +
+                                              t.kinds().value(kind).value_or(kind),
+                                          14, 600, th.neutrals.text, u"edOpTitle"_s));
+                    QStringList where;
+                    for (const QString& key : {u"label"_s, u"restaurantName"_s})
+                        if (const QString part = textOf(op, key); !part.isEmpty())
+                            where << part;
+                    texts->addWidget(line(where.join(kJoin), 13, 400, th.neutrals.muted, u"edOpWhere"_s));
+                    row->addLayout(texts, 1);
+                    row->addWidget(
+                        line(signedTenge(textOf(op, u"amount")), 14, 600, th.neutrals.text, u"edOpAmount"_s),
+                        0, Qt::AlignRight | Qt::AlignVCenter);
+                    column->addWidget(item);
+                }
+                column->addWidget(line(t.closingDebt() + u": "_s + money(jsonText(ops, u"closing"_s), &f), 14,
+                                       600, th.neutrals.text, u"edClosing"_s));
+                auto* footer = new QWidget;
+                auto* actions = new QHBoxLayout(footer);
+                actions->setContentsMargins(0, 0, 0, 0);
+                actions->addStretch(1);
+                actions->addWidget(new TabroButton({.label = f.close(),
+                                                    .action = [opened] { opened->pop(false); },
+                                                    .kind = TabroButtonKind::row,
+                                                    .key = u"edOperationsClose"_s}));
+                if (manages)
+                    actions->addWidget(new TabroButton({.label = t.resolve(),
+                                                        .action = [opened] { opened->pop(true); },
+                                                        .key = u"edResolveFromOps"_s}));
+                return new TabroDialogFrame({.title = t.operations() + u": "_s + name,
+                                             .content = content,
+                                             .footer = footer,
+                                             .onClose = [opened] { opened->pop(false); }});
+            },
+            kOperationsWidth + 48);
+        auto closedCall = TabroRoute::result(route);
+        const std::optional<QVariant> closed = co_await ticket.step(closedCall);
+        if (closed && closed->toBool())
+            spawn(_resolve(employeeId, std::nullopt), u"employee debt resolve"_s);
+    });
+}
+
+// ---- Recording, settling and keeping
+
+QCoro::Task<QList<QJsonObject>> EmployeeDebtsScreen::_employees() {
+    // The staff list is a help: without it the debt list names the employees.
+    QList<QJsonObject> fallback;
+    for (const QJsonObject& row : debtItems(_debts))
+        fallback.append(
+            QJsonObject{{u"id"_s, textOf(row, u"employeeId")}, {u"fullName"_s, textOf(row, u"name")}});
+    BusinessController* c = &controller();
+    return [](BusinessController* c, QList<QJsonObject> fallback) -> QCoro::Task<QList<QJsonObject>> {
+        try {
+            auto staffCall = StaffApi(*c).staffEmployees();
+            co_return co_await std::move(staffCall);
+        } catch (...) {
+            co_return fallback;
+        }
+    }(c, std::move(fallback));
+}
+
+namespace {
+struct RecordDraft {
+    std::optional<QString> employeeId;
+    std::optional<QString> accountId;
+    QString amount;
+    QString reason;
+};
+
+QWidget* picker(const QString& label, const QList<QJsonObject>& items, std::optional<QString> selected,
+                std::function<QString(const QJsonObject&)> itemLabel, const QString& key,
+                std::function<void(const QString&)> onChanged) {
+    return labeledPick({.label = label,
+                        .items = items,
+                        .selected = std::move(selected),
+                        .onChanged = std::move(onChanged),
+                        .itemLabel = std::move(itemLabel),
+                        .key = key});
+}
+
+QString nameOf(const QJsonObject& o) {
+    return textOf(o, u"name");
+}
+QString accountShown(const QJsonObject& a) {
+    const QString display = textOf(a, u"displayName");
+    return display.isEmpty() ? textOf(a, u"name") : display;
+}
+} // namespace
+
+QCoro::Task<void> EmployeeDebtsScreen::_record() {
+    return calls().runAwaited(kAction, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto employeesCall = _employees();
+        const QList<QJsonObject> employees = co_await ticket.step(employeesCall);
+        BusinessController* c = &controller();
+        auto accountsCall = guard(this, [c] { return FinanceApi(*c).accounts(); });
+        const std::optional<QList<QJsonObject>> accounts = co_await ticket.step(accountsCall);
+        if (!accounts)
+            co_return;
+        const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
+        const FinanceTexts& f = Strings::of(this).finance();
+        const QList<QJsonObject> offered = debtAccounts(*accounts);
+        auto d = std::make_shared<RecordDraft>();
+        auto errors = std::make_shared<FormErrors>();
+        auto dialogCall = formDialog(
+            this, FormDialogParams{
+                      .actionLabel = t.record(),
+                      .actionKey = u"edRecordSave"_s,
+                      .title = t.record(),
+                      .body = [&t, &f, d, errors, employees,
+                               offered](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                          return {debtNote(t.recordNote()),
+                                  picker(t.employee(), employees, std::nullopt, employeeName, u"edEmployee"_s,
+                                         [d, edit](const QString& id) { edit([&] { d->employeeId = id; }); }),
+                                  picker(t.fromAccount(), offered, std::nullopt, accountShown, u"edAccount"_s,
+                                         [d, edit](const QString& id) { edit([&] { d->accountId = id; }); }),
+                                  debtAmountField(&d->amount, f.amount(), errors, edit, u"edAmount"_s),
+                                  debtReasonField(&d->reason, t.reason(), errors, edit, u"edReason"_s)};
+                      },
+                      .valid =
+                          [d] {
+                              return d->employeeId && d->accountId && debtAmountReady(d->amount) &&
+                                     debtReasonReady(d->reason);
+                          },
+                      .errors = errors,
+                      .refresh = _refresh(),
+                      .submit = [c, d]() -> QCoro::Task<void> {
+                          auto recordCall =
+                              FinanceApi(*c).recordEmployeeDebt({.employeeId = *d->employeeId,
+                                                                 .accountId = *d->accountId,
+                                                                 .amount = *Money::tryInput(d->amount),
+                                                                 .reason = d->reason.trimmed()});
+                          co_await std::move(recordCall);
+                      }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (saved)
+            _saved();
+    });
+}
+
+namespace {
+struct ResolveDraft {
+    QString outcome;
+    std::optional<QString> accountId;
+    std::optional<QString> categoryId;
+    std::optional<QString> tillSessionId;
+    QString amount;
+    QString reason;
+    // The outcome's own fields, shown only for it.
+    QList<QPair<QString, QPointer<QWidget>>> own;
+    void show() const {
+        for (const auto& [outcome, widget] : own)
+            if (widget)
+                widget->setVisible(outcome == this->outcome);
+    }
+};
+} // namespace
+
+QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optional<QString> surplusOf) {
+    return calls().runAwaited(
+        kAction, [this, employeeId, surplusOf](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const std::optional<QJsonObject> row = _row(employeeId);
+            if (!row)
+                co_return;
+            BusinessController* c = &controller();
+            std::optional<QString> branch;
+            if (c->currentBranch())
+                branch = c->currentBranch()->id;
+            else if (!c->branches().isEmpty())
+                branch = c->branches().first().id;
+            if (!branch)
+                co_return;
+            auto accountsCall = guard(this, [c] { return FinanceApi(*c).accounts(); });
+            const std::optional<QList<QJsonObject>> accounts = co_await ticket.step(accountsCall);
+            if (!accounts)
+                co_return;
+            auto categoriesCall = guard(this, [c] { return FinanceApi(*c).categories(); });
+            const std::optional<QList<QJsonObject>> categories = co_await ticket.step(categoriesCall);
+            if (!categories)
+                co_return;
+            QList<QJsonObject> own;
+            for (const QJsonObject& surplus : debtItems(_surpluses))
+                if (textOf(surplus, u"employeeId") == employeeId)
+                    own.append(surplus);
+            auto d = std::make_shared<ResolveDraft>();
+            d->outcome = surplusOf ? u"SURPLUS"_s : u"RETURNED"_s;
+            d->tillSessionId = surplusOf;
+            if (!d->tillSessionId && !own.isEmpty())
+                d->tillSessionId = textOf(own.first(), u"tillSessionId");
+            const QString open = textOf(*row, u"open");
+            const QString start = aboveZero(open) ? amountInputText(open) : QString();
+            const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
+            const FinanceTexts& f = Strings::of(this).finance();
+            const QList<QJsonObject> offered = debtAccounts(*accounts);
+            const QList<QJsonObject> expense = debtCategories(*categories);
+            QList<QJsonObject> shifts;
+            for (const QJsonObject& surplus : own) {
+                QJsonObject shift = surplus;
+                shift.insert(u"id"_s, textOf(surplus, u"tillSessionId"));
+                shifts.append(shift);
+            }
+            auto errors = std::make_shared<FormErrors>();
+            const QString name = textOf(*row, u"name");
+            const QString branchId = *branch;
+            auto dialogCall = formDialog(
+                this,
+                FormDialogParams{
+                    .actionLabel = t.resolve(),
+                    .actionKey = u"edResolveSave"_s,
+                    .title = t.resolve() + u": "_s + name,
+                    .body = [&t, &f, d, errors, offered, expense, shifts, start,
+                             open](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                        const TabroTheme& th = TabroTheme::of();
+                        std::vector<TabroSegment> segments{
+                            {.value = u"RETURNED"_s, .label = t.returned(), .key = u"edOutcome-RETURNED"_s},
+                            {.value = u"DEDUCT"_s, .label = t.deduct(), .key = u"edOutcome-DEDUCT"_s},
+                            {.value = u"WRITE_OFF"_s,
+                             .label = t.writeOff(),
+                             .key = u"edOutcome-WRITE_OFF"_s}};
+                        if (!shifts.isEmpty())
+                            segments.push_back(
+                                {.value = u"SURPLUS"_s, .label = t.surplus(), .key = u"edOutcome-SURPLUS"_s});
+                        auto* outcome = new TabroSegmented({.segments = std::move(segments),
+                                                            .selected = d->outcome,
+                                                            .onChanged =
+                                                                [d, edit](const QVariant& v) {
+                                                                    edit([&] { d->outcome = v.toString(); });
+                                                                    d->show();
+                                                                },
+                                                            .wrap = true});
+                        outcome->setObjectName(u"edOutcome"_s);
+                        QWidget* account =
+                            picker(t.toAccount(), offered, d->accountId, accountShown, u"edResolveAccount"_s,
+                                   [d, edit](const QString& id) { edit([&] { d->accountId = id; }); });
+                        QWidget* category =
+                            picker(t.category(), expense, d->categoryId, nameOf, u"edResolveCategory"_s,
+                                   [d, edit](const QString& id) { edit([&] { d->categoryId = id; }); });
+                        QWidget* shift = picker(
+                            t.shift(), shifts, d->tillSessionId,
+                            [](const QJsonObject& s) -> QString {
+                                const EmployeeDebtTexts& t = appStrings().employeeDebts();
+                                return t.shiftOf(s.value(u"number").toInt(),
+                                                 dmy(s.value(u"businessDate").toVariant())) +
+                                       kJoin + t.surplusOf(money(jsonText(s, u"left"_s)));
+                            },
+                            u"edResolveShift"_s,
+                            [d, edit](const QString& id) { edit([&] { d->tillSessionId = id; }); });
+                        QLabel* deduct = debtNote(t.deductNote());
+                        d->own = {{u"RETURNED"_s, account},
+                                  {u"WRITE_OFF"_s, category},
+                                  {u"SURPLUS"_s, shift},
+                                  {u"DEDUCT"_s, deduct}};
+                        d->show();
+                        return {line(t.openOf(money(open.isEmpty() ? std::nullopt : std::optional(open))), 14,
+                                     600, th.neutrals.text, u"edResolveOpen"_s),
+                                outcome,
+                                account,
+                                category,
+                                shift,
+                                deduct,
+                                debtAmountField(&d->amount, f.amount(), errors, edit, u"edResolveAmount"_s,
+                                                start),
+                                debtReasonField(&d->reason, t.reason(), errors, edit, u"edResolveReason"_s)};
+                    },
+                    .valid =
+                        [d] {
+                            if (!debtAmountReady(d->amount) || !debtReasonReady(d->reason))
+                                return false;
+                            if (d->outcome == u"RETURNED")
+                                return d->accountId.has_value();
+                            if (d->outcome == u"WRITE_OFF")
+                                return d->categoryId.has_value();
+                            if (d->outcome == u"SURPLUS")
+                                return d->tillSessionId.has_value();
+                            return true;
+                        },
+                    .errors = errors,
+                    .refresh = _refresh(),
+                    .submit = [c, d, employeeId, branchId]() -> QCoro::Task<void> {
+                        DebtResolution r{.outcome = d->outcome,
+                                         .amount = *Money::tryInput(d->amount),
+                                         .restaurantId = branchId,
+                                         .reason = d->reason.trimmed()};
+                        if (d->outcome == u"RETURNED")
+                            r.accountId = d->accountId;
+                        else if (d->outcome == u"WRITE_OFF")
+                            r.categoryId = d->categoryId;
+                        else if (d->outcome == u"SURPLUS")
+                            r.tillSessionId = d->tillSessionId;
+                        auto resolveCall = FinanceApi(*c).resolveEmployeeDebt(employeeId, std::move(r));
+                        co_await std::move(resolveCall);
+                    }});
+            const bool saved = co_await ticket.step(dialogCall);
+            if (saved)
+                _saved();
+        });
+}
+
+QCoro::Task<void> EmployeeDebtsScreen::_keep(QString tillSessionId) {
+    return calls().runAwaited(kAction, [this, tillSessionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const std::optional<QJsonObject> surplus = _surplus(tillSessionId);
+        if (!surplus)
+            co_return;
+        const EmployeeDebtTexts& t = Strings::of(this).employeeDebts();
+        auto reason = std::make_shared<QString>();
+        auto errors = std::make_shared<FormErrors>();
+        BusinessController* c = &controller();
+        const QString left = amountOf(*surplus, u"left");
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = t.keep(),
+                .actionKey = u"edKeepSave"_s,
+                .title = t.keep(),
+                .body = [&t, reason, errors, left](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    return {line(t.surplusOf(left), 14, 600, TabroTheme::of().neutrals.text, u"edKeepLeft"_s),
+                            debtReasonField(reason.get(), t.reason(), errors, edit, u"edKeepReason"_s)};
+                },
+                .valid = [reason] { return debtReasonReady(*reason); },
+                .errors = errors,
+                .refresh = _refresh(),
+                .submit = [c, reason, tillSessionId]() -> QCoro::Task<void> {
+                    auto keepCall = FinanceApi(*c).keepSurplus(tillSessionId, reason->trimmed());
+                    co_await std::move(keepCall);
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (saved)
+            _saved();
+    });
+}

@@ -1,0 +1,152 @@
+#pragma once
+// Employees' debts and the till surpluses that wait for a decision: the debts by person (a table
+// on wide windows, painted rows on narrow ones), the surpluses with their offset and keep
+// actions, a debt's operations of the last three months, and the dialogs that record, settle
+// and keep. A debt is never typed in: every change is one operation under its exactly-once name.
+// The form pieces and the picker rules serve the payout, statement-line and shortage dialogs too.
+
+#include "ui/app_screen.h"
+#include "ui/finance/form_dialog.h"
+#include "widgets/painted_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QFont>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+class FormErrors;
+class QLabel;
+class QLineEdit;
+class QVBoxLayout;
+
+// ---- Form pieces and picker rules
+
+// A muted note of 13 px.
+QLabel* debtNote(const QString& text);
+// A money amount field: decimal keys without a sign, typing filtered to an amount, the server's
+// "amount" message under it; every change goes through the form.
+QWidget* debtAmountField(QString* into, const QString& label, const std::shared_ptr<FormErrors>& errors,
+                         const FormEdit& edit, const QString& key, const QString& start = {});
+// A one-line reason of at most 500 characters with the server's "reason" message under it.
+QWidget* debtReasonField(QString* into, const QString& label, const std::shared_ptr<FormErrors>& errors,
+                         const FormEdit& edit, const QString& key, const QString& start = {});
+// A reason long enough to send: more than two characters after trimming.
+bool debtReasonReady(const QString& reason);
+// A typed amount read as more than zero.
+bool debtAmountReady(const QString& amount);
+// The accounts a debt moves money from or to: no employee receivables, tills or closed ones.
+QList<QJsonObject> debtAccounts(const QList<QJsonObject>& accounts);
+// The expense categories: active, and no revenue, contra-revenue or refund.
+QList<QJsonObject> debtCategories(const QList<QJsonObject>& categories);
+// An employee as the pickers show one: the full name, else the name.
+QString employeeName(const QJsonObject& employee);
+
+// ---- Reading the answers
+
+// The "items" of an answer, empty when there is no answer or no list.
+QList<QJsonObject> debtItems(const std::optional<QJsonObject>& answer);
+// An operation's amount with its sign: "−1 500 ₸", "+250,50 ₸", "+0 ₸".
+QString signedTenge(const QString& amount);
+// The first day of the operations window: the same day number three months back, as the
+// calendar normalises it (31 May gives 3 March in a year of 28 February days).
+QDate operationsFrom(const QDate& today);
+// A surplus offers its offset when its cashier is an employee whose debt is above zero.
+bool offersOffset(const QJsonObject& surplus);
+
+// The narrow debt rows: name, the parts to withhold and to decide, the age; the debt at the
+// right, in the error colour for an old debt. Painted, only those in view.
+struct EmployeeDebtRow {
+    // "edRow-" and the employee id; the id is the employee id.
+    QString key;
+    QString id;
+    QString title;
+    QString subtitle;
+    QString debt;
+    bool old = false;
+};
+
+class EmployeeDebtRows : public TabroKeyedRows<EmployeeDebtRow> {
+    Q_OBJECT
+public:
+    using Row = EmployeeDebtRow;
+    using TabroKeyedRows<EmployeeDebtRow>::TabroKeyedRows;
+    QSize sizeHint() const override;
+    // The rows with the one width their debts take at the right.
+    void setDebts(QList<EmployeeDebtRow> rows);
+
+protected:
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int cell) const override { return cell < 0; }
+
+private:
+    static QFont debtFont();
+    int _trailing = 0;
+};
+
+class EmployeeDebtsScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit EmployeeDebtsScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    // Loads again: the lists on screen stay until both new answers are in.
+    QCoro::Task<void> load() { return _load(); }
+    const std::optional<QJsonObject>& debts() const { return _debts; }
+    const std::optional<QJsonObject>& surpluses() const { return _surpluses; }
+    bool failed() const { return bool(_error); }
+    bool loading() const;
+    // The actions the page's buttons and rows run.
+    QCoro::Task<void> record() { return _record(); }
+    QCoro::Task<void> resolve(QString employeeId, std::optional<QString> surplusOf = std::nullopt) {
+        return _resolve(std::move(employeeId), std::move(surplusOf));
+    }
+    QCoro::Task<void> keep(QString tillSessionId) { return _keep(std::move(tillSessionId)); }
+    QCoro::Task<void> operations(QString employeeId) { return _operations(std::move(employeeId)); }
+    // Whether the debts show as the table (else as rows).
+    bool wide() const { return _wide; }
+
+Q_SIGNALS:
+    // A load ended, with both lists or with its failure.
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _record();
+    QCoro::Task<void> _resolve(QString employeeId, std::optional<QString> surplusOf);
+    QCoro::Task<void> _keep(QString tillSessionId);
+    QCoro::Task<void> _operations(QString employeeId);
+    QCoro::Task<QList<QJsonObject>> _employees();
+    void _saved();
+    PageRefresh _refresh();
+    void _redraw();
+    QWidget* _debtsCard();
+    QWidget* _surplusCard();
+    std::optional<QJsonObject> _row(const QString& employeeId) const;
+    std::optional<QJsonObject> _surplus(const QString& tillSessionId) const;
+    bool _manages() const;
+    bool _wideWindow() const;
+
+    std::optional<QJsonObject> _debts;
+    std::optional<QJsonObject> _surpluses;
+    std::exception_ptr _error;
+    bool _wide = false;
+    bool _started = false;
+
+    QLabel* _note;
+    QVBoxLayout* _column;
+    QWidget* _recordButton;
+    QWidget* _body = nullptr;
+};

@@ -1,0 +1,79 @@
+#include "ui/finance/line_debt_dialog.h"
+
+#include "format/display_forms.h"
+#include "i18n/employee_debts.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/staff_api.h"
+#include "ui/common/guard.h"
+#include "ui/finance/employee_debts_screen.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/finance/pick_field.h"
+
+#include <QPointer>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+struct LineDebtDraft {
+    std::optional<QString> employeeId;
+    QString reason;
+    std::optional<QString> transactionId;
+};
+} // namespace
+
+QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessController& controller,
+                                                   QString accountId, QJsonObject line) {
+    const QPointer<QWidget> caller(context);
+    BusinessController* c = &controller;
+    auto staffCall = guard(context, [c] { return StaffApi(*c).staffEmployees(); });
+    const std::optional<QList<QJsonObject>> employees = co_await std::move(staffCall);
+    if (!employees || !caller)
+        co_return std::nullopt;
+    const EmployeeDebtTexts& t = Strings::of(caller).employeeDebts();
+    // Shown and sent as the statement has it, without its sign.
+    QString amount = jsonText(line, u"amount"_s).value_or(QString());
+    if (amount.startsWith(u'-'))
+        amount.remove(0, 1);
+    const std::optional<QString> lineId = jsonText(line, u"id"_s);
+    auto d = std::make_shared<LineDebtDraft>();
+    const QString purpose = line.value(u"purpose").toString().trimmed();
+    auto errors = std::make_shared<FormErrors>();
+    const QList<QJsonObject> staff = *employees;
+    auto dialogCall = formDialog(
+        caller,
+        FormDialogParams{
+            .actionLabel = t.record(),
+            .actionKey = u"lineDebtSave"_s,
+            .title = t.toEmployeeDebt() + u": "_s + tenge(amount),
+            .body = [&t, d, errors, staff, purpose](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                return {debtNote(t.recordNote()),
+                        labeledPick(
+                            {.label = t.employee(),
+                             .items = staff,
+                             .onChanged = [d, edit](const QString& id) { edit([&] { d->employeeId = id; }); },
+                             .itemLabel = employeeName,
+                             .key = u"lineDebtEmployee"_s}),
+                        debtReasonField(&d->reason, t.reason(), errors, edit, u"lineDebtReason"_s, purpose)};
+            },
+            .valid = [d] { return d->employeeId && debtReasonReady(d->reason); },
+            .errors = errors,
+            .submit = [c, d, accountId, amount, lineId]() -> QCoro::Task<void> {
+                auto recordCall = FinanceApi(*c).recordEmployeeDebt({.employeeId = *d->employeeId,
+                                                                     .accountId = accountId,
+                                                                     .amount = Money::parse(amount),
+                                                                     .reason = d->reason.trimmed(),
+                                                                     .bankStatementLineId = lineId});
+                const QJsonObject answer = co_await std::move(recordCall);
+                d->transactionId = jsonText(answer, u"transactionId"_s);
+            }});
+    const bool saved = co_await std::move(dialogCall);
+    if (!saved || !caller)
+        co_return std::nullopt;
+    co_return d->transactionId;
+}
