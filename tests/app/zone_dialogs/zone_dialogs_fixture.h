@@ -58,12 +58,15 @@ struct DialogHost : ScreenHarness {
         (void)allAnswered(*f->controller->api().client());
         window.reset();
     }
-    // The open dialog's body of that kind.
-    template <typename T> T* openDialog() const {
-        for (T* body : window->findChildren<T*>()) {
-            const TabroRoute* route = TabroRoute::of(body);
-            if (route && !route->isClosed())
+    // The open dialog's body of that kind; the harness then finds its controls there.
+    template <typename T> T* openDialog() {
+        for (QWidget* widget : QApplication::allWidgets()) {
+            auto* body = qobject_cast<T*>(widget);
+            const TabroRoute* route = body ? TabroRoute::of(body) : nullptr;
+            if (route && !route->isClosed()) {
+                setRoot(body);
                 return body;
+            }
         }
         return nullptr;
     }

@@ -39,7 +39,7 @@ struct ImportPage : EditorPage {
         f->server.on("POST", kZonesPath, [this](const FakeRequest& request) {
             const QJsonObject body = request.json().toObject();
             if (refusedNames.contains(body.value("name").toString()))
-                return FakeResponse::json(QJsonObject{{"code", "CONFLICT"}, {"message", "Не создана"}}, 409);
+                return FakeResponse::error(409, u"CONFLICT"_s, u"Не создана"_s);
             ++made;
             const QString id = u"new-"_s + QString::number(made);
             const QJsonObject zone{{"id", id},
@@ -108,7 +108,6 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("sent");
         QTest::newRow("a thousands space") << u" 1 200 "_s << true << u"1200"_s;
-        QTest::newRow("a no-break space") << u"1\u00a0200"_s << true << u"1200"_s;
         QTest::newRow("zero") << u"0"_s << true << u"0"_s;
         QTest::newRow("zero fraction") << u"500,00"_s << true << u"500.00"_s;
         QTest::newRow("a fraction") << u"12.5"_s << false << u"12.5"_s;

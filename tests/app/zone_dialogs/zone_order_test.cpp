@@ -100,7 +100,7 @@ private Q_SLOTS:
         OrderRun run({u"a"_s, u"b"_s});
         run.host.f->server.on(
             "PUT", kOrderPath,
-            FakeResponse::json(QJsonObject{{"code", "FORBIDDEN"}, {"message", "Нет права"}}, 403));
+            FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет права"_s));
         run.host.press(u"moveDown-A"_s);
         run.host.type(u"orderReason"_s, u"причина"_s);
         run.host.press(u"saveOrder"_s);

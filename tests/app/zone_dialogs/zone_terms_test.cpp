@@ -126,8 +126,12 @@ private Q_SLOTS:
             run.dialog->_save();
         QCOMPARE(DialogHost::message(run.dialog), message);
         QVERIFY(!run.result->isDone());
+        // The last text typed into each field is still there.
+        QMap<QString, QString> shown;
         for (const auto& [key, text] : typed)
-            QCOMPARE(run.host.text(key), text);
+            shown.insert(key, text);
+        for (auto it = shown.cbegin(); it != shown.cend(); ++it)
+            QCOMPARE(run.host.text(it.key()), it.value());
         QVERIFY(queuedWorkDone());
         QVERIFY(run.host.writes().isEmpty());
     }
@@ -214,7 +218,7 @@ private Q_SLOTS:
         QFETCH(bool, editing);
         TermsRun run(editing ? std::optional(Zone::fromJson(termsZone())) : std::nullopt);
         const FakeResponse refused =
-            FakeResponse::json(QJsonObject{{"code", "CONFLICT"}, {"message", "Зона уже есть"}}, 409);
+            FakeResponse::error(409, u"CONFLICT"_s, u"Зона уже есть"_s);
         run.host.f->server.on("POST", kZonesPath, refused);
         run.host.f->server.on("GET", kZonesPath, refused);
         const Typed typed{

@@ -107,7 +107,7 @@ QWidget* ZoneEditorScreen::_previewPanel(const DeliveryMap& map) {
         point->setChecked(_useFilePoint);
         connect(point, &QCheckBox::toggled, this, [this](bool on) {
             _useFilePoint = on;
-            _refreshPreview();
+            _rebuild();
         });
         column->addWidget(point);
     }
