@@ -96,11 +96,27 @@ private Q_SLOTS:
                                                          {"reason", "дешёвые выше"}}));
     }
 
+    // The dialog closed under its save takes the late answer quietly.
+    void closedWhileSaving() {
+        auto run = std::make_unique<OrderRun>(QStringList{u"a"_s, u"b"_s});
+        FakeHold hold;
+        FakeResponse late = FakeResponse::json(QJsonObject{});
+        run->host.f->server.on("PUT", kOrderPath, late.held(hold));
+        run->host.press(u"moveDown-A"_s);
+        run->host.type(u"orderReason"_s, u"причина"_s);
+        run->host.press(u"saveOrder"_s);
+        QVERIFY(hold.waitForRequest());
+        TabroRoute::of(run->dialog)->dismiss();
+        QTRY_VERIFY(run->result->isDone());
+        QVERIFY(!run->result->result());
+        hold.release();
+        QVERIFY(allAnswered(*run->host.f->controller->api().client()));
+        run.reset();
+    }
+
     void aRefusedSaveStaysOpen() {
         OrderRun run({u"a"_s, u"b"_s});
-        run.host.f->server.on(
-            "PUT", kOrderPath,
-            FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет права"_s));
+        run.host.f->server.on("PUT", kOrderPath, FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет права"_s));
         run.host.press(u"moveDown-A"_s);
         run.host.type(u"orderReason"_s, u"причина"_s);
         run.host.press(u"saveOrder"_s);
