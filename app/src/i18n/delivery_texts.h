@@ -390,6 +390,8 @@
     X(pickFileZone)                                                                                          \
     X(noZonesInFile)                                                                                         \
     X(fileZonesApplied)                                                                                      \
+    X(zoneFileTooLarge)                                                                                      \
+    X(fileBorderCrosses)                                                                                     \
     X(decisionDate)                                                                                          \
     X(decisionNumber)                                                                                        \
     X(sourceHint)                                                                                            \

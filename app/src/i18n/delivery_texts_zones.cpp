@@ -385,6 +385,15 @@ QString DeliveryTexts::fileZonesApplied() const {
     return QStringLiteral("Зоны из файла подставлены. Проверьте и нажмите «Сохранить карту»");
 }
 
+QString DeliveryTexts::zoneFileTooLarge() const {
+    return QStringLiteral("Файл больше 10 МБ: это не похоже на файл зон. Выберите другой файл");
+}
+
+QString DeliveryTexts::fileBorderCrosses() const {
+    return QStringLiteral(
+        "Граница в файле пересекает сама себя: такую зону не подставить. Исправьте её в файле");
+}
+
 QString DeliveryTexts::decisionDate() const {
     return QStringLiteral("Дата решения");
 }

@@ -607,6 +607,15 @@ QString DeliveryTextsKk::fileZonesApplied() const {
     return QStringLiteral("Файлдағы аймақтар қойылды. Тексеріп, «Картаны сақтау» басыңыз");
 }
 
+QString DeliveryTextsKk::zoneFileTooLarge() const {
+    return QStringLiteral("Файл 10 МБ-тан үлкен: бұл аймақтар файлына ұқсамайды. Басқа файлды таңдаңыз");
+}
+
+QString DeliveryTextsKk::fileBorderCrosses() const {
+    return QStringLiteral(
+        "Файлдағы шекара өзін-өзі қиып өтеді: мұндай аймақты қоюға болмайды. Оны файлда түзетіңіз");
+}
+
 QString DeliveryTextsKk::decisionDate() const {
     return QStringLiteral("Шешім күні");
 }

@@ -595,3 +595,84 @@ void BusinessController::_followPlace() {
         _place.scope == QLatin1String("RESTAURANT") ? _place.restaurantId : std::nullopt;
     spawn(_edgeRoute->useBranch(core, restaurant), QStringLiteral("edge route"));
 }
+
+// ---- Delivery zones ---------------------------------------------------------------------------
+
+namespace {
+QString currentBranchId(const std::optional<Branch>& branch) {
+    if (!branch)
+        throw std::logic_error("no current branch");
+    return branch->id;
+}
+
+// A text or null: the empty field clears the server's value.
+QJsonValue textOrNull(const std::optional<QString>& text) {
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+} // namespace
+
+QCoro::Task<Zone> BusinessController::createZone(std::optional<QString> color, QString fee, QString name,
+                                                 ZoneTerms terms) {
+    QJsonObject body{{QStringLiteral("restaurantId"), currentBranchId(_currentBranch)},
+                     {QStringLiteral("name"), name}};
+    if (color)
+        body.insert(QStringLiteral("color"), *color);
+    body.insert(QStringLiteral("fee"), fee);
+    if (terms.slaMinutes)
+        body.insert(QStringLiteral("slaMinutes"), *terms.slaMinutes);
+    if (terms.promisedMinutes)
+        body.insert(QStringLiteral("promisedMinutes"), *terms.promisedMinutes);
+    if (terms.minOrder)
+        body.insert(QStringLiteral("minOrder"), *terms.minOrder);
+    if (terms.freeFrom)
+        body.insert(QStringLiteral("freeFrom"), *terms.freeFrom);
+    auto createCall = _api->post(QStringLiteral("/delivery-zones"), body);
+    const QJsonValue answer = co_await std::move(createCall);
+    co_return Zone::fromJson(answerObject(answer));
+}
+
+QCoro::Task<Zone> BusinessController::updateZone(Zone zone, ZoneChange change) {
+    const QString path = apiPath({QStringLiteral("delivery-zones"), zone.code});
+    auto zonesCall = zones();
+    const QList<Zone> fresh = co_await std::move(zonesCall);
+    Zone now = zone;
+    for (const Zone& candidate : fresh)
+        if (candidate.id == zone.id) {
+            now = candidate;
+            break;
+        }
+    QJsonObject body;
+    if (now.cityId)
+        body.insert(QStringLiteral("cityId"), *now.cityId);
+    body.insert(QStringLiteral("name"), change.name.value_or(now.name));
+    if (const std::optional<QString> color = change.color ? change.color : now.color)
+        body.insert(QStringLiteral("color"), *color);
+    body.insert(QStringLiteral("fee"), change.fee);
+    if (change.terms.slaMinutes)
+        body.insert(QStringLiteral("slaMinutes"), *change.terms.slaMinutes);
+    body.insert(QStringLiteral("promisedMinutes"), change.terms.promisedMinutes
+                                                       ? QJsonValue(*change.terms.promisedMinutes)
+                                                       : QJsonValue(QJsonValue::Null));
+    body.insert(QStringLiteral("minOrder"), textOrNull(change.terms.minOrder));
+    body.insert(QStringLiteral("freeFrom"), textOrNull(change.terms.freeFrom));
+    body.insert(QStringLiteral("reason"), change.reason);
+    auto updateCall = _api->put(path, body);
+    const QJsonValue answer = co_await std::move(updateCall);
+    co_return Zone::fromJson(answerObject(answer));
+}
+
+QCoro::Task<void> BusinessController::reorderZones(QStringList zoneIds, QString reason) {
+    const QJsonObject body{{QStringLiteral("restaurantId"), currentBranchId(_currentBranch)},
+                           {QStringLiteral("zoneIds"), QJsonArray::fromStringList(zoneIds)},
+                           {QStringLiteral("reason"), reason}};
+    auto orderCall = _api->put(QStringLiteral("/delivery-zones/order"), body);
+    co_await std::move(orderCall);
+}
+
+QCoro::Task<ParsedZoneFile> BusinessController::parseZoneFile(QString content) {
+    const QString path = apiPath({QStringLiteral("restaurants"), currentBranchId(_currentBranch),
+                                  QStringLiteral("delivery-map"), QStringLiteral("parse")});
+    auto parseCall = _api->post(path, QJsonObject{{QStringLiteral("content"), content}});
+    const QJsonValue answer = co_await std::move(parseCall);
+    co_return ParsedZoneFile::fromJson(answerObject(answer));
+}

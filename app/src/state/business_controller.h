@@ -255,6 +255,15 @@ public:
     QCoro::Task<DeliveryMap> saveMap(QList<ZoneArea> areas, QString reason, std::optional<GeoPoint> location);
     QCoro::Task<DeliveryMap> saveBranchPoint(GeoPoint point);
     QCoro::Task<QList<Zone>> zones();
+    // A new zone of the current branch; the optional terms go only when given.
+    QCoro::Task<Zone> createZone(std::optional<QString> color, QString fee, QString name,
+                                 ZoneTerms terms = {});
+    // The zone's terms over a fresh copy of it: an untouched name or colour goes as the server
+    // now holds it; the times and sums go as given (an empty one as null, the target left out).
+    QCoro::Task<Zone> updateZone(Zone zone, ZoneChange change);
+    QCoro::Task<void> reorderZones(QStringList zoneIds, QString reason);
+    // The text of a zone file as the server reads it.
+    QCoro::Task<ParsedZoneFile> parseZoneFile(QString content);
 
     // Control: its rights, the user's reach in the program's language, the control settings and
     // the online pauses of branches (defined beside the control calls, state/control_api.cpp).

@@ -89,3 +89,20 @@ struct ParsedZoneFile {
 
     static ParsedZoneFile fromJson(const QJsonObject& json);
 };
+
+// The optional terms of a new zone: times in whole minutes, sums as decimal texts in tenge.
+struct ZoneTerms {
+    std::optional<qint64> slaMinutes{};
+    std::optional<qint64> promisedMinutes{};
+    std::optional<QString> minOrder{};
+    std::optional<QString> freeFrom{};
+};
+
+// A change of a zone's terms: name and colour only when the user changed them.
+struct ZoneChange {
+    std::optional<QString> name{};
+    std::optional<QString> color{};
+    QString fee;
+    ZoneTerms terms{};
+    QString reason;
+};

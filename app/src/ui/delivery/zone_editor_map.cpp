@@ -140,11 +140,7 @@ QList<TabroMapPolygon> ZoneEditorScreen::_polygons() const {
         for (auto item = _preview.crbegin(); item != _preview.crend(); ++item) {
             if (item->polygon.polygon.size() < 3)
                 continue;
-            std::optional<QString> colorText = item->polygon.color;
-            if (!colorText && item->zoneId)
-                if (const std::optional<Zone> zone = _map->zone(*item->zoneId))
-                    colorText = zone->color;
-            const QColor color = zoneColor(colorText);
+            const QColor color = zoneColor(_previewColor(*item));
             polygons.append({.points = mapPoints(item->polygon.polygon),
                              .fill = withOpacity(color, item->include ? 0.3 : 0.1),
                              .border = item->include ? QColor(Qt::black) : withOpacity(Qt::black, 0.38),

@@ -259,6 +259,8 @@ void ZoneEditorScreen::_buildPage() {
     _bordersButtons.clear();
     _drawButtons.clear();
     _panelFor.clear();
+    _previewBuilt = -1;
+    _previewLines.clear();
     const bool current = _page && _stack->currentWidget() == _page;
     retire(_page);
     _mapColumn = nullptr;
@@ -493,10 +495,16 @@ QWidget* ZoneEditorScreen::_panel() {
     scroll->setObjectName(QStringLiteral("zonePanel"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    auto* outer = new QWidget;
+    _panelOuter = new QVBoxLayout(outer);
     auto* content = new QWidget;
+    _panelContent = content;
+    _panelOuter->addWidget(content);
+    _panelOuter->addStretch(1);
     auto* column = new QVBoxLayout(content);
     const bool wide = _builtWide.value_or(true);
-    column->setContentsMargins(wide ? 0 : 16, wide ? 0 : 12, wide ? 0 : 16, 16);
+    _panelOuter->setContentsMargins(wide ? 0 : 16, wide ? 0 : 12, wide ? 0 : 16, 16);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     if (!wide) {
         column->addWidget(_unsavedNotice());
@@ -535,11 +543,33 @@ QWidget* ZoneEditorScreen::_panel() {
     QLabel* section = tabroMakeLabel(content, t.zonesAndTerms());
     tabroStyleLabel(section, 15, 700, theme.neutrals.text);
     column->addWidget(section);
+    if (_editable()) {
+        // Until the full side panel comes: the new zone and the zone order.
+        auto* zoneActions = new QHBoxLayout;
+        zoneActions->setSpacing(8);
+        auto* newZone = new TabroButton(TabroButtonParams{.label = t.newZone(),
+                                                          .glyph = TabroIcon::named(u"add"),
+                                                          .kind = TabroButtonKind::secondary,
+                                                          .compact = true,
+                                                          .key = QStringLiteral("newZone")});
+        auto* order = new TabroButton(TabroButtonParams{.label = t.zoneOrderButton(),
+                                                        .glyph = TabroIcon::named(u"swap_vert"),
+                                                        .kind = TabroButtonKind::secondary,
+                                                        .compact = true,
+                                                        .key = QStringLiteral("zoneOrder")});
+        newZone->setProperty("zoneAction", QStringLiteral("new"));
+        order->setProperty("zoneAction", QStringLiteral("order"));
+        zoneActions->addWidget(newZone);
+        zoneActions->addWidget(order);
+        zoneActions->addStretch(1);
+        _drawButtons.append(newZone);
+        _drawButtons.append(order);
+        column->addLayout(zoneActions);
+    }
     _panelZones = new QVBoxLayout;
     _panelZones->setSpacing(6);
     column->addLayout(_panelZones);
-    column->addStretch(1);
-    scroll->setWidget(content);
+    scroll->setWidget(outer);
     return scroll;
 }
 
@@ -568,7 +598,12 @@ void ZoneEditorScreen::_refreshPanel() {
     const QString signature = _zonesSignature();
     if (signature != _panelFor) {
         _panelFor = signature;
-        _drawButtons.clear();
+        // The zone actions above the list stay.
+        _drawButtons.erase(std::remove_if(_drawButtons.begin(), _drawButtons.end(),
+                                          [](const QPointer<TabroButton>& b) {
+                                              return !b || !b->property("zoneAction").isValid();
+                                          }),
+                           _drawButtons.end());
         while (QLayoutItem* item = _panelZones->takeAt(0)) {
             retire(item->widget());
             delete item;
@@ -590,6 +625,16 @@ void ZoneEditorScreen::_refreshPanel() {
                 draw->setProperty("zoneId", zone.id);
                 row->addWidget(draw);
                 _drawButtons.append(draw);
+                auto* terms = new TabroButton(TabroButtonParams{.glyph = TabroIcon::named(u"tune"),
+                                                                .kind = TabroButtonKind::secondary,
+                                                                .compact = true,
+                                                                .key = QStringLiteral("terms-") + zone.code});
+                terms->setToolTip(t.editZoneTerms());
+                terms->setAccessibleName(t.editZoneTerms());
+                terms->setProperty("zoneId", zone.id);
+                terms->setProperty("terms", true);
+                row->addWidget(terms);
+                _drawButtons.append(terms);
             }
             _panelZones->addWidget(line);
         }
@@ -598,12 +643,34 @@ void ZoneEditorScreen::_refreshPanel() {
         if (!draw)
             continue;
         const QString zoneId = draw->property("zoneId").toString();
-        setAction(draw, view ? std::function<void()>([this, zoneId] {
-            if (const std::optional<Zone> zone = _map ? _map->zone(zoneId) : std::nullopt)
-                _startDraw(*zone);
+        const QString zoneAction = draw->property("zoneAction").toString();
+        const bool terms = draw->property("terms").toBool();
+        setAction(draw, view ? std::function<void()>([this, zoneId, zoneAction, terms] {
+            if (zoneAction == u"new")
+                _newZone();
+            else if (zoneAction == u"order")
+                _zoneOrder();
+            else if (const std::optional<Zone> zone = _map ? _map->zone(zoneId) : std::nullopt)
+                terms ? _editZone(*zone) : _startDraw(*zone);
         })
                              : std::function<void()>());
     }
+    // The import preview stands in place of the panel while it lasts.
+    const bool previewing = _mode == _Mode::importPreview;
+    if (previewing && (_previewBuilt != _previewGeneration || !_previewBox) && _panelOuter) {
+        retire(_previewBox);
+        _previewBox = _previewPanel(*_map);
+        _panelOuter->insertWidget(1, _previewBox);
+        _previewBuilt = _previewGeneration;
+    } else if (!previewing && _previewBox) {
+        retire(_previewBox);
+        _previewLines.clear();
+        _previewBuilt = -1;
+    }
+    if (_panelContent)
+        _panelContent->setVisible(!previewing);
+    if (previewing)
+        _refreshPreview();
     const bool canMove = view && (!_areas.isEmpty() || _branchPoint);
     for (const QPointer<TabroButton>& borders : std::as_const(_bordersButtons))
         setAction(borders, canMove ? std::function<void()>([this] {
@@ -644,8 +711,7 @@ void ZoneEditorScreen::_refreshChrome() {
     refreshHistory(_redoButtons, _canRedo(), false);
     const bool view = _mode == _Mode::view;
     for (const QPointer<TabroButton>& import : std::as_const(_importButtons))
-        // The zone file import comes with its own part of the editor.
-        setAction(import, {});
+        setAction(import, view ? std::function<void()>([this] { _importFile(); }) : std::function<void()>());
     for (const QPointer<TabroButton>& point : std::as_const(_pointButtons))
         setAction(point, view ? std::function<void()>([this] {
             _mode = _Mode::branchPoint;
@@ -744,8 +810,11 @@ void ZoneEditorScreen::_fitTo(const QList<GeoPoint>& points) {
 }
 
 void ZoneEditorScreen::apply() {
-    if (_map)
-        _refreshChrome();
+    if (!_map)
+        return;
+    _refreshChrome();
+    if (_mode == _Mode::importPreview)
+        _refreshPreview();
 }
 
 void ZoneEditorScreen::retranslate() {

@@ -13,6 +13,7 @@
 #include <optional>
 
 class MapCopyright;
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class QShortcut;
@@ -22,6 +23,7 @@ class PageLoading;
 class TabroButton;
 class TabroIcon;
 class TabroMapView;
+class TabroSelect;
 struct TabroMapMarker;
 struct TabroMapPolygon;
 struct TabroMarkerPointer;
@@ -60,6 +62,16 @@ public:
     QList<TabroMapPolygon> _polygons() const;
     QList<TabroMapMarker> _markers();
     void _take(const DeliveryMap& map) override;
+
+    // Zone files: the dialog and the parse up to the preview, the preview in place of the side
+    // panel, and taking its ready lines in.
+    void _importFile();
+    QWidget* _previewPanel(const DeliveryMap& map);
+    void _applyImport();
+    // Zone terms and order; the zone lists are loaded again after a result.
+    void _newZone();
+    void _editZone(const Zone& zone);
+    void _zoneOrder();
 
 protected:
     void _rebuild() override;
@@ -138,4 +150,20 @@ private:
     std::optional<std::pair<_Hold, bool>> _restDirty;
     QPointer<QObject> _scope;
     QPointer<QWidget> _watchedWindow;
+    // The side panel's own content, and the import preview shown instead of it.
+    QPointer<QWidget> _panelContent;
+    QPointer<QVBoxLayout> _panelOuter;
+    QPointer<QWidget> _previewBox;
+    struct _PreviewLine {
+        QPointer<QCheckBox> include;
+        QPointer<QWidget> dot;
+        QPointer<TabroSelect> zone;
+        QPointer<QWidget> newFields;
+    };
+    QList<_PreviewLine> _previewLines;
+    QPointer<TabroButton> _applyButton;
+    QPointer<QPushButton> _cancelImportButton;
+    int _previewGeneration = 0;
+    int _previewBuilt = -1;
+    void _refreshPreview();
 };

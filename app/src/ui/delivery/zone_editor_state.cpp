@@ -41,6 +41,25 @@ bool _sameAreas(const QList<ZoneArea>& a, const QList<ZoneArea>& b) {
     return true;
 }
 
+_PreviewItem _PreviewItem::of(const ParsedPolygon& polygon) {
+    _PreviewItem item{.polygon = polygon, .zoneId = polygon.zoneId};
+    item.create = !polygon.zoneId && polygon.newZone;
+    item.include = !polygon.problem && (polygon.zoneId || item.create);
+    item.name = polygon.newZone ? polygon.newZone->name : polygon.name;
+    item.fee =
+        polygon.newZone && polygon.newZone->fee ? *polygon.newZone->fee : polygon.fee.value_or(QString());
+    return item;
+}
+
+std::optional<QString> _ZoneEditorScreenState::_previewColor(const _PreviewItem& item) const {
+    if (item.polygon.color)
+        return item.polygon.color;
+    if (item.zoneId && _map)
+        if (const std::optional<Zone> zone = _map->zone(*item.zoneId))
+            return zone->color;
+    return std::nullopt;
+}
+
 bool _ZoneEditorScreenState::_dirty() const {
     return !_sameAreas(_areas, _saved.areas) || !_samePoint(_branchPoint, _saved.point);
 }

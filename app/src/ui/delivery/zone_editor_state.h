@@ -39,6 +39,11 @@ struct _PreviewItem {
     bool create = false;
     QString name;
     QString fee;
+
+    // A line as the file gives it: matched lines and proposals ticked, a line with a problem not.
+    static _PreviewItem of(const ParsedPolygon& polygon);
+    // Ticked, usable and with a zone to go to (an existing one or one to create).
+    bool ready() const { return include && !polygon.problem && (zoneId || create); }
 };
 
 // Equal within 1e-9 degrees in both coordinates; none equals only none, and a difference that
@@ -78,6 +83,8 @@ public:
     std::optional<GeoPoint> _insertAt;
 
     _Snap _now() const { return {.areas = _areas, .point = _branchPoint}; }
+    // The colour a preview line is shown in: its own, else its zone's; none for grey.
+    std::optional<QString> _previewColor(const _PreviewItem& item) const;
     bool _dirty() const;
     bool _editable() const { return _map && _map->editable; }
 

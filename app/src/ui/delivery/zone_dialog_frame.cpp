@@ -1,0 +1,37 @@
+#include "ui/delivery/zone_dialog_frame.h"
+
+#include "i18n/tabro_strings.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget* content,
+                             const QString& cancelKey, TabroButtonParams action) {
+    const QPointer<TabroRoute> open(route);
+    const auto dismiss = [open] {
+        if (open)
+            open->dismiss();
+    };
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    auto* cancel = new QPushButton(TabroStrings::of(route).cancel(), footer);
+    cancel->setObjectName(cancelKey);
+    cancel->setProperty("kind", QStringLiteral("text"));
+    cancel->setCursor(Qt::PointingHandCursor);
+    QObject::connect(cancel, &QPushButton::clicked, body, dismiss);
+    row->addWidget(cancel);
+    action.compact = true;
+    auto* button = new TabroButton(std::move(action), footer);
+    row->addWidget(button);
+    auto* frame = new TabroDialogFrame(
+        {.title = title, .content = content, .footer = footer, .onClose = dismiss}, body);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
+    return button;
+}

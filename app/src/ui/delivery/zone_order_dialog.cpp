@@ -1,0 +1,163 @@
+#include "ui/delivery/zone_order_dialog.h"
+
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "theme/tabro_icon.h"
+#include "theme/tabro_theme.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/delivery/zone_color_mark.h"
+#include "ui/delivery/zone_dialog_frame.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kContentWidth = 420;
+
+QStringList idsOf(const QList<Zone>& zones) {
+    QStringList ids;
+    for (const Zone& zone : zones)
+        ids.append(zone.id);
+    return ids;
+}
+
+QToolButton* arrow(const QString& key, const TabroIcon& icon, const QString& tooltip) {
+    auto* button = new QToolButton;
+    button->setObjectName(key);
+    button->setToolTip(tooltip);
+    button->setAccessibleName(tooltip);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setIcon(icon.toIcon());
+    button->setIconSize({20, 20});
+    return button;
+}
+} // namespace
+
+QCoro::Task<bool> _ZoneOrderDialog::open(QWidget* context, BusinessController& controller,
+                                         QList<Zone> zones) {
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroDialog(
+        context, [c, zones](TabroRoute* r) { return new _ZoneOrderDialog(r, *c, zones); },
+        kContentWidth + 48);
+    auto endedCall = TabroRoute::result(route);
+    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    co_return ended && ended->toBool();
+}
+
+_ZoneOrderDialog::_ZoneOrderDialog(TabroRoute* route, BusinessController& controller, QList<Zone> zones)
+    : _zones(std::move(zones)), _route(route), _controller(controller), _given(idsOf(_zones)) {
+    const DeliveryTexts& t = Strings::of(route).delivery();
+    const TabroStrings& k = TabroStrings::of(route);
+    setObjectName(u"zoneOrderDialog"_s);
+    MessageArea::host(this);
+    auto* content = new QWidget;
+    content->setFixedWidth(kContentWidth);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    _help = tabroMakeLabel(content, t.zoneOrderHelp());
+    column->addWidget(_help);
+    _rows = new QVBoxLayout;
+    _rows->setSpacing(2);
+    column->addLayout(_rows);
+    _reason = new QLineEdit;
+    _reason->setObjectName(u"orderReason"_s);
+    _reason->setMaxLength(500);
+    column->addWidget(new LabeledField(t.orderReason(), _reason));
+    connect(_reason, &QLineEdit::textChanged, this, [this] { _rebuild(); });
+
+    _saveButton = frameZoneDialog(this, route, t.zoneOrderButton(), content, u"cancelOrder"_s,
+                                  {.label = k.save(), .key = u"saveOrder"_s});
+    restyle();
+}
+
+void _ZoneOrderDialog::restyle() {
+    tabroStyleLabel(_help, 12, 400, theme().neutrals.muted);
+    _rebuild();
+}
+
+bool _ZoneOrderDialog::_changed() const {
+    return idsOf(_zones) != _given;
+}
+
+void _ZoneOrderDialog::_move(int position, int step) {
+    const int to = position + step;
+    if (position < 0 || position >= _zones.size() || to < 0 || to >= _zones.size())
+        return;
+    _zones.move(position, to);
+    _rebuild();
+}
+
+void _ZoneOrderDialog::_rebuild() {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const TabroTheme& look = theme();
+    while (QLayoutItem* item = _rows->takeAt(0)) {
+        // Out of the tree at once, so nothing finds it, and deleted once idle: the pressed arrow
+        // may be in it.
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->setParent(nullptr);
+            old->deleteLater();
+        }
+        delete item;
+    }
+    for (int i = 0; i < _zones.size(); ++i) {
+        const Zone& zone = _zones[i];
+        auto* line = new QWidget;
+        line->setObjectName(u"orderRow-"_s + zone.code);
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(10);
+        QLabel* place = tabroMakeLabel(line, QString::number(i + 1), false);
+        place->setFixedWidth(20);
+        tabroStyleLabel(place, 13, 400, look.neutrals.muted);
+        row->addWidget(place);
+        row->addWidget(new ZoneColorMark(zone.color, 12, false));
+        QLabel* name = tabroMakeLabel(line, zone.name, false);
+        name->setTextFormat(Qt::PlainText);
+        tabroStyleLabel(name, 14, 500, look.neutrals.text);
+        row->addWidget(name, 1);
+        QToolButton* up = arrow(u"moveUp-"_s + zone.code, TabroIcon::named(u"arrow_upward"), t.moveUp());
+        QToolButton* down =
+            arrow(u"moveDown-"_s + zone.code, TabroIcon::named(u"arrow_downward"), t.moveDown());
+        up->setEnabled(i > 0);
+        down->setEnabled(i < _zones.size() - 1);
+        connect(up, &QToolButton::clicked, this, [this, i] { _move(i, -1); });
+        connect(down, &QToolButton::clicked, this, [this, i] { _move(i, 1); });
+        row->addWidget(up);
+        row->addWidget(down);
+        _rows->addWidget(line);
+    }
+    const bool ready = _changed() && _reason->text().trimmed().size() >= 3 && !_saving;
+    _saveButton->setAction(ready ? std::function<void()>([this] { _save(); }) : std::function<void()>());
+}
+
+void _ZoneOrderDialog::_save() {
+    if (_saving)
+        return;
+    _saving = true;
+    _rebuild();
+    const QStringList ids = idsOf(_zones);
+    const QString reason = _reason->text().trimmed();
+    _calls.run(u"save"_s, [this, ids, reason](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &_controller;
+        auto orderCall = guard(this, [c, ids, reason] { return c->reorderZones(ids, reason); });
+        const bool saved = co_await ticket.step(orderCall);
+        _saving = false;
+        _rebuild();
+        if (saved && _route && !_route->isClosed())
+            _route->pop(true);
+    });
+}

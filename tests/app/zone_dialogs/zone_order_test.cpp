@@ -1,0 +1,135 @@
+// The zone order dialog: the arrows at the ends, when saving is allowed, what is sent, a save
+// under way and a refused one.
+#include "test_main.h"
+#include "ui/delivery/zone_order_dialog.h"
+#include "zone_dialogs_fixture.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+using namespace zone_test;
+
+namespace {
+const QString kOrderPath = u"/api/v1/delivery-zones/order"_s;
+
+QList<Zone> zones(const QStringList& ids) {
+    QList<Zone> out;
+    for (const QString& id : ids)
+        out.append(Zone{
+            .id = id, .code = id.toUpper(), .name = u"Зона "_s + id, .color = u"#1E98FF"_s, .fee = u"500"_s});
+    return out;
+}
+
+struct OrderRun {
+    DialogHost host;
+    std::optional<TabroSharedTask<bool>> result;
+    _ZoneOrderDialog* dialog = nullptr;
+
+    explicit OrderRun(const QStringList& ids) {
+        result.emplace(_ZoneOrderDialog::open(host.window.get(), *host.f->controller, zones(ids)));
+        QTRY_VERIFY((dialog = host.openDialog<_ZoneOrderDialog>()));
+    }
+    QStringList order() const {
+        QStringList ids;
+        for (const Zone& zone : dialog->_zones)
+            ids.append(zone.id);
+        return ids;
+    }
+};
+} // namespace
+
+class ZoneOrderTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void arrowsAndTheReason() {
+        OrderRun run({u"a"_s, u"b"_s, u"c"_s});
+        QVERIFY(!run.host.enabled(u"moveUp-A"_s));
+        QVERIFY(run.host.enabled(u"moveDown-A"_s));
+        QVERIFY(!run.host.enabled(u"moveDown-C"_s));
+        QCOMPARE(run.host.need<QWidget>(u"moveUp-B"_s)->toolTip(), u"Выше"_s);
+        run.host.type(u"orderReason"_s, u"новый порядок"_s);
+        // Down and up again: the order as given, nothing to save.
+        run.host.press(u"moveDown-A"_s);
+        QCOMPARE(run.order(), (QStringList{u"b"_s, u"a"_s, u"c"_s}));
+        QVERIFY(run.host.enabled(u"saveOrder"_s));
+        QTRY_VERIFY(run.host.enabled(u"moveUp-A"_s));
+        run.host.press(u"moveUp-A"_s);
+        QCOMPARE(run.order(), (QStringList{u"a"_s, u"b"_s, u"c"_s}));
+        QVERIFY(!run.host.enabled(u"saveOrder"_s));
+
+        run.host.press(u"moveUp-C"_s);
+        for (const QString& reason : {u"ab"_s, u"      "_s, u" ab "_s}) {
+            run.host.type(u"orderReason"_s, reason);
+            QVERIFY2(!run.host.enabled(u"saveOrder"_s), qPrintable(reason));
+        }
+        run.host.type(u"orderReason"_s, u"  абв  "_s);
+        QVERIFY(run.host.enabled(u"saveOrder"_s));
+    }
+
+    // "a", "aa" read as "aaa" either way when joined; compared id by id they differ.
+    void idsThatJoinAlike() {
+        OrderRun run({u"a"_s, u"aa"_s});
+        run.host.type(u"orderReason"_s, u"поменять"_s);
+        run.host.press(u"moveDown-A"_s);
+        QVERIFY(run.dialog->_changed());
+        QVERIFY(run.host.enabled(u"saveOrder"_s));
+    }
+
+    void theSaveSendsTheOrderOnce() {
+        OrderRun run({u"a"_s, u"b"_s, u"c"_s});
+        FakeHold hold;
+        FakeResponse saved = FakeResponse::json(QJsonObject{});
+        run.host.f->server.on("PUT", kOrderPath, saved.held(hold));
+        run.host.press(u"moveUp-C"_s);
+        run.host.type(u"orderReason"_s, u"  дешёвые выше  "_s);
+        run.host.press(u"saveOrder"_s);
+        QVERIFY(hold.waitForRequest());
+        QVERIFY(!run.host.enabled(u"saveOrder"_s));
+        run.dialog->_save();
+        hold.release();
+        QTRY_VERIFY(run.result->isDone());
+        QVERIFY(run.result->result());
+        const QList<FakeRequest> puts = requestlog::to(run.host.f->server, kOrderPath);
+        QCOMPARE(puts.size(), 1);
+        QCOMPARE(puts[0].json().toObject(), (QJsonObject{{"restaurantId", "r2"},
+                                                         {"zoneIds", QJsonArray{"a", "c", "b"}},
+                                                         {"reason", "дешёвые выше"}}));
+    }
+
+    // The dialog closed under its save takes the late answer quietly.
+    void closedWhileSaving() {
+        auto run = std::make_unique<OrderRun>(QStringList{u"a"_s, u"b"_s});
+        FakeHold hold;
+        FakeResponse late = FakeResponse::json(QJsonObject{});
+        run->host.f->server.on("PUT", kOrderPath, late.held(hold));
+        run->host.press(u"moveDown-A"_s);
+        run->host.type(u"orderReason"_s, u"причина"_s);
+        run->host.press(u"saveOrder"_s);
+        QVERIFY(hold.waitForRequest());
+        TabroRoute::of(run->dialog)->dismiss();
+        QTRY_VERIFY(run->result->isDone());
+        QVERIFY(!run->result->result());
+        hold.release();
+        QVERIFY(allAnswered(*run->host.f->controller->api().client()));
+        run.reset();
+    }
+
+    void aRefusedSaveStaysOpen() {
+        OrderRun run({u"a"_s, u"b"_s});
+        run.host.f->server.on("PUT", kOrderPath, FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет права"_s));
+        run.host.press(u"moveDown-A"_s);
+        run.host.type(u"orderReason"_s, u"причина"_s);
+        run.host.press(u"saveOrder"_s);
+        QTRY_COMPARE(DialogHost::message(run.dialog), u"Нет права"_s);
+        QTRY_VERIFY(run.host.enabled(u"saveOrder"_s));
+        QCOMPARE(run.order(), (QStringList{u"b"_s, u"a"_s}));
+        QCOMPARE(run.host.text(u"orderReason"_s), u"причина"_s);
+        QVERIFY(!run.result->isDone());
+        run.host.press(u"cancelOrder"_s);
+        QTRY_VERIFY(run.result->isDone());
+        QVERIFY(!run.result->result());
+    }
+};
+
+TABRO_TEST(ZoneOrderTest)
+#include "zone_order_test.moc"
