@@ -543,3 +543,6 @@ QStringList AccountantTexts::weekdays() const {
             QStringLiteral("Четверг"),     QStringLiteral("Пятница"), QStringLiteral("Суббота"),
             QStringLiteral("Воскресенье")};
 }
+QString AccountantTexts::more(int count) const {
+    return QStringLiteral("Ещё ") + textsCount(count);
+}

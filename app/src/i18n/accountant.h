@@ -178,7 +178,8 @@
     X(matchedBy)                                                                                             \
     X(postingRelations)                                                                                      \
     X(delimiters)                                                                                            \
-    X(weekdays)
+    X(weekdays)                                                                                              \
+    X(more)
 
 // The code maps, for the tests' walk.
 #define ACCOUNTANT_TEXTS_MAPS(X)                                                                             \
@@ -235,4 +236,6 @@ public:
     virtual const TextMap& delimiters() const;
     // Monday first: a weekday's number is its position plus one.
     virtual QStringList weekdays() const;
+    // The cases the server counted but did not send.
+    virtual QString more(int count) const;
 };

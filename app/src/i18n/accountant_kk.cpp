@@ -245,6 +245,9 @@ QStringList AccountantTextsKk::weekdays() const {
             QStringLiteral("Бейсенбі"), QStringLiteral("Жұма"),     QStringLiteral("Сенбі"),
             QStringLiteral("Жексенбі")};
 }
+QString AccountantTextsKk::more(int count) const {
+    return QStringLiteral("Тағы ") + textsCount(count);
+}
 
 // Worded for these screens without a given Kazakh text; for a language review.
 QString AccountantTextsKk::arrivalDays() const {

@@ -45,6 +45,7 @@ public:
     const TextMap& delimiters() const override;
     // Monday first: a weekday's number is its position plus one.
     QStringList weekdays() const override;
+    QString more(int count) const override;
 };
 
 #define ACCOUNTANT_TEXTS_KK_OWN(name) TEXTS_KK_OWN(AccountantTextsKk, name)

@@ -106,6 +106,11 @@ QCoro::Task<void> CouriersApi::rejectSettlement(QString id, QString reason) cons
     }(_c, std::move(id), std::move(reason));
 }
 
+QCoro::Task<QList<CourierSettlement>> CouriersApi::pendingSettlementsOf(QString branchId) const {
+    const ApiQuery query{{u"restaurantId"_s, branchId}, {u"status"_s, u"PENDING"_s}};
+    return readSettlements(_c.api().get(u"/courier-cash-settlements"_s, query));
+}
+
 std::optional<QString> courierCashAmount(const QString& typed) {
     // Whole-text match: "1.005", "1e3", "inf", "0x10" and "1 500" are no amounts.
     static const QRegularExpression plain(QRegularExpression::anchoredPattern(u"[0-9]+([.,][0-9]{1,2})?"_s));

@@ -42,6 +42,8 @@ public:
                                         std::optional<QString> reference = std::nullopt) const;
     QCoro::Task<void> confirmSettlement(QString id) const;
     QCoro::Task<void> rejectSettlement(QString id, QString reason) const;
+    // The same waiting settlements of any one of the user's branches.
+    QCoro::Task<QList<CourierSettlement>> pendingSettlementsOf(QString branchId) const;
 
 private:
     BusinessController& _c;

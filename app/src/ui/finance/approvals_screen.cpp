@@ -1,10 +1,48 @@
 #include "ui/finance/approvals_screen.h"
 
+#include "async/spawn.h"
+#include "format/display_forms.h"
 #include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/couriers_api.h"
+#include "state/finance_api.h"
+#include "state/menu_api.h"
+#include "state/recipe_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/detail_sheet.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/finance_windows.h"
+#include "ui/finance/till_sessions_screen.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/tabro_spinner.h"
 
 #include <QDate>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonValue>
+#include <QKeySequence>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -28,3 +66,790 @@ QString periodTitle(const QJsonObject& period, const FinanceTexts& texts) {
         return period.value(u"name"_s).toVariant().toString();
     return texts.periodText(from, to);
 }
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kDot = u" · "_s;
+constexpr int kColumnWidth = 380;
+constexpr int kGap = 14;
+
+// A member's text: a non-empty text, or a number in its shortest plain digits; none otherwise.
+std::optional<QString> textOf(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString().isEmpty() ? std::nullopt : std::optional(value.toString());
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return std::nullopt;
+}
+
+std::optional<QString> textOf(const QJsonObject& object, const QString& name) {
+    return textOf(object.value(name));
+}
+
+QString idOf(const QJsonObject& object) {
+    return str(object.value(u"id"_s).toVariant());
+}
+
+// The parts that are there, joined by " · ".
+QString joined(const QStringList& parts) {
+    QStringList present;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            present << part;
+    return present.join(kDot);
+}
+
+ApprovalText fixed(const QString& text) {
+    return [text](const FinanceTexts&) { return text; };
+}
+
+// Runs one read and gives its result, or none when it fails in any way (a branch read without a
+// chosen branch included).
+template <typename Make>
+auto _quiet(Make make) -> QCoro::Task<std::optional<typename std::invoke_result_t<Make&>::value_type>> {
+    try {
+        auto call = make();
+        co_return co_await std::move(call);
+    } catch (...) {
+    }
+    co_return std::nullopt;
+}
+
+// The first read, and when it fails the second; none when both fail.
+template <typename First, typename Second>
+auto _quietThen(First first, Second second)
+    -> QCoro::Task<std::optional<typename std::invoke_result_t<First&>::value_type>> {
+    auto firstCall = _quiet(std::move(first));
+    auto answer = co_await std::move(firstCall);
+    if (answer)
+        co_return answer;
+    auto secondCall = _quiet(std::move(second));
+    co_return co_await std::move(secondCall);
+}
+
+// True once the call ended; its answer is not needed.
+template <typename T> QCoro::Task<bool> doneAfter(QCoro::Task<T> call) {
+    co_await std::move(call);
+    co_return true;
+}
+
+template <typename T> QCoro::Task<void> dropAnswer(QCoro::Task<T> call) {
+    co_await std::move(call);
+}
+
+// Done only when the till shift window closes with true: the shift was accepted there.
+QCoro::Task<bool> tillAccepted(QWidget* context, WindowSpec window) {
+    auto windowCall = openWindow(context, std::move(window));
+    const std::optional<QVariant> result = co_await std::move(windowCall);
+    co_return result && result->toBool();
+}
+
+// The branch of that restaurant id among the user's; the empty text when none matches.
+QString branchNameOf(const BusinessController& c, const QString& restaurantId) {
+    for (const Branch& branch : c.branches())
+        if (branch.id == restaurantId)
+            return branch.name;
+    return {};
+}
+
+// ---- The six sources
+
+QCoro::Task<QList<Approval>> payrollSource(BusinessController* c) {
+    QList<Approval> out;
+    if (!FinanceApi(*c).canSeePayroll())
+        co_return out;
+    auto periodsCall = _quiet([c] { return FinanceApi(*c).payrollPeriods(); });
+    const std::optional<QList<QJsonObject>> periods = co_await std::move(periodsCall);
+    for (const QJsonObject& period : periods.value_or(QList<QJsonObject>())) {
+        if (period.value(u"status"_s).toString() != u"CALCULATED"_s)
+            continue;
+        const QString id = idOf(period);
+        auto detailCall = _quietThen([c, id] { return FinanceApi(*c).payrollPeriod(id, true); },
+                                     [c, id] { return FinanceApi(*c).payrollPeriod(id, false); });
+        const std::optional<QJsonObject> detail = co_await std::move(detailCall);
+        out << payrollApproval(*c, period, detail);
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<Approval>> expenseSource(BusinessController* c) {
+    QList<Approval> out;
+    if (!FinanceApi(*c).has(u"finance.transaction.create"_s))
+        co_return out;
+    const auto pending = [c](bool network) {
+        return FinanceApi(*c).transactions(
+            {.type = u"EXPENSE"_s, .status = u"PENDING"_s, .network = network});
+    };
+    auto expensesCall = _quietThen([pending] { return pending(true); }, [pending] { return pending(false); });
+    const std::optional<QList<QJsonObject>> expenses = co_await std::move(expensesCall);
+    for (const QJsonObject& transaction : expenses.value_or(QList<QJsonObject>()))
+        out << expenseApproval(*c, transaction);
+    co_return out;
+}
+
+QCoro::Task<QList<Approval>> paymentSource(BusinessController* c) {
+    QList<Approval> out;
+    const FinanceApi finance(*c);
+    if (!finance.has(u"dds.view"_s) || !finance.has(u"finance.transaction.create"_s))
+        co_return out;
+    const auto planned = [c](bool network) {
+        return FinanceApi(*c).obligations({.status = u"PLANNED"_s, .network = network});
+    };
+    auto obligationsCall =
+        _quietThen([planned] { return planned(true); }, [planned] { return planned(false); });
+    const std::optional<QList<QJsonObject>> obligations = co_await std::move(obligationsCall);
+    for (const QJsonObject& obligation : obligations.value_or(QList<QJsonObject>()))
+        out << paymentApproval(*c, obligation);
+    co_return out;
+}
+
+QCoro::Task<QList<Approval>> recipeSource(BusinessController* c) {
+    QList<Approval> out;
+    if (!RecipeApi::canApproveRecipes(*c))
+        co_return out;
+    auto recipesCall = _quiet([c] { return RecipeApi(*c).recipes(); });
+    const std::optional<QList<QJsonObject>> recipes = co_await std::move(recipesCall);
+    if (!recipes)
+        co_return out;
+    auto namesCall = _quiet([c] { return variantNames(*c); });
+    const QHash<QString, QString> names = (co_await std::move(namesCall)).value_or(QHash<QString, QString>());
+    // The versions of every recipe at once.
+    std::vector<QCoro::Task<std::optional<QList<QJsonObject>>>> versionCalls;
+    versionCalls.reserve(size_t(recipes->size()));
+    for (const QJsonObject& recipe : *recipes)
+        versionCalls.push_back(_quiet([c, id = idOf(recipe)] { return RecipeApi(*c).recipeVersions(id); }));
+    QList<QList<QJsonObject>> versions;
+    for (auto& versionsCall : versionCalls)
+        versions << (co_await std::move(versionsCall)).value_or(QList<QJsonObject>());
+    for (qsizetype r = 0; r < recipes->size(); ++r) {
+        const QList<QJsonObject>& ofRecipe = versions[r];
+        const auto active = std::find_if(ofRecipe.begin(), ofRecipe.end(), [](const QJsonObject& v) {
+            return v.value(u"status"_s).toString() == u"ACTIVE"_s;
+        });
+        const std::optional<QString> activeId =
+            active == ofRecipe.end() ? std::nullopt : std::optional(idOf(*active));
+        const QString variant = str((*recipes)[r].value(u"productVariantId"_s).toVariant());
+        const std::optional<QString> dish =
+            names.contains(variant) ? std::optional(names.value(variant)) : std::nullopt;
+        for (const QJsonObject& version : ofRecipe) {
+            if (version.value(u"status"_s).toString() != u"ON_REVIEW"_s)
+                continue;
+            const QString id = idOf(version);
+            auto costCall = _quiet([c, id] { return RecipeApi(*c).recipeCost(id); });
+            const std::optional<QJsonObject> cost = co_await std::move(costCall);
+            std::optional<QJsonObject> comparison;
+            if (activeId) {
+                auto compareCall = _quiet(
+                    [c, id, other = *activeId] { return RecipeApi(*c).compareRecipeVersions(id, other); });
+                comparison = co_await std::move(compareCall);
+            }
+            std::optional<QJsonValue> delta;
+            if (comparison && !comparison->value(u"costDeltaPct"_s).isNull() &&
+                !comparison->value(u"costDeltaPct"_s).isUndefined())
+                delta = comparison->value(u"costDeltaPct"_s);
+            std::optional<QJsonValue> number;
+            if (version.contains(u"versionNo"_s))
+                number = version.value(u"versionNo"_s);
+            out << recipeApproval(*c, id, number, dish, textOf(version, u"changeReason"_s),
+                                  cost ? textOf(*cost, u"unitCost"_s) : std::nullopt, delta);
+        }
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<Approval>> transferSource(BusinessController* c) {
+    QList<Approval> out;
+    if (!FinanceApi(*c).canConfirmCourierTransfers())
+        co_return out;
+    const QList<Branch> branches = c->branches();
+    // Branch after branch; a failing branch gives nothing.
+    for (const Branch& branch : branches) {
+        auto settlementsCall =
+            _quiet([c, id = branch.id] { return CouriersApi(*c).pendingSettlementsOf(id); });
+        const std::optional<QList<CourierSettlement>> settlements = co_await std::move(settlementsCall);
+        for (const CourierSettlement& settlement : settlements.value_or(QList<CourierSettlement>()))
+            if (settlement.method == u"KASPI_GOLD_TRANSFER"_s)
+                out << transferApproval(*c, settlement,
+                                        branches.size() > 1 ? std::optional(branch.name) : std::nullopt);
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<Approval>> tillSource(BusinessController* c) {
+    QList<Approval> out;
+    if (!FinanceApi(*c).has(u"till.accept"_s))
+        co_return out;
+    auto shiftsCall = _quiet([c] { return FinanceApi(*c).tillSessions(); });
+    const std::optional<QList<QJsonObject>> shifts = co_await std::move(shiftsCall);
+    for (const QJsonObject& shift : shifts.value_or(QList<QJsonObject>())) {
+        const QString status = shift.value(u"status"_s).toString();
+        // An absent cashRequired counts as required.
+        if ((status == u"CLOSED"_s || status == u"NEEDS_REVIEW"_s) &&
+            shift.value(u"cashRequired"_s) != QJsonValue(false))
+            out << tillApproval(*c, shift);
+    }
+    co_return out;
+}
+
+QCoro::Task<QList<Approval>> loadAll(_ApprovalSources sources) {
+    auto payrollCall = sources._payroll();
+    auto expensesCall = sources._expenses();
+    auto paymentsCall = sources._payments();
+    auto recipesCall = sources._recipes();
+    auto transfersCall = sources._transfers();
+    auto tillsCall = sources._tills();
+    QList<Approval> out;
+    out << co_await std::move(payrollCall);
+    out << co_await std::move(expensesCall);
+    out << co_await std::move(paymentsCall);
+    out << co_await std::move(recipesCall);
+    out << co_await std::move(transfersCall);
+    out << co_await std::move(tillsCall);
+    co_return out;
+}
+
+QCoro::Task<QHash<QString, QString>> namesOf(QCoro::Task<QList<QJsonObject>> catalogCall) {
+    const QList<QJsonObject> products = co_await std::move(catalogCall);
+    QHash<QString, QString> names;
+    for (const QJsonObject& product : products) {
+        const QString name = product.value(u"name"_s).toString();
+        for (const QJsonValue& value : product.value(u"variants"_s).toArray()) {
+            const QJsonObject variant = value.toObject();
+            const std::optional<QString> size = textOf(variant, u"sizeLabel"_s);
+            names.insert(idOf(variant), size ? name + u", "_s + *size : name);
+        }
+    }
+    co_return names;
+}
+
+// ---- Decisions
+
+// Each decision is a part of its host's flow and steps with the flow's ticket: nothing after
+// a wait runs once the host is gone.
+QCoro::Task<bool> approveFor(TabroCallTicket& ticket, QWidget* host, std::function<void()> reload,
+                             Approval item) {
+    if (!item.approve)
+        co_return false;
+    auto approveCall = guard(host, [approve = item.approve, host] { return approve(host); });
+    const std::optional<bool> done = co_await ticket.step(approveCall);
+    if (!done || !*done)
+        co_return false;
+    showInfo(host, Strings::of(host).finance().approvalDone(item.kind));
+    if (reload)
+        reload();
+    co_return true;
+}
+
+QCoro::Task<bool> approveRecipeFor(TabroCallTicket& ticket, QWidget* host, BusinessController* c,
+                                   std::function<void()> reload, Approval item) {
+    const FinanceTexts& t = Strings::of(host).finance();
+    auto reasonCall = askReason(host, {.title = t.approveTitled(item.title(t)),
+                                       .hint = t.whatChanged(),
+                                       .note = t.recipeNote(),
+                                       .optional = !c->stockReasonRequired()});
+    const std::optional<QString> reason = co_await ticket.step(reasonCall);
+    if (!reason)
+        co_return false;
+    const QString versionId = item.key.mid(7);
+    auto approveCall = guard(
+        host, [c, versionId, why = *reason] { return RecipeApi(*c).approveRecipeVersion(versionId, why); });
+    const std::optional<QJsonObject> approved = co_await ticket.step(approveCall);
+    if (!approved)
+        co_return false;
+    showInfo(host, Strings::of(host).finance().approvalDone(u"RECIPE"_s));
+    if (reload)
+        reload();
+    co_return true;
+}
+
+QCoro::Task<bool> rejectFor(TabroCallTicket& ticket, QWidget* host, std::function<void()> reload,
+                            Approval item) {
+    if (!item.reject)
+        co_return false;
+    const FinanceTexts& t = Strings::of(host).finance();
+    const QString label = item.rejectLabel ? (*item.rejectLabel)(t) : t.reject();
+    auto reasonCall = askReason(host, {.title = label + u": "_s + item.title(t), .hint = t.reason()});
+    const std::optional<QString> reason = co_await ticket.step(reasonCall);
+    if (!reason)
+        co_return false;
+    auto rejectCall = guard(host, [reject = item.reject, why = *reason] { return reject(why); });
+    const bool rejected = co_await ticket.step(rejectCall);
+    if (!rejected)
+        co_return false;
+    showInfo(host, Strings::of(host).finance().rejected());
+    if (reload)
+        reload();
+    co_return true;
+}
+
+// The figure of a card: as large as it fits the card's width, from 26 down to 14 px.
+class FitFigure : public QLabel {
+public:
+    FitFigure(const QString& text, QColor color) : _color(std::move(color)) {
+        setObjectName(u"approvalAmount"_s);
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        fit(26);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        int size = 26;
+        while (size > 14) {
+            QFont probe = font();
+            probe.setPixelSize(size);
+            if (QFontMetricsF(probe).horizontalAdvance(text()) <= width())
+                break;
+            --size;
+        }
+        if (size != font().pixelSize())
+            fit(size);
+    }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+private:
+    void fit(int size) { tabroStyleLabel(this, size, 700, _color); }
+    QColor _color;
+};
+
+} // namespace
+
+// ---- Sources and builders
+
+QCoro::Task<QList<Approval>> _ApprovalSources::load() const {
+    return loadAll(*this);
+}
+QCoro::Task<QList<Approval>> _ApprovalSources::_payroll() const {
+    return payrollSource(_c);
+}
+QCoro::Task<QList<Approval>> _ApprovalSources::_expenses() const {
+    return expenseSource(_c);
+}
+QCoro::Task<QList<Approval>> _ApprovalSources::_payments() const {
+    return paymentSource(_c);
+}
+QCoro::Task<QList<Approval>> _ApprovalSources::_recipes() const {
+    return recipeSource(_c);
+}
+QCoro::Task<QList<Approval>> _ApprovalSources::_transfers() const {
+    return transferSource(_c);
+}
+QCoro::Task<QList<Approval>> _ApprovalSources::_tills() const {
+    return tillSource(_c);
+}
+
+QCoro::Task<QList<Approval>> loadApprovalsOf(BusinessController& controller) {
+    return _ApprovalSources(controller).load();
+}
+
+QCoro::Task<QHash<QString, QString>> variantNames(BusinessController& controller) {
+    return namesOf(MenuApi(controller).catalog());
+}
+
+Approval tillApproval(BusinessController& controller, const QJsonObject& shift) {
+    BusinessController* c = &controller;
+    const QString id = idOf(shift);
+    const QString branch = branchNameOf(controller, str(shift.value(u"restaurantId"_s).toVariant()));
+    const bool many = controller.branches().size() > 1;
+    const QString cashier = str(shift.value(u"cashierName"_s).toVariant());
+    const std::optional<QString> difference = textOf(shift, u"closingDifference"_s);
+    const bool review = shift.value(u"status"_s).toString() == u"NEEDS_REVIEW"_s;
+    return Approval{
+        .key = u"till-"_s + id,
+        .kind = u"TILL"_s,
+        .title = fixed(many ? cashier + kDot + branch : cashier),
+        .amount =
+            [difference](const FinanceTexts& t) { return t.varianceShort(tillSignedMoney(difference)); },
+        .details = [review](const FinanceTexts& t) { return review ? t.aboveAllowed() : t.countMatched(); },
+        .approve = [c, id, branch](
+                       QWidget* context) { return tillAccepted(context, tillSessionWindow(*c, id, branch)); },
+        .approveLabel = [](const FinanceTexts& t) { return t.checkAndAccept(); },
+    };
+}
+
+Approval transferApproval(BusinessController& controller, const CourierSettlement& settlement,
+                          std::optional<QString> branchName) {
+    BusinessController* c = &controller;
+    const QString id = settlement.id;
+    const QString courier = settlement.courierName;
+    const std::optional<QDateTime> at = branchTime(QVariant(settlement.createdAt.toUTC()));
+    const QString time = at ? hhmm(*at) : QString();
+    const QString details = joined({settlement.reference.value_or(QString()), time});
+    const QString amount = settlement.amount;
+    return Approval{
+        .key = u"transfer-"_s + id,
+        .kind = u"COURIER_TRANSFER"_s,
+        .title =
+            [courier, branchName](const FinanceTexts& t) {
+                const QString title = t.kaspiTransfer(courier);
+                return branchName ? title + kDot + *branchName : title;
+            },
+        .amount = fixed(tengeWhole(amount)),
+        .details = fixed(details),
+        .approve = [c, id](QWidget*) { return doneAfter(CouriersApi(*c).confirmSettlement(id)); },
+        .approveLabel = [](const FinanceTexts& t) { return t.confirm(); },
+        .reject = [c, id](QString reason) { return CouriersApi(*c).rejectSettlement(id, reason); },
+    };
+}
+
+Approval recipeApproval(BusinessController& controller, QString versionId,
+                        std::optional<QJsonValue> versionNo, std::optional<QString> dishName,
+                        std::optional<QString> changeReason, std::optional<QString> unitCost,
+                        std::optional<QJsonValue> costDeltaPct) {
+    BusinessController* c = &controller;
+    const int number = versionNo ? int(std::clamp<qint64>(versionNo->toInteger(), 0, 1'000'000)) : 0;
+    return Approval{
+        .key = u"recipe-"_s + versionId,
+        .kind = u"RECIPE"_s,
+        .title = [dishName, number](
+                     const FinanceTexts& t) { return t.recipeVersion(dishName.value_or(t.dish()), number); },
+        .amount = [unitCost](const FinanceTexts& t) { return t.perPortion(moneyWhole(unitCost, &t)); },
+        .details =
+            [changeReason, costDeltaPct](const FinanceTexts& t) {
+                return joined({changeReason.value_or(QString()),
+                               costDeltaPct ? t.toActive(signedPct(*costDeltaPct)) : QString()});
+            },
+        .reject =
+            [c, versionId](QString reason) {
+                return dropAnswer(RecipeApi(*c).returnRecipeVersion(versionId, reason));
+            },
+        .rejectLabel = [](const FinanceTexts& t) { return t.giveBack(); },
+    };
+}
+
+Approval paymentApproval(BusinessController& controller, const QJsonObject& obligation) {
+    BusinessController* c = &controller;
+    const QString id = idOf(obligation);
+    const QString title = str(obligation.value(u"title"_s).toVariant());
+    const std::optional<QString> amount = textOf(obligation, u"amount"_s);
+    const QString kind = obligation.value(u"kind"_s).toString();
+    const QString counterparty = textOf(obligation, u"counterparty"_s).value_or(QString());
+    const QVariant due = obligation.value(u"dueDate"_s).toVariant();
+    return Approval{
+        .key = u"payment-"_s + id,
+        .kind = u"PAYMENT"_s,
+        .title = fixed(title),
+        .amount = [amount](const FinanceTexts& t) { return moneyWhole(amount, &t); },
+        .details =
+            [kind, counterparty, due](const FinanceTexts& t) {
+                return joined(
+                    {t.obligationKinds().value(kind).value_or(QString()), counterparty, t.dueOn(dmy(due))});
+            },
+        .approve = [c, id](QWidget*) { return doneAfter(FinanceApi(*c).approveObligation(id)); },
+        .reject = [c, id](QString reason) { return dropAnswer(FinanceApi(*c).cancelObligation(id, reason)); },
+    };
+}
+
+Approval expenseApproval(BusinessController& controller, const QJsonObject& transaction) {
+    BusinessController* c = &controller;
+    const QString id = idOf(transaction);
+    const auto part = [&](const char* name) {
+        return textOf(transaction, QString::fromLatin1(name)).value_or(QString());
+    };
+    const QString title = joined({part("documentRef"), part("categoryName").toLower()});
+    const QString details = joined({part("restaurantName"), part("accountName"), part("description")});
+    const std::optional<QString> amount = textOf(transaction, u"amount"_s);
+    return Approval{
+        .key = u"expense-"_s + id,
+        .kind = u"EXPENSE"_s,
+        .title = fixed(title),
+        .amount = [amount](const FinanceTexts& t) { return moneyWhole(amount, &t); },
+        .details = fixed(details),
+        .approve = [c, id](QWidget*) { return doneAfter(FinanceApi(*c).postTransaction(id)); },
+        .approveLabel = [](const FinanceTexts& t) { return t.post(); },
+        .reject = [c,
+                   id](QString reason) { return dropAnswer(FinanceApi(*c).cancelTransaction(id, reason)); },
+    };
+}
+
+Approval payrollApproval(BusinessController& controller, const QJsonObject& period,
+                         const std::optional<QJsonObject>& detail) {
+    BusinessController* c = &controller;
+    const QString id = idOf(period);
+    const QJsonObject totals = detail ? detail->value(u"totals"_s).toObject() : QJsonObject();
+    const std::optional<QString> payable = textOf(totals, u"payable"_s);
+    const QJsonValue counted = totals.value(u"employees"_s);
+    const int employees = counted.isDouble() ? int(std::clamp<qint64>(counted.toInteger(), 0, 1'000'000)) : 0;
+    const int problems = problemShiftCount(detail);
+    Approval item{
+        .key = u"payroll-"_s + id,
+        .kind = u"PAYROLL"_s,
+        .title = [period](const FinanceTexts& t) { return periodTitle(period, t); },
+        .amount = [payable](const FinanceTexts& t) { return moneyWhole(payable, &t); },
+        .details = [employees](const FinanceTexts& t) { return t.employeesCalculated(employees); },
+    };
+    if (problems > 0)
+        item.obstacle = [problems](const FinanceTexts& t) { return t.shiftsWithProblem(problems); };
+    if (FinanceApi(controller).canManagePayroll())
+        item.approve = [c, id](QWidget*) { return doneAfter(FinanceApi(*c).approvePayroll(id)); };
+    return item;
+}
+
+QString signedPct(const QJsonValue& value) {
+    const QString text = value.isDouble()
+                             ? QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest)
+                             : value.toVariant().toString().trimmed();
+    const bool negative = text.startsWith(u'-');
+    return (negative ? u"−"_s : u"+"_s) + decimalText(negative ? text.mid(1) : text) + u" %"_s;
+}
+
+// ---- Decisions
+
+ApprovalsLoader::ApprovalsLoader(QWidget* host, BusinessController& controller, std::function<void()> reload)
+    : _host(host), _c(&controller), _reload(std::move(reload)) {}
+
+QCoro::Task<QList<Approval>> ApprovalsLoader::loadApprovals() const {
+    return loadApprovalsOf(*_c);
+}
+
+bool ApprovalsLoader::canApproveItem(const Approval& item) const {
+    if (item.kind == u"RECIPE"_s)
+        return RecipeApi::canApproveRecipes(*_c);
+    return bool(item.approve);
+}
+
+QCoro::Task<bool> ApprovalsLoader::approveItem(TabroCallTicket& ticket, Approval item) const {
+    if (item.kind == u"RECIPE"_s)
+        return _approveRecipe(ticket, std::move(item));
+    return approveFor(ticket, _host, _reload, std::move(item));
+}
+
+QCoro::Task<bool> ApprovalsLoader::_approveRecipe(TabroCallTicket& ticket, Approval item) const {
+    return approveRecipeFor(ticket, _host, _c, _reload, std::move(item));
+}
+
+QCoro::Task<bool> ApprovalsLoader::rejectItem(TabroCallTicket& ticket, Approval item) const {
+    return rejectFor(ticket, _host, _reload, std::move(item));
+}
+
+// ---- The page
+
+ApprovalsScreen::ApprovalsScreen(BusinessController& controller, QWidget* parent, ApprovalsPoll poll)
+    : AppScreen(controller, parent), _loader(this, controller, [this] { spawn(_load(), u"approvals"_s); }) {
+    setObjectName(u"approvalsScreen"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    // A tick while a load runs waits for the next one: a newer load would drop the running one,
+    // and loads slower than the period would never show.
+    _poll = new PollWhileShown(
+        this, poll.period,
+        [this] {
+            if (!calls().busy(kLoad))
+                spawn(_load(), u"approvals"_s);
+        },
+        poll.lifecycle ? poll.lifecycle : AppLifecycle::application());
+    auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"approvals"_s); });
+    _redraw();
+    QTimer::singleShot(0, this, [this] { spawn(_load(), u"approvals"_s); });
+}
+
+QCoro::Task<void> ApprovalsScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = _loader.loadApprovals();
+        QList<Approval> items = co_await ticket.step(loadCall);
+        _items = std::move(items);
+        // A decision done started this load (or one before it): its card now shows the server's
+        // word.
+        for (const QString& key : std::as_const(_decided))
+            _deciding.remove(key);
+        _decided.clear();
+        _redraw();
+        Q_EMIT loaded();
+    });
+}
+
+int ApprovalsScreen::columnsFor(bool wide, int available) {
+    if (!wide)
+        return 1;
+    return std::clamp(available / kColumnWidth, 1, 3);
+}
+
+int ApprovalsScreen::columns() const {
+    const PageScope* scope = PageScope::maybeOf(this);
+    const QMargins padding = pagePadding(this);
+    return columnsFor(scope && scope->data().wide, width() - padding.left() - padding.right());
+}
+
+bool ApprovalsScreen::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show) {
+        // The page scope above decides the columns; it can only be found once the page is placed.
+        if (PageScope* scope = PageScope::maybeOf(this); scope && scope != _scope) {
+            _scope = scope;
+            connect(scope, &PageScope::changed, this, &ApprovalsScreen::_redraw);
+            _layCards();
+        }
+    }
+    return AppScreen::event(event);
+}
+
+void ApprovalsScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _layCards();
+}
+
+void ApprovalsScreen::_layCards() {
+    if (!_flow)
+        return;
+    const QMargins padding = pagePadding(this);
+    // The columns follow the page's width; the cards share what the list leaves them, less its
+    // scroll bar when it shows one.
+    int available = width() - padding.left() - padding.right();
+    if (auto* scroll = qobject_cast<QScrollArea*>(_content); scroll && scroll->viewport()->width() > 0)
+        available = std::min(available, scroll->viewport()->width() - padding.left() - padding.right());
+    const int n = columns();
+    const int cardWidth = std::max(200, (available - kGap * (n - 1)) / n);
+    for (QWidget* card : std::as_const(_cards))
+        card->setFixedWidth(cardWidth);
+}
+
+bool ApprovalsScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && _content &&
+        watched == static_cast<QScrollArea*>(_content)->viewport())
+        _layCards();
+    return AppScreen::eventFilter(watched, event);
+}
+
+QWidget* ApprovalsScreen::_card(const Approval& item) {
+    const FinanceTexts& t = Strings::of(this).finance();
+    const TabroTheme& th = theme();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(0, 0, 0, 0);
+    head->addWidget(tabroPlainLabel(t.approvalKind(item.kind), 12, 400, th.neutrals.muted, u"approvalKind"_s),
+                    1);
+    auto* chip = new TabroChip(item.obstacle ? t.hasObstacle() : t.waitsDecision(),
+                               item.obstacle ? TabroStatus::problem : TabroStatus::attention);
+    chip->setObjectName(u"approvalChip"_s);
+    head->addWidget(chip, 0, Qt::AlignRight | Qt::AlignVCenter);
+    column->addLayout(head);
+
+    if (const QString title = item.title(t); !title.isEmpty())
+        column->addWidget(tabroPlainLabel(title, 15, 600, th.neutrals.text, u"approvalTitle"_s));
+    column->addWidget(new FitFigure(item.amount(t), th.neutrals.text));
+    if (const QString details = item.details(t); !details.isEmpty())
+        column->addWidget(tabroPlainLabel(details, 13, 400, th.neutrals.muted, u"approvalDetails"_s));
+    if (item.obstacle)
+        column->addWidget(tabroPlainLabel(t.blockedNote((*item.obstacle)(t)), 13, 400, th.problem.foreground,
+                                          u"approvalBlocked"_s));
+
+    const bool approves = _loader.canApproveItem(item);
+    if (approves || item.reject) {
+        auto* buttons = new QHBoxLayout;
+        buttons->setContentsMargins(0, 6, 0, 0);
+        buttons->setSpacing(8);
+        if (approves)
+            buttons->addWidget(
+                new TabroButton({.label = item.approveLabel ? (*item.approveLabel)(t) : t.approve(),
+                                 .kind = TabroButtonKind::row,
+                                 .compact = true,
+                                 .key = u"approve-"_s + item.key}));
+        if (item.reject)
+            buttons->addWidget(
+                new TabroButton({.label = item.rejectLabel ? (*item.rejectLabel)(t) : t.reject(),
+                                 .kind = TabroButtonKind::secondary,
+                                 .compact = true,
+                                 .key = u"reject-"_s + item.key}));
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+    }
+    auto* card = new TabroCard({.child = body});
+    card->setObjectName(u"approval-"_s + item.key);
+    return card;
+}
+
+void ApprovalsScreen::_applyLocks() {
+    if (!_flow || !_items)
+        return;
+    for (const Approval& item : std::as_const(*_items)) {
+        const bool locked = _deciding.contains(item.key);
+        if (auto* approve = _flow->findChild<TabroButton*>(u"approve-"_s + item.key)) {
+            // An obstacle keeps the approval shut until the period is recalculated.
+            if (locked || item.obstacle)
+                approve->setAction({});
+            else
+                approve->setAction([this, item] { _decide(item, true); });
+        }
+        if (auto* reject = _flow->findChild<TabroButton*>(u"reject-"_s + item.key))
+            reject->setAction(locked ? std::function<void()>() : [this, item] { _decide(item, false); });
+    }
+}
+
+void ApprovalsScreen::_decide(const Approval& item, bool approve) {
+    // Posting an expense or approving a payment is a plain post: a second press would send a
+    // second request, so the card's buttons stay locked while its decision runs.
+    if (_deciding.contains(item.key))
+        return;
+    _deciding.insert(item.key);
+    _applyLocks();
+    calls().run(u"decide-"_s + item.key, [this, item, approve](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto decisionCall = approve ? _loader.approveItem(ticket, item) : _loader.rejectItem(ticket, item);
+        const bool done = co_await ticket.step(decisionCall);
+        // A decision done keeps its card locked until the reload it started drops the card.
+        if (done)
+            _decided.insert(item.key);
+        else
+            _deciding.remove(item.key);
+        _applyLocks();
+    });
+}
+
+void ApprovalsScreen::_redraw() {
+    const QMargins padding = pagePadding(this);
+    int scrolled = 0;
+    if (auto* before = _content ? _content->findChild<QScrollArea*>(u"approvalsList"_s) : nullptr)
+        scrolled = before->verticalScrollBar()->value();
+    _flow = nullptr;
+    _cards.clear();
+    dropLater(_content);
+    if (!_items) {
+        auto* waiting = new QWidget;
+        waiting->setObjectName(u"approvalsLoading"_s);
+        auto* centre = new QVBoxLayout(waiting);
+        centre->addStretch(1);
+        centre->addWidget(new TabroSpinner(36), 0, Qt::AlignCenter);
+        centre->addStretch(1);
+        _content = waiting;
+        _root->addWidget(_content, 1);
+        return;
+    }
+    const FinanceTexts& t = Strings::of(this).finance();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(padding);
+    column->setSpacing(12);
+    column->addWidget(
+        tabroPlainLabel(_items->isEmpty() ? t.nothingWaits() : t.waitingCount(int(_items->size())), 14, 400,
+                        theme().neutrals.muted, u"approvalsCount"_s));
+    _flow = new QWidget;
+    _flow->setObjectName(u"approvalCards"_s);
+    auto* wrap = new WrapLayout(_flow, kGap);
+    for (const Approval& item : std::as_const(*_items)) {
+        QWidget* card = _card(item);
+        _cards << card;
+        wrap->addWidget(card);
+    }
+    column->addWidget(_flow);
+    column->addStretch(1);
+    QScrollArea* scroll = detailScroll(body, u"approvalsList"_s);
+    scroll->viewport()->installEventFilter(this);
+    _content = scroll;
+    _root->addWidget(_content, 1);
+    _layCards();
+    _applyLocks();
+    if (scrolled > 0)
+        QTimer::singleShot(0, scroll,
+                           [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+}
+
+// The shell's section "approvals", built afresh for every chosen branch.
+[[maybe_unused]] const bool approvalsSection =
+    AreaRegistry::addSection(u"approvals"_s, [](BusinessController& controller) -> QWidget* {
+        return new ApprovalsScreen(controller);
+    });

@@ -357,7 +357,7 @@ QCoro::Task<std::optional<RecipeStepAnswer>> RecipeBlock::_askApproval(TabroCall
         if (const std::optional<QDateTime> from = branchTime(active->value(u"effectiveFrom").toVariant()))
             ask.activeStart = from->date();
     auto askCall = askApproval(this, ask);
-    const std::optional<Approval> approval = co_await ticket.step(askCall);
+    const std::optional<RecipeApprovalAnswer> approval = co_await ticket.step(askCall);
     if (!approval)
         co_return std::nullopt;
     RecipeStepAnswer answer{.reason = approval->reason.trimmed(), .sell = approval->sell};

@@ -756,7 +756,7 @@ struct ApproveState {
 
 } // namespace
 
-QCoro::Task<std::optional<Approval>> askApproval(QWidget* context, ApproveAsk ask) {
+QCoro::Task<std::optional<RecipeApprovalAnswer>> askApproval(QWidget* context, ApproveAsk ask) {
     const MenuTexts& m = Strings::of(context).menu();
     const Strings& s = Strings::of(context);
     const auto state = std::make_shared<ApproveState>(ApproveState{.sell = ask.canSell});
@@ -863,7 +863,7 @@ QCoro::Task<std::optional<Approval>> askApproval(QWidget* context, ApproveAsk as
     if (!answer)
         co_return std::nullopt;
     const QVariantList parts = answer->toList();
-    Approval approval{.reason = parts.value(0).toString(), .sell = parts.value(2).toBool()};
+    RecipeApprovalAnswer approval{.reason = parts.value(0).toString(), .sell = parts.value(2).toBool()};
     if (parts.value(1).isValid())
         approval.day = parts.value(1).toDate();
     co_return approval;

@@ -79,12 +79,13 @@ struct ApproveAsk {
     bool canSell = false;
     bool required = true;
 };
-struct Approval {
+// What the user answered; named apart from the waiting decisions of the money section.
+struct RecipeApprovalAnswer {
     QString reason;
     std::optional<QDate> day;
     bool sell = false;
 };
-QCoro::Task<std::optional<Approval>> askApproval(QWidget* context, ApproveAsk ask);
+QCoro::Task<std::optional<RecipeApprovalAnswer>> askApproval(QWidget* context, ApproveAsk ask);
 // Asks whether an approval from a past day recalculates the sales since then: true, false, or
 // none when the user went back.
 QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview, QString day);

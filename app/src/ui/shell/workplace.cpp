@@ -465,6 +465,11 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             new ViewUse(page, *controller,
                         {QStringLiteral("NETWORK"), QStringLiteral("CITY"), QStringLiteral("RESTAURANT")},
                         false);
+            // The accountant's day stands on the today screen; until that screen is built, its
+            // stand-in shows the block to the users who may see it.
+            if (std::optional<AreaRegistry::RefPage> accountant = AreaRegistry::page(QStringLiteral("todayAccountant")))
+                if (QWidget* block = (*accountant)(*controller, {}, page))
+                    page->layout()->addWidget(block);
             return _plain(page);
         };
     }

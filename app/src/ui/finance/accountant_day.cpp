@@ -1,0 +1,422 @@
+#include "ui/finance/accountant_day.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/accountant.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "ui/common/area_registry.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/finance/detail_sheet.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/finance_windows.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/finance/pick_field.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kOpen = u"open"_s;
+const QString kClassify = u"classify"_s;
+const QString kCategories = u"categories"_s;
+const QString kLanguage = u"language"_s;
+const QString kDayLoad = u"day"_s;
+
+QString textOf(const QJsonObject& object, const QString& name) {
+    return str(object.value(name).toVariant());
+}
+
+// The amount of a counter or case, when there is one.
+std::optional<QString> amountOf(const QJsonObject& object) {
+    const QJsonValue value = object.value(u"amount"_s);
+    if (value.isString() && !value.toString().isEmpty())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return std::nullopt;
+}
+
+QList<QJsonObject> objectsOf(const QJsonValue& value) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& entry : value.toArray())
+        out << entry.toObject();
+    return out;
+}
+
+// The day's answer, or none when it could not be read.
+QCoro::Task<std::optional<QJsonObject>> quietDay(BusinessController* c) {
+    try {
+        auto dayCall = FinanceApi(*c).accountantDay();
+        co_return co_await std::move(dayCall);
+    } catch (...) {
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QList<QJsonObject>>> quietCategories(BusinessController* c) {
+    try {
+        auto categoriesCall = FinanceApi(*c).categories();
+        co_return co_await std::move(categoriesCall);
+    } catch (...) {
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> classifyOne(BusinessController* c, QString id, QString categoryId) {
+    auto classifyCall = FinanceApi(*c).classifyTransaction(id, categoryId);
+    co_await std::move(classifyCall);
+}
+
+QWidget* arrow(const TabroTheme& theme) {
+    auto* mark = new QLabel;
+    mark->setPixmap(TabroIcon::named(u"chevron_right").toIcon(theme.neutrals.icon).pixmap(20, 20));
+    mark->setFixedSize(20, 20);
+    return mark;
+}
+
+// What the today screen will do with the block until it stands: load the day for a user who
+// may see it, show the block once a day has loaded, and load again when a list page closed
+// and when the language changes. A failed load leaves the block as it was.
+class AccountantDayHost : public AppScreen {
+public:
+    explicit AccountantDayHost(BusinessController& controller, QWidget* parent)
+        : AppScreen(controller, parent) {
+        setObjectName(u"accountantDayHost"_s);
+        _root = new QVBoxLayout(this);
+        _root->setContentsMargins(0, 0, 0, 0);
+        new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"accountant day"_s); });
+        QTimer::singleShot(0, this, [this] { spawn(load(), u"accountant day"_s); });
+    }
+
+    QCoro::Task<void> load() {
+        return calls().runAwaited(kDayLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto dayCall = quietDay(&controller());
+            const std::optional<QJsonObject> day = co_await ticket.step(dayCall);
+            if (!day)
+                co_return;
+            dropLater(_block);
+            _block = new AccountantDayBlock(
+                controller(), *day,
+                [this](const QString& place) {
+                    if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
+                        scope->data().open(place);
+                },
+                [page = QPointer(this)]() -> QCoro::Task<void> {
+                    if (page)
+                        return page->load();
+                    return []() -> QCoro::Task<void> { co_return; }();
+                });
+            _root->addWidget(_block);
+        });
+    }
+
+private:
+    QVBoxLayout* _root;
+    QWidget* _block = nullptr;
+};
+
+} // namespace
+
+QString accountantItemKey(const QJsonObject& item) {
+    return textOf(item, u"entityId"_s) + u'-' + textOf(item, u"day"_s);
+}
+
+// ---- The block
+
+AccountantDayBlock::AccountantDayBlock(BusinessController& controller, QJsonObject day, OpenPlace openPlace,
+                                       std::function<QCoro::Task<void>()> onChanged, QWidget* parent)
+    : AppScreen(controller, parent), _day(std::move(day)), _openPlace(std::move(openPlace)),
+      _onChanged(std::move(onChanged)) {
+    setObjectName(u"today.accountant"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _redraw();
+}
+
+QCoro::Task<void> AccountantDayBlock::_open(QJsonObject counter) {
+    return calls().runAwaited(kOpen, [this, counter](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const OpenPlace openPlace = _openPlace;
+        auto pageCall =
+            openFullPage(this, u"accountantDayList"_s, [c, counter, openPlace](QWidget* holder) -> QWidget* {
+                return new AccountantDayListPage(*c, counter, openPlace, holder);
+            });
+        co_await ticket.step(pageCall);
+        // The counts are fresh again once the page is gone, whichever way it went.
+        if (_onChanged) {
+            auto changedCall = _onChanged();
+            co_await ticket.step(changedCall);
+        }
+    });
+}
+
+void AccountantDayBlock::_redraw() {
+    dropLater(_content);
+    const AccountantTexts& a = Strings::of(this).accountant();
+    const TabroTheme& th = theme();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    QLabel* heading = tabroPlainLabel(a.dayTitle(), 17, 600, th.neutrals.text, u"accountantDayTitle"_s);
+    heading->setAccessibleName(a.dayTitle());
+    heading->setAccessibleDescription(u"heading"_s);
+    column->addWidget(heading);
+    const QList<QJsonObject> counters = objectsOf(_day.value(u"counters"_s));
+    if (counters.isEmpty()) {
+        auto* line = new QWidget;
+        line->setObjectName(u"accountantAllClear"_s);
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        auto* mark = new QLabel;
+        mark->setPixmap(TabroIcon::named(u"check_circle").toIcon(th.success.foreground).pixmap(20, 20));
+        mark->setFixedSize(20, 20);
+        row->addWidget(mark);
+        row->addWidget(tabroPlainLabel(a.allClear(dmy(_day.value(u"today"_s).toVariant())), 14, 400,
+                                       th.neutrals.text, u"accountantAllClearText"_s),
+                       1);
+        column->addWidget(line);
+    } else {
+        column->addWidget(tabroPlainLabel(a.dayNote(), 13, 400, th.neutrals.muted, u"accountantDayNote"_s));
+        for (const QJsonObject& counter : counters) {
+            QWidget* chip = nullptr;
+            if (counter.value(u"count"_s).isDouble())
+                chip = new TabroChip(QString::number(counter.value(u"count"_s).toInteger()),
+                                     TabroStatus::attention);
+            const std::optional<QString> amount = amountOf(counter);
+            auto* row =
+                new TabroListRow({.title = textOf(counter, u"title"_s),
+                                  .subtitle = amount ? std::optional(tenge(*amount)) : std::nullopt,
+                                  .trailing = chip,
+                                  .onTap = [this, counter] { spawn(_open(counter), u"accountant day"_s); }});
+            row->setObjectName(u"accountantCounter-"_s + textOf(counter, u"code"_s));
+            column->addWidget(row);
+        }
+    }
+    auto* card = new TabroCard({.child = body});
+    card->setObjectName(u"accountantDayCard"_s);
+    _content = card;
+    _root->addWidget(_content);
+}
+
+// ---- The list page
+
+AccountantDayListPage::AccountantDayListPage(BusinessController& controller, QJsonObject counter,
+                                             OpenPlace openPlace, QWidget* parent)
+    : AppScreen(controller, parent), _counter(std::move(counter)), _openPlace(std::move(openPlace)) {
+    setObjectName(u"accountantDayList"_s);
+    _items = objectsOf(_counter.value(u"items"_s));
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(0);
+    auto* close = new TabroRoundButton(
+        TabroRoundButton::Glyph::close, Strings::of(this).common().close(), [this] { closeWindowOf(this); },
+        false, this);
+    close->setObjectName(u"closeWindow"_s);
+    _root->addWidget(new TitledBar(Strings::of(this).accountant().dayTitle(), {close}, nullptr, {}, this));
+    new ReloadOnLanguage(this, controller.language(),
+                         [this] { spawn(reloadInLanguage(), u"accountant day"_s); });
+    _redraw();
+    if (textOf(_counter, u"code"_s) == u"UNCLASSIFIED"_s)
+        spawn(_loadCategories(), u"accountant day"_s);
+}
+
+QWidget* AccountantDayListPage::_itemCard(const QJsonObject& item) {
+    const TabroTheme& th = theme();
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(
+        tabroPlainLabel(textOf(item, u"title"_s), 15, 500, th.neutrals.text, u"accountantItemTitle"_s));
+    QStringList under;
+    if (const QString day = textOf(item, u"day"_s); !day.isEmpty())
+        under << dmy(day);
+    if (const QString note = textOf(item, u"note"_s); !note.isEmpty())
+        under << note;
+    if (!under.isEmpty())
+        texts->addWidget(
+            tabroPlainLabel(under.join(u", "_s), 13, 400, th.neutrals.muted, u"accountantItemNote"_s));
+    row->addLayout(texts, 1);
+    if (const std::optional<QString> amount = amountOf(item)) {
+        const bool negative = amount->startsWith(u'-');
+        auto* figure =
+            tabroPlainLabel(tenge(*amount), 15, 600, negative ? th.problem.foreground : th.neutrals.text,
+                            u"accountantItemAmount"_s);
+        figure->setWordWrap(false);
+        row->addWidget(figure, 0, Qt::AlignVCenter);
+    }
+    row->addWidget(arrow(th), 0, Qt::AlignVCenter);
+    auto* card = new TabroCard({.child = body, .onTap = [this, item] { _open(item); }});
+    card->setObjectName(u"accountantItem-"_s + accountantItemKey(item));
+    return card;
+}
+
+void AccountantDayListPage::_redraw() {
+    if (!_notSent) {
+        const QJsonValue count = _counter.value(u"count"_s);
+        const qint64 counted = count.isDouble() ? std::clamp<qint64>(count.toInteger(), 0, 1'000'000'000)
+                                                : qint64(_items.size());
+        _notSent = int(std::max<qint64>(0, counted - _items.size()));
+    }
+    dropLater(_content);
+    const AccountantTexts& a = Strings::of(this).accountant();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(pagePadding(this));
+    column->setSpacing(10);
+    column->addWidget(tabroPlainLabel(textOf(_counter, u"title"_s), 22, 600, theme().neutrals.text,
+                                      u"accountantListTitle"_s));
+    for (const QJsonObject& item : std::as_const(_items))
+        column->addWidget(_itemCard(item));
+    if (*_notSent > 0)
+        column->addWidget(
+            tabroPlainLabel(a.more(*_notSent), 14, 400, theme().neutrals.muted, u"accountantMore"_s));
+    column->addStretch(1);
+    _content = detailScroll(body, u"accountantList"_s);
+    _root->addWidget(_content, 1);
+}
+
+void AccountantDayListPage::_open(const QJsonObject& item) {
+    const QString type = textOf(item, u"entityType"_s);
+    const QString id = textOf(item, u"entityId"_s);
+    BusinessController* c = &controller();
+    if (type == u"TILL_SESSION"_s) {
+        calls().run(kOpen, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto windowCall = openWindow(this, tillSessionWindow(*c, id));
+            co_await ticket.step(windowCall);
+        });
+    } else if (type == u"FINANCIAL_ACCOUNT"_s) {
+        const QJsonObject account{
+            {u"id"_s, id}, {u"name"_s, textOf(item, u"title"_s)}, {u"status"_s, u"ACTIVE"_s}};
+        const QDate day = QDate::fromString(textOf(item, u"day"_s).left(10), Qt::ISODate);
+        std::optional<QDateTime> from;
+        std::optional<QDateTime> to;
+        if (day.isValid()) {
+            from = QDate(day.year(), day.month(), 1).startOfDay();
+            to = day.startOfDay();
+        }
+        calls().run(kOpen, [this, c, account, from, to](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto windowCall = openWindow(this, accountRegisterWindow(*c, account, from, to));
+            co_await ticket.step(windowCall);
+        });
+    } else if (type == u"FINANCIAL_TRANSACTION"_s) {
+        const QString code = textOf(_counter, u"code"_s);
+        if (code == u"PENDING"_s) {
+            // Pending transactions are settled on the approvals page.
+            const OpenPlace openPlace = _openPlace;
+            closeWindowOf(this);
+            if (openPlace)
+                openPlace(u"approvals"_s);
+        } else if (code == u"UNCLASSIFIED"_s) {
+            _classify(item);
+        }
+    }
+}
+
+QCoro::Task<void> AccountantDayListPage::_loadCategories() {
+    return calls().runAwaited(kCategories, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto categoriesCall = quietCategories(&controller());
+        const std::optional<QList<QJsonObject>> categories = co_await ticket.step(categoriesCall);
+        static const QSet<QString> notOffered{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s, u"COGS"_s};
+        _categories.clear();
+        for (const QJsonObject& category : categories.value_or(QList<QJsonObject>()))
+            if (category.value(u"active"_s) != QJsonValue(false) &&
+                !notOffered.contains(category.value(u"kind"_s).toString()))
+                _categories << category;
+    });
+}
+
+void AccountantDayListPage::_classify(const QJsonObject& item) {
+    const QString id = textOf(item, u"entityId"_s);
+    calls().run(kClassify, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const AccountantTexts& a = Strings::of(this).accountant();
+        BusinessController* c = &controller();
+        auto picked = std::make_shared<QString>();
+        const QString label = a.category();
+        const QList<QJsonObject> offered = _categories;
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = a.changeCategory(),
+                .actionKey = u"saveCategory"_s,
+                .title = a.changeCategory(),
+                .body = [picked, offered, label](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    return {labeledPick(PickFieldParams{
+                        .label = label,
+                        .items = offered,
+                        .selected = {},
+                        .onChanged = [picked,
+                                      edit](const QString& chosen) { edit([&] { *picked = chosen; }); },
+                        .itemLabel = [](const QJsonObject& o) { return str(o.value(u"name"_s).toVariant()); },
+                        .key = u"classifyCategory"_s})};
+                },
+                .valid = [picked] { return !picked->isEmpty(); },
+                .errors = std::make_shared<FormErrors>(),
+                .submit = [c, id, picked] { return classifyOne(c, id, *picked); }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).accountant().categoryChanged());
+        // Every case of that transaction is settled; the list does not reload.
+        _items.removeIf([&id](const QJsonObject& shown) { return textOf(shown, u"entityId"_s) == id; });
+        _redraw();
+    });
+}
+
+QCoro::Task<void> AccountantDayListPage::reloadInLanguage() {
+    return calls().runAwaited(kLanguage, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dayCall = quietDay(&controller());
+        const std::optional<QJsonObject> day = co_await ticket.step(dayCall);
+        if (!day)
+            co_return;
+        const QString code = textOf(_counter, u"code"_s);
+        for (const QJsonObject& counter : objectsOf(day->value(u"counters"_s))) {
+            if (textOf(counter, u"code"_s) != code)
+                continue;
+            QSet<QString> shown;
+            for (const QJsonObject& item : std::as_const(_items))
+                shown.insert(accountantItemKey(item));
+            _counter = counter;
+            _items.clear();
+            for (const QJsonObject& item : objectsOf(counter.value(u"items"_s)))
+                if (shown.contains(accountantItemKey(item)))
+                    _items << item;
+            _redraw();
+            co_return;
+        }
+    });
+}
+
+// The today screen's block, for the shell's stand-in of that screen: none for a user who may not
+// see the accountant's day.
+[[maybe_unused]] const bool accountantDayPage = AreaRegistry::addPage(
+    u"todayAccountant"_s,
+    [](BusinessController& controller, const QJsonObject&, QWidget* window) -> QWidget* {
+        if (!FinanceApi(controller).canSeeAccountantDay())
+            return nullptr;
+        return new AccountantDayHost(controller, window);
+    });

@@ -1,0 +1,86 @@
+#pragma once
+// The accountant's day: what does not add up in the network's money, as the server counts it
+// for one day. The block on the today screen shows one row per counter; a row opens the list of
+// that counter's cases, from which each case opens the place where it is settled, and a
+// transaction without a category is classified on the spot.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+
+// Opens a section of the shell by its id ("approvals").
+using OpenPlace = std::function<void(const QString& place)>;
+
+class AccountantDayBlock : public AppScreen {
+    Q_OBJECT
+public:
+    // day: the answer of the accountant's day; onChanged: the today screen reloads the day, once
+    // a list page closed.
+    AccountantDayBlock(BusinessController& controller, QJsonObject day, OpenPlace openPlace,
+                       std::function<QCoro::Task<void>()> onChanged, QWidget* parent = nullptr);
+
+    // The list of one counter as a full page; once it closed, the day is reloaded.
+    QCoro::Task<void> _open(QJsonObject counter);
+    const QJsonObject& day() const { return _day; }
+
+protected:
+    void retranslate() override { _redraw(); }
+    void restyle() override { _redraw(); }
+
+private:
+    void _redraw();
+
+    QJsonObject _day;
+    OpenPlace _openPlace;
+    std::function<QCoro::Task<void>()> _onChanged;
+    QVBoxLayout* _root;
+    QWidget* _content = nullptr;
+};
+
+class AccountantDayListPage : public AppScreen {
+    Q_OBJECT
+public:
+    AccountantDayListPage(BusinessController& controller, QJsonObject counter, OpenPlace openPlace,
+                          QWidget* parent = nullptr);
+
+    void _open(const QJsonObject& item);
+    void _classify(const QJsonObject& item);
+    // The categories a transaction may be given: active, and of no revenue, refund or
+    // cost-of-goods kind, in the server's order; a failure leaves none.
+    QCoro::Task<void> _loadCategories();
+    // The counter again in the new language, keeping only the cases on display.
+    QCoro::Task<void> reloadInLanguage();
+
+    const QJsonObject& counter() const { return _counter; }
+    const QList<QJsonObject>& items() const { return _items; }
+    int notSent() const { return _notSent.value_or(0); }
+    const QList<QJsonObject>& categories() const { return _categories; }
+
+protected:
+    void retranslate() override { _redraw(); }
+    void restyle() override { _redraw(); }
+
+private:
+    void _redraw();
+    QWidget* _itemCard(const QJsonObject& item);
+
+    QJsonObject _counter;
+    QList<QJsonObject> _items;
+    // Counted once, when the list is first drawn.
+    std::optional<int> _notSent;
+    QList<QJsonObject> _categories;
+    OpenPlace _openPlace;
+    QVBoxLayout* _root;
+    QWidget* _content = nullptr;
+};
+
+// The key of a case on display: its entity id and day joined by a hyphen.
+QString accountantItemKey(const QJsonObject& item);
