@@ -343,9 +343,12 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
 QList<QJsonObject> CalendarScreen::_candidates(const QList<QJsonObject>& transactions,
                                                const QJsonValue& amount) {
     const Tiyn target = tiynOfValue(amount).value_or(Tiyn(0));
+    // A flag beside a plain number rather than an optional: GCC's optimiser reads the
+    // optional's unset 128-bit number as used uninitialised when the rows are sorted.
     struct Ranked {
         QJsonObject tx;
-        std::optional<Tiyn> distance;
+        bool known = false;
+        Tiyn distance = 0;
         QString at;
     };
     std::vector<Ranked> ranked;
@@ -355,19 +358,20 @@ QList<QJsonObject> CalendarScreen::_candidates(const QList<QJsonObject>& transac
             continue;
         if (tx.value(u"type"_s).toString() == u"REVERSAL"_s)
             continue;
-        std::optional<Tiyn> distance;
+        Ranked row{.tx = tx, .at = tx.value(u"occurredAt"_s).toString()};
         if (const std::optional<Tiyn> own = tiynOfValue(tx.value(u"amount"_s))) {
             const Tiyn d = *own - target;
-            distance = d < 0 ? Tiyn(-d) : d;
+            row.known = true;
+            row.distance = d < 0 ? Tiyn(-d) : d;
         }
-        ranked.push_back({.tx = tx, .distance = distance, .at = tx.value(u"occurredAt"_s).toString()});
+        ranked.push_back(std::move(row));
     }
     // An amount that reads as none is farthest of all.
     std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& a, const Ranked& b) {
-        if (a.distance.has_value() != b.distance.has_value())
-            return a.distance.has_value();
-        if (a.distance && *a.distance != *b.distance)
-            return *a.distance < *b.distance;
+        if (a.known != b.known)
+            return a.known;
+        if (a.known && a.distance != b.distance)
+            return a.distance < b.distance;
         return a.at > b.at;
     });
     QList<QJsonObject> out;
