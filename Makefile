@@ -103,6 +103,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_reconciliation
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_team_mood
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_dispatch
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
