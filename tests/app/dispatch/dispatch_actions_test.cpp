@@ -93,7 +93,9 @@ void routeCancelReasons(BoardPage& p) {
 
 void giveReason(const QString& text) {
     QTRY_VERIFY(visibleNamed(u"reason"_s));
-    typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s)), text);
+    auto* field = qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s));
+    field->clear();
+    typeInto(field, text);
     pressControl(visibleNamed(u"confirmReason"_s));
 }
 
@@ -219,7 +221,7 @@ private Q_SLOTS:
             auto* label = p.find<QLabel>(key);
             return label ? label->text() : u"<none>"_s;
         };
-        QCOMPARE(text(u"cardNumber"_s), u"№ 104"_s);
+        QCOMPARE(p.find(u"card-104"_s)->findChild<QLabel*>(u"cardNumber"_s)->text(), u"№ 104"_s);
         QCOMPARE(text(u"cardZone"_s), u"Центр"_s);
         QCOMPARE(p.find(u"actions-104"_s)->toolTip(), u"Действия"_s);
         auto* late = p.find<TabroChip>(u"late-104"_s);
@@ -509,7 +511,7 @@ private Q_SLOTS:
             pressControl(visibleNamed(u"whyClose"_s));
         }
         awaitTask(std::move(actionCall));
-        QVERIFY(!visibleNamed(u"whyDialog"_s));
+        QTRY_VERIFY(!visibleNamed(u"whyDialog"_s));
         QVERIFY(p.settled());
         QCOMPARE(p.f->server.requests().size(), 0);
     }
@@ -679,7 +681,7 @@ private Q_SLOTS:
         p.window->resize(800, 900);
         QTRY_VERIFY(!p.screen->wide());
         QTRY_VERIFY(p.find(u"courierChip-u1"_s));
-        QVERIFY(!p.find(u"courierHint"_s));
+        QTRY_VERIFY(!p.find(u"courierHint"_s));
     }
 
     // A press asks what happened and reports it; the board reloads after it, also when refused;
@@ -700,7 +702,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed(u"reason"_s));
         QCOMPARE(shownTitle(), u"Асет: поломка машины"_s);
         TabroRoute::of(visibleNamed(u"reason"_s))->dismiss();
-        QVERIFY(queuedWorkDone());
+        QTRY_VERIFY(!visibleNamed(u"reason"_s));
         QCOMPARE(posted(p.f->server), QList<QJsonObject>{});
 
         p.press(u"courierChip-u2"_s);

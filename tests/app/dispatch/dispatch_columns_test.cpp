@@ -194,7 +194,8 @@ private Q_SLOTS:
         QFETCH(std::optional<bool>, scopeWide);
         QFETCH(bool, wide);
         BoardPage p;
-        p.routeBoard(boardJson(QJsonArray{cardJson(u"d1"_s, 101)}));
+        p.routeBoard(
+            boardJson(QJsonArray{cardJson(u"d1"_s, 101, u"PENDING"_s, {{"column", "WAITING_COURIER"}})}));
         p.routeReturned({});
         p.open(width, 800, scopeWide);
         QTRY_VERIFY(p.shows(u"card-101"_s));

@@ -142,8 +142,8 @@ void BoardCardView::_build() {
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(6);
-    header->addWidget(tabroPlainLabel(d.deliveryNo(int(_card.orderNumber)), 15, QFont::Bold, t.neutrals.text,
-                                      u"cardNumber"_s));
+    header->addWidget(
+        tabroPlainLabel(d.numberMark(number), 15, QFont::Bold, t.neutrals.text, u"cardNumber"_s));
     if (has(_card.zoneName)) {
         header->addWidget(new ZoneDot(zoneColor(_card.zoneColor), _content));
         header->addWidget(

@@ -596,6 +596,7 @@ void DispatchScreen::_show() {
         _card = nullptr;
         _shown = view;
         _box->addWidget(view);
+        view->show();
         if (_boardView)
             _boardView->hide();
     };
@@ -612,6 +613,7 @@ void DispatchScreen::_show() {
             retire(_shown);
             _shown = spinner;
             _box->addWidget(spinner, 0, Qt::AlignCenter);
+            spinner->show();
             return;
         }
         auto* failed = new TabroLoadError({.message = loadFailure(_loadError, Strings::of(this)),
