@@ -153,15 +153,18 @@ void CouriersBar::setBoard(const Board& board, bool wide, const QSet<QString>& p
     line->setSpacing(10);
     line->addWidget(
         tabroPlainLabel(d.couriersBarTitle(), 15, QFont::DemiBold, t.neutrals.text, u"couriersTitle"_s));
-    line->addWidget(tabroPlainLabel(d.courierCounts(available, busy, unavailable, off), 13, QFont::Normal,
-                                    t.neutrals.muted, u"courierCounts"_s));
+    QLabel* counts = tabroPlainLabel(d.courierCounts(available, busy, unavailable, off), 13, QFont::Normal,
+                                     t.neutrals.muted, u"courierCounts"_s);
+    // One short line: the hint gives way first.
+    counts->setWordWrap(false);
+    line->addWidget(counts);
     line->addStretch(1);
     if (wide && canAssign) {
         QLabel* hint =
             tabroPlainLabel(d.tapCourierHint(), 12, QFont::Normal, t.neutrals.muted, u"courierHint"_s);
         hint->setWordWrap(true);
         hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line->addWidget(hint);
+        line->addWidget(hint, 1);
     }
     column->addWidget(head);
 
