@@ -145,6 +145,7 @@ struct Board {
 
     std::optional<BoardBatch> batch(const std::optional<QString>& id) const;
     std::optional<CourierDay> today(const QString& userId) const;
+    bool operator==(const Board&) const = default;
     static Board fromJson(const QJsonObject& json);
 };
 

@@ -302,7 +302,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed(u"menu-assign"_s));
         pressControl(visibleNamed(u"menu-assign"_s));
         QTRY_VERIFY(visibleNamed(u"courierPicker"_s));
-        QCOMPARE(shownTitle(), u"Назначить № 101"_s);
+        QTRY_COMPARE(shownTitle(), u"Назначить № 101"_s);
         QVERIFY(visibleNamed(u"pick-u1"_s) && visibleNamed(u"pick-u2"_s));
         QVERIFY(!visibleNamed(u"pick-u3"_s) && !visibleNamed(u"pick-u4"_s));
         QCOMPARE(qobject_cast<TabroButton*>(visibleNamed(u"pick-u2"_s))->params().label,
@@ -328,7 +328,7 @@ private Q_SLOTS:
         QVERIFY(!visibleNamed(u"reason"_s));
         pressControl(visibleNamed(u"pick-u2"_s));
         QTRY_VERIFY(visibleNamed(u"reason"_s));
-        QCOMPARE(shownTitle(), u"Переназначить № 102"_s);
+        QTRY_COMPARE(shownTitle(), u"Переназначить № 102"_s);
         typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s)), u"ок"_s);
         QVERIFY(!qobject_cast<TabroButton*>(visibleNamed(u"confirmReason"_s))->params().action);
         QVERIFY(p.f->server.requests("POST", u"/api/v1/deliveries/d1/assign"_s).isEmpty());
@@ -392,11 +392,11 @@ private Q_SLOTS:
         auto actionCall = p.screen->_cardAction(boardCard(p, card.value("deliveryId").toString()), code);
         if (code == u"handover") {
             QTRY_VERIFY(visibleNamed(u"pick-u2"_s));
-            QCOMPARE(shownTitle(), title);
+            QTRY_COMPARE(shownTitle(), title);
             pressControl(visibleNamed(u"pick-u2"_s));
         } else {
             QTRY_VERIFY(visibleNamed(u"reason"_s));
-            QCOMPARE(shownTitle(), title);
+            QTRY_COMPARE(shownTitle(), title);
             const QMap<QString, QString> labels{{u"undoTransfer"_s, u"Почему возвращаете"_s}};
             QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"reasonLabel"_s))->text(),
                      labels.value(code, u"Причина"_s));
@@ -468,7 +468,7 @@ private Q_SLOTS:
         routeCancelReasons(p);
         auto actionCall = p.screen->_cardAction(boardCard(p, u"d2"_s), u"cancelReady"_s);
         QTRY_VERIFY(visibleNamed(u"cancelReason-cr1"_s));
-        QCOMPARE(shownTitle(), u"Отменить готовый № 202"_s);
+        QTRY_COMPARE(shownTitle(), u"Отменить готовый № 202"_s);
         qobject_cast<QRadioButton*>(visibleNamed(u"cancelReason-cr1"_s))->click();
         if (!comment.isEmpty())
             typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"cancelComment"_s)), comment);
@@ -502,7 +502,7 @@ private Q_SLOTS:
         auto actionCall = p.screen->_cardAction(boardCard(p, u"d1"_s), u"why"_s);
         if (!title.isEmpty()) {
             QTRY_VERIFY(visibleNamed(u"whyDialog"_s));
-            QCOMPARE(shownTitle(), title);
+            QTRY_COMPARE(shownTitle(), title);
             const DeliveryTexts& d = Strings::of(nullptr).delivery();
             QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"whyText"_s))->text(),
                      automatic ? batchWhy(explanation, d)
@@ -700,7 +700,7 @@ private Q_SLOTS:
                            FakeResponse::error(status, "CONFLICT", "Не на смене"));
         p.press(u"courierChip-u2"_s);
         QTRY_VERIFY(visibleNamed(u"reason"_s));
-        QCOMPARE(shownTitle(), u"Асет: поломка машины"_s);
+        QTRY_COMPARE(shownTitle(), u"Асет: поломка машины"_s);
         TabroRoute::of(visibleNamed(u"reason"_s))->dismiss();
         QTRY_VERIFY(!visibleNamed(u"reason"_s));
         QCOMPARE(posted(p.f->server), QList<QJsonObject>{});

@@ -693,6 +693,7 @@ void DispatchScreen::_makeBoardView() {
     _tabEmpty = nullptr;
     _list = nullptr;
     _tabLabels.clear();
+    _appliedBoard.reset();
     _shownWide = _wantsWide();
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
@@ -783,6 +784,13 @@ void DispatchScreen::_updateBoardView() {
     if (!_boardView || !_board)
         return;
     _subtitleLabel->setText(_subtitle());
+    if (_appliedBoard == _board && _appliedReturned == _returned &&
+        _appliedRights == controller().permissions() && _appliedTab == _tab)
+        return;
+    _appliedBoard = _board;
+    _appliedReturned = _returned;
+    _appliedRights = controller().permissions();
+    _appliedTab = _tab;
     _couriersBar->setBoard(*_board, _shownWide, controller().permissions());
     const CardStack::Actions actions = [this](const BoardCard& card) { return cardActions(card); };
     const int problems = problemsCount();

@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -144,4 +145,9 @@ private:
     QStringList _tabLabels;
     QLabel* _tabEmpty = nullptr;
     QScrollArea* _list = nullptr;
+    // What the board view shows now; a poll that brings the same changes nothing but the time.
+    std::optional<Board> _appliedBoard;
+    QList<ReturnedOrder> _appliedReturned;
+    QSet<QString> _appliedRights;
+    QString _appliedTab;
 };
