@@ -104,6 +104,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_team_mood
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_employee_debts
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_dispatch
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

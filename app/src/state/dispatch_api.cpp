@@ -33,7 +33,8 @@ QCoro::Task<QList<Employee>> readEmployees(QCoro::Task<QJsonValue> call) {
     QList<Employee> out;
     const QList<QJsonObject> items = answerItems(answer);
     for (qsizetype i = 0; i < items.size(); ++i)
-        out.append(JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Employee::fromJson(items.at(i)); }));
+        out.append(
+            JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Employee::fromJson(items.at(i)); }));
     co_return out;
 }
 
@@ -77,7 +78,8 @@ QCoro::Task<QList<Employee>> DispatchApi::employees() const {
 }
 
 QCoro::Task<void> DispatchApi::sellToStaff(QString orderId, QString staffUserId, QString reason) const {
-    const QJsonObject body{{u"staffUserId"_s, staffUserId}, {u"discountPercent"_s, u"50"_s}, {u"reason"_s, reason}};
+    const QJsonObject body{
+        {u"staffUserId"_s, staffUserId}, {u"discountPercent"_s, u"50"_s}, {u"reason"_s, reason}};
     return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"sell-to-staff"_s}), body));
 }
 
@@ -91,7 +93,8 @@ QCoro::Task<std::optional<QJsonObject>> DispatchApi::deliveryOfOrder(QString ord
 
 QCoro::Task<std::optional<QJsonObject>> DispatchApi::_deliveryOfOrder(QPointer<CoreApi> api, QString branchId,
                                                                       QString orderId) {
-    const ApiQuery query{{u"restaurantId"_s, branchId}, {u"status"_s, u"NOT_DELIVERED"_s}, {u"orderId"_s, orderId}};
+    const ApiQuery query{
+        {u"restaurantId"_s, branchId}, {u"status"_s, u"NOT_DELIVERED"_s}, {u"orderId"_s, orderId}};
     auto listCall = clientOf(api).get(u"/deliveries"_s, query);
     const QJsonValue list = co_await std::move(listCall);
     for (const QJsonObject& item : answerItems(list)) {
@@ -106,10 +109,34 @@ QCoro::Task<std::optional<QJsonObject>> DispatchApi::_deliveryOfOrder(QPointer<C
 
 QCoro::Task<void> DispatchApi::backOnTheWay(QString deliveryId, QString reason) const {
     return dropAnswer(_c.api().postOnce(apiPath({u"deliveries"_s, deliveryId, u"back-on-the-way"_s}),
-                                        QJsonObject{{u"reason"_s, reason}}, u"back-on-the-way:"_s + deliveryId));
+                                        QJsonObject{{u"reason"_s, reason}},
+                                        u"back-on-the-way:"_s + deliveryId));
 }
 
 QCoro::Task<void> DispatchApi::handover(QString deliveryId, QString courierUserId) const {
     return dropAnswer(_c.api().post(apiPath({u"deliveries"_s, deliveryId, u"handover"_s}),
                                     QJsonObject{{u"courierUserId"_s, courierUserId}}));
+}
+
+QCoro::Task<void> DispatchApi::assign(QString deliveryId, QString courierUserId,
+                                      std::optional<QString> reason) const {
+    QJsonObject body{{u"courierUserId"_s, courierUserId}};
+    if (reason)
+        body.insert(u"reason"_s, *reason);
+    return dropAnswer(_c.api().post(apiPath({u"deliveries"_s, deliveryId, u"assign"_s}), body));
+}
+
+QCoro::Task<void> DispatchApi::unassign(QString deliveryId, QString reason) const {
+    return dropAnswer(_c.api().post(apiPath({u"deliveries"_s, deliveryId, u"unassign"_s}),
+                                    QJsonObject{{u"reason"_s, reason}}));
+}
+
+QCoro::Task<void> DispatchApi::split(QString batchId, QString deliveryId, QString reason) const {
+    return dropAnswer(_c.api().post(apiPath({u"delivery-batches"_s, batchId, u"split"_s}),
+                                    QJsonObject{{u"deliveryId"_s, deliveryId}, {u"reason"_s, reason}}));
+}
+
+QCoro::Task<void> DispatchApi::courierProblem(QString courierUserId, QString reason) const {
+    return dropAnswer(_c.api().post(apiPath({u"couriers"_s, courierUserId, u"problem"_s}),
+                                    QJsonObject{{u"kind"_s, u"VEHICLE"_s}, {u"reason"_s, reason}}));
 }

@@ -34,11 +34,17 @@ public:
     // Exactly once per delivery: a retry after a lost answer sends the same key.
     QCoro::Task<void> backOnTheWay(QString deliveryId, QString reason) const;
     QCoro::Task<void> handover(QString deliveryId, QString courierUserId) const;
+    // The reason goes only with a reassignment.
+    QCoro::Task<void> assign(QString deliveryId, QString courierUserId, std::optional<QString> reason) const;
+    QCoro::Task<void> unassign(QString deliveryId, QString reason) const;
+    QCoro::Task<void> split(QString batchId, QString deliveryId, QString reason) const;
+    // A broken-down vehicle; the answer is not read.
+    QCoro::Task<void> courierProblem(QString courierUserId, QString reason) const;
 
 private:
     static QCoro::Task<QList<ReturnedOrder>> _returnedOrders(QPointer<CoreApi> api, QString branchId);
     static QCoro::Task<std::optional<QJsonObject>> _deliveryOfOrder(QPointer<CoreApi> api, QString branchId,
-                                                                     QString orderId);
+                                                                    QString orderId);
 
     BusinessController& _c;
 };

@@ -1,6 +1,11 @@
 // The dispatch board's records as the board, order and employee answers give them.
 #include "state/dispatch_models.h"
 
+#include "format/display_forms.h"
+#include "i18n/tabro_strings.h"
+
+#include <QStringList>
+
 using namespace Qt::StringLiterals;
 
 Courier Courier::fromJson(const QJsonObject& json) {
@@ -42,26 +47,95 @@ BoardBatch BoardBatch::fromJson(const QJsonObject& json) {
     return out;
 }
 
+CardTransfer CardTransfer::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    f.text(u"reason"_s);
+    return CardTransfer{.fromCourierUserId = f.text(u"fromCourierUserId"_s),
+                        .fromName = f.text(u"fromName"_s),
+                        .at = f.dateTime(u"at"_s)};
+}
+
+TransferHint TransferHint::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    f.text(u"reason"_s);
+    return TransferHint{.toCourierUserId = f.text(u"toCourierUserId"_s),
+                        .toName = f.text(u"toName"_s),
+                        .holderDeliverAt = f.dateTime(u"holderDeliverAt"_s),
+                        .newDeliverAt = f.dateTime(u"newDeliverAt"_s)};
+}
+
+CourierDay CourierDay::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    return CourierDay{.userId = f.text(u"userId"_s),
+                      .deliveredThisShift = f.integer(u"deliveredThisShift"_s),
+                      .earnedThisShift = f.optDecimal(u"earnedThisShift"_s),
+                      .returnAt = f.optDateTime(u"returnAt"_s)};
+}
+
 BoardCard BoardCard::fromJson(const QJsonObject& json) {
     const JsonFields f(json);
     BoardCard out;
     out.deliveryId = f.text(u"deliveryId"_s);
     out.orderId = f.optText(u"orderId"_s);
+    out.orderStatus = f.optText(u"orderStatus"_s);
     out.orderNumber = f.integer(u"orderNumber"_s);
     out.restaurantName = f.optText(u"restaurantName"_s).value_or(QString());
     out.column = f.text(u"column"_s);
     out.status = f.text(u"status"_s);
     out.problem = f.optText(u"problem"_s);
     out.problemText = f.optText(u"problemText"_s);
+    out.ertAt = f.optDateTime(u"ertAt"_s);
+    out.readyAt = f.optDateTime(u"readyAt"_s);
+    out.slaDueAt = f.optDateTime(u"slaDueAt"_s);
+    out.promisedDueAt = f.optDateTime(u"promisedDueAt"_s);
+    if (const std::optional<JsonFields> position = f.optFields(u"courierPosition"_s))
+        out.courierPositionAt = position->optDateTime(u"at"_s);
     out.expectedAt = f.dateTime(u"expectedAt"_s);
     out.expectedLateMinutes = f.optInteger(u"expectedLateMinutes"_s).value_or(0);
+    if (const std::optional<JsonFields> zone = f.optFields(u"zone"_s)) {
+        out.zoneName = zone->optText(u"name"_s);
+        out.zoneColor = zone->optText(u"color"_s);
+    }
     out.address = f.optText(u"address"_s).value_or(QString());
+    out.direction = f.optText(u"direction"_s);
+    out.distanceKm = f.optDecimal(u"distanceKm"_s);
+    out.itemCount = f.optInteger(u"itemCount"_s).value_or(0);
+    out.total = f.optDecimal(u"total"_s).value_or(u"0"_s);
     if (const std::optional<JsonFields> courier = f.optFields(u"courier"_s)) {
         out.courierUserId = courier->optText(u"userId"_s);
         out.courierName = courier->optText(u"name"_s);
     }
     out.batchId = f.optText(u"batchId"_s);
+    out.routeSeq = f.optInteger(u"routeSeq"_s);
+    out.source = f.optText(u"source"_s);
+    out.paymentStatus = f.optText(u"paymentStatus"_s);
+    out.intendedPaymentMethod = f.optText(u"intendedPaymentMethod"_s);
+    out.cashChangeFrom = f.optDecimal(u"cashChangeFrom"_s);
+    out.comment = f.optText(u"comment"_s);
+    out.courierBackAt = f.optDateTime(u"courierBackAt"_s);
+    out.transfer = f.optRecord(u"transfer"_s, CardTransfer::fromJson);
+    out.transferHint = f.optRecord(u"transferHint"_s, TransferHint::fromJson);
     return out;
+}
+
+QString BoardCard::channelLabel(const TabroStrings& kit) const {
+    QStringList parts;
+    if (source)
+        parts << kit.orderSource(*source);
+    const QString method = intendedPaymentMethod.value_or(QString());
+    if (method == u"ONLINE")
+        parts << (paid() ? kit.paidOnline() : kit.awaitingOnline());
+    else if (method == u"CASH")
+        parts << kit.cashTo(true);
+    else if (method == u"HALYK" || method == u"CARD")
+        parts << kit.cardTo(true);
+    else if (method == u"KASPI")
+        parts << kit.kaspiTo(true);
+    else if (!method.isEmpty())
+        parts << kit.otherPayment();
+    if (cashChangeFrom && method == u"CASH" && !paid())
+        parts << kit.changeFrom(tengeWhole(*cashChangeFrom));
+    return parts.join(u" · "_s);
 }
 
 std::optional<BoardBatch> Board::batch(const std::optional<QString>& id) const {
@@ -73,12 +147,20 @@ std::optional<BoardBatch> Board::batch(const std::optional<QString>& id) const {
     return std::nullopt;
 }
 
+std::optional<CourierDay> Board::today(const QString& userId) const {
+    for (const CourierDay& day : couriersToday)
+        if (day.userId == userId)
+            return day;
+    return std::nullopt;
+}
+
 Board Board::fromJson(const QJsonObject& json) {
     const JsonFields f(json);
     Board out;
     out.cards = f.optRecords(u"cards"_s, BoardCard::fromJson);
     out.couriers = f.optRecords(u"couriers"_s, Courier::fromJson);
     out.batches = f.optRecords(u"batches"_s, BoardBatch::fromJson);
+    out.couriersToday = f.optRecords(u"couriersToday"_s, CourierDay::fromJson);
     out.travel = f.optText(u"travel"_s).value_or(u"STRAIGHT"_s);
     if (const std::optional<JsonFields> speed = f.optFields(u"speed"_s))
         out.speedNote = speed->optText(u"note"_s);

@@ -15,6 +15,8 @@
 // ---- Dispatch board ----------------------------------------------------------------------
 
 struct Courier {
+    bool operator==(const Courier&) const = default;
+
     QString userId;
     QString name;
     // "AVAILABLE", "BUSY", "UNAVAILABLE", "OFFLINE" or another code.
@@ -44,6 +46,8 @@ struct CourierSettlement {
 };
 
 struct BoardBatch {
+    bool operator==(const BoardBatch&) const = default;
+
     QString id;
     // "AUTO" for a batch the server formed.
     QString source;
@@ -52,22 +56,81 @@ struct BoardBatch {
     static BoardBatch fromJson(const QJsonObject& json);
 };
 
+// The delivery was passed from another courier.
+struct CardTransfer {
+    QString fromCourierUserId;
+    QString fromName;
+    QDateTime at;
+
+    bool operator==(const CardTransfer&) const = default;
+    static CardTransfer fromJson(const QJsonObject& json);
+};
+
+// A handover to another courier that would bring the delivery sooner.
+struct TransferHint {
+    QString toCourierUserId;
+    QString toName;
+    QDateTime holderDeliverAt;
+    QDateTime newDeliverAt;
+
+    bool operator==(const TransferHint&) const = default;
+    static TransferHint fromJson(const QJsonObject& json);
+};
+
+// A courier's shift so far.
+struct CourierDay {
+    QString userId;
+    qint64 deliveredThisShift = 0;
+    std::optional<QString> earnedThisShift;
+    std::optional<QDateTime> returnAt;
+
+    bool operator==(const CourierDay&) const = default;
+    static CourierDay fromJson(const QJsonObject& json);
+};
+
+class TabroStrings;
+
 struct BoardCard {
     QString deliveryId;
     std::optional<QString> orderId;
+    std::optional<QString> orderStatus;
     qint64 orderNumber = 0;
     QString restaurantName;
     QString column;
     QString status;
     std::optional<QString> problem;
     std::optional<QString> problemText;
+    std::optional<QDateTime> ertAt;
+    std::optional<QDateTime> readyAt;
+    std::optional<QDateTime> slaDueAt;
+    std::optional<QDateTime> promisedDueAt;
+    std::optional<QDateTime> courierPositionAt;
     QDateTime expectedAt;
     qint64 expectedLateMinutes = 0;
+    std::optional<QString> zoneName;
+    std::optional<QString> zoneColor;
     QString address;
+    std::optional<QString> direction;
+    std::optional<QString> distanceKm;
+    qint64 itemCount = 0;
+    QString total;
     std::optional<QString> courierUserId;
     std::optional<QString> courierName;
     std::optional<QString> batchId;
+    std::optional<qint64> routeSeq;
+    std::optional<QString> source;
+    std::optional<QString> paymentStatus;
+    std::optional<QString> intendedPaymentMethod;
+    std::optional<QString> cashChangeFrom;
+    std::optional<QString> comment;
+    std::optional<QDateTime> courierBackAt;
+    std::optional<CardTransfer> transfer;
+    std::optional<TransferHint> transferHint;
 
+    bool paid() const { return paymentStatus == QStringLiteral("PAID"); }
+    // Where the order came from and how the guest pays, " · "-joined; empty when nothing applies.
+    QString channelLabel(const TabroStrings& kit) const;
+    bool operator==(const BoardCard&) const = default;
     static BoardCard fromJson(const QJsonObject& json);
 };
 
@@ -75,11 +138,14 @@ struct Board {
     QList<BoardCard> cards;
     QList<Courier> couriers;
     QList<BoardBatch> batches;
+    QList<CourierDay> couriersToday;
     // "STRAIGHT" when the server names none.
     QString travel;
     std::optional<QString> speedNote;
 
     std::optional<BoardBatch> batch(const std::optional<QString>& id) const;
+    std::optional<CourierDay> today(const QString& userId) const;
+    bool operator==(const Board&) const = default;
     static Board fromJson(const QJsonObject& json);
 };
 
@@ -95,6 +161,8 @@ struct ReturnedOrder {
     // None while no decision was taken.
     std::optional<QString> returnOutcome;
     std::optional<QString> returnOutcomeReason;
+
+    bool operator==(const ReturnedOrder&) const = default;
 
     static ReturnedOrder fromJson(const QJsonObject& json);
 };

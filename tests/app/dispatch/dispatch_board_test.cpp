@@ -49,7 +49,7 @@ private Q_SLOTS:
         awaitTask(std::move(pollCall));
         QVERIFY(p.screen->board());
         QVERIFY(!p.screen->loadError());
-        QTRY_VERIFY(p.shows(u"card-d1"_s));
+        QTRY_VERIFY(p.shows(u"card-101"_s));
         QTRY_VERIFY(!p.find(u"boardError"_s));
         QCOMPARE(*p.screen->loadedAt(), QDateTime(QDate(2025, 3, 5), QTime(12, 0)));
     }
@@ -75,7 +75,7 @@ private Q_SLOTS:
         awaitTask(std::move(loadCall));
         QTRY_VERIFY(visibleNamed(u"errorText"_s));
         QCOMPARE(cardIds(*p.screen), QStringList{u"d1"_s});
-        QVERIFY(p.shows(u"card-d1"_s));
+        QVERIFY(p.shows(u"card-101"_s));
     }
 
     // No returned orders asks nothing further; three are read one after the other, in order.
@@ -100,7 +100,8 @@ private Q_SLOTS:
         auto loadCall = p.screen->_load(false);
         QVERIFY(second.waitForRequest());
         // The third waits for the second.
-        QCOMPARE(sent(p.f->server, "GET", kOrderListPath), (QStringList{u"/orders"_s, u"/orders/o1"_s, u"/orders/o2"_s}));
+        QCOMPARE(sent(p.f->server, "GET", kOrderListPath),
+                 (QStringList{u"/orders"_s, u"/orders/o1"_s, u"/orders/o2"_s}));
         second.release();
         awaitTask(std::move(loadCall));
         QCOMPARE(sent(p.f->server, "GET", kOrderListPath),
@@ -140,7 +141,8 @@ private Q_SLOTS:
         FakeHold slow;
         p.f->server.queue("GET", kBoardPath, FakeResponse::json(oneCardBoard(u"old"_s, 1)));
         p.f->server.queue("GET", kOrderListPath, FakeResponse::json(listOf({u"o1"_s})));
-        p.f->server.on("GET", kOrderListPath + u"/o1"_s, FakeResponse::json(returnedJson(u"o1"_s, 501)).held(slow));
+        p.f->server.on("GET", kOrderListPath + u"/o1"_s,
+                       FakeResponse::json(returnedJson(u"o1"_s, 501)).held(slow));
         p.routeBoard(oneCardBoard(u"new"_s, 2));
         p.f->server.on("GET", kOrderListPath, FakeResponse::json(listOf({u"o2"_s})));
         p.f->server.on("GET", kOrderListPath + u"/o2"_s, FakeResponse::json(returnedJson(u"o2"_s, 502)));
@@ -174,7 +176,8 @@ private Q_SLOTS:
         QVERIFY(p.settled());
         const int before = p.boardReads();
         BusinessController* c = p.f->controller.get();
-        p.f->server.on("POST", u"/api/v1/deliveries/d1/handover"_s, FakeResponse::error(409, "CONFLICT", "Уже передан"));
+        p.f->server.on("POST", u"/api/v1/deliveries/d1/handover"_s,
+                       FakeResponse::error(409, "CONFLICT", "Уже передан"));
         auto runCall = p.screen->_run([c] { return DispatchApi(*c).handover(u"d1"_s, u"u9"_s); });
         awaitTask(std::move(runCall));
         QCOMPARE(p.boardReads(), before + 1);
@@ -204,7 +207,8 @@ private Q_SLOTS:
         BoardPage p;
         p.routeBoard(oneCardBoard(u"d1"_s, 101));
         p.routeReturned({});
-        p.f->server.on("GET", u"/api/v1/deliveries/d7"_s, FakeResponse::json(deliveryJson(u"d7"_s, 107, u"ON_THE_WAY"_s)));
+        p.f->server.on("GET", u"/api/v1/deliveries/d7"_s,
+                       FakeResponse::json(deliveryJson(u"d7"_s, 107, u"ON_THE_WAY"_s)));
         p.open();
         QTRY_VERIFY(p.screen->board());
         p.screen->openDelivery(u"d7"_s);
@@ -216,7 +220,7 @@ private Q_SLOTS:
         // The card's back closes it.
         p.press(u"cardBack"_s);
         QTRY_VERIFY(!p.screen->card());
-        QTRY_VERIFY(p.shows(u"card-d1"_s));
+        QTRY_VERIFY(p.shows(u"card-101"_s));
     }
 
     // The board passes the open card its board card, couriers and batch; a poll keeps the card
@@ -224,13 +228,16 @@ private Q_SLOTS:
     void theOpenCardFollowsTheBoard() {
         BoardPage p;
         const QJsonArray couriers{courierJson(u"u1"_s, u"Ерлан"_s, u"AVAILABLE"_s)};
-        const QJsonArray batches{QJsonObject{{"id", "b1"}, {"source", "MANUAL"}, {"explanation", QJsonObject{}}}};
-        p.routeBoard(boardJson(QJsonArray{cardJson(u"d1"_s, 101, u"HANDOVER"_s, {{"batchId", "b1"}})}, couriers, batches));
+        const QJsonArray batches{
+            QJsonObject{{"id", "b1"}, {"source", "MANUAL"}, {"explanation", QJsonObject{}}}};
+        p.routeBoard(boardJson(QJsonArray{cardJson(u"d1"_s, 101, u"HANDOVER"_s, {{"batchId", "b1"}})},
+                               couriers, batches));
         p.routeReturned({});
-        p.f->server.on("GET", u"/api/v1/deliveries/d1"_s, FakeResponse::json(deliveryJson(u"d1"_s, 101, u"HANDOVER"_s)));
+        p.f->server.on("GET", u"/api/v1/deliveries/d1"_s,
+                       FakeResponse::json(deliveryJson(u"d1"_s, 101, u"HANDOVER"_s)));
         p.open();
-        QTRY_VERIFY(p.shows(u"card-d1"_s));
-        p.press(u"card-d1"_s);
+        QTRY_VERIFY(p.shows(u"card-101"_s));
+        p.press(u"card-101"_s);
         QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
         QPointer<DeliveryCard> card = p.screen->card();
         QCOMPARE(card->params().boardCard->deliveryId, u"d1"_s);
@@ -251,9 +258,11 @@ class StaffSaleTest : public QObject {
     Q_OBJECT
 
     static QJsonObject staff() {
-        return QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "e1"}, {"fullName", "Аружан Бекова"}, {"userId", "u-a"}},
-                                                QJsonObject{{"id", "e2"}, {"fullName", "Сауле Ким"}},
-                                                QJsonObject{{"id", "e3"}, {"fullName", "Марат Иванов"}, {"userId", "u-m"}}}}};
+        return QJsonObject{
+            {"items",
+             QJsonArray{QJsonObject{{"id", "e1"}, {"fullName", "Аружан Бекова"}, {"userId", "u-a"}},
+                        QJsonObject{{"id", "e2"}, {"fullName", "Сауле Ким"}},
+                        QJsonObject{{"id", "e3"}, {"fullName", "Марат Иванов"}, {"userId", "u-m"}}}}};
     }
 
     static void openBoard(BoardPage& p) {
@@ -284,7 +293,8 @@ private Q_SLOTS:
         QCOMPARE(p.f->server.count("POST", u"/api/v1/orders/o1/sell-to-staff"_s), 0);
 
         p.f->server.on("GET", u"/api/v1/employees"_s,
-                       FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "e2"}, {"fullName", "Сауле Ким"}}}}}));
+                       FakeResponse::json(QJsonObject{
+                           {"items", QJsonArray{QJsonObject{{"id", "e2"}, {"fullName", "Сауле Ким"}}}}}));
         auto emptyCall = p.screen->_sellToStaff(p.screen->returned().first());
         QTRY_VERIFY(visibleNamed(u"noStaffWithLogin"_s));
         auto* none = qobject_cast<QLabel*>(visibleNamed(u"noStaffWithLogin"_s));
@@ -334,8 +344,9 @@ private Q_SLOTS:
         awaitTask(std::move(saleCall));
         const QList<FakeRequest> sales = p.f->server.requests("POST", u"/api/v1/orders/o1/sell-to-staff"_s);
         QCOMPARE(sales.size(), 1);
-        QCOMPARE(sales.first().json().toObject(),
-                 (QJsonObject{{"staffUserId", "u-m"}, {"discountPercent", "50"}, {"reason", "Сотрудник забрал"}}));
+        QCOMPARE(
+            sales.first().json().toObject(),
+            (QJsonObject{{"staffUserId", "u-m"}, {"discountPercent", "50"}, {"reason", "Сотрудник забрал"}}));
         QCOMPARE(p.boardReads(), before + 1);
         if (status != 200)
             QTRY_VERIFY(visibleNamed(u"errorText"_s));
@@ -375,12 +386,14 @@ private Q_SLOTS:
         p.routeBoard(boardJson(QJsonArray{cardJson(u"d1"_s, 101, u"HANDOVER"_s)},
                                QJsonArray{courierJson(u"u1"_s, u"Дана"_s, u"AVAILABLE"_s)}));
         p.routeReturned({});
-        p.f->server.on("GET", u"/api/v1/deliveries/d1"_s, FakeResponse::json(deliveryJson(u"d1"_s, 101, u"HANDOVER"_s)));
+        p.f->server.on("GET", u"/api/v1/deliveries/d1"_s,
+                       FakeResponse::json(deliveryJson(u"d1"_s, 101, u"HANDOVER"_s)));
         FakeHold handover;
-        p.f->server.on("POST", u"/api/v1/deliveries/d1/handover"_s, FakeResponse::json(QJsonObject{}).held(handover));
+        p.f->server.on("POST", u"/api/v1/deliveries/d1/handover"_s,
+                       FakeResponse::json(QJsonObject{}).held(handover));
         p.open();
-        QTRY_VERIFY(p.shows(u"card-d1"_s));
-        p.press(u"card-d1"_s);
+        QTRY_VERIFY(p.shows(u"card-101"_s));
+        p.press(u"card-101"_s);
         QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
         QTRY_VERIFY(p.find(u"courier-u1"_s));
         p.press(u"courier-u1"_s);
@@ -411,9 +424,12 @@ private Q_SLOTS:
         FakeHold staff;
         FakeHold sale;
         const FakeResponse employees = FakeResponse::json(QJsonObject{
-            {"items", QJsonArray{QJsonObject{{"id", "e1"}, {"fullName", "Аружан Бекова"}, {"userId", "u-a"}}}}});
-        p.f->server.on("GET", u"/api/v1/employees"_s, at == u"employees" ? FakeResponse(employees).held(staff) : employees);
-        p.f->server.on("POST", u"/api/v1/orders/o1/sell-to-staff"_s, FakeResponse::json(QJsonObject{}).held(sale));
+            {"items",
+             QJsonArray{QJsonObject{{"id", "e1"}, {"fullName", "Аружан Бекова"}, {"userId", "u-a"}}}}});
+        p.f->server.on("GET", u"/api/v1/employees"_s,
+                       at == u"employees" ? FakeResponse(employees).held(staff) : employees);
+        p.f->server.on("POST", u"/api/v1/orders/o1/sell-to-staff"_s,
+                       FakeResponse::json(QJsonObject{}).held(sale));
         p.open();
         QTRY_COMPARE(p.returnedIds(), QStringList{u"o1"_s});
         auto saleCall = p.screen->_sellToStaff(p.screen->returned().first());

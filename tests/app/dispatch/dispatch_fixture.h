@@ -20,15 +20,24 @@ inline const QStringList kDispatchRights{u"delivery.assign"_s, u"delivery.reassi
 
 inline QJsonObject cardJson(const QString& id, int number, const QString& status = u"ON_THE_WAY"_s,
                             const QJsonObject& extra = {}) {
-    QJsonObject card{{"deliveryId", id},       {"orderId", QString(u"ord-"_s + id)},  {"orderNumber", number},
-                     {"restaurantName", "Достык"}, {"column", "ON_THE_WAY"}, {"status", status},
-                     {"expectedAt", "2025-03-05T07:30:00Z"}, {"expectedLateMinutes", 0}, {"address", "ул. Абая, 10"}};
+    QJsonObject card{{"deliveryId", id},
+                     {"orderId", QString(u"ord-"_s + id)},
+                     {"orderNumber", number},
+                     {"restaurantName", "Достык"},
+                     {"column", "ON_THE_WAY"},
+                     {"status", status},
+                     {"expectedAt", "2025-03-05T07:30:00Z"},
+                     {"expectedLateMinutes", 0},
+                     {"address", "ул. Абая, 10"},
+                     {"itemCount", 2},
+                     {"total", "5400.00"}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         card.insert(it.key(), it.value());
     return card;
 }
 
-inline QJsonObject courierJson(const QString& id, const QString& name, const QString& status, int active = 0) {
+inline QJsonObject courierJson(const QString& id, const QString& name, const QString& status,
+                               int active = 0) {
     return QJsonObject{{"userId", id}, {"name", name}, {"status", status}, {"activeDeliveries", active}};
 }
 
@@ -38,8 +47,10 @@ inline QJsonObject boardJson(const QJsonArray& cards = {}, const QJsonArray& cou
 }
 
 inline QJsonObject returnedJson(const QString& id, int number, const QJsonValue& outcome = QJsonValue::Null) {
-    return QJsonObject{{"id", id},          {"number", number},
-                       {"total", "4500.00"}, {"status", "RETURNED"},
+    return QJsonObject{{"id", id},
+                       {"number", number},
+                       {"total", "4500.00"},
+                       {"status", "RETURNED"},
                        {"items", QJsonArray{QJsonObject{{"name", "Плов"}}}},
                        {"deliveryAddress", QJsonObject{{"text", "ул. Абая, 10"}}},
                        {"returnedAt", "2025-03-05T06:00:00Z"},
@@ -53,8 +64,10 @@ inline QJsonObject listOf(const QStringList& ids) {
     return QJsonObject{{"items", items}};
 }
 
-inline QJsonObject deliveryJson(const QString& id, int number, const QString& status, const QJsonObject& extra = {}) {
-    QJsonObject delivery{{"id", id}, {"orderNumber", number}, {"status", status}, {"restaurantName", "Достык"}};
+inline QJsonObject deliveryJson(const QString& id, int number, const QString& status,
+                                const QJsonObject& extra = {}) {
+    QJsonObject delivery{
+        {"id", id}, {"orderNumber", number}, {"status", status}, {"restaurantName", "Достык"}};
     for (auto it = extra.begin(); it != extra.end(); ++it)
         delivery.insert(it.key(), it.value());
     return delivery;
@@ -82,7 +95,9 @@ struct BoardPage : ScreenHarness {
     explicit BoardPage(const QStringList& rights = kDispatchRights) : f(reportsFixture(rights)) {
         setRoot(window.get());
     }
-    explicit BoardPage(std::unique_ptr<ControllerFixture> given) : f(std::move(given)) { setRoot(window.get()); }
+    explicit BoardPage(std::unique_ptr<ControllerFixture> given) : f(std::move(given)) {
+        setRoot(window.get());
+    }
 
     void routeBoard(const QJsonObject& board) { f->server.on("GET", kBoardPath, FakeResponse::json(board)); }
     // The returned orders, each read whole at its own path.
@@ -90,13 +105,16 @@ struct BoardPage : ScreenHarness {
         QStringList ids;
         for (const QJsonObject& order : orders) {
             ids << order.value("id").toString();
-            f->server.on("GET", kOrderListPath + u'/' + order.value("id").toString(), FakeResponse::json(order));
+            f->server.on("GET", kOrderListPath + u'/' + order.value("id").toString(),
+                         FakeResponse::json(order));
         }
         f->server.on("GET", kOrderListPath, FakeResponse::json(listOf(ids)));
     }
-    void open(int width = 1280, int height = 800) {
+    // The page scope allows the wide layout from 1000 unless told otherwise.
+    void open(int width = 1280, int height = 800, std::optional<bool> wideScope = std::nullopt) {
         window->resize(width, height);
-        new PageScope(window.get(), PageScopeData{.title = u"Диспетчерская"_s, .wide = width >= 1000});
+        new PageScope(window.get(),
+                      PageScopeData{.title = u"Диспетчерская"_s, .wide = wideScope.value_or(width >= 1000)});
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
         screen = new DispatchScreen(*f->controller, std::chrono::seconds(15), window.get());
@@ -149,7 +167,8 @@ struct CardPage : ScreenHarness {
         window->show();
     }
     void routeDelivery(const QJsonObject& delivery) {
-        f->server.on("GET", u"/api/v1/deliveries/"_s + delivery.value("id").toString(), FakeResponse::json(delivery));
+        f->server.on("GET", u"/api/v1/deliveries/"_s + delivery.value("id").toString(),
+                     FakeResponse::json(delivery));
     }
     bool settled() const { return allAnswered(*f->controller->api().client()); }
     bool loaded() const { return card && !card->isLoading(); }

@@ -5,6 +5,7 @@
 #include "dispatch_fixture.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
+#include "ui/delivery/dispatch_columns.h"
 #include "widgets/components.h"
 
 #include <QLabel>
@@ -19,10 +20,12 @@ std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
     QJsonObject me = sampleMe();
     me.insert("permissions", QJsonArray{"delivery.assign", "delivery.reassign"});
     f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.on("GET", "/api/v1/restaurants", [&dev](const FakeRequest& request) { return dev.answer(request); });
+    f->server.on("GET", "/api/v1/restaurants",
+                 [&dev](const FakeRequest& request) { return dev.answer(request); });
     f->server.on("GET", "/api/v1/me/view-settings",
-                 FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
-                                                {"period", QJsonObject{{"preset", "TODAY"}}}}));
+                 FakeResponse::json(
+                     QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
+                                 {"period", QJsonObject{{"preset", "TODAY"}}}}));
     f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
     // The fixture's own catch-all for writes gives way to the stand-in's.
     f->server.on("POST", "/api/v1/**", [&dev](const FakeRequest& request) { return dev.answer(request); });
@@ -60,29 +63,40 @@ private Q_SLOTS:
         QCOMPARE(p.screen->board()->cards.size(), 11);
         QCOMPARE(p.screen->board()->couriers.size(), 6);
 
-        p.press(u"card-dl-208"_s);
+        // The columns of the sample: every state and column, a late card, problem cards.
+        QCOMPARE(p.screen->inColumn(u"PREPARING"_s).size(), 2);
+        QCOMPARE(p.screen->inColumn(u"WAITING_COURIER"_s).size(), 1);
+        QCOMPARE(p.screen->inColumn(u"ON_ROUTE"_s).size(), 4);
+        QCOMPARE(p.screen->problemCards().size(), 3);
+        QVERIFY(p.find<DispatchColumn>(u"column-PROBLEMS"_s)->tinted());
+        QVERIFY(p.shows(u"transferred-4205"_s) && p.shows(u"transferHint-4204"_s) && p.shows(u"late-4207"_s));
+        QVERIFY(p.shows(u"courierDay-u-courier-erlan"_s) && p.shows(u"courierCash-u-courier-erlan"_s));
+
+        p.press(u"problem-4208"_s);
         QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
         QTRY_VERIFY(p.find(u"handoverPanel"_s));
-        QCOMPARE(tiles(p.window.get()), (QStringList{u"courier-u-courier-erlan"_s, u"courier-u-courier-aset"_s,
-                                                      u"courier-u-courier-dana"_s}));
+        QCOMPARE(tiles(p.window.get()),
+                 (QStringList{u"courier-u-courier-erlan"_s, u"courier-u-courier-aset"_s,
+                              u"courier-u-courier-dana"_s}));
         p.press(u"cardBack"_s);
-        QTRY_VERIFY(p.shows(u"card-dl-209"_s));
+        QTRY_VERIFY(p.shows(u"problem-4209"_s));
 
-        p.press(u"card-dl-209"_s);
+        p.press(u"problem-4209"_s);
         QTRY_VERIFY(p.find<QLabel>(u"awaitingAccept"_s));
         QCOMPARE(p.find<QLabel>(u"awaitingAccept"_s)->text(), u"Ждём, когда Дана примет"_s);
         p.press(u"cardBack"_s);
 
-        QTRY_VERIFY(p.shows(u"card-dl-205"_s));
-        p.press(u"card-dl-205"_s);
+        QTRY_VERIFY(p.shows(u"card-4205"_s));
+        p.press(u"card-4205"_s);
         QTRY_VERIFY(p.find<QLabel>(u"batchText"_s));
         QCOMPARE(p.find<QLabel>(u"batchText"_s)->text(),
                  u"Собран автоназначением: "_s + batchWhy(p.screen->board()->batches.first().explanation,
                                                           Strings::of(nullptr).delivery()));
         p.press(u"cardBack"_s);
 
-        QTRY_VERIFY(p.shows(u"card-dl-211"_s));
-        p.press(u"card-dl-211"_s);
+        // A delivered order stands in no column; the metrics open it.
+        QTRY_VERIFY(p.shows(u"card-4205"_s));
+        p.screen->openDelivery(u"dl-211"_s);
         QTRY_VERIFY(p.find(u"backOnTheWayPanel"_s));
         p.press(u"backOnTheWay"_s);
         QTRY_VERIFY(visibleNamed(u"reason"_s));
@@ -119,12 +133,28 @@ private Q_SLOTS:
             QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);
             QVERIFY(p.settled());
             QVERIFY(gallery.shoot(p.window.get(), u"dispatch_board_"_s + size));
-            const QList<QPair<QString, QString>> shots{{u"card-dl-208"_s, u"handover"_s},
-                                                       {u"card-dl-211"_s, u"take_back"_s},
+            if (width < 900)
+                for (const QString& tab : {u"ON_ROUTE"_s, u"PROBLEMS"_s, u"PREPARING"_s}) {
+                    p.press(u"tab-"_s + tab);
+                    QTRY_COMPARE(p.screen->tab(), tab);
+                    QVERIFY(queuedWorkDone());
+                    QVERIFY(
+                        gallery.shoot(p.window.get(), u"dispatch_board_"_s + size + u'_' + tab.toLower()));
+                }
+            if (width < 900) {
+                p.press(u"tab-PROBLEMS"_s);
+                QTRY_COMPARE(p.screen->tab(), u"PROBLEMS"_s);
+            }
+            const QList<QPair<QString, QString>> shots{{u"problem-4208"_s, u"handover"_s},
+                                                       {u"dl-211"_s, u"take_back"_s},
                                                        {u"returned-ord-a084"_s, u"returned"_s}};
             for (const auto& [row, name] : shots) {
-                QTRY_VERIFY(p.shows(row));
-                p.press(row);
+                if (row == u"dl-211") {
+                    p.screen->openDelivery(row);
+                } else {
+                    QTRY_VERIFY(p.shows(row));
+                    p.press(row);
+                }
                 QTRY_VERIFY(p.screen->card() && !p.screen->card()->isLoading());
                 if (name == u"handover")
                     p.press(u"courier-u-courier-dana"_s);

@@ -1,24 +1,34 @@
 #include "ui/delivery/dispatch_screen.h"
 
+#include "async/spawn.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
+#include "state/receipts_control_api.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/delivery/delivery_card.h"
+#include "ui/delivery/dispatch_columns.h"
+#include "ui/delivery/dispatch_couriers.h"
+#include "ui/receipts/cancel_reason_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
 #include "widgets/states.h"
 #include "widgets/tabro_spinner.h"
 
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +37,8 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kRun = u"run"_s;
 const QString kSale = u"sale"_s;
+const QString kProblem = u"problem"_s;
+const QStringList kTabs{u"WAITING_COURIER"_s, u"ON_ROUTE"_s, u"PROBLEMS"_s, u"PREPARING"_s};
 
 QCoro::Task<void> nothing() {
     co_return;
@@ -40,20 +52,38 @@ void retire(QWidget* view) {
     view->deleteLater();
 }
 
+bool isBack(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Back ||
+           (event.key() == Qt::Key_Left && event.modifiers() == Qt::AltModifier);
+}
+
 } // namespace
 
-DispatchScreen::DispatchScreen(BusinessController& controller, std::chrono::milliseconds period, QWidget* parent)
-    : AppScreen(controller, parent), _period(period) {
+const QList<QPair<QString, QStringList>>& DispatchScreen::columns() {
+    static const QList<QPair<QString, QStringList>> table{
+        {u"PREPARING"_s, {u"IN_PRODUCTION"_s, u"SOON"_s}},
+        {u"WAITING_COURIER"_s, {u"WAITING_COURIER"_s}},
+        {u"ON_ROUTE"_s, {u"ASSIGNED"_s, u"READY"_s, u"PICKED_UP"_s, u"ON_THE_WAY"_s}},
+    };
+    return table;
+}
+
+DispatchScreen::DispatchScreen(BusinessController& controller, std::chrono::milliseconds period,
+                               QWidget* parent)
+    : AppScreen(controller, parent), _period(period), _tab(u"WAITING_COURIER"_s) {
     setObjectName(u"dispatchScreen"_s);
+    setFocusPolicy(Qt::StrongFocus);
     _box = new QVBoxLayout(this);
     _box->setContentsMargins(0, 0, 0, 0);
     _pollTimer = new QTimer(this);
     _pollTimer->setInterval(_period);
-    connect(_pollTimer, &QTimer::timeout, this, [this] { _load(true); });
-    _load();
+    connect(_pollTimer, &QTimer::timeout, this, [this] { spawn(_load(true), u"dispatch board poll"_s); });
+    spawn(_load(), u"dispatch board load"_s);
     _pollTimer->start();
     retranslate();
 }
+
+// ---- loading -------------------------------------------------------------------------------
 
 QCoro::Task<void> DispatchScreen::_load(bool quiet) {
     // A poll leaves a running load alone: the newest started load wins, and a poll must not
@@ -97,6 +127,238 @@ QCoro::Task<void> DispatchScreen::_run(std::function<QCoro::Task<void>()> action
     });
 }
 
+void DispatchScreen::pullToRefresh() {
+    if (!calls().busy(kLoad))
+        spawn(_load(false), u"dispatch board refresh"_s);
+}
+
+// ---- the columns ---------------------------------------------------------------------------
+
+QList<BoardCard> DispatchScreen::inColumn(const QString& code) const {
+    QList<BoardCard> out;
+    if (!_board)
+        return out;
+    for (const auto& [column, codes] : columns()) {
+        if (column != code)
+            continue;
+        for (const BoardCard& card : _board->cards)
+            if (!card.problem && codes.contains(card.column))
+                out.append(card);
+    }
+    return out;
+}
+
+QList<BoardCard> DispatchScreen::problemCards() const {
+    QList<BoardCard> out;
+    if (_board)
+        for (const BoardCard& card : _board->cards)
+            if (card.problem)
+                out.append(card);
+    return out;
+}
+
+int DispatchScreen::problemsCount() const {
+    int count = int(problemCards().size());
+    for (const ReturnedOrder& order : _returned)
+        count += !order.returnOutcome || order.returnOutcome->isEmpty();
+    return count;
+}
+
+CardActions DispatchScreen::cardActions(const BoardCard& card) const {
+    // The rights as they are now: a change of rights shows on the next build.
+    return boardCardActions(card, controller().permissions(), Strings::of(this).delivery());
+}
+
+// ---- the card's actions ----------------------------------------------------------------------
+
+BoardCardView::OnAction DispatchScreen::_onCardAction() {
+    QPointer<DispatchScreen> self(this);
+    return [self](const BoardCard& card, const QString& code) {
+        if (self)
+            spawn(self->_cardAction(card, code), u"dispatch card action"_s);
+    };
+}
+
+QCoro::Task<void> DispatchScreen::_cardAction(BoardCard card, QString code) {
+    if (code == u"open") {
+        openDelivery(card.deliveryId);
+        return nothing();
+    }
+    return calls().runAwaited(
+        u"action-"_s + card.deliveryId, [this, card, code](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            const DeliveryTexts& d = Strings::of(this).delivery();
+            const int number = int(card.orderNumber);
+            const QString deliveryId = card.deliveryId;
+            const auto reason = [&](ReasonAsk ask) { return askReason(this, std::move(ask)); };
+            if (code == u"assign") {
+                auto courierCall = _pickCourier(d.assignTitle(number));
+                const std::optional<QString> courier = co_await ticket.step(courierCall);
+                if (!courier)
+                    co_return;
+                std::optional<QString> why;
+                if (card.courierName) {
+                    auto reasonCall = reason({.title = d.reassignTitle(number), .hint = d.reasonHint()});
+                    why = co_await ticket.step(reasonCall);
+                    if (!why)
+                        co_return;
+                }
+                auto runCall = _run([c, deliveryId, courier = *courier, why] {
+                    return DispatchApi(*c).assign(deliveryId, courier, why);
+                });
+                co_await ticket.step(runCall);
+            } else if (code == u"unassign") {
+                auto reasonCall = reason({.title = d.unassignTitle(number), .hint = d.reasonHint()});
+                const std::optional<QString> why = co_await ticket.step(reasonCall);
+                if (!why)
+                    co_return;
+                auto runCall =
+                    _run([c, deliveryId, why = *why] { return DispatchApi(*c).unassign(deliveryId, why); });
+                co_await ticket.step(runCall);
+            } else if (code == u"split" && card.batchId) {
+                auto reasonCall = reason({.title = d.splitTitle(number), .hint = d.reasonHint()});
+                const std::optional<QString> why = co_await ticket.step(reasonCall);
+                if (!why)
+                    co_return;
+                auto runCall = _run([c, deliveryId, batchId = *card.batchId, why = *why] {
+                    return DispatchApi(*c).split(batchId, deliveryId, why);
+                });
+                co_await ticket.step(runCall);
+            } else if (code == u"cancelReady" && card.orderId) {
+                auto pickCall = pickCancelReason(
+                    this, *c, [number](const DeliveryTexts& texts) { return texts.cancelReadyTitle(number); },
+                    [](const DeliveryTexts& texts) { return texts.cancelReadyNote(); });
+                const std::optional<CancelReasonPick> pick = co_await ticket.step(pickCall);
+                if (!pick)
+                    co_return;
+                auto runCall = _run([c, orderId = *card.orderId, pick = *pick] {
+                    return ReceiptsControlApi::cancelOrderByReason(*c, orderId, pick.reasonId, pick.comment);
+                });
+                co_await ticket.step(runCall);
+            } else if (code == u"handover") {
+                auto courierCall = _pickCourier(d.handoverTitle(number));
+                const std::optional<QString> courier = co_await ticket.step(courierCall);
+                if (!courier)
+                    co_return;
+                auto runCall = _run([c, deliveryId, courier = *courier] {
+                    return DispatchApi(*c).handover(deliveryId, courier);
+                });
+                co_await ticket.step(runCall);
+            } else if (code == u"undoTransfer" && card.transfer) {
+                const CardTransfer transfer = *card.transfer;
+                auto reasonCall = reason(
+                    {.title = d.undoTransferTitle(number, transfer.fromName), .hint = d.whyReturning()});
+                const std::optional<QString> why = co_await ticket.step(reasonCall);
+                if (!why)
+                    co_return;
+                auto runCall = _run([c, deliveryId, to = transfer.fromCourierUserId, why = *why] {
+                    return DispatchApi(*c).assign(deliveryId, to, why);
+                });
+                co_await ticket.step(runCall);
+            } else if (code == u"transfer" && card.transferHint) {
+                const TransferHint hint = *card.transferHint;
+                const QString note =
+                    d.deliversInstead(hint.toName, TabroFormat::time(hint.newDeliverAt.toLocalTime()),
+                                      TabroFormat::time(hint.holderDeliverAt.toLocalTime()));
+                auto reasonCall = reason(
+                    {.title = d.transferTitle(number, hint.toName), .hint = d.reasonHint(), .note = note});
+                const std::optional<QString> why = co_await ticket.step(reasonCall);
+                if (!why)
+                    co_return;
+                auto runCall = _run([c, deliveryId, to = hint.toCourierUserId, why = *why] {
+                    return DispatchApi(*c).assign(deliveryId, to, why);
+                });
+                co_await ticket.step(runCall);
+            } else if (code == u"why") {
+                // The batch as the board holds it now; gone from the board, nothing to explain.
+                const std::optional<BoardBatch> batch = _board ? _board->batch(card.batchId) : std::nullopt;
+                if (!batch)
+                    co_return;
+                const bool automatic = batch->source == u"AUTO";
+                const QString title = automatic ? d.whyBatched() : d.batchByDispatcher();
+                const QString text = automatic ? batchWhy(batch->explanation, d) : d.manualDecision();
+                const QString close = TabroStrings::of(this).close();
+                TabroRoute* route = showTabroDialog(
+                    this,
+                    [title, text, close](TabroRoute* r) -> QWidget* {
+                        QLabel* body = tabroPlainLabel(text, 14, QFont::Normal,
+                                                       TabroTheme::of().neutrals.text, u"whyText"_s);
+                        body->setWordWrap(true);
+                        auto* footer = new TabroButton({.label = close,
+                                                        .action = [r] { r->dismiss(); },
+                                                        .kind = TabroButtonKind::secondary,
+                                                        .key = u"whyClose"_s});
+                        auto* frame =
+                            new TabroDialogFrame({.title = title, .content = body, .footer = footer});
+                        frame->setObjectName(u"whyDialog"_s);
+                        return frame;
+                    },
+                    480);
+                auto closedCall = TabroRoute::result(route);
+                co_await ticket.step(closedCall);
+            }
+        });
+}
+
+QCoro::Task<std::optional<QString>> DispatchScreen::_pickCourier(QString title) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    QList<Courier> offered;
+    if (_board)
+        for (const Courier& courier : _board->couriers)
+            if (courier.status == u"AVAILABLE" || courier.status == u"BUSY")
+                offered.append(courier);
+    QList<QPair<QString, QString>> options;
+    for (const Courier& courier : offered)
+        options.append({courier.userId, QStringList{courier.name, d.courierStatus(courier.status),
+                                                    d.inHand(int(courier.activeDeliveries))}
+                                            .join(u" · "_s)});
+    const QString none = d.noCouriersOnShift();
+    TabroRoute* route = showTabroDialog(
+        this,
+        [title, options, none](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            content->setObjectName(u"courierPicker"_s);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(4);
+            if (options.isEmpty())
+                column->addWidget(tabroPlainLabel(none, 14, QFont::Normal, TabroTheme::of().neutrals.muted,
+                                                  u"noCouriers"_s));
+            for (const auto& [id, label] : options)
+                column->addWidget(new TabroButton({.label = label,
+                                                   .action = [r, id] { r->pop(id); },
+                                                   .kind = TabroButtonKind::row,
+                                                   .fullWidth = true,
+                                                   .key = u"pick-"_s + id}));
+            return new TabroDialogFrame(
+                {.title = title, .content = content, .onClose = [r] { r->dismiss(); }});
+        },
+        480);
+    return [](TabroRoute* route) -> QCoro::Task<std::optional<QString>> {
+        auto pickedCall = TabroRoute::result(route);
+        const std::optional<QVariant> picked = co_await std::move(pickedCall);
+        if (!picked || picked->toString().isEmpty())
+            co_return std::nullopt;
+        co_return picked->toString();
+    }(route);
+}
+
+QCoro::Task<void> DispatchScreen::_problem(Courier courier) {
+    return calls().runAwaited(kProblem, [this, courier](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        auto reasonCall =
+            askReason(this, {.title = d.vehicleBreakdown(courier.name), .hint = d.whatHappened()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        auto runCall = _run([c, id = courier.userId, reason = *reason] {
+            return DispatchApi(*c).courierProblem(id, reason);
+        });
+        co_await ticket.step(runCall);
+    });
+}
+
 QCoro::Task<void> DispatchScreen::_sellToStaff(ReturnedOrder order) {
     return calls().runAwaited(kSale, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
@@ -117,16 +379,18 @@ QCoro::Task<void> DispatchScreen::_sellToStaff(ReturnedOrder order) {
             auto* column = new QVBoxLayout(body);
             column->setContentsMargins(16, 16, 16, 16);
             column->setSpacing(4);
-            column->addWidget(tabroPlainLabel(title, 18, QFont::Bold, TabroTheme::of().neutrals.text, u"staffSheetTitle"_s));
+            column->addWidget(tabroPlainLabel(title, 18, QFont::Bold, TabroTheme::of().neutrals.text,
+                                              u"staffSheetTitle"_s));
             if (staff.isEmpty())
-                column->addWidget(
-                    tabroPlainLabel(none, 14, QFont::Normal, TabroTheme::of().neutrals.muted, u"noStaffWithLogin"_s));
+                column->addWidget(tabroPlainLabel(none, 14, QFont::Normal, TabroTheme::of().neutrals.muted,
+                                                  u"noStaffWithLogin"_s));
             for (const Employee& employee : staff)
-                column->addWidget(new TabroButton({.label = employee.fullName,
-                                                   .action = [route, id = *employee.userId] { route->pop(id); },
-                                                   .kind = TabroButtonKind::row,
-                                                   .fullWidth = true,
-                                                   .key = u"staff-"_s + *employee.userId}));
+                column->addWidget(
+                    new TabroButton({.label = employee.fullName,
+                                     .action = [route, id = *employee.userId] { route->pop(id); },
+                                     .kind = TabroButtonKind::row,
+                                     .fullWidth = true,
+                                     .key = u"staff-"_s + *employee.userId}));
             column->addStretch(1);
             return body;
         });
@@ -135,8 +399,9 @@ QCoro::Task<void> DispatchScreen::_sellToStaff(ReturnedOrder order) {
         if (!picked || picked->toString().isEmpty())
             co_return;
         const QString staffUserId = picked->toString();
-        auto reasonCall = askReason(this, {.title = Strings::of(this).delivery().staffSaleTitle(int(order.number)),
-                                           .hint = Strings::of(this).delivery().reasonHint()});
+        auto reasonCall =
+            askReason(this, {.title = Strings::of(this).delivery().staffSaleTitle(int(order.number)),
+                             .hint = Strings::of(this).delivery().reasonHint()});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (!reason)
             co_return;
@@ -146,6 +411,8 @@ QCoro::Task<void> DispatchScreen::_sellToStaff(ReturnedOrder order) {
         co_await ticket.step(runCall);
     });
 }
+
+// ---- what stands in place of the board --------------------------------------------------------
 
 void DispatchScreen::openDelivery(const QString& deliveryId) {
     _openDeliveryId = deliveryId;
@@ -165,8 +432,59 @@ void DispatchScreen::closeCard() {
     _show();
 }
 
+void DispatchScreen::openMetrics() {
+    _metricsOpen = true;
+    _show();
+}
+
+void DispatchScreen::closeMetrics() {
+    _metricsOpen = false;
+    _show();
+}
+
+bool DispatchScreen::back() {
+    if (!_board)
+        return false;
+    if (_openDeliveryId || _openReturnedId) {
+        closeCard();
+        return true;
+    }
+    if (_metricsOpen) {
+        closeMetrics();
+        return true;
+    }
+    return false;
+}
+
+void DispatchScreen::keyPressEvent(QKeyEvent* event) {
+    if (isBack(*event) && back()) {
+        event->accept();
+        return;
+    }
+    AppScreen::keyPressEvent(event);
+}
+
+void DispatchScreen::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::BackButton && back()) {
+        event->accept();
+        return;
+    }
+    AppScreen::mousePressEvent(event);
+}
+
+void DispatchScreen::chooseTab(const QString& code) {
+    if (!kTabs.contains(code) || code == _tab)
+        return;
+    _tab = code;
+    _updateBoardView();
+}
+
 void DispatchScreen::retranslate() {
-    // The board view is made again in the new language; an open card follows by itself.
+    // The views are made again in the new language; an open card follows by itself.
+    if (_boardView) {
+        retire(_boardView);
+        _boardView = nullptr;
+    }
     if (!_card && _shown) {
         retire(_shown);
         _shown = nullptr;
@@ -177,6 +495,33 @@ void DispatchScreen::retranslate() {
 void DispatchScreen::restyle() {
     retranslate();
     AppScreen::restyle();
+}
+
+void DispatchScreen::showEvent(QShowEvent* event) {
+    if (window() != _window) {
+        if (_window)
+            _window->removeEventFilter(this);
+        _window = window();
+        _window->installEventFilter(this);
+    }
+    _show();
+    AppScreen::showEvent(event);
+}
+
+bool DispatchScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _window && event->type() == QEvent::Resize && _boardView && _wantsWide() != _shownWide)
+        _show();
+    if (_list && watched == _list->viewport() && event->type() == QEvent::Wheel &&
+        static_cast<QWheelEvent*>(event)->angleDelta().y() > 0 && _list->verticalScrollBar()->value() == 0)
+        pullToRefresh();
+    return AppScreen::eventFilter(watched, event);
+}
+
+bool DispatchScreen::_wantsWide() const {
+    const PageScope* scope = PageScope::maybeOf(this);
+    if (scope && !scope->data().wide)
+        return false;
+    return window()->width() >= 1000;
 }
 
 std::optional<BoardCard> DispatchScreen::_openCard() const {
@@ -198,7 +543,7 @@ std::optional<ReturnedOrder> DispatchScreen::_openOrder() const {
 }
 
 DeliveryCardParams DispatchScreen::_cardParams() {
-    DispatchScreen* self = this;
+    QPointer<DispatchScreen> self(this);
     const std::optional<BoardCard> card = _openCard();
     return DeliveryCardParams{
         .deliveryId = _openDeliveryId,
@@ -206,102 +551,278 @@ DeliveryCardParams DispatchScreen::_cardParams() {
         .returnedOrder = _openOrder(),
         .boardCouriers = _board ? _board->couriers : QList<Courier>(),
         .cardBatch = _board && card ? _board->batch(card->batchId) : std::nullopt,
-        .onSellToStaff = [self](ReturnedOrder order) { return self->_sellToStaff(std::move(order)); },
-        .onReload = [self] { return self->_load(false); },
-        .onBack = [self] { self->closeCard(); },
+        .boardActions = card ? cardActions(*card) : CardActions(),
+        .onAction =
+            [self, card](QString code) {
+                if (!self || !card)
+                    return nothing();
+                return self->_cardAction(*card, std::move(code));
+            },
+        .onSellToStaff =
+            [self](ReturnedOrder order) { return self ? self->_sellToStaff(std::move(order)) : nothing(); },
+        .onReload = [self] { return self ? self->_load(false) : nothing(); },
+        .onBack =
+            [self] {
+                if (self)
+                    self->closeCard();
+            },
     };
+}
+
+QWidget* DispatchScreen::_metricsView() {
+    // Until the metrics land: the place they open in, with its way back.
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    auto* view = new QWidget(this);
+    view->setObjectName(u"metricsView"_s);
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(pagePadding(this));
+    column->addWidget(new TabroButton({.label = d.board(),
+                                       .action = [this] { closeMetrics(); },
+                                       .glyph = TabroIcon::named(u"chevron_left"),
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"metricsBack"_s},
+                                      view),
+                      0, Qt::AlignLeft);
+    column->addStretch(1);
+    return view;
 }
 
 void DispatchScreen::_show() {
     if (!_box)
         return;
+    const auto standIn = [this](QWidget* view) {
+        retire(_shown);
+        _card = nullptr;
+        _shown = view;
+        _box->addWidget(view);
+        view->show();
+        if (_boardView)
+            _boardView->hide();
+    };
+    if (!_board) {
+        if (_boardView) {
+            retire(_boardView);
+            _boardView = nullptr;
+        }
+        if (!_loadError) {
+            if (_shown && _shown->objectName() == u"boardLoading")
+                return;
+            auto* spinner = new TabroSpinner(36, this);
+            spinner->setObjectName(u"boardLoading"_s);
+            retire(_shown);
+            _shown = spinner;
+            _box->addWidget(spinner, 0, Qt::AlignCenter);
+            spinner->show();
+            return;
+        }
+        auto* failed = new TabroLoadError({.message = loadFailure(_loadError, Strings::of(this)),
+                                           .onRetry = [this] { spawn(_load(), u"dispatch board retry"_s); },
+                                           .retryKey = u"boardRetry"_s},
+                                          this);
+        failed->setObjectName(u"boardError"_s);
+        standIn(failed);
+        return;
+    }
+    if (_metricsOpen && !_openDeliveryId) {
+        if (!_shown || _shown->objectName() != u"metricsView")
+            standIn(_metricsView());
+        return;
+    }
     const std::optional<QString> open = _openDeliveryId ? _openDeliveryId : _openReturnedId;
-    if (_board && open) {
+    if (open) {
         const QString key = u"delivery-"_s + *open;
         if (_card && _card->objectName() == key) {
             _card->setParams(_cardParams());
             return;
         }
         // A new id is a fresh card.
-        retire(_shown);
-        _card = new DeliveryCard(controller(), _cardParams(), this);
-        _card->setObjectName(key);
-        _shown = _card.data();
-        _box->addWidget(_card);
+        auto* card = new DeliveryCard(controller(), _cardParams(), this);
+        card->setObjectName(key);
+        standIn(card);
+        _card = card;
         return;
     }
     retire(_shown);
+    _shown = nullptr;
     _card = nullptr;
-    if (!_board && !_loadError) {
-        auto* spinner = new TabroSpinner(36, this);
-        spinner->setObjectName(u"boardLoading"_s);
-        _shown = spinner;
-        _box->addWidget(spinner, 0, Qt::AlignCenter);
-    } else if (!_board) {
-        _shown = new TabroLoadError({.message = loadFailure(_loadError, Strings::of(this)),
-                                     .onRetry = [this] { _load(); },
-                                     .retryKey = u"boardRetry"_s},
-                                    this);
-        _shown->setObjectName(u"boardError"_s);
-        _box->addWidget(_shown);
-    } else {
-        _shown = _boardView();
-        _box->addWidget(_shown);
-    }
+    if (!_boardView || _wantsWide() != _shownWide)
+        _makeBoardView();
+    _updateBoardView();
+    _boardView->show();
 }
 
-QWidget* DispatchScreen::_boardView() {
+// ---- the board -------------------------------------------------------------------------------
+
+QString DispatchScreen::_subtitle() const {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    QStringList parts;
+    if (controller().currentBranch())
+        parts << controller().currentBranch()->name;
+    parts << d.refreshesEvery(int(std::chrono::duration_cast<std::chrono::seconds>(_period).count()));
+    if (_board && _loadedAt)
+        parts << d.nowAt(TabroFormat::time(*_loadedAt));
+    if (_board && _board->travel == u"ROADS")
+        parts << d.travelRoads();
+    else if (_board && _board->travel == u"PROVIDER")
+        parts << d.travelProvider();
+    if (_board && _board->speedNote && !_board->speedNote->isEmpty())
+        parts << *_board->speedNote;
+    return parts.join(u" · "_s);
+}
+
+QWidget* DispatchScreen::_toolbar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(u"boardToolbar"_s);
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* refresh = new TabroRoundButton(
+        TabroIcon::named(u"refresh").toIcon(theme().neutrals.icon), Strings::of(this).delivery().refresh(),
+        [this] { spawn(_load(false), u"dispatch board refresh"_s); }, false, bar);
+    refresh->setObjectName(u"boardRefresh"_s);
+    row->addWidget(refresh);
+    return bar;
+}
+
+void DispatchScreen::_makeBoardView() {
+    if (_boardView)
+        retire(_boardView);
+    _columns.clear();
+    _tabs = nullptr;
+    _tabCards = nullptr;
+    _tabEmpty = nullptr;
+    _list = nullptr;
+    _tabLabels.clear();
+    _appliedBoard.reset();
+    _shownWide = _wantsWide();
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
+    QPointer<DispatchScreen> self(this);
+    const BoardCardView::OnAction onAction = _onCardAction();
+    const auto onReport = [self](const Courier& courier) {
+        if (self)
+            spawn(self->_problem(courier), u"courier breakdown"_s);
+    };
+    const auto onReturned = [self](const QString& id) {
+        if (self)
+            self->openReturned(id);
+    };
+
     auto* view = new QWidget(this);
-    view->setObjectName(u"board"_s);
+    view->setObjectName(u"dispatchBoard"_s);
     auto* outer = new QVBoxLayout(view);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new PageTitle);
-    auto* scroll = new QScrollArea(view);
-    scroll->setObjectName(u"boardScroll"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(pagePadding(this));
-    column->setSpacing(4);
-
-    QStringList subtitle;
-    if (controller().currentBranch())
-        subtitle << controller().currentBranch()->name;
-    subtitle << d.refreshesEvery(int(std::chrono::duration_cast<std::chrono::seconds>(_period).count()));
-    if (_loadedAt)
-        subtitle << d.nowAt(TabroFormat::time(*_loadedAt));
-    column->addWidget(
-        tabroPlainLabel(subtitle.join(u" · "_s), 13, QFont::Normal, t.neutrals.muted, u"boardSubtitle"_s));
-
-    // Until the board's columns land: one row per card, then the returned orders.
-    for (const BoardCard& card : _board->cards) {
-        QStringList parts{d.deliveryNo(int(card.orderNumber))};
-        parts << (card.problemText && !card.problemText->isEmpty() ? *card.problemText : d.deliveryStatus(card.status));
-        if (card.courierName)
-            parts << *card.courierName;
-        if (!card.address.isEmpty())
-            parts << card.address;
-        column->addWidget(new TabroButton({.label = parts.join(u" · "_s),
-                                           .action = [this, id = card.deliveryId] { openDelivery(id); },
-                                           .kind = TabroButtonKind::row,
-                                           .fullWidth = true,
-                                           .key = u"card-"_s + card.deliveryId},
-                                          page));
+    outer->setSpacing(0);
+    QMargins padding = pagePadding(this);
+    padding.setTop(0);
+    if (_shownWide) {
+        outer->addWidget(new PageTitle(_toolbar(nullptr)));
+        auto* page = new QWidget(view);
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(padding);
+        column->setSpacing(12);
+        _subtitleLabel = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"boardSubtitle"_s);
+        column->addWidget(_subtitleLabel);
+        _couriersBar = new CouriersBar(onReport, page);
+        column->addWidget(_couriersBar);
+        auto* row = new QWidget(page);
+        row->setObjectName(u"board"_s);
+        auto* columns = new QHBoxLayout(row);
+        columns->setContentsMargins(0, 0, 0, 0);
+        columns->setSpacing(12);
+        for (const auto& [code, codes] : DispatchScreen::columns())
+            _columns.append(new DispatchColumn(code, d.column(code), onAction, nullptr, row));
+        _returnedBlock = new ReturnedBlock(onReturned);
+        _columns.append(new DispatchColumn(u"PROBLEMS"_s, d.problemsColumn(), onAction, _returnedBlock, row));
+        for (DispatchColumn* frame : std::as_const(_columns))
+            columns->addWidget(frame, 1);
+        column->addWidget(row, 1);
+        outer->addWidget(page, 1);
+    } else {
+        _list = new QScrollArea(view);
+        _list->setObjectName(u"columns"_s);
+        _list->setFrameShape(QFrame::NoFrame);
+        _list->setWidgetResizable(true);
+        _list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _list->viewport()->installEventFilter(this);
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(pagePadding(this));
+        column->setSpacing(12);
+        _subtitleLabel = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"boardSubtitle"_s);
+        _subtitleLabel->setWordWrap(true);
+        column->addWidget(_subtitleLabel);
+        column->addWidget(_toolbar(page), 0, Qt::AlignLeft);
+        _couriersBar = new CouriersBar(onReport, page);
+        column->addWidget(_couriersBar);
+        _tabs = new TabroSegmented({.selected = _tab,
+                                    .onChanged =
+                                        [self](const QVariant& value) {
+                                            if (self)
+                                                self->chooseTab(value.toString());
+                                        },
+                                    .expand = true},
+                                   page);
+        _tabs->setObjectName(u"dispatchTabs"_s);
+        column->addWidget(_tabs);
+        _tabCards = new CardStack(onAction, page);
+        column->addWidget(_tabCards);
+        _returnedBlock = new ReturnedBlock(onReturned, page);
+        column->addWidget(_returnedBlock);
+        _tabEmpty = tabroPlainLabel(d.emptyColumn(), 14, QFont::Normal, t.neutrals.muted, u"emptyTab"_s);
+        _tabEmpty->setAlignment(Qt::AlignCenter);
+        column->addWidget(_tabEmpty);
+        column->addStretch(1);
+        _list->setWidget(page);
+        outer->addWidget(_list, 1);
     }
-    for (const ReturnedOrder& order : _returned) {
-        const QString state = order.returnOutcome ? d.returnedToBranch() : d.returnedPending();
-        column->addWidget(new TabroButton({.label = d.deliveryNo(int(order.number)) + u" · "_s + state,
-                                           .action = [this, id = order.id] { openReturned(id); },
-                                           .kind = TabroButtonKind::row,
-                                           .fullWidth = true,
-                                           .key = u"returned-"_s + order.id},
-                                          page));
+    _boardView = view;
+    _box->addWidget(view);
+}
+
+void DispatchScreen::_updateBoardView() {
+    if (!_boardView || !_board)
+        return;
+    _subtitleLabel->setText(_subtitle());
+    if (_appliedBoard == _board && _appliedReturned == _returned &&
+        _appliedRights == controller().permissions() && _appliedTab == _tab)
+        return;
+    _appliedBoard = _board;
+    _appliedReturned = _returned;
+    _appliedRights = controller().permissions();
+    _appliedTab = _tab;
+    _couriersBar->setBoard(*_board, _shownWide, controller().permissions());
+    const CardStack::Actions actions = [this](const BoardCard& card) { return cardActions(card); };
+    const int problems = problemsCount();
+    _returnedBlock->setOrders(_returned);
+    if (_shownWide) {
+        for (int i = 0; i < int(columns().size()); ++i) {
+            const QList<BoardCard> cards = inColumn(columns().at(i).first);
+            _columns.at(i)->setCards(cards, false, actions, int(cards.size()));
+        }
+        DispatchColumn* problemsColumn = _columns.last();
+        problemsColumn->setCards(problemCards(), true, actions, problems);
+        problemsColumn->setTinted(problems > 0);
+        return;
     }
-    column->addStretch(1);
-    scroll->setWidget(page);
-    outer->addWidget(scroll, 1);
-    return view;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    QStringList labels;
+    for (const QString& code : kTabs)
+        labels << d.phoneTab(code) + u' ' +
+                      QString::number(code == u"PROBLEMS" ? problems : int(inColumn(code).size()));
+    if (labels != _tabLabels || _tabs->params().selected.toString() != _tab) {
+        _tabLabels = labels;
+        std::vector<TabroSegment> segments;
+        for (int i = 0; i < int(kTabs.size()); ++i)
+            segments.push_back({.value = kTabs.at(i), .label = labels.at(i), .key = u"tab-"_s + kTabs.at(i)});
+        TabroSegmented::Params params = _tabs->params();
+        params.segments = std::move(segments);
+        params.selected = _tab;
+        _tabs->setParams(std::move(params));
+    }
+    const bool problemsTab = _tab == u"PROBLEMS";
+    const QList<BoardCard> cards = problemsTab ? problemCards() : inColumn(_tab);
+    _tabCards->setCards(cards, problemsTab, actions);
+    _returnedBlock->setVisible(problemsTab && !_returned.isEmpty());
+    _tabEmpty->setVisible(cards.isEmpty() && (!problemsTab || _returned.isEmpty()));
 }

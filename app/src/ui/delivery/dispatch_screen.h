@@ -1,18 +1,21 @@
 #pragma once
 // The dispatch board of the current branch: it loads the board and the returned orders when it
-// opens and quietly every poll period, shows the first failure in place of the board, and opens
-// the card of a delivery or of a returned order in place of the board. Actions run through
-// _run, which reloads the board after them; a returned order is sold to staff through
-// _sellToStaff.
+// opens and quietly every poll period for as long as it exists, shows the first failure in place
+// of the board, and shows in its place the board (four columns when wide, four tabs when
+// narrow), the metrics view or the card of a delivery or of a returned order. Polls update the
+// cards in place. Actions run through _run, which reloads the board after them.
 
 #include "state/dispatch_models.h"
-#include "ui/delivery/delivery_card.h"
 #include "ui/app_screen.h"
+#include "ui/delivery/delivery_card.h"
+#include "ui/delivery/dispatch_card.h"
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
@@ -20,25 +23,47 @@
 #include <functional>
 #include <optional>
 
+class CouriersBar;
 class DeliveryCard;
+class DispatchColumn;
+class CardStack;
+class ReturnedBlock;
+class QLabel;
+class QScrollArea;
 class QTimer;
 class QVBoxLayout;
+class TabroSegmented;
 
 class DispatchScreen : public AppScreen {
     Q_OBJECT
 public:
-    DispatchScreen(BusinessController& controller, std::chrono::milliseconds period, QWidget* parent = nullptr);
+    DispatchScreen(BusinessController& controller, std::chrono::milliseconds period,
+                   QWidget* parent = nullptr);
 
     // The board's clock: the time of the last load comes from here.
     std::function<QDateTime()> dispatchNow = [] { return QDateTime::currentDateTime(); };
+
+    // The screen columns and the server columns each gathers, in board order.
+    static const QList<QPair<QString, QStringList>>& columns();
 
     const std::optional<Board>& board() const { return _board; }
     const QList<ReturnedOrder>& returned() const { return _returned; }
     // The failure of the load while there is no board yet.
     std::exception_ptr loadError() const { return _loadError; }
     const std::optional<QDateTime>& loadedAt() const { return _loadedAt; }
+    // Ticks while the screen exists; a test may stop it and tick it by hand.
     QTimer* pollTimer() const { return _pollTimer; }
     DeliveryCard* card() const { return _card; }
+    bool metricsOpen() const { return _metricsOpen; }
+    const QString& tab() const { return _tab; }
+    bool wide() const { return _shownWide; }
+
+    // The cards of an ordinary screen column, in board order; problem cards stand in none.
+    QList<BoardCard> inColumn(const QString& code) const;
+    QList<BoardCard> problemCards() const;
+    // Problem cards and returned orders without a decision.
+    int problemsCount() const;
+    CardActions cardActions(const BoardCard& card) const;
 
     // Loads the board, then the returned orders. A quiet load (the timer's) shows no failure
     // while a board is on screen, and does not start while another load runs; of loads that
@@ -48,11 +73,24 @@ public:
     QCoro::Task<void> _run(std::function<QCoro::Task<void>()> action);
     // Sells a returned order to a member of staff who can sign in, at half price.
     QCoro::Task<void> _sellToStaff(ReturnedOrder order);
+    // One action on a board card as it was when the action started.
+    QCoro::Task<void> _cardAction(BoardCard card, QString code);
+    // A courier on shift, free or busy; none when dismissed.
+    QCoro::Task<std::optional<QString>> _pickCourier(QString title);
+    // Reports the courier's broken-down vehicle.
+    QCoro::Task<void> _problem(Courier courier);
 
-    // Cards opened from the board rows, from the returned orders and from the metrics view.
+    // Cards opened from the board, from the returned orders and from the metrics view.
     void openDelivery(const QString& deliveryId);
     void openReturned(const QString& orderId);
     void closeCard();
+    void openMetrics();
+    void closeMetrics();
+    // The back action: closes the card, else the metrics view; false when there is neither.
+    bool back();
+    void chooseTab(const QString& code);
+    // The narrow list pulled down at its top.
+    void pullToRefresh();
 
 Q_SIGNALS:
     // The board or the returned orders changed.
@@ -61,13 +99,23 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    bool _wantsWide() const;
     void _show();
-    QWidget* _boardView();
+    void _makeBoardView();
+    void _updateBoardView();
+    QString _subtitle() const;
+    QWidget* _toolbar(QWidget* parent);
+    QWidget* _metricsView();
     std::optional<BoardCard> _openCard() const;
     std::optional<ReturnedOrder> _openOrder() const;
     DeliveryCardParams _cardParams();
+    BoardCardView::OnAction _onCardAction();
 
     std::chrono::milliseconds _period;
     std::optional<Board> _board;
@@ -76,8 +124,30 @@ private:
     std::optional<QDateTime> _loadedAt;
     std::optional<QString> _openDeliveryId;
     std::optional<QString> _openReturnedId;
+    bool _metricsOpen = false;
+    QString _tab;
     QTimer* _pollTimer = nullptr;
     QVBoxLayout* _box = nullptr;
+    QPointer<QWidget> _window;
+    // Whatever stands in place of the board: the spinner, the failure, the metrics or a card.
     QPointer<QWidget> _shown;
     QPointer<DeliveryCard> _card;
+
+    // The board view, kept while other views stand in front of it and updated in place.
+    QPointer<QWidget> _boardView;
+    bool _shownWide = false;
+    QLabel* _subtitleLabel = nullptr;
+    CouriersBar* _couriersBar = nullptr;
+    QList<DispatchColumn*> _columns;
+    TabroSegmented* _tabs = nullptr;
+    CardStack* _tabCards = nullptr;
+    ReturnedBlock* _returnedBlock = nullptr;
+    QStringList _tabLabels;
+    QLabel* _tabEmpty = nullptr;
+    QScrollArea* _list = nullptr;
+    // What the board view shows now; a poll that brings the same changes nothing but the time.
+    std::optional<Board> _appliedBoard;
+    QList<ReturnedOrder> _appliedReturned;
+    QSet<QString> _appliedRights;
+    QString _appliedTab;
 };

@@ -1,0 +1,161 @@
+#include "ui/delivery/dispatch_columns.h"
+
+#include "i18n/delivery_texts.h"
+#include "i18n/strings.h"
+#include "widgets/controls.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+CardStack::CardStack(BoardCardView::OnAction onAction, QWidget* parent)
+    : QWidget(parent), _onAction(std::move(onAction)) {
+    _box = new QVBoxLayout(this);
+    _box->setContentsMargins(0, 0, 0, 0);
+    _box->setSpacing(8);
+}
+
+void CardStack::setCards(const QList<BoardCard>& cards, bool problemStyle, const Actions& actions) {
+    QStringList order;
+    order.reserve(cards.size());
+    QHash<QString, BoardCardView*> kept;
+    for (const BoardCard& card : cards) {
+        BoardCardView* view = _views.take(card.deliveryId);
+        if (!view)
+            view = new BoardCardView(_onAction, this);
+        view->setCard(card, problemStyle, actions(card));
+        kept.insert(card.deliveryId, view);
+        order << card.deliveryId;
+    }
+    for (BoardCardView* gone : std::as_const(_views)) {
+        gone->hide();
+        gone->deleteLater();
+    }
+    _views = std::move(kept);
+    if (order == _order)
+        return;
+    _order = order;
+    // The same widgets in the new order; none is made again.
+    while (QLayoutItem* item = _box->takeAt(0))
+        delete item;
+    for (const QString& id : std::as_const(_order)) {
+        BoardCardView* view = _views.value(id);
+        _box->addWidget(view);
+        view->show();
+    }
+}
+
+void CardStack::invalidate() {
+    for (BoardCardView* view : std::as_const(_views))
+        view->invalidate();
+}
+
+ReturnedBlock::ReturnedBlock(std::function<void(const QString&)> onOpen, QWidget* parent)
+    : QWidget(parent), _onOpen(std::move(onOpen)) {
+    setObjectName(u"column-RETURNED"_s);
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(8);
+}
+
+void ReturnedBlock::setOrders(const QList<ReturnedOrder>& orders) {
+    if (_made && orders == _orders)
+        return;
+    _made = true;
+    _orders = orders;
+    auto* box = static_cast<QVBoxLayout*>(layout());
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    for (const ReturnedOrder& order : _orders) {
+        QStringList parts{d.deliveryNo(int(order.number)),
+                          order.returnOutcome ? d.returnedToBranch() : d.returnedPending()};
+        if (order.address)
+            parts << *order.address;
+        box->addWidget(new TabroButton({.label = parts.join(u" · "_s),
+                                        .action = [open = _onOpen, id = order.id] { open(id); },
+                                        .kind = TabroButtonKind::row,
+                                        .fullWidth = true,
+                                        .key = u"returned-"_s + order.id},
+                                       this));
+    }
+    setVisible(!_orders.isEmpty());
+}
+
+DispatchColumn::DispatchColumn(const QString& code, const QString& title, BoardCardView::OnAction onAction,
+                               ReturnedBlock* returned, QWidget* parent)
+    : TabroControl(parent) {
+    setObjectName(u"column-"_s + code);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 12, 10, 0);
+    column->setSpacing(8);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(4, 0, 4, 0);
+    _title = tabroPlainLabel(title, 14, QFont::DemiBold, theme().neutrals.text, u"title-"_s + code);
+    header->addWidget(_title);
+    header->addStretch(1);
+    _count = new TabroCount(0, this);
+    _count->setObjectName(u"count-"_s + code);
+    header->addWidget(_count);
+    column->addLayout(header);
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"scroll-"_s + code);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* list = new QVBoxLayout(content);
+    list->setContentsMargins(0, 0, 0, 10);
+    list->setSpacing(8);
+    _stack = new CardStack(std::move(onAction), content);
+    list->addWidget(_stack);
+    if (returned)
+        list->addWidget(returned);
+    list->addStretch(1);
+    _scroll->setWidget(content);
+    column->addWidget(_scroll, 1);
+}
+
+void DispatchColumn::setCards(const QList<BoardCard>& cards, bool problemStyle,
+                              const CardStack::Actions& actions, int count) {
+    _stack->setCards(cards, problemStyle, actions);
+    _count->setCount(count);
+}
+
+void DispatchColumn::setTinted(bool tinted) {
+    if (tinted == _tinted)
+        return;
+    _tinted = tinted;
+    restyle();
+    update();
+}
+
+void DispatchColumn::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 14, QFont::DemiBold, _tinted ? t.problem.foreground : t.neutrals.text);
+    TabroControl::restyle();
+}
+
+void DispatchColumn::paintEvent(QPaintEvent*) {
+    const TabroTheme& t = theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    QColor fill = t.neutrals.border;
+    if (_tinted)
+        fill = t.problem.background;
+    else
+        fill.setAlphaF(0.35);
+    p.setBrush(fill);
+    p.drawRoundedRect(QRectF(rect()), 16, 16);
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The board's lists of cards: a stack of delivery cards kept by delivery id across polls, the
+// block of returned orders, and the column frame that holds them under a title and a count.
+
+#include "state/dispatch_models.h"
+#include "ui/delivery/dispatch_card.h"
+#include "widgets/kit_control.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class TabroCount;
+
+class CardStack : public QWidget {
+    Q_OBJECT
+public:
+    using Actions = std::function<CardActions(const BoardCard&)>;
+    CardStack(BoardCardView::OnAction onAction, QWidget* parent = nullptr);
+
+    // Keeps the card of a delivery that stays, makes the new ones and drops the gone ones.
+    void setCards(const QList<BoardCard>& cards, bool problemStyle, const Actions& actions);
+    // The next setCards re-makes every card's content.
+    void invalidate();
+    int count() const { return int(_order.size()); }
+
+private:
+    BoardCardView::OnAction _onAction;
+    QVBoxLayout* _box;
+    QHash<QString, BoardCardView*> _views;
+    QStringList _order;
+};
+
+// The returned orders, each a row that opens the order's card.
+class ReturnedBlock : public QWidget {
+    Q_OBJECT
+public:
+    ReturnedBlock(std::function<void(const QString& orderId)> onOpen, QWidget* parent = nullptr);
+    void setOrders(const QList<ReturnedOrder>& orders);
+    void invalidate() { _made = false; }
+
+private:
+    std::function<void(const QString&)> _onOpen;
+    QList<ReturnedOrder> _orders;
+    bool _made = false;
+};
+
+class DispatchColumn : public TabroControl {
+    Q_OBJECT
+public:
+    // The problems column takes the returned block under its cards.
+    DispatchColumn(const QString& code, const QString& title, BoardCardView::OnAction onAction,
+                   ReturnedBlock* returned = nullptr, QWidget* parent = nullptr);
+
+    void setCards(const QList<BoardCard>& cards, bool problemStyle, const CardStack::Actions& actions,
+                  int count);
+    void setTinted(bool tinted);
+    bool tinted() const { return _tinted; }
+    QScrollArea* scrollArea() const { return _scroll; }
+    CardStack* stack() const { return _stack; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void restyle() override;
+
+private:
+    QLabel* _title;
+    TabroCount* _count;
+    QScrollArea* _scroll;
+    CardStack* _stack;
+    bool _tinted = false;
+};

@@ -1,0 +1,231 @@
+// The dispatch board with 300 deliveries and 40 couriers, loaded from the in-process fake
+// server, against a plain QListView of the same card texts: from the board asked for to the first
+// painted frame, a poll that changes nothing and one that moves ten cards to another column, each
+// applied and painted, and the longest column scrolled end to end one page per frame.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "state/dispatch_api.h"
+#include "ui/common/page.h"
+#include "ui/delivery/dispatch_columns.h"
+#include "ui/delivery/dispatch_screen.h"
+
+#include <QJsonArray>
+#include <QListView>
+#include <QScrollArea>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <chrono>
+
+namespace {
+constexpr int kCards = 300;
+constexpr int kCouriers = 40;
+const QString kBase = BenchSignedIn::base;
+const QSize kSize(1600, 900);
+// One frame at 60 Hz, in milliseconds: a poll that changes nothing must fit in it.
+constexpr double kFrameMs = 1000.0 / 60;
+
+const char* columnOf(int i) {
+    if (i % 10 < 2)
+        return i % 2 ? "IN_PRODUCTION" : "SOON";
+    if (i % 10 < 4)
+        return "WAITING_COURIER";
+    static const char* const route[] = {"ASSIGNED", "READY", "PICKED_UP", "ON_THE_WAY"};
+    return route[i % 4];
+}
+
+// The board; moved: ten cards waiting for a courier stand assigned instead.
+QJsonObject board(bool moved) {
+    QJsonArray cards;
+    int waiting = 0;
+    for (int i = 0; i < kCards; ++i) {
+        QString column = QString::fromLatin1(columnOf(i));
+        QString status = column == u"WAITING_COURIER" || i % 10 < 2 ? u"PENDING"_qs : u"ASSIGNED"_qs;
+        if (moved && column == u"WAITING_COURIER" && waiting++ < 10) {
+            column = u"ASSIGNED"_qs;
+            status = u"ASSIGNED"_qs;
+        }
+        QJsonObject card{{"deliveryId", QStringLiteral("d%1").arg(i)},
+                         {"orderId", QStringLiteral("o%1").arg(i)},
+                         {"orderNumber", 4000 + i},
+                         {"restaurantName", "Абая"},
+                         {"column", column},
+                         {"status", status},
+                         {"expectedAt", "2026-12-20T12:30:00Z"},
+                         {"expectedLateMinutes", i % 13 == 0 ? 12 : 0},
+                         {"zone", QJsonObject{{"name", "Центр"}, {"color", "#2E7D32"}}},
+                         {"slaDueAt", "2026-12-20T12:40:00Z"},
+                         {"promisedDueAt", "2026-12-20T12:50:00Z"},
+                         {"address", QStringLiteral("ул. Абая, %1").arg(i + 1)},
+                         {"direction", "СВ"},
+                         {"distanceKm", "3.4"},
+                         {"itemCount", 1 + i % 5},
+                         {"total", QStringLiteral("%1.00").arg(2000 + i * 10)},
+                         {"source", "WEB"},
+                         {"intendedPaymentMethod", "CASH"}};
+        if (status == u"ASSIGNED")
+            card.insert("courier", QJsonObject{{"userId", QStringLiteral("u%1").arg(i % kCouriers)},
+                                               {"name", QStringLiteral("Курьер %1").arg(i % kCouriers)}});
+        if (i % 10 == 9) {
+            card.insert("problem", "LATE");
+            card.insert("problemText", "Опаздывает");
+        }
+        cards.append(card);
+    }
+    static const char* const statuses[] = {"AVAILABLE", "BUSY", "UNAVAILABLE", "OFFLINE"};
+    QJsonArray couriers;
+    QJsonArray days;
+    for (int i = 0; i < kCouriers; ++i) {
+        couriers.append(QJsonObject{{"userId", QStringLiteral("u%1").arg(i)},
+                                    {"name", QStringLiteral("Курьер %1").arg(i)},
+                                    {"status", statuses[i % 4]},
+                                    {"activeDeliveries", i % 3},
+                                    {"cashOnHand", "4500.00"}});
+        days.append(QJsonObject{
+            {"userId", QStringLiteral("u%1").arg(i)}, {"deliveredThisShift", i % 7}, {"stopsLeft", 0}});
+    }
+    return QJsonObject{
+        {"cards", cards}, {"couriers", couriers}, {"batches", QJsonArray{}}, {"couriersToday", days}};
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"delivery.assign"}, [](FakeServer& server) {
+        server.on("GET", kBase + "/dispatch/board", FakeResponse::json(board(false)));
+        server.on("GET", kBase + "/orders", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+    });
+    return *made;
+}
+
+void waitFor(const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}
+
+// The board, made, loaded and painted once, wide.
+struct ShownBoard {
+    QWidget window;
+    DispatchScreen* screen;
+    bool moved = false;
+    int changes = 0;
+    explicit ShownBoard() {
+        window.resize(kSize);
+        new PageScope(&window, PageScopeData{.title = QStringLiteral("Доставка"), .wide = true});
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        screen = new DispatchScreen(signedIn().controller(), std::chrono::hours(1), &window);
+        // Twice: the board, then the returned orders.
+        QObject::connect(screen, &DispatchScreen::boardChanged, [this] { ++changes; });
+        layout->addWidget(screen);
+        window.show();
+        waitFor([this] { return changes >= 2; });
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+    }
+    QScrollArea* longest() const {
+        return screen->findChild<DispatchColumn*>(QStringLiteral("column-ON_ROUTE"))->scrollArea();
+    }
+    // A poll's answer applied and painted; the answer is the same board, or ten cards moved
+    // back and forth.
+    void poll(bool move) {
+        if (move) {
+            moved = !moved;
+            signedIn().server.on("GET", kBase + "/dispatch/board", FakeResponse::json(board(moved)));
+        }
+        run(screen->_load(true));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        benchPaintFrame(&window);
+    }
+};
+
+// The same texts a card: number, state, address, courier.
+struct Plain {
+    QStandardItemModel model;
+    QListView view;
+    Plain() {
+        load();
+        view.setModel(&model);
+        view.resize(kSize);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+    void load() {
+        const Board read = run(DispatchApi(signedIn().controller()).board());
+        model.clear();
+        for (const BoardCard& card : read.cards)
+            model.appendRow(new QStandardItem(QStringLiteral("№ ") + QString::number(card.orderNumber) +
+                                              u'\n' + card.status + QStringLiteral(" · ") + card.address +
+                                              QStringLiteral(" · ") + card.courierName.value_or(QString())));
+    }
+    void poll() {
+        load();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+};
+
+void BM_BoardFirstFrame(benchmark::State& state) {
+    (void)signedIn();
+    benchFirstFrames<ShownBoard>(state, "board first frame");
+}
+void BM_PlainFirstFrame(benchmark::State& state) {
+    (void)signedIn();
+    benchFirstFrames<Plain>(state, "plain first frame");
+}
+template <typename Step> void timed(benchmark::State& state, const std::string& name, Step step) {
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        seconds += since(start);
+        ++count;
+    }
+    record(state, name, seconds, count);
+}
+void BM_BoardPollSame(benchmark::State& state) {
+    ShownBoard shown;
+    timed(state, "board poll, nothing changed", [&] { shown.poll(false); });
+}
+void BM_BoardPollMoves(benchmark::State& state) {
+    ShownBoard shown;
+    timed(state, "board poll, ten cards moved", [&] { shown.poll(true); });
+}
+void BM_PlainPoll(benchmark::State& state) {
+    Plain plain;
+    timed(state, "plain poll", [&] { plain.poll(); });
+}
+void BM_BoardScroll(benchmark::State& state) {
+    ShownBoard shown;
+    QScrollArea* scroll = shown.longest();
+    benchScrolls(state, "board scroll", scroll->verticalScrollBar(), scroll->viewport());
+}
+void BM_PlainScroll(benchmark::State& state) {
+    Plain plain;
+    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+}
+} // namespace
+
+BENCHMARK(BM_BoardFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BoardPollSame)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BoardPollMoves)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PlainPoll)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BoardScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("300 deliveries, 40 couriers: the board to the first painted frame", "board first frame",
+                     "plain first frame", kBenchLimit);
+        benchVerdict("300 deliveries: a poll that changes nothing, applied and painted",
+                     "board poll, nothing changed", "plain poll", kBenchLimit);
+        benchVerdict("300 deliveries: a poll without changes against one 60 Hz frame",
+                     gBenchMs["board poll, nothing changed"], kFrameMs, 1.0);
+        benchVerdict("300 deliveries: a poll that moves ten cards, applied and painted",
+                     "board poll, ten cards moved", "plain poll", kBenchLimit);
+        benchVerdict("300 deliveries: the longest column scrolled end to end (per frame)", "board scroll",
+                     "plain scroll", kBenchScrollLimit);
+    });
+}
