@@ -157,7 +157,13 @@ QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& con
                         edit({});
                     }(state, c, assignee, dialog, edit),
                     u"crm assignees"_s);
-                return {reason, caption(t.taskWhat()), description, assignee, due};
+                return {caption(t.reasonLabel()),
+                        reason,
+                        caption(t.taskWhat()),
+                        description,
+                        caption(t.assigneeLabel()),
+                        assignee,
+                        due};
             },
             .valid =
                 [state] { return state->assignee.has_value() && state->description.trimmed().size() >= 3; },

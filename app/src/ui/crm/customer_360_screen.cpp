@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/guest_care_api.h"
 #include "state/loyalty_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -182,9 +183,7 @@ QPushButton* textButton(const QString& text, const QString& key, const QColor& c
     button->setObjectName(key);
     button->setProperty("kind", u"text"_s);
     button->setCursor(Qt::PointingHandCursor);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, color);
-    button->setPalette(palette);
+    tabroSetButtonLook(button, {.ink = color});
     QObject::connect(button, &QPushButton::clicked, button, std::move(press));
     return button;
 }
