@@ -17,6 +17,7 @@
 #include "ui/common/wrap_layout.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/crm_task_dialog.h"
+#include "ui/crm/guest_card_parts.h"
 #include "ui/crm/guest_notes_section.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/list_dialog.h"
@@ -76,16 +77,15 @@ std::optional<QString> birthDateIso(const QString& input) {
 
 namespace {
 
+using GuestCard::label;
+using GuestCard::textButton;
+using GuestCard::textOf;
+
 const QString kLoad = u"load"_s;
 
 // Only that the server answered matters.
 QCoro::Task<void> answered(QCoro::Task<QJsonObject> call) {
     co_await std::move(call);
-}
-
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
 }
 
 // A count or number of days as it came; "нет" for none.
@@ -133,13 +133,6 @@ TabroStatus segmentTone(const QString& code) {
     return TabroStatus::neutral;
 }
 
-QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color) {
-    QLabel* l = tabroMakeLabel(parent, text);
-    l->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(l, size, weight, color);
-    return l;
-}
-
 // One labelled line: the label and ": " muted, then the value.
 QWidget* line(const QString& caption, const QString& value, const TabroTheme& th, const QString& key = {}) {
     auto* row = new QWidget;
@@ -175,17 +168,6 @@ QWidget* section(const QString& title, const QList<QWidget*>& parts, const Tabro
     for (QWidget* part : parts)
         column->addWidget(part);
     return box;
-}
-
-QPushButton* textButton(const QString& text, const QString& key, const QColor& color,
-                        std::function<void()> press) {
-    auto* button = new QPushButton(text);
-    button->setObjectName(key);
-    button->setProperty("kind", u"text"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    tabroSetButtonLook(button, {.ink = color});
-    QObject::connect(button, &QPushButton::clicked, button, std::move(press));
-    return button;
 }
 
 // A row with a text at the left and a bold value at the right.

@@ -10,6 +10,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/crm/crm_labels.h"
+#include "ui/crm/guest_card_parts.h"
 #include "ui/finance/form_dialog.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -31,32 +32,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using GuestCard::label;
+using GuestCard::textOf;
+
 const QString kLoad = u"load"_s;
 // A hide reason the server keeps: at least this many characters after trimming.
 constexpr int kReasonMinimum = 6;
 
-QString textOf(const QJsonObject& object, const QString& key) {
-    const QJsonValue value = object.value(key);
-    return value.isString() ? value.toString() : QString();
-}
-
 int countOf(const QJsonObject& object, const QString& key) {
     return int(object.value(key).toInteger());
-}
-
-QLabel* label(QWidget* parent, const QString& text, double size, int weight, const QColor& color) {
-    QLabel* l = tabroMakeLabel(parent, text);
-    l->setTextFormat(Qt::PlainText);
-    tabroStyleLabel(l, size, weight, color);
-    return l;
-}
-
-QPushButton* textButton(QWidget* parent, const QString& text, const QString& key) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(key);
-    button->setProperty("kind", u"text"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
 }
 
 } // namespace
@@ -195,9 +179,8 @@ void GuestNotesSection::_draw() {
 
     auto* head = new QHBoxLayout;
     head->addWidget(label(content, t.notes(), 16, 700, th.neutrals.text), 1);
-    QPushButton* add = textButton(content, t.note(), u"addGuestNote"_s);
+    QPushButton* add = GuestCard::textButton(t.note(), u"addGuestNote"_s, th.action(), [this] { _add(); });
     add->setIcon(TabroIcon::named(u"add").toIcon(th.action()));
-    connect(add, &QPushButton::clicked, this, [this] { _add(); });
     head->addWidget(add);
     column->addLayout(head);
 
@@ -276,12 +259,12 @@ void GuestNotesSection::_draw() {
 
     const int hiddenCount = countOf(a, u"hiddenCount"_s);
     if (hiddenCount > 0 || _showHidden) {
-        QPushButton* toggle = textButton(content, _showHidden ? t.withoutHidden() : t.showHidden(hiddenCount),
-                                         u"toggleHiddenNotes"_s);
-        connect(toggle, &QPushButton::clicked, this, [this] {
-            // Redrawn once the press is over: the button goes with the redraw.
-            QMetaObject::invokeMethod(this, &GuestNotesSection::_toggleHidden, Qt::QueuedConnection);
-        });
+        // Redrawn once the press is over: the button goes with the redraw.
+        QPushButton* toggle = GuestCard::textButton(
+            _showHidden ? t.withoutHidden() : t.showHidden(hiddenCount), u"toggleHiddenNotes"_s, th.action(),
+            [this] {
+                QMetaObject::invokeMethod(this, &GuestNotesSection::_toggleHidden, Qt::QueuedConnection);
+            });
         auto* row = new QHBoxLayout;
         row->addWidget(toggle);
         row->addStretch(1);
