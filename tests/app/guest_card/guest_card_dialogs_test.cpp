@@ -265,6 +265,24 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*w.f->controller->api().client()));
         QVERIFY(queuedWorkDone());
     }
+
+    void theNoteDialogClosedWhileItSends() {
+        NotesCard w(notesAnswer({}));
+        QVERIFY(w.waitLoaded());
+        QVERIFY(w.notesLoaded());
+        FakeHold gate;
+        w.f->server.on("POST", kNotes, FakeResponse::json(QJsonObject{{"id", "n5"}}, 201).held(gate));
+        QTRY_VERIFY(w.find(u"addGuestNote"_s));
+        w.press(u"addGuestNote"_s);
+        QTRY_VERIFY(w.find<QPlainTextEdit>(u"noteText"_s));
+        w.find<QPlainTextEdit>(u"noteText"_s)->setPlainText(u"Просит звонить"_s);
+        w.press(u"saveNote"_s);
+        QVERIFY(w.f->server.waitForRequest("POST", kNotes));
+        delete w.view;
+        gate.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QVERIFY(queuedWorkDone());
+    }
 };
 
 TABRO_TEST(GuestCardDialogsTest)
