@@ -1829,3 +1829,40 @@ QString CrmTexts::withManual() const {
 QString CrmTexts::withManualSwitch() const {
     return QStringLiteral("Вместе с ручной скидкой");
 }
+QString CrmTexts::cardProducts() const {
+    return QStringLiteral("Товары");
+}
+QString CrmTexts::cardModifiers() const {
+    return QStringLiteral("Добавки");
+}
+QString CrmTexts::cardCity() const {
+    return QStringLiteral("Город");
+}
+QString CrmTexts::cardBranch() const {
+    return QStringLiteral("Филиал");
+}
+QString CrmTexts::cardEdit() const {
+    return QStringLiteral("Изменить");
+}
+QString CrmTexts::cardSave() const {
+    return QStringLiteral("Сохранить");
+}
+QString CrmTexts::reasonLabel() const {
+    return QStringLiteral("Причина");
+}
+QString CrmTexts::taskWhat() const {
+    return QStringLiteral("Что сделать");
+}
+QString CrmTexts::assigneeLabel() const {
+    return QStringLiteral("Ответственный");
+}
+QString CrmTexts::cardTasks() const {
+    return QStringLiteral("Задачи");
+}
+QString CrmTexts::windowDays(int days) const {
+    return QString::number(days) + QStringLiteral(" дней");
+}
+QString CrmTexts::unsubscribeAllText() const {
+    return QStringLiteral(
+        "Гость перестанет получать рассылки по всем каналам. Согласие можно будет дать снова.");
+}

@@ -391,7 +391,18 @@
     X(usesTotalFact)                                                                                         \
     X(whoGets)                                                                                               \
     X(withManual)                                                                                            \
-    X(withManualSwitch)
+    X(withManualSwitch)                                                                                      \
+    X(cardProducts)                                                                                          \
+    X(cardModifiers)                                                                                         \
+    X(cardCity)                                                                                              \
+    X(cardBranch)                                                                                            \
+    X(cardEdit)                                                                                              \
+    X(cardSave)                                                                                              \
+    X(reasonLabel)                                                                                           \
+    X(taskWhat)                                                                                              \
+    X(assigneeLabel)                                                                                         \
+    X(cardTasks)                                                                                             \
+    X(unsubscribeAllText)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define CRM_TEXTS_WITH_PARAMS(X)                                                                             \
@@ -532,7 +543,8 @@
     X(codesCreated)                                                                                          \
     X(switchOffCode)                                                                                         \
     X(balance)                                                                                               \
-    X(expires)
+    X(expires)                                                                                               \
+    X(windowDays)
 
 // The choices by code with the codes each one lists, for the tests' walk.
 #define CRM_TEXTS_CHOICES(X)                                                                                 \
@@ -648,6 +660,8 @@ public:
     virtual QString archiveLast(const QString& date) const;
     virtual QString policyOf(const QString& date) const;
     virtual QString dueDate(const QString& date) const;
+    // A window of the guest card's figures: the number and " дней".
+    virtual QString windowDays(int days) const;
     virtual QString fileNotRead(const QString& name) const;
     virtual QString headerRow(const QString& row) const;
     virtual QString row(const QString& row) const;

@@ -1776,3 +1776,40 @@ QString CrmTextsKk::withManual() const {
 QString CrmTextsKk::withManualSwitch() const {
     return QStringLiteral("Қолмен жеңілдікпен бірге");
 }
+QString CrmTextsKk::cardProducts() const {
+    return QStringLiteral("Тауарлар");
+}
+QString CrmTextsKk::cardModifiers() const {
+    return QStringLiteral("Қоспалар");
+}
+QString CrmTextsKk::cardCity() const {
+    return QStringLiteral("Қала");
+}
+QString CrmTextsKk::cardBranch() const {
+    return QStringLiteral("Филиал");
+}
+QString CrmTextsKk::cardEdit() const {
+    return QStringLiteral("Өзгерту");
+}
+QString CrmTextsKk::cardSave() const {
+    return QStringLiteral("Сақтау");
+}
+QString CrmTextsKk::reasonLabel() const {
+    return QStringLiteral("Себеп");
+}
+QString CrmTextsKk::taskWhat() const {
+    return QStringLiteral("Не істеу керек");
+}
+QString CrmTextsKk::assigneeLabel() const {
+    return QStringLiteral("Жауапты");
+}
+QString CrmTextsKk::cardTasks() const {
+    return QStringLiteral("Тапсырмалар");
+}
+QString CrmTextsKk::windowDays(int days) const {
+    return QString::number(days) + QStringLiteral(" күн");
+}
+QString CrmTextsKk::unsubscribeAllText() const {
+    return QStringLiteral(
+        "Қонақ барлық арналар бойынша таратуларды алмайды. Келісімді кейін қайта беруге болады.");
+}

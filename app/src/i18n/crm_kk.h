@@ -73,6 +73,7 @@ public:
     QString archiveLast(const QString& date) const override;
     QString policyOf(const QString& date) const override;
     QString dueDate(const QString& date) const override;
+    QString windowDays(int days) const override;
     QString fileNotRead(const QString& name) const override;
     QString headerRow(const QString& row) const override;
     QString row(const QString& row) const override;

@@ -143,3 +143,66 @@ QCoro::Task<void> BusinessController::completeCrmTask(QString id, QString result
 QCoro::Task<void> BusinessController::cancelCrmTask(QString id, QString reason) {
     return taskAction(*_api, std::move(id), QStringLiteral("cancel"), QJsonObject{{QStringLiteral("reason"), reason}});
 }
+
+QCoro::Task<QJsonObject> GuestCareApi::_card(BusinessController& c, QString id, int windowDays) {
+    const ApiQuery query{{QStringLiteral("window"), QString::number(windowDays)}};
+    auto cardCall = c.api().get(apiPath({QStringLiteral("crm"), QStringLiteral("customers"), id}), query);
+    const QJsonValue answer = co_await std::move(cardCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> GuestCareApi::_assignees(BusinessController& c) {
+    auto assigneesCall = c.api().get(QStringLiteral("/crm/assignees"));
+    const QJsonValue answer = co_await std::move(assigneesCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> GuestCareApi::_createTask(BusinessController& c, QJsonObject body) {
+    auto createCall = c.api().post(QStringLiteral("/crm/tasks"), body);
+    const QJsonValue answer = co_await std::move(createCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<void> GuestCareApi::_consent(BusinessController& c, QString customerId, QString channel,
+                                         bool granted) {
+    const QJsonObject body{{QStringLiteral("channel"), channel},
+                           {QStringLiteral("granted"), granted},
+                           {QStringLiteral("source"), QStringLiteral("CRM")}};
+    auto consentCall = c.api().post(
+        apiPath({QStringLiteral("crm"), QStringLiteral("customers"), customerId, QStringLiteral("consents")}),
+        body);
+    co_await std::move(consentCall);
+}
+
+QCoro::Task<QJsonObject> GuestCareApi::_birthDate(BusinessController& c, QString customerId, qint64 version,
+                                                  std::optional<QString> birthDate) {
+    const QJsonObject body{{QStringLiteral("birthDate"), birthDate ? QJsonValue(*birthDate) : QJsonValue()}};
+    auto patchCall = c.api().patch(apiPath({QStringLiteral("crm"), QStringLiteral("customers"), customerId}),
+                                   body, ApiVersion(version));
+    const QJsonValue answer = co_await std::move(patchCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> GuestCareApi::_notes(BusinessController& c, QString customerId, bool hidden) {
+    std::optional<ApiQuery> query;
+    if (hidden)
+        query = ApiQuery{{QStringLiteral("hidden"), QStringLiteral("true")}};
+    auto notesCall =
+        c.api().get(apiPath({QStringLiteral("customers"), customerId, QStringLiteral("notes")}), query);
+    const QJsonValue answer = co_await std::move(notesCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> GuestCareApi::_addNote(BusinessController& c, QString customerId, QString text) {
+    auto addCall = c.api().post(apiPath({QStringLiteral("customers"), customerId, QStringLiteral("notes")}),
+                                QJsonObject{{QStringLiteral("text"), text}});
+    const QJsonValue answer = co_await std::move(addCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> GuestCareApi::_hideNote(BusinessController& c, QString noteId, QString reason) {
+    auto hideCall = c.api().post(apiPath({QStringLiteral("customer-notes"), noteId, QStringLiteral("hide")}),
+                                 QJsonObject{{QStringLiteral("reason"), reason}});
+    const QJsonValue answer = co_await std::move(hideCall);
+    co_return answerObject(answer);
+}

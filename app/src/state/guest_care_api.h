@@ -55,6 +55,38 @@ public:
         return _take(_c, std::move(taskId), std::move(userId), std::move(reason));
     }
 
+    // One guest's full card with the figures over the window in days; after a merge the answer's
+    // "id" is the surviving guest.
+    QCoro::Task<QJsonObject> customer360(QString id, int windowDays) {
+        return _card(_c, std::move(id), windowDays);
+    }
+    // Who may be given a CRM task ("items": "userId", "name").
+    QCoro::Task<QList<QJsonObject>> crmAssignees() { return _assignees(_c); }
+    QCoro::Task<QJsonObject> createCrmTask(QJsonObject body) { return _createTask(_c, std::move(body)); }
+    // A consent given or withdrawn in the card ("ALL" for every channel).
+    QCoro::Task<void> recordConsent(QString customerId, QString channel, bool granted) {
+        return _consent(_c, std::move(customerId), std::move(channel), granted);
+    }
+    // The birth date ("YYYY-MM-DD") or none to remove it, against the guest record's version.
+    QCoro::Task<QJsonObject> setCustomerBirthDate(QString customerId, qint64 version,
+                                                  std::optional<QString> birthDate) {
+        return _birthDate(_c, std::move(customerId), version, std::move(birthDate));
+    }
+    // A guest's notes with the problem counters; the hidden ones too when asked.
+    QCoro::Task<QJsonObject> guestNotes(QString customerId, bool hidden) {
+        return _notes(_c, std::move(customerId), hidden);
+    }
+    QCoro::Task<QJsonObject> addGuestNote(QString customerId, QString text) {
+        return _addNote(_c, std::move(customerId), std::move(text));
+    }
+    // A hidden note leaves the card but stays in the history with the reason.
+    QCoro::Task<QJsonObject> hideGuestNote(QString noteId, QString reason) {
+        return _hideNote(_c, std::move(noteId), std::move(reason));
+    }
+    static bool canManageGuestNotes(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("customer.note.manage"));
+    }
+
     // A coordinate as the shortest decimal that reads back to it, a whole one with ".0".
     static QString coordinate(double value);
 
@@ -95,6 +127,16 @@ private:
                                                           QString restaurantId, QString layer, double lat,
                                                           double lng);
     static QCoro::Task<void> _take(BusinessController& c, QString taskId, QString userId, QString reason);
+    static QCoro::Task<QJsonObject> _card(BusinessController& c, QString id, int windowDays);
+    static QCoro::Task<QList<QJsonObject>> _assignees(BusinessController& c);
+    static QCoro::Task<QJsonObject> _createTask(BusinessController& c, QJsonObject body);
+    static QCoro::Task<void> _consent(BusinessController& c, QString customerId, QString channel,
+                                      bool granted);
+    static QCoro::Task<QJsonObject> _birthDate(BusinessController& c, QString customerId, qint64 version,
+                                               std::optional<QString> birthDate);
+    static QCoro::Task<QJsonObject> _notes(BusinessController& c, QString customerId, bool hidden);
+    static QCoro::Task<QJsonObject> _addNote(BusinessController& c, QString customerId, QString text);
+    static QCoro::Task<QJsonObject> _hideNote(BusinessController& c, QString noteId, QString reason);
 
     BusinessController& _c;
 };

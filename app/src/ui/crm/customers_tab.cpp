@@ -680,6 +680,6 @@ void CustomersTab::_drawPanel() {
     if (QWidget* old = _panelScroll->takeWidget())
         old->deleteLater();
     _panelId = *shown;
-    _guestView = new Customer360Screen(controller(), *shown);
+    _guestView = new Customer360View(controller(), *shown);
     _panelScroll->setWidget(_guestView);
 }

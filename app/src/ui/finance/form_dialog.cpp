@@ -78,7 +78,7 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
     auto* actions = new QHBoxLayout(footer);
     actions->setContentsMargins(0, 0, 0, 0);
     actions->addStretch(1);
-    _cancel = new QPushButton(TabroStrings::of(route).cancel(), footer);
+    _cancel = new QPushButton(_params.cancelLabel.value_or(TabroStrings::of(route).cancel()), footer);
     _cancel->setObjectName(QStringLiteral("formCancel"));
     _cancel->setProperty("kind", QStringLiteral("text"));
     _cancel->setCursor(Qt::PointingHandCursor);

@@ -31,6 +31,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLabel;
 
@@ -51,6 +52,8 @@ struct FormDialogParams {
     PageRefresh refresh{};
     // Sends the form; none: the action button closes the dialog with true.
     std::function<QCoro::Task<void>()> submit{};
+    // The cancel button's text; none: the kit's "cancel".
+    std::optional<QString> cancelLabel{};
 };
 
 // True when the dialog ended by a successful send (or, without submit, by its action button).

@@ -1,0 +1,179 @@
+#include "ui/crm/crm_task_dialog.h"
+
+#include "async/spawn.h"
+#include "i18n/crm.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/guest_care_api.h"
+#include "ui/common/guard.h"
+#include "ui/crm/crm_labels.h"
+#include "ui/crm/customer_360_screen.h"
+#include "ui/finance/form_dialog.h"
+#include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/kit_control.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimeZone>
+
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A year on from now, as the picker offers it.
+constexpr qint64 kLastDaySeconds = 31'536'000;
+
+struct _NewTaskDialogState {
+    QString reason = u"CALL"_s;
+    QString description;
+    std::optional<QString> assignee;
+    QList<QJsonObject> assignees;
+    QDateTime due;
+};
+
+QString dueText(const _NewTaskDialogState& state, const CrmTexts& t) {
+    return t.dueDate(CrmLabels::dmy(QVariant(_NewTaskDialog::utcText(state.due)), &t));
+}
+
+QLabel* caption(const QString& text) {
+    QLabel* l = tabroMakeLabel(nullptr, text);
+    tabroStyleLabel(l, 13, 500, TabroTheme::of().neutrals.muted);
+    return l;
+}
+
+// The drop-down shows what the state says: each pick goes into the state and the drop-down is
+// set again from it.
+TabroSelectParams assigneeParams(TabroSelect* select, const std::shared_ptr<_NewTaskDialogState>& state,
+                                 const FormEdit& edit, const CrmTexts& t) {
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QJsonObject& a : state->assignees)
+        options.emplace_back(a.value(u"userId"_s).toString(), a.value(u"name"_s).toString());
+    return {.value = state->assignee ? std::optional<QVariant>(*state->assignee) : std::nullopt,
+            .options = std::move(options),
+            .onChanged =
+                [select, state, edit, &t](const QVariant& v) {
+                    edit([&] { state->assignee = v.toString(); });
+                    select->setParams(assigneeParams(select, state, edit, t));
+                },
+            .label = t.assigneeLabel()};
+}
+
+TabroSelectParams reasonParams(TabroSelect* select, const std::shared_ptr<_NewTaskDialogState>& state,
+                               const FormEdit& edit, const CrmTexts& t) {
+    std::vector<std::pair<QVariant, QString>> reasons;
+    for (const char16_t* code : _NewTaskDialog::kReasons)
+        reasons.emplace_back(QString::fromUtf16(code), t.taskReason(QString::fromUtf16(code)));
+    return {.value = state->reason,
+            .options = std::move(reasons),
+            .onChanged =
+                [select, state, edit, &t](const QVariant& v) {
+                    edit([&] { state->reason = v.toString(); });
+                    select->setParams(reasonParams(select, state, edit, t));
+                },
+            .label = t.reasonLabel()};
+}
+
+} // namespace
+
+QString _NewTaskDialog::utcText(const QDateTime& moment) {
+    return moment.toUTC().toString(u"yyyy-MM-ddTHH:mm:ss.zzz"_s) + u'Z';
+}
+
+QJsonObject _NewTaskDialog::body(const QString& customerId, const QString& reason, const QString& description,
+                                 const QString& assigneeUserId, const QDateTime& due) {
+    return QJsonObject{{u"customerId"_s, customerId},
+                       {u"reason"_s, reason},
+                       {u"description"_s, description.trimmed()},
+                       {u"assigneeUserId"_s, assigneeUserId},
+                       {u"dueAt"_s, utcText(due)}};
+}
+
+QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& controller, QString customerId) {
+    const CrmTexts& t = Strings::of(context).crm();
+    BusinessController* c = &controller;
+    const auto state = std::make_shared<_NewTaskDialogState>();
+    state->due = crmNow()().addSecs(24 * 3600);
+    auto dialogCall = formDialog(
+        context,
+        FormDialogParams{
+            .actionLabel = t.setTask(),
+            .actionKey = u"saveTask"_s,
+            .title = t.newTaskTitle(),
+            .body = [state, c, &t](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                auto* reason = new TabroSelect({});
+                reason->setParams(reasonParams(reason, state, edit, t));
+                reason->setObjectName(u"taskReason"_s);
+                auto* description = new QLineEdit;
+                description->setObjectName(u"taskDescription"_s);
+                description->setAccessibleName(t.taskWhat());
+                QObject::connect(
+                    description, &QLineEdit::textChanged, description,
+                    [state, edit](const QString& text) { edit([&] { state->description = text; }); });
+                auto* assignee = new TabroSelect({});
+                assignee->setParams(assigneeParams(assignee, state, edit, t));
+                assignee->setObjectName(u"taskAssignee"_s);
+                auto* due = new QPushButton(dueText(*state, t));
+                due->setObjectName(u"taskDue"_s);
+                due->setProperty("kind", u"secondary"_s);
+                due->setCursor(Qt::PointingHandCursor);
+                due->setIcon(TabroIcon::named(u"calendar_today").toIcon());
+                due->setLayoutDirection(Qt::RightToLeft);
+                QObject::connect(due, &QPushButton::clicked, due, [state, due, dialog, &t] {
+                    spawn(
+                        [](std::shared_ptr<_NewTaskDialogState> state, QPointer<QPushButton> due,
+                           QPointer<QWidget> dialog, const CrmTexts* t) -> QCoro::Task<void> {
+                            const QDateTime now = crmNow()();
+                            auto pickCall = showTabroDatePicker(
+                                dialog, TabroDateParams{.title = t->dueDate(QString()).trimmed(),
+                                                        .first = now.date(),
+                                                        .last = now.addSecs(kLastDaySeconds).date(),
+                                                        .initial = state->due.date()});
+                            const std::optional<QDate> day = co_await std::move(pickCall);
+                            if (!day || !due)
+                                co_return;
+                            // The picked day at 18:00 where the user is: today too, even after 18:00.
+                            state->due = QDateTime(*day, QTime(18, 0), now.timeZone());
+                            due->setText(dueText(*state, *t));
+                        }(state, due, dialog, &t),
+                        u"task due day"_s);
+                });
+                // The assignees come while the dialog is open; until then nobody can be chosen.
+                spawn(
+                    [](std::shared_ptr<_NewTaskDialogState> state, BusinessController* c,
+                       QPointer<TabroSelect> select, QWidget* dialog, FormEdit edit) -> QCoro::Task<void> {
+                        auto assigneesCall = guard(dialog, [c] { return GuestCareApi(*c).crmAssignees(); });
+                        const std::optional<QList<QJsonObject>> list = co_await std::move(assigneesCall);
+                        if (!list || !select)
+                            co_return;
+                        state->assignees = *list;
+                        select->setParams(assigneeParams(select, state, edit, Strings::of(select).crm()));
+                        edit({});
+                    }(state, c, assignee, dialog, edit),
+                    u"crm assignees"_s);
+                return {caption(t.reasonLabel()),
+                        reason,
+                        caption(t.taskWhat()),
+                        description,
+                        caption(t.assigneeLabel()),
+                        assignee,
+                        due};
+            },
+            .valid =
+                [state] { return state->assignee.has_value() && state->description.trimmed().size() >= 3; },
+            .submit = [state, c, customerId]() -> QCoro::Task<void> {
+                return [](BusinessController* c, QJsonObject body) -> QCoro::Task<void> {
+                    auto createCall = GuestCareApi(*c).createCrmTask(std::move(body));
+                    co_await std::move(createCall);
+                }(c, body(customerId, state->reason, state->description, state->assignee.value_or(QString()),
+                          state->due));
+            },
+            .cancelLabel = TabroStrings::of(context).back()});
+    co_return co_await std::move(dialogCall);
+}

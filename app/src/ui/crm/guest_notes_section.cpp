@@ -1,0 +1,275 @@
+#include "ui/crm/guest_notes_section.h"
+
+#include "async/spawn.h"
+#include "i18n/crm.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/guest_care_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/crm/crm_labels.h"
+#include "ui/crm/guest_card_parts.h"
+#include "ui/finance/form_dialog.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_control.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using GuestCard::label;
+using GuestCard::textOf;
+
+const QString kLoad = u"load"_s;
+// A hide reason the server keeps: at least this many characters after trimming.
+constexpr int kReasonMinimum = 6;
+
+int countOf(const QJsonObject& object, const QString& key) {
+    return int(object.value(key).toInteger());
+}
+
+} // namespace
+
+QCoro::Task<bool> _NoteDialog::show(QWidget* context, BusinessController& controller, QString customerId) {
+    const CrmTexts& t = Strings::of(context).crm();
+    BusinessController* c = &controller;
+    const auto text = std::make_shared<QString>();
+    auto dialogCall = formDialog(
+        context,
+        FormDialogParams{.actionLabel = TabroStrings::of(context).save(),
+                         .actionKey = u"saveNote"_s,
+                         .title = t.noteDialogTitle(),
+                         .body = [text, &t](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                             auto* field = new QPlainTextEdit;
+                             field->setObjectName(u"noteText"_s);
+                             field->setPlaceholderText(t.noteHint());
+                             field->setAccessibleName(t.noteDialogTitle());
+                             field->setTabChangesFocus(true);
+                             // 2 to 5 lines: the field grows with the text and then scrolls.
+                             const int lineHeight = QFontMetrics(field->font()).lineSpacing();
+                             const int frame =
+                                 2 * int(field->document()->documentMargin()) + 2 * field->frameWidth() + 4;
+                             field->setFixedHeight(2 * lineHeight + frame);
+                             QObject::connect(field, &QPlainTextEdit::textChanged, field,
+                                              [field, text, edit, lineHeight, frame] {
+                                                  QString typed = field->toPlainText();
+                                                  if (typed.size() > kMaxLength) {
+                                                      typed.truncate(kMaxLength);
+                                                      const QSignalBlocker quiet(field);
+                                                      field->setPlainText(typed);
+                                                      field->moveCursor(QTextCursor::End);
+                                                  }
+                                                  const int lines = std::clamp(
+                                                      int(field->document()->size().height()), 2, 5);
+                                                  field->setFixedHeight(lines * lineHeight + frame);
+                                                  edit([&] { *text = typed; });
+                                              });
+                             QTimer::singleShot(0, field, [field] { field->setFocus(); });
+                             return {field};
+                         },
+                         .valid = [text] { return !text->trimmed().isEmpty(); },
+                         .submit = [text, c, customerId]() -> QCoro::Task<void> {
+                             return [](BusinessController* c, QString id, QString note) -> QCoro::Task<void> {
+                                 auto addCall = GuestCareApi(*c).addGuestNote(id, note);
+                                 co_await std::move(addCall);
+                             }(c, customerId, text->trimmed());
+                         },
+                         .cancelLabel = TabroStrings::of(context).back()});
+    co_return co_await std::move(dialogCall);
+}
+
+GuestNotesSection::GuestNotesSection(BusinessController& c, QString customerId, QWidget* parent)
+    : AppScreen(c, parent), _customerId(std::move(customerId)) {
+    setObjectName(u"guestNotes"_s);
+    _root = new QVBoxLayout(this);
+    // Empty, it takes no room until the first answer.
+    _root->setContentsMargins(0, 0, 0, 0);
+}
+
+void GuestNotesSection::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (!_started) {
+        _started = true;
+        spawn(_load(), u"guest notes"_s);
+    }
+}
+
+QCoro::Task<void> GuestNotesSection::_load() {
+    _started = true;
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto notesCall = guard(this, [c, id = _customerId, hidden = _showHidden] {
+            return GuestCareApi(*c).guestNotes(id, hidden);
+        });
+        const std::optional<QJsonObject> notes = co_await ticket.step(notesCall);
+        if (!notes)
+            co_return;
+        _answer = *notes;
+        _draw();
+        Q_EMIT loaded();
+    });
+}
+
+void GuestNotesSection::_add() {
+    calls().run(u"add"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dialogCall = _NoteDialog::show(this, controller(), _customerId);
+        const bool added = co_await ticket.step(dialogCall);
+        if (!added)
+            co_return;
+        auto reloadCall = _load();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void GuestNotesSection::_hide(const QString& noteId) {
+    calls().run(u"hide-"_s + noteId, [this, noteId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const CrmTexts& t = Strings::of(this).crm();
+        auto askCall =
+            askReason(this, ReasonAsk{.title = t.hideNoteTitle(), .note = t.hideNoteText()}, kReasonMinimum);
+        const std::optional<QString> reason = co_await ticket.step(askCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        auto hideCall = guard(
+            this, [c, noteId, reason = *reason] { return GuestCareApi(*c).hideGuestNote(noteId, reason); });
+        const std::optional<QJsonObject> hidden = co_await ticket.step(hideCall);
+        if (!hidden)
+            co_return;
+        auto reloadCall = _load();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void GuestNotesSection::_toggleHidden() {
+    _showHidden = !_showHidden;
+    _draw();
+    spawn(_load(), u"guest notes"_s);
+}
+
+void GuestNotesSection::_draw() {
+    if (!_answer)
+        return;
+    if (_content) {
+        _root->removeWidget(_content);
+        _content->hide();
+        _content->deleteLater();
+    }
+    const CrmTexts& t = Strings::of(this).crm();
+    const TabroTheme& th = theme();
+    const QJsonObject& a = *_answer;
+    auto* content = new QWidget(this);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(label(content, t.notes(), 16, 700, th.neutrals.text), 1);
+    QPushButton* add = GuestCard::textButton(t.note(), u"addGuestNote"_s, th.action(), [this] { _add(); });
+    add->setIcon(TabroIcon::named(u"add").toIcon(th.action()));
+    head->addWidget(add);
+    column->addLayout(head);
+
+    const int noShows = countOf(a, u"noShowCount"_s);
+    const int complaints = countOf(a, u"complaintCount"_s);
+    if (noShows > 0 || complaints > 0) {
+        auto* chips = new QWidget(content);
+        auto* row = new WrapLayout(chips, 6);
+        if (noShows > 0) {
+            auto* chip = new TabroChip(t.noShows(noShows), TabroStatus::problem, chips);
+            chip->setObjectName(u"noShowCount"_s);
+            row->addWidget(chip);
+        }
+        if (complaints > 0) {
+            auto* chip = new TabroChip(t.complaints(complaints), TabroStatus::attention, chips);
+            chip->setObjectName(u"complaintCount"_s);
+            row->addWidget(chip);
+        }
+        column->addWidget(chips);
+    }
+
+    const QJsonArray notes = a.value(u"notes"_s).toArray();
+    if (notes.isEmpty()) {
+        QLabel* none = label(content, t.noNotes(), 14, 400, th.neutrals.muted);
+        none->setObjectName(u"noNotes"_s);
+        column->addWidget(none);
+    }
+    for (const QJsonValue& entry : notes) {
+        const QJsonObject note = entry.toObject();
+        const QString id = textOf(note, u"id"_s);
+        const bool hidden = note.value(u"hiddenAt"_s).isString();
+        auto* box = new QFrame(content);
+        box->setObjectName(u"guestNote-"_s + id);
+        box->setProperty("kind", u"card"_s);
+        if (hidden) {
+            box->setAutoFillBackground(true);
+            QPalette palette = box->palette();
+            palette.setColor(QPalette::Window, th.neutral.background);
+            box->setPalette(palette);
+        }
+        auto* boxRow = new QHBoxLayout(box);
+        boxRow->setContentsMargins(12, 10, 8, 10);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(3);
+        if (textOf(note, u"kind"_s) == u"COMPLAINT")
+            texts->addWidget(label(box, t.noteKind(u"COMPLAINT"_s), 12, 600, th.attention.foreground));
+        texts->addWidget(label(box, textOf(note, u"text"_s), 14, 400, th.neutrals.text));
+        texts->addWidget(label(box,
+                               textOf(note, u"authorName"_s) + u" · "_s +
+                                   CrmLabels::dmy(note.value(u"createdAt"_s).toVariant(), &t),
+                               12, 400, th.neutrals.muted));
+        if (hidden) {
+            QLabel* line = label(box,
+                                 t.hiddenOn(CrmLabels::dmy(note.value(u"hiddenAt"_s).toVariant(), &t),
+                                            textOf(note, u"hiddenReason"_s)),
+                                 12, 400, th.neutrals.muted);
+            QFont italic = line->font();
+            italic.setItalic(true);
+            line->setFont(italic);
+            texts->addWidget(line);
+        }
+        boxRow->addLayout(texts, 1);
+        if (!hidden) {
+            auto* hide = new QToolButton(box);
+            hide->setObjectName(u"hideNote-"_s + id);
+            hide->setToolTip(t.hideNote());
+            hide->setAccessibleName(t.hideNote());
+            hide->setAutoRaise(true);
+            hide->setCursor(Qt::PointingHandCursor);
+            hide->setIcon(TabroIcon::named(u"visibility_off").toIcon(th.neutrals.icon));
+            connect(hide, &QToolButton::clicked, this, [this, id] { _hide(id); });
+            boxRow->addWidget(hide, 0, Qt::AlignTop);
+        }
+        column->addWidget(box);
+    }
+
+    const int hiddenCount = countOf(a, u"hiddenCount"_s);
+    if (hiddenCount > 0 || _showHidden) {
+        // Redrawn once the press is over: the button goes with the redraw.
+        QPushButton* toggle = GuestCard::textButton(
+            _showHidden ? t.withoutHidden() : t.showHidden(hiddenCount), u"toggleHiddenNotes"_s, th.action(),
+            [this] {
+                QMetaObject::invokeMethod(this, &GuestNotesSection::_toggleHidden, Qt::QueuedConnection);
+            });
+        auto* row = new QHBoxLayout;
+        row->addWidget(toggle);
+        row->addStretch(1);
+        column->addLayout(row);
+    }
+    _root->addWidget(content);
+    _content = content;
+}
