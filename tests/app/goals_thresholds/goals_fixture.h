@@ -6,6 +6,7 @@
 #include "async/shared_task.h"
 #include "await_task.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "screen_harness.h"
 #include "ui/common/message_area.h"
 #include "widgets/overlay.h"
@@ -101,6 +102,7 @@ struct Host : ScreenHarness {
         : ScreenHarness(nullptr), f(std::make_unique<ControllerFixture>(language)) {
         awaitTask(f->signIn());
         setAppStrings(stringsFor(language));
+        tabroSetStringsLanguage(language);
         window->resize(size);
         window->show();
         (void)QTest::qWaitForWindowExposed(window.get());
@@ -109,6 +111,8 @@ struct Host : ScreenHarness {
     ~Host() {
         (void)allAnswered(*f->controller->api().client());
         window.reset();
+        setAppStrings(stringsFor(QStringLiteral("ru")));
+        tabroSetStringsLanguage(QStringLiteral("ru"));
     }
     template <typename T> T* openDialog() {
         for (QWidget* widget : QApplication::allWidgets()) {

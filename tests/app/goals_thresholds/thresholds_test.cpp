@@ -129,7 +129,7 @@ private Q_SLOTS:
             if (ch.unicode() < 0x80)
                 QTest::keyClick(field, char(ch.unicode()));
             else
-                QTest::keyClicks(field, QString(ch));
+                field->insert(QString(ch));
         }
         run.host.type(u"thresholdsReason"_s, u"Сезон"_s);
         QCOMPARE(run.error(key), error);

@@ -27,6 +27,7 @@ const QString kMoney = u"money"_s;
 const QString kTill = u"till"_s;
 const QString kKitchen = u"kitchen"_s;
 const QString kDevices = u"devices"_s;
+constexpr int kUnitWidth = 32;
 
 QString groupTitle(const ControlTexts& t, const QString& group) {
     if (group == kStock)
@@ -238,11 +239,15 @@ void ControlThresholdsTab::_build() {
             QLineEdit* field = _fields.value(threshold.key);
             line->addWidget(field, 1);
             field->show();
+            // One column for the units, so the fields line up whatever their suffix.
             const QString suffix = t.unit(threshold.unit);
             if (!suffix.isEmpty()) {
                 QLabel* unit = tabroMakeLabel(box, suffix, false);
                 unit->setObjectName(u"unit-"_s + threshold.key);
+                unit->setFixedWidth(kUnitWidth);
                 line->addWidget(unit);
+            } else {
+                line->addSpacing(kUnitWidth);
             }
             stack->addLayout(line);
             stack->addWidget(_errors.value(threshold.key));
