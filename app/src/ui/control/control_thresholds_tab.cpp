@@ -247,7 +247,8 @@ void ControlThresholdsTab::_build() {
                 unit->setFixedWidth(kUnitWidth);
                 line->addWidget(unit);
             } else {
-                line->addSpacing(kUnitWidth);
+                // A spacer takes no layout spacing before it.
+                line->addSpacing(line->spacing() + kUnitWidth);
             }
             stack->addLayout(line);
             stack->addWidget(_errors.value(threshold.key));
