@@ -5,6 +5,7 @@
 #include "state/finance_api.h"
 #include "state/guest_care_api.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/control/control_thresholds_tab.h"
 #include "ui/devices/stations_screen.h"
 #include "ui/finance/online_payment_screen.h"
 #include "ui/finance/payment_types_card.h"
@@ -87,8 +88,8 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
         control.items.push_back({QStringLiteral("rules"), label, standIn(label)});
     }
     if (admin)
-        control.items.push_back(
-            {QStringLiteral("thresholds"), t.controlThresholds(), standIn(t.controlThresholds())});
+        control.items.push_back({QStringLiteral("thresholds"), t.controlThresholds(),
+                                 [c] { return new ControlThresholdsTab(*c); }});
 
     ContentsGroup site{t.siteDocuments(), siteDocumentPages(context, controller)};
 
