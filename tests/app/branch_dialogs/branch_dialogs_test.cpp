@@ -86,7 +86,7 @@ private Q_SLOTS:
     // A refusal shows under the field with both buttons enabled, and hides during the next try.
     void refusalThenAgain() {
         Opened<std::optional<QString>> w;
-        const FakeHold gate;
+        FakeHold gate;
         w.f->server.queue("PATCH", kBranch,
                           FakeResponse::error(422, "VALIDATION_FAILED", "Такое название уже есть"));
         w.f->server.queue("PATCH", kBranch, FakeResponse::json(QJsonObject{{"id", "r2"}}).held(gate));
@@ -153,7 +153,7 @@ private Q_SLOTS:
     void closedMidRequestStillReports() {
         {
             Opened<bool> w;
-            const FakeHold gate;
+            FakeHold gate;
             w.f->server.on("POST", kBranch + "/reopen",
                            FakeResponse::json(QJsonObject{{"id", "r2"}}).held(gate));
             w.open(reopenBranchDialog(w.window.get(), *w.f->controller, std::nullopt, u"r2"_s, u"Достык"_s,
@@ -171,7 +171,7 @@ private Q_SLOTS:
         }
         {
             Opened<bool> w;
-            const FakeHold gate;
+            FakeHold gate;
             w.f->server.on("POST", kBranch + "/close",
                            FakeResponse::error(409, "CONFLICT", "Нельзя").held(gate));
             w.open(closeBranchDialog(w.window.get(), *w.f->controller, u"r2"_s, u"Достык"_s));
@@ -212,12 +212,14 @@ private Q_SLOTS:
         QTRY_VERIFY(w.shows(u"branchTimezoneDialog"_s));
         QCOMPARE(w.text(u"branchTimezoneNow"_s), now);
         auto* combo = w.need<TabroSelect>(u"branchTimezoneZone"_s)->combo();
-        QStringList zones;
+        QStringList captions;
         for (int i = 0; i < combo->count(); ++i)
-            if (combo->itemData(i).isValid())
-                zones << combo->itemData(i).toString();
-        QCOMPARE(zones.size(), offered);
-        QVERIFY(!zones.contains(zone));
+            captions << combo->itemText(i);
+        QCOMPARE(captions.size(), offered);
+        QCOMPARE(captions.first(),
+                 zone == u"Asia/Almaty" ? u"Костанай (Asia/Qostanay)"_s : u"Алматы (Asia/Almaty)"_s);
+        QVERIFY(!captions.contains(BranchesTexts().zoneName(zone)));
+        QCOMPARE(combo->currentIndex(), -1);
         QVERIFY(!w.shows(u"branchTimezoneReason"_s) && !w.shows(u"branchTimezoneSpinner"_s));
         w.press(u"branchTimezoneConfirm"_s);
         QCOMPARE(w.missing(u"branchTimezoneConfirm"_s), u"Выберите новый пояс"_s);
@@ -228,8 +230,8 @@ private Q_SLOTS:
     // Two choices in a row: the first answer is dropped and the spinner stays for the second.
     void onlyTheLatestChoiceCounts() {
         Opened<std::optional<QString>> w;
-        const FakeHold first;
-        const FakeHold second;
+        FakeHold first;
+        FakeHold second;
         const QString path = kBranch + "/timezone";
         w.f->server.queue("GET", path, FakeResponse::json(check(false, {"первый"})).held(first));
         w.f->server.queue(
@@ -247,15 +249,16 @@ private Q_SLOTS:
         QVERIFY(first.waitForRequest());
         dialog->choose(u"Asia/Aqtobe"_s);
         QVERIFY(second.waitForRequest());
-        QCOMPARE(w.f->server.requests("GET", path).at(1).query.queryItemValue(u"timezone"_s),
-                 u"Asia/Aqtobe"_s);
+        QCOMPARE(
+            w.f->server.requests("GET", path).at(1).query.queryItemValue(u"timezone"_s, QUrl::FullyDecoded),
+            u"Asia/Aqtobe"_s);
         first.release();
         QVERIFY(queuedWorkDone());
         QVERIFY(dialog->checking() && w.shows(u"branchTimezoneSpinner"_s));
         QVERIFY(!dialog->answer() && !w.find(u"branchTimezoneBlockers"_s));
         second.release();
         QTRY_VERIFY(!dialog->checking());
-        QVERIFY(!w.shows(u"branchTimezoneSpinner"_s) && w.shows(u"branchTimezoneWarning"_s));
+        QTRY_VERIFY(!w.shows(u"branchTimezoneSpinner"_s) && w.shows(u"branchTimezoneWarning"_s));
         QCOMPARE(w.text(u"branchTimezonePreorder-88"_s), u"№ 88: 18:00, по новым часам 17:00"_s);
         QVERIFY(w.find(u"branchTimezonePreorder-"_s));
         QCOMPARE(w.need<TabroSelect>(u"branchTimezoneZone"_s)->shownText(), u"Актобе (Asia/Aqtobe)"_s);
@@ -265,8 +268,9 @@ private Q_SLOTS:
         QCOMPARE(w.missing(u"branchTimezoneConfirm"_s), u"Напишите причину смены"_s);
         QTRY_VERIFY(w.need(u"branchTimezoneReason"_s)->hasFocus());
         QCOMPARE(w.f->server.count("PUT", path), 0);
-        w.type(u"branchTimezoneReason"_s, u"в"_s);
+        w.type(u"branchTimezoneReason"_s, u" абв "_s);
         w.press(u"branchTimezoneConfirm"_s);
+        QTRY_COMPARE(w.f->server.count("PUT", path), 1);
         QCOMPARE(w.ended(), std::optional<QString>(u"Asia/Aqtobe"_s));
         QCOMPARE(w.body("PUT", path), (QJsonObject{{"timezone", "Asia/Aqtobe"}, {"reason", "абв"}}));
     }
@@ -312,7 +316,7 @@ private Q_SLOTS:
         w.press(u"branchTimezoneConfirm"_s);
         QTRY_COMPARE(w.f->server.count("GET", path), 2);
         QTRY_VERIFY(!dialog->checking() && !dialog->sending());
-        QVERIFY(w.shows(u"branchTimezoneBlockers"_s));
+        QTRY_VERIFY(w.shows(u"branchTimezoneBlockers"_s));
         QStringList shown;
         for (QLabel* l : w.need(u"branchTimezoneBlockers"_s)->findChildren<QLabel*>())
             if (l->text().startsWith(u"• "))
@@ -330,7 +334,7 @@ private Q_SLOTS:
         Opened<std::optional<QString>> w;
         const QString path = kBranch + "/timezone";
         w.f->server.on("GET", path, FakeResponse::json(check(true)));
-        w.f->server.queue("PUT", path, FakeResponse::dropped());
+        w.f->server.queue("PUT", path, FakeResponse::gatewayPage(503));
         w.f->server.queue("PUT", path, FakeResponse::error(422, "VALIDATION_FAILED", "Пояс не подходит"));
         w.f->server.queue("PUT", path, FakeResponse::json(QJsonObject{{"timezone", "Asia/Oral"}}));
         w.open(
@@ -354,6 +358,7 @@ private Q_SLOTS:
         QVERIFY(!puts[0].header("Idempotency-Key").isEmpty());
         QCOMPARE(puts[1].header("Idempotency-Key"), puts[0].header("Idempotency-Key"));
 
+        QTRY_VERIFY(!w.find(u"branchTimezoneScreen"_s));
         w.open(branchTimezoneDialog(w.window.get(), *w.f->controller, u"Asia/Oral"_s, u"r2"_s, u"Достык"_s));
         QTRY_VERIFY(w.find<TimezoneDialog>(u"branchTimezoneScreen"_s));
         QVERIFY(w.need<TimezoneDialog>(u"branchTimezoneScreen"_s)->operationName() != name);
@@ -379,7 +384,7 @@ private Q_SLOTS:
         w.type(u"branchTimezoneReason"_s, u"переезд"_s);
         w.press(u"branchTimezoneConfirm"_s);
         QCOMPARE(w.ended(), std::nullopt);
-        QVERIFY(!w.find(u"branchTimezoneDialog"_s));
+        QTRY_VERIFY(!w.find(u"branchTimezoneDialog"_s));
         QCOMPARE(refreshed, 1);
         MessageArea* area = MessageArea::of(w.window.get());
         QVERIFY(area && area->shown());
@@ -390,7 +395,7 @@ private Q_SLOTS:
     void closedMidChangeStillReports() {
         Opened<std::optional<QString>> w;
         const QString path = kBranch + "/timezone";
-        const FakeHold gate;
+        FakeHold gate;
         w.f->server.on("GET", path, FakeResponse::json(check(true)));
         w.f->server.on("PUT", path, FakeResponse::json(QJsonObject{{"timezone", "Asia/Oral"}}).held(gate));
         w.open(
