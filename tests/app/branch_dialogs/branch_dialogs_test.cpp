@@ -185,6 +185,20 @@ private Q_SLOTS:
         }
         {
             Opened<std::optional<QString>> w;
+            FakeHold gate;
+            w.f->server.on("PATCH", kBranch, FakeResponse::json(QJsonObject{{"id", "r2"}}).held(gate));
+            w.open(renameBranchDialog(w.window.get(), *w.f->controller, u"r2"_s, u"Достык"_s));
+            QTRY_VERIFY(w.shows(u"renameBranchDialog"_s));
+            w.type(u"renameBranchName"_s, u"Достык-2"_s);
+            w.press(u"renameBranchConfirm"_s);
+            QVERIFY(gate.waitForRequest());
+            w.closeByFrame(u"renameBranchDialog"_s);
+            QTRY_VERIFY(!w.find(u"renameBranchDialog"_s));
+            gate.release();
+            QCOMPARE(w.ended(), std::optional<QString>(u"Достык-2"_s));
+        }
+        {
+            Opened<std::optional<QString>> w;
             w.open(renameBranchDialog(w.window.get(), *w.f->controller, u"r2"_s, u"Достык"_s));
             QTRY_VERIFY(w.shows(u"renameBranchDialog"_s));
             w.closeByFrame(u"renameBranchDialog"_s);
