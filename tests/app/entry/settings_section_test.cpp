@@ -161,8 +161,8 @@ private Q_SLOTS:
                     return w;
             return nullptr;
         };
-        QTRY_VERIFY(shown(u"renameBranchField"_qs));
-        static_cast<QLineEdit*>(shown(u"renameBranchField"_qs))->setText(u"Новый рынок"_qs);
+        QTRY_VERIFY(shown(u"renameBranchName"_qs));
+        static_cast<QLineEdit*>(shown(u"renameBranchName"_qs))->setText(u"Новый рынок"_qs);
         QTest::mouseClick(static_cast<TabroButton*>(shown(u"renameBranchConfirm"_qs))->face(),
                           Qt::LeftButton);
         QTRY_COMPARE(h.server.count("GET", kApi + "/restaurants"), reads + 2);

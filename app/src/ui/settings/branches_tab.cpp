@@ -21,6 +21,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
@@ -373,8 +374,22 @@ void BranchesTab::_act(const BranchRow& row, const QString& action) {
             if (const std::optional<QString> name = co_await ticket.step(dialogCall))
                 message = b.renamed(*name);
         } else {
+            // A change recorded before: the page and the program's list show the zone the server holds.
+            const QPointer<BranchesTab> self(this);
+            const PageRefresh refresh = [self, c]() -> QCoro::Task<void> {
+                if (self) {
+                    auto pageCall = self->reload();
+                    co_await std::move(pageCall);
+                }
+                try {
+                    auto branchesCall = c->reloadBranches();
+                    co_await std::move(branchesCall);
+                } catch (...) {
+                    // The program's list follows on its next read.
+                }
+            };
             auto dialogCall =
-                branchTimezoneDialog(this, *c, row.timezone.value_or(QString()), row.id, row.name);
+                branchTimezoneDialog(this, *c, row.timezone.value_or(QString()), row.id, row.name, refresh);
             if (const std::optional<QString> zone = co_await ticket.step(dialogCall))
                 message = b.timezoneChanged(row.name, s.branches().zoneName(*zone));
         }

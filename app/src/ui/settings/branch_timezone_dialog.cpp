@@ -1,0 +1,346 @@
+#include "ui/settings/branch_timezone_dialog.h"
+
+#include "api/api_exception.h"
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "api/uuid.h"
+#include "format/json_number.h"
+#include "i18n/branches_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "ui/orders/order_rows.h"
+#include "ui/settings/branch_close_dialog.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kDialogWidth = 560;
+const QString kCheck = u"check"_s;
+
+// A count of the refusal's details: whole, at least 0; a missing or unreadable count is 0.
+int countOf(const QJsonObject& details, const QString& key) {
+    const std::optional<qint64> whole =
+        jsonWhole(details.value(key), WholeRounding::towardZero, OutOfRange::clamp);
+    return whole ? std::max(0, clampedInt(*whole)) : 0;
+}
+
+} // namespace
+
+const QStringList& branchZones() {
+    static const QStringList zones{u"Asia/Almaty"_s,    u"Asia/Qostanay"_s, u"Asia/Aqtobe"_s,
+                                   u"Asia/Aqtau"_s,     u"Asia/Atyrau"_s,   u"Asia/Oral"_s,
+                                   u"Asia/Qyzylorda"_s, u"Asia/Tashkent"_s, u"Asia/Bishkek"_s,
+                                   u"Europe/Moscow"_s,  u"Asia/Omsk"_s,     u"Asia/Novosibirsk"_s};
+    return zones;
+}
+
+QStringList busyBlockers(const QJsonObject& details, const BranchesTexts& texts) {
+    QStringList lines;
+    const int orders = countOf(details, u"orders"_s);
+    if (orders > 0) {
+        QStringList numbers;
+        for (const QJsonValue& number : details.value(u"orderNumbers").toArray())
+            if (const QString text = orderNumberText(number); !text.isEmpty())
+                numbers << text;
+        lines << texts.busyOrders(orders, numbers.join(u", "_s));
+    }
+    if (const int tills = countOf(details, u"tillSessions"_s); tills > 0)
+        lines << texts.busyTills(tills);
+    if (const int staff = countOf(details, u"staffOnShift"_s); staff > 0)
+        lines << texts.busyStaff(staff);
+    if (details.value(u"edgeNotSent").toBool(false))
+        lines << texts.busyEdge();
+    return lines;
+}
+
+TimezoneDialog::TimezoneDialog(BusinessController& controller, Given given, TabroRoute* route,
+                               std::shared_ptr<BranchDialogEnd> end, QWidget* parent)
+    : AppScreen(controller, parent), _given(std::move(given)), _route(route), _end(std::move(end)),
+      _operationKey(uuidV7()) {
+    setObjectName(u"branchTimezoneScreen"_s);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    _now = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"branchTimezoneNow"_s);
+    column->addWidget(_now);
+    _zoneLabel = _styles.make(content, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
+    column->addWidget(_zoneLabel);
+    _zones = new TabroSelect({}, content);
+    _zones->setObjectName(u"branchTimezoneZone"_s);
+    column->addWidget(_zones);
+    _spinner = new TabroSpinner(24, content);
+    _spinner->setObjectName(u"branchTimezoneSpinner"_s);
+    column->addWidget(_spinner, 0, Qt::AlignHCenter);
+    // The callouts are made again for each answer: their lines come from it.
+    _callouts = new QVBoxLayout;
+    _callouts->setContentsMargins(0, 0, 0, 0);
+    _callouts->setSpacing(12);
+    column->addLayout(_callouts);
+    _reasonGroup = new QWidget(content);
+    auto* reasonColumn = new QVBoxLayout(_reasonGroup);
+    reasonColumn->setContentsMargins(0, 0, 0, 0);
+    reasonColumn->setSpacing(4);
+    _reasonLabel = _styles.make(_reasonGroup, 13, QFont::Medium, TabroLabelStyles::Tone::muted);
+    reasonColumn->addWidget(_reasonLabel);
+    _reason = new QLineEdit(_reasonGroup);
+    _reason->setObjectName(u"branchTimezoneReason"_s);
+    _reason->setMaxLength(500);
+    connect(_reason, &QLineEdit::textChanged, this, [this] { apply(); });
+    reasonColumn->addWidget(_reason);
+    column->addWidget(_reasonGroup);
+    _errorLine =
+        _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::problem, u"branchTimezoneError"_s);
+    _errorLine->setWordWrap(true);
+    column->addWidget(_errorLine);
+
+    _back = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"branchTimezoneBack"_s});
+    _confirm = new TabroButton({.key = u"branchTimezoneConfirm"_s});
+    auto* footer = new TabroButtonRow({.buttons = {_back, _confirm}, .flexes = {1, 1}, .breakpoint = 440});
+    _frame = new TabroDialogFrame({.content = content,
+                                   .footer = footer,
+                                   .onClose =
+                                       [self = QPointer<TimezoneDialog>(this)] {
+                                           if (self && self->_route && !self->_route->isClosed())
+                                               self->_route->pop(QVariant());
+                                       }},
+                                  this);
+    _frame->setObjectName(u"branchTimezoneDialog"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_frame);
+    retranslate();
+}
+
+TabroRoute* TimezoneDialog::show(QWidget* context, BusinessController& controller, Given given,
+                                 std::shared_ptr<BranchDialogEnd> end) {
+    BusinessController* c = &controller;
+    return showTabroDialog(
+        context,
+        [c, given = std::move(given), end](TabroRoute* route) -> QWidget* {
+            return new TimezoneDialog(*c, given, route, end);
+        },
+        kDialogWidth);
+}
+
+QString TimezoneDialog::operationName() const {
+    return u"restaurant-timezone:"_s + _given.branchId + u':' + _operationKey;
+}
+
+QStringList TimezoneDialog::_blockers() const {
+    if (_refusalBlockers)
+        return *_refusalBlockers;
+    QStringList lines;
+    if (_answer)
+        for (const QJsonValue& line : _answer->value(u"blockers").toArray())
+            if (line.isString())
+                lines << line.toString();
+    return lines;
+}
+
+std::optional<QString> TimezoneDialog::missing() const {
+    const BranchesTexts& b = Strings::of(this).branches();
+    if (!_chosen || !_answer)
+        return b.timezoneMissingZone();
+    if (_answer->value(u"canChange").toBool(false) && !_refusalBlockers) {
+        if (_reason->text().trimmed().size() < 3)
+            return b.timezoneMissingReason();
+        return std::nullopt;
+    }
+    return b.timezoneMissingDay();
+}
+
+void TimezoneDialog::choose(const QString& zone) {
+    _check(zone, false);
+}
+
+void TimezoneDialog::_check(const QString& zone, bool refused) {
+    _chosen = zone;
+    _answer.reset();
+    if (!refused)
+        _refusalBlockers.reset();
+    _error.reset();
+    _checking = true;
+    apply();
+    calls().run(kCheck, [this, zone](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto checkCall =
+            controller().api().get(u"/restaurants/"_s + pathSegment(_given.branchId) + u"/timezone",
+                                   ApiQuery{{u"timezone"_s, zone}});
+        try {
+            const QJsonValue answer = co_await ticket.step(checkCall);
+            if (_chosen == zone)
+                _answer = answer.toObject();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            if (_chosen == zone)
+                _error = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        if (_chosen == zone)
+            _checking = false;
+        apply();
+    });
+}
+
+void TimezoneDialog::_change() {
+    if (_sending || _checking || missing() || !_chosen)
+        return;
+    _sending = true;
+    _error.reset();
+    _refusalBlockers.reset();
+    apply();
+    const QString zone = *_chosen;
+    auto changeCall = controller().api().putOnce(
+        u"/restaurants/"_s + pathSegment(_given.branchId) + u"/timezone",
+        QJsonObject{{u"timezone"_s, zone}, {u"reason"_s, _reason->text().trimmed()}}, operationName());
+    const QPointer<TimezoneDialog> self(this);
+    runBranchRequest(_end, QPointer<QWidget>(this), _route, std::move(changeCall), zone,
+                     [self](std::exception_ptr failure) {
+                         if (self)
+                             self->_refused(failure);
+                     });
+}
+
+void TimezoneDialog::_refused(std::exception_ptr failure) {
+    const Strings& s = Strings::of(this);
+    _sending = false;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& refusal) {
+        if (refusal.rule() == u"BRANCH_TIMEZONE_BUSY"_s) {
+            _refusalBlockers = busyBlockers(refusal.details, s.branches());
+            apply();
+            if (_chosen)
+                _check(*_chosen, true);
+            return;
+        }
+        _error = refusal.userMessage(s);
+    } catch (...) {
+        _error = errorMessage(failure, s);
+    }
+    apply();
+}
+
+void TimezoneDialog::retranslate() {
+    if (!_frame)
+        return;
+    const BranchesTexts& b = Strings::of(this).branches();
+    _frame->titleLabel()->setText(b.timezoneTitle(_given.name));
+    _now->setText(b.timezoneNow(b.zoneName(_given.zone)));
+    _zoneLabel->setText(b.timezoneNew());
+    _reasonLabel->setText(b.timezoneReason());
+    _shownBlockers.reset();
+    apply();
+}
+
+void TimezoneDialog::restyle() {
+    _styles.restyle(theme());
+    AppScreen::restyle();
+}
+
+void TimezoneDialog::apply() {
+    if (!_frame)
+        return;
+    const Strings& s = Strings::of(this);
+    const BranchesTexts& b = s.branches();
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QString& zone : branchZones())
+        if (zone != _given.zone)
+            options.emplace_back(zone, b.zoneName(zone));
+    _zones->setParams({.value = _chosen ? std::optional<QVariant>(*_chosen) : std::nullopt,
+                       .options = std::move(options),
+                       .onChanged = _sending
+                                        ? std::function<void(const QVariant&)>()
+                                        : [this](const QVariant& zone) {
+                                                 // After the drop-down's callback: the check redraws it.
+                                                 QTimer::singleShot(0, this, [this, chosen = zone.toString()] {
+                                                     if (!_sending)
+                                                         _check(chosen, false);
+                                                 });
+                                             },
+                       .label = QString()});
+    _spinner->setVisible(_checking);
+
+    _showCallouts(b);
+    _reasonGroup->setVisible(_answer.has_value());
+    _reason->setEnabled(!_sending);
+    _errorLine->setText(_error.value_or(QString()));
+    _errorLine->setVisible(_error.has_value());
+
+    _back->setParams({.label = s.common().back(),
+                      .action = _sending ? std::function<void()>()
+                                         : [this] {
+                                               if (_route && !_route->isClosed())
+                                                   _route->pop(QVariant());
+                                           },
+                      .kind = TabroButtonKind::secondary,
+                      .key = u"branchTimezoneBack"_s});
+    const std::optional<QString> problem = missing();
+    const bool reasonOnly = problem && *problem == b.timezoneMissingReason();
+    _confirm->setParams(
+        {.label = b.timezoneChange(),
+         .action = _sending || _checking ? std::function<void()>() : [this] { _change(); },
+         .missing = _sending || _checking ? std::nullopt : problem,
+         .onMissing = reasonOnly ? std::function<void()>([this] { _reason->setFocus(Qt::OtherFocusReason); })
+                                 : std::function<void()>(),
+         .key = u"branchTimezoneConfirm"_s});
+}
+
+void TimezoneDialog::_showCallouts(const BranchesTexts& b) {
+    // Made again only when what they show changes: a keystroke in the reason leaves them.
+    const QStringList blockers = _blockers();
+    const QJsonObject answer = _answer.value_or(QJsonObject());
+    if (_shownBlockers == blockers && _shownAnswer == _answer)
+        return;
+    _shownBlockers = blockers;
+    _shownAnswer = _answer;
+    while (QLayoutItem* item = _callouts->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    if (!blockers.isEmpty()) {
+        std::vector<QWidget*> lines;
+        for (const QString& line : blockers)
+            lines.push_back(TabroCallout::textLine(u"• "_s + line));
+        auto* callout = new TabroCallout(
+            {.tone = TabroStatus::problem, .caption = b.timezoneBlockers(), .lines = std::move(lines)});
+        callout->setObjectName(u"branchTimezoneBlockers"_s);
+        _callouts->addWidget(callout);
+    }
+    if (_answer) {
+        std::vector<QWidget*> lines;
+        const QJsonArray preorders = answer.value(u"preorders").toArray();
+        if (!preorders.isEmpty()) {
+            QLabel* caption = TabroCallout::textLine(b.timezonePreorders());
+            QFont font = caption->font();
+            font.setWeight(QFont::DemiBold);
+            caption->setFont(font);
+            lines.push_back(caption);
+            for (const QJsonValue& entry : preorders) {
+                const QJsonObject preorder = entry.toObject();
+                const QString number = orderNumberText(preorder.value(u"orderNo"));
+                QLabel* line = TabroCallout::textLine(b.timezonePreorder(
+                    number, preorder.value(u"before").toString(), preorder.value(u"after").toString()));
+                line->setObjectName(u"branchTimezonePreorder-"_s + number);
+                lines.push_back(line);
+            }
+        }
+        auto* callout = new TabroCallout({.tone = TabroStatus::attention,
+                                          .caption = answer.value(u"warning").toString(),
+                                          .lines = std::move(lines)});
+        callout->setObjectName(u"branchTimezoneWarning"_s);
+        _callouts->addWidget(callout);
+    }
+}
