@@ -278,6 +278,8 @@ private Q_SLOTS:
         QCOMPARE(rows[0].key, u"journalEntry-e1"_s);
         QCOMPARE(rows[0].title, u"Оплата заказа"_s);
         QVERIFY(rows[0].subtitle.endsWith(u" · Жанар"_s));
+        hold.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
     }
 
     // The card keeps the order it shows when a re-read fails; without one it offers a retry.

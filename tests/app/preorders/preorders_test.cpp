@@ -13,11 +13,11 @@
 #include "ui/orders/order_history_dialog.h"
 #include "ui/orders/preorders_screen.h"
 #include "widgets/components.h"
+#include "widgets/screen_parts.h"
 
 #include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
-#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -194,15 +194,14 @@ private Q_SLOTS:
         QVERIFY(!p.find(u"preorderSoon-o4"_s));
         QVERIFY(p.find(u"preorder-o4"_s)); // listed, only not announced
 
-        auto* all = p.find<QPushButton>(u"preorderDay-all"_s);
-        auto* today = p.find<QPushButton>(u"preorderDay-2025-03-05"_s);
-        auto* tomorrow = p.find<QPushButton>(u"preorderDay-2025-03-06"_s);
-        QVERIFY(all && today && tomorrow);
-        QCOMPARE(all->text(), u"Все дни"_s);
-        QCOMPARE(today->text(), u"Сегодня"_s);
-        QCOMPARE(tomorrow->text(), u"Завтра"_s);
-        QVERIFY(all->isChecked());
-        QVERIFY(all->x() < today->x() && today->x() < tomorrow->x());
+        auto* days = p.find<TabroSegmented>(u"preorderDays"_s);
+        QVERIFY(days);
+        QStringList labels;
+        for (const TabroSegment& segment : days->params().segments)
+            labels << segment.label + u'=' + segment.key;
+        QCOMPARE(labels, (QStringList{u"Все дни=preorderDay-all"_s, u"Сегодня=preorderDay-2025-03-05"_s,
+                                      u"Завтра=preorderDay-2025-03-06"_s}));
+        QCOMPARE(days->params().selected.toString(), QString());
 
         const QStringList row = labelsOf(p.find(u"preorder-o17"_s));
         QVERIFY2(row.contains(u"№ 17 к завтра 18:30 · Доставка"_s), qPrintable(row.join(u'|')));
@@ -211,12 +210,12 @@ private Q_SLOTS:
         QVERIFY(labelsOf(p.find(u"preorder-o1"_s)).contains(u"№ 1 к сегодня 12:20 · Самовывоз"_s));
         QVERIFY(p.find(u"preordersHint"_s));
 
-        tomorrow->click();
-        QCOMPARE(p.screen->day(), std::optional<QString>(u"2025-03-06"_s));
+        pressControl(p.find(u"preorderDay-2025-03-06"_s));
+        QTRY_COMPARE(p.screen->day(), std::optional<QString>(u"2025-03-06"_s));
         QTRY_VERIFY(!p.find(u"preorder-o1"_s));
         QVERIFY(p.find(u"preorder-o17"_s));
         QVERIFY(p.find(u"preorderSoon-o1"_s) && p.find(u"preorderSoon-o3"_s));
-        QVERIFY(p.find<QPushButton>(u"preorderDay-2025-03-06"_s)->isChecked());
+        QCOMPARE(p.find<TabroSegmented>(u"preorderDays"_s)->params().selected.toString(), u"2025-03-06"_s);
     }
 
     // One day gives no chips; a failed refresh keeps the list; a row opens the order.

@@ -7,15 +7,14 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/orders_api.h"
-#include "ui/finance/reference_page.h"
 #include "ui/orders/order_card_dialog.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QTimer>
@@ -254,23 +253,25 @@ void PreordersScreen::_show() {
     if (_day && !days.contains(*_day))
         _day.reset();
     if (days.size() >= 2) {
-        auto* chips = new QWidget(_body);
-        chips->setObjectName(u"preorderDays"_s);
-        auto* chipRow = new QHBoxLayout(chips);
-        chipRow->setContentsMargins(0, 0, 0, 0);
-        chipRow->setSpacing(8);
-        auto addChip = [&](const QString& key, const QString& label, bool selected,
-                           std::optional<QString> choice) {
-            QPushButton* chip = filterChip(key, label, chips);
-            chip->setChecked(selected);
-            connect(chip, &QPushButton::clicked, this, [this, choice] { setDay(choice); });
-            chipRow->addWidget(chip);
-        };
-        addChip(u"preorderDay-all"_s, g.allDays(), !_day, std::nullopt);
+        std::vector<TabroSegment> segments{{QString(), g.allDays(), u"preorderDay-all"_s}};
         for (const QString& day : days)
-            addChip(u"preorderDay-"_s + day, _dayLabel(day), _day == day, day);
-        chipRow->addStretch(1);
-        _box->addWidget(chips);
+            segments.push_back({day, _dayLabel(day), u"preorderDay-"_s + day});
+        auto* chips = new TabroSegmented({.segments = std::move(segments),
+                                          .selected = _day ? QVariant(*_day) : QVariant(QString()),
+                                          .onChanged =
+                                              [this](const QVariant& value) {
+                                                  const QString day = value.toString();
+                                                  // Redrawn later: the choice is a part of what goes.
+                                                  QTimer::singleShot(0, this, [this, day] {
+                                                      setDay(day.isEmpty() ? std::nullopt
+                                                                           : std::optional<QString>(day));
+                                                  });
+                                              },
+                                          .compact = true,
+                                          .wrap = true},
+                                         _body);
+        chips->setObjectName(u"preorderDays"_s);
+        _box->addWidget(chips, 0, Qt::AlignLeft);
     }
 
     QList<QJsonObject> shown;
