@@ -285,10 +285,11 @@ private Q_SLOTS:
         b.tick();
         QTRY_COMPARE(b.banner->soon().size(), 3);
         QCOMPARE(b.reads(), 2);
-        QCOMPARE(b.shown(), u"Пора начинать: № 1 к 12:20, кухня начинает сейчас"_s);
+        QTRY_COMPARE(b.shown(), u"Пора начинать: № 1 к 12:20, кухня начинает сейчас"_s);
         b.banner->setHiddenFlag(true);
         QVERIFY(b.shown().isEmpty());
         b.banner->setHiddenFlag(false);
+        QTRY_VERIFY(!b.shown().isEmpty());
         pressControl(b.window->findChild<QWidget*>(u"preorderSoonBanner"_s));
         QCOMPARE(b.taps, 1);
         delete b.banner.data();
@@ -317,7 +318,7 @@ private Q_SLOTS:
         QCOMPARE(b.banner->soon().size(), 1);
         QCOMPARE(b.banner->soon().first().value(u"orderId").toString(), u"o9"_s);
         // 13:00 Almaty for r2.
-        QCOMPARE(b.shown(), u"Пора начинать: № 9 к 13:00, кухня начнёт через 30 мин"_s);
+        QTRY_COMPARE(b.shown(), u"Пора начинать: № 9 к 13:00, кухня начнёт через 30 мин"_s);
     }
 
     // Without the rights nothing is asked, on start or on a tick.
