@@ -37,3 +37,28 @@ QCoro::Task<QString> CourierStatsApi::_courierReportCsv(BusinessController& c, R
     auto csvCall = c.api().getText(QStringLiteral("/delivery-stats/couriers/export"), query);
     co_return co_await std::move(csvCall);
 }
+
+ApiQuery CourierStatsApi::_itemsQuery(const ReportFilter& filter, const QString& metric,
+                                      const std::optional<QString>& courier, const std::optional<QString>& kind,
+                                      const std::optional<QString>& zoneId) {
+    ApiQuery query = _query(filter, courier);
+    query.append({QStringLiteral("metric"), metric});
+    if (zoneId)
+        query.append({QStringLiteral("zoneId"), *zoneId});
+    if (kind)
+        query.append({QStringLiteral("kind"), *kind});
+    return query;
+}
+
+QCoro::Task<QList<QJsonObject>> CourierStatsApi::courierReportItems(ReportFilter filter, QString metric,
+                                                                    std::optional<QString> courier,
+                                                                    std::optional<QString> kind,
+                                                                    std::optional<QString> zoneId) const {
+    return _courierReportItems(_c, _itemsQuery(filter, metric, courier, kind, zoneId));
+}
+
+QCoro::Task<QList<QJsonObject>> CourierStatsApi::_courierReportItems(BusinessController& c, ApiQuery query) {
+    auto itemsCall = c.api().get(QStringLiteral("/delivery-stats/couriers/items"), query);
+    const QJsonValue answer = co_await std::move(itemsCall);
+    co_return answerItems(answer);
+}

@@ -11,6 +11,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <QList>
+
 #include <optional>
 
 class CourierStatsApi {
@@ -21,6 +23,16 @@ public:
     // The server's CSV of the chosen sections, in the caller's order.
     QCoro::Task<QString> courierReportCsv(ReportFilter filter, QStringList sections,
                                           std::optional<QString> courier = std::nullopt) const;
+    // The deliveries behind one figure of the report; an answer without an items list is a
+    // format failure.
+    QCoro::Task<QList<QJsonObject>> courierReportItems(ReportFilter filter, QString metric,
+                                                       std::optional<QString> courier = std::nullopt,
+                                                       std::optional<QString> kind = std::nullopt,
+                                                       std::optional<QString> zoneId = std::nullopt) const;
+    // The query of the items: the report's, then metric, zoneId and kind when given.
+    static ApiQuery _itemsQuery(const ReportFilter& filter, const QString& metric,
+                                const std::optional<QString>& courier, const std::optional<QString>& kind,
+                                const std::optional<QString>& zoneId);
 
 private:
     // from and to, the place, then the courier; never the channel. Days that are not valid fail
@@ -30,6 +42,7 @@ private:
                                                    std::optional<QString> courier);
     static QCoro::Task<QString> _courierReportCsv(BusinessController& c, ReportFilter filter, QStringList sections,
                                                   std::optional<QString> courier);
+    static QCoro::Task<QList<QJsonObject>> _courierReportItems(BusinessController& c, ApiQuery query);
 
     BusinessController& _c;
 };

@@ -240,3 +240,15 @@ QList<QJsonObject> correctablePayments(const QJsonObject& order) {
     }
     return kept;
 }
+
+QCoro::Task<QList<QJsonObject>> OrdersApi::preorders() const {
+    return _preorders(_c);
+}
+
+QCoro::Task<QList<QJsonObject>> OrdersApi::_preorders(BusinessController& c) {
+    if (!c.currentBranch())
+        throw UserTextException(c.strings().stock().noBranchChosen());
+    auto preordersCall = c.api().get(u"/preorders"_s, ApiQuery{{u"restaurantId"_s, c.currentBranch()->id}});
+    const QJsonValue answer = co_await std::move(preordersCall);
+    co_return answerItems(answer);
+}

@@ -92,6 +92,8 @@ public:
     // A payment slip's photo at 400 or 1600 px: its bytes, at most paymentPhotoLimit of them.
     static constexpr qint64 paymentPhotoLimit = 8 * 1024 * 1024;
     QCoro::Task<QByteArray> paymentPhoto(QString slipPhotoId, int size = 400) const;
+    // GET /preorders of the current branch: its items; without a branch it fails before sending.
+    QCoro::Task<QList<QJsonObject>> preorders() const;
 
 private:
     static QCoro::Task<QJsonObject> _ordersPage(BusinessController& c, OrdersPageQuery page);
@@ -101,6 +103,8 @@ private:
     static QCoro::Task<QJsonObject> _correct(BusinessController& c, QString orderId,
                                              QList<PaymentCorrectionLine> lines, QString operationName,
                                              QStringList paymentIds, QString reason);
+
+    static QCoro::Task<QList<QJsonObject>> _preorders(BusinessController& c);
 
     BusinessController& _c;
 };

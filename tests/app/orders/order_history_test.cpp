@@ -252,6 +252,9 @@ private Q_SLOTS:
     // The journal panel: refused, failed, waiting, empty, and its entries.
     void journalPanel() {
         Window w;
+        // The panel's own read waits: the states below are the test's.
+        FakeHold hold;
+        w.f->server.on("GET", "/api/v1/journal/orders/o1", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}).held(hold));
         auto* events = w.put(new _OrderEvents(*w.f->controller, u"o1"_s));
         QTRY_VERIFY(w.shows(u"eventsLoading"_s));
         events->setError(std::make_exception_ptr(ApiException(403, u"FORBIDDEN"_s, u"нет"_s)));
@@ -275,6 +278,8 @@ private Q_SLOTS:
         QCOMPARE(rows[0].key, u"journalEntry-e1"_s);
         QCOMPARE(rows[0].title, u"Оплата заказа"_s);
         QVERIFY(rows[0].subtitle.endsWith(u" · Жанар"_s));
+        hold.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
     }
 
     // The card keeps the order it shows when a re-read fails; without one it offers a retry.

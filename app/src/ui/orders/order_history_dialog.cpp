@@ -5,11 +5,13 @@
 #include "format/json_number.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/journal_api.h"
 #include "state/money.h"
 #include "state/orders_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
+#include "ui/journal/journal_common.h"
 #include "ui/orders/order_rows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -32,6 +34,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kLoad = u"load"_s;
+const QString kEvents = u"events"_s;
 const QString kNbsp = QString(QChar(0x00A0));
 
 bool given(const QJsonValue& value) {
@@ -226,6 +229,37 @@ _OrderEvents::_OrderEvents(BusinessController& controller, QString orderId, QWid
     _box = new QVBoxLayout(this);
     _box->setContentsMargins(0, 0, 0, 0);
     _show();
+    new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+    _load();
+}
+
+void _OrderEvents::_load() {
+    _error = nullptr;
+    _show();
+    calls().run(kEvents, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController& c = controller();
+        const QString orderId = _orderId;
+        auto readCall = journalReadWithWords<QList<QJsonObject>>(
+            c, [&c, orderId] { return JournalApi(c).journalOrder(orderId); });
+        try {
+            JournalRead<QList<QJsonObject>> read = co_await ticket.step(readCall);
+            setEntries(std::move(read.value), read.words.value_or(QJsonObject()));
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            setError(std::current_exception());
+        }
+        Q_EMIT loaded();
+    });
+}
+
+bool _OrderEvents::loading() const {
+    return calls().busy(kEvents);
+}
+
+void _OrderEvents::showFailure(const QString& key) {
+    if (key != kEvents)
+        AppScreen::showFailure(key);
 }
 
 void _OrderEvents::setEntries(QList<QJsonObject> entries, QJsonObject words) {

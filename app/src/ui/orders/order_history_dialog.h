@@ -55,6 +55,17 @@ public:
     const QString& orderId() const { return _orderId; }
     void setEntries(QList<QJsonObject> entries, QJsonObject words = {});
     void setError(std::exception_ptr error);
+    // Reads the entries and the wording of the language at once; the old ones stay while it
+    // runs, a failed wording gives none, and only the entries' failure is shown. Newest wins.
+    void _load();
+    const std::optional<QList<QJsonObject>>& entries() const { return _entries; }
+    const QJsonObject& words() const { return _words; }
+    std::exception_ptr failure() const { return _error; }
+    bool loading() const;
+
+Q_SIGNALS:
+    // A load ended, with entries or a failure.
+    void loaded();
 
 protected:
     void retranslate() override { _show(); }
@@ -62,6 +73,9 @@ protected:
         _show();
         AppScreen::restyle();
     }
+
+    // The entries' failure stands in the panel.
+    void showFailure(const QString& key) override;
 
 private:
     void _show();

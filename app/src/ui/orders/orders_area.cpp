@@ -4,6 +4,7 @@
 #include "ui/common/area_registry.h"
 #include "ui/orders/order_card_dialog.h"
 #include "ui/orders/orders_screen.h"
+#include "ui/orders/preorders_screen.h"
 
 #include <chrono>
 
@@ -18,5 +19,8 @@ using namespace std::chrono_literals;
     QStringLiteral("order"), [](BusinessController& c, const QJsonObject& ref, QWidget* window) -> QWidget* {
         return new OrderCardDialog(c, ref.value(u"id").toString(), window);
     });
+
+[[maybe_unused]] const bool preordersSection = AreaRegistry::addSection(
+    QStringLiteral("preorders"), [](BusinessController& c) -> QWidget* { return new PreordersScreen(c); });
 
 } // namespace

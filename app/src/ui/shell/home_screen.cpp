@@ -27,6 +27,7 @@
 #include "ui/common/windows/window_area.h"
 #include "ui/entry/password_dialog.h"
 #include "ui/entry/till_pin.h"
+#include "ui/orders/preorders_screen.h"
 #include "ui/settings/notifications.h"
 #include "ui/settings/phone_qr_sheet.h"
 #include "ui/shell/search/search.h"
@@ -108,6 +109,10 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
     _root->setContentsMargins(0, 0, 0, 0);
     _root->setSpacing(0);
     _layouts = new QStackedWidget(this);
+    _preorderBanner = new PreorderSoonBanner(
+        controller, [this] { spawn(open(QStringLiteral("preorders")), QStringLiteral("open place")); }, false,
+        QMargins(16, 8, 16, 8), nullptr, this);
+    _root->addWidget(_preorderBanner);
     _root->addWidget(_layouts);
 
     _phone = new QWidget(_layouts);
@@ -439,6 +444,8 @@ void HomeScreen::rebuild() {
     palette.setColor(QPalette::Window, theme().neutrals.background);
     setPalette(palette);
     const Built built = derive();
+    if (_preorderBanner)
+        _preorderBanner->setHiddenFlag(built.current && built.current->id == QLatin1String("preorders"));
     if (classic())
         buildClassic(built);
     else

@@ -25,6 +25,7 @@ class BusinessController;
 class ClassicTabs;
 class ClassicTree;
 class OpenDocument;
+class PreorderSoonBanner;
 class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
@@ -76,6 +77,7 @@ public:
     // the tab; false when there was nothing to go back from.
     bool back();
     WindowArea* windowArea() const { return _windowArea; }
+    PreorderSoonBanner* preorderBanner() const { return _preorderBanner; }
     // The page stack of a classic tab, or none.
     QWidget* tabPage(const QString& id) const;
 
@@ -163,4 +165,6 @@ private:
     QList<QTimer*> _timers;
     bool _rebuildQueued = false;
     bool _searchOpen = false;
+    // Above every page but the preorders page.
+    PreorderSoonBanner* _preorderBanner = nullptr;
 };

@@ -1,0 +1,394 @@
+#include "ui/orders/preorders_screen.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/delivery_texts.h"
+#include "i18n/goods.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/orders_api.h"
+#include "ui/orders/order_card_dialog.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"preorders"_s;
+const QString kSoon = u"preorderSoon"_s;
+
+std::optional<QString> branchIdOf(const BusinessController& c) {
+    if (!c.currentBranch())
+        return std::nullopt;
+    return c.currentBranch()->id;
+}
+
+BranchClock clockOf(const BusinessController& c) {
+    return BranchClock(c.currentBranch() ? c.currentBranch()->timezone : std::nullopt);
+}
+
+void clearColumn(QVBoxLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+QList<QJsonObject> soonOf(const QList<QJsonObject>& preorders) {
+    QList<QJsonObject> soon;
+    for (const QJsonObject& preorder : preorders)
+        if (preorderSoon(preorder))
+            soon.append(preorder);
+    return soon;
+}
+
+QString itemLine(const QJsonObject& item) {
+    const QJsonValue qty = item.value(u"qty");
+    QString line = (qty.isDouble() ? QString::number(qty.toDouble()) : qty.toString()) + u" × "_s +
+                   item.value(u"name").toString();
+    QStringList modifiers;
+    for (const QJsonValue& modifier : item.value(u"modifiers").toArray())
+        if (modifier.isString())
+            modifiers << modifier.toString();
+    if (!modifiers.isEmpty())
+        line += u" ("_s + modifiers.join(u", "_s) + u')';
+    return line;
+}
+
+class TimerTicks : public PreorderBannerTicks {
+public:
+    void start(std::function<void()> tick) override {
+        _timer.setInterval(PreorderSoonBanner::kPeriod);
+        QObject::connect(&_timer, &QTimer::timeout, &_timer, std::move(tick));
+        _timer.start();
+    }
+    void stop() override {
+        _timer.stop();
+        _timer.disconnect();
+    }
+
+private:
+    QTimer _timer;
+};
+
+} // namespace
+
+bool preorderSoon(const QJsonObject& preorder) {
+    return preorder.value(u"startsSoon").toBool() && !preorder.value(u"training").toBool();
+}
+
+QString preorderTime(const QJsonObject& preorder, const BranchClock& clock) {
+    const QString when = clock.format(preorder.value(u"promisedAt").toVariant());
+    const qsizetype space = when.indexOf(u' ');
+    return space < 0 ? QString() : when.mid(space + 1);
+}
+
+QString preorderStartMessage(const GoodsTexts& texts, const QJsonObject& preorder, const BranchClock& clock) {
+    return texts.startsSoon(preorder.value(u"number").toInt(), preorderTime(preorder, clock),
+                            preorder.value(u"startsInMinutes").toInt(0));
+}
+
+// ---- the page
+
+PreordersScreen::PreordersScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"preordersScreen"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"preorders"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _body = new QWidget;
+    _body->setAutoFillBackground(false);
+    _box = new QVBoxLayout(_body);
+    _box->setContentsMargins(24, 16, 24, 24);
+    _box->setSpacing(12);
+    _scroll->setWidget(_body);
+    _scroll->viewport()->setAutoFillBackground(false);
+    root->addWidget(_scroll);
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] {
+        if (!calls().busy(kLoad))
+            Q_EMIT loaded();
+    });
+    retranslate();
+    apply();
+    _load();
+}
+
+void PreordersScreen::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto preordersCall = OrdersApi(controller()).preorders();
+        const QList<QJsonObject> preorders = co_await ticket.step(preordersCall);
+        _preorders = preorders;
+        _show();
+    });
+}
+
+bool PreordersScreen::loading() const {
+    return calls().busy(kLoad);
+}
+
+std::exception_ptr PreordersScreen::error() const {
+    return calls().failure(kLoad);
+}
+
+const BranchClock& PreordersScreen::_clock() {
+    if (!_branchClock)
+        _branchClock = clockOf(controller());
+    return *_branchClock;
+}
+
+QString PreordersScreen::_dayLabel(const QString& day, bool lower) {
+    const GoodsTexts& g = Strings::of(this).goods();
+    const QDate date = QDate::fromString(day.left(10), Qt::ISODate);
+    if (!date.isValid())
+        return day;
+    const qint64 difference = _clock().now().date().daysTo(date);
+    if (difference == 0)
+        return lower ? g.today().toLower() : g.today();
+    if (difference == 1)
+        return lower ? g.tomorrow().toLower() : g.tomorrow();
+    return date.toString(u"dd.MM"_s);
+}
+
+void PreordersScreen::setDay(std::optional<QString> day) {
+    _day = std::move(day);
+    _show();
+}
+
+void PreordersScreen::_open(const QString& orderId) {
+    spawn(openOrderCard(this, controller(), orderId), u"order card"_s);
+}
+
+QWidget* PreordersScreen::_row(const QJsonObject& preorder, bool last) {
+    const GoodsTexts& g = Strings::of(this).goods();
+    const QString id = preorder.value(u"orderId").toString();
+    const QString day = preorder.value(u"day").toString();
+    QString title = g.preorderTitle(preorder.value(u"number").toInt(),
+                                    (day.isEmpty() ? QString() : _dayLabel(day, true) + u' ') +
+                                        preorderTime(preorder, _clock()));
+    if (const QString type = g.orderType(preorder.value(u"orderType").toString()); !type.isEmpty())
+        title += u" · "_s + type;
+    QStringList lines;
+    for (const QJsonValue& item : preorder.value(u"items").toArray())
+        lines << itemLine(item.toObject());
+    QStringList guest;
+    const QString name = preorder.value(u"customerName").toString().trimmed();
+    guest << (name.isEmpty() ? g.noGuest() : name);
+    guest << preorder.value(u"customerPhone").toString() << g.source(preorder.value(u"source").toString());
+    guest.removeAll(QString());
+    lines << guest.join(u" · "_s);
+    std::optional<QString> value;
+    if (const QJsonValue total = preorder.value(u"total"); total.isString())
+        value = tengeWhole(total.toString());
+    auto* row = new TabroListRow({.title = title,
+                                  .subtitle = lines.join(u'\n'),
+                                  .value = value,
+                                  .onTap = [this, id] { _open(id); },
+                                  .last = last});
+    row->setObjectName(u"preorder-"_s + id);
+    return row;
+}
+
+void PreordersScreen::_show() {
+    if (!_box)
+        return;
+    clearColumn(_box);
+    const Strings& s = Strings::of(this);
+    const GoodsTexts& g = s.goods();
+    const TabroTheme& t = theme();
+
+    auto* head = new QWidget(_body);
+    auto* headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(0, 0, 0, 0);
+    headRow->addWidget(
+        tabroPlainLabel(g.preordersTitle(), 22, QFont::Bold, t.neutrals.text, u"preordersHeading"_s), 1);
+    headRow->addWidget(new TabroButton({.label = s.delivery().refresh(),
+                                        .action = [this] { _load(); },
+                                        .glyph = TabroIcon::named(u"refresh"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"preordersRefresh"_s},
+                                       head));
+    _box->addWidget(head);
+
+    if (!_preorders) {
+        auto* note =
+            tabroPlainLabel(g.preordersTitle(), 15, QFont::Normal, t.neutrals.muted, u"preordersLoading"_s);
+        note->setAlignment(Qt::AlignCenter);
+        _box->addStretch(1);
+        _box->addWidget(note);
+        _box->addStretch(2);
+        return;
+    }
+
+    for (const QJsonObject& preorder : soonOf(*_preorders))
+        _box->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                         .title = preorderStartMessage(g, preorder, _clock()),
+                                         .icon = TabroIcon::named(u"alarm"),
+                                         .key = u"preorderSoon-"_s + preorder.value(u"orderId").toString()},
+                                        _body));
+
+    QStringList days;
+    for (const QJsonObject& preorder : *_preorders)
+        if (const QString day = preorder.value(u"day").toString(); !day.isEmpty() && !days.contains(day))
+            days << day;
+    std::sort(days.begin(), days.end());
+    if (_day && !days.contains(*_day))
+        _day.reset();
+    if (days.size() >= 2) {
+        std::vector<TabroSegment> segments{{QString(), g.allDays(), u"preorderDay-all"_s}};
+        for (const QString& day : days)
+            segments.push_back({day, _dayLabel(day), u"preorderDay-"_s + day});
+        auto* chips = new TabroSegmented({.segments = std::move(segments),
+                                          .selected = _day ? QVariant(*_day) : QVariant(QString()),
+                                          .onChanged =
+                                              [this](const QVariant& value) {
+                                                  const QString day = value.toString();
+                                                  // Redrawn later: the choice is a part of what goes.
+                                                  QTimer::singleShot(0, this, [this, day] {
+                                                      setDay(day.isEmpty() ? std::nullopt
+                                                                           : std::optional<QString>(day));
+                                                  });
+                                              },
+                                          .compact = true,
+                                          .wrap = true},
+                                         _body);
+        chips->setObjectName(u"preorderDays"_s);
+        _box->addWidget(chips, 0, Qt::AlignLeft);
+    }
+
+    QList<QJsonObject> shown;
+    for (const QJsonObject& preorder : *_preorders)
+        if (!_day || preorder.value(u"day").toString() == *_day)
+            shown << preorder;
+    if (shown.isEmpty()) {
+        auto* empty =
+            tabroPlainLabel(g.noPreorders(), 15, QFont::Normal, t.neutrals.muted, u"preordersEmpty"_s);
+        empty->setAlignment(Qt::AlignCenter);
+        empty->setMinimumHeight(80);
+        auto* panel = new TabroCard({.child = empty});
+        panel->setObjectName(u"preordersEmptyPanel"_s);
+        _box->addWidget(panel);
+    } else {
+        auto* column = new QWidget;
+        auto* rows = new QVBoxLayout(column);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        for (qsizetype i = 0; i < shown.size(); ++i)
+            rows->addWidget(_row(shown[i], i + 1 == shown.size()));
+        auto* card = new TabroCard({.child = column, .padding = QMargins(0, 4, 0, 4)});
+        card->setObjectName(u"preordersCard"_s);
+        _box->addWidget(card);
+    }
+    auto* hint = tabroPlainLabel(g.preordersHint(), 13, QFont::Normal, t.neutrals.muted, u"preordersHint"_s);
+    hint->setWordWrap(true);
+    _box->addWidget(hint);
+    _box->addStretch(1);
+}
+
+// ---- the banner
+
+PreorderSoonBanner::PreorderSoonBanner(BusinessController& controller, std::function<void()> onTap,
+                                       bool hidden, QMargins padding,
+                                       std::unique_ptr<PreorderBannerTicks> ticks, QWidget* parent)
+    : AppScreen(controller, parent), _onTap(std::move(onTap)), _hidden(hidden), _padding(padding),
+      _ticks(ticks ? std::move(ticks) : std::make_unique<TimerTicks>()) {
+    setObjectName(u"preorderSoonBannerHolder"_s);
+    _box = new QVBoxLayout(this);
+    _box->setContentsMargins(0, 0, 0, 0);
+    connect(&controller, &BusinessController::changed, this, [this] { _branchChanged(); });
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] {
+        if (!calls().busy(kSoon))
+            Q_EMIT loaded();
+    });
+    _ticks->start([this] { _load(); });
+    _show();
+    _load();
+}
+
+PreorderSoonBanner::~PreorderSoonBanner() {
+    _ticks->stop();
+}
+
+bool PreorderSoonBanner::loading() const {
+    return calls().busy(kSoon);
+}
+
+void PreorderSoonBanner::setHiddenFlag(bool hidden) {
+    if (_hidden == hidden)
+        return;
+    _hidden = hidden;
+    _show();
+}
+
+void PreorderSoonBanner::_branchChanged() {
+    if (branchIdOf(controller()) != _branchId)
+        _load();
+}
+
+void PreorderSoonBanner::_load() {
+    _branchId = branchIdOf(controller());
+    if (!_branchId || !OrdersApi::canSeePreorders(controller())) {
+        calls().drop(kSoon);
+        if (!_soon.isEmpty()) {
+            _soon.clear();
+            _show();
+        }
+        return;
+    }
+    const QString forBranch = *_branchId;
+    calls().run(kSoon, [this, forBranch](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto preordersCall = OrdersApi(controller()).preorders();
+        const QList<QJsonObject> preorders = co_await ticket.step(preordersCall);
+        // An answer for a branch no longer current is dropped.
+        if (_branchId != forBranch || branchIdOf(controller()) != forBranch)
+            co_return;
+        _soon = soonOf(preorders);
+        _show();
+    });
+}
+
+void PreorderSoonBanner::_show() {
+    if (!_box)
+        return;
+    const bool shows = !_hidden && !_soon.isEmpty() && controller().currentBranch();
+    const QString message =
+        shows ? preorderStartMessage(Strings::of(this).goods(), _soon.first(), clockOf(controller()))
+              : QString();
+    const QString key = shows ? message + u'#' + QString::number(int(theme().brightness)) : QString();
+    if (key == _shownKey)
+        return;
+    _shownKey = key;
+    clearColumn(_box);
+    setVisible(shows);
+    if (!shows)
+        return;
+    _box->setContentsMargins(_padding);
+    auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                    .title = message,
+                                    .icon = TabroIcon::named(u"alarm"),
+                                    .key = u"preorderSoonBannerNotice"_s});
+    auto* tap = new TabroPressable(notice, [this] {
+        if (_onTap)
+            _onTap();
+    });
+    tap->setObjectName(u"preorderSoonBanner"_s);
+    _box->addWidget(tap);
+}
