@@ -368,6 +368,7 @@ const QHash<QString, QString>& sameInBoth() {
         {u"payTime.branchLabel"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"crm.branchColumn"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"crm.factBranch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"crm.cardBranch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"crm.contactChannel.WHATSAPP"_qs, u"a product name"_qs},
         {u"crm.txSource.MIGRATION"_qs, u"the name of the system balances come from"_qs},
         {u"bonus.cashback"_qs, u"\"Кешбэк\" is the Kazakh word too"_qs},

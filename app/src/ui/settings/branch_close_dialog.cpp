@@ -25,9 +25,10 @@ namespace {
 
 constexpr int kDialogWidth = 560;
 
-QCoro::Task<void> carryRequest(std::shared_ptr<BranchDialogEnd> end, QPointer<QWidget> dialog,
-                               QPointer<TabroRoute> route, QCoro::Task<QJsonValue> request, QVariant success,
-                               std::function<void(std::exception_ptr)> onFailure) {
+// The request runs on when the dialog is closed by its frame: it holds no widget itself, and what
+// it does to the dialog after the wait goes through settle, which checks that the dialog is there.
+QCoro::Task<void> carryRequest(std::shared_ptr<BranchDialogEnd> end, QCoro::Task<QJsonValue> request,
+                               std::function<void(std::exception_ptr)> settle) {
     std::exception_ptr failure;
     try {
         co_await std::move(request);
@@ -38,16 +39,7 @@ QCoro::Task<void> carryRequest(std::shared_ptr<BranchDialogEnd> end, QPointer<QW
         failure = std::current_exception();
     }
     end->running = false;
-    if (end->recorded) {
-        if (route && !route->isClosed())
-            route->pop(QVariant());
-    } else if (!failure) {
-        end->outcome = success;
-        if (route && !route->isClosed())
-            route->pop(success);
-    } else if (dialog && route && !route->isClosed()) {
-        onFailure(failure);
-    }
+    settle(failure);
     Q_EMIT end->settled();
 }
 
@@ -71,9 +63,19 @@ void runBranchRequest(std::shared_ptr<BranchDialogEnd> end, QPointer<QWidget> di
                       QPointer<TabroRoute> route, QCoro::Task<QJsonValue> request, QVariant success,
                       std::function<void(std::exception_ptr)> onFailure) {
     end->running = true;
-    spawn(carryRequest(std::move(end), std::move(dialog), std::move(route), std::move(request),
-                       std::move(success), std::move(onFailure)),
-          u"branch dialog"_s);
+    auto settle = [end, dialog, route, success, onFailure](std::exception_ptr failure) {
+        if (end->recorded) {
+            if (route && !route->isClosed())
+                route->pop(QVariant());
+        } else if (!failure) {
+            end->outcome = success;
+            if (route && !route->isClosed())
+                route->pop(success);
+        } else if (dialog && route && !route->isClosed()) {
+            onFailure(failure);
+        }
+    };
+    spawn(carryRequest(std::move(end), std::move(request), std::move(settle)), u"branch dialog"_s);
 }
 
 BranchStatusDialog::BranchStatusDialog(BusinessController& controller, Given given, TabroRoute* route,
