@@ -3,9 +3,10 @@
 #include "format/tabro_format.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 #include <boost/multiprecision/cpp_int.hpp>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -13,12 +14,10 @@ namespace {
 
 using BigInt = boost::multiprecision::cpp_int;
 
-
 // Digits in groups of three with no-break spaces. Characters are moved, never read as a number.
 QString groups(const QString& digits) {
     return TabroFormat::digitGroups(digits);
 }
-
 
 QString twoDigits(int value) {
     return u"%1"_s.arg(value, 2, 10, QChar(u'0'));
@@ -35,11 +34,10 @@ QString tenge(const QString& money) {
         text.remove(0, 1);
     const QStringList pieces = text.split(u'.');
     QString fraction;
-    if (pieces.size() > 1) {
-        static const QRegularExpression nonZero(u"[1-9]"_s);
-        if (pieces.at(1).contains(nonZero))
-            fraction = pieces.at(1);
-    }
+    // A plain scan, not a regular expression: long lists format thousands of amounts.
+    if (pieces.size() > 1 && std::any_of(pieces.at(1).cbegin(), pieces.at(1).cend(),
+                                         [](QChar c) { return c >= u'1' && c <= u'9'; }))
+        fraction = pieces.at(1);
     return TabroFormat::moneyText(negative ? u"-" : u"", pieces.at(0), fraction);
 }
 

@@ -29,6 +29,7 @@
 #include "widgets/tabro_spinner.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -201,10 +202,30 @@ QFont EmployeeDebtRows::debtFont() {
 void EmployeeDebtRows::setDebts(QList<EmployeeDebtRow> rows) {
     // One width for every debt, so the amounts stand in a column and a row is measured by its
     // texts alone.
+    // Shaping thousands of amounts costs more than the rest of the list: their characters'
+    // advances, summed, come within a few pixels of the shaped width, so only the texts that may
+    // be the widest are shaped.
     const QFontMetrics metrics(debtFont());
+    QHash<QChar, int> advances;
+    std::vector<int> estimates;
+    estimates.reserve(size_t(rows.size()));
+    int top = 0;
+    for (const Row& row : rows) {
+        int estimate = 0;
+        for (const QChar c : row.debt) {
+            auto known = advances.constFind(c);
+            if (known == advances.cend())
+                known = advances.insert(c, metrics.horizontalAdvance(c));
+            estimate += *known;
+        }
+        estimates.push_back(estimate);
+        top = std::max(top, estimate);
+    }
+    constexpr int kSlack = 6;
     int widest = 0;
-    for (const Row& row : rows)
-        widest = std::max(widest, metrics.horizontalAdvance(row.debt));
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (estimates[size_t(i)] >= top - kSlack)
+            widest = std::max(widest, metrics.horizontalAdvance(rows[i].debt));
     _trailing = widest + 16;
     setRows(std::move(rows));
 }
