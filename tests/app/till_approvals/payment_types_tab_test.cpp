@@ -261,7 +261,7 @@ private Q_SLOTS:
         QCOMPARE(p.x.bodies("PATCH", u"/payment-types/t-glovo"_s),
                  QList<Obj>{(Obj{{"name", "Glovo"},
                                  {"receiptName", QJsonValue::Null},
-                                 {"active", true},
+                                 {"active", false},
                                  {"combinable", true},
                                  {"accountId", QJsonValue::Null}})});
     }

@@ -323,7 +323,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.x.find(u"pinPaused"_s));
         QCOMPARE(
             p.noticeText(u"pinPaused"_s),
-            u"Ждут после неверных PIN | Весь филиал: ещё 4 мин\nАружан: ещё 2 мин\nЕрлан: ещё 1 ч 3 мин"_s);
+            u"Ждут после неверных PIN | Весь филиал: ещё 4\u00a0мин\nАружан: ещё 2\u00a0мин\nЕрлан: ещё 1\u00a0ч 3\u00a0мин"_s);
         QVERIFY(!p.x.find(u"withoutApprovalPin"_s));
         QVERIFY(allAnswered(*p.x.f->controller->api().client()));
         const int reads = p.gets(kRequests);

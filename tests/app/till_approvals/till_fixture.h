@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 using Obj = QJsonObject;
 using Arr = QJsonArray;
 

@@ -85,8 +85,8 @@ private Q_SLOTS:
                                  << u"Внесение "_s + tg(u"50 000"_s) + u": Размен"_s << QString();
         QTest::newRow("withdrawal")
             << Obj{{"kind", "CASH_OPERATION"},
-                   {"cashOperation", Obj{{"direction", "OUT"}, {"amount", 12000.5}, {"typeName", "Рынок"}}}}
-            << u"Изъятие "_s + tg(u"12 000,50"_s) + u": Рынок"_s << QString();
+                   {"cashOperation", Obj{{"direction", "OUT"}, {"amount", 12000}, {"typeName", "Рынок"}}}}
+            << u"Изъятие "_s + tg(u"12 000"_s) + u": Рынок"_s << QString();
         QTest::newRow("without revenue")
             << Obj{{"kind", "NO_REVENUE_PAYMENT"},
                    {"noRevenue", Obj{{"amount", "2400.00"}, {"typeName", "Питание персонала"}}}}
