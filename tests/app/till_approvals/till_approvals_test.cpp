@@ -1,5 +1,6 @@
 // The till approvals page over the fake server: its lists and reloads, decisions, the shift
 // opening for a dead phone, the PIN notices and the pause, and closing it mid-flight.
+#include "i18n/strings.h"
 #include "test_main.h"
 #include "till_fixture.h"
 #include "ui/staff/shift_for_sheet.h"
@@ -358,6 +359,22 @@ private Q_SLOTS:
         p.x.window->resize(340, 800);
         QTRY_VERIFY(card->width() < 360);
         QTRY_VERIFY(card->badgeBelow());
+    }
+
+    // A language switch reads the page again quietly and words it in the new language.
+    void languageSwitch() {
+        TillPage p([&](FakeServer& s) { approvalRoutes(s, Arr{request(u"p1"_s, u"SHIFT_CLOSE"_s)}, Arr{}); });
+        p.loaded();
+        QVERIFY(allAnswered(*p.x.f->controller->api().client()));
+        const int reads = p.gets(kRequests);
+        setAppStrings(stringsFor(u"kk"_s));
+        awaitTask(p.x.controller().language().choose(u"kk"_s));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(p.x.find<TabroButton>(u"reject-p1"_s)->params().label, u"Бас тарту"_s);
+        QCOMPARE(p.x.find<TabroButton>(u"approve-p1"_s)->params().label, u"Растау"_s);
+        QTRY_COMPARE(p.gets(kRequests), reads + 2);
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
     }
 
     void closedMidLoad() {

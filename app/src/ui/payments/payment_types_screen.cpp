@@ -208,6 +208,16 @@ QList<QJsonObject> networkAccounts(const QList<QJsonObject>& accounts) {
     return out;
 }
 
+QList<QJsonObject> paymentAccountsFor(const QList<QJsonObject>& accounts, const QString& kind) {
+    const std::optional<QString> type = paymentAccountType(kind);
+    QList<QJsonObject> out;
+    if (type)
+        for (const QJsonObject& account : accounts)
+            if (text(account, u"type"_s) == *type)
+                out.append(account);
+    return out;
+}
+
 // ---- The tab ------------------------------------------------------------------------------------
 
 PaymentTypesTab::PaymentTypesTab(BusinessController& controller, QWidget* parent)
@@ -244,13 +254,7 @@ bool PaymentTypesTab::_manages() const {
 }
 
 QList<QJsonObject> PaymentTypesTab::accountsFor(const QString& kind) const {
-    const std::optional<QString> type = paymentAccountType(kind);
-    QList<QJsonObject> out;
-    if (type)
-        for (const QJsonObject& account : _accounts)
-            if (text(account, u"type"_s) == *type)
-                out.append(account);
-    return out;
+    return paymentAccountsFor(_accounts, kind);
 }
 
 void PaymentTypesTab::retranslate() {
@@ -261,6 +265,12 @@ void PaymentTypesTab::retranslate() {
     _empty->setText(t.noPaymentTypes());
     tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
     _rebuild();
+}
+
+void PaymentTypesTab::restyle() {
+    AppScreen::restyle();
+    // Labels take their colours when made: a new theme makes them again.
+    retranslate();
 }
 
 void PaymentTypesTab::apply() {
@@ -353,13 +363,7 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
         const QList<QJsonObject> categories = _categories;
         const QList<QJsonObject> allAccounts = _accounts;
         const auto accountsOf = [allAccounts](const QString& kind) {
-            const std::optional<QString> accountType = paymentAccountType(kind);
-            QList<QJsonObject> out;
-            if (accountType)
-                for (const QJsonObject& account : allAccounts)
-                    if (text(account, u"type"_s) == *accountType)
-                        out.append(account);
-            return out;
+            return paymentAccountsFor(allAccounts, kind);
         };
         auto errors = std::make_shared<FormErrors>();
         BusinessController* c = &controller();

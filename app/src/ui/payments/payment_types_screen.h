@@ -48,6 +48,8 @@ QString paymentTypeFacts(const QJsonObject& type, const SettingsTexts& t);
 // accounts not bound to a branch.
 QList<QJsonObject> expenseCategories(const QList<QJsonObject>& categories);
 QList<QJsonObject> networkAccounts(const QList<QJsonObject>& accounts);
+// Those of the accounts that may receive a kind's payments.
+QList<QJsonObject> paymentAccountsFor(const QList<QJsonObject>& accounts, const QString& kind);
 
 class PaymentTypesTab : public AppScreen {
     Q_OBJECT
@@ -67,6 +69,7 @@ public:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
 
 private:

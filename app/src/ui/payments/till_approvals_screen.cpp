@@ -316,6 +316,12 @@ void TillApprovalsScreen::retranslate() {
     _rebuild();
 }
 
+void TillApprovalsScreen::restyle() {
+    AppScreen::restyle();
+    // Labels take their colours when made: a new theme makes them again.
+    retranslate();
+}
+
 void TillApprovalsScreen::apply() {
     _spinner->setVisible(!_pending);
     _scroll->setVisible(_pending.has_value());

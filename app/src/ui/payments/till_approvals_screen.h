@@ -69,6 +69,7 @@ public:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
 
 private:
