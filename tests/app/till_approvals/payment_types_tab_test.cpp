@@ -3,6 +3,8 @@
 #include "test_main.h"
 #include "till_fixture.h"
 
+#include "ui/common/page_loading.h"
+
 #include <QComboBox>
 #include <QTest>
 
@@ -297,6 +299,33 @@ private Q_SLOTS:
         p.save();
         // No account choice offered: the type's account is left as it is.
         QVERIFY(!p.x.bodies("PATCH", u"/payment-types/t-site"_s).value(0).contains("accountId"));
+    }
+
+    // The first read failing shows in the loading frame with a retry; a later one only says so
+    // and keeps the cards.
+    void loadFailures() {
+        TypesPage p(true, [](FakeServer& s) {
+            s.queue("GET", kTypes, FakeResponse::error(500, u"BOOM"_s, u"Сломалось"_s));
+        });
+        QTRY_VERIFY(p.x.find<PageLoading>()->error());
+        QVERIFY(!p.tab->types());
+        p.x.find<PageLoading>()->retry();
+        p.loaded();
+        QVERIFY(p.x.find(u"paymentType-t-cash"_s));
+        p.x.f->server.queue("GET", kTypes, FakeResponse::error(500, u"BOOM"_s, u"Сломалось"_s));
+        p.open(u"t-cash"_s);
+        p.save();
+        QTRY_COMPARE(p.x.message(), u"Сломалось"_s);
+        QCOMPARE(p.tab->types()->size(), 5);
+        QVERIFY(p.x.find(u"paymentType-t-cash"_s)->isVisible());
+    }
+
+    void closedMidLoad() {
+        FakeHold hold;
+        TypesPage p(true, [&](FakeServer& s) {
+            s.on("GET", kCategories, FakeResponse::json(items(sampleCategories())).held(hold));
+        });
+        QVERIFY(closedWhileHeld(p.tab, hold));
     }
 
     void bodies_data() {
