@@ -47,15 +47,16 @@ private Q_SLOTS:
         QVERIFY(p.x.find(u"noApprovals"_s)->isVisible());
         QCOMPARE(p.noticeText(u"noApprovals"_s), u"Запросов нет | Новый запрос кассы появится здесь сам"_s);
         QVERIFY(p.x.find(u"recentAnswers"_s)->isVisible());
-        QCOMPARE(p.cards(u"recentApprovals"_s), QStringList{u"a1"_s});
-        QCOMPARE(p.part(u"a1"_s, u"approvalTitle"_s), u"Ручная скидка 10 %"_s);
-        QCOMPARE(p.part(u"a1"_s, u"approvalPlace"_s), u"Достык · заказ № 3126 · 18\u00a0601\u00a0₸"_s);
-        QCOMPARE(p.part(u"a1"_s, u"approvalReason"_s), u"Причина: Гость просит"_s);
+        QCOMPARE(p.answerIds(), QStringList{u"a1"_s});
+        const TillAnswerRow row = p.answers().first();
+        QCOMPARE(row.title, u"Ручная скидка 10 %"_s);
+        QCOMPARE(row.badge, u"Отказано"_s);
+        QCOMPARE(row.tone, TabroStatus::problem);
         // Before March 2024 Almaty kept UTC+6.
-        QCOMPARE(p.part(u"a1"_s, u"approvalWho"_s),
-                 u"Просит Аружан, 10.11.2023, 12:30 · ответил Жанна · «Нет чека»"_s);
-        QCOMPARE(p.x.find(u"approval-a1"_s)->findChild<StatusBadge*>()->label()->text(), u"Отказано"_s);
-        // An answered card has no buttons.
+        QCOMPARE(row.lines,
+                 (QStringList{u"Достык · заказ № 3126 · 18\u00a0601\u00a0₸"_s, u"Причина: Гость просит"_s,
+                              u"Просит Аружан, 10.11.2023, 12:30 · ответил Жанна · «Нет чека»"_s}));
+        // An answered request has no buttons.
         QVERIFY(!p.x.find(u"reject-a1"_s));
         QVERIFY(!p.x.find(u"approve-a1"_s));
     }
@@ -69,14 +70,14 @@ private Q_SLOTS:
                            all);
         });
         p.loaded();
-        QCOMPARE(p.cards(u"tillApprovals"_s), (QStringList{u"p1"_s, u"p2"_s}));
+        QCOMPARE(p.cards(), (QStringList{u"p1"_s, u"p2"_s}));
         QStringList first20;
         for (int i = 1; i <= 20; ++i)
             first20 << u"a%1"_s.arg(i);
-        QCOMPARE(p.cards(u"recentApprovals"_s), first20);
+        QCOMPARE(p.answerIds(), first20);
         QVERIFY(!p.x.find(u"noApprovals"_s));
         QVERIFY(p.x.find(u"approve-p1"_s) && p.x.find(u"reject-p2"_s));
-        QCOMPARE(p.part(u"p2"_s, u"approvalReason"_s), u"Осталось: Гость просит"_s);
+        QCOMPARE(p.lines(u"p2"_s).value(1), u"Осталось: Гость просит"_s);
         const FakeRequest pendingRead = p.x.f->server.requests("GET", kRequests).first();
         QCOMPARE(pendingRead.query.toString(), u"status=PENDING"_s);
         QVERIFY(p.x.f->server.requests("GET", kRequests).at(1).query.isEmpty());
@@ -93,7 +94,7 @@ private Q_SLOTS:
                          FakeResponse::json(
                              items(Arr{request(u"p1"_s, u"SHIFT_CLOSE"_s), request(u"p2"_s, u"REFUND"_s)})));
         p.tick();
-        QTRY_COMPARE(p.cards(u"tillApprovals"_s), (QStringList{u"p1"_s, u"p2"_s}));
+        QTRY_COMPARE(p.cards(), (QStringList{u"p1"_s, u"p2"_s}));
         p.x.f->server.on("GET", kRequests + u"?status=PENDING"_s,
                          FakeResponse::error(500, u"BOOM"_s, u"Сломалось"_s));
         const int before = p.gets(kRequests);
@@ -101,10 +102,10 @@ private Q_SLOTS:
         QTRY_COMPARE(p.gets(kRequests), before + 1);
         QVERIFY(allAnswered(*p.x.f->controller->api().client()));
         QCOMPARE(p.x.message(), QString());
-        QCOMPARE(p.cards(u"tillApprovals"_s), (QStringList{u"p1"_s, u"p2"_s}));
+        QCOMPARE(p.cards(), (QStringList{u"p1"_s, u"p2"_s}));
         p.x.press(u"refreshApprovals"_s);
         QTRY_COMPARE(p.x.message(), u"Сломалось"_s);
-        QCOMPARE(p.cards(u"tillApprovals"_s), (QStringList{u"p1"_s, u"p2"_s}));
+        QCOMPARE(p.cards(), (QStringList{u"p1"_s, u"p2"_s}));
     }
 
     void firstLoadFailingKeepsTheSpinner() {
@@ -232,7 +233,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.x.message(), u"Запрос уже решён"_s);
         QVERIFY(allAnswered(*p.x.f->controller->api().client()));
         QCOMPARE(p.gets(kRequests), reads);
-        QCOMPARE(p.cards(u"tillApprovals"_s), QStringList{u"p1"_s});
+        QCOMPARE(p.cards(), QStringList{u"p1"_s});
     }
 
     void oneTapOneRequest() {
@@ -263,7 +264,8 @@ private Q_SLOTS:
             {u"operation.approve"_s, u"shift.open_for_employee"_s});
         p.loaded();
         QVERIFY(!p.x.find(u"approve-sp"_s));
-        QCOMPARE(p.part(u"sp"_s, u"approvalReason"_s), u"-"_s);
+        // No reason line for a dead phone.
+        QCOMPARE(p.lines(u"sp"_s).size(), 2);
         QVERIFY(p.x.press(u"openShift-sp"_s));
         QTRY_VERIFY(p.x.find<_OpenShiftForm>());
         QCOMPARE(

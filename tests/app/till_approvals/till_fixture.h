@@ -60,10 +60,10 @@ struct TillPage {
         screen = x.open<TillApprovalsScreen>(width);
     }
     void loaded() const { QTRY_VERIFY(screen->pending().has_value()); }
-    // The ids of the cards in a list ("tillApprovals" or "recentApprovals"), in order.
-    QStringList cards(const QString& list) const {
+    // The ids of the pending cards, in order.
+    QStringList cards() const {
         QStringList out;
-        QWidget* box = x.find(list);
+        QWidget* box = x.find(u"tillApprovals"_s);
         if (!box)
             return out;
         for (QObject* child : box->children())
@@ -71,10 +71,28 @@ struct TillPage {
                 out << card->objectName().mid(QStringLiteral("approval-").size());
         return out;
     }
-    QString part(const QString& id, const QString& name) const {
+    // The answered rows, in order.
+    QList<TillAnswerRow> answers() const { return x.find<TillAnswerRows>(u"recentApprovals"_s)->rows(); }
+    QStringList answerIds() const {
+        QStringList out;
+        for (const TillAnswerRow& row : answers())
+            out << row.id;
+        return out;
+    }
+    QString title(const QString& id) const {
         QWidget* card = x.find(u"approval-"_s + id);
-        const auto* label = card ? card->findChild<QLabel*>(name) : nullptr;
+        const auto* label = card ? card->findChild<QLabel*>(u"approvalTitle"_s) : nullptr;
         return label ? label->text() : u"-"_s;
+    }
+    // A pending card's lines under the title, the grey one last.
+    QStringList lines(const QString& id) const {
+        QStringList out;
+        QWidget* card = x.find(u"approval-"_s + id);
+        if (card)
+            for (const QLabel* label : card->findChildren<QLabel*>())
+                if (label->objectName() == u"approvalLine" || label->objectName() == u"approvalWho")
+                    out << label->text();
+        return out;
     }
     QString noticeText(const QString& key) const {
         QWidget* notice = x.find(key);

@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -209,6 +210,87 @@ void TillApprovalCard::resizeEvent(QResizeEvent* event) {
         place(below);
 }
 
+// ---- The answers ---------------------------------------------------------------------------------
+
+namespace {
+constexpr int kPad = 16;
+constexpr int kGap = 6;
+
+QFont titleFont() {
+    return tabroKitFont(15, 600);
+}
+
+QFont lineFont(bool grey) {
+    return tabroKitFont(grey ? 13 : 14, 400);
+}
+} // namespace
+
+TillAnswerRows::TillAnswerRows(QWidget* parent) : TabroPaintedList(parent) {
+    setObjectName(u"recentApprovals"_s);
+}
+
+void TillAnswerRows::setRows(QList<TillAnswerRow> rows) {
+    _rows = std::move(rows);
+    rowsChanged();
+}
+
+bool TillAnswerRows::badgeBelow(int width) const {
+    return width < 360 * tabroTextScale(this);
+}
+
+QString TillAnswerRows::measureKey(int index) const {
+    const TillAnswerRow& row = _rows[index];
+    return row.title + u'\n' + row.badge + u'\n' + row.lines.join(u'\n');
+}
+
+int TillAnswerRows::measureRow(int index, int width) const {
+    const TillAnswerRow& row = _rows[index];
+    const bool below = badgeBelow(width);
+    const QSize chip = TabroChip::chipSize(row.badge);
+    const int inner = std::max(40, width - 2 * kPad);
+    int height = kPad + tabroWrappedHeight(titleFont(), below ? inner : inner - chip.width() - 12, row.title);
+    if (below)
+        height += kGap + chip.height();
+    for (qsizetype i = 0; i < row.lines.size(); ++i)
+        height += kGap + tabroWrappedHeight(lineFont(i == row.lines.size() - 1), inner, row.lines[i]);
+    return height + kPad;
+}
+
+void TillAnswerRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState&) {
+    const TabroTheme& t = theme();
+    const TillAnswerRow& row = _rows[index];
+    const bool below = badgeBelow(box.width());
+    const QSize chip = TabroChip::chipSize(row.badge);
+    const int inner = std::max(40, box.width() - 2 * kPad);
+    const int left = box.left() + kPad;
+    int y = box.top() + kPad;
+    const int titleWidth = below ? inner : inner - chip.width() - 12;
+    const int titleHeight = tabroWrappedHeight(titleFont(), titleWidth, row.title);
+    p.setFont(titleFont());
+    p.setPen(t.neutrals.text);
+    p.drawText(QRect(left, y, titleWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft, row.title);
+    const QPointF chipAt =
+        below ? QPointF(left, y + titleHeight + kGap) : QPointF(box.left() + kPad + inner - chip.width(), y);
+    TabroChip::paintChip(p, QRectF(chipAt, QSizeF(chip)), row.badge, t.status(row.tone));
+    y += titleHeight + (below ? kGap + chip.height() : 0);
+    for (qsizetype i = 0; i < row.lines.size(); ++i) {
+        const bool grey = i == row.lines.size() - 1;
+        const int height = tabroWrappedHeight(lineFont(grey), inner, row.lines[i]);
+        y += kGap;
+        p.setFont(lineFont(grey));
+        p.setPen(grey ? t.neutrals.muted : t.neutrals.text);
+        p.drawText(QRect(left, y, inner, height), Qt::TextWordWrap | Qt::AlignLeft, row.lines[i]);
+        y += height;
+    }
+    if (index < count() - 1)
+        tabroPaintRule(p, box.left(), box.right(), box.bottom(), t.neutrals.divider);
+}
+
+QString TillAnswerRows::spokenRow(int index) const {
+    const TillAnswerRow& row = _rows[index];
+    return tabroSpokenRow(QStringList{row.title, row.badge} + row.lines);
+}
+
 // ---- The screen ---------------------------------------------------------------------------------
 
 TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget* parent, int pollMs)
@@ -272,11 +354,8 @@ TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget
     column->addWidget(_list);
     _recentHeading = textLabel(QString(), 17, 600, theme().neutrals.text, u"recentAnswers"_s);
     column->addWidget(_recentHeading);
-    _recent = new QWidget(body);
-    _recent->setObjectName(u"recentApprovals"_s);
-    auto* recentColumn = new QVBoxLayout(_recent);
-    recentColumn->setContentsMargins(0, 0, 0, 0);
-    recentColumn->setSpacing(10);
+    _answers = new TillAnswerRows;
+    _recent = new TabroCard({.child = _answers, .padding = QMargins(0, 0, 0, 0)}, body);
     column->addWidget(_recent);
     _scroll->setWidget(content);
 
@@ -336,7 +415,6 @@ void TillApprovalsScreen::apply() {
 void TillApprovalsScreen::_rebuild() {
     _buttons.clear();
     clearBox(_list->layout());
-    clearBox(_recent->layout());
     clearBox(_emptyBox);
     _empty = nullptr;
     const DeliveryTexts& t = Strings::of(this).delivery();
@@ -349,17 +427,59 @@ void TillApprovalsScreen::_rebuild() {
         _emptyBox->addWidget(_empty);
     }
     for (const QJsonObject& request : _pending.value_or(QList<QJsonObject>()))
-        _list->layout()->addWidget(_card(request, true));
-    for (const QJsonObject& request : _answered)
-        _recent->layout()->addWidget(_card(request, false));
+        _list->layout()->addWidget(_card(request));
+    QList<TillAnswerRow> rows;
+    rows.reserve(_answered.size());
+    for (const QJsonObject& request : _answered) {
+        const QString status = request.value(u"status"_s).toString();
+        rows.append({.id = idOf(request),
+                     .title = approvalWhat(request, t),
+                     .badge = t.approvalStatus(status),
+                     .tone = approvalTone(status),
+                     .lines = _lines(request)});
+    }
+    _answers->setRows(std::move(rows));
     _list->setVisible(_pending && !_pending->isEmpty());
     _recentHeading->setVisible(!_answered.isEmpty());
     _recent->setVisible(!_answered.isEmpty());
     _rebuildPins();
     apply();
+    // The rows' heights for the width changed: the layouts above drop the heights they kept.
+    for (QWidget* w = _answers; w && w != _scroll; w = w->parentWidget()) {
+        if (QLayout* layout = w->layout())
+            layout->invalidate();
+        w->updateGeometry();
+    }
 }
 
-QWidget* TillApprovalsScreen::_card(const QJsonObject& request, bool withButtons) {
+QStringList TillApprovalsScreen::_lines(const QJsonObject& request) const {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const QString kind = request.value(u"kind"_s).toString();
+    QStringList lines;
+    QStringList place;
+    if (const QString branch = request.value(u"restaurantName"_s).toString(); !branch.isEmpty())
+        place << branch;
+    if (holds(request, u"orderNumber"_s))
+        place << t.orderNo(jsonDecimalText(request.value(u"orderNumber"_s)));
+    if (holds(request, u"orderTotal"_s))
+        place << moneyWhole(amountAt(request, u"orderTotal"_s));
+    if (!place.isEmpty())
+        lines << place.join(u" · "_s);
+    if (const QString cancel = request.value(u"cancelReason"_s).toString(); !cancel.isEmpty())
+        lines << t.cancelReasonLine(cancel);
+    if (kind != u"SHIFT_OPEN")
+        lines << t.requestReasonLabel(kind) + u": "_s + request.value(u"reason"_s).toString();
+    QStringList who{t.requestedBy(request.value(u"requestedByName"_s).toString(),
+                                  dmyHm(request.value(u"createdAt"_s).toVariant()))};
+    if (const QString decided = request.value(u"decidedByName"_s).toString(); !decided.isEmpty())
+        who << t.answeredBy(decided);
+    if (const QString comment = request.value(u"decisionComment"_s).toString(); !comment.isEmpty())
+        who << u"«"_s + comment + u"»"_s;
+    lines << who.join(u" · "_s);
+    return lines;
+}
+
+QWidget* TillApprovalsScreen::_card(const QJsonObject& request) {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const TabroTheme& th = theme();
     const QString id = idOf(request);
@@ -371,58 +491,36 @@ QWidget* TillApprovalsScreen::_card(const QJsonObject& request, bool withButtons
     badge->setObjectName(u"approvalStatus"_s);
     auto* inner = new TillApprovalCard(title, badge);
     auto* column = qobject_cast<QVBoxLayout*>(inner->layout());
-
-    QStringList place;
-    if (const QString branch = request.value(u"restaurantName"_s).toString(); !branch.isEmpty())
-        place << branch;
-    if (holds(request, u"orderNumber"_s))
-        place << t.orderNo(jsonDecimalText(request.value(u"orderNumber"_s)));
-    if (holds(request, u"orderTotal"_s))
-        place << moneyWhole(amountAt(request, u"orderTotal"_s));
-    if (!place.isEmpty())
-        column->addWidget(textLabel(place.join(u" · "_s), 14, 400, th.neutrals.text, u"approvalPlace"_s));
-    if (const QString cancel = request.value(u"cancelReason"_s).toString(); !cancel.isEmpty())
-        column->addWidget(
-            textLabel(t.cancelReasonLine(cancel), 14, 400, th.neutrals.text, u"approvalCancel"_s));
-    if (kind != u"SHIFT_OPEN")
-        column->addWidget(
-            textLabel(t.requestReasonLabel(kind) + u": "_s + request.value(u"reason"_s).toString(), 14, 400,
-                      th.neutrals.text, u"approvalReason"_s));
-    QStringList who{t.requestedBy(request.value(u"requestedByName"_s).toString(),
-                                  dmyHm(request.value(u"createdAt"_s).toVariant()))};
-    if (const QString decided = request.value(u"decidedByName"_s).toString(); !decided.isEmpty())
-        who << t.answeredBy(decided);
-    if (const QString comment = request.value(u"decisionComment"_s).toString(); !comment.isEmpty())
-        who << u"«"_s + comment + u"»"_s;
-    column->addWidget(textLabel(who.join(u" · "_s), 13, 400, th.neutrals.muted, u"approvalWho"_s));
-
-    if (withButtons) {
-        auto* buttons = new QHBoxLayout;
-        buttons->setContentsMargins(0, 4, 0, 0);
-        buttons->setSpacing(8);
-        buttons->addStretch(1);
-        const auto add = [&](const QString& key, const QString& label, TabroButtonKind buttonKind,
-                             std::function<void()> action) {
-            auto* button = new TabroButton({.label = label,
-                                            .action = std::move(action),
-                                            .kind = buttonKind,
-                                            .compact = true,
-                                            .key = key});
-            buttons->addWidget(button);
-            _buttons.append({id, button});
-        };
-        add(u"reject-"_s + id, t.refuseButton(), TabroButtonKind::secondary,
-            [this, request] { spawn(_decide(request, false), u"till refusal"_s); });
-        if (kind == u"SHIFT_OPEN") {
-            if (StaffApi::canOpenShiftsFor(controller()))
-                add(u"openShift-"_s + id, t.openShiftButton(), TabroButtonKind::row,
-                    [this, request] { spawn(_openShift(request), u"till shift opening"_s); });
-        } else {
-            add(u"approve-"_s + id, t.confirmButton(), TabroButtonKind::row,
-                [this, request] { spawn(_decide(request, true), u"till approval"_s); });
-        }
-        column->addLayout(buttons);
+    const QStringList lines = _lines(request);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool grey = i == lines.size() - 1;
+        column->addWidget(textLabel(lines[i], grey ? 13 : 14, 400,
+                                    grey ? th.neutrals.muted : th.neutrals.text,
+                                    grey ? u"approvalWho"_s : u"approvalLine"_s));
     }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 4, 0, 0);
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    const auto add = [&](const QString& key, const QString& label, TabroButtonKind buttonKind,
+                         std::function<void()> action) {
+        auto* button = new TabroButton(
+            {.label = label, .action = std::move(action), .kind = buttonKind, .compact = true, .key = key});
+        buttons->addWidget(button);
+        _buttons.append({id, button});
+    };
+    add(u"reject-"_s + id, t.refuseButton(), TabroButtonKind::secondary,
+        [this, request] { spawn(_decide(request, false), u"till refusal"_s); });
+    if (kind == u"SHIFT_OPEN") {
+        if (StaffApi::canOpenShiftsFor(controller()))
+            add(u"openShift-"_s + id, t.openShiftButton(), TabroButtonKind::row,
+                [this, request] { spawn(_openShift(request), u"till shift opening"_s); });
+    } else {
+        add(u"approve-"_s + id, t.confirmButton(), TabroButtonKind::row,
+            [this, request] { spawn(_decide(request, true), u"till approval"_s); });
+    }
+    column->addLayout(buttons);
     auto* card = new TabroCard({.child = inner});
     card->setObjectName(u"approval-"_s + id);
     return card;

@@ -6,6 +6,7 @@
 
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
+#include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -48,6 +49,38 @@ private:
     bool _below = false;
 };
 
+// The answered requests as painted rows: made once per load, only the rows in view drawn.
+struct TillAnswerRow {
+    QString id;
+    QString title;
+    QString badge;
+    TabroStatus tone = TabroStatus::neutral;
+    // The card's lines in order; the last one is the grey line of who asked and answered.
+    QStringList lines{};
+};
+
+class TillAnswerRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    explicit TillAnswerRows(QWidget* parent = nullptr);
+    void setRows(QList<TillAnswerRow> rows);
+    const QList<TillAnswerRow>& rows() const { return _rows; }
+    // The badge stands under the title below 360 px times the text scale.
+    bool badgeBelow(int width) const;
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int) const override { return false; }
+    void pressRow(int, int) override {}
+
+private:
+    QList<TillAnswerRow> _rows;
+};
+
 class TillApprovalsScreen : public AppScreen {
     Q_OBJECT
 public:
@@ -75,7 +108,9 @@ protected:
 private:
     void _rebuild();
     void _rebuildPins();
-    QWidget* _card(const QJsonObject& request, bool withButtons);
+    QWidget* _card(const QJsonObject& request);
+    // The lines under a request's title, the grey one last.
+    QStringList _lines(const QJsonObject& request) const;
     bool _acting(const QString& id) const;
 
     std::optional<QList<QJsonObject>> _pending;
@@ -93,6 +128,7 @@ private:
     QWidget* _list;
     QLabel* _recentHeading;
     QWidget* _recent;
+    TillAnswerRows* _answers;
     // The requests' action buttons, by request id, so that busy cards do nothing.
     QList<QPair<QString, TabroButton*>> _buttons;
 };
