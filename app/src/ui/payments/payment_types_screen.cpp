@@ -13,6 +13,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/reference_page.h"
+#include "ui/payments/layout_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -283,13 +284,7 @@ void PaymentTypesTab::apply() {
 
 void PaymentTypesTab::_rebuild() {
     QLayout* box = _cards->layout();
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
+    dropWidgets(box);
     const SettingsTexts& t = Strings::of(this).settings();
     const bool manages = _manages();
     for (const QJsonObject& type : _types.value_or(QList<QJsonObject>())) {

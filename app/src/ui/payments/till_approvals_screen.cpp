@@ -16,6 +16,7 @@
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
+#include "ui/payments/layout_parts.h"
 #include "ui/staff/shift_for_sheet.h"
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"
@@ -95,15 +96,6 @@ QCoro::Task<ApprovalLists> fetchLists(BusinessController& c) {
     co_return ApprovalLists{.pending = std::move(pending), .answered = std::move(answered)};
 }
 
-void clearBox(QLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-}
 } // namespace
 
 // ---- Texts --------------------------------------------------------------------------------------
@@ -414,8 +406,8 @@ void TillApprovalsScreen::apply() {
 
 void TillApprovalsScreen::_rebuild() {
     _buttons.clear();
-    clearBox(_list->layout());
-    clearBox(_emptyBox);
+    dropWidgets(_list->layout());
+    dropWidgets(_emptyBox);
     _empty = nullptr;
     const DeliveryTexts& t = Strings::of(this).delivery();
     if (_pending && _pending->isEmpty()) {
@@ -527,7 +519,7 @@ QWidget* TillApprovalsScreen::_card(const QJsonObject& request) {
 }
 
 void TillApprovalsScreen::_rebuildPins() {
-    clearBox(_pinBox->layout());
+    dropWidgets(_pinBox->layout());
     _pinBox->setVisible(false);
     if (!_pins)
         return;
