@@ -53,7 +53,7 @@ public:
         const int room = std::max(40, widest - 2 * kChipPadX);
         const int one = metrics.horizontalAdvance(text());
         if (one <= room)
-            return {one + 2 * kChipPadX, metrics.height() + 2 * kChipPadY};
+            return {one + 2 * kChipPadX + 2, metrics.height() + 2 * kChipPadY};
         const int lines = std::min(
             3, int(metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text()).height() /
                    metrics.height()));
@@ -76,7 +76,12 @@ protected:
         p.setPen(t.neutrals.text);
         const QRect inner = rect().adjusted(kChipPadX, kChipPadY, -kChipPadX, -kChipPadY);
         const QFontMetrics metrics(chipFont());
-        // At most three lines; the last one elided.
+        // One line when it fits (with a pixel or two of rounding to spare), else at most three,
+        // the last one elided.
+        if (metrics.horizontalAdvance(text()) <= inner.width() + 4) {
+            p.drawText(rect().adjusted(kChipPadX, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+            return;
+        }
         QString shown = text();
         if (metrics.boundingRect(inner.adjusted(0, 0, 0, 10000), Qt::TextWordWrap, shown).height() >
             inner.height())
