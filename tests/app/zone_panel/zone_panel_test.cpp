@@ -259,6 +259,11 @@ private Q_SLOTS:
         p.press(u"streetRenames"_s);
         QTRY_VERIFY(p.window->findChild<StreetRenamesScreen*>());
         QVERIFY(p.window->findChild<StreetRenamesScreen*>()->editable);
+        // Its back arrow closes it.
+        QPointer<StreetRenamesScreen> renames = p.window->findChild<StreetRenamesScreen*>();
+        QVERIFY(renames->findChild<TabroButton*>(u"renamesBack"_s)->isVisibleTo(renames));
+        pressControl(renames->findChild<TabroButton*>(u"renamesBack"_s));
+        QTRY_VERIFY(!renames || TabroRoute::of(renames)->isClosed());
         p.press(u"addressCheck"_s);
         QTRY_VERIFY(p.window->findChild<AddressCheckScreen*>());
     }

@@ -11,6 +11,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/delivery/geo_tiles.h"
+#include "widgets/controls.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QAbstractButton>
@@ -109,7 +110,8 @@ AddressCheckScreen::AddressCheckScreen(BusinessController& controller, QWidget* 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(new TitledBar(t.addressCheck(), {}, nullptr, u"checkTitle"_s));
+    _back = geoBackButton(this, u"checkBack"_s);
+    column->addWidget(new TitledBar(t.addressCheck(), {}, _back, u"checkTitle"_s));
     auto* body = new QWidget;
     _stack = new QStackedLayout(body);
     column->addWidget(body, 1);
@@ -364,4 +366,9 @@ void AddressCheckScreen::resizeEvent(QResizeEvent* event) {
             chip->widest = widest;
             chip->updateGeometry();
         }
+}
+
+void AddressCheckScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    followGeoBack(this, _back);
 }

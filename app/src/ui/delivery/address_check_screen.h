@@ -17,6 +17,7 @@ class GeoTileList;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
+class TabroButton;
 class QWidget;
 struct GeoTile;
 
@@ -49,6 +50,7 @@ protected:
     void apply() override;
     void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void _show(int from);
@@ -56,6 +58,7 @@ private:
     void _copy(const QString& link);
     QString _site;
     QStackedLayout* _stack = nullptr;
+    TabroButton* _back = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _retry = nullptr;
     QWidget* _noRun = nullptr;

@@ -1,7 +1,11 @@
 #include "ui/delivery/geo_tiles.h"
 
+#include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/announcers.h"
+#include "ui/common/windows/floating_windows.h"
+#include "widgets/controls.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -40,6 +44,22 @@ bool hasAction(const GeoTile& tile) {
     return tile.kind == GeoTile::Kind::tile && (!tile.icon.isNull() || !tile.actionText.isEmpty());
 }
 } // namespace
+
+TabroButton* geoBackButton(QWidget* page, const QString& key) {
+    auto* back = new TabroButton(TabroButtonParams{.action = [page] { closeWindowOf(page); },
+                                                   .glyph = TabroIcon::named(u"arrow_back"),
+                                                   .kind = TabroButtonKind::row,
+                                                   .compact = true,
+                                                   .key = key});
+    back->setAccessibleName(TabroStrings::of(page).back());
+    back->setToolTip(TabroStrings::of(page).back());
+    return back;
+}
+
+void followGeoBack(QWidget* page, TabroButton* back) {
+    if (back)
+        back->setVisible(!WindowScope::maybeOf(page));
+}
 
 QString geoText(const QJsonValue& value) {
     if (value.isString())

@@ -15,6 +15,13 @@
 // empty.
 QString geoText(const QJsonValue& value);
 
+class TabroButton;
+
+// The back arrow of a page opened over the main window: it closes the page. A page shown in a
+// window has the window's own back instead (followGeoBack hides this one there).
+TabroButton* geoBackButton(QWidget* page, const QString& key);
+void followGeoBack(QWidget* page, TabroButton* back);
+
 struct GeoTile {
     enum class Kind { tile, note, heading, divider };
     Kind kind = Kind::tile;

@@ -167,7 +167,8 @@ StreetRenamesScreen::StreetRenamesScreen(BusinessController& controller, bool ed
                                                       .compact = true,
                                                       .key = u"renamesRefresh"_s});
     refresh->setToolTip(t.reloadList());
-    column->addWidget(new TitledBar(t.renamesTitle(), {refresh}, nullptr, u"renamesTitle"_s));
+    _back = geoBackButton(this, u"renamesBack"_s);
+    column->addWidget(new TitledBar(t.renamesTitle(), {refresh}, _back, u"renamesTitle"_s));
     auto* body = new QWidget;
     _stack = new QStackedLayout(body);
     column->addWidget(body, 1);
@@ -355,4 +356,9 @@ void StreetRenamesScreen::_placeFloating() {
     _addButton->setGeometry(width() - size.width() - 24, height() - size.height() - 24, size.width(),
                             size.height());
     _addButton->raise();
+}
+
+void StreetRenamesScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    followGeoBack(this, _back);
 }

@@ -69,11 +69,13 @@ protected:
     void apply() override;
     void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void _show();
     void _placeFloating();
     QStackedLayout* _stack = nullptr;
+    TabroButton* _back = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _retry = nullptr;
     QWidget* _listPage = nullptr;
