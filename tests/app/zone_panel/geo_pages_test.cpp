@@ -414,6 +414,21 @@ private Q_SLOTS:
         QTRY_VERIFY(p.f->controller->api().client()->inFlight() == 0);
     }
 
+    void aLanguageChangeKeepsTheList() {
+        GeoPage p;
+        p.f->server.on("GET", kCheck, [](const FakeRequest& r) { return checkPage(r); });
+        AddressCheckScreen* screen = p.show(new AddressCheckScreen(*p.f->controller));
+        QTRY_COMPARE(screen->_issues.size(), 100);
+        setAppStrings(stringsFor(u"kk"_s));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(screen, &change);
+        QCOMPARE(p.text(u"checkTitle"_s), appStrings().delivery().addressCheck());
+        QCOMPARE(p.text(u"moreIssues"_s), appStrings().delivery().moreIssues(100, 250));
+        QCOMPARE(screen->list()->count(), 100);
+        QCOMPARE(p.f->server.count("GET", kCheck), 1);
+        setAppStrings(stringsFor(u"ru"_s));
+    }
+
     void aFailedLaterLoadKeepsTheList() {
         GeoPage p;
         p.f->server.on("GET", kCheck, [](const FakeRequest& r) { return checkPage(r); });

@@ -111,7 +111,8 @@ AddressCheckScreen::AddressCheckScreen(BusinessController& controller, QWidget* 
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     _back = geoBackButton(this, u"checkBack"_s);
-    column->addWidget(new TitledBar(t.addressCheck(), {}, _back, u"checkTitle"_s));
+    _bar = new TitledBar(t.addressCheck(), {}, _back, u"checkTitle"_s);
+    column->addWidget(_bar);
     auto* body = new QWidget;
     _stack = new QStackedLayout(body);
     column->addWidget(body, 1);
@@ -122,6 +123,7 @@ AddressCheckScreen::AddressCheckScreen(BusinessController& controller, QWidget* 
 
     _retry = new QWidget;
     auto* again = new QPushButton(t.notLoaded());
+    _again = again;
     again->setObjectName(u"checkRetry"_s);
     again->setProperty("kind", u"text"_s);
     again->setCursor(Qt::PointingHandCursor);
@@ -352,6 +354,12 @@ void AddressCheckScreen::apply() {
 }
 
 void AddressCheckScreen::retranslate() {
+    if (!_bar)
+        return;
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    _bar->title()->setText(t.addressCheck());
+    _again->setText(t.notLoaded());
+    _noRunText->setText(t.noCheckYet());
     if (_data)
         _show(0);
     apply();

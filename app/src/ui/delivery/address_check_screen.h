@@ -17,6 +17,7 @@ class GeoTileList;
 class QLabel;
 class QPushButton;
 class QStackedLayout;
+class TitledBar;
 class TabroButton;
 class QWidget;
 struct GeoTile;
@@ -59,6 +60,8 @@ private:
     QString _site;
     QStackedLayout* _stack = nullptr;
     TabroButton* _back = nullptr;
+    TitledBar* _bar = nullptr;
+    QPushButton* _again = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _retry = nullptr;
     QWidget* _noRun = nullptr;

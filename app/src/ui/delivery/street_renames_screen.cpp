@@ -168,7 +168,9 @@ StreetRenamesScreen::StreetRenamesScreen(BusinessController& controller, bool ed
                                                       .key = u"renamesRefresh"_s});
     refresh->setToolTip(t.reloadList());
     _back = geoBackButton(this, u"renamesBack"_s);
-    column->addWidget(new TitledBar(t.renamesTitle(), {refresh}, _back, u"renamesTitle"_s));
+    _bar = new TitledBar(t.renamesTitle(), {refresh}, _back, u"renamesTitle"_s);
+    _refresh = refresh;
+    column->addWidget(_bar);
     auto* body = new QWidget;
     _stack = new QStackedLayout(body);
     column->addWidget(body, 1);
@@ -181,6 +183,7 @@ StreetRenamesScreen::StreetRenamesScreen(BusinessController& controller, bool ed
     _retry = new QWidget;
     auto* retrying = new QVBoxLayout(_retry);
     auto* again = new QPushButton(t.notLoaded());
+    _again = again;
     again->setObjectName(u"renamesRetry"_s);
     again->setProperty("kind", u"text"_s);
     again->setCursor(Qt::PointingHandCursor);
@@ -340,7 +343,15 @@ void StreetRenamesScreen::apply() {
 }
 
 void StreetRenamesScreen::retranslate() {
+    if (!_bar)
+        return;
     // The texts of the tiles come from the answer and the catalogue together.
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    _bar->title()->setText(t.renamesTitle());
+    _refresh->setToolTip(t.reloadList());
+    _again->setText(t.notLoaded());
+    if (_addButton)
+        _addButton->setLabel(t.add());
     _show();
 }
 

@@ -15,7 +15,9 @@
 class GeoTileList;
 class QLineEdit;
 class QLabel;
+class QPushButton;
 class QStackedLayout;
+class TitledBar;
 class TabroButton;
 class TabroRoute;
 
@@ -76,6 +78,9 @@ private:
     void _placeFloating();
     QStackedLayout* _stack = nullptr;
     TabroButton* _back = nullptr;
+    TitledBar* _bar = nullptr;
+    TabroButton* _refresh = nullptr;
+    QPushButton* _again = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _retry = nullptr;
     QWidget* _listPage = nullptr;
