@@ -400,6 +400,17 @@ private Q_SLOTS:
         TabroClipboard::setWriter({});
     }
 
+    void theWebsiteIsAPreference() {
+        GeoPage p;
+        p.f->server.on("GET", kCheck, [](const FakeRequest& r) { return checkPage(r); });
+        awaitTask(p.f->controller->store()->write(kOsmSiteKey, u"https://osm.example"_s));
+        AddressCheckScreen* screen = p.show(new AddressCheckScreen(*p.f->controller));
+        QTRY_COMPARE(screen->_issues.size(), 100);
+        QVERIFY(screen->list()
+                    ->tile(u"issue-0"_s)
+                    ->subtitle.endsWith(u"\nhttps://osm.example/?mlat=43.25&mlon=76.9#map=19/43.25/76.9"_s));
+    }
+
     void closedMidLoad() {
         GeoPage p;
         FakeHold gate;
