@@ -2,6 +2,7 @@
 
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "format/display_forms.h"
 #include "state/answers.h"
 
 #include <stdexcept>
@@ -45,6 +46,25 @@ QCoro::Task<QJsonObject> readObject(QCoro::Task<QJsonValue> call) {
 
 QCoro::Task<void> dropAnswer(QCoro::Task<QJsonValue> call) {
     co_await std::move(call);
+}
+
+QCoro::Task<DispatchMetrics> readMetrics(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return DispatchMetrics::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<MetricsDelivery>> readMetricsDeliveries(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    QList<MetricsDelivery> out;
+    const QList<QJsonObject> items = answerItems(answer);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out.append(JsonFields::within(u"items[%1]"_s.arg(i),
+                                      [&] { return MetricsDelivery::fromJson(items.at(i)); }));
+    co_return out;
+}
+
+QString settingsPath(const BusinessController& c) {
+    return apiPath({u"restaurants"_s, branchOf(c), u"dispatch-settings"_s});
 }
 
 } // namespace
@@ -139,4 +159,39 @@ QCoro::Task<void> DispatchApi::split(QString batchId, QString deliveryId, QStrin
 QCoro::Task<void> DispatchApi::courierProblem(QString courierUserId, QString reason) const {
     return dropAnswer(_c.api().post(apiPath({u"couriers"_s, courierUserId, u"problem"_s}),
                                     QJsonObject{{u"kind"_s, u"VEHICLE"_s}, {u"reason"_s, reason}}));
+}
+
+QCoro::Task<QJsonObject> DispatchApi::autoAssign() const {
+    return readObject(
+        _c.api().post(u"/dispatch/auto-assign"_s, QJsonObject{{u"restaurantId"_s, branchOf(_c)}}));
+}
+
+QCoro::Task<void> DispatchApi::setAutoAssign(bool on) const {
+    return patchDispatchSettings(QJsonObject{{u"autoAssign"_s, on}});
+}
+
+QCoro::Task<void> DispatchApi::setPeakMode(bool on) const {
+    return patchDispatchSettings(QJsonObject{{u"peakMode"_s, on}});
+}
+
+QCoro::Task<void> DispatchApi::patchDispatchSettings(QJsonObject changes) const {
+    return dropAnswer(_c.api().patch(settingsPath(_c), changes));
+}
+
+QCoro::Task<DispatchMetrics> DispatchApi::dispatchMetrics(QDate from, QDate to) const {
+    const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
+    return readMetrics(_c.api().get(u"/dispatch/metrics"_s, query));
+}
+
+QCoro::Task<QList<MetricsDelivery>>
+DispatchApi::dispatchMetricsDeliveries(QDate from, QDate to, std::optional<QString> courierUserId,
+                                       std::optional<QString> mode, std::optional<QString> shiftId) const {
+    ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
+    if (mode)
+        query.append({u"mode"_s, *mode});
+    if (courierUserId)
+        query.append({u"courierUserId"_s, *courierUserId});
+    if (shiftId)
+        query.append({u"shiftId"_s, *shiftId});
+    return readMetricsDeliveries(_c.api().get(u"/dispatch/metrics/deliveries"_s, query));
 }
