@@ -92,8 +92,8 @@ private Q_SLOTS:
     void minutesText_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("75.0") << u"75.0"_s << u"1 ч 15 мин"_s;
-        QTest::newRow("59.96") << u"59.96"_s << u"1 ч"_s;
+        QTest::newRow("75.0") << u"75.0"_s << u"1\u00A0ч 15\u00A0мин"_s;
+        QTest::newRow("59.96") << u"59.96"_s << u"1\u00A0ч"_s;
         QTest::newRow("-2.5") << u"-2.5"_s << u"−2,5\u00A0мин"_s;
         QTest::newRow("4.5") << u"4.5"_s << u"4,5\u00A0мин"_s;
     }
@@ -147,10 +147,10 @@ private Q_SLOTS:
         const ReportRow& queue = modes.rows[0];
         QCOMPARE(queue.id, u"QUEUE"_s);
         QCOMPARE(queue.title, u"По очереди"_s);
-        QCOMPARE(cellTexts(queue), (QStringList{u"По очереди"_s, u"21"_s, u"87,5 %"_s, u"1 ч 15 мин"_s,
-                                                u"3,5"_s, u"1 ч"_s, u"−2,5\u00A0мин"_s}));
+        QCOMPARE(cellTexts(queue), (QStringList{u"По очереди"_s, u"21"_s, u"87,5 %"_s, u"1\u00A0ч 15\u00A0мин"_s,
+                                                u"3,5"_s, u"1\u00A0ч"_s, u"−2,5\u00A0мин"_s}));
         QCOMPARE(queue.cells[2].weight, 600);
-        QCOMPARE(*queue.subtitle, u"21 доставка · опоздание 1 ч 15 мин · 3,5 км на заказ · курьер ждал 1 ч · "
+        QCOMPARE(*queue.subtitle, u"21 доставка · опоздание 1\u00A0ч 15\u00A0мин · 3,5 км на заказ · курьер ждал 1\u00A0ч · "
                                   u"заказ ждал −2,5\u00A0мин"_s);
         QCOMPARE(*queue.value, u"вовремя 87,5 %"_s);
         // A row without a mode and without figures.

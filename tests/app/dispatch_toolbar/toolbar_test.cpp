@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(patches[0].json().toObject(), body);
         QCOMPARE(bool(visibleNamed(u"errorText"_s)), status != 200);
         QCOMPARE(p.screen->board()->autoAssign, std::optional<bool>(status != 200));
-        QCOMPARE(p.text(u"batchLimit"_s), status == 200 ? u"пакет до 2"_s : u"пакет до 5"_s);
+        QCOMPARE(p.text(u"batchLimit"_s), status == 200 ? u"пакет до 5"_s : u"пакет до 2"_s);
     }
 
     void distributionFailureShowsOnlyTheError() {

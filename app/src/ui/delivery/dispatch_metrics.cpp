@@ -187,8 +187,8 @@ std::vector<ReportColumn> DispatchMetricsScreen::columns(const DeliveryTexts& d)
 std::vector<ReportRow> DispatchMetricsScreen::rowsOf(const QList<ModeMetrics>& list, Section section,
                                                      const DeliveryTexts& d, const TabroStrings& kit,
                                                      const std::function<void(QString, ModeMetrics)>& onTap) {
-    const auto percent = [](const QString& v) { return oneDecimal(v) + u" %"_s; };
-    const auto minutes = [&kit](const QString& v) { return minutesText(v, kit); };
+    const auto percent = [](const QString& v) -> QString { return oneDecimal(v) + u" %"_s; };
+    const auto minutes = [&kit](const QString& v) -> QString { return minutesText(v, kit); };
     std::vector<ReportRow> out;
     out.reserve(size_t(list.size()));
     for (const ModeMetrics& row : list) {
