@@ -3,14 +3,10 @@
 // first painted frame from the loaded metrics (rows formatted on decimal digits included on
 // both sides), and scrolling end to end. Prints both and their ratios (goal at most 1.5, and 1.0
 // for scrolling).
-#include "bench_frame.h"
-#include "bench_verdict.h"
-#include "i18n/strings.h"
-#include "theme/tabro_theme_data.h"
+#include "bench_run.h"
 #include "ui/delivery/dispatch_metrics.h"
 #include "ui/reports/report_page.h"
 
-#include <QApplication>
 #include <QHeaderView>
 #include <QListView>
 #include <QScrollArea>
@@ -22,7 +18,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -98,30 +93,12 @@ std::unique_ptr<QAbstractItemView> plainView(bool wide) {
     return std::unique_ptr<QAbstractItemView>(list);
 }
 
-std::map<std::string, double> gMs;
-
 QSize sizeOf(bool wide) {
     return wide ? QSize(1200, 800) : QSize(420, 800);
 }
 
-template <typename Area> int scrollEndToEnd(Area* area) {
-    QScrollBar* bar = area->verticalScrollBar();
-    bar->setValue(0);
-    int frames = 0;
-    while (true) {
-        benchPaintFrame(area);
-        ++frames;
-        if (bar->value() >= bar->maximum())
-            break;
-        bar->setValue(std::min(bar->maximum(), bar->value() + bar->pageStep()));
-    }
-    return frames;
-}
-
-void record(benchmark::State& state, const std::string& name, double seconds, long count) {
-    const double ms = count ? seconds * 1000 / double(count) : 0;
-    gMs[name] = ms;
-    state.counters["ms"] = ms;
+std::string name(const char* side, bool wide, const char* what) {
+    return std::string(side) + (wide ? " wide " : " narrow ") + what;
 }
 
 void BM_MetricsFirstFrame(benchmark::State& state) {
@@ -135,10 +112,10 @@ void BM_MetricsFirstFrame(benchmark::State& state) {
         page.resize(sizeOf(wide));
         page.show();
         benchPaintFrame(page.scrollArea());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += since(start);
         ++count;
     }
-    record(state, std::string(wide ? "ours wide" : "ours narrow") + " first", seconds, count);
+    record(state, name("ours", wide, "first"), seconds, count);
 }
 
 void BM_PlainFirstFrame(benchmark::State& state) {
@@ -154,11 +131,11 @@ void BM_PlainFirstFrame(benchmark::State& state) {
         view->resize(sizeOf(wide));
         view->show();
         benchPaintFrame(view.get());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += since(start);
         ++count;
         view.reset();
     }
-    record(state, std::string(wide ? "plain wide" : "plain narrow") + " first", seconds, count);
+    record(state, name("plain", wide, "first"), seconds, count);
 }
 
 void BM_MetricsScroll(benchmark::State& state) {
@@ -167,14 +144,8 @@ void BM_MetricsScroll(benchmark::State& state) {
     page.resize(sizeOf(wide));
     page.show();
     QCoreApplication::processEvents();
-    double seconds = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(page.scrollArea());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    record(state, std::string(wide ? "ours wide" : "ours narrow") + " scroll", seconds, frames);
+    benchScrolls(state, name("ours", wide, "scroll"), page.scrollArea()->verticalScrollBar(),
+                 page.scrollArea());
 }
 
 void BM_PlainScroll(benchmark::State& state) {
@@ -186,14 +157,7 @@ void BM_PlainScroll(benchmark::State& state) {
     view->resize(sizeOf(wide));
     view->show();
     QCoreApplication::processEvents();
-    double seconds = 0;
-    long frames = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        frames += scrollEndToEnd(view.get());
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    record(state, std::string(wide ? "plain wide" : "plain narrow") + " scroll", seconds, frames);
+    benchScrolls(state, name("plain", wide, "scroll"), view->verticalScrollBar(), view.get());
 }
 } // namespace
 
@@ -203,21 +167,11 @@ BENCHMARK(BM_MetricsScroll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(BM_PlainScroll)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
-    setAppStrings(stringsFor(QStringLiteral("ru")));
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (const char* form : {"wide", "narrow"})
-        for (const char* what : {"first", "scroll"}) {
-            const double ours = gMs[std::string("ours ") + form + " " + what];
-            const double plain = gMs[std::string("plain ") + form + " " + what];
-            benchVerdict(std::string("dispatch metrics shifts ") + form + ", " + what, ours, plain,
-                         std::string(what) == "scroll" ? kBenchScrollLimit : kBenchLimit);
-        }
-    benchKeepVerdicts(argv[0]);
-    return 0;
+    return benchMain(argc, argv, [] {
+        for (const bool wide : {true, false})
+            for (const char* what : {"first", "scroll"})
+                benchVerdict(std::string("dispatch metrics shifts") + (wide ? " wide, " : " narrow, ") + what,
+                             name("ours", wide, what), name("plain", wide, what),
+                             std::string(what) == "scroll" ? kBenchScrollLimit : kBenchLimit);
+    });
 }

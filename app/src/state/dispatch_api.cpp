@@ -24,18 +24,19 @@ CoreApi& clientOf(const QPointer<CoreApi>& api) {
     return *api;
 }
 
-QCoro::Task<Board> readBoard(QCoro::Task<QJsonValue> call) {
+// The answer object read as one record.
+template <class Record> QCoro::Task<Record> readRecord(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
-    co_return Board::fromJson(answerObject(answer));
+    co_return Record::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QList<Employee>> readEmployees(QCoro::Task<QJsonValue> call) {
+// The answer's items, each read as a record; a bad one names its place in the list.
+template <class Record> QCoro::Task<QList<Record>> readItems(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
-    QList<Employee> out;
+    QList<Record> out;
     const QList<QJsonObject> items = answerItems(answer);
     for (qsizetype i = 0; i < items.size(); ++i)
-        out.append(
-            JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Employee::fromJson(items.at(i)); }));
+        out.append(JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Record::fromJson(items.at(i)); }));
     co_return out;
 }
 
@@ -48,21 +49,6 @@ QCoro::Task<void> dropAnswer(QCoro::Task<QJsonValue> call) {
     co_await std::move(call);
 }
 
-QCoro::Task<DispatchMetrics> readMetrics(QCoro::Task<QJsonValue> call) {
-    const QJsonValue answer = co_await std::move(call);
-    co_return DispatchMetrics::fromJson(answerObject(answer));
-}
-
-QCoro::Task<QList<MetricsDelivery>> readMetricsDeliveries(QCoro::Task<QJsonValue> call) {
-    const QJsonValue answer = co_await std::move(call);
-    QList<MetricsDelivery> out;
-    const QList<QJsonObject> items = answerItems(answer);
-    for (qsizetype i = 0; i < items.size(); ++i)
-        out.append(JsonFields::within(u"items[%1]"_s.arg(i),
-                                      [&] { return MetricsDelivery::fromJson(items.at(i)); }));
-    co_return out;
-}
-
 QString settingsPath(const BusinessController& c) {
     return apiPath({u"restaurants"_s, branchOf(c), u"dispatch-settings"_s});
 }
@@ -71,7 +57,7 @@ QString settingsPath(const BusinessController& c) {
 
 QCoro::Task<Board> DispatchApi::board() const {
     const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}};
-    return readBoard(_c.api().get(u"/dispatch/board"_s, query));
+    return readRecord<Board>(_c.api().get(u"/dispatch/board"_s, query));
 }
 
 QCoro::Task<QList<ReturnedOrder>> DispatchApi::returnedOrders() const {
@@ -94,7 +80,7 @@ QCoro::Task<QList<ReturnedOrder>> DispatchApi::_returnedOrders(QPointer<CoreApi>
 
 QCoro::Task<QList<Employee>> DispatchApi::employees() const {
     const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"status"_s, u"ACTIVE"_s}};
-    return readEmployees(_c.api().get(u"/employees"_s, query));
+    return readItems<Employee>(_c.api().get(u"/employees"_s, query));
 }
 
 QCoro::Task<void> DispatchApi::sellToStaff(QString orderId, QString staffUserId, QString reason) const {
@@ -180,7 +166,7 @@ QCoro::Task<void> DispatchApi::patchDispatchSettings(QJsonObject changes) const 
 
 QCoro::Task<DispatchMetrics> DispatchApi::dispatchMetrics(QDate from, QDate to) const {
     const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
-    return readMetrics(_c.api().get(u"/dispatch/metrics"_s, query));
+    return readRecord<DispatchMetrics>(_c.api().get(u"/dispatch/metrics"_s, query));
 }
 
 QCoro::Task<QList<MetricsDelivery>>
@@ -193,5 +179,5 @@ DispatchApi::dispatchMetricsDeliveries(QDate from, QDate to, std::optional<QStri
         query.append({u"courierUserId"_s, *courierUserId});
     if (shiftId)
         query.append({u"shiftId"_s, *shiftId});
-    return readMetricsDeliveries(_c.api().get(u"/dispatch/metrics/deliveries"_s, query));
+    return readItems<MetricsDelivery>(_c.api().get(u"/dispatch/metrics/deliveries"_s, query));
 }

@@ -158,25 +158,18 @@ void DispatchSettingsSheet::apply() {
     _segments->setParams(std::move(segmentParams));
     _choiceNote->setText(_choice == u"QUEUE" ? d.queueNote() : d.fastestNote());
 
-    _roadsRow->setParams({.title = d.roadRoutes(),
-                          .note = _given.roadRoutesAvailable ? d.roadRoutesOn() : d.roadRoutesNotReady(),
-                          .value = _roads,
-                          .onChanged = [this](bool on) {
-                              _roads = on;
-                              apply();
-                          }});
-    _speedRow->setParams(
-        {.title = d.liveSpeed(), .note = d.liveSpeedNote(), .value = _speed, .onChanged = [this](bool on) {
-             _speed = on;
-             apply();
-         }});
-    _returningRow->setParams({.title = d.returningCouriers(),
-                              .note = d.returningNote(),
-                              .value = _returning,
-                              .onChanged = [this](bool on) {
-                                  _returning = on;
-                                  apply();
-                              }});
+    const auto switchRow = [this](TabroSwitchRow* row, const QString& title, const QString& note,
+                                  bool* field) {
+        row->setParams({.title = title, .note = note, .value = *field, .onChanged = [this, field](bool on) {
+                            *field = on;
+                            apply();
+                        }});
+    };
+    switchRow(_roadsRow, d.roadRoutes(),
+              _given.roadRoutesAvailable ? d.roadRoutesOn() : d.roadRoutesNotReady(), &_roads);
+    switchRow(_speedRow, d.liveSpeed(), d.liveSpeedNote(), &_speed);
+    // Turning it on or off shows or hides the two steppers under it at once.
+    switchRow(_returningRow, d.returningCouriers(), d.returningNote(), &_returning);
     _returningSteppers->setVisible(_returning);
 
     const auto stepper = [this](TabroQuantityStepper* control, int* field, int low, int high,
