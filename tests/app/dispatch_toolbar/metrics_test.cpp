@@ -147,11 +147,13 @@ private Q_SLOTS:
         const ReportRow& queue = modes.rows[0];
         QCOMPARE(queue.id, u"QUEUE"_s);
         QCOMPARE(queue.title, u"По очереди"_s);
-        QCOMPARE(cellTexts(queue), (QStringList{u"По очереди"_s, u"21"_s, u"87,5 %"_s, u"1\u00A0ч 15\u00A0мин"_s,
-                                                u"3,5"_s, u"1\u00A0ч"_s, u"−2,5\u00A0мин"_s}));
+        QCOMPARE(cellTexts(queue),
+                 (QStringList{u"По очереди"_s, u"21"_s, u"87,5 %"_s, u"1\u00A0ч 15\u00A0мин"_s, u"3,5"_s,
+                              u"1\u00A0ч"_s, u"−2,5\u00A0мин"_s}));
         QCOMPARE(queue.cells[2].weight, 600);
-        QCOMPARE(*queue.subtitle, u"21 доставка · опоздание 1\u00A0ч 15\u00A0мин · 3,5 км на заказ · курьер ждал 1\u00A0ч · "
-                                  u"заказ ждал −2,5\u00A0мин"_s);
+        QCOMPARE(*queue.subtitle,
+                 u"21 доставка · опоздание 1\u00A0ч 15\u00A0мин · 3,5 км на заказ · курьер ждал 1\u00A0ч · "
+                 u"заказ ждал −2,5\u00A0мин"_s);
         QCOMPARE(*queue.value, u"вовремя 87,5 %"_s);
         // A row without a mode and without figures.
         const ReportRow& bare = modes.rows[1];

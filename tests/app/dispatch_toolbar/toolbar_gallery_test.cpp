@@ -1,7 +1,8 @@
 // The toolbar's screens over the stand-in server's sample branch, as `make run` reaches them:
 // the settings sheet with the sample's settings, the distribution dialog and the metrics with
 // a row's deliveries; screenshots of each, wide and narrow, light and dark
-// (build/<preset>/screenshots/dispatch_settings_*, dispatch_distribution_*, dispatch_metrics_*).
+// (build/<preset>/screenshots/dispatch_settings_*, dispatch_distribution_*, dispatch_metrics_*,
+// dispatch_metrics_drill_*).
 #include "../dispatch/dispatch_stand_in.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
@@ -89,6 +90,19 @@ private Q_SLOTS:
             QTRY_VERIFY(view->metrics());
             QVERIFY(p.settled());
             QVERIFY(gallery.shoot(p.window.get(), u"dispatch_metrics_"_s + size));
+
+            // A shift's deliveries: on time, late, without a verdict.
+            ReportTable* shifts = view->table(DispatchMetricsScreen::Section::byShift);
+            if (width > 900) {
+                TabroTable* table = shifts->table();
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->lineRect(0).center());
+            } else {
+                ReportRowList* list = shifts->list();
+                QTest::mouseClick(list, Qt::LeftButton, {}, list->lineRect(0).center());
+            }
+            QTRY_VERIFY(visibleNamed(u"drill-4209"_s));
+            QVERIFY(p.settled());
+            QVERIFY(gallery.shoot(p.window.get(), u"dispatch_metrics_drill_"_s + size));
         }
     }
 };
