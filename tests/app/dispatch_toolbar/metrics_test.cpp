@@ -174,11 +174,34 @@ private Q_SLOTS:
         QVERIFY(shifts.rows[0].subtitle->startsWith(u"смена с 05.03 09:30 · 12 доставок"_s));
         QCOMPARE(shifts.rows[1].title, QString());
         QCOMPARE(shifts.rows[1].cells[0].detail, u"смена не найдена"_s);
-        QCOMPARE(p.text(u"metricsByModeCaption"_s), u"По режимам"_s);
+        QCOMPARE(labelsUnder(p.need(u"metricsByModeCaption"_s)), QStringList{u"По режимам"_s});
         QCOMPARE(p.text(u"metricsTitle"_s), u"Сравнение режимов"_s);
         QCOMPARE(p.need(u"metricsBack"_s)->toolTip(), u"Назад к доске"_s);
         p.press(u"metricsBack"_s);
         QCOMPARE(p.backs, 1);
+    }
+
+    // A new language re-reads the texts in place: the figures and the period stay, nothing reloads.
+    void languageSwitch() {
+        MetricsPage p;
+        p.f->server.on("GET", kMetricsPath, FakeResponse::json(sampleMetrics()));
+        p.open();
+        QTRY_VERIFY(p.screen->metrics());
+        p.press(u"period-month"_s);
+        QTRY_COMPARE(p.queries(kMetricsPath).size(), 2);
+        QVERIFY(p.settled());
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(p.text(u"metricsTitle"_s), u"Режимдерді салыстыру"_s);
+        QCOMPARE(labelsUnder(p.need(u"metricsByModeCaption"_s)), QStringList{u"Режимдер бойынша"_s});
+        QVERIFY(p.screen->table(DispatchMetricsScreen::Section::byMode)->params().rows[0].title !=
+                u"По очереди"_s);
+        QCOMPARE(p.screen->period(), u"month"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.queries(kMetricsPath).size(), 2);
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(p.text(u"metricsTitle"_s), u"Сравнение режимов"_s);
     }
 
     // A row's deliveries: the query names the row, the sheet is titled with it, and its rows

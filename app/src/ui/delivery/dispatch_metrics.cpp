@@ -137,14 +137,12 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
     auto* sectionsColumn = new QVBoxLayout(_sections);
     sectionsColumn->setContentsMargins(0, 0, 0, 0);
     sectionsColumn->setSpacing(12);
-    const QStringList keys{u"metricsByMode"_s, u"metricsByCourier"_s, u"metricsByShift"_s};
-    for (const QString& key : keys) {
-        auto* caption = _styles.make(_sections, 13, 600, Tone::muted, key + u"Caption"_s);
+    for (const QString& key : {u"metricsByMode"_s, u"metricsByCourier"_s, u"metricsByShift"_s}) {
+        // The captions come with the texts (retranslate).
+        _captions.push_back(nullptr);
         auto* table = new ReportTable({}, _sections);
         table->setObjectName(key);
-        sectionsColumn->addWidget(caption);
         sectionsColumn->addWidget(table);
-        _captions.push_back(caption);
         _tables.push_back(table);
     }
     bodyColumn->addWidget(_sections);
@@ -365,9 +363,16 @@ void DispatchMetricsScreen::retranslate() {
     params.segments = std::move(segments);
     params.selected = _period;
     _periods->setParams(std::move(params));
-    _captions[0]->setText(d.byMode());
-    _captions[1]->setText(d.byCourier());
-    _captions[2]->setText(d.byShift());
+    // A section label keeps the text it was made with: a new language makes new ones.
+    const QStringList captions{d.byMode(), d.byCourier(), d.byShift()};
+    auto* column = static_cast<QVBoxLayout*>(_sections->layout());
+    for (size_t i = 0; i < _captions.size(); ++i) {
+        delete _captions[i];
+        auto* caption = new TabroSectionLabel(captions.at(qsizetype(i)), _sections);
+        caption->setObjectName(_tables[i]->objectName() + u"Caption"_s);
+        column->insertWidget(column->indexOf(_tables[i]), caption);
+        _captions[i] = caption;
+    }
     _show();
 }
 

@@ -85,6 +85,6 @@ private:
     QLabel* _error = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _sections = nullptr;
-    std::vector<QLabel*> _captions;
+    std::vector<QWidget*> _captions;
     std::vector<ReportTable*> _tables;
 };
