@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "state/dispatch_models.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -40,6 +41,19 @@ public:
     QCoro::Task<void> split(QString batchId, QString deliveryId, QString reason) const;
     // A broken-down vehicle; the answer is not read.
     QCoro::Task<void> courierProblem(QString courierUserId, QString reason) const;
+
+    // The server distributes the waiting deliveries now; its answer tells what it did.
+    QCoro::Task<QJsonObject> autoAssign() const;
+    QCoro::Task<void> setAutoAssign(bool on) const;
+    QCoro::Task<void> setPeakMode(bool on) const;
+    // Only the changed settings, as the settings sheet hands them.
+    QCoro::Task<void> patchDispatchSettings(QJsonObject changes) const;
+    // Dates as year-month-day; the row's keys of a drill-down go only when given.
+    QCoro::Task<DispatchMetrics> dispatchMetrics(QDate from, QDate to) const;
+    QCoro::Task<QList<MetricsDelivery>> dispatchMetricsDeliveries(QDate from, QDate to,
+                                                                  std::optional<QString> courierUserId,
+                                                                  std::optional<QString> mode,
+                                                                  std::optional<QString> shiftId) const;
 
 private:
     static QCoro::Task<QList<ReturnedOrder>> _returnedOrders(QPointer<CoreApi> api, QString branchId);
