@@ -140,3 +140,20 @@ QCoro::Task<void> DispatchApi::courierProblem(QString courierUserId, QString rea
     return dropAnswer(_c.api().post(apiPath({u"couriers"_s, courierUserId, u"problem"_s}),
                                     QJsonObject{{u"kind"_s, u"VEHICLE"_s}, {u"reason"_s, reason}}));
 }
+
+QCoro::Task<void> DispatchApi::writeOffReturn(QString orderId, QString reason) const {
+    return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"write-off-return"_s}),
+                                    QJsonObject{{u"reason"_s, reason}}));
+}
+
+QCoro::Task<void> DispatchApi::redeliver(QString orderId, std::optional<QString> reason) const {
+    QJsonObject body;
+    if (reason)
+        body.insert(u"reason"_s, *reason);
+    return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"redeliver"_s}), body));
+}
+
+QCoro::Task<void> DispatchApi::returnedToBranch(QString deliveryId) const {
+    return dropAnswer(
+        _c.api().post(apiPath({u"deliveries"_s, deliveryId, u"returned-to-branch"_s}), QJsonObject()));
+}
