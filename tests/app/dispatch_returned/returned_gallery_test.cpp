@@ -9,6 +9,7 @@
 #include "ui/common/area_registry.h"
 #include "ui/delivery/couriers_screen.h"
 
+#include <QScrollArea>
 #include <QTest>
 
 namespace {
@@ -114,11 +115,15 @@ private Q_SLOTS:
             p.open(width, 1000);
             QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);
             QVERIFY(p.settled());
+            // The board scrolled to the returned orders at the foot of the problems.
             if (width < 900) {
                 p.press(u"tab-PROBLEMS"_s);
                 QTRY_COMPARE(p.screen->tab(), u"PROBLEMS"_s);
-                QVERIFY(gallery.shoot(p.window.get(), u"returned_board_"_s + size));
             }
+            QVERIFY(queuedWorkDone());
+            p.find<QScrollArea>(width < 900 ? u"columns"_s : u"scroll-PROBLEMS"_s)
+                ->ensureWidgetVisible(p.find(u"returned-3032"_s), 0, 0);
+            QVERIFY(gallery.shoot(p.window.get(), u"returned_board_"_s + size));
             for (const auto& [open, name] :
                  {std::pair(u"dl-202"_s, u"delivery"_s), std::pair(u"ord-a084"_s, u"returned"_s)}) {
                 if (name == u"delivery")
