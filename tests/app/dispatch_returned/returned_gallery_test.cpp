@@ -2,7 +2,7 @@
 // card opened from the board with their sections, the late redelivery the sample refuses, the
 // couriers section, and screenshots of a board card and a returned order's card, wide and
 // narrow, light and dark (build/<preset>/screenshots/returned_*.png).
-#include "dev_server.h"
+#include "../dispatch/stand_in_board.h"
 #include "kit_test_theme.h"
 #include "returned_fixture.h"
 #include "test_main.h"
@@ -14,27 +14,7 @@
 
 namespace {
 
-std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
-    auto f = std::make_unique<ControllerFixture>();
-    f->controller->viewClock = [] { return QDateTime::currentDateTime(); };
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray{"delivery.assign", "delivery.reassign", "order.return.manage"});
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.on("GET", "/api/v1/restaurants",
-                 [&dev](const FakeRequest& request) { return dev.answer(request); });
-    f->server.on("GET", "/api/v1/me/view-settings",
-                 FakeResponse::json(
-                     QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
-                                 {"period", QJsonObject{{"preset", "TODAY"}}}}));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
-    f->server.on("POST", "/api/v1/**", [&dev](const FakeRequest& request) { return dev.answer(request); });
-    awaitTask(f->signIn());
-    return f;
-}
-
-struct StandInBoard : BoardPage {
-    explicit StandInBoard(const DevServer& dev) : BoardPage(standInFixture(dev)) {}
-};
+const QStringList kManage{u"delivery.assign"_s, u"delivery.reassign"_s, u"order.return.manage"_s};
 
 } // namespace
 
@@ -47,7 +27,7 @@ private Q_SLOTS:
     // order's card each show their sections from the sample.
     void standInReachesBothCards() {
         const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
-        StandInBoard p(dev);
+        StandInBoard p(dev, kManage);
         p.open(1280, 900);
         QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);
         QVERIFY(p.settled());
@@ -95,7 +75,7 @@ private Q_SLOTS:
     // The couriers section lists the sample's couriers.
     void standInCouriersSection() {
         const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
-        auto f = standInFixture(dev);
+        auto f = standInFixture(dev, kManage);
         std::unique_ptr<QWidget> page((*AreaRegistry::section(u"couriers"_s))(*f->controller));
         auto* screen = qobject_cast<CouriersScreen*>(page.get());
         QVERIFY(screen);
@@ -111,7 +91,7 @@ private Q_SLOTS:
         for (const int width : {1280, 560}) {
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             Gallery gallery(dark, QColor("#1F6FEB"));
-            StandInBoard p(_dev);
+            StandInBoard p(_dev, kManage);
             p.open(width, 1000);
             QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);
             QVERIFY(p.settled());

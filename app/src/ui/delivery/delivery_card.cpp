@@ -59,21 +59,6 @@ bool present(const QJsonObject& object, QStringView key) {
     return !value.isUndefined() && !value.isNull();
 }
 
-// The rounded box in the problem tone that says who cannot finish the delivery.
-class ProblemBox : public QWidget {
-public:
-    explicit ProblemBox(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(TabroTheme::of(this).status(TabroStatus::problem).background);
-        painter.drawRoundedRect(QRectF(rect()), 12, 12);
-    }
-};
-
 QVBoxLayout* column(QWidget* widget, int spacing = 12) {
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -515,7 +500,7 @@ QWidget* DeliveryCard::_handover(QWidget* parent) {
 
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
-    auto* box = new ProblemBox(body);
+    auto* box = new StatusBox(TabroStatus::problem, 12, body);
     box->setObjectName(u"cannotFinishBox"_s);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(12, 10, 12, 10);
@@ -644,7 +629,7 @@ QWidget* panelOf(QWidget* child, const QString& title, const QString& key, QWidg
 }
 
 // A money text of the server, or a number it wrote, in whole tenge; none when absent or not money.
-std::optional<QString> wholeTenge(const QJsonValue& value) {
+std::optional<QString> tengeOf(const QJsonValue& value) {
     static const QRegularExpression money(QRegularExpression::anchoredPattern(u"-?\\d+(?:\\.\\d+)?"_s));
     const QString text = jsonDecimalText(value).trimmed();
     if (!money.match(text).hasMatch())
@@ -661,25 +646,6 @@ bool zeroAmount(const QJsonValue& value) {
     const QString text = value.isDouble() ? jsonDecimalText(value) : value.toString();
     return zero.match(text).hasMatch();
 }
-
-// A rounded box filled with a tone's background.
-class ToneBox : public QWidget {
-public:
-    ToneBox(TabroStatus tone, int radius, QWidget* parent) : QWidget(parent), _tone(tone), _radius(radius) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(TabroTheme::of(this).status(_tone).background);
-        painter.drawRoundedRect(QRectF(rect()), _radius, _radius);
-    }
-
-private:
-    TabroStatus _tone;
-    int _radius;
-};
 
 class Dot : public QWidget {
 public:
@@ -815,7 +781,7 @@ QWidget* DeliveryCard::_address(QWidget* parent) {
         zoneRow->addWidget(
             new Dot(zoneColor(color.isString() ? std::optional(color.toString()) : std::nullopt), 10, body));
         QString zoneText = present(address, u"point") ? d.pointByAddress() : QString();
-        zoneText += d.zoneFee(textOf(zone, u"name"), wholeTenge(zone.value(u"fee")).value_or(QString()));
+        zoneText += d.zoneFee(textOf(zone, u"name"), tengeOf(zone.value(u"fee")).value_or(QString()));
         QLabel* label = _label(zoneText, body);
         label->setObjectName(u"zoneLine"_s);
         zoneRow->addWidget(label, 1);
@@ -850,18 +816,18 @@ QWidget* DeliveryCard::_payment(QWidget* parent) {
     const QColor ink = theme().status(tone).foreground;
     const bool returned = _params.returnedOrder.has_value();
 
-    auto* box = new ToneBox(tone, 16, parent);
+    auto* box = new StatusBox(tone, 16, parent);
     box->setObjectName(u"deliveryPayment"_s);
     QVBoxLayout* layout = column(box, 4);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addWidget(tabroPlainLabel(atDoor ? d.payOnReceipt(d.payAtDoor(textOf(payment, u"intendedMethod")))
                                              : d.paidLabel(),
                                       12, QFont::DemiBold, ink, u"paymentTitle"_s));
-    std::optional<QString> amount = wholeTenge(payment.value(u"due"));
+    std::optional<QString> amount = tengeOf(payment.value(u"due"));
     if (!amount)
-        amount = wholeTenge(payment.value(u"total"));
+        amount = tengeOf(payment.value(u"total"));
     if (!amount && returned)
-        amount = wholeTenge(QJsonValue(_params.returnedOrder->total));
+        amount = tengeOf(QJsonValue(_params.returnedOrder->total));
     if (amount) {
         const QString text = !atDoor ? *amount : returned ? d.notReceived(*amount) : d.collect(*amount);
         auto* label = new FitLabel(text, 20, box);
@@ -877,7 +843,7 @@ QWidget* DeliveryCard::_payment(QWidget* parent) {
         layout->addWidget(label);
     };
     if (atDoor) {
-        if (const std::optional<QString> change = wholeTenge(payment.value(u"changeFrom")))
+        if (const std::optional<QString> change = tengeOf(payment.value(u"changeFrom")))
             small(TabroStrings::of(this).changeFrom(*change), u"paymentChange"_s);
         if (returned)
             small(d.noMoneyNothingBack(), u"paymentNote"_s);
@@ -891,7 +857,7 @@ QWidget* DeliveryCard::_notDelivered(QWidget* parent) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
     const QColor ink = theme().status(TabroStatus::problem).foreground;
-    auto* box = new ToneBox(TabroStatus::problem, 16, parent);
+    auto* box = new StatusBox(TabroStatus::problem, 16, parent);
     box->setObjectName(u"notDelivered"_s);
     QVBoxLayout* layout = column(box, 4);
     layout->setContentsMargins(14, 14, 14, 14);
@@ -986,7 +952,7 @@ QWidget* DeliveryCard::_composition(QWidget* parent) {
         ++index;
     }
     const QJsonObject payment = delivery.value(u"payment").toObject();
-    if (const std::optional<QString> total = wholeTenge(payment.value(u"total"))) {
+    if (const std::optional<QString> total = tengeOf(payment.value(u"total"))) {
         layout->addWidget(divider(body));
         auto* row = new QHBoxLayout;
         row->addWidget(tabroPlainLabel(d.compositionTotal(), 14, QFont::Bold, t.neutrals.text), 1);
@@ -1137,7 +1103,7 @@ QWidget* DeliveryCard::_decide(QWidget* parent) {
     const QJsonValue fee = _loadedDelivery.value_or(QJsonObject()).value(u"zone").toObject().value(u"fee");
     std::optional<QString> feeText;
     if (!zeroAmount(fee))
-        feeText = wholeTenge(fee);
+        feeText = tengeOf(fee);
     const QList<ReturnOption> options = returnOptions(settle, feeText, d);
     const QString selectedCode = selectedReturn();
     const ReturnOption* selected = &options.first();

@@ -22,21 +22,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The attention-toned box that says the order waits.
-class WaitBox : public QWidget {
-public:
-    explicit WaitBox(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(TabroTheme::of(this).status(TabroStatus::attention).background);
-        painter.drawRoundedRect(QRectF(rect()), 8, 8);
-    }
-};
-
 // A total the server wrote badly shows as it came rather than failing the board.
 QString wholeOrAsIs(const QString& money) {
     try {
@@ -47,6 +32,14 @@ QString wholeOrAsIs(const QString& money) {
 }
 
 } // namespace
+
+void StatusBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(TabroTheme::of(this).status(_tone).background);
+    painter.drawRoundedRect(QRectF(rect()), _radius, _radius);
+}
 
 QString returnDecisionText(const ReturnedOrder& order, const DeliveryTexts& texts) {
     return texts.returnDecision(order.returnOutcome.value_or(QString()),
@@ -96,7 +89,7 @@ ReturnedCardView::ReturnedCardView(const ReturnedOrder& order, std::function<voi
     if (order.returnReason && !order.returnReason->isEmpty())
         muted(d.returnReason(*order.returnReason), u"returnedReason-"_s + number);
     if (undecided()) {
-        auto* box = new WaitBox(this);
+        auto* box = new StatusBox(TabroStatus::attention, 8, this);
         box->setObjectName(u"returnedWaits-"_s + number);
         auto* inside = new QVBoxLayout(box);
         inside->setContentsMargins(8, 6, 8, 6);

@@ -6,12 +6,28 @@
 
 #include "state/dispatch_models.h"
 #include "theme/tabro_pressable.h"
+#include "theme/tabro_theme.h"
 
 #include <QString>
 
 #include <functional>
 
 class DeliveryTexts;
+
+// A rounded box filled with a tone's background: the wait for a decision, the delivery card's
+// payment and problem boxes.
+class StatusBox : public QWidget {
+public:
+    StatusBox(TabroStatus tone, int radius, QWidget* parent = nullptr)
+        : QWidget(parent), _tone(tone), _radius(radius) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TabroStatus _tone;
+    int _radius;
+};
 
 // "решение: " with the decision's word and, when given, its reason.
 QString returnDecisionText(const ReturnedOrder& order, const DeliveryTexts& texts);
