@@ -70,8 +70,11 @@ private Q_SLOTS:
         const QString nb = u"\u00a0"_s;
         QTest::newRow("no payment, no return")
             << kDispatchRights << u"id"_s << QString() << qint64(0) << QJsonObject{}
-            << QStringList{u"paymentTitle=Оплачено"_s,      u"!paymentAmount"_s, u"!paymentNote"_s,
-                           u"historyEmpty=История пуста"_s, u"!itemsTotal"_s,    u"!time-forecast"_s};
+            << QStringList{u"paymentTitle=Оплачено"_s, u"!paymentAmount"_s,
+                           u"!paymentNote"_s,          u"historyEmpty=История пуста"_s,
+                           u"!itemsTotal"_s,           u"!time-forecast"_s,
+                           u"!time-deliverBy"_s,       u"!time-promised"_s,
+                           u"?time-lateness"_s};
         QTest::newRow("cash on delivery in hand-over")
             << kDispatchRights << u"board"_s << u"HANDOVER"_s << qint64(0)
             << QJsonObject{{"payment", cashAtDoor()}}

@@ -918,10 +918,12 @@ QWidget* DeliveryCard::_times(QWidget* parent) {
     const TabroStrings& kit = TabroStrings::of(this);
     const std::optional<int> sla = minutesOf(zone.value(u"slaMinutes"));
     const std::optional<int> promised = minutesOf(zone.value(u"promisedMinutes"));
-    block(u"deliverBy"_s, d.deliverByLabel(), _time(delivery.value(u"slaDueAt")), t.neutrals.text,
-          sla ? d.zoneTarget(*sla) : QString());
-    block(u"promised"_s, d.promisedToGuest(), _time(delivery.value(u"promisedDueAt")), t.neutrals.text,
-          promised ? kit.duration(*promised) : QString());
+    // A time the delivery does not have hides its block.
+    if (const QString due = _time(delivery.value(u"slaDueAt")); !due.isEmpty())
+        block(u"deliverBy"_s, d.deliverByLabel(), due, t.neutrals.text, sla ? d.zoneTarget(*sla) : QString());
+    if (const QString promisedAt = _time(delivery.value(u"promisedDueAt")); !promisedAt.isEmpty())
+        block(u"promised"_s, d.promisedToGuest(), promisedAt, t.neutrals.text,
+              promised ? kit.duration(*promised) : QString());
     if (_params.boardCard)
         block(u"forecast"_s, d.forecastLabel(),
               TabroFormat::time(_params.boardCard->expectedAt.toLocalTime()), t.neutrals.text, QString());
