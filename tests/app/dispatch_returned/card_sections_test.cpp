@@ -28,6 +28,20 @@ void routeReturnDelivery(CardPage& p, const QJsonObject& delivery) {
         FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "d1"}, {"orderId", "o1"}}}}}));
 }
 
+// The returned order o1's card, whose redelivery and write-off note what they were given.
+void openDeciding(CardPage& p, QStringList& called) {
+    routeReturnDelivery(p, deliveryJson(u"d1"_s, 501, u"NOT_DELIVERED"_s));
+    const auto noted = [&called](const QString& what) {
+        return [&called, what](ReturnedOrder order) {
+            called << what + u'-' + order.id;
+            return doneTask();
+        };
+    };
+    p.open({.returnedOrder = returnedOrder(u"o1"_s, 501),
+            .onRedeliver = noted(u"redeliver"_s),
+            .onWriteOff = noted(u"writeOff"_s)});
+}
+
 QString local(const char* iso) {
     return TabroFormat::time(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toLocalTime());
 }
@@ -354,19 +368,8 @@ private Q_SLOTS:
     // A chosen write-off falls back to the redelivery for a user who cannot settle returns.
     void aChosenWriteOffFallsBack() {
         CardPage p(QStringList{u"order.create"_s});
-        routeReturnDelivery(p, deliveryJson(u"d1"_s, 501, u"NOT_DELIVERED"_s));
         QStringList called;
-        p.open({.returnedOrder = returnedOrder(u"o1"_s, 501),
-                .onRedeliver =
-                    [&](ReturnedOrder) {
-                        called << u"redeliver"_s;
-                        return doneTask();
-                    },
-                .onWriteOff =
-                    [&](ReturnedOrder) {
-                        called << u"writeOff"_s;
-                        return doneTask();
-                    }});
+        openDeciding(p, called);
         QTRY_VERIFY(p.find(u"decideReturn"_s));
         p.card->chooseReturn(u"writeOff"_s);
         QTRY_VERIFY(p.find<TabroButton>(u"decideReturn"_s));
@@ -374,7 +377,7 @@ private Q_SLOTS:
         QCOMPARE(p.card->selectedReturn(), u"redeliver"_s);
         QCOMPARE(p.find<TabroButton>(u"decideReturn"_s)->params().label, u"Отправить повторно"_s);
         p.press(u"decideReturn"_s);
-        QTRY_COMPARE(called, QStringList{u"redeliver"_s});
+        QTRY_COMPARE(called, QStringList{u"redeliver-o1"_s});
         QTRY_VERIFY(p.settled());
     }
 
@@ -382,19 +385,8 @@ private Q_SLOTS:
     // the card reads itself again after it.
     void chosenOptionSurvivesReloads() {
         CardPage p(kManage);
-        routeReturnDelivery(p, deliveryJson(u"d1"_s, 501, u"NOT_DELIVERED"_s));
         QStringList called;
-        p.open({.returnedOrder = returnedOrder(u"o1"_s, 501),
-                .onRedeliver =
-                    [&](ReturnedOrder) {
-                        called << u"redeliver"_s;
-                        return doneTask();
-                    },
-                .onWriteOff =
-                    [&](ReturnedOrder o) {
-                        called << u"writeOff-"_s + o.id;
-                        return doneTask();
-                    }});
+        openDeciding(p, called);
         QTRY_VERIFY(p.find(u"writeOff-501"_s));
         p.press(u"writeOff-501"_s);
         QTRY_COMPARE(p.card->selectedReturn(), u"writeOff"_s);
