@@ -341,21 +341,18 @@ private Q_SLOTS:
         routeReturnDelivery(p, deliveryJson(u"d1"_s, 501, u"NOT_DELIVERED"_s, {{"zone", zone}}));
         p.open({.returnedOrder = returnedOrder(u"o1"_s, 501)});
         QTRY_VERIFY(p.find(u"returnDecision"_s));
-        const QString feeText = fee.isString() && fee.toString() != u"0.00" ? u"800\u00a0₸"_s : QString();
-        const QList<ReturnOption> options =
-            returnOptions(settle, feeText.isEmpty() ? std::nullopt : std::optional(feeText),
-                          Strings::of(nullptr).delivery());
         QStringList shownNotes;
-        for (int i = 0; i < int(options.size()); ++i) {
-            shownNotes << options.at(i).note;
-            QCOMPARE(options.at(i).enabled, enabled.at(i));
-            auto* tile = p.find<TabroRadioTile>(options.at(i).code + u"-501"_s);
+        int i = 0;
+        for (const QString& code : {u"redeliver"_s, u"writeOff"_s, u"sellToStaff"_s}) {
+            auto* tile = p.find<TabroRadioTile>(code + u"-501"_s);
             QVERIFY(tile);
+            shownNotes << tile->accessibleDescription();
             QCOMPARE(tile->hasTap(), enabled.at(i));
             auto* dim = qobject_cast<QGraphicsOpacityEffect*>(tile->graphicsEffect());
             QCOMPARE(bool(dim), !enabled.at(i));
             if (dim)
                 QCOMPARE(dim->opacity(), 0.6);
+            ++i;
         }
         QCOMPARE(shownNotes, notes);
         QCOMPARE(p.card->selectedReturn(), u"redeliver"_s);

@@ -1123,6 +1123,8 @@ QWidget* DeliveryCard::_decide(QWidget* parent) {
                                          .onTap = std::move(tap)},
                                         body);
         tile->setObjectName(option.code + u'-' + number);
+        // The tile paints its note; assistive technology reads it here.
+        tile->setAccessibleDescription(option.note);
         if (!option.enabled) {
             auto* dim = new QGraphicsOpacityEffect(tile);
             dim->setOpacity(0.6);
