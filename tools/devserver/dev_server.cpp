@@ -878,11 +878,22 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
     // "when": the body members the write must carry to get "answer"; else "otherwise". A null
     // there is also met by a body without the member.
     const QJsonObject body = request.json().toObject();
-    const QJsonObject when = script.value(QStringLiteral("when")).toObject();
-    bool matches = true;
-    for (auto it = when.begin(); it != when.end(); ++it)
-        matches = matches && (body.value(it.key()) == it.value() ||
-                              (it.value().isNull() && body.value(it.key()).isUndefined()));
+    const auto bodyHas = [&body](const QJsonObject& members) {
+        bool all = true;
+        for (auto it = members.begin(); it != members.end(); ++it)
+            all = all && (body.value(it.key()) == it.value() ||
+                          (it.value().isNull() && body.value(it.key()).isUndefined()));
+        return all;
+    };
+    // "refusedWhen": a write whose body carries these members gets "refusal" (status and body)
+    // and changes nothing; any other write goes on with the script.
+    if (script.value(QStringLiteral("refusedWhen")).isObject() &&
+        bodyHas(script.value(QStringLiteral("refusedWhen")).toObject())) {
+        const QJsonObject refused = script.value(QStringLiteral("refusal")).toObject();
+        return FakeResponse::json(refused.value(QStringLiteral("body")).toObject(),
+                                  refused.value(QStringLiteral("status")).toInt(422));
+    }
+    const bool matches = bodyHas(script.value(QStringLiteral("when")).toObject());
     if (!matches) {
         // "otherwise": "write" lets every other write go on as a plain one.
         if (script.value(QStringLiteral("otherwise")) == QJsonValue(QStringLiteral("write")))

@@ -181,3 +181,20 @@ DispatchApi::dispatchMetricsDeliveries(QDate from, QDate to, std::optional<QStri
         query.append({u"shiftId"_s, *shiftId});
     return readItems<MetricsDelivery>(_c.api().get(u"/dispatch/metrics/deliveries"_s, query));
 }
+
+QCoro::Task<void> DispatchApi::writeOffReturn(QString orderId, QString reason) const {
+    return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"write-off-return"_s}),
+                                    QJsonObject{{u"reason"_s, reason}}));
+}
+
+QCoro::Task<void> DispatchApi::redeliver(QString orderId, std::optional<QString> reason) const {
+    QJsonObject body;
+    if (reason)
+        body.insert(u"reason"_s, *reason);
+    return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"redeliver"_s}), body));
+}
+
+QCoro::Task<void> DispatchApi::returnedToBranch(QString deliveryId) const {
+    return dropAnswer(
+        _c.api().post(apiPath({u"deliveries"_s, deliveryId, u"returned-to-branch"_s}), QJsonObject()));
+}

@@ -1,8 +1,9 @@
 // The dispatch board over the stand-in server's sample branch, as `make run` shows it: a card
 // opened from the board with its hand-over, take-back and returned-order states, and screenshots
 // of the card, wide and narrow, light and dark (build/<preset>/screenshots/dispatch_*.png).
-#include "dispatch_stand_in.h"
+#include "dispatch_fixture.h"
 #include "kit_test_theme.h"
+#include "stand_in_board.h"
 #include "test_main.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "widgets/components.h"
@@ -83,19 +84,19 @@ private Q_SLOTS:
         QTRY_VERIFY(!p.find(u"backOnTheWayPanel"_s));
         p.press(u"cardBack"_s);
 
-        QTRY_VERIFY(p.shows(u"returned-ord-a084"_s));
-        p.press(u"returned-ord-a084"_s);
+        QTRY_VERIFY(p.shows(u"returned-3084"_s));
+        p.press(u"returned-3084"_s);
         QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
         QCOMPARE(p.screen->card()->loadedDelivery()->value("id").toString(), u"dl-r84"_s);
-        QVERIFY(p.find(u"section-markReturned"_s));
-        QVERIFY(p.find(u"section-notDelivered"_s));
+        QVERIFY(p.find(u"notBackYet"_s));
+        QVERIFY(p.find(u"notDelivered"_s));
         p.press(u"cardBack"_s);
 
-        QTRY_VERIFY(p.shows(u"returned-ord-a073"_s));
-        p.press(u"returned-ord-a073"_s);
+        QTRY_VERIFY(p.shows(u"returned-3073"_s));
+        p.press(u"returned-3073"_s);
         QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
-        QVERIFY(!p.find(u"section-markReturned"_s));
-        QVERIFY(p.find(u"section-decide"_s));
+        QVERIFY(!p.find(u"notBackYet"_s));
+        QVERIFY(p.find(u"returnDecision"_s));
     }
 
     void card_data() { Gallery::rows(); }
@@ -123,7 +124,7 @@ private Q_SLOTS:
             }
             const QList<QPair<QString, QString>> shots{{u"problem-4208"_s, u"handover"_s},
                                                        {u"dl-211"_s, u"take_back"_s},
-                                                       {u"returned-ord-a084"_s, u"returned"_s}};
+                                                       {u"returned-3084"_s, u"returned"_s}};
             for (const auto& [row, name] : shots) {
                 if (row == u"dl-211") {
                     p.screen->openDelivery(row);

@@ -3,7 +3,7 @@
 // a row's deliveries; screenshots of each, wide and narrow, light and dark
 // (build/<preset>/screenshots/dispatch_settings_*, dispatch_distribution_*, dispatch_metrics_*,
 // dispatch_metrics_drill_*).
-#include "../dispatch/dispatch_stand_in.h"
+#include "../dispatch/stand_in_board.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "toolbar_fixture.h"

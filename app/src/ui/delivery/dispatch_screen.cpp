@@ -562,6 +562,10 @@ DeliveryCardParams DispatchScreen::_cardParams() {
                     return nothing();
                 return self->_cardAction(*card, std::move(code));
             },
+        .onRedeliver =
+            [self](ReturnedOrder order) { return self ? self->_redeliver(std::move(order)) : nothing(); },
+        .onWriteOff =
+            [self](ReturnedOrder order) { return self ? self->_writeOff(std::move(order)) : nothing(); },
         .onSellToStaff =
             [self](ReturnedOrder order) { return self ? self->_sellToStaff(std::move(order)) : nothing(); },
         .onReload = [self] { return self ? self->_load(false) : nothing(); },

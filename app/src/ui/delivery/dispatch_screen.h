@@ -74,6 +74,11 @@ public:
     QCoro::Task<void> _run(std::function<QCoro::Task<void>()> action);
     // Sells a returned order to a member of staff who can sign in, at half price.
     QCoro::Task<void> _sellToStaff(ReturnedOrder order);
+    // Asks why, then writes the returned order off; the board reloads after it either way.
+    QCoro::Task<void> _writeOff(ReturnedOrder order);
+    // Sends the returned order out again; past the window the server wants a reason, asked for
+    // with its own words. A refusal leaves the board; anything else reloads it.
+    QCoro::Task<void> _redeliver(ReturnedOrder order);
     // One action on a board card as it was when the action started.
     QCoro::Task<void> _cardAction(BoardCard card, QString code);
     // A courier on shift, free or busy; none when dismissed.

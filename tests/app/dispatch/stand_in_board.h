@@ -1,15 +1,16 @@
 #pragma once
-// The dispatch board over the stand-in server's sample branch, as `make run` shows it: a user
-// with the dispatch rights viewing r-abay, every other request answered by the stand-in.
+// The dispatch board over the stand-in server's sample branch r-abay, as `make run` shows it, for
+// a user with the rights the test gives.
 
 #include "dev_server.h"
 #include "dispatch_fixture.h"
 
-inline std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
+inline std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev,
+                                                         const QStringList& rights = kDispatchRights) {
     auto f = std::make_unique<ControllerFixture>();
     f->controller->viewClock = [] { return QDateTime::currentDateTime(); };
     QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray{"delivery.assign", "delivery.reassign"});
+    me.insert("permissions", QJsonArray::fromStringList(rights));
     f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
     f->server.on("GET", "/api/v1/restaurants",
                  [&dev](const FakeRequest& request) { return dev.answer(request); });
@@ -25,5 +26,6 @@ inline std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
 }
 
 struct StandInBoard : BoardPage {
-    explicit StandInBoard(const DevServer& dev) : BoardPage(standInFixture(dev)) {}
+    explicit StandInBoard(const DevServer& dev, const QStringList& rights = kDispatchRights)
+        : BoardPage(standInFixture(dev, rights)) {}
 };
