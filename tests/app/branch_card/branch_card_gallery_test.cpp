@@ -30,7 +30,7 @@ void standIn(CardPage& p, const QString& branch) {
         }
         return stand->answer(asked);
     };
-    for (const QByteArray method : {QByteArray("GET"), QByteArray("PATCH"), QByteArray("PUT")}) {
+    for (const QByteArray& method : {QByteArray("GET"), QByteArray("PATCH"), QByteArray("PUT")}) {
         p.server().on(method, kSettingsPath, forward);
         p.server().on(method, kErtPath, forward);
         p.server().on(method, kNormsPath, forward);

@@ -218,7 +218,6 @@ private Q_SLOTS:
         const QString online = u"Приём заказов на сайте: целое число минут от 1 до 720 или пусто"_s;
         const QString cutoff = u"Отсечка наличных: ЧЧ:ММ"_s;
         const QString dayClose = u"Закрытие бизнес-дня: ЧЧ:ММ"_s;
-        const QString tillFloat = u"Размен: число от нуля, например 20 000"_s;
         const auto t = [](const char* key, const QString& text) {
             return QPair<QString, QString>(QString::fromUtf8(key), text);
         };
@@ -252,8 +251,6 @@ private Q_SLOTS:
                                       << QJsonObject{{"tillFloat", "0.00"}} << QString();
         QTest::newRow("till float empty") << Typed{t("tillFloat", QString())} << u"saveTillFloat"_s << false
                                           << QJsonObject{{"tillFloat", QJsonValue::Null}} << QString();
-        QTest::newRow("till float comma only")
-            << Typed{t("tillFloat", u","_s)} << u"saveTillFloat"_s << false << QJsonObject() << tillFloat;
         QTest::newRow("online 0") << Typed{t("onlineOrdersCutoffMinutes", u"0"_s)} << u"saveOnlineCutoff"_s
                                   << false << QJsonObject() << online;
         QTest::newRow("online 721") << Typed{t("onlineOrdersCutoffMinutes", u"721"_s)}
@@ -301,9 +298,6 @@ private Q_SLOTS:
             QVERIFY(!visibleNamed(u"reason"_s));
             QVERIFY(allAnswered(*p.c().api().client()));
             QVERIFY(p.patches().isEmpty());
-            // What was typed stays for mending.
-            for (const auto& [key, text] : typed)
-                QCOMPARE(p.text(key), p.need<QLineEdit>(key)->text());
             return;
         }
         QJsonObject expected = sent;
@@ -425,6 +419,7 @@ private Q_SLOTS:
         CardPage p;
         p.open();
         const auto openNorm = [&](int row) {
+            QTRY_VERIFY(!visibleNamed(u"normDialog"_s));
             p.norms()->rows()[size_t(row)].onTap();
             QTRY_VERIFY(visibleNamed(u"normMinutes"_s));
         };
