@@ -217,18 +217,24 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
     list->addWidget(header);
 
     // 2-5. The kitchen blocks come with their own screens; their places stay empty until then.
-    const auto holder = [&](const QString& key) {
+    // Empty places take no room between the parts around them.
+    auto* kitchen = new QWidget;
+    auto* kitchenLayout = new QVBoxLayout(kitchen);
+    kitchenLayout->setContentsMargins(0, 0, 0, 0);
+    kitchenLayout->setSpacing(0);
+    list->addWidget(kitchen);
+    const auto holder = [](QBoxLayout* in, const QString& key) {
         auto* place = new QWidget;
         place->setObjectName(key);
         auto* placeLayout = new QVBoxLayout(place);
         placeLayout->setContentsMargins(0, 0, 0, 0);
-        list->addWidget(place);
+        in->addWidget(place);
         return place;
     };
-    holder(u"kitchenModeBlock"_s);
-    _kitchenScreenHolder = holder(u"kitchenScreenBlock"_s);
-    holder(u"kitchenVoiceBlock"_s);
-    _kitchenPhoneHolder = holder(u"kitchenPhoneBlock"_s);
+    holder(kitchenLayout, u"kitchenModeBlock"_s);
+    _kitchenScreenHolder = holder(kitchenLayout, u"kitchenScreenBlock"_s);
+    holder(kitchenLayout, u"kitchenVoiceBlock"_s);
+    _kitchenPhoneHolder = holder(kitchenLayout, u"kitchenPhoneBlock"_s);
 
     // 6. The cash in/out slip.
     _cashSlip = new TabroSwitchRow({});
@@ -289,7 +295,7 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
         _ertFields.insert(key, field);
         ertBoxes.push_back(field.box);
     }
-    list->addWidget(_row(ertBoxes));
+    list->addWidget(_row(ertBoxes, false));
     _saveErtButton = new TabroButton({.action = [this] { _saveErt(); }, .key = u"saveSettings"_s});
     _saveErtButton->setVisible(ert);
     list->addWidget(_saveErtButton, 0, Qt::AlignLeft);
@@ -307,7 +313,7 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
 
     // 18-19. Firing together (with its own screen, later) and the kitchen ticket.
     list->addWidget(_divider());
-    holder(u"fireTogetherBlock"_s);
+    holder(list, u"fireTogetherBlock"_s);
     list->addWidget(new KitchenTicketBlock(controller));
     list->addStretch(1);
 
@@ -338,9 +344,9 @@ BranchScreen::Field BranchScreen::_field(const QString& key, int width, Qt::Inpu
     return field;
 }
 
-QWidget* BranchScreen::_row(std::vector<QWidget*> items) {
+QWidget* BranchScreen::_row(std::vector<QWidget*> items, bool centred) {
     auto* row = new QWidget;
-    auto* wrap = new WrapLayout(row, 12, true);
+    auto* wrap = new WrapLayout(row, 12, centred);
     wrap->setContentsMargins(0, 0, 0, 0);
     for (QWidget* item : items)
         wrap->addWidget(item);

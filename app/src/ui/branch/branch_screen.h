@@ -65,7 +65,7 @@ private:
         QLineEdit* edit = nullptr;
     };
     Field _field(const QString& key, int width, Qt::InputMethodHints hints);
-    QWidget* _row(std::vector<QWidget*> items);
+    QWidget* _row(std::vector<QWidget*> items, bool centred = true);
     QWidget* _divider();
     QLabel* _heading();
     void _fill(QLineEdit* field, const QString& text);
