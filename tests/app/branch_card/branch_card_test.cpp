@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "ui/branch/new_branch_page.h"
 #include "ui/common/page_loading.h"
+#include "ui/shell/workplace.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -155,6 +156,41 @@ private Q_SLOTS:
         QVERIFY(p.shows(u"newBranchPage"_s));
         QVERIFY(!p.c().newBranchRequest);
         QVERIFY(!p.c().takeNewBranchRequest());
+    }
+
+    // The shell keys the section by the branch: another branch builds a fresh card of its own.
+    void anotherBranchGetsAFreshCard() {
+        CardPage p;
+        p.server().on("GET", u"/api/v1/restaurants/r1/settings"_s,
+                      FakeResponse::json(QJsonObject{{"kitchenMode", "KDS"}, {"dayCloseTime", "02:30"}}));
+        p.server().on("GET", u"/api/v1/restaurants/r1/ert-settings"_s, FakeResponse::json(ertJson()));
+        const auto branchPage = [&]() -> QWidget* {
+            for (const BusinessSection& section : businessSections(p.c()))
+                if (section.id == u"branch"_s) {
+                    QWidget* page = section.page();
+                    p.window->layout()->addWidget(page);
+                    return page;
+                }
+            return nullptr;
+        };
+        p.window->show();
+        std::unique_ptr<QWidget> first(branchPage());
+        QVERIFY(first);
+        auto* card = first->findChild<BranchSection*>(u"branch-r2"_s);
+        QVERIFY(card);
+        QTRY_VERIFY(card->card()->settings().has_value());
+        QCOMPARE(card->card()->settings()->value("dayCloseTime").toString(), u"04:00"_s);
+        for (const Branch& branch : p.c().branches())
+            if (branch.id == u"r1"_s)
+                awaitTask(p.c().selectBranch(branch));
+        QCOMPARE(p.c().currentBranch()->id, u"r1"_s);
+        std::unique_ptr<QWidget> second(branchPage());
+        auto* fresh = second->findChild<BranchSection*>(u"branch-r1"_s);
+        QVERIFY(fresh);
+        QTRY_VERIFY(fresh->card()->settings().has_value());
+        QCOMPARE(fresh->card()->findChild<QLineEdit*>(u"dayCloseTime"_s)->text(), u"02:30"_s);
+        QCOMPARE(p.server().requests("GET", kNormsPath).last().query.queryItemValue(u"restaurantId"_s),
+                 u"r1"_s);
     }
 
     void aFirstFailureOffersItsRetry() {
