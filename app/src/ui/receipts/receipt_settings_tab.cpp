@@ -101,10 +101,10 @@ std::optional<QString> takeReceiptsRequest(BusinessController& controller) {
 }
 
 void setReceiptsLevel(BusinessController& controller, const ReceiptLevel& level) {
-    controller.setProperty(kReceiptsLevel, QVariant::fromValue(QStringList{
-                                               level.printerId.value_or(QString()),
-                                               level.restaurantId.value_or(QString()),
-                                               level.stationId.value_or(QString())}));
+    controller.setProperty(kReceiptsLevel,
+                           QVariant::fromValue(QStringList{level.printerId.value_or(QString()),
+                                                           level.restaurantId.value_or(QString()),
+                                                           level.stationId.value_or(QString())}));
 }
 
 std::optional<ReceiptLevel> takeReceiptsLevel(BusinessController& controller) {
