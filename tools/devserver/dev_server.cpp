@@ -931,13 +931,14 @@ FakeResponse DevServer::State::scriptedRow(const FakeRequest& request, const QSt
         });
     };
     const bool removes = script.value(QStringLiteral("removesRow")) == QJsonValue(true);
+    const bool merges = script.value(QStringLiteral("mergesRow")) == QJsonValue(true);
     QJsonArray rows;
     bool found = false;
     for (const QJsonValue& row : document.toObject().value(kItems).toArray()) {
         if (!same(row.toObject())) {
             rows.append(row);
         } else if (!found && !removes) {
-            rows.append(*body);
+            rows.append(merges ? merged(row.toObject(), *body) : *body);
             found = true;
         }
     }

@@ -45,6 +45,7 @@
 //                          "m" read as the body's is replaced by the body (added when none is);
 //                          with "removesRow": true it is removed. The document is the one at
 //                          the path, else the one the path is under ("a/b" for "a/b/reset")
+//                          (with "mergesRow": true the body is merged into the row instead)
 //   and may name the request in its texts: "@body" (the body), "@body.m" (its member),
 //   "@id" (the record the path or "each" names), "@before.m" (that record's member before the
 //   write) and "@created" (the id of the record "creates" made).

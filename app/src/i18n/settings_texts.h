@@ -203,6 +203,7 @@ class TabroStrings;
     X(courierRules)                                                                                          \
     X(redeliveryFormat)                                                                                      \
     X(cutoffFormat)                                                                                          \
+    X(dayCloseFormat)                                                                                        \
     X(branchSaved)                                                                                           \
     X(readyByAssembler)                                                                                      \
     X(readyByTitle)                                                                                          \

@@ -113,6 +113,9 @@ QString SettingsTexts::redeliveryFormat() const {
 QString SettingsTexts::cutoffFormat() const {
     return QStringLiteral("Отсечка наличных: ЧЧ:ММ");
 }
+QString SettingsTexts::dayCloseFormat() const {
+    return QStringLiteral("Закрытие бизнес-дня: ЧЧ:ММ");
+}
 QString SettingsTexts::branchSaved() const {
     return QStringLiteral("Настройки филиала сохранены");
 }

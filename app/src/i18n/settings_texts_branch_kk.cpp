@@ -112,6 +112,9 @@ QString SettingsTextsKk::redeliveryFormat() const {
 QString SettingsTextsKk::cutoffFormat() const {
     return QStringLiteral("Қолма-қол ақшаны қабылдау шегі: СС:ММ");
 }
+QString SettingsTextsKk::dayCloseFormat() const {
+    return QStringLiteral("Бизнес-күнді жабу: СС:ММ");
+}
 QString SettingsTextsKk::branchSaved() const {
     return QStringLiteral("Филиал баптаулары сақталды");
 }

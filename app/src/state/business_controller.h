@@ -200,6 +200,8 @@ public:
         newBranchRequest = true;
         return true;
     }
+    // The pending new-branch request, cleared as it is taken.
+    bool takeNewBranchRequest() { return std::exchange(newBranchRequest, false); }
     void closeOnboarding();
     // The wizard's newest record (after finishing); the flag that shows it stays as it is.
     void setOnboarding(Onboarding onboarding) { _onboarding = std::move(onboarding); }

@@ -9,6 +9,7 @@
 #include "state/recent_places.h"
 #include "state/today_api.h"
 #include "test_main.h"
+#include "ui/branch/branch_section.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/contents.h"
 #include "ui/common/leave_guard.h"
@@ -201,7 +202,7 @@ private Q_SLOTS:
         auto* merged = h.home()->tabPage(u"branch"_qs)->findChild<MergedSection*>();
         QTRY_VERIFY(merged);
         QVERIFY(!merged->findChild<SectionTabs*>());
-        QVERIFY(merged->findChild<QWidget*>(u"standInPage"_qs));
+        QVERIFY(merged->findChild<BranchSection*>());
     }
 
     void aNinthSectionDropsTheLeftmostTabThatIsNotCurrent() {

@@ -22,6 +22,16 @@ class TabroButton;
 // just before the page is opened, taken once by it.
 void setReceiptsRequest(BusinessController& controller, const QString& document);
 std::optional<QString> takeReceiptsRequest(BusinessController& controller);
+// The receipt-template level the receipts page opens on next (a printer, a branch or a
+// station; none of them: the network), beside the document and taken the same way.
+struct ReceiptLevel {
+    std::optional<QString> printerId{};
+    std::optional<QString> restaurantId{};
+    std::optional<QString> stationId{};
+    bool operator==(const ReceiptLevel&) const = default;
+};
+void setReceiptsLevel(BusinessController& controller, const ReceiptLevel& level);
+std::optional<ReceiptLevel> takeReceiptsLevel(BusinessController& controller);
 
 class ReceiptSettingsTab : public AppScreen {
     Q_OBJECT

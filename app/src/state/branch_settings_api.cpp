@@ -1,0 +1,67 @@
+#include "state/branch_settings_api.h"
+
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "state/answers.h"
+
+#include <stdexcept>
+
+namespace {
+
+QString branchId(const BusinessController& c) {
+    if (!c.currentBranch())
+        throw std::logic_error("no current branch");
+    return c.currentBranch()->id;
+}
+
+QString branchPath(const BusinessController& c, const QString& tail) {
+    return apiPath({QStringLiteral("restaurants"), branchId(c), tail});
+}
+
+} // namespace
+
+QCoro::Task<QJsonObject> BranchSettingsApi::branchSettings(BusinessController& c) {
+    auto settingsCall = c.api().get(branchPath(c, QStringLiteral("settings")));
+    const QJsonValue answer = co_await std::move(settingsCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> BranchSettingsApi::ertSettings(BusinessController& c) {
+    auto ertCall = c.api().get(branchPath(c, QStringLiteral("ert-settings")));
+    const QJsonValue answer = co_await std::move(ertCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> BranchSettingsApi::ertNorms(BusinessController& c) {
+    const ApiQuery query{{QStringLiteral("restaurantId"), branchId(c)}};
+    auto normsCall = c.api().get(QStringLiteral("/ert/norms"), query);
+    const QJsonValue answer = co_await std::move(normsCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> BranchSettingsApi::saveBranchSettings(BusinessController& c, QJsonObject changes,
+                                                               std::optional<QString> reason) {
+    QJsonObject body = changes;
+    if (reason)
+        body.insert(QStringLiteral("reason"), *reason);
+    auto saveCall = c.api().patch(branchPath(c, QStringLiteral("settings")), body);
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return answer.toObject();
+}
+
+QCoro::Task<QJsonObject> BranchSettingsApi::saveErtSettings(BusinessController& c, QJsonObject changes) {
+    auto saveCall = c.api().put(branchPath(c, QStringLiteral("ert-settings")), changes);
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return answer.toObject();
+}
+
+QCoro::Task<void> BranchSettingsApi::saveNorm(BusinessController& c, QString productVariantId,
+                                              QString stationId, std::optional<double> minutesPerUnit) {
+    const QJsonObject body{{QStringLiteral("productVariantId"), productVariantId},
+                           {QStringLiteral("stationId"), stationId},
+                           {QStringLiteral("restaurantId"), branchId(c)},
+                           {QStringLiteral("minutesPerUnit"),
+                            minutesPerUnit ? QJsonValue(*minutesPerUnit) : QJsonValue(QJsonValue::Null)}};
+    auto saveCall = c.api().put(QStringLiteral("/ert/norms"), body);
+    co_await std::move(saveCall);
+}

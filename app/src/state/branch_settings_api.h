@@ -1,0 +1,35 @@
+#pragma once
+// The current branch's card: its settings, the ready-time parameters and the cooking norms,
+// read and changed for the branch the central state has chosen.
+
+#include "state/business_controller.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+class BranchSettingsApi {
+public:
+    static bool canManageErt(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("ert.manage"));
+    }
+    static bool canManageKitchenPhone(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("kitchen.phone.manage"));
+    }
+
+    // Each fails before any request when there is no current branch.
+    static QCoro::Task<QJsonObject> branchSettings(BusinessController& c);
+    static QCoro::Task<QJsonObject> ertSettings(BusinessController& c);
+    // The answer's "items".
+    static QCoro::Task<QList<QJsonObject>> ertNorms(BusinessController& c);
+
+    // Only the given keys go, with "reason" beside them when one is given.
+    static QCoro::Task<QJsonObject> saveBranchSettings(BusinessController& c, QJsonObject changes,
+                                                       std::optional<QString> reason);
+    static QCoro::Task<QJsonObject> saveErtSettings(BusinessController& c, QJsonObject changes);
+    // No minutes drop the branch's own norm.
+    static QCoro::Task<void> saveNorm(BusinessController& c, QString productVariantId, QString stationId,
+                                      std::optional<double> minutesPerUnit);
+};

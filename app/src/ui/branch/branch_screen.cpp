@@ -1,0 +1,717 @@
+#include "ui/branch/branch_screen.h"
+
+#include "api/api_exception.h"
+#include "format/display_forms.h"
+#include "i18n/strings.h"
+#include "state/branch_settings_api.h"
+#include "state/business_controller.h"
+#include "state/money.h"
+#include "theme/tabro_theme.h"
+#include "ui/branch/kitchen_ticket_block.h"
+#include "ui/common/amount_input_formatter.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/finance/form_errors.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/painted_list.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+
+struct LoadedCard {
+    QJsonObject settings;
+    QJsonObject ert;
+    QList<QJsonObject> norms;
+};
+
+// The three reads one after another, as the card needs them all.
+QCoro::Task<LoadedCard> loadCard(BusinessController* c) {
+    LoadedCard card;
+    auto settingsCall = BranchSettingsApi::branchSettings(*c);
+    card.settings = co_await std::move(settingsCall);
+    auto ertCall = BranchSettingsApi::ertSettings(*c);
+    card.ert = co_await std::move(ertCall);
+    auto normsCall = BranchSettingsApi::ertNorms(*c);
+    card.norms = co_await std::move(normsCall);
+    co_return card;
+}
+
+// A whole number as typed (a minus allowed); none for anything else or one out of range.
+std::optional<qint64> wholeOf(const QString& text) {
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"-?[0-9]+"_s));
+    if (!whole.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok);
+    return ok ? std::optional(value) : std::nullopt;
+}
+
+// A decimal number as typed with a point; none for anything else.
+std::optional<double> decimalOf(const QString& text) {
+    static const QRegularExpression decimal(
+        QRegularExpression::anchoredPattern(u"-?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)"_s));
+    if (!decimal.match(text).hasMatch())
+        return std::nullopt;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional(value) : std::nullopt;
+}
+
+// A time of day from 00:00 to 23:59.
+bool timeOfDay(const QString& text) {
+    static const QRegularExpression time(
+        QRegularExpression::anchoredPattern(u"([01][0-9]|2[0-3]):[0-5][0-9]"_s));
+    return time.match(text).hasMatch();
+}
+
+// A number from the server as a field shows it; empty when absent.
+QString numberText(const QJsonValue& value) {
+    if (value.isDouble())
+        return jsonDecimalText(value);
+    if (value.isString())
+        return value.toString();
+    return {};
+}
+
+QJsonValue orNull(const std::optional<QString>& text) {
+    return text ? QJsonValue(*text) : QJsonValue(QJsonValue::Null);
+}
+
+struct NormChoice {
+    std::optional<double> minutes;
+};
+
+// The norm editor: none when dismissed; a choice without minutes drops the branch's own norm.
+QCoro::Task<std::optional<NormChoice>> askNormMinutes(QWidget* context, QJsonObject norm) {
+    const SettingsTexts& t = Strings::of(context).settings();
+    const TabroStrings& kit = Strings::of(context).common();
+    QString title = norm.value(u"variantName"_s).toString();
+    const QString station = norm.value(u"stationName"_s).toString();
+    if (!station.isEmpty())
+        title += u" · "_s + station;
+    const QJsonValue network = norm.value(u"networkMinutes"_s);
+    const QString help = network.isDouble() || network.isString()
+                             ? t.emptyNetworkNorm(decimalText(numberText(network)))
+                             : t.emptyByHistory();
+    QString start = numberText(norm.value(u"branchMinutes"_s));
+    start.replace(u'.', u',');
+    QLineEdit* field = nullptr;
+    TabroRoute* route = showTabroDialog(
+        context,
+        [&](TabroRoute* r) -> QWidget* {
+            auto* content = new QWidget;
+            auto* lines = new QVBoxLayout(content);
+            lines->setContentsMargins(0, 0, 0, 0);
+            lines->setSpacing(6);
+            const TabroTheme& theme = TabroTheme::of(context);
+            auto* caption = tabroMakeLabel(content, t.minutesPerUnitHere());
+            tabroStyleLabel(caption, 13, 500, theme.neutrals.muted);
+            field = new QLineEdit(start, content);
+            field->setObjectName(u"normMinutes"_s);
+            field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+            auto* helpLabel = tabroMakeLabel(content, help);
+            helpLabel->setObjectName(u"normMinutesHelp"_s);
+            tabroStyleLabel(helpLabel, 12, 400, theme.neutrals.muted);
+            lines->addWidget(caption);
+            lines->addWidget(field);
+            lines->addWidget(helpLabel);
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addStretch(1);
+            row->addWidget(new TabroButton({.label = kit.cancel(),
+                                            .action = [r] { r->dismiss(); },
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = u"cancelNorm"_s}));
+            QLineEdit* typed = field;
+            row->addWidget(new TabroButton({.label = kit.save(),
+                                            .action =
+                                                [r, typed] {
+                                                    const QString text =
+                                                        typed->text().trimmed().replace(u',', u'.');
+                                                    if (text.isEmpty()) {
+                                                        r->pop(QVariant(QString()));
+                                                        return;
+                                                    }
+                                                    const std::optional<double> minutes = decimalOf(text);
+                                                    // Anything else keeps the dialog open.
+                                                    if (minutes && *minutes > 0)
+                                                        r->pop(QVariant(*minutes));
+                                                },
+                                            .key = u"saveNorm"_s}));
+            auto* frame = new TabroDialogFrame(
+                {.title = title, .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
+            frame->setObjectName(u"normDialog"_s);
+            return frame;
+        },
+        460);
+    if (field)
+        field->setFocus();
+    auto resultCall = TabroRoute::result(route);
+    const std::optional<QVariant> picked = co_await std::move(resultCall);
+    if (!picked)
+        co_return std::nullopt;
+    if (picked->typeId() == QMetaType::Double)
+        co_return NormChoice{.minutes = picked->toDouble()};
+    co_return NormChoice{};
+}
+
+} // namespace
+
+const QStringList& BranchScreen::ertKeys() {
+    static const QStringList keys{u"packingBufferMinutes"_s, u"pickupBufferMinutes"_s,
+                                  u"deliveryMinutes"_s,      u"safetyBufferMinutes"_s,
+                                  u"problemDelayMinutes"_s,  u"lateToleranceMinutes"_s};
+    return keys;
+}
+
+BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"branchScreen"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+    _stack->addWidget(new PageLoading(this));
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"branchPage"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    body->setObjectName(u"branchBody"_s);
+    auto* list = new QVBoxLayout(body);
+    list->setContentsMargins(16, 12, 16, 24);
+    list->setSpacing(14);
+    scroll->setWidget(body);
+    _stack->addWidget(scroll);
+
+    // 1. The header with the refresh.
+    auto* header = new QWidget;
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    _title = tabroMakeLabel(header, {});
+    headerRow->addWidget(_title, 1);
+    auto* refresh = new TabroRoundButton(TabroIcon::named(u"refresh").toIcon(),
+                                         Strings::of(this).settings().refresh(), [this] { _load(); });
+    refresh->setObjectName(u"refresh"_s);
+    headerRow->addWidget(refresh);
+    list->addWidget(header);
+
+    // 2-5. The kitchen blocks come with their own screens; their places stay empty until then.
+    // Empty places take no room between the parts around them.
+    auto* kitchen = new QWidget;
+    auto* kitchenLayout = new QVBoxLayout(kitchen);
+    kitchenLayout->setContentsMargins(0, 0, 0, 0);
+    kitchenLayout->setSpacing(0);
+    list->addWidget(kitchen);
+    const auto holder = [](QBoxLayout* in, const QString& key) {
+        auto* place = new QWidget;
+        place->setObjectName(key);
+        auto* placeLayout = new QVBoxLayout(place);
+        placeLayout->setContentsMargins(0, 0, 0, 0);
+        in->addWidget(place);
+        return place;
+    };
+    holder(kitchenLayout, u"kitchenModeBlock"_s);
+    _kitchenScreenHolder = holder(kitchenLayout, u"kitchenScreenBlock"_s);
+    holder(kitchenLayout, u"kitchenVoiceBlock"_s);
+    _kitchenPhoneHolder = holder(kitchenLayout, u"kitchenPhoneBlock"_s);
+
+    // 6. The cash in/out slip.
+    _cashSlip = new TabroSwitchRow({});
+    _cashSlip->setObjectName(u"cashSlipPrint"_s);
+    list->addWidget(_cashSlip);
+
+    const auto saveButton = [this](const QString& key, std::function<void()> action) {
+        auto* button =
+            new TabroButton({.action = std::move(action), .kind = TabroButtonKind::secondary, .key = key});
+        _saveButtons.append(button);
+        return button;
+    };
+    const Qt::InputMethodHints decimalKeys = Qt::ImhFormattedNumbersOnly;
+    const Qt::InputMethodHints numberKeys = Qt::ImhDigitsOnly;
+    const Qt::InputMethodHints timeKeys = Qt::ImhTime;
+
+    // 7-9. The till.
+    _threshold = _field(u"tillVarianceThreshold"_s, 320, decimalKeys);
+    list->addWidget(
+        _row({_threshold.box, saveButton(u"saveTillThreshold"_s, [this] { _saveTillThreshold(); })}));
+    _cashLimit = _field(u"cashLimit"_s, 320, decimalKeys);
+    _cashLimit.edit->setValidator(new AmountInputFormatter(_cashLimit.edit));
+    _cashMinutes = _field(u"cashLimitMinutes"_s, 180, numberKeys);
+    list->addWidget(_row(
+        {_cashLimit.box, _cashMinutes.box, saveButton(u"saveCashLimit"_s, [this] { _saveCashLimit(); })}));
+    _tillFloat = _field(u"tillFloat"_s, 320, decimalKeys);
+    _tillFloat.edit->setValidator(new AmountInputFormatter(_tillFloat.edit));
+    list->addWidget(_row({_tillFloat.box, saveButton(u"saveTillFloat"_s, [this] { _saveTillFloat(); })}));
+
+    // 10. Assembly.
+    _noSeparateAssembly = new TabroSwitchRow({});
+    _noSeparateAssembly->setObjectName(u"noSeparateAssembly"_s);
+    list->addWidget(_noSeparateAssembly);
+
+    // 11-13. The day, the site and the couriers.
+    _dayClose = _field(u"dayCloseTime"_s, 320, timeKeys);
+    list->addWidget(_row({_dayClose.box, saveButton(u"saveDayClose"_s, [this] { _saveDayClose(); })}));
+    _onlineCutoff = _field(u"onlineOrdersCutoffMinutes"_s, 320, numberKeys);
+    list->addWidget(
+        _row({_onlineCutoff.box, saveButton(u"saveOnlineCutoff"_s, [this] { _saveOnlineCutoff(); })}));
+    _cutoff = _field(u"courierCashCutoffTime"_s, 320, timeKeys);
+    _redelivery = _field(u"redeliveryWindowMinutes"_s, 320, numberKeys);
+    list->addWidget(_row(
+        {_cutoff.box, _redelivery.box, saveButton(u"saveCourierRules"_s, [this] { _saveCourierRules(); })}));
+
+    // 14-15. The ready-time parameters.
+    list->addWidget(_divider());
+    _ertHeading = _heading();
+    list->addWidget(_ertHeading);
+    _ertWho = tabroMakeLabel(body, {});
+    _ertWho->setObjectName(u"ertWhoChanges"_s);
+    list->addWidget(_ertWho);
+    const bool ert = BranchSettingsApi::canManageErt(controller);
+    std::vector<QWidget*> ertBoxes;
+    for (const QString& key : ertKeys()) {
+        Field field = _field(u"setting-"_s + key, 320, decimalKeys);
+        field.edit->setReadOnly(!ert);
+        _ertFields.insert(key, field);
+        ertBoxes.push_back(field.box);
+    }
+    list->addWidget(_row(ertBoxes, false));
+    _saveErtButton = new TabroButton({.action = [this] { _saveErt(); }, .key = u"saveSettings"_s});
+    _saveErtButton->setVisible(ert);
+    list->addWidget(_saveErtButton, 0, Qt::AlignLeft);
+
+    // 16-17. The cooking norms.
+    list->addWidget(_divider());
+    _normsHeading = _heading();
+    list->addWidget(_normsHeading);
+    _normsLine = tabroMakeLabel(body, {});
+    _normsLine->setObjectName(u"normsLine"_s);
+    list->addWidget(_normsLine);
+    _normRows = new TabroRowList;
+    _normRows->setObjectName(u"norms"_s);
+    list->addWidget(_normRows);
+
+    // 18-19. Firing together (with its own screen, later) and the kitchen ticket.
+    list->addWidget(_divider());
+    holder(list, u"fireTogetherBlock"_s);
+    list->addWidget(new KitchenTicketBlock(controller));
+    list->addStretch(1);
+
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    retranslate();
+    restyle();
+    apply();
+    _load();
+}
+
+BranchScreen::Field BranchScreen::_field(const QString& key, int width, Qt::InputMethodHints hints) {
+    Field field;
+    field.box = new QWidget;
+    field.box->setFixedWidth(width);
+    auto* lines = new QVBoxLayout(field.box);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(4);
+    field.caption = tabroMakeLabel(field.box, {});
+    field.edit = new QLineEdit(field.box);
+    field.edit->setObjectName(key);
+    field.edit->setInputMethodHints(hints);
+    field.help = tabroMakeLabel(field.box, {});
+    field.help->setObjectName(key + u"Help"_s);
+    lines->addWidget(field.caption);
+    lines->addWidget(field.edit);
+    lines->addWidget(field.help);
+    lines->addStretch(1);
+    return field;
+}
+
+QWidget* BranchScreen::_row(std::vector<QWidget*> items, bool centred) {
+    auto* row = new QWidget;
+    auto* wrap = new WrapLayout(row, 12, centred);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* item : items)
+        wrap->addWidget(item);
+    return row;
+}
+
+QWidget* BranchScreen::_divider() {
+    auto* line = new QWidget;
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    _dividers.append(line);
+    return line;
+}
+
+QLabel* BranchScreen::_heading() {
+    return tabroMakeLabel(nullptr, {});
+}
+
+QString BranchScreen::_kitchenMode() const {
+    return _settings ? _settings->value(u"kitchenMode"_s).toString() : QString();
+}
+
+void BranchScreen::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto loadCall = guard(this, [c] { return loadCard(c); });
+        const std::optional<LoadedCard> card = co_await ticket.step(loadCall);
+        if (!card)
+            co_return;
+        _settings = card->settings;
+        _ert = card->ert;
+        _norms = card->norms;
+        _fillAll();
+        _showNorms();
+        apply();
+        Q_EMIT loaded();
+    });
+}
+
+void BranchScreen::_fill(QLineEdit* field, const QString& text) {
+    const auto last = _filled.constFind(field);
+    // A field typed in since it was last filled keeps what the user typed.
+    if (last == _filled.constEnd() || field->text() == *last)
+        field->setText(text);
+    _filled.insert(field, text);
+}
+
+void BranchScreen::_untouched(const QList<QLineEdit*>& fields) {
+    for (const QLineEdit* field : fields)
+        _filled.insert(field, field->text());
+}
+
+void BranchScreen::_fillAll() {
+    const QJsonObject& s = *_settings;
+    _fill(_dayClose.edit, s.value(u"dayCloseTime"_s).toString());
+    _fill(_cutoff.edit, s.value(u"courierCashCutoffTime"_s).toString());
+    _fill(_redelivery.edit, numberText(s.value(u"redeliveryWindowMinutes"_s)));
+    const QJsonValue threshold = s.value(u"tillVarianceThreshold"_s);
+    _fill(_threshold.edit,
+          threshold.isDouble() || threshold.isString() ? decimalText(numberText(threshold)) : u"0"_s);
+    const auto money = [](const QJsonValue& value) {
+        return value.isString() || value.isDouble() ? amountInputText(jsonDecimalText(value)) : QString();
+    };
+    _fill(_cashLimit.edit, money(s.value(u"cashLimit"_s)));
+    const QJsonValue minutes = s.value(u"cashLimitMinutes"_s);
+    _fill(_cashMinutes.edit, minutes.isDouble() ? numberText(minutes) : u"30"_s);
+    _fill(_tillFloat.edit, money(s.value(u"tillFloat"_s)));
+    _fill(_onlineCutoff.edit, numberText(s.value(u"onlineOrdersCutoffMinutes"_s)));
+    for (const QString& key : ertKeys())
+        _fill(_ertFields.value(key).edit, numberText(_ert.value(key)));
+}
+
+void BranchScreen::_showNorms() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const bool ert = BranchSettingsApi::canManageErt(controller());
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(_norms.size()));
+    for (const QJsonObject& norm : _norms) {
+        QStringList parts;
+        const QString station = norm.value(u"stationName"_s).toString();
+        if (!station.isEmpty())
+            parts << station;
+        const QString source = t.normSource(norm.value(u"source"_s).toString());
+        if (!source.isEmpty())
+            parts << source;
+        TabroRowValues row{.key = norm.value(u"productVariantId"_s).toString() + u'/' +
+                                  norm.value(u"stationId"_s).toString(),
+                           .title = norm.value(u"variantName"_s).toString(),
+                           .subtitle = parts.join(u" · "_s),
+                           .value = t.minutes(decimalText(numberText(norm.value(u"effectiveMinutes"_s))))};
+        if (ert)
+            row.onTap = [this, norm] { _editNorm(norm); };
+        rows.push_back(std::move(row));
+    }
+    _normRows->setRows(std::move(rows));
+}
+
+void BranchScreen::_refuse(const QString& text) {
+    showError(this, std::make_exception_ptr(UserTextException(text)));
+}
+
+void BranchScreen::_save(QJsonObject changes, std::optional<QString> reason, QList<QLineEdit*> fields) {
+    // Each group saves under its own key, so that one group's save never drops another's.
+    const QString key = u"save:"_s + changes.keys().join(u',');
+    calls().run(key, [this, changes, reason, fields](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto saveCall = guard(this, [c, changes, reason] {
+            return BranchSettingsApi::saveBranchSettings(*c, changes, reason);
+        });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).settings().branchSaved());
+        // What was saved is the server's now: the reload shows its values there.
+        _untouched(fields);
+        _load();
+    });
+}
+
+void BranchScreen::_saveLater(QJsonObject changes) {
+    // The switch's callback is replaced by the apply() the save starts: the save waits for the
+    // event loop.
+    QTimer::singleShot(0, this, [this, changes] { _save(changes); });
+}
+
+void BranchScreen::_mode(const QString& mode) {
+    if (mode == _kitchenMode())
+        return;
+    calls().run(u"mode"_s, [this, mode](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SettingsTexts& t = Strings::of(this).settings();
+        auto reasonCall = askReason(this, {.title = t.kitchenModeReason(t.kitchenMode(mode))});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        _save({{u"kitchenMode"_s, mode}}, reason);
+    });
+}
+
+void BranchScreen::_saveTillThreshold() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const std::optional<QString> amount = amountOrNull(_threshold.edit->text().trimmed());
+    if (!amount || amount->startsWith(u'-')) {
+        _refuse(t.tillThresholdFormat());
+        return;
+    }
+    const QString value = *amount;
+    calls().run(u"reason:threshold"_s, [this, value](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto reasonCall = askReason(this, {.title = Strings::of(this).settings().tillThreshold()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        _save({{u"tillVarianceThreshold"_s, value}}, reason, {_threshold.edit});
+    });
+}
+
+void BranchScreen::_saveCashLimit() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const QString limitText = _cashLimit.edit->text().trimmed();
+    std::optional<QString> limit;
+    if (!limitText.isEmpty()) {
+        const std::optional<Money> money = Money::tryInput(limitText);
+        if (!money || !money->isPositive()) {
+            _refuse(t.cashLimitFormat());
+            return;
+        }
+        limit = money->toApi();
+    }
+    const std::optional<qint64> minutes = wholeOf(_cashMinutes.edit->text().trimmed());
+    if (!minutes || *minutes < 0 || *minutes > 1440) {
+        _refuse(t.cashMinutesFormat());
+        return;
+    }
+    _save({{u"cashLimit"_s, orNull(limit)}, {u"cashLimitMinutes"_s, *minutes}}, std::nullopt,
+          {_cashLimit.edit, _cashMinutes.edit});
+}
+
+void BranchScreen::_saveTillFloat() {
+    const QString text = _tillFloat.edit->text().trimmed();
+    std::optional<QString> value;
+    if (!text.isEmpty()) {
+        const std::optional<Money> money = Money::tryInput(text);
+        if (!money) {
+            _refuse(Strings::of(this).branches().tillFloatFormat());
+            return;
+        }
+        value = money->toApi();
+    }
+    _save({{u"tillFloat"_s, orNull(value)}}, std::nullopt, {_tillFloat.edit});
+}
+
+void BranchScreen::_saveDayClose() {
+    const QString text = _dayClose.edit->text().trimmed();
+    if (!timeOfDay(text)) {
+        _refuse(Strings::of(this).settings().dayCloseFormat());
+        return;
+    }
+    _save({{u"dayCloseTime"_s, text}}, std::nullopt, {_dayClose.edit});
+}
+
+void BranchScreen::_saveOnlineCutoff() {
+    const QString text = _onlineCutoff.edit->text().trimmed();
+    QJsonValue value(QJsonValue::Null);
+    if (!text.isEmpty()) {
+        const std::optional<qint64> minutes = wholeOf(text);
+        if (!minutes || *minutes < 1 || *minutes > 720) {
+            _refuse(Strings::of(this).settings().onlineCutoffFormat());
+            return;
+        }
+        value = *minutes;
+    }
+    _save({{u"onlineOrdersCutoffMinutes"_s, value}}, std::nullopt, {_onlineCutoff.edit});
+}
+
+void BranchScreen::_saveCourierRules() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const QString cutoff = _cutoff.edit->text().trimmed();
+    if (!timeOfDay(cutoff)) {
+        _refuse(t.cutoffFormat());
+        return;
+    }
+    const std::optional<qint64> window = wholeOf(_redelivery.edit->text().trimmed());
+    if (!window || *window < 0) {
+        _refuse(t.redeliveryFormat());
+        return;
+    }
+    const QJsonObject changes{{u"courierCashCutoffTime"_s, cutoff}, {u"redeliveryWindowMinutes"_s, *window}};
+    calls().run(u"reason:courier"_s, [this, changes](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto reasonCall = askReason(this, {.title = Strings::of(this).settings().courierRules()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        _save(changes, reason, {_cutoff.edit, _redelivery.edit});
+    });
+}
+
+void BranchScreen::_saveErt() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    QJsonObject changes;
+    QList<QLineEdit*> fields;
+    for (const QString& key : ertKeys()) {
+        QLineEdit* field = _ertFields.value(key).edit;
+        const QString text = field->text().replace(u',', u'.').trimmed();
+        QJsonValue number;
+        if (const std::optional<qint64> whole = wholeOf(text))
+            number = *whole;
+        else if (const std::optional<double> decimal = decimalOf(text))
+            number = *decimal;
+        else {
+            _refuse(t.enterNumber(t.ertLabel(key)));
+            return;
+        }
+        const QJsonValue loaded = _ert.value(key);
+        if (!loaded.isDouble() || loaded.toDouble() != number.toDouble()) {
+            changes.insert(key, number);
+            fields.append(field);
+        }
+    }
+    if (changes.isEmpty())
+        return;
+    calls().run(u"ert"_s, [this, changes, fields](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto saveCall = guard(this, [c, changes] { return BranchSettingsApi::saveErtSettings(*c, changes); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).settings().ertSaved());
+        _untouched(fields);
+        _load();
+    });
+}
+
+void BranchScreen::_editNorm(const QJsonObject& norm) {
+    calls().run(u"norm"_s, [this, norm](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto askCall = askNormMinutes(this, norm);
+        const std::optional<NormChoice> choice = co_await ticket.step(askCall);
+        if (!choice)
+            co_return;
+        BusinessController* c = &controller();
+        const QString variant = norm.value(u"productVariantId"_s).toString();
+        const QString station = norm.value(u"stationId"_s).toString();
+        const std::optional<double> minutes = choice->minutes;
+        auto saveCall = guard(this, [c, variant, station, minutes] {
+            return BranchSettingsApi::saveNorm(*c, variant, station, minutes);
+        });
+        co_await ticket.step(saveCall);
+        // Saved or not, the norms show what the server holds now.
+        _load();
+    });
+}
+
+void BranchScreen::retranslate() {
+    const Strings& s = Strings::of(this);
+    const SettingsTexts& t = s.settings();
+    const BranchesTexts& b = s.branches();
+    _title->setText(t.branchWork());
+    const auto label = [](Field& field, const QString& caption, const QString& help) {
+        field.caption->setText(caption);
+        field.help->setText(help);
+    };
+    label(_threshold, t.tillThresholdLabel(), t.tillThresholdHelp());
+    label(_cashLimit, t.cashLimitLabel(), t.cashLimitHelp());
+    label(_cashMinutes, t.minutesToProblem(), t.minutesToProblemHelp());
+    label(_tillFloat, b.tillFloatLabel(), b.tillFloatHelp());
+    label(_dayClose, t.dayCloseLabel(), t.dayCloseHelp());
+    label(_onlineCutoff, t.onlineCutoffLabel(), t.onlineCutoffHelp());
+    label(_cutoff, t.cutoffLabel(), t.cutoffHelp());
+    label(_redelivery, t.redeliveryLabel(), t.redeliveryHelp());
+    for (const QString& key : ertKeys()) {
+        Field field = _ertFields.value(key);
+        field.caption->setText(t.ertLabel(key));
+        field.help->hide();
+    }
+    for (TabroButton* button : _saveButtons)
+        button->setLabel(s.common().save());
+    _ertHeading->setText(t.readyTimeCalc());
+    _ertWho->setText(t.ertWhoChanges());
+    _saveErtButton->setLabel(t.saveParameters());
+    _normsHeading->setText(t.cookingNorms());
+    _normsLine->setText(BranchSettingsApi::canManageErt(controller()) ? t.minutesPerUnitTap()
+                                                                      : t.minutesPerUnit());
+    if (_settings)
+        _showNorms();
+    apply();
+}
+
+void BranchScreen::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 20, 600, t.neutrals.text);
+    tabroStyleLabel(_ertHeading, 16, 600, t.neutrals.text);
+    tabroStyleLabel(_normsHeading, 16, 600, t.neutrals.text);
+    tabroStyleLabel(_ertWho, 13, 400, t.neutrals.muted);
+    tabroStyleLabel(_normsLine, 13, 400, t.neutrals.muted);
+    QList<Field> fields{_threshold, _cashLimit,    _cashMinutes, _tillFloat,
+                        _dayClose,  _onlineCutoff, _cutoff,      _redelivery};
+    fields.append(_ertFields.values());
+    for (const Field& field : fields) {
+        tabroStyleLabel(field.caption, 13, 500, t.neutrals.muted);
+        tabroStyleLabel(field.help, 12, 400, t.neutrals.muted);
+    }
+    for (QWidget* line : _dividers) {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, t.neutrals.divider);
+        line->setPalette(palette);
+    }
+}
+
+void BranchScreen::apply() {
+    _stack->setCurrentIndex(_settings ? 1 : 0);
+    const SettingsTexts& t = Strings::of(this).settings();
+    const BusinessController& c = controller();
+    const QJsonObject settings = _settings.value_or(QJsonObject());
+    const bool printOnly = _kitchenMode() == u"PRINT_ONLY"_s;
+    _kitchenScreenHolder->setVisible(!printOnly);
+    _kitchenPhoneHolder->setVisible(BranchSettingsApi::canManageKitchenPhone(c));
+    _cashSlip->setParams({.title = t.cashSlip(),
+                          .note = t.cashSlipNote(),
+                          .value = settings.value(u"cashSlipPrint"_s).toBool(),
+                          .onChanged = [this](bool on) {
+                              _saveLater({{u"cashSlipPrint"_s, on}});
+                          }});
+    TabroSwitchRowParams assembly{.title = t.noSeparateAssembly(),
+                                  .note = printOnly ? t.printOnlyReady() : t.noAssemblyNote(),
+                                  .value = !settings.value(u"separateAssembly"_s).toBool()};
+    if (!printOnly)
+        assembly.onChanged = [this](bool on) { _saveLater({{u"separateAssembly"_s, !on}}); };
+    _noSeparateAssembly->setParams(assembly);
+    _ertWho->setVisible(!BranchSettingsApi::canManageErt(c));
+}

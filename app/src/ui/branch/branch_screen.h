@@ -1,0 +1,108 @@
+#pragma once
+// The card of the current branch: how its kitchen receives orders, the cash-desk and courier
+// settings, the ready-time parameters and the cooking norms, each setting with its own Save
+// button or switch, and the kitchen blocks around them. Every successful save loads the whole
+// card again; a field the user changed since it was last filled keeps its text.
+
+#include "ui/app_screen.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class TabroButton;
+class TabroRowList;
+class TabroSwitchRow;
+
+class BranchScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit BranchScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    // The ready-time keys in the order the card shows them.
+    static const QStringList& ertKeys();
+
+    const std::optional<QJsonObject>& settings() const { return _settings; }
+    const QJsonObject& ert() const { return _ert; }
+    const QList<QJsonObject>& norms() const { return _norms; }
+
+    // Loads the three parts in sequence; of overlapping loads the newest fills the card.
+    void _load();
+    // The common save of one group's keys, with the reason when the group asks one; fields
+    // names the group's fields, which take the server's values after the reload.
+    void _save(QJsonObject changes, std::optional<QString> reason = std::nullopt,
+               QList<QLineEdit*> fields = {});
+    // The kitchen mode block's choice.
+    void _mode(const QString& mode);
+    void _saveTillThreshold();
+    void _saveCashLimit();
+    void _saveTillFloat();
+    void _saveDayClose();
+    void _saveOnlineCutoff();
+    void _saveCourierRules();
+    void _saveErt();
+    void _editNorm(const QJsonObject& norm);
+
+Q_SIGNALS:
+    // A load filled the card.
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+
+private:
+    struct Field {
+        QWidget* box = nullptr;
+        QLabel* caption = nullptr;
+        QLabel* help = nullptr;
+        QLineEdit* edit = nullptr;
+    };
+    Field _field(const QString& key, int width, Qt::InputMethodHints hints);
+    QWidget* _row(std::vector<QWidget*> items, bool centred = true);
+    QWidget* _divider();
+    QLabel* _heading();
+    void _fill(QLineEdit* field, const QString& text);
+    void _untouched(const QList<QLineEdit*>& fields);
+    void _fillAll();
+    void _showNorms();
+    void _refuse(const QString& text);
+    void _saveLater(QJsonObject changes);
+    QString _kitchenMode() const;
+
+    std::optional<QJsonObject> _settings;
+    QJsonObject _ert;
+    QList<QJsonObject> _norms;
+    // What each field was last filled with: a field whose text differs was typed in.
+    QHash<const QLineEdit*, QString> _filled;
+
+    QStackedWidget* _stack;
+    QLabel* _title;
+    QWidget* _kitchenScreenHolder;
+    QWidget* _kitchenPhoneHolder;
+    TabroSwitchRow* _cashSlip;
+    TabroSwitchRow* _noSeparateAssembly;
+    Field _threshold;
+    Field _cashLimit;
+    Field _cashMinutes;
+    Field _tillFloat;
+    Field _dayClose;
+    Field _onlineCutoff;
+    Field _cutoff;
+    Field _redelivery;
+    QHash<QString, Field> _ertFields;
+    QList<TabroButton*> _saveButtons;
+    QLabel* _ertHeading;
+    QLabel* _ertWho;
+    TabroButton* _saveErtButton;
+    QLabel* _normsHeading;
+    QLabel* _normsLine;
+    TabroRowList* _normRows;
+    QList<QWidget*> _dividers;
+};

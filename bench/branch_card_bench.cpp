@@ -1,0 +1,147 @@
+// The branch card of a branch with 2,000 cooking norms, loaded from the in-process fake server:
+// from the requests to the first painted frame and scrolling the card end to end (the norms a
+// painted list), against a plain QListView of the same norm texts read from the same answer.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "ui/branch/branch_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
+
+namespace {
+constexpr int kNorms = 2000;
+const QString kApi = QStringLiteral("/api/v1");
+const QSize kSize(1280, 900);
+
+QJsonObject norms() {
+    static const QJsonObject all = [] {
+        const QStringList sources{"BRANCH_NORM", "NETWORK_NORM", "HISTORY", "STATION_HISTORY",
+                                  "STATION_DEFAULT"};
+        QJsonArray items;
+        for (int i = 0; i < kNorms; ++i)
+            items.append(QJsonObject{{"productVariantId", QStringLiteral("v%1").arg(i)},
+                                     {"variantName", QStringLiteral("Блюдо номер %1, большая порция").arg(i)},
+                                     {"stationId", QStringLiteral("st%1").arg(i % 6)},
+                                     {"stationName", QStringLiteral("Цех %1").arg(i % 6)},
+                                     {"source", sources[i % sources.size()]},
+                                     {"effectiveMinutes", 2 + (i % 40) / 4.0}});
+        return QJsonObject{{"items", items}};
+    }();
+    return all;
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"device.manage", "ert.manage"}, [](FakeServer& server) {
+        server.on("GET", kApi + "/me/view-settings",
+                  FakeResponse::json(
+                      QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r1"}}}}));
+        server.on("GET", kApi + "/restaurants/r1/settings",
+                  FakeResponse::json(QJsonObject{{"kitchenMode", "KDS"}, {"dayCloseTime", "04:00"}}));
+        server.on("GET", kApi + "/restaurants/r1/ert-settings",
+                  FakeResponse::json(QJsonObject{{"deliveryMinutes", 30}}));
+        server.on("GET", kApi + "/ert/norms", FakeResponse::json(norms()));
+    });
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gOpen;
+std::map<std::string, double> gScroll;
+std::map<std::string, int> gFrames;
+
+void BM_BranchCard(benchmark::State& state) {
+    BenchSignedIn& bench = signedIn();
+    double open = 0;
+    double scroll = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(kSize);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        auto* card = new BranchScreen(bench.controller(), &window);
+        card->resize(kSize);
+        card->show();
+        while (card->norms().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        open += msSince(start);
+        auto* area = card->findChild<QScrollArea*>(QStringLiteral("branchPage"));
+        while (area->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const auto scrolled = std::chrono::steady_clock::now();
+        gFrames["card"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+        benchmark::DoNotOptimize(card->norms().size());
+    }
+    keepLeast(gOpen, "card", open / double(state.iterations()));
+    keepLeast(gScroll, "card", scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["card"];
+    state.counters["scroll_ms"] = gScroll["card"];
+}
+
+// The norms' texts as the card shows them, in a plain list.
+void BM_PlainList(benchmark::State& state) {
+    QNetworkAccessManager net;
+    double open = 0;
+    double scroll = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/ert/norms"))));
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        QStringList lines;
+        for (const QJsonValue& v : read.value(u"items").toArray()) {
+            const QJsonObject n = v.toObject();
+            lines << n.value(u"variantName").toString() + u'\n' + n.value(u"stationName").toString() +
+                         QStringLiteral(" · ") + n.value(u"source").toString() + u'\t' +
+                         QString::number(n.value(u"effectiveMinutes").toDouble());
+        }
+        QStringListModel model(lines);
+        QListView list;
+        list.setModel(&model);
+        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        list.resize(kSize);
+        list.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&list);
+        open += msSince(start);
+        const auto scrolled = std::chrono::steady_clock::now();
+        gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, "plainList", open / double(state.iterations()));
+    keepLeast(gScroll, "plainList", scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["plainList"];
+    state.counters["scroll_ms"] = gScroll["plainList"];
+}
+} // namespace
+
+BENCHMARK(BM_BranchCard)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("branch card, the answers to the first painted frame", gOpen["card"], gOpen["plainList"],
+                     kBenchLimit);
+        benchVerdict("branch card, scrolling end to end", gScroll["card"], gScroll["plainList"],
+                     kBenchScrollLimit);
+        const double ours = gScroll["card"] / std::max(1, gFrames["card"]);
+        const double plain = gScroll["plainList"] / std::max(1, gFrames["plainList"]);
+        std::printf("branch card, one scrolled frame: ours %.3f ms (%d frames), plain %.3f ms (%d frames), "
+                    "ratio %.2f\n",
+                    ours, gFrames["card"], plain, gFrames["plainList"], plain > 0 ? ours / plain : 0.0);
+    });
+}
