@@ -203,6 +203,27 @@ private Q_SLOTS:
         QCOMPARE(p.monthsAsked().size(), 1);
     }
 
+    // A write answered after the level was switched: the shown level's month stays.
+    void writeAnsweredAfterALevelSwitch() {
+        DayDialogSeam seam;
+        *seam.answer = DayResult{.body = Obj{{"kind", "CLOSED"}}};
+        CalendarPage p(u"NETWORK"_s, QDate(2024, 3, 5), 1100, true, [](CalendarPage& page) {
+            page.months->insert(u"2024-03/r2"_s, monthAnswer(u"2024-03"_s, {{"canManage", false}}));
+        });
+        QVERIFY(p.showsMonth(u"2024-03"_s));
+        FakeHold gate;
+        p.server().on("PUT", kCalendar + "/days",
+                      FakeResponse::json(monthAnswer(u"2024-03"_s, {{"days", marchDays()}})).held(gate));
+        p.press(u"calendarDay-2024-03-04"_s);
+        QVERIFY(gate.waitForRequest());
+        p.press(u"calendarLevel-RESTAURANT"_s);
+        QVERIFY(p.showsMonth(u"2024-03"_s));
+        gate.release();
+        QTRY_VERIFY(p.message() && p.message()->text == u"День сохранён"_s);
+        QVERIFY(!p.screen->_canManage());
+        QVERIFY(p.screen->loadedMonth()->value("days").toArray().isEmpty());
+    }
+
     // A reader sees the marks but no way to change them, and the short empty text.
     void readerSeesNoButtons() {
         CalendarPage p(QString(), QDate(2024, 3, 5), 1100, true, [](CalendarPage& page) {

@@ -607,12 +607,14 @@ QCoro::Task<void> WorkCalendarScreen::_write(Action action, QString doneText) {
     return calls().runAwaited(kWrite, [this, action, doneText](TabroCallTicket& ticket) -> QCoro::Task<void> {
         apply();
         BusinessController* c = &controller();
+        const QString level = _level;
         // Failures show as a message: the month's loading frame is for the month alone.
         auto writeCall = guard(_page, [c, action] { return action(*c); });
         const std::optional<QJsonObject> answer = co_await ticket.step(writeCall);
         // Free before the redraw, so what it draws is not held.
         (void)ticket.finish();
-        if (answer && textOf(*answer, u"month") == _monthKey() && _loaded) {
+        // The answer is of the level written: after a switch meanwhile it is not the shown one's.
+        if (answer && textOf(*answer, u"month") == _monthKey() && level == _level && _loaded) {
             _loaded = *answer;
             _redraw();
         } else {
