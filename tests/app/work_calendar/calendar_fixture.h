@@ -153,6 +153,33 @@ struct CalendarPage : Hosted {
         return asked;
     }
     CalendarMonthGrid* grid() const { return find<CalendarMonthGrid>("calendarGrid"); }
+    // A painted row of the marked days ("calendarDayRows") or the events ("calendarEventRows").
+    int rowOf(const QString& list, const QString& key) const {
+        auto* rows = find<CalendarRows>(list);
+        return rows ? rows->indexOf(key) : -1;
+    }
+    bool rowTappable(const QString& list, const QString& key) const {
+        const int row = rowOf(list, key);
+        return row >= 0 && find<CalendarRows>(list)->tappable(row);
+    }
+    bool rowRemovable(const QString& list, const QString& key) const {
+        const int row = rowOf(list, key);
+        return row >= 0 && find<CalendarRows>(list)->removable(row);
+    }
+    QString rowLine(const QString& list, const QString& key) const {
+        const int row = rowOf(list, key);
+        return row >= 0 ? find<CalendarRows>(list)->rows()[size_t(row)].subtitle : QString();
+    }
+    // Clicks the row near its left edge, or its remove button.
+    void pressRow(const QString& list, const QString& key, bool remove = false) const {
+        const int row = rowOf(list, key);
+        QVERIFY2(row >= 0, qPrintable(key));
+        auto* rows = find<CalendarRows>(list);
+        const QRect box = remove ? rows->removeRect(row) : rows->rowRect(row);
+        QVERIFY2(!box.isEmpty(), qPrintable(key));
+        QTest::mouseClick(rows, Qt::LeftButton, {},
+                          remove ? box.center() : QPoint(box.left() + 10, box.center().y()));
+    }
     bool tappable(const QString& name) const {
         auto* pressable = find<TabroPressable>(name);
         return pressable && pressable->hasTap();

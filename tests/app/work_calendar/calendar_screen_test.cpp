@@ -232,9 +232,9 @@ private Q_SLOTS:
         });
         QVERIFY(p.showsMonth(u"2024-03"_s));
         QCOMPARE(p.text(u"calendarDaysEmpty"_s), u"В этом месяце особых дней нет."_s);
-        QVERIFY(p.find(u"calendarEvent-e2"_s));
+        QVERIFY(p.rowOf(u"calendarEventRows"_s, u"calendarEvent-e2"_s) >= 0);
         QVERIFY(!p.find(u"addEvent"_s));
-        QVERIFY(!p.find(u"removeEvent-e2"_s));
+        QVERIFY(!p.rowRemovable(u"calendarEventRows"_s, u"calendarEvent-e2"_s));
         QVERIFY(!p.find(u"calendarCountry"_s));
     }
 
@@ -245,14 +245,16 @@ private Q_SLOTS:
                 u"2024-03"_s, monthAnswer(u"2024-03"_s, {{"days", marchDays()}, {"events", marchEvents()}}));
         });
         QVERIFY(p.showsMonth(u"2024-03"_s));
-        QVERIFY(p.find(u"calendarEvent-e1"_s));
-        QVERIFY(!p.find(u"removeEvent-e1"_s));
+        QVERIFY(p.rowOf(u"calendarEventRows"_s, u"calendarEvent-e1"_s) >= 0);
+        QVERIFY(!p.rowRemovable(u"calendarEventRows"_s, u"calendarEvent-e1"_s));
         // A closed day shows no hours though its mark has them; a mark's own note comes first.
-        QCOMPARE(p.text(u"calendarRowText-2024-03-20"_s), u"Ремонт. Задан выше: город"_s);
-        QCOMPARE(p.text(u"calendarRowText-2024-03-12"_s), u"с 10:00 до 18:00. Задан здесь"_s);
-        QVERIFY(p.enabled(u"removeEvent-e2"_s));
+        QCOMPARE(p.rowLine(u"calendarDayRows"_s, u"calendarRow-2024-03-20"_s),
+                 u"Ремонт. Задан выше: город"_s);
+        QCOMPARE(p.rowLine(u"calendarDayRows"_s, u"calendarRow-2024-03-12"_s),
+                 u"с 10:00 до 18:00. Задан здесь"_s);
+        QVERIFY(p.rowRemovable(u"calendarEventRows"_s, u"calendarEvent-e2"_s));
         p.server().on("DELETE", kCalendar + "/events/**", FakeResponse::json(monthAnswer(u"2024-03"_s)));
-        p.press(u"removeEvent-e2"_s);
+        p.pressRow(u"calendarEventRows"_s, u"calendarEvent-e2"_s, true);
         QTRY_VERIFY(p.message() && p.message()->text == u"Событие убрано"_s);
         QVERIFY(p.find(u"calendarEventsEmpty"_s));
         QCOMPARE(p.f->server.count("DELETE", kCalendar + "/events/e2"), 1);
@@ -326,11 +328,11 @@ private Q_SLOTS:
         QVERIFY(seam.asked->first().canManage);
         QCOMPARE(seam.asked->first().levelLabel, p.screen->_levelLabel(level));
         // The answer replaced the month: only the 8th is marked now.
-        QTRY_VERIFY(!p.find(u"calendarRow-2024-03-12"_s));
+        QTRY_COMPARE(p.rowOf(u"calendarDayRows"_s, u"calendarRow-2024-03-12"_s), -1);
 
         // A removal without an own mark sends nothing; with one it goes by that mark's id.
         *seam.answer = DayResult{.remove = true};
-        p.press(u"calendarRow-2024-03-08"_s);
+        p.pressRow(u"calendarDayRows"_s, u"calendarRow-2024-03-08"_s);
         QTRY_COMPARE(seam.asked->size(), 2);
         QVERIFY(allAnswered(*p.c().api().client()));
         QCOMPARE(p.f->server.requests("DELETE", kCalendar + "/days/d 12/x").size(), 0);
@@ -359,21 +361,22 @@ private Q_SLOTS:
         QVERIFY(p.showsMonth(u"2024-03"_s));
         FakeHold gate;
         p.server().on("PUT", kCalendar + "/days", FakeResponse::json(monthAnswer(u"2024-03"_s)).held(gate));
-        QVERIFY(p.tappable(u"calendarDay-2024-03-01"_s) && p.tappable(u"calendarRow-2024-03-12"_s));
-        QVERIFY(p.enabled(u"removeEvent-e1"_s) && p.enabled(u"addEvent"_s) &&
+        QVERIFY(p.tappable(u"calendarDay-2024-03-01"_s) &&
+                p.rowTappable(u"calendarDayRows"_s, u"calendarRow-2024-03-12"_s));
+        QVERIFY(p.rowRemovable(u"calendarEventRows"_s, u"calendarEvent-e1"_s) && p.enabled(u"addEvent"_s) &&
                 p.enabled(u"calendarCountry"_s));
         p.press(u"calendarDay-2024-03-01"_s);
         QVERIFY(gate.waitForRequest());
         QTRY_VERIFY(p.screen->busy());
         QVERIFY(!p.tappable(u"calendarDay-2024-03-01"_s));
-        QVERIFY(!p.tappable(u"calendarRow-2024-03-12"_s));
-        QVERIFY(!p.enabled(u"removeEvent-e1"_s));
+        QVERIFY(!p.rowTappable(u"calendarDayRows"_s, u"calendarRow-2024-03-12"_s));
+        QVERIFY(!p.rowRemovable(u"calendarEventRows"_s, u"calendarEvent-e1"_s));
         QVERIFY(!p.enabled(u"addEvent"_s));
         QVERIFY(!p.enabled(u"calendarCountry"_s));
         QVERIFY(p.enabled(u"calendarPrev"_s) && p.enabled(u"calendarNext"_s));
         QVERIFY(p.find(u"calendarLevel-CITY"_s) && p.find(u"calendarLevel-CITY"_s)->isEnabled());
         // A press while busy opens nothing.
-        p.press(u"calendarRow-2024-03-12"_s);
+        p.pressRow(u"calendarDayRows"_s, u"calendarRow-2024-03-12"_s);
         QVERIFY(queuedWorkDone());
         QCOMPARE(seam.asked->size(), 1);
         gate.release();

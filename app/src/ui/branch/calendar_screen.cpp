@@ -4,6 +4,7 @@
 #include "i18n/settings_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/calendar_api.h"
 #include "theme/tabro_pressable.h"
@@ -67,11 +68,7 @@ QString idOf(const QJsonObject& object, QStringView key) {
 }
 
 QList<QJsonObject> objectsOf(const QJsonObject& object, QStringView key) {
-    QList<QJsonObject> list;
-    for (const QJsonValue& item : object.value(key).toArray())
-        if (item.isObject())
-            list.append(item.toObject());
-    return list;
+    return objectsIn(object.value(key));
 }
 
 std::optional<QString> optionalText(const QJsonObject& object, QStringView key) {
@@ -86,16 +83,6 @@ QLabel* line(QWidget* parent, const QString& text, double size, int weight, cons
     if (!key.isEmpty())
         label->setObjectName(key);
     return label;
-}
-
-QWidget* divider(QWidget* parent, const TabroTheme& theme) {
-    auto* rule = new QWidget(parent);
-    rule->setFixedHeight(1);
-    rule->setAutoFillBackground(true);
-    QPalette palette = rule->palette();
-    palette.setColor(QPalette::Window, theme.neutrals.divider);
-    rule->setPalette(palette);
-    return rule;
 }
 
 // The event sign: the megaphone when wide, the dot when narrow, in the info tone.
@@ -292,6 +279,137 @@ void CalendarMonthGrid::_paintCell(QPainter& p, const CalendarCell& cell, const 
         }
     }
     p.restore();
+}
+
+// ---- The panels' rows
+
+namespace {
+constexpr int kRowPadding = 10;
+constexpr int kRemoveSize = 32;
+
+QFont rowTitleFont() {
+    return tabroKitFont(15, 600);
+}
+QFont rowLineFont() {
+    return tabroKitFont(13, 400);
+}
+} // namespace
+
+CalendarRows::CalendarRows(std::vector<CalendarRow> rows, QWidget* parent)
+    : TabroPaintedList(parent), _rows(std::move(rows)) {
+    rowsChanged();
+}
+
+int CalendarRows::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].key == key)
+            return int(i);
+    return -1;
+}
+
+void CalendarRows::setBusy(bool busy) {
+    if (_busy == busy)
+        return;
+    _busy = busy;
+    update();
+}
+
+int CalendarRows::_textWidth(int row, int width) const {
+    return std::max(40, width - (_rows[size_t(row)].onRemove ? kRemoveSize + 12 : 0));
+}
+
+int CalendarRows::measureRow(int row, int width) const {
+    const CalendarRow& r = _rows[size_t(row)];
+    const int textWidth = _textWidth(row, width);
+    int chipWidth = r.chip ? TabroChip::chipSize(*r.chip).width() + 8 : 0;
+    const int title =
+        std::max(r.chip ? TabroChip::chipSize(*r.chip).height() : 0,
+                 tabroWrappedHeight(rowTitleFont(), std::max(40, textWidth - chipWidth), r.title));
+    const int line = r.subtitle.isEmpty() ? 0 : 4 + tabroWrappedHeight(rowLineFont(), textWidth, r.subtitle);
+    return kRowPadding * 2 + std::max(title + line, r.onRemove ? kRemoveSize : 0) + 1;
+}
+
+QString CalendarRows::measureKey(int row) const {
+    const CalendarRow& r = _rows[size_t(row)];
+    return r.title + u'\x1f' + r.chip.value_or(QString()) + u'\x1f' + r.subtitle +
+           (r.onRemove ? u"\x1fx"_s : QString());
+}
+
+QRect CalendarRows::removeRect(int row) const {
+    if (row < 0 || row >= int(_rows.size()) || !_rows[size_t(row)].onRemove)
+        return {};
+    const QRect box = rowRect(row);
+    return {box.right() + 1 - kRemoveSize, box.top() + (box.height() - 1 - kRemoveSize) / 2, kRemoveSize,
+            kRemoveSize};
+}
+
+void CalendarRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& th = theme();
+    const CalendarRow& r = _rows[size_t(row)];
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!_busy && r.onTap)
+        TabroPressable::paintTint(p, QRectF(box.adjusted(0, 1, 0, -1)), 10, th, state.hovered, state.focused);
+    const int textWidth = _textWidth(row, box.width());
+    const int chipWidth = r.chip ? TabroChip::chipSize(*r.chip).width() + 8 : 0;
+    const QFont titleFont = rowTitleFont();
+    const int titleWidth = std::max(40, textWidth - chipWidth);
+    const int titleHeight = tabroWrappedHeight(titleFont, titleWidth, r.title);
+    const int top = box.top() + kRowPadding;
+    p.setFont(titleFont);
+    p.setPen(th.neutrals.text);
+    p.drawText(QRect(box.left(), top, titleWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft, r.title);
+    int lineTop = top + titleHeight;
+    if (r.chip) {
+        const QSize chip = TabroChip::chipSize(*r.chip);
+        const int used = std::min(titleWidth, QFontMetrics(titleFont).horizontalAdvance(r.title));
+        const int chipTop = top + (QFontMetrics(titleFont).height() - chip.height()) / 2;
+        TabroChip::paintChip(p, QRectF(box.left() + used + 8, chipTop, chip.width(), chip.height()), *r.chip,
+                             th.status(r.chipTone));
+        lineTop = std::max(lineTop, chipTop + chip.height());
+    }
+    if (!r.subtitle.isEmpty()) {
+        p.setFont(rowLineFont());
+        p.setPen(th.neutrals.muted);
+        p.drawText(QRect(box.left(), lineTop + 4, textWidth, box.bottom() - lineTop),
+                   Qt::TextWordWrap | Qt::AlignLeft, r.subtitle);
+    }
+    if (r.onRemove) {
+        const QRectF button = QRectF(removeRect(row)).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(th.neutrals.border, 1));
+        p.setBrush(th.neutrals.surface);
+        p.drawRoundedRect(button, 8, 8);
+        TabroIcon::named(u"delete").paint(p, button.adjusted(8, 8, -8, -8),
+                                          _busy ? tabroAlpha(th.neutrals.icon, 0.4) : th.neutrals.icon);
+    }
+    if (row + 1 < int(_rows.size()))
+        tabroPaintRule(p, box.left(), box.right() + 1, box.bottom(), th.neutrals.divider);
+    p.restore();
+}
+
+QString CalendarRows::spokenRow(int row) const {
+    const CalendarRow& r = _rows[size_t(row)];
+    return tabroSpokenRow({r.title, r.chip.value_or(QString()), r.subtitle});
+}
+
+int CalendarRows::cellAt(int row, int x) const {
+    const QRect remove = removeRect(row);
+    return !remove.isEmpty() && x >= remove.left() - 4 ? 0 : -1;
+}
+
+bool CalendarRows::pressable(int row, int cell) const {
+    if (_busy || row < 0 || row >= int(_rows.size()))
+        return false;
+    const CalendarRow& r = _rows[size_t(row)];
+    return cell < 0 ? bool(r.onTap) : bool(r.onRemove);
+}
+
+void CalendarRows::pressRow(int row, int cell) {
+    if (!pressable(row, cell))
+        return;
+    // A copy: the press may replace these rows.
+    const std::function<void()> action = cell < 0 ? _rows[size_t(row)].onTap : _rows[size_t(row)].onRemove;
+    action();
 }
 
 // ---- The screen
@@ -867,6 +985,9 @@ void WorkCalendarScreen::apply() {
     const bool held = busy();
     if (_grid)
         _grid->setBusy(held);
+    for (CalendarRows* rows : {_dayRows.data(), _eventRows.data()})
+        if (rows)
+            rows->setBusy(held);
     for (const BusyPart& part : std::as_const(_busyParts)) {
         if (!part.widget)
             continue;
@@ -920,40 +1041,30 @@ QWidget* WorkCalendarScreen::_legend() {
 
 QWidget* WorkCalendarScreen::_daysPanel() {
     const SettingsTexts& t = Strings::of(this).settings();
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QWidget* body = nullptr;
     const QList<QJsonObject> days = objectsOf(*_loaded, u"days");
     if (days.isEmpty()) {
-        column->addWidget(line(body, _canManage() ? t.noMarkedDaysManage() : t.noMarkedDays(), 14, 400,
-                               theme().neutrals.muted, u"calendarDaysEmpty"_s));
+        body = line(nullptr, _canManage() ? t.noMarkedDaysManage() : t.noMarkedDays(), 14, 400,
+                    theme().neutrals.muted, u"calendarDaysEmpty"_s);
+    } else {
+        std::vector<CalendarRow> rows;
+        for (const QJsonObject& day : days)
+            rows.push_back(_dayRow(day));
+        _dayRows = new CalendarRows(std::move(rows));
+        _dayRows->setObjectName(u"calendarDayRows"_s);
+        body = _dayRows;
     }
-    for (qsizetype i = 0; i < days.size(); ++i)
-        column->addWidget(_dayRow(days[i], i + 1 == days.size()));
     auto* panel = new TabroPanel({.title = t.markedDays(), .child = body});
     panel->setObjectName(u"calendarDays"_s);
     return panel;
 }
 
-QWidget* WorkCalendarScreen::_dayRow(const QJsonObject& day, bool last) {
+CalendarRow WorkCalendarScreen::_dayRow(const QJsonObject& day) {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
-    const TabroTheme& th = theme();
     const QString date = textOf(day, u"date");
     const QJsonObject effective = day.value(u"effective"_s).toObject();
     const QString kind = textOf(effective, u"kind");
-
-    auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 10, 0, 10);
-    column->setSpacing(4);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(8);
-    top->addWidget(line(content, dayTitle(date, strings), 15, 600, th.neutrals.text), 0);
-    top->addWidget(new TabroChip(calendarKindOf(effective, t), calendarTone(kind), content), 0);
-    top->addStretch(1);
-    column->addLayout(top);
     QStringList pieces;
     if (kind != u"CLOSED" && !textOf(effective, u"opensAt").isEmpty())
         pieces << hoursText(effective, strings);
@@ -961,36 +1072,29 @@ QWidget* WorkCalendarScreen::_dayRow(const QJsonObject& day, bool last) {
     if (textOf(effective, u"level") != kCountryLevel && !note.isEmpty())
         pieces << note;
     pieces << _whereText(day, t);
-    column->addWidget(
-        line(content, pieces.join(u". "_s), 13, 400, th.neutrals.muted, u"calendarRowText-"_s + date));
-
-    auto* holder = new QWidget;
-    auto* rows = new QVBoxLayout(holder);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    auto* row = new TabroPressable(content, {}, 10);
-    row->setObjectName(u"calendarRow-"_s + date);
-    row->setAccessibleName(dayTitle(date, strings));
-    rows->addWidget(row);
-    if (!last)
-        rows->addWidget(divider(holder, th));
-    _busyParts.append(BusyPart{row, [this, date] { _openDay(date); }});
-    return holder;
+    return CalendarRow{.key = u"calendarRow-"_s + date,
+                       .title = dayTitle(date, strings),
+                       .chip = calendarKindOf(effective, t),
+                       .chipTone = calendarTone(kind),
+                       .subtitle = pieces.join(u". "_s),
+                       .onTap = [this, date] { _openDay(date); }};
 }
 
 QWidget* WorkCalendarScreen::_eventsPanel() {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
-    auto* body = new QWidget;
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QWidget* body = nullptr;
     const QList<QJsonObject> events = objectsOf(*_loaded, u"events");
-    if (events.isEmpty())
-        column->addWidget(
-            line(body, t.noEvents(), 14, 400, theme().neutrals.muted, u"calendarEventsEmpty"_s));
-    for (qsizetype i = 0; i < events.size(); ++i)
-        column->addWidget(_eventRow(events[i], i + 1 == events.size()));
+    if (events.isEmpty()) {
+        body = line(nullptr, t.noEvents(), 14, 400, theme().neutrals.muted, u"calendarEventsEmpty"_s);
+    } else {
+        std::vector<CalendarRow> rows;
+        for (const QJsonObject& event : events)
+            rows.push_back(_eventRow(event));
+        _eventRows = new CalendarRows(std::move(rows));
+        _eventRows->setObjectName(u"calendarEventRows"_s);
+        body = _eventRows;
+    }
     QWidget* add = nullptr;
     if (_canManage()) {
         const std::function<void()> open = [this] { spawn(_addEvent(), u"calendar event"_s); };
@@ -1008,48 +1112,23 @@ QWidget* WorkCalendarScreen::_eventsPanel() {
     return panel;
 }
 
-QWidget* WorkCalendarScreen::_eventRow(const QJsonObject& event, bool last) {
+CalendarRow WorkCalendarScreen::_eventRow(const QJsonObject& event) {
     const Strings& strings = Strings::of(this);
     const SettingsTexts& t = strings.settings();
-    const TabroTheme& th = theme();
     const QString id = idOf(event, u"id");
-    auto* holder = new QWidget;
-    holder->setObjectName(u"calendarEvent-"_s + id);
-    auto* rows = new QVBoxLayout(holder);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 10, 0, 10);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    texts->addWidget(line(holder, textOf(event, u"name"), 15, 600, th.neutrals.text));
-    texts->addWidget(
-        line(holder,
-             dayTitle(textOf(event, u"date"), strings) + u", "_s + t.calendarLevel(textOf(event, u"level")),
-             13, 400, th.neutrals.muted));
-    row->addLayout(texts, 1);
+    CalendarRow row{.key = u"calendarEvent-"_s + id,
+                    .title = textOf(event, u"name"),
+                    .subtitle = dayTitle(textOf(event, u"date"), strings) + u", "_s +
+                                t.calendarLevel(textOf(event, u"level")),
+                    .removeLabel = t.remove()};
     // Events of other levels are removed where they were set.
-    if (_canManage() && textOf(event, u"level") == _level) {
-        const std::function<void()> removal = [this, id, done = t.eventRemoved()] {
+    if (_canManage() && textOf(event, u"level") == _level)
+        row.onRemove = [this, id, done = t.eventRemoved()] {
             spawn(
                 _write([id](BusinessController& c) { return CalendarApi(c).removeCalendarEvent(id); }, done),
                 u"calendar event"_s);
         };
-        auto* remove = new TabroButton({.action = removal,
-                                        .glyph = TabroIcon::named(u"delete"),
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"removeEvent-"_s + id});
-        remove->setToolTip(t.remove());
-        remove->setAccessibleName(t.remove());
-        remove->face()->setAccessibleName(t.remove());
-        _busyParts.append(BusyPart{remove, removal});
-        row->addWidget(remove, 0, Qt::AlignVCenter);
-    }
-    rows->addLayout(row);
-    if (!last)
-        rows->addWidget(divider(holder, th));
-    return holder;
+    return row;
 }
 
 QWidget* WorkCalendarScreen::_countryPanel() {

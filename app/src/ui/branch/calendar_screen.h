@@ -6,6 +6,7 @@
 
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
+#include "widgets/painted_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -103,6 +104,49 @@ private:
     QList<TabroPressable*> _places;
 };
 
+// A row of the marked days or of the forecast events: a title with an optional chip beside it
+// over a muted line, a divider under it, and a remove button at the right where one is offered.
+struct CalendarRow {
+    QString key;
+    QString title;
+    std::optional<QString> chip;
+    TabroStatus chipTone = TabroStatus::neutral;
+    QString subtitle;
+    std::function<void()> onTap;
+    std::function<void()> onRemove;
+    QString removeLabel;
+};
+
+// The rows of a panel, painted; while busy neither the rows nor their buttons react.
+class CalendarRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    explicit CalendarRows(std::vector<CalendarRow> rows, QWidget* parent = nullptr);
+    const std::vector<CalendarRow>& rows() const { return _rows; }
+    int indexOf(const QString& key) const;
+    void setBusy(bool busy);
+    bool busy() const { return _busy; }
+    // Where the row's remove button stands in this widget; empty for none.
+    QRect removeRect(int row) const;
+    bool tappable(int row) const { return pressable(row, -1); }
+    bool removable(int row) const { return pressable(row, 0); }
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    int cellAt(int row, int x) const override;
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+
+private:
+    int _textWidth(int row, int width) const;
+    std::vector<CalendarRow> _rows;
+    bool _busy = false;
+};
+
 class WorkCalendarScreen : public AppScreen {
     Q_OBJECT
 public:
@@ -162,8 +206,8 @@ private:
     QWidget* _daysPanel();
     QWidget* _eventsPanel();
     QWidget* _countryPanel();
-    QWidget* _dayRow(const QJsonObject& day, bool last);
-    QWidget* _eventRow(const QJsonObject& event, bool last);
+    CalendarRow _dayRow(const QJsonObject& day);
+    CalendarRow _eventRow(const QJsonObject& event);
 
     bool _hasBranch = false;
     QString _level;
@@ -186,6 +230,8 @@ private:
     QVBoxLayout* _column = nullptr;
     QWidget* _panels = nullptr;
     QPointer<CalendarMonthGrid> _grid;
+    QPointer<CalendarRows> _dayRows;
+    QPointer<CalendarRows> _eventRows;
     // What busy holds still, with what each does when free; made again with every redraw.
     struct BusyPart {
         QPointer<QWidget> widget;
