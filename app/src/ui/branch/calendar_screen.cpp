@@ -23,6 +23,7 @@
 
 #include <QHBoxLayout>
 #include <QHash>
+#include <QHelpEvent>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,7 @@
 #include <QSet>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -410,6 +412,22 @@ void CalendarRows::pressRow(int row, int cell) {
     // A copy: the press may replace these rows.
     const std::function<void()> action = cell < 0 ? _rows[size_t(row)].onTap : _rows[size_t(row)].onRemove;
     action();
+}
+
+bool CalendarRows::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+        const int row = rowAt(at);
+        if (row >= 0 && removeRect(row).contains(at)) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), _rows[size_t(row)].removeLabel,
+                               this);
+            return true;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return TabroPaintedList::event(event);
 }
 
 // ---- The screen

@@ -140,6 +140,8 @@ protected:
     int cellAt(int row, int x) const override;
     bool pressable(int row, int cell) const override;
     void pressRow(int row, int cell) override;
+    // The remove button's tooltip.
+    bool event(QEvent* event) override;
 
 private:
     int _textWidth(int row, int width) const;
