@@ -15,6 +15,15 @@ QCoro::Task<QJsonObject> monthOf(QCoro::Task<QJsonValue> call) {
     co_return answerObject(answer);
 }
 
+// A write the server took without a body (204) changed the month all the same; the page then
+// keeps what it shows.
+QCoro::Task<QJsonObject> writtenOf(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    if (answer.isNull() || answer.isUndefined())
+        co_return QJsonObject();
+    co_return answerObject(answer);
+}
+
 } // namespace
 
 QCoro::Task<QJsonObject> CalendarApi::calendarMonth(QString monthKey, std::optional<QString> cityId,
@@ -29,21 +38,21 @@ QCoro::Task<QJsonObject> CalendarApi::calendarMonth(QString monthKey, std::optio
 
 QCoro::Task<QJsonObject> CalendarApi::saveCalendarCountry(std::optional<QString> code) const {
     const QJsonObject body{{u"country"_s, code ? QJsonValue(*code) : QJsonValue(QJsonValue::Null)}};
-    return monthOf(_c.api().put(u"/calendar/settings"_s, body));
+    return writtenOf(_c.api().put(u"/calendar/settings"_s, body));
 }
 
 QCoro::Task<QJsonObject> CalendarApi::addCalendarEvent(QJsonObject body) const {
-    return monthOf(_c.api().post(u"/calendar/events"_s, body));
+    return writtenOf(_c.api().post(u"/calendar/events"_s, body));
 }
 
 QCoro::Task<QJsonObject> CalendarApi::removeCalendarEvent(QString eventId) const {
-    return monthOf(_c.api().del(apiPath({u"calendar"_s, u"events"_s, eventId})));
+    return writtenOf(_c.api().del(apiPath({u"calendar"_s, u"events"_s, eventId})));
 }
 
 QCoro::Task<QJsonObject> CalendarApi::saveCalendarDay(QJsonObject body) const {
-    return monthOf(_c.api().put(u"/calendar/days"_s, body));
+    return writtenOf(_c.api().put(u"/calendar/days"_s, body));
 }
 
 QCoro::Task<QJsonObject> CalendarApi::removeCalendarDay(QString dayId) const {
-    return monthOf(_c.api().del(apiPath({u"calendar"_s, u"days"_s, dayId})));
+    return writtenOf(_c.api().del(apiPath({u"calendar"_s, u"days"_s, dayId})));
 }

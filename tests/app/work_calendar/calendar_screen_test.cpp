@@ -260,6 +260,19 @@ private Q_SLOTS:
         QCOMPARE(p.f->server.count("DELETE", kCalendar + "/events/e2"), 1);
     }
 
+    // A removal the server took without a body: its message shows and the month stays as shown.
+    void writeTakenWithoutABody() {
+        CalendarPage p(QString(), QDate(2024, 3, 5), 1100, true, [](CalendarPage& page) {
+            page.months->insert(u"2024-03"_s, monthAnswer(u"2024-03"_s, {{"events", marchEvents()}}));
+        });
+        QVERIFY(p.showsMonth(u"2024-03"_s));
+        p.server().on("DELETE", kCalendar + "/events/**", FakeResponse::empty(204));
+        p.pressRow(u"calendarEventRows"_s, u"calendarEvent-e2"_s, true);
+        QTRY_VERIFY(p.message() && p.message()->text == u"Событие убрано"_s);
+        QVERIFY(p.rowOf(u"calendarEventRows"_s, u"calendarEvent-e2"_s) >= 0);
+        QVERIFY(!p.screen->busy());
+    }
+
     // The add dialog offers every day of February 2024 from the 1st and takes a trimmed name only.
     void addEventDialog() {
         CalendarPage p(QString(), QDate(2024, 2, 10));
@@ -383,6 +396,28 @@ private Q_SLOTS:
         QTRY_VERIFY(!p.screen->busy());
         QTRY_VERIFY(p.tappable(u"calendarDay-2024-03-01"_s));
         QTRY_VERIFY(p.message() && p.message()->text == u"День сохранён"_s);
+    }
+
+    // Each day is a button of its own for the keyboard and a screen reader: Tab walks the days
+    // in order and Enter opens the one in focus.
+    void daysByKeyboard() {
+        DayDialogSeam seam;
+        CalendarPage p(QString(), QDate(2024, 3, 5), 1100, true, [](CalendarPage& page) {
+            page.months->insert(u"2024-03"_s, monthAnswer(u"2024-03"_s, {{"days", marchDays()}}));
+        });
+        QVERIFY(p.showsMonth(u"2024-03"_s));
+        QWidget* eighth = p.need(u"calendarDay-2024-03-08"_s);
+        QVERIFY(eighth);
+        QCOMPARE(eighth->accessibleName(), u"8 марта, пт, Международный женский день"_s);
+        QCOMPARE(p.need(u"calendarDay-2024-03-09"_s)->accessibleName(), u"9 марта, сб"_s);
+        p.window->activateWindow();
+        eighth->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(eighth->hasFocus());
+        QTest::keyClick(eighth, Qt::Key_Tab);
+        QTRY_VERIFY(p.find(u"calendarDay-2024-03-09"_s)->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(seam.asked->size(), 1);
+        QCOMPARE(seam.asked->first().date, u"2024-03-09"_s);
     }
 
     // The network's country: its text, the options and "Без праздников" sent as null, then a load.
