@@ -270,7 +270,16 @@ private Q_SLOTS:
         p.pressRow(u"calendarEventRows"_s, u"calendarEvent-e2"_s, true);
         QTRY_VERIFY(p.message() && p.message()->text == u"Событие убрано"_s);
         QVERIFY(p.rowOf(u"calendarEventRows"_s, u"calendarEvent-e2"_s) >= 0);
-        QVERIFY(!p.screen->busy());
+        QTRY_VERIFY(!p.screen->busy());
+        // The keyboard's way: Delete on the current row; a row of another level stays.
+        auto* rows = p.find<CalendarRows>(u"calendarEventRows"_s);
+        rows->setCurrent(0);
+        QTest::keyClick(rows, Qt::Key_Delete);
+        rows->setCurrent(1);
+        QTest::keyClick(rows, Qt::Key_Delete);
+        QTRY_COMPARE(p.f->server.count("DELETE", kCalendar + "/events/e2"), 2);
+        QVERIFY(allAnswered(*p.c().api().client()));
+        QCOMPARE(p.f->server.count("DELETE", kCalendar + "/events/e1"), 0);
     }
 
     // The add dialog offers every day of February 2024 from the 1st and takes a trimmed name only.

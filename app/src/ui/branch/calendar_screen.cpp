@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QHelpEvent>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -412,6 +413,14 @@ void CalendarRows::pressRow(int row, int cell) {
     // A copy: the press may replace these rows.
     const std::function<void()> action = cell < 0 ? _rows[size_t(row)].onTap : _rows[size_t(row)].onRemove;
     action();
+}
+
+void CalendarRows::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && pressable(current(), 0)) {
+        pressRow(current(), 0);
+        return;
+    }
+    TabroPaintedList::keyPressEvent(event);
 }
 
 bool CalendarRows::event(QEvent* event) {

@@ -142,6 +142,8 @@ protected:
     void pressRow(int row, int cell) override;
     // The remove button's tooltip.
     bool event(QEvent* event) override;
+    // Delete removes the current row, as its button does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int _textWidth(int row, int width) const;
