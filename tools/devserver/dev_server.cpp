@@ -607,6 +607,8 @@ struct DevServer::State {
     FakeResponse toDocument(const FakeRequest& request, const QString& key);
     std::optional<FakeResponse> scripted(const FakeRequest& request, const QString& key);
     std::optional<FakeResponse> branchMap(const FakeRequest& request, const QString& key);
+    // The city map's helpers: zones switched on and off, street renames, the address check.
+    std::optional<FakeResponse> geo(const FakeRequest& request, const QString& key);
     FakeResponse scriptedChange(const FakeRequest& request, const QString& key, const QJsonObject& script,
                                 const QString& scriptFile);
     FakeResponse scriptedRow(const FakeRequest& request, const QString& key, const QJsonObject& script,
@@ -653,6 +655,8 @@ std::optional<FakeResponse> DevServer::State::bytes(const QString& key) const {
 FakeResponse DevServer::State::write(const FakeRequest& request, const QString& key) {
     if (!request.body.trimmed().isEmpty() && jsonContent(request) && request.json().isUndefined())
         return refusal(400, QStringLiteral("BAD_REQUEST"), QStringLiteral("Тело запроса не является JSON"));
+    if (std::optional<FakeResponse> answer = geo(request, key))
+        return *answer;
     if (request.method != "DELETE") {
         if (std::optional<FakeResponse> answer = scripted(request, key))
             return *answer;
@@ -782,6 +786,114 @@ std::optional<FakeResponse> DevServer::State::branchMap(const FakeRequest& reque
     return FakeResponse::json(map);
 }
 
+// The zone moves between the active and switched-off lists of every branch map holding it; the
+// renames of all cities live in one sample, by city; the address check's problems are paged and
+// narrowed by kind here, with their total.
+std::optional<FakeResponse> DevServer::State::geo(const FakeRequest& request, const QString& key) {
+    const QStringList segments = key.split(u'/');
+    const QString cityId = request.query.queryItemValue(QStringLiteral("cityId"), QUrl::FullyDecoded);
+    if (request.method == "PUT" && segments.size() == 2 && segments[0] == QLatin1String("delivery-zones") &&
+        segments[1] != QLatin1String("order")) {
+        const std::optional<QJsonObject> body = bodyObject(request);
+        if (!body || !body->value(QStringLiteral("active")).isBool())
+            return std::nullopt;
+        const bool active = body->value(QStringLiteral("active")).toBool();
+        const QStringList branches = QDir(data.filePath(QStringLiteral("restaurants"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::optional<QJsonObject> moved;
+        for (const QString& branch : branches) {
+            const QString mapKey = QStringLiteral("restaurants/") + branch + QStringLiteral("/delivery-map");
+            if (!QFile::exists(data.filePath(mapKey + QStringLiteral(".json"))))
+                continue;
+            QJsonObject map = file(mapKey).toObject();
+            QJsonArray from = map.value(active ? QStringLiteral("inactiveZones") : QStringLiteral("zones")).toArray();
+            QJsonArray to = map.value(active ? QStringLiteral("zones") : QStringLiteral("inactiveZones")).toArray();
+            for (qsizetype i = 0; i < from.size(); ++i) {
+                if (from[i].toObject().value(QStringLiteral("code")) != QJsonValue(segments[1]))
+                    continue;
+                moved = from[i].toObject();
+                to.append(from.takeAt(i));
+                map.insert(active ? QStringLiteral("inactiveZones") : QStringLiteral("zones"), from);
+                map.insert(active ? QStringLiteral("zones") : QStringLiteral("inactiveZones"), to);
+                put(mapKey, map);
+                break;
+            }
+        }
+        if (!moved)
+            return notFound(request.path);
+        return FakeResponse::json(*moved);
+    }
+    if (segments.value(0) != QLatin1String("geo"))
+        return std::nullopt;
+    const QString section = segments.value(1);
+    if (section == QLatin1String("street-renames")) {
+        const QString renamesKey = QStringLiteral("geo/street-renames");
+        QJsonObject all = file(renamesKey).toObject();
+        if (request.method == "GET" && segments.size() == 2) {
+            const QJsonValue city = all.value(cityId);
+            return city.isObject() ? FakeResponse::json(city.toObject()) : notFound(request.path);
+        }
+        const std::optional<QJsonObject> body = bodyObject(request);
+        if (request.method != "POST" || !body)
+            return std::nullopt;
+        if (segments.size() == 2) {
+            const QString city = body->value(QStringLiteral("cityId")).toString();
+            QJsonObject place = all.value(city).toObject();
+            QJsonArray renames = place.value(QStringLiteral("renames")).toArray();
+            QJsonObject pair = *body;
+            pair.remove(QStringLiteral("cityId"));
+            pair.insert(QStringLiteral("id"), QString(QStringLiteral("sr-") + QString::number(renames.size() + 1) + u'-' + city));
+            pair.insert(QStringLiteral("mapState"), QStringLiteral("NEITHER"));
+            renames.append(pair);
+            place.insert(QStringLiteral("renames"), renames);
+            all.insert(city, place);
+            put(renamesKey, all);
+            return FakeResponse::json(pair);
+        }
+        if (segments.size() == 4 && segments[3] == QLatin1String("revoke")) {
+            for (auto city = all.begin(); city != all.end(); ++city) {
+                QJsonObject place = city.value().toObject();
+                QJsonArray renames = place.value(QStringLiteral("renames")).toArray();
+                for (qsizetype i = 0; i < renames.size(); ++i) {
+                    QJsonObject pair = renames[i].toObject();
+                    if (pair.value(QStringLiteral("id")).toString() != segments[2])
+                        continue;
+                    pair.insert(QStringLiteral("revokedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+                    pair.insert(QStringLiteral("revokeReason"), body->value(QStringLiteral("reason")));
+                    renames[i] = pair;
+                    place.insert(QStringLiteral("renames"), renames);
+                    all.insert(city.key(), place);
+                    put(renamesKey, all);
+                    return FakeResponse::json(pair);
+                }
+            }
+            return notFound(request.path);
+        }
+        return std::nullopt;
+    }
+    if (section == QLatin1String("address-check") && request.method == "GET" && segments.size() == 2) {
+        const QJsonValue city = file(QStringLiteral("geo/address-check")).toObject().value(cityId);
+        if (!city.isObject())
+            return notFound(request.path);
+        QJsonObject answer = city.toObject();
+        const QString kind = request.query.queryItemValue(QStringLiteral("kind"), QUrl::FullyDecoded);
+        QJsonArray issues;
+        for (const QJsonValue& issue : answer.value(QStringLiteral("issues")).toArray())
+            if (kind.isEmpty() || issue.toObject().value(QStringLiteral("kind")).toString() == kind)
+                issues.append(issue);
+        const qsizetype offset =
+            std::max<qsizetype>(0, request.query.queryItemValue(QStringLiteral("offset")).toLongLong());
+        bool limited = false;
+        const qsizetype limit = request.query.queryItemValue(QStringLiteral("limit")).toLongLong(&limited);
+        QJsonArray page;
+        for (qsizetype i = offset; i < issues.size() && (!limited || i < offset + limit); ++i)
+            page.append(issues[i]);
+        answer.insert(QStringLiteral("total"), issues.size());
+        answer.insert(QStringLiteral("issues"), page);
+        return FakeResponse::json(answer);
+    }
+    return std::nullopt;
+}
+
 std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& request, const QString& key) {
     const QString found = located(key, QStringLiteral(".post.json"));
     QFile in(data.filePath(found));
@@ -797,11 +909,22 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
     // "when": the body members the write must carry to get "answer"; else "otherwise". A null
     // there is also met by a body without the member.
     const QJsonObject body = request.json().toObject();
-    const QJsonObject when = script.value(QStringLiteral("when")).toObject();
-    bool matches = true;
-    for (auto it = when.begin(); it != when.end(); ++it)
-        matches = matches && (body.value(it.key()) == it.value() ||
-                              (it.value().isNull() && body.value(it.key()).isUndefined()));
+    const auto bodyHas = [&body](const QJsonObject& members) {
+        bool all = true;
+        for (auto it = members.begin(); it != members.end(); ++it)
+            all = all && (body.value(it.key()) == it.value() ||
+                          (it.value().isNull() && body.value(it.key()).isUndefined()));
+        return all;
+    };
+    // "refusedWhen": a write whose body carries these members gets "refusal" (status and body)
+    // and changes nothing; any other write goes on with the script.
+    if (script.value(QStringLiteral("refusedWhen")).isObject() &&
+        bodyHas(script.value(QStringLiteral("refusedWhen")).toObject())) {
+        const QJsonObject refused = script.value(QStringLiteral("refusal")).toObject();
+        return FakeResponse::json(refused.value(QStringLiteral("body")).toObject(),
+                                  refused.value(QStringLiteral("status")).toInt(422));
+    }
+    const bool matches = bodyHas(script.value(QStringLiteral("when")).toObject());
     if (!matches) {
         // "otherwise": "write" lets every other write go on as a plain one.
         if (script.value(QStringLiteral("otherwise")) == QJsonValue(QStringLiteral("write")))
@@ -994,6 +1117,8 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
     if (key.isEmpty())
         return notFound(request.path);
     if (request.method == "GET") {
+        if (std::optional<FakeResponse> geo = _state->geo(request, key))
+            return *geo;
         QString chosen = queryKey(key, request.query);
         // A read in Kazakh takes "a/b.kk.json" when the sample has one.
         if (chosen.isEmpty() && request.header("accept-language").startsWith("kk"))

@@ -431,7 +431,9 @@
     X(checkAll)                                                                                              \
     X(redo)                                                                                                  \
     X(switchOn)                                                                                              \
-    X(targetNotSet)
+    X(targetNotSet)                                                                                          \
+    X(branchWithoutCity)                                                                                     \
+    X(reloadList)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define DELIVERY_TEXTS_WITH_PARAMS(X)                                                                        \

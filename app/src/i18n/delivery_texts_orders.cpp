@@ -833,7 +833,7 @@ QString DeliveryTexts::withWriteOff() const {
 }
 
 QString DeliveryTexts::recentAnswers() const {
-    return QStringLiteral("Последние ответы");
+    return QStringLiteral("Недавние ответы");
 }
 
 QString DeliveryTexts::pauseCleared() const {
@@ -841,7 +841,7 @@ QString DeliveryTexts::pauseCleared() const {
 }
 
 QString DeliveryTexts::withoutApprovalPin() const {
-    return QStringLiteral("Без PIN подтверждения");
+    return QStringLiteral("Не задали PIN подтверждения");
 }
 
 QString DeliveryTexts::noRequests() const {
@@ -857,7 +857,7 @@ QString DeliveryTexts::refused() const {
 }
 
 QString DeliveryTexts::whyRefuse() const {
-    return QStringLiteral("Почему отказываете");
+    return QStringLiteral("Почему отказать");
 }
 
 QString DeliveryTexts::fireTitle() const {

@@ -720,3 +720,11 @@ QString DeliveryTexts::oldNameHint() const {
 QString DeliveryTexts::copyOsmLink() const {
     return QStringLiteral("Скопировать ссылку на openstreetmap.org");
 }
+
+QString DeliveryTexts::branchWithoutCity() const {
+    return QStringLiteral("У филиала не указан город");
+}
+
+QString DeliveryTexts::reloadList() const {
+    return QStringLiteral("Обновить");
+}

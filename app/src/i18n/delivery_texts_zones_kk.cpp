@@ -711,3 +711,11 @@ QString DeliveryTextsKk::switchOn() const {
 QString DeliveryTextsKk::targetNotSet() const {
     return QStringLiteral("белгіленбеген");
 }
+
+QString DeliveryTextsKk::branchWithoutCity() const {
+    return QStringLiteral("Филиалдың қаласы көрсетілмеген");
+}
+
+QString DeliveryTextsKk::reloadList() const {
+    return QStringLiteral("Жаңарту");
+}

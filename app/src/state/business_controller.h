@@ -264,6 +264,14 @@ public:
     QCoro::Task<void> reorderZones(QStringList zoneIds, QString reason);
     // The text of a zone file as the server reads it.
     QCoro::Task<ParsedZoneFile> parseZoneFile(QString content);
+    // A zone switched on or off with the reason; the body carries none of its other terms.
+    QCoro::Task<Zone> setZoneActive(Zone zone, bool active, QString reason);
+    // Street renames and the address check of the current branch's city (geo_calls.cpp); a
+    // branch without a city fails before any request.
+    QCoro::Task<QJsonObject> streetRenames();
+    QCoro::Task<QJsonObject> addStreetRename(QJsonObject rename);
+    QCoro::Task<QJsonObject> revokeStreetRename(QString id, QString reason);
+    QCoro::Task<QJsonObject> addressCheck(std::optional<QString> kind, int offset);
 
     // Control: its rights, the user's reach in the program's language, the control settings and
     // the online pauses of branches (defined beside the control calls, state/control_api.cpp).

@@ -2,6 +2,7 @@
 
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "format/display_forms.h"
 #include "state/answers.h"
 
 #include <stdexcept>
@@ -23,18 +24,19 @@ CoreApi& clientOf(const QPointer<CoreApi>& api) {
     return *api;
 }
 
-QCoro::Task<Board> readBoard(QCoro::Task<QJsonValue> call) {
+// The answer object read as one record.
+template <class Record> QCoro::Task<Record> readRecord(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
-    co_return Board::fromJson(answerObject(answer));
+    co_return Record::fromJson(answerObject(answer));
 }
 
-QCoro::Task<QList<Employee>> readEmployees(QCoro::Task<QJsonValue> call) {
+// The answer's items, each read as a record; a bad one names its place in the list.
+template <class Record> QCoro::Task<QList<Record>> readItems(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
-    QList<Employee> out;
+    QList<Record> out;
     const QList<QJsonObject> items = answerItems(answer);
     for (qsizetype i = 0; i < items.size(); ++i)
-        out.append(
-            JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Employee::fromJson(items.at(i)); }));
+        out.append(JsonFields::within(u"items[%1]"_s.arg(i), [&] { return Record::fromJson(items.at(i)); }));
     co_return out;
 }
 
@@ -47,11 +49,15 @@ QCoro::Task<void> dropAnswer(QCoro::Task<QJsonValue> call) {
     co_await std::move(call);
 }
 
+QString settingsPath(const BusinessController& c) {
+    return apiPath({u"restaurants"_s, branchOf(c), u"dispatch-settings"_s});
+}
+
 } // namespace
 
 QCoro::Task<Board> DispatchApi::board() const {
     const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}};
-    return readBoard(_c.api().get(u"/dispatch/board"_s, query));
+    return readRecord<Board>(_c.api().get(u"/dispatch/board"_s, query));
 }
 
 QCoro::Task<QList<ReturnedOrder>> DispatchApi::returnedOrders() const {
@@ -74,7 +80,7 @@ QCoro::Task<QList<ReturnedOrder>> DispatchApi::_returnedOrders(QPointer<CoreApi>
 
 QCoro::Task<QList<Employee>> DispatchApi::employees() const {
     const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"status"_s, u"ACTIVE"_s}};
-    return readEmployees(_c.api().get(u"/employees"_s, query));
+    return readItems<Employee>(_c.api().get(u"/employees"_s, query));
 }
 
 QCoro::Task<void> DispatchApi::sellToStaff(QString orderId, QString staffUserId, QString reason) const {
@@ -139,4 +145,56 @@ QCoro::Task<void> DispatchApi::split(QString batchId, QString deliveryId, QStrin
 QCoro::Task<void> DispatchApi::courierProblem(QString courierUserId, QString reason) const {
     return dropAnswer(_c.api().post(apiPath({u"couriers"_s, courierUserId, u"problem"_s}),
                                     QJsonObject{{u"kind"_s, u"VEHICLE"_s}, {u"reason"_s, reason}}));
+}
+
+QCoro::Task<QJsonObject> DispatchApi::autoAssign() const {
+    return readObject(
+        _c.api().post(u"/dispatch/auto-assign"_s, QJsonObject{{u"restaurantId"_s, branchOf(_c)}}));
+}
+
+QCoro::Task<void> DispatchApi::setAutoAssign(bool on) const {
+    return patchDispatchSettings(QJsonObject{{u"autoAssign"_s, on}});
+}
+
+QCoro::Task<void> DispatchApi::setPeakMode(bool on) const {
+    return patchDispatchSettings(QJsonObject{{u"peakMode"_s, on}});
+}
+
+QCoro::Task<void> DispatchApi::patchDispatchSettings(QJsonObject changes) const {
+    return dropAnswer(_c.api().patch(settingsPath(_c), changes));
+}
+
+QCoro::Task<DispatchMetrics> DispatchApi::dispatchMetrics(QDate from, QDate to) const {
+    const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
+    return readRecord<DispatchMetrics>(_c.api().get(u"/dispatch/metrics"_s, query));
+}
+
+QCoro::Task<QList<MetricsDelivery>>
+DispatchApi::dispatchMetricsDeliveries(QDate from, QDate to, std::optional<QString> courierUserId,
+                                       std::optional<QString> mode, std::optional<QString> shiftId) const {
+    ApiQuery query{{u"restaurantId"_s, branchOf(_c)}, {u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}};
+    if (mode)
+        query.append({u"mode"_s, *mode});
+    if (courierUserId)
+        query.append({u"courierUserId"_s, *courierUserId});
+    if (shiftId)
+        query.append({u"shiftId"_s, *shiftId});
+    return readItems<MetricsDelivery>(_c.api().get(u"/dispatch/metrics/deliveries"_s, query));
+}
+
+QCoro::Task<void> DispatchApi::writeOffReturn(QString orderId, QString reason) const {
+    return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"write-off-return"_s}),
+                                    QJsonObject{{u"reason"_s, reason}}));
+}
+
+QCoro::Task<void> DispatchApi::redeliver(QString orderId, std::optional<QString> reason) const {
+    QJsonObject body;
+    if (reason)
+        body.insert(u"reason"_s, *reason);
+    return dropAnswer(_c.api().post(apiPath({u"orders"_s, orderId, u"redeliver"_s}), body));
+}
+
+QCoro::Task<void> DispatchApi::returnedToBranch(QString deliveryId) const {
+    return dropAnswer(
+        _c.api().post(apiPath({u"deliveries"_s, deliveryId, u"returned-to-branch"_s}), QJsonObject()));
 }

@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "state/dispatch_models.h"
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -20,6 +21,16 @@ public:
 
     static bool canTakeBackDelivered(const BusinessController& c) {
         return c.permissions().contains(QStringLiteral("delivery.reassign"));
+    }
+    // A returned order may go out again; writing off and selling to staff settle it.
+    static bool canRedeliver(const BusinessController& c) {
+        const QSet<QString>& rights = c.permissions();
+        return rights.contains(QStringLiteral("order.return.manage")) ||
+               rights.contains(QStringLiteral("order.create")) ||
+               rights.contains(QStringLiteral("delivery.assign"));
+    }
+    static bool canSettleReturns(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("order.return.manage"));
     }
 
     QCoro::Task<Board> board() const;
@@ -40,6 +51,24 @@ public:
     QCoro::Task<void> split(QString batchId, QString deliveryId, QString reason) const;
     // A broken-down vehicle; the answer is not read.
     QCoro::Task<void> courierProblem(QString courierUserId, QString reason) const;
+    // A returned order: written off, sent out again (the reason only when the server asks for
+    // one), or marked as back in the branch for its courier.
+    QCoro::Task<void> writeOffReturn(QString orderId, QString reason) const;
+    QCoro::Task<void> redeliver(QString orderId, std::optional<QString> reason = std::nullopt) const;
+    QCoro::Task<void> returnedToBranch(QString deliveryId) const;
+
+    // The server distributes the waiting deliveries now; its answer tells what it did.
+    QCoro::Task<QJsonObject> autoAssign() const;
+    QCoro::Task<void> setAutoAssign(bool on) const;
+    QCoro::Task<void> setPeakMode(bool on) const;
+    // Only the changed settings, as the settings sheet hands them.
+    QCoro::Task<void> patchDispatchSettings(QJsonObject changes) const;
+    // Dates as year-month-day; the row's keys of a drill-down go only when given.
+    QCoro::Task<DispatchMetrics> dispatchMetrics(QDate from, QDate to) const;
+    QCoro::Task<QList<MetricsDelivery>> dispatchMetricsDeliveries(QDate from, QDate to,
+                                                                  std::optional<QString> courierUserId,
+                                                                  std::optional<QString> mode,
+                                                                  std::optional<QString> shiftId) const;
 
 private:
     static QCoro::Task<QList<ReturnedOrder>> _returnedOrders(QPointer<CoreApi> api, QString branchId);

@@ -164,6 +164,28 @@ Board Board::fromJson(const QJsonObject& json) {
     out.travel = f.optText(u"travel"_s).value_or(u"STRAIGHT"_s);
     if (const std::optional<JsonFields> speed = f.optFields(u"speed"_s))
         out.speedNote = speed->optText(u"note"_s);
+    if (const std::optional<JsonFields> settings = f.optFields(u"settings"_s)) {
+        out.autoAssign = settings->optTruth(u"autoAssign"_s);
+        out.peakMode = settings->optTruth(u"peakMode"_s);
+        out.batchMax = settings->optNumber(u"batchMax"_s);
+        out.peakBatchMax = settings->optNumber(u"peakBatchMax"_s);
+        out.settings = f.record(u"settings"_s, DispatchSettings::fromJson);
+    }
+    return out;
+}
+
+DispatchSettings DispatchSettings::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    DispatchSettings out;
+    out.courierChoice = f.optText(u"courierChoice"_s).value_or(out.courierChoice);
+    out.roadRoutes = f.optTruth(u"roadRoutes"_s).value_or(false);
+    out.liveSpeed = f.optTruth(u"liveSpeed"_s).value_or(false);
+    out.returningCouriers = f.optTruth(u"returningCouriers"_s).value_or(false);
+    out.returningMinutes = f.optNumber(u"returningMinutes"_s).value_or(out.returningMinutes);
+    out.returningToleranceMinutes =
+        f.optNumber(u"returningToleranceMinutes"_s).value_or(out.returningToleranceMinutes);
+    out.transferGainMinutes = f.optNumber(u"transferGainMinutes"_s).value_or(out.transferGainMinutes);
+    out.roadRoutesAvailable = f.optTruth(u"roadRoutesAvailable"_s).value_or(false);
     return out;
 }
 
@@ -192,5 +214,46 @@ Employee Employee::fromJson(const QJsonObject& json) {
     out.id = f.text(u"id"_s);
     out.fullName = f.text(u"fullName"_s);
     out.userId = f.optText(u"userId"_s);
+    return out;
+}
+
+ModeMetrics ModeMetrics::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    ModeMetrics out;
+    out.mode = f.optText(u"mode"_s);
+    out.courierUserId = f.optText(u"courierUserId"_s);
+    out.name = f.optText(u"name"_s);
+    out.shiftId = f.optText(u"shiftId"_s);
+    out.checkInAt = f.optDateTime(u"checkInAt"_s);
+    out.deliveries = f.integer(u"deliveries"_s);
+    out.onTimePercent = f.optDecimal(u"onTimePercent"_s);
+    out.avgLateMinutes = f.optDecimal(u"avgLateMinutes"_s);
+    out.kmPerOrder = f.optDecimal(u"kmPerOrder"_s);
+    out.courierWaitMinutes = f.optDecimal(u"courierWaitMinutes"_s);
+    out.orderWaitMinutes = f.optDecimal(u"orderWaitMinutes"_s);
+    return out;
+}
+
+DispatchMetrics DispatchMetrics::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    // The total is read for its shape only: the screen does not show it.
+    (void)f.optRecord(u"total"_s, ModeMetrics::fromJson);
+    DispatchMetrics out;
+    out.byMode = f.optRecords(u"byMode"_s, ModeMetrics::fromJson);
+    out.byCourier = f.optRecords(u"byCourier"_s, ModeMetrics::fromJson);
+    out.byShift = f.optRecords(u"byShift"_s, ModeMetrics::fromJson);
+    return out;
+}
+
+MetricsDelivery MetricsDelivery::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    MetricsDelivery out;
+    out.deliveryId = f.text(u"deliveryId"_s);
+    out.orderNumber = f.integer(u"orderNumber"_s);
+    out.courierName = f.optText(u"courierName"_s).value_or(QString());
+    out.deliveredAt = f.dateTime(u"deliveredAt"_s);
+    out.onTime = f.optTruth(u"onTime"_s);
+    out.lateMinutes = f.optDecimal(u"lateMinutes"_s);
+    out.km = f.optDecimal(u"km"_s);
     return out;
 }

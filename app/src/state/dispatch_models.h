@@ -134,6 +134,22 @@ struct BoardCard {
     static BoardCard fromJson(const QJsonObject& json);
 };
 
+// A branch's dispatch settings as the board's settings object gives them; absent keys take the
+// server's defaults.
+struct DispatchSettings {
+    QString courierChoice = QStringLiteral("QUEUE");
+    bool roadRoutes = false;
+    bool liveSpeed = false;
+    bool returningCouriers = false;
+    qint64 returningMinutes = 10;
+    qint64 returningToleranceMinutes = 2;
+    qint64 transferGainMinutes = 5;
+    bool roadRoutesAvailable = false;
+
+    bool operator==(const DispatchSettings&) const = default;
+    static DispatchSettings fromJson(const QJsonObject& json);
+};
+
 struct Board {
     QList<BoardCard> cards;
     QList<Courier> couriers;
@@ -142,6 +158,12 @@ struct Board {
     // "STRAIGHT" when the server names none.
     QString travel;
     std::optional<QString> speedNote;
+    // From the settings object, each when given.
+    std::optional<bool> autoAssign;
+    std::optional<bool> peakMode;
+    std::optional<qint64> batchMax;
+    std::optional<qint64> peakBatchMax;
+    std::optional<DispatchSettings> settings;
 
     std::optional<BoardBatch> batch(const std::optional<QString>& id) const;
     std::optional<CourierDay> today(const QString& userId) const;
@@ -174,4 +196,48 @@ struct Employee {
     std::optional<QString> userId;
 
     static Employee fromJson(const QJsonObject& json);
+};
+
+// ---- Dispatch metrics ------------------------------------------------------------------------
+
+// One row of the metrics: a dispatch mode, a courier or a courier's shift. Figures are decimal
+// texts as the server wrote them.
+struct ModeMetrics {
+    std::optional<QString> mode;
+    std::optional<QString> courierUserId;
+    std::optional<QString> name;
+    std::optional<QString> shiftId;
+    std::optional<QDateTime> checkInAt;
+    qint64 deliveries = 0;
+    std::optional<QString> onTimePercent;
+    std::optional<QString> avgLateMinutes;
+    std::optional<QString> kmPerOrder;
+    std::optional<QString> courierWaitMinutes;
+    std::optional<QString> orderWaitMinutes;
+
+    bool operator==(const ModeMetrics&) const = default;
+    static ModeMetrics fromJson(const QJsonObject& json);
+};
+
+struct DispatchMetrics {
+    QList<ModeMetrics> byMode;
+    QList<ModeMetrics> byCourier;
+    QList<ModeMetrics> byShift;
+
+    bool operator==(const DispatchMetrics&) const = default;
+    static DispatchMetrics fromJson(const QJsonObject& json);
+};
+
+// One delivery behind a metrics row.
+struct MetricsDelivery {
+    QString deliveryId;
+    qint64 orderNumber = 0;
+    QString courierName;
+    QDateTime deliveredAt;
+    std::optional<bool> onTime;
+    std::optional<QString> lateMinutes;
+    std::optional<QString> km;
+
+    bool operator==(const MetricsDelivery&) const = default;
+    static MetricsDelivery fromJson(const QJsonObject& json);
 };

@@ -142,3 +142,40 @@ QCoro::Task<void> ReceiptsControlApi::cancelOrderByReason(BusinessController& c,
     auto cancelCall = c.api().post(apiPath({QStringLiteral("orders"), orderId, QStringLiteral("cancel")}), body);
     co_await std::move(cancelCall);
 }
+
+QCoro::Task<QList<QJsonObject>> ReceiptsControlApi::approvalRequests(BusinessController& c,
+                                                                     std::optional<QString> status) {
+    ApiQuery query;
+    addWhenGiven(query, "status", status);
+    auto requestsCall = c.api().get(QStringLiteral("/approval-requests"), query);
+    const QJsonValue answer = co_await std::move(requestsCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> ReceiptsControlApi::decideApproval(BusinessController& c, QString requestId,
+                                                            bool approve, std::optional<QString> comment) {
+    QJsonObject body;
+    if (comment)
+        body.insert(QStringLiteral("comment"), *comment);
+    const QString path = apiPath({QStringLiteral("approval-requests"), requestId,
+                                  approve ? QStringLiteral("approve") : QStringLiteral("reject")});
+    auto decideCall = c.api().post(path, body);
+    const QJsonValue answer = co_await std::move(decideCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> ReceiptsControlApi::approvalPins(BusinessController& c, QString restaurantId) {
+    auto pinsCall =
+        c.api().get(apiPath({QStringLiteral("restaurants"), restaurantId, QStringLiteral("approval-pins")}));
+    const QJsonValue answer = co_await std::move(pinsCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> ReceiptsControlApi::clearApprovalPinPause(BusinessController& c,
+                                                                   QString restaurantId) {
+    const QString path = apiPath({QStringLiteral("restaurants"), restaurantId,
+                                  QStringLiteral("approval-pins"), QStringLiteral("clear-pause")});
+    auto clearCall = c.api().post(path, QJsonObject{});
+    const QJsonValue answer = co_await std::move(clearCall);
+    co_return answerObject(answer);
+}

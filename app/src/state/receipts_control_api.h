@@ -76,4 +76,15 @@ public:
     // The comment goes as "reason" only when it holds more than blanks.
     static QCoro::Task<void> cancelOrderByReason(BusinessController& c, QString orderId, QString reasonId,
                                                  QString comment);
+
+    // Till operations that wait for an administrator: every request, or those of one status.
+    static QCoro::Task<QList<QJsonObject>> approvalRequests(BusinessController& c,
+                                                            std::optional<QString> status = std::nullopt);
+    // Approves or refuses; the comment goes only when given.
+    static QCoro::Task<QJsonObject> decideApproval(BusinessController& c, QString requestId, bool approve,
+                                                   std::optional<QString> comment = std::nullopt);
+    // Who has no approval PIN in the branch and who waits after wrong PINs.
+    static QCoro::Task<QJsonObject> approvalPins(BusinessController& c, QString restaurantId);
+    // Answers the branch's PIN state as it stands after the pause was lifted.
+    static QCoro::Task<QJsonObject> clearApprovalPinPause(BusinessController& c, QString restaurantId);
 };

@@ -48,7 +48,7 @@ QString buttonLabel(const ScreenHarness& h, const QString& name) {
 QStringList actionParts(const CardPage& p) {
     QStringList shown;
     for (const QString& name : {u"handoverPanel"_s, u"actionsPanel"_s, u"backOnTheWayPanel"_s,
-                                u"section-markReturned"_s, u"section-decide"_s})
+                                u"notBackYet"_s, u"returnDecision"_s, u"returnDecisionAdmin"_s})
         if (p.find(name))
             shown << name;
     return shown;
@@ -180,14 +180,16 @@ private Q_SLOTS:
             << assign << u"DELIVERED"_s << false << u"DELIVERED"_s << false << false << QStringList{};
         QTest::newRow("delivered, no board card")
             << reassign << none << false << u"DELIVERED"_s << false << false << QStringList{u"backOnTheWayPanel"_s};
-        QTest::newRow("returned, still out") << reassign << none << false << u"NOT_DELIVERED"_s << true << false
-                                             << QStringList{u"section-markReturned"_s, u"section-decide"_s};
+        QTest::newRow("returned, still out")
+            << reassign << none << false << u"NOT_DELIVERED"_s << true << false
+            << QStringList{u"notBackYet"_s, u"returnDecisionAdmin"_s};
         QTest::newRow("returned, back at the branch")
-            << reassign << none << false << u"NOT_DELIVERED"_s << true << true << QStringList{u"section-decide"_s};
-        QTest::newRow("returned, may not reassign")
-            << assign << none << false << u"NOT_DELIVERED"_s << true << false << QStringList{u"section-decide"_s};
-        QTest::newRow("returned, another status")
-            << reassign << none << false << u"DELIVERED"_s << true << false << QStringList{u"section-decide"_s};
+            << reassign << none << false << u"NOT_DELIVERED"_s << true << true
+            << QStringList{u"returnDecisionAdmin"_s};
+        QTest::newRow("returned, may not reassign") << assign << none << false << u"NOT_DELIVERED"_s << true
+                                                    << false << QStringList{u"returnDecision"_s};
+        QTest::newRow("returned, another status") << reassign << none << false << u"DELIVERED"_s << true
+                                                  << false << QStringList{u"returnDecisionAdmin"_s};
     }
     // The first rule that applies chooses the action column.
     void actionColumn() {
@@ -404,7 +406,7 @@ private Q_SLOTS:
         QCOMPARE(p.card->wide(), wide);
         QWidget* info = p.need(u"infoColumn"_s);
         QWidget* actions = p.need(u"actionColumn"_s);
-        QWidget* times = p.need(u"section-times"_s);
+        QWidget* times = p.need(u"deliveryTimes"_s);
         QTRY_VERIFY(info->isVisible() && info->width() > 0);
         const auto top = [&](QWidget* w) { return w->mapTo(p.window.get(), QPoint(0, 0)); };
         if (wide) {

@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(decided.number, 502);
         QCOMPARE(decided.itemCount, 1);
         QCOMPARE(decided.address, std::optional(u"ул. Абая, 10"_s));
-        QVERIFY(p.shows(u"returned-o3"_s));
+        QVERIFY(p.shows(u"returned-503"_s));
     }
 
     // One order failing keeps the new board and the returned orders shown before.

@@ -5,6 +5,7 @@
 #include "state/dispatch_api.h"
 #include "test_main.h"
 #include "ui/delivery/dispatch_columns.h"
+#include "ui/delivery/dispatch_returned.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -40,7 +41,7 @@ QStringList shownCards(const QWidget* root) {
 
 QStringList shownReturned(const QWidget* root) {
     QStringList out;
-    for (const TabroButton* row : root->findChildren<TabroButton*>())
+    for (const ReturnedCardView* row : root->findChildren<ReturnedCardView*>())
         if (row->objectName().startsWith(u"returned-") && row->isVisibleTo(root))
             out << row->objectName();
     out.sort();
@@ -96,10 +97,11 @@ class DispatchColumnsTest : public QObject {
         QTest::newRow("two returns, one decided")
             << QJsonArray{}
             << QList<QJsonObject>{returnedJson(u"o1"_s, 501), returnedJson(u"o2"_s, 502, u"WRITE_OFF"_s)}
-            << Columns{} << QList<int>{0, 0, 0, 1} << true << QStringList{u"returned-o1"_s, u"returned-o2"_s};
+            << Columns{} << QList<int>{0, 0, 0, 1} << true
+            << QStringList{u"returned-501"_s, u"returned-502"_s};
         QTest::newRow("only decided returns")
             << QJsonArray{} << QList<QJsonObject>{returnedJson(u"o2"_s, 502, u"WRITE_OFF"_s)} << Columns{}
-            << QList<int>{0, 0, 0, 0} << false << QStringList{u"returned-o2"_s};
+            << QList<int>{0, 0, 0, 0} << false << QStringList{u"returned-502"_s};
     }
 
 private Q_SLOTS:

@@ -1,9 +1,9 @@
 // The dispatch board over the stand-in server's sample branch, as `make run` shows it: a card
 // opened from the board with its hand-over, take-back and returned-order states, and screenshots
 // of the card, wide and narrow, light and dark (build/<preset>/screenshots/dispatch_*.png).
-#include "dev_server.h"
 #include "dispatch_fixture.h"
 #include "kit_test_theme.h"
+#include "stand_in_board.h"
 #include "test_main.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "widgets/components.h"
@@ -13,29 +13,6 @@
 #include <QTest>
 
 namespace {
-
-std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
-    auto f = std::make_unique<ControllerFixture>();
-    f->controller->viewClock = [] { return QDateTime::currentDateTime(); };
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray{"delivery.assign", "delivery.reassign"});
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.on("GET", "/api/v1/restaurants",
-                 [&dev](const FakeRequest& request) { return dev.answer(request); });
-    f->server.on("GET", "/api/v1/me/view-settings",
-                 FakeResponse::json(
-                     QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
-                                 {"period", QJsonObject{{"preset", "TODAY"}}}}));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
-    // The fixture's own catch-all for writes gives way to the stand-in's.
-    f->server.on("POST", "/api/v1/**", [&dev](const FakeRequest& request) { return dev.answer(request); });
-    awaitTask(f->signIn());
-    return f;
-}
-
-struct StandInBoard : BoardPage {
-    explicit StandInBoard(const DevServer& dev) : BoardPage(standInFixture(dev)) {}
-};
 
 QStringList tiles(const QWidget* root) {
     QStringList out;
@@ -107,19 +84,19 @@ private Q_SLOTS:
         QTRY_VERIFY(!p.find(u"backOnTheWayPanel"_s));
         p.press(u"cardBack"_s);
 
-        QTRY_VERIFY(p.shows(u"returned-ord-a084"_s));
-        p.press(u"returned-ord-a084"_s);
+        QTRY_VERIFY(p.shows(u"returned-3084"_s));
+        p.press(u"returned-3084"_s);
         QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
         QCOMPARE(p.screen->card()->loadedDelivery()->value("id").toString(), u"dl-r84"_s);
-        QVERIFY(p.find(u"section-markReturned"_s));
-        QVERIFY(p.find(u"section-notDelivered"_s));
+        QVERIFY(p.find(u"notBackYet"_s));
+        QVERIFY(p.find(u"notDelivered"_s));
         p.press(u"cardBack"_s);
 
-        QTRY_VERIFY(p.shows(u"returned-ord-a073"_s));
-        p.press(u"returned-ord-a073"_s);
+        QTRY_VERIFY(p.shows(u"returned-3073"_s));
+        p.press(u"returned-3073"_s);
         QTRY_VERIFY(p.screen->card() && p.screen->card()->loadedDelivery());
-        QVERIFY(!p.find(u"section-markReturned"_s));
-        QVERIFY(p.find(u"section-decide"_s));
+        QVERIFY(!p.find(u"notBackYet"_s));
+        QVERIFY(p.find(u"returnDecision"_s));
     }
 
     void card_data() { Gallery::rows(); }
@@ -147,7 +124,7 @@ private Q_SLOTS:
             }
             const QList<QPair<QString, QString>> shots{{u"problem-4208"_s, u"handover"_s},
                                                        {u"dl-211"_s, u"take_back"_s},
-                                                       {u"returned-ord-a084"_s, u"returned"_s}};
+                                                       {u"returned-3084"_s, u"returned"_s}};
             for (const auto& [row, name] : shots) {
                 if (row == u"dl-211") {
                     p.screen->openDelivery(row);

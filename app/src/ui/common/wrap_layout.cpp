@@ -36,7 +36,9 @@ int WrapLayout::place(const QRect& rect, bool apply) const {
     int line = 0;
     QList<QPair<QLayoutItem*, QRect>> placed;
     auto flush = [&] {
+        const int shift = _alignEnd && !placed.isEmpty() ? rect.right() - placed.last().second.right() : 0;
         for (auto& [item, box] : placed) {
+            box.translate(std::max(0, shift), 0);
             if (_centred)
                 box.moveTop(y + (line - box.height()) / 2);
             item->setGeometry(box);
@@ -51,7 +53,7 @@ int WrapLayout::place(const QRect& rect, bool apply) const {
             if (apply)
                 flush();
             x = rect.x();
-            y += line + _gap;
+            y += line + (_lineGap >= 0 ? _lineGap : _gap);
             line = 0;
         }
         if (apply)

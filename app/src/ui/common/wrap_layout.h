@@ -9,6 +9,9 @@ class WrapLayout : public QLayout {
 public:
     explicit WrapLayout(QWidget* parent, int gap = 8, bool centred = false);
     ~WrapLayout() override;
+    // Lines further apart than the items; lines pushed to the end (the right) of the row.
+    void setLineGap(int gap) { _lineGap = gap; }
+    void setAlignEnd(bool end) { _alignEnd = end; }
     void addItem(QLayoutItem* item) override { _items.append(item); }
     int count() const override { return int(_items.size()); }
     QLayoutItem* itemAt(int index) const override { return _items.value(index); }
@@ -24,5 +27,7 @@ private:
     int place(const QRect& rect, bool apply) const;
     int _gap;
     bool _centred;
+    int _lineGap = -1;
+    bool _alignEnd = false;
     QList<QLayoutItem*> _items;
 };

@@ -38,6 +38,8 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kLoad = u"load"_s;
+// Busy while a load the user asked for runs.
+const QString kAskedLoad = u"askedLoad"_s;
 const QString kSettlementType = u"courier_cash_settlement"_s;
 const QString kReconciliationKind = u"COURIER_RECONCILIATION"_s;
 
@@ -245,12 +247,16 @@ CouriersScreen::CouriersScreen(BusinessController& controller, std::chrono::mill
 }
 
 QCoro::Task<void> CouriersScreen::_load(bool quiet) {
-    // A poll leaves a running load alone, unless that load waits on the page's first failure:
-    // then a poll that succeeds brings the lists.
+    // A poll leaves a load the user asked for alone, unless that load waits on the page's first
+    // failure: then a poll that succeeds brings the lists. Polls do not wait for each other: of
+    // those that overlap, the newest gives the lists.
     const bool waitsOnFailure = _pageLoading && _pageLoading->error();
-    if (quiet && calls().busy(kLoad) && !waitsOnFailure)
+    if (quiet && calls().busy(kAskedLoad) && !waitsOnFailure)
         return nothing();
     return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<TabroCallTicket> asked;
+        if (!quiet)
+            asked.emplace(calls().begin(kAskedLoad));
         BusinessController* c = &controller();
         auto listsCall = loadGuarded(this, [c] { return readLists(c); }, quiet);
         std::optional<Lists> lists = co_await ticket.step(listsCall);

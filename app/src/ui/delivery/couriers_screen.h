@@ -1,9 +1,9 @@
 #pragma once
 // The couriers page of the current branch: the settlements that wait for confirmation, then the
 // couriers with status, shift, vehicle, deliveries in hand and cash on hand. It loads when it
-// opens and quietly every poll period; a quiet poll does not start while a load runs, and of
-// loads that overlap the newest gives the lists, so an action's own reload is never undone by
-// an older poll. A dispatcher ("delivery.assign") changes a courier's status and vehicle,
+// opens and quietly every poll period; a quiet poll does not start while a load the user asked
+// for runs, and of loads that overlap the newest gives the lists, so an action's own reload is
+// never undone by an older poll. A dispatcher ("delivery.assign") changes a courier's status and vehicle,
 // accepts the cash a courier brings, and confirms or rejects a settlement; every action ends
 // with a load. Any user opens a courier's reconciliation in a window of its own.
 
@@ -35,7 +35,8 @@ public:
     QTimer* pollTimer() const { return _pollTimer; }
 
     // Both lists, replaced together. A quiet load shows nothing and drops its failure; it does
-    // not start while another load runs (unless the first load's failure stands on the page).
+    // not start while a load the user asked for runs (unless the first load's failure stands on
+    // the page); of quiet loads that overlap, the newest wins.
     QCoro::Task<void> _load(bool quiet = false);
     QCoro::Task<void> _status(Courier courier);
     QCoro::Task<void> _vehicle(Courier courier);

@@ -1,28 +1,35 @@
 #include "ui/delivery/delivery_card.h"
 
 #include "api/api_exception.h"
+#include "format/display_forms.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
 #include "state/money.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/delivery/dispatch_returned.h"
+#include "ui/delivery/zone_colors.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -50,28 +57,6 @@ QString textOf(const QJsonObject& object, QStringView key) {
 bool present(const QJsonObject& object, QStringView key) {
     const QJsonValue value = object.value(key);
     return !value.isUndefined() && !value.isNull();
-}
-
-// The rounded box in the problem tone that says who cannot finish the delivery.
-class ProblemBox : public QWidget {
-public:
-    explicit ProblemBox(QWidget* parent) : QWidget(parent) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(TabroTheme::of(this).status(TabroStatus::problem).background);
-        painter.drawRoundedRect(QRectF(rect()), 12, 12);
-    }
-};
-
-// An empty place for a section the board's own issue draws.
-QWidget* section(const QString& name, QWidget* parent) {
-    auto* place = new QWidget(parent);
-    place->setObjectName(u"section-"_s + name);
-    return place;
 }
 
 QVBoxLayout* column(QWidget* widget, int spacing = 12) {
@@ -281,16 +266,16 @@ void DeliveryCard::_render() {
                                    present(*_loadedDelivery, u"notDeliveredReason"));
         const auto addMain = [&](QVBoxLayout* into, QWidget* parent, bool withNotDelivered) {
             if (withNotDelivered && notDelivered)
-                into->addWidget(section(u"notDelivered"_s, parent));
+                into->addWidget(_notDelivered(parent));
             if (loaded) {
-                into->addWidget(section(u"times"_s, parent));
-                into->addWidget(section(u"composition"_s, parent));
-                into->addWidget(section(u"history"_s, parent));
+                into->addWidget(_times(parent));
+                into->addWidget(_composition(parent));
+                into->addWidget(_history(parent));
             }
         };
         const auto addInfo = [&](QVBoxLayout* into, QWidget* parent) {
-            into->addWidget(section(u"address"_s, parent));
-            into->addWidget(section(u"payment"_s, parent));
+            into->addWidget(_address(parent));
+            into->addWidget(_payment(parent));
         };
         if (_shownWide) {
             auto* columns = new QHBoxLayout;
@@ -314,7 +299,7 @@ void DeliveryCard::_render() {
             layout->addLayout(columns);
         } else {
             if (notDelivered)
-                layout->addWidget(section(u"notDelivered"_s, page));
+                layout->addWidget(_notDelivered(page));
             layout->addWidget(_actionColumn(page));
             auto* info = new QWidget(page);
             info->setObjectName(u"infoColumn"_s);
@@ -415,8 +400,8 @@ QWidget* DeliveryCard::_actionColumn(QWidget* parent) {
     } else if (returned) {
         if (_deliveryStatus() == u"NOT_DELIVERED" && !present(*_loadedDelivery, u"returnedToBranchAt") &&
             rights.contains(u"delivery.reassign"_s))
-            layout->addWidget(section(u"markReturned"_s, actions));
-        layout->addWidget(section(u"decide"_s, actions));
+            layout->addWidget(_markReturned(actions));
+        layout->addWidget(_decide(actions));
     }
     if (_params.cardBatch)
         layout->addWidget(_batch(actions));
@@ -515,7 +500,7 @@ QWidget* DeliveryCard::_handover(QWidget* parent) {
 
     auto* body = new QWidget;
     QVBoxLayout* layout = column(body, 8);
-    auto* box = new ProblemBox(body);
+    auto* box = new StatusBox(TabroStatus::problem, 12, body);
     box->setObjectName(u"cannotFinishBox"_s);
     auto* boxLayout = new QVBoxLayout(box);
     boxLayout->setContentsMargins(12, 10, 12, 10);
@@ -627,4 +612,564 @@ QWidget* DeliveryCard::_batch(QWidget* parent) {
     auto* panel = new TabroPanel({.title = d.batch(), .child = label}, parent);
     panel->setObjectName(u"batchPanel"_s);
     return panel;
+}
+
+// ---- the sections ----------------------------------------------------------------------------
+
+namespace {
+
+const QString kMarkReturned = u"markReturned"_s;
+const QString kDecide = u"decide"_s;
+
+QWidget* panelOf(QWidget* child, const QString& title, const QString& key, QWidget* parent) {
+    auto* panel =
+        new TabroPanel({.title = title, .child = child, .padding = QMargins(18, 14, 18, 14)}, parent);
+    panel->setObjectName(key);
+    return panel;
+}
+
+// A money text of the server, or a number it wrote, in whole tenge; none when absent or not money.
+std::optional<QString> tengeOf(const QJsonValue& value) {
+    static const QRegularExpression money(QRegularExpression::anchoredPattern(u"-?\\d+(?:\\.\\d+)?"_s));
+    const QString text = jsonDecimalText(value).trimmed();
+    if (!money.match(text).hasMatch())
+        return std::nullopt;
+    try {
+        return tengeWhole(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool zeroAmount(const QJsonValue& value) {
+    static const QRegularExpression zero(QRegularExpression::anchoredPattern(u"\\s*-?0*(\\.0*)?\\s*"_s));
+    const QString text = value.isDouble() ? jsonDecimalText(value) : value.toString();
+    return zero.match(text).hasMatch();
+}
+
+class Dot : public QWidget {
+public:
+    Dot(QColor color, int size, QWidget* parent) : QWidget(parent), _color(std::move(color)) {
+        setFixedSize(size, size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(_color);
+        painter.drawEllipse(QRectF(rect()));
+    }
+
+private:
+    QColor _color;
+};
+
+QWidget* divider(QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, TabroTheme::of(parent).neutrals.divider);
+    line->setPalette(palette);
+    return line;
+}
+
+// One line in bold that shrinks its type until it fits its width.
+class FitLabel : public QLabel {
+public:
+    FitLabel(const QString& text, int pixelSize, QWidget* parent) : QLabel(parent), _size(pixelSize) {
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        setMinimumWidth(1);
+        QFont f = font();
+        f.setPixelSize(_size);
+        f.setWeight(QFont::Bold);
+        setFont(f);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        QFont f = font();
+        int size = _size;
+        f.setPixelSize(size);
+        while (size > 10 && QFontMetrics(f).horizontalAdvance(text()) > width()) {
+            f.setPixelSize(--size);
+        }
+        if (f.pixelSize() != font().pixelSize())
+            setFont(f);
+    }
+
+private:
+    int _size;
+};
+
+} // namespace
+
+QString DeliveryCard::_time(const QJsonValue& value) {
+    if (!value.isString())
+        return {};
+    const QDateTime at = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return at.isValid() ? TabroFormat::time(at.toLocalTime()) : QString();
+}
+
+QWidget* DeliveryCard::_address(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
+    const QJsonObject address = delivery.value(u"address").toObject();
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 8);
+    QVBoxLayout* head = new QVBoxLayout;
+    head->setSpacing(2);
+    head->addWidget(_label(d.addressTitle(), body));
+    QString text = textOf(address, u"canonicalText");
+    if (text.isEmpty())
+        text = textOf(address, u"text");
+    if (text.isEmpty() && _params.boardCard)
+        text = _params.boardCard->address;
+    if (text.isEmpty() && _params.returnedOrder)
+        text = _params.returnedOrder->address.value_or(QString());
+    QLabel* line = tabroPlainLabel(text, 18, QFont::Bold, t.neutrals.text, u"addressText"_s);
+    line->setWordWrap(true);
+    head->addWidget(line);
+    layout->addLayout(head);
+
+    const QList<QPair<QString, QString>> pairs{{d.apartment(), u"apartment"_s},
+                                               {d.entrance(), u"entrance"_s},
+                                               {d.floor(), u"floor"_s},
+                                               {d.intercom(), u"intercom"_s}};
+    QWidget* details = nullptr;
+    WrapLayout* row = nullptr;
+    for (const auto& [caption, key] : pairs) {
+        const QJsonValue value = address.value(key);
+        const QString shown = value.isDouble() ? jsonDecimalText(value) : value.toString();
+        if (shown.isEmpty())
+            continue;
+        if (!details) {
+            details = new QWidget(body);
+            details->setObjectName(u"addressDetails"_s);
+            row = new WrapLayout(details, 18);
+            row->setContentsMargins(0, 0, 0, 0);
+        }
+        auto* pair = new QWidget(details);
+        pair->setObjectName(u"detail-"_s + key);
+        QVBoxLayout* pairLayout = column(pair, 0);
+        pairLayout->addWidget(_label(caption, pair));
+        pairLayout->addWidget(tabroPlainLabel(shown, 14, QFont::DemiBold, t.neutrals.text));
+        row->addWidget(pair);
+    }
+    if (details)
+        layout->addWidget(details);
+    if (address.value(u"intercomStatus").isString()) {
+        auto* intercom = new IntercomStatusLine(address.value(u"intercomStatus").toString(), body);
+        intercom->setObjectName(u"intercomStatus"_s);
+        layout->addWidget(intercom);
+    }
+    if (const QString comment = textOf(address, u"comment"); !comment.isEmpty()) {
+        QLabel* label = tabroPlainLabel(comment, 13, QFont::Normal, t.neutrals.text, u"addressComment"_s);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    if (delivery.value(u"zone").isObject()) {
+        const QJsonObject zone = delivery.value(u"zone").toObject();
+        auto* zoneRow = new QHBoxLayout;
+        zoneRow->setSpacing(8);
+        const QJsonValue color = zone.value(u"color");
+        zoneRow->addWidget(
+            new Dot(zoneColor(color.isString() ? std::optional(color.toString()) : std::nullopt), 10, body));
+        QString zoneText = present(address, u"point") ? d.pointByAddress() : QString();
+        zoneText += d.zoneFee(textOf(zone, u"name"), tengeOf(zone.value(u"fee")).value_or(QString()));
+        QLabel* label = _label(zoneText, body);
+        label->setObjectName(u"zoneLine"_s);
+        zoneRow->addWidget(label, 1);
+        layout->addLayout(zoneRow);
+    }
+    const QString name = textOf(delivery, u"customerName");
+    const QString phone = textOf(delivery, u"customerPhone");
+    if (!name.isEmpty() || !phone.isEmpty()) {
+        layout->addWidget(divider(body));
+        if (!name.isEmpty())
+            layout->addWidget(tabroPlainLabel(name, 14, QFont::DemiBold, t.neutrals.text, u"customerName"_s));
+        if (!phone.isEmpty()) {
+            QLabel* label = _label(phone, body);
+            label->setObjectName(u"customerPhone"_s);
+            layout->addWidget(label);
+        }
+    }
+    if (const QString comment = textOf(delivery, u"comment"); !comment.isEmpty()) {
+        QLabel* label = tabroPlainLabel(u"«"_s + comment + u"»"_s, 13, QFont::Normal, t.neutrals.text,
+                                        u"deliveryComment"_s);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    return panelOf(body, QString(), u"deliveryAddress"_s, parent);
+}
+
+QWidget* DeliveryCard::_payment(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const QJsonObject payment = _loadedDelivery.value_or(QJsonObject()).value(u"payment").toObject();
+    const bool atDoor = textOf(payment, u"timing") == u"ON_RECEIPT" && textOf(payment, u"status") != u"PAID";
+    const TabroStatus tone = atDoor ? TabroStatus::attention : TabroStatus::success;
+    const QColor ink = theme().status(tone).foreground;
+    const bool returned = _params.returnedOrder.has_value();
+
+    auto* box = new StatusBox(tone, 16, parent);
+    box->setObjectName(u"deliveryPayment"_s);
+    QVBoxLayout* layout = column(box, 4);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->addWidget(tabroPlainLabel(atDoor ? d.payOnReceipt(d.payAtDoor(textOf(payment, u"intendedMethod")))
+                                             : d.paidLabel(),
+                                      12, QFont::DemiBold, ink, u"paymentTitle"_s));
+    std::optional<QString> amount = tengeOf(payment.value(u"due"));
+    if (!amount)
+        amount = tengeOf(payment.value(u"total"));
+    if (!amount && returned)
+        amount = tengeOf(QJsonValue(_params.returnedOrder->total));
+    if (amount) {
+        const QString text = !atDoor ? *amount : returned ? d.notReceived(*amount) : d.collect(*amount);
+        auto* label = new FitLabel(text, 20, box);
+        label->setObjectName(u"paymentAmount"_s);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ink);
+        label->setPalette(palette);
+        layout->addWidget(label);
+    }
+    const auto small = [&](const QString& text, const QString& key) {
+        QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, ink, key);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    };
+    if (atDoor) {
+        if (const std::optional<QString> change = tengeOf(payment.value(u"changeFrom")))
+            small(TabroStrings::of(this).changeFrom(*change), u"paymentChange"_s);
+        if (returned)
+            small(d.noMoneyNothingBack(), u"paymentNote"_s);
+        else if (_params.boardCard && _params.boardCard->status == u"HANDOVER")
+            small(d.moneyNotTaken(), u"paymentNote"_s);
+    }
+    return box;
+}
+
+QWidget* DeliveryCard::_notDelivered(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
+    const QColor ink = theme().status(TabroStatus::problem).foreground;
+    auto* box = new StatusBox(TabroStatus::problem, 16, parent);
+    box->setObjectName(u"notDelivered"_s);
+    QVBoxLayout* layout = column(box, 4);
+    layout->setContentsMargins(14, 14, 14, 14);
+    QString head = d.notDeliveredAt(_time(delivery.value(u"notDeliveredAt")));
+    if (const QString courier = textOf(delivery.value(u"courier").toObject(), u"name"); !courier.isEmpty())
+        head += u" · "_s + courier;
+    layout->addWidget(tabroPlainLabel(head, 12, QFont::DemiBold, ink, u"notDeliveredHead"_s));
+    const std::optional<QString> kind = d.notDeliveredKind(textOf(delivery, u"notDeliveredKind"));
+    if (kind) {
+        QLabel* label = tabroPlainLabel(*kind, 16, QFont::Bold, theme().neutrals.text, u"notDeliveredKind"_s);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    if (const QString words = textOf(delivery, u"notDeliveredReason").trimmed(); !words.isEmpty()) {
+        QLabel* label =
+            tabroPlainLabel(u"«"_s + words + u"»"_s, kind ? 14 : 16, kind ? QFont::Normal : QFont::Bold,
+                            theme().neutrals.text, u"notDeliveredWords"_s);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    return box;
+}
+
+QWidget* DeliveryCard::_times(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
+    const QJsonObject zone = delivery.value(u"zone").toObject();
+    qint64 late = 0;
+    if (_params.boardCard)
+        late = _params.boardCard->expectedLateMinutes;
+    else if (delivery.value(u"lateMinutes").isDouble())
+        late = delivery.value(u"lateMinutes").toInteger();
+    const auto minutesOf = [](const QJsonValue& value) -> std::optional<int> {
+        if (!value.isDouble())
+            return std::nullopt;
+        return int(value.toInteger());
+    };
+
+    auto* body = new QWidget;
+    auto* row = new WrapLayout(body, 24);
+    row->setContentsMargins(0, 0, 0, 0);
+    const auto block = [&](const QString& key, const QString& label, const QString& value,
+                           const QColor& color, const QString& note) {
+        auto* cell = new QWidget(body);
+        cell->setObjectName(u"time-"_s + key);
+        QVBoxLayout* cellLayout = column(cell, 2);
+        cellLayout->addWidget(_label(label, cell));
+        cellLayout->addWidget(tabroPlainLabel(value, 18, QFont::Bold, color, u"timeValue-"_s + key));
+        if (!note.isEmpty()) {
+            QLabel* noteLabel = _label(note, cell);
+            noteLabel->setWordWrap(false);
+            noteLabel->setObjectName(u"timeNote-"_s + key);
+            cellLayout->addWidget(noteLabel);
+        }
+        row->addWidget(cell);
+    };
+    const TabroStrings& kit = TabroStrings::of(this);
+    const std::optional<int> sla = minutesOf(zone.value(u"slaMinutes"));
+    const std::optional<int> promised = minutesOf(zone.value(u"promisedMinutes"));
+    // A time the delivery does not have hides its block.
+    if (const QString due = _time(delivery.value(u"slaDueAt")); !due.isEmpty())
+        block(u"deliverBy"_s, d.deliverByLabel(), due, t.neutrals.text, sla ? d.zoneTarget(*sla) : QString());
+    if (const QString promisedAt = _time(delivery.value(u"promisedDueAt")); !promisedAt.isEmpty())
+        block(u"promised"_s, d.promisedToGuest(), promisedAt, t.neutrals.text,
+              promised ? kit.duration(*promised) : QString());
+    if (_params.boardCard)
+        block(u"forecast"_s, d.forecastLabel(),
+              TabroFormat::time(_params.boardCard->expectedAt.toLocalTime()), t.neutrals.text, QString());
+    block(u"lateness"_s, d.lateness(), late < 1 ? d.inTime() : d.lateMinutes(int(late)),
+          late > 0 ? t.status(TabroStatus::problem).foreground : t.neutrals.text, d.toZoneTarget());
+    return panelOf(body, QString(), u"deliveryTimes"_s, parent);
+}
+
+QWidget* DeliveryCard::_composition(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    const QJsonObject delivery = _loadedDelivery.value_or(QJsonObject());
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 6);
+    int index = 0;
+    for (const QJsonValue& value : delivery.value(u"items").toArray()) {
+        const QJsonObject item = value.toObject();
+        auto* row = new QHBoxLayout;
+        QLabel* name = tabroPlainLabel(textOf(item, u"name"), 14, QFont::Normal, t.neutrals.text,
+                                       u"itemName-"_s + QString::number(index));
+        name->setWordWrap(true);
+        row->addWidget(name, 1);
+        const QJsonValue quantity = item.value(u"quantity");
+        row->addWidget(tabroPlainLabel(
+            u"× "_s + (quantity.isDouble() ? jsonDecimalText(quantity) : quantity.toString()), 14,
+            QFont::Normal, t.neutrals.muted, u"itemQuantity-"_s + QString::number(index)));
+        layout->addLayout(row);
+        ++index;
+    }
+    const QJsonObject payment = delivery.value(u"payment").toObject();
+    if (const std::optional<QString> total = tengeOf(payment.value(u"total"))) {
+        layout->addWidget(divider(body));
+        auto* row = new QHBoxLayout;
+        row->addWidget(tabroPlainLabel(d.compositionTotal(), 14, QFont::Bold, t.neutrals.text), 1);
+        row->addWidget(tabroPlainLabel(*total, 14, QFont::Bold, t.neutrals.text, u"itemsTotal"_s));
+        layout->addLayout(row);
+    }
+    return panelOf(body, d.composition(), u"deliveryItems"_s, parent);
+}
+
+QWidget* DeliveryCard::_history(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    const QJsonArray history = _loadedDelivery.value_or(QJsonObject()).value(u"history").toArray();
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 10);
+    if (history.isEmpty()) {
+        QLabel* empty = _label(d.historyEmpty(), body);
+        empty->setObjectName(u"historyEmpty"_s);
+        layout->addWidget(empty);
+    }
+    int index = 0;
+    for (const QJsonValue& value : history) {
+        const QJsonObject entry = value.toObject();
+        const QString to = textOf(entry, u"to");
+        const QString n = QString::number(index++);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        QLabel* time = _label(_time(entry.value(u"occurredAt")), body);
+        time->setWordWrap(false);
+        time->setFixedWidth(46);
+        time->setObjectName(u"historyTime-"_s + n);
+        row->addWidget(time, 0, Qt::AlignTop);
+        QColor color = t.info.foreground;
+        if (to == u"NOT_DELIVERED" || to == u"HANDOVER" || to == u"CANCELLED")
+            color = t.problem.foreground;
+        else if (to == u"DELIVERED")
+            color = t.action();
+        auto* dot = new Dot(color, 8, body);
+        dot->setObjectName(u"historyDot-"_s + n);
+        row->addWidget(dot, 0, Qt::AlignTop);
+        row->addSpacing(0);
+        auto* text = new QVBoxLayout;
+        text->setSpacing(2);
+        text->addWidget(tabroPlainLabel(d.deliveryStatus(to), 14, QFont::DemiBold, t.neutrals.text,
+                                        u"historyStatus-"_s + n));
+        QStringList under;
+        if (const QString courier = textOf(entry.value(u"courier").toObject(), u"name"); !courier.isEmpty())
+            under << courier;
+        if (const QString reason = textOf(entry, u"reason"); !reason.isEmpty())
+            under << u"«"_s + reason + u"»"_s;
+        if (!under.isEmpty()) {
+            QLabel* note = _label(under.join(u" · "_s), body);
+            note->setObjectName(u"historyNote-"_s + n);
+            text->addWidget(note);
+        }
+        row->addLayout(text, 1);
+        layout->addLayout(row);
+    }
+    return panelOf(body, d.history(), u"deliveryHistory"_s, parent);
+}
+
+QWidget* DeliveryCard::_markReturned(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 10);
+    QLabel* text =
+        tabroPlainLabel(d.notBackYet(), 13, QFont::Normal, theme().neutrals.text, u"notBackYetText"_s);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    std::function<void()> press;
+    if (!calls().busy(kMarkReturned))
+        press = [this] { _markReturnedNow(); };
+    layout->addWidget(new TabroButton({.label = d.markReturned(),
+                                       .action = std::move(press),
+                                       .kind = TabroButtonKind::secondary,
+                                       .fullWidth = true,
+                                       .key = u"markReturned"_s},
+                                      body));
+    return panelOf(body, QString(), u"notBackYet"_s, parent);
+}
+
+void DeliveryCard::_markReturnedNow() {
+    const QString id = textOf(_loadedDelivery.value_or(QJsonObject()), u"id");
+    calls().run(kMarkReturned, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto markCall = guard(this, [c, id] { return DispatchApi(*c).returnedToBranch(id); });
+        const bool done = co_await ticket.step(markCall);
+        if (!done)
+            co_return;
+        showInfo(this, Strings::of(this).delivery().markReturnedDone());
+        _load();
+    });
+}
+
+QList<ReturnOption> returnOptions(bool settle, const std::optional<QString>& fee, const DeliveryTexts& d) {
+    return {
+        {.code = u"redeliver"_s,
+         .label = d.redelivery(),
+         .note = d.redeliveryNote(fee, settle),
+         .button = d.sendAgain(),
+         .enabled = true},
+        {.code = u"writeOff"_s,
+         .label = d.writeOff(),
+         .note = settle ? d.writeOffNeedsReason() : d.cityAdminDecides(),
+         .button = d.writeOff(),
+         .enabled = settle},
+        {.code = u"sellToStaff"_s,
+         .label = d.sellToStaffOption(),
+         .note = settle ? d.sellToStaffNote() : d.cityAdminDecides(),
+         .button = d.sellToStaff(),
+         .enabled = settle},
+    };
+}
+
+void DeliveryCard::chooseReturn(const QString& code) {
+    _chosenReturn = code;
+    _render();
+}
+
+QString DeliveryCard::selectedReturn() const {
+    const QList<ReturnOption> options = returnOptions(DispatchApi::canSettleReturns(controller()),
+                                                      std::nullopt, Strings::of(this).delivery());
+    for (const ReturnOption& option : options)
+        if (option.code == _chosenReturn && option.enabled)
+            return option.code;
+    return options.first().code;
+}
+
+QWidget* DeliveryCard::_decide(QWidget* parent) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const ReturnedOrder& order = *_params.returnedOrder;
+    auto* body = new QWidget;
+    QVBoxLayout* layout = column(body, 8);
+    if (order.returnOutcome && !order.returnOutcome->isEmpty()) {
+        QLabel* line = tabroPlainLabel(returnDecisionText(order, d), 14, QFont::Normal, theme().neutrals.text,
+                                       u"returnDecisionLine"_s);
+        line->setWordWrap(true);
+        layout->addWidget(line);
+        return panelOf(body, d.whatToDo(), u"returnDecided"_s, parent);
+    }
+    const bool settle = DispatchApi::canSettleReturns(controller());
+    if (!settle && !DispatchApi::canRedeliver(controller())) {
+        QLabel* admin = _label(d.cityAdminDecides(), body);
+        admin->setObjectName(u"returnDecisionAdminText"_s);
+        layout->addWidget(admin);
+        return panelOf(body, d.whatToDo(), u"returnDecisionAdmin"_s, parent);
+    }
+    const QJsonValue fee = _loadedDelivery.value_or(QJsonObject()).value(u"zone").toObject().value(u"fee");
+    std::optional<QString> feeText;
+    if (!zeroAmount(fee))
+        feeText = tengeOf(fee);
+    const QList<ReturnOption> options = returnOptions(settle, feeText, d);
+    const QString selectedCode = selectedReturn();
+    const ReturnOption* selected = &options.first();
+    for (const ReturnOption& option : options)
+        if (option.code == selectedCode)
+            selected = &option;
+    const QString number = QString::number(order.number);
+    for (const ReturnOption& option : options) {
+        std::function<void()> tap;
+        if (option.enabled)
+            tap = [this, code = option.code] { chooseReturn(code); };
+        auto* tile = new TabroRadioTile({.title = option.label,
+                                         .note = option.note,
+                                         .selected = &option == selected,
+                                         .onTap = std::move(tap)},
+                                        body);
+        tile->setObjectName(option.code + u'-' + number);
+        // The tile paints its note; assistive technology reads it here.
+        tile->setAccessibleDescription(option.note);
+        if (!option.enabled) {
+            auto* dim = new QGraphicsOpacityEffect(tile);
+            dim->setOpacity(0.6);
+            tile->setGraphicsEffect(dim);
+        }
+        layout->addWidget(tile);
+    }
+    std::function<void()> press;
+    // One decision at a time: a second press while the first runs would send it twice.
+    if (!calls().busy(kDecide))
+        press = [this] { _decideNow(); };
+    layout->addWidget(new TabroButton({.label = selected->button,
+                                       .action = std::move(press),
+                                       .kind = TabroButtonKind::main,
+                                       .fullWidth = true,
+                                       .key = u"decideReturn"_s},
+                                      body));
+    QLabel* note = _label(d.decisionNote(), body);
+    note->setObjectName(u"decisionNote"_s);
+    layout->addWidget(note);
+    return panelOf(body, d.whatToDo(), u"returnDecision"_s, parent);
+}
+
+void DeliveryCard::_decideNow() {
+    if (!_params.returnedOrder)
+        return;
+    const QString code = selectedReturn();
+    std::function<QCoro::Task<void>(ReturnedOrder)> callback = _params.onRedeliver;
+    if (code == u"writeOff")
+        callback = _params.onWriteOff;
+    else if (code == u"sellToStaff")
+        callback = _params.onSellToStaff;
+    if (!callback)
+        return;
+    calls().run(
+        kDecide,
+        [this, callback, order = *_params.returnedOrder](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto decisionCall = callback(order);
+            try {
+                co_await ticket.step(decisionCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // The decision shows its own failures; the card reads what the server holds now.
+            }
+            _load();
+        });
 }

@@ -39,6 +39,18 @@ struct DeliveryCardParams {
     std::function<void()> onBack{};
 };
 
+// One decision a returned order's card offers.
+struct ReturnOption {
+    QString code;
+    QString label;
+    QString note;
+    QString button;
+    bool enabled = false;
+};
+// The three decisions in their order; without the right to settle returns only the first can be
+// taken. The fee is the zone's in whole tenge, none when absent or zero.
+QList<ReturnOption> returnOptions(bool settle, const std::optional<QString>& fee, const DeliveryTexts& texts);
+
 // How an automatically built batch came about, from the server's explanation: the lines that
 // apply joined by "; ", or the empty text.
 QString batchWhy(const QJsonObject& explanation, const DeliveryTexts& texts);
@@ -56,6 +68,12 @@ public:
     bool isLoading() const { return _isLoading; }
     const std::optional<QString>& loadError() const { return _loadError; }
     const std::optional<QString>& chosenCourier() const { return _chosenCourier; }
+    // The return option the user picked; kept across reloads while the card is open.
+    const QString& chosenReturn() const { return _chosenReturn; }
+    // The option the panel marks: the chosen one when it can be taken, else the first.
+    QString selectedReturn() const;
+    // What tapping an option does: keeps the code and redraws.
+    void chooseReturn(const QString& code);
     // Whether the three columns stand side by side.
     bool wide() const { return _shownWide; }
 
@@ -80,6 +98,16 @@ private:
     QWidget* _handover(QWidget* parent);
     QWidget* _backOnTheWay(QWidget* parent);
     QWidget* _batch(QWidget* parent);
+    QWidget* _address(QWidget* parent);
+    QWidget* _payment(QWidget* parent);
+    QWidget* _notDelivered(QWidget* parent);
+    QWidget* _times(QWidget* parent);
+    QWidget* _composition(QWidget* parent);
+    QWidget* _history(QWidget* parent);
+    QWidget* _markReturned(QWidget* parent);
+    QWidget* _decide(QWidget* parent);
+    // HH:MM of a server time in the computer's own zone; empty when it is no time.
+    static QString _time(const QJsonValue& value);
     QLabel* _label(const QString& text, QWidget* parent);
     QList<Courier> _candidates() const;
     // Who holds the delivery and cannot finish it.
@@ -90,6 +118,8 @@ private:
     void _runAction(QString code);
     void _takeBack();
     void _handOver();
+    void _markReturnedNow();
+    void _decideNow();
     QCoro::Task<void> _refreshAwaited();
 
     DeliveryCardParams _params;
@@ -97,6 +127,7 @@ private:
     bool _isLoading = true;
     std::optional<QString> _loadError;
     std::optional<QString> _chosenCourier;
+    QString _chosenReturn = QStringLiteral("redeliver");
     bool _shownWide = false;
     QScrollArea* _scroll = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "i18n/delivery_texts.h"
 #include "i18n/strings.h"
+#include "ui/delivery/dispatch_returned.h"
 #include "widgets/controls.h"
 
 #include <QLabel>
@@ -74,19 +75,8 @@ void ReturnedBlock::setOrders(const QList<ReturnedOrder>& orders) {
         }
         delete item;
     }
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    for (const ReturnedOrder& order : _orders) {
-        QStringList parts{d.deliveryNo(int(order.number)),
-                          order.returnOutcome ? d.returnedToBranch() : d.returnedPending()};
-        if (order.address)
-            parts << *order.address;
-        box->addWidget(new TabroButton({.label = parts.join(u" · "_s),
-                                        .action = [open = _onOpen, id = order.id] { open(id); },
-                                        .kind = TabroButtonKind::row,
-                                        .fullWidth = true,
-                                        .key = u"returned-"_s + order.id},
-                                       this));
-    }
+    for (const ReturnedOrder& order : _orders)
+        box->addWidget(new ReturnedCardView(order, _onOpen, this));
     setVisible(!_orders.isEmpty());
 }
 

@@ -36,7 +36,7 @@ private:
     QStringList _order;
 };
 
-// The returned orders, each a row that opens the order's card.
+// The returned orders, each a card that opens the order's card.
 class ReturnedBlock : public QWidget {
     Q_OBJECT
 public:

@@ -14,6 +14,8 @@
 #include "ui/delivery/delivery_card.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "ui/delivery/dispatch_couriers.h"
+#include "ui/delivery/dispatch_metrics.h"
+#include "ui/delivery/dispatch_toolbar.h"
 #include "ui/receipts/cancel_reason_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -439,6 +441,8 @@ void DispatchScreen::openMetrics() {
 
 void DispatchScreen::closeMetrics() {
     _metricsOpen = false;
+    if (_metrics != _shown)
+        retire(_metrics);
     _show();
 }
 
@@ -485,7 +489,7 @@ void DispatchScreen::retranslate() {
         retire(_boardView);
         _boardView = nullptr;
     }
-    if (!_card && _shown) {
+    if (!_card && _shown && _shown != _metrics) {
         retire(_shown);
         _shown = nullptr;
     }
@@ -558,6 +562,10 @@ DeliveryCardParams DispatchScreen::_cardParams() {
                     return nothing();
                 return self->_cardAction(*card, std::move(code));
             },
+        .onRedeliver =
+            [self](ReturnedOrder order) { return self ? self->_redeliver(std::move(order)) : nothing(); },
+        .onWriteOff =
+            [self](ReturnedOrder order) { return self ? self->_writeOff(std::move(order)) : nothing(); },
         .onSellToStaff =
             [self](ReturnedOrder order) { return self ? self->_sellToStaff(std::move(order)) : nothing(); },
         .onReload = [self] { return self ? self->_load(false) : nothing(); },
@@ -570,32 +578,37 @@ DeliveryCardParams DispatchScreen::_cardParams() {
 }
 
 QWidget* DispatchScreen::_metricsView() {
-    // Until the metrics land: the place they open in, with its way back.
-    const DeliveryTexts& d = Strings::of(this).delivery();
-    auto* view = new QWidget(this);
-    view->setObjectName(u"metricsView"_s);
-    auto* column = new QVBoxLayout(view);
-    column->setContentsMargins(pagePadding(this));
-    column->addWidget(new TabroButton({.label = d.board(),
-                                       .action = [this] { closeMetrics(); },
-                                       .glyph = TabroIcon::named(u"chevron_left"),
-                                       .kind = TabroButtonKind::secondary,
-                                       .compact = true,
-                                       .key = u"metricsBack"_s},
-                                      view),
-                      0, Qt::AlignLeft);
-    column->addStretch(1);
-    return view;
+    if (_metrics)
+        return _metrics;
+    QPointer<DispatchScreen> self(this);
+    _metrics = new DispatchMetricsScreen(controller(),
+                                         {.onBack =
+                                              [self] {
+                                                  if (self)
+                                                      self->closeMetrics();
+                                              },
+                                          .onOpenDelivery =
+                                              [self](const QString& id) {
+                                                  if (self)
+                                                      self->openDelivery(id);
+                                              },
+                                          .now = dispatchNow},
+                                         this);
+    return _metrics;
 }
 
 void DispatchScreen::_show() {
     if (!_box)
         return;
     const auto standIn = [this](QWidget* view) {
-        retire(_shown);
+        if (_shown && _shown == _metrics)
+            _shown->hide();
+        else
+            retire(_shown);
         _card = nullptr;
         _shown = view;
-        _box->addWidget(view);
+        if (_box->indexOf(view) < 0)
+            _box->addWidget(view);
         view->show();
         if (_boardView)
             _boardView->hide();
@@ -625,7 +638,7 @@ void DispatchScreen::_show() {
         return;
     }
     if (_metricsOpen && !_openDeliveryId) {
-        if (!_shown || _shown->objectName() != u"metricsView")
+        if (!_shown || _shown != _metrics)
             standIn(_metricsView());
         return;
     }
@@ -672,16 +685,37 @@ QString DispatchScreen::_subtitle() const {
 }
 
 QWidget* DispatchScreen::_toolbar(QWidget* parent) {
-    auto* bar = new QWidget(parent);
-    bar->setObjectName(u"boardToolbar"_s);
-    auto* row = new QHBoxLayout(bar);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* refresh = new TabroRoundButton(
-        TabroIcon::named(u"refresh").toIcon(theme().neutrals.icon), Strings::of(this).delivery().refresh(),
-        [this] { spawn(_load(false), u"dispatch board refresh"_s); }, false, bar);
-    refresh->setObjectName(u"boardRefresh"_s);
-    row->addWidget(refresh);
-    return bar;
+    QPointer<DispatchScreen> self(this);
+    BusinessController* c = &controller();
+    const auto run = [self](std::function<QCoro::Task<void>()> action) {
+        if (self)
+            spawn(self->_run(std::move(action)), u"dispatch settings switch"_s);
+    };
+    _toolbarView = new DispatchToolbar(
+        {.onAutoAssign = [run, c](bool on) { run([c, on] { return DispatchApi(*c).setAutoAssign(on); }); },
+         .onPeakMode = [run, c](bool on) { run([c, on] { return DispatchApi(*c).setPeakMode(on); }); },
+         .onSettings =
+             [self](const DispatchSettings& settings) {
+                 if (self)
+                     spawn(self->_settings(settings), u"dispatch settings"_s);
+             },
+         .onMetrics =
+             [self] {
+                 if (self)
+                     self->openMetrics();
+             },
+         .onRefresh =
+             [self] {
+                 if (self)
+                     spawn(self->_load(false), u"dispatch board refresh"_s);
+             },
+         .onRunAuto =
+             [self] {
+                 if (self)
+                     spawn(self->_autoAssign(), u"dispatch auto-assign"_s);
+             }},
+        parent);
+    return _toolbarView;
 }
 
 void DispatchScreen::_makeBoardView() {
@@ -752,7 +786,7 @@ void DispatchScreen::_makeBoardView() {
         _subtitleLabel = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"boardSubtitle"_s);
         _subtitleLabel->setWordWrap(true);
         column->addWidget(_subtitleLabel);
-        column->addWidget(_toolbar(page), 0, Qt::AlignLeft);
+        column->addWidget(_toolbar(page));
         _couriersBar = new CouriersBar(onReport, page);
         column->addWidget(_couriersBar);
         _tabs = new TabroSegmented({.selected = _tab,
@@ -791,6 +825,7 @@ void DispatchScreen::_updateBoardView() {
     _appliedReturned = _returned;
     _appliedRights = controller().permissions();
     _appliedTab = _tab;
+    _toolbarView->setBoard(*_board, _shownWide, controller().permissions().contains(u"delivery.assign"_s));
     _couriersBar->setBoard(*_board, _shownWide, controller().permissions());
     const CardStack::Actions actions = [this](const BoardCard& card) { return cardActions(card); };
     const int problems = problemsCount();

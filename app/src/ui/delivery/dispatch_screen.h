@@ -26,6 +26,7 @@
 class CouriersBar;
 class DeliveryCard;
 class DispatchColumn;
+class DispatchToolbar;
 class CardStack;
 class ReturnedBlock;
 class QLabel;
@@ -73,12 +74,23 @@ public:
     QCoro::Task<void> _run(std::function<QCoro::Task<void>()> action);
     // Sells a returned order to a member of staff who can sign in, at half price.
     QCoro::Task<void> _sellToStaff(ReturnedOrder order);
+    // Asks why, then writes the returned order off; the board reloads after it either way.
+    QCoro::Task<void> _writeOff(ReturnedOrder order);
+    // Sends the returned order out again; past the window the server wants a reason, asked for
+    // with its own words. A refusal leaves the board; anything else reloads it.
+    QCoro::Task<void> _redeliver(ReturnedOrder order);
     // One action on a board card as it was when the action started.
     QCoro::Task<void> _cardAction(BoardCard card, QString code);
     // A courier on shift, free or busy; none when dismissed.
     QCoro::Task<std::optional<QString>> _pickCourier(QString title);
     // Reports the courier's broken-down vehicle.
     QCoro::Task<void> _problem(Courier courier);
+    // The toolbar's flows: the server distributes now and the dialog tells what it did; the
+    // settings sheet and the save of what changed in it.
+    QCoro::Task<void> _autoAssign();
+    QCoro::Task<void> _settings(DispatchSettings settings);
+    // The board courier's name, or the word for a courier the board does not hold.
+    QString _courierName(const QString& userId) const;
 
     // Cards opened from the board, from the returned orders and from the metrics view.
     void openDelivery(const QString& deliveryId);
@@ -132,11 +144,14 @@ private:
     // Whatever stands in place of the board: the spinner, the failure, the metrics or a card.
     QPointer<QWidget> _shown;
     QPointer<DeliveryCard> _card;
+    // Kept while a card opened from it stands in front, so back returns to the same figures.
+    QPointer<QWidget> _metrics;
 
     // The board view, kept while other views stand in front of it and updated in place.
     QPointer<QWidget> _boardView;
     bool _shownWide = false;
     QLabel* _subtitleLabel = nullptr;
+    DispatchToolbar* _toolbarView = nullptr;
     CouriersBar* _couriersBar = nullptr;
     QList<DispatchColumn*> _columns;
     TabroSegmented* _tabs = nullptr;

@@ -361,13 +361,14 @@ void ZoneEditorScreen::_editZone(const Zone& zone) {
         const std::optional<Zone> saved = co_await ticket.step(termsCall);
         if (!saved)
             co_return;
-        showInfo(_say(), Strings::of(this).delivery().zoneTermsChanged(saved->name));
+        // Named as the user knew it when opening the dialog.
+        showInfo(_say(), Strings::of(this).delivery().zoneTermsChanged(zone.name));
         auto reloadCall = _reloadZones();
         co_await ticket.step(reloadCall);
     });
 }
 
-void ZoneEditorScreen::_zoneOrder() {
+void ZoneEditorScreen::_orderZones() {
     calls().run(kZoneDialog, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto orderCall = _ZoneOrderDialog::open(this, controller(), _map ? _map->zones : QList<Zone>());
         const bool saved = co_await ticket.step(orderCall);

@@ -5,6 +5,7 @@
 #include "widgets/controls.h"
 
 #include <QBoxLayout>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -17,6 +18,23 @@ QColor faded(QColor color, double opacity) {
     color.setAlphaF(float(color.alphaF() * opacity));
     return color;
 }
+// The page's look of an outlined button that is off: paler than the kit's own, so that an
+// action the mode does not allow reads as such beside the ones it does.
+void paleWhenOff(TabroButton* button) {
+    if (!button || button->params().kind != TabroButtonKind::secondary)
+        return;
+    const bool off = !button->params().action;
+    if (off == bool(button->graphicsEffect()))
+        return;
+    if (!off) {
+        button->setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* pale = new QGraphicsOpacityEffect(button);
+    pale->setOpacity(0.5);
+    button->setGraphicsEffect(pale);
+}
+
 } // namespace
 
 QCoro::Task<std::optional<QString>> askChoice(QWidget* context, ChoiceDialog dialog) {
@@ -35,10 +53,11 @@ QCoro::Task<std::optional<QString>> askChoice(QWidget* context, ChoiceDialog dia
             for (const ChoiceAction& action : dialog.actions) {
                 const QString answer = action.answer;
                 if (action.filled) {
-                    row->addWidget(new TabroButton(TabroButtonParams{.label = action.label,
-                                                                     .action = [r, answer] { r->pop(answer); },
-                                                                     .compact = true,
-                                                                     .key = action.key}));
+                    row->addWidget(
+                        new TabroButton(TabroButtonParams{.label = action.label,
+                                                          .action = [r, answer] { r->pop(answer); },
+                                                          .compact = true,
+                                                          .key = action.key}));
                     continue;
                 }
                 auto* button = new QPushButton(action.label);
@@ -48,8 +67,8 @@ QCoro::Task<std::optional<QString>> askChoice(QWidget* context, ChoiceDialog dia
                 QObject::connect(button, &QPushButton::clicked, r, [r, answer] { r->pop(answer); });
                 row->addWidget(button);
             }
-            auto* frame =
-                new TabroDialogFrame(TabroDialogFrameParams{.title = dialog.title, .content = body, .footer = footer});
+            auto* frame = new TabroDialogFrame(
+                TabroDialogFrameParams{.title = dialog.title, .content = body, .footer = footer});
             frame->setObjectName(dialog.key);
             return frame;
         },
@@ -144,4 +163,31 @@ void SideBySide::paintEvent(QPaintEvent* event) {
     painter.setPen(QPen(n.border, 1));
     painter.setBrush(n.surface);
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+}
+
+QPushButton* zoneTextButton(const QString& label, const QString& key) {
+    auto* button = new QPushButton(label);
+    button->setObjectName(key);
+    button->setProperty("kind", QStringLiteral("text"));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+// Takes the widget out of the page at once (its names no longer found) and deletes it later:
+// it may be the sender of what asked for the new page.
+void retireWidget(QWidget* widget) {
+    if (!widget)
+        return;
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}
+
+void setButtonAction(TabroButton* button, std::function<void()> action) {
+    if (!button)
+        return;
+    TabroButtonParams params = button->params();
+    params.action = std::move(action);
+    button->setParams(params);
+    paleWhenOff(button);
 }

@@ -15,6 +15,16 @@
 #include <vector>
 
 class QBoxLayout;
+class QPushButton;
+class TabroButton;
+
+// A flat text button of the editor's page, named by key.
+QPushButton* zoneTextButton(const QString& label, const QString& key);
+// Takes the widget out of the page at once (its names no longer found) and deletes it later:
+// it may be the sender of what asked for the new page.
+void retireWidget(QWidget* widget);
+// The button's action; none disables it, and an outlined button that is off reads paler.
+void setButtonAction(TabroButton* button, std::function<void()> action);
 
 struct ChoiceAction {
     QString label;

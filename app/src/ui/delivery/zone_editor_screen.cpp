@@ -53,49 +53,6 @@ QCoro::Task<bool> orFalse(QCoro::Task<std::optional<bool>> given) {
     co_return co_await std::move(valueCall);
 }
 
-QPushButton* textButton(const QString& label, const QString& key) {
-    auto* button = new QPushButton(label);
-    button->setObjectName(key);
-    button->setProperty("kind", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-// Takes the widget out of the page at once (its names no longer found) and deletes it later:
-// it may be the sender of what asked for the new page.
-void retire(QWidget* widget) {
-    if (!widget)
-        return;
-    widget->hide();
-    widget->setParent(nullptr);
-    widget->deleteLater();
-}
-
-// The page's look of an outlined button that is off: paler than the kit's own, so that an
-// action the mode does not allow reads as such beside the ones it does.
-void paleWhenOff(TabroButton* button) {
-    if (!button || button->params().kind != TabroButtonKind::secondary)
-        return;
-    const bool off = !button->params().action;
-    if (off == bool(button->graphicsEffect()))
-        return;
-    if (!off) {
-        button->setGraphicsEffect(nullptr);
-        return;
-    }
-    auto* pale = new QGraphicsOpacityEffect(button);
-    pale->setOpacity(0.5);
-    button->setGraphicsEffect(pale);
-}
-
-void setAction(TabroButton* button, std::function<void()> action) {
-    if (!button)
-        return;
-    TabroButtonParams params = button->params();
-    params.action = std::move(action);
-    button->setParams(params);
-    paleWhenOff(button);
-}
 } // namespace
 
 ZoneEditorScreen::ZoneEditorScreen(BusinessController& controller, std::optional<QString> branchId,
@@ -176,8 +133,9 @@ QCoro::Task<bool> ZoneEditorScreen::_save() {
                 co_return false;
             const QList<ZoneArea> areas = _areas;
             const std::optional<GeoPoint> location = pointChanged ? _branchPoint : std::nullopt;
-            auto saveCall =
-                guard(_say(), [c, areas, reason = *reason, location] { return c->saveMap(areas, reason, location); });
+            auto saveCall = guard(_say(), [c, areas, reason = *reason, location] {
+                return c->saveMap(areas, reason, location);
+            });
             saved = co_await ticket.step(saveCall);
         } else if (_branchPoint) {
             auto saveCall = guard(_say(), [c, point = *_branchPoint] { return c->saveBranchPoint(point); });
@@ -200,15 +158,19 @@ QCoro::Task<bool> ZoneEditorScreen::_confirmLeave() {
         return allowed();
     const DeliveryTexts& t = Strings::of(this).delivery();
     const TabroStrings& k = TabroStrings::of(this);
-    ChoiceDialog leave{.key = QStringLiteral("leaveMap"),
-                       .title = t.saveMapQuestion(),
-                       .text = t.leaveLoses(),
-                       .textWidth = 440,
-                       .actions = {{.label = t.stay(), .key = QStringLiteral("leaveStay"), .answer = QStringLiteral("stay")},
-                                   {.label = t.dontSave(), .key = QStringLiteral("leaveDiscard"),
-                                    .answer = QStringLiteral("discard")},
-                                   {.label = k.save(), .key = QStringLiteral("leaveSave"), .answer = QStringLiteral("save"),
-                                    .filled = true}}};
+    ChoiceDialog leave{
+        .key = QStringLiteral("leaveMap"),
+        .title = t.saveMapQuestion(),
+        .text = t.leaveLoses(),
+        .textWidth = 440,
+        .actions = {{.label = t.stay(), .key = QStringLiteral("leaveStay"), .answer = QStringLiteral("stay")},
+                    {.label = t.dontSave(),
+                     .key = QStringLiteral("leaveDiscard"),
+                     .answer = QStringLiteral("discard")},
+                    {.label = k.save(),
+                     .key = QStringLiteral("leaveSave"),
+                     .answer = QStringLiteral("save"),
+                     .filled = true}}};
     return orFalse(calls().runFor(kLeave, [this, leave](TabroCallTicket& ticket) -> QCoro::Task<bool> {
         // On the window: the answer still counts once the page has gone.
         auto askCall = askChoice(window(), leave);
@@ -257,12 +219,11 @@ void ZoneEditorScreen::_buildPage() {
     _pointButtons.clear();
     _saveButtons.clear();
     _bordersButtons.clear();
-    _drawButtons.clear();
     _panelFor.clear();
     _previewBuilt = -1;
     _previewLines.clear();
     const bool current = _page && _stack->currentWidget() == _page;
-    retire(_page);
+    retireWidget(_page);
     _mapColumn = nullptr;
     _builtWide = wide;
     _page = new QWidget;
@@ -292,7 +253,7 @@ void ZoneEditorScreen::_buildPage() {
         side->setFixedWidth(360);
         row->addWidget(side);
         column->addLayout(row, 1);
-        retire(_floating);
+        retireWidget(_floating);
     } else {
         column->setContentsMargins(0, 0, 0, 0);
         auto* top = new QWidget;
@@ -312,7 +273,7 @@ void ZoneEditorScreen::_buildPage() {
         edge->setPalette(palette);
         column->addWidget(edge);
         column->addWidget(_panel(), 1);
-        retire(_floating);
+        retireWidget(_floating);
         if (_editable()) {
             const DeliveryTexts& t = Strings::of(this).delivery();
             _floating = new QWidget(_mapBox);
@@ -397,18 +358,20 @@ QWidget* ZoneEditorScreen::_actions(bool isShort) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto* import = new TabroButton(TabroButtonParams{.label = isShort ? t.importShort() : t.importFile(),
-                                                     .glyph = isShort ? TabroIcon() : TabroIcon::named(u"upload"),
-                                                     .kind = TabroButtonKind::secondary,
-                                                     .fullWidth = isShort,
-                                                     .compact = true,
-                                                     .key = QStringLiteral("importFile")});
-    auto* point = new TabroButton(TabroButtonParams{.label = isShort ? t.branchPointShort() : t.branchPointOnMap(),
-                                                    .glyph = isShort ? TabroIcon() : TabroIcon::named(u"place"),
-                                                    .kind = TabroButtonKind::secondary,
-                                                    .fullWidth = isShort,
-                                                    .compact = true,
-                                                    .key = QStringLiteral("setBranchPoint")});
+    auto* import =
+        new TabroButton(TabroButtonParams{.label = isShort ? t.importShort() : t.importFile(),
+                                          .glyph = isShort ? TabroIcon() : TabroIcon::named(u"upload"),
+                                          .kind = TabroButtonKind::secondary,
+                                          .fullWidth = isShort,
+                                          .compact = true,
+                                          .key = QStringLiteral("importFile")});
+    auto* point =
+        new TabroButton(TabroButtonParams{.label = isShort ? t.branchPointShort() : t.branchPointOnMap(),
+                                          .glyph = isShort ? TabroIcon() : TabroIcon::named(u"place"),
+                                          .kind = TabroButtonKind::secondary,
+                                          .fullWidth = isShort,
+                                          .compact = true,
+                                          .key = QStringLiteral("setBranchPoint")});
     auto* save = new TabroButton(TabroButtonParams{.label = t.mapIsSaved(),
                                                    .kind = TabroButtonKind::main,
                                                    .fullWidth = isShort,
@@ -452,13 +415,17 @@ QWidget* ZoneEditorScreen::_modeCard() {
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    _removeDraftButton = textButton(t.removePoint(), QStringLiteral("removeDraftPoint"));
+    _removeDraftButton = zoneTextButton(t.removePoint(), QStringLiteral("removeDraftPoint"));
     connect(_removeDraftButton, &QPushButton::clicked, this, [this] { _undoStep(); });
-    _finishDrawButton = new TabroButton(TabroButtonParams{
-        .label = k.done(), .action = [this] { _finishDrawing(); }, .compact = true, .key = QStringLiteral("finishDraw")});
-    _finishBordersButton = new TabroButton(TabroButtonParams{
-        .label = k.done(), .action = [this] { _exitMode(); }, .compact = true, .key = QStringLiteral("finishBorders")});
-    _cancelModeButton = textButton(k.cancel(), QStringLiteral("cancelMode"));
+    _finishDrawButton = new TabroButton(TabroButtonParams{.label = k.done(),
+                                                          .action = [this] { _finishDrawing(); },
+                                                          .compact = true,
+                                                          .key = QStringLiteral("finishDraw")});
+    _finishBordersButton = new TabroButton(TabroButtonParams{.label = k.done(),
+                                                             .action = [this] { _exitMode(); },
+                                                             .compact = true,
+                                                             .key = QStringLiteral("finishBorders")});
+    _cancelModeButton = zoneTextButton(k.cancel(), QStringLiteral("cancelMode"));
     connect(_cancelModeButton, &QPushButton::clicked, this, [this] { _exitMode(); });
     row->addWidget(_removeDraftButton);
     row->addWidget(_finishDrawButton);
@@ -472,212 +439,6 @@ QWidget* ZoneEditorScreen::_modeCard() {
     card->hide();
     _card = card;
     return _card;
-}
-
-QWidget* ZoneEditorScreen::_bordersButton(bool isShort) {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    auto* button = new TabroButton(TabroButtonParams{.label = isShort ? t.moveBordersShort() : t.moveBorders(),
-                                                     .glyph = isShort ? TabroIcon() : TabroIcon::named(u"open_with"),
-                                                     .kind = TabroButtonKind::secondary,
-                                                     .fullWidth = isShort,
-                                                     .compact = true,
-                                                     .key = QStringLiteral("editBorders")});
-    _bordersButtons.append(button);
-    return button;
-}
-
-// Until the zone side panel comes, the least of it: the drawing of a zone's part and the
-// borders mode, and in the narrow layout the notice and the short actions.
-QWidget* ZoneEditorScreen::_panel() {
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    const TabroTheme& theme = TabroTheme::of(this);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("zonePanel"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* outer = new QWidget;
-    _panelOuter = new QVBoxLayout(outer);
-    auto* content = new QWidget;
-    _panelContent = content;
-    _panelOuter->addWidget(content);
-    _panelOuter->addStretch(1);
-    auto* column = new QVBoxLayout(content);
-    const bool wide = _builtWide.value_or(true);
-    _panelOuter->setContentsMargins(wide ? 0 : 16, wide ? 0 : 12, wide ? 0 : 16, 16);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    if (!wide) {
-        column->addWidget(_unsavedNotice());
-        QLabel* place = tabroMakeLabel(content, QString());
-        place->setObjectName(QStringLiteral("zonePanelPlace"));
-        tabroStyleLabel(place, 15, 700, theme.neutrals.text);
-        if (_map)
-            place->setText(_map->restaurantName + QStringLiteral(" · ") + _map->cityName);
-        column->addWidget(place);
-    }
-    _panelNote = tabroMakeLabel(content, QString());
-    _panelNote->setObjectName(QStringLiteral("zonePanelNote"));
-    tabroStyleLabel(_panelNote, 13, 400, theme.neutrals.muted);
-    column->addWidget(_panelNote);
-    if (!_editable()) {
-        QLabel* viewOnly = tabroMakeLabel(content, t.viewOnly());
-        viewOnly->setObjectName(QStringLiteral("viewOnly"));
-        tabroStyleLabel(viewOnly, 13, 400, theme.neutrals.muted);
-        column->addWidget(viewOnly);
-    } else if (wide) {
-        column->addWidget(_bordersButton(false));
-    } else {
-        auto* grid = new QGridLayout;
-        grid->setSpacing(8);
-        column->addLayout(grid);
-        QWidget* actions = _actions(true);
-        // The short actions as two rows of two: borders and point, import and save.
-        QList<QWidget*> parts = {_bordersButton(true), _pointButtons.last(), _importButtons.last(),
-                                 _saveButtons.last()};
-        for (int i = 0; i < parts.size(); ++i) {
-            grid->addWidget(parts[i], i / 2, i % 2);
-            grid->setColumnStretch(i % 2, 1);
-        }
-        retire(actions);
-    }
-    QLabel* section = tabroMakeLabel(content, t.zonesAndTerms());
-    tabroStyleLabel(section, 15, 700, theme.neutrals.text);
-    column->addWidget(section);
-    if (_editable()) {
-        // Until the full side panel comes: the new zone and the zone order.
-        auto* zoneActions = new QHBoxLayout;
-        zoneActions->setSpacing(8);
-        auto* newZone = new TabroButton(TabroButtonParams{.label = t.newZone(),
-                                                          .glyph = TabroIcon::named(u"add"),
-                                                          .kind = TabroButtonKind::secondary,
-                                                          .compact = true,
-                                                          .key = QStringLiteral("newZone")});
-        auto* order = new TabroButton(TabroButtonParams{.label = t.zoneOrderButton(),
-                                                        .glyph = TabroIcon::named(u"swap_vert"),
-                                                        .kind = TabroButtonKind::secondary,
-                                                        .compact = true,
-                                                        .key = QStringLiteral("zoneOrder")});
-        newZone->setProperty("zoneAction", QStringLiteral("new"));
-        order->setProperty("zoneAction", QStringLiteral("order"));
-        zoneActions->addWidget(newZone);
-        zoneActions->addWidget(order);
-        zoneActions->addStretch(1);
-        _drawButtons.append(newZone);
-        _drawButtons.append(order);
-        column->addLayout(zoneActions);
-    }
-    _panelZones = new QVBoxLayout;
-    _panelZones->setSpacing(6);
-    column->addLayout(_panelZones);
-    scroll->setWidget(outer);
-    return scroll;
-}
-
-QString ZoneEditorScreen::_zonesSignature() const {
-    QString signature;
-    if (_map)
-        for (const Zone& zone : _map->zones)
-            signature += zone.id + u'\x1f' + zone.code + u'\x1f' + zone.name + u'\x1e';
-    return signature;
-}
-
-void ZoneEditorScreen::_refreshPanel() {
-    if (!_map || !_panelZones)
-        return;
-    const DeliveryTexts& t = Strings::of(this).delivery();
-    const bool view = _mode == _Mode::view;
-    if (_panelNote) {
-        QString note;
-        if (!_map->view && !_branchPoint && _areas.isEmpty())
-            note = t.noCityOnMap();
-        else if (!_branchPoint)
-            note = t.noBranchPoint();
-        _panelNote->setText(note);
-        _panelNote->setVisible(!note.isEmpty());
-    }
-    const QString signature = _zonesSignature();
-    if (signature != _panelFor) {
-        _panelFor = signature;
-        // The zone actions above the list stay.
-        _drawButtons.erase(std::remove_if(_drawButtons.begin(), _drawButtons.end(),
-                                          [](const QPointer<TabroButton>& b) {
-                                              return !b || !b->property("zoneAction").isValid();
-                                          }),
-                           _drawButtons.end());
-        while (QLayoutItem* item = _panelZones->takeAt(0)) {
-            retire(item->widget());
-            delete item;
-        }
-        for (const Zone& zone : _map->zones) {
-            auto* line = new QWidget;
-            line->setObjectName(QStringLiteral("zone-") + zone.code);
-            auto* row = new QHBoxLayout(line);
-            row->setContentsMargins(0, 0, 0, 0);
-            QLabel* name = tabroMakeLabel(line, zone.name, false);
-            tabroStyleLabel(name, 14, 600, TabroTheme::of(this).neutrals.text);
-            row->addWidget(name, 1);
-            if (_editable()) {
-                auto* draw = new TabroButton(TabroButtonParams{.label = t.drawZonePart(),
-                                                               .glyph = TabroIcon::named(u"edit"),
-                                                               .kind = TabroButtonKind::secondary,
-                                                               .compact = true,
-                                                               .key = QStringLiteral("draw-") + zone.code});
-                draw->setProperty("zoneId", zone.id);
-                row->addWidget(draw);
-                _drawButtons.append(draw);
-                auto* terms = new TabroButton(TabroButtonParams{.glyph = TabroIcon::named(u"tune"),
-                                                                .kind = TabroButtonKind::secondary,
-                                                                .compact = true,
-                                                                .key = QStringLiteral("terms-") + zone.code});
-                terms->setToolTip(t.editZoneTerms());
-                terms->setAccessibleName(t.editZoneTerms());
-                terms->setProperty("zoneId", zone.id);
-                terms->setProperty("terms", true);
-                row->addWidget(terms);
-                _drawButtons.append(terms);
-            }
-            _panelZones->addWidget(line);
-        }
-    }
-    for (const QPointer<TabroButton>& draw : std::as_const(_drawButtons)) {
-        if (!draw)
-            continue;
-        const QString zoneId = draw->property("zoneId").toString();
-        const QString zoneAction = draw->property("zoneAction").toString();
-        const bool terms = draw->property("terms").toBool();
-        setAction(draw, view ? std::function<void()>([this, zoneId, zoneAction, terms] {
-            if (zoneAction == u"new")
-                _newZone();
-            else if (zoneAction == u"order")
-                _zoneOrder();
-            else if (const std::optional<Zone> zone = _map ? _map->zone(zoneId) : std::nullopt)
-                terms ? _editZone(*zone) : _startDraw(*zone);
-        })
-                             : std::function<void()>());
-    }
-    // The import preview stands in place of the panel while it lasts.
-    const bool previewing = _mode == _Mode::importPreview;
-    if (previewing && (_previewBuilt != _previewGeneration || !_previewBox) && _panelOuter) {
-        retire(_previewBox);
-        _previewBox = _previewPanel(*_map);
-        _panelOuter->insertWidget(1, _previewBox);
-        _previewBuilt = _previewGeneration;
-    } else if (!previewing && _previewBox) {
-        retire(_previewBox);
-        _previewLines.clear();
-        _previewBuilt = -1;
-    }
-    if (_panelContent)
-        _panelContent->setVisible(!previewing);
-    if (previewing)
-        _refreshPreview();
-    const bool canMove = view && (!_areas.isEmpty() || _branchPoint);
-    for (const QPointer<TabroButton>& borders : std::as_const(_bordersButtons))
-        setAction(borders, canMove ? std::function<void()>([this] {
-            _mode = _Mode::borders;
-            _rebuild();
-        })
-                                   : std::function<void()>());
 }
 
 void ZoneEditorScreen::_refreshChrome() {
@@ -701,8 +462,9 @@ void ZoneEditorScreen::_refreshChrome() {
     const auto refreshHistory = [this](const QList<QPointer<QWidget>>& buttons, bool on, bool undo) {
         for (const QPointer<QWidget>& button : buttons) {
             if (auto* kit = qobject_cast<TabroButton*>(button.data()))
-                setAction(kit, on ? std::function<void()>([this, undo] { undo ? _undoStep() : _redoStep(); })
-                                  : std::function<void()>());
+                setButtonAction(kit,
+                                on ? std::function<void()>([this, undo] { undo ? _undoStep() : _redoStep(); })
+                                   : std::function<void()>());
             else if (button)
                 button->setEnabled(on);
         }
@@ -711,13 +473,14 @@ void ZoneEditorScreen::_refreshChrome() {
     refreshHistory(_redoButtons, _canRedo(), false);
     const bool view = _mode == _Mode::view;
     for (const QPointer<TabroButton>& import : std::as_const(_importButtons))
-        setAction(import, view ? std::function<void()>([this] { _importFile(); }) : std::function<void()>());
+        setButtonAction(import,
+                        view ? std::function<void()>([this] { _importFile(); }) : std::function<void()>());
     for (const QPointer<TabroButton>& point : std::as_const(_pointButtons))
-        setAction(point, view ? std::function<void()>([this] {
-            _mode = _Mode::branchPoint;
-            _rebuild();
-        })
-                              : std::function<void()>());
+        setButtonAction(point, view ? std::function<void()>([this] {
+                            _mode = _Mode::branchPoint;
+                            _rebuild();
+                        })
+                                    : std::function<void()>());
     // One save at a time: a second press would send the same change again.
     const bool canSave = dirty && (view || _mode == _Mode::borders) && !_hold && !calls().busy(kSave);
     for (const QPointer<TabroButton>& save : std::as_const(_saveButtons)) {
@@ -726,7 +489,8 @@ void ZoneEditorScreen::_refreshChrome() {
         TabroButtonParams params = save->params();
         const bool isShort = save->property("shortForm").toBool();
         params.label = dirty ? (isShort ? k.save() : t.saveMap()) : t.mapIsSaved();
-        params.glyph = isShort ? TabroIcon() : (dirty ? TabroIcon::named(u"save") : TabroIcon::named(u"check"));
+        params.glyph =
+            isShort ? TabroIcon() : (dirty ? TabroIcon::named(u"save") : TabroIcon::named(u"check"));
         params.action = canSave ? std::function<void()>([this] {
             calls().run(kSavePress, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
                 auto saveCall = _save();
@@ -802,8 +566,10 @@ void ZoneEditorScreen::_fitTo(const QList<GeoPoint>& points) {
     TabroMapBounds bounds{.southWest = {.lat = points[0].lat, .lng = points[0].lng},
                           .northEast = {.lat = points[0].lat, .lng = points[0].lng}};
     for (const GeoPoint& p : points) {
-        bounds.southWest = {.lat = std::min(bounds.southWest.lat, p.lat), .lng = std::min(bounds.southWest.lng, p.lng)};
-        bounds.northEast = {.lat = std::max(bounds.northEast.lat, p.lat), .lng = std::max(bounds.northEast.lng, p.lng)};
+        bounds.southWest = {.lat = std::min(bounds.southWest.lat, p.lat),
+                            .lng = std::min(bounds.southWest.lng, p.lng)};
+        bounds.northEast = {.lat = std::max(bounds.northEast.lat, p.lat),
+                            .lng = std::max(bounds.northEast.lng, p.lng)};
     }
     // A map view not laid out yet frames nothing; that is all right.
     (void)_mapView->fitBounds(bounds, 32, 15);
@@ -857,6 +623,7 @@ bool ZoneEditorScreen::eventFilter(QObject* watched, QEvent* event) {
         _placeOverMap();
     else if (watched == _watchedWindow && event->type() == QEvent::Resize && _map)
         // After the window's own layout ran: the page goes on from there.
-        QMetaObject::invokeMethod(this, [this] { _rebuild(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { _rebuild(); }, Qt::QueuedConnection);
     return AppScreen::eventFilter(watched, event);
 }

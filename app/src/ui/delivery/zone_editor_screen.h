@@ -31,7 +31,8 @@ struct TabroMarkerPointer;
 class ZoneEditorScreen : public AppScreen, public _ZoneEditorScreenState {
     Q_OBJECT
 public:
-    ZoneEditorScreen(BusinessController& controller, std::optional<QString> branchId, QWidget* parent = nullptr);
+    ZoneEditorScreen(BusinessController& controller, std::optional<QString> branchId,
+                     QWidget* parent = nullptr);
     ~ZoneEditorScreen() override;
     const std::optional<QString>& branchId() const { return _branchId; }
 
@@ -71,7 +72,11 @@ public:
     // Zone terms and order; the zone lists are loaded again after a result.
     void _newZone();
     void _editZone(const Zone& zone);
-    void _zoneOrder();
+    void _orderZones();
+    // Switching a zone on or off, with a reason; refused while the map has unsaved changes.
+    void _switchZone(const Zone& zone, bool on);
+    // Removes the area at that position of _areas as one step.
+    void _removeArea(int index);
 
 protected:
     void _rebuild() override;
@@ -92,6 +97,9 @@ private:
     QWidget* _unsavedNotice();
     QWidget* _modeCard();
     QWidget* _panel();
+    QWidget* _panelBody();
+    QWidget* _zoneCard(const Zone& zone);
+    QWidget* _inactiveCard(const Zone& zone);
     QWidget* _bordersButton(bool isShort);
     QWidget* _roundAction(const QString& key, const TabroIcon& icon, const QString& tooltip);
     void _refreshChrome();
@@ -102,7 +110,7 @@ private:
     bool _dirtyWhileDragged();
     void _complain(const QString& text);
     void _updateShortcuts();
-    QString _zonesSignature() const;
+    QString _panelSignature() const;
 
     std::optional<QString> _branchId;
     LeaveCheck _leaveCheck;
@@ -134,11 +142,8 @@ private:
     TabroButton* _finishDrawButton = nullptr;
     TabroButton* _finishBordersButton = nullptr;
     QPushButton* _cancelModeButton = nullptr;
-    // The side panel's zone list, made again when the zones change.
-    QPointer<QVBoxLayout> _panelZones;
-    QPointer<QLabel> _panelNote;
+    // What the side panel's content was made for; it is made again when that changes.
     QString _panelFor;
-    QList<QPointer<TabroButton>> _drawButtons;
     QList<QShortcut*> _shortcuts;
     // Where each area's handles start in the marker layer (its midpoints, then its vertices),
     // and where the branch point's marker is; for moving them alone during a drag.

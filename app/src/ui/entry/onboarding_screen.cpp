@@ -15,7 +15,7 @@
 #include "ui/entry/staff_step.h"
 #include "ui/entry/summary_step.h"
 #include "ui/imports/import_tab.h"
-#include "ui/payments/payment_types_tab.h"
+#include "ui/payments/payment_types_screen.h"
 #include "ui/settings/brand_style_tab.h"
 #include "ui/settings/place_template_panel.h"
 #include "widgets/components.h"

@@ -1,0 +1,382 @@
+#include "ui/delivery/address_check_screen.h"
+
+#include "i18n/strings.h"
+#include "native/tabro_clipboard.h"
+#include "state/business_controller.h"
+#include "store/settings_store.h"
+#include "theme/tabro_icon.h"
+#include "theme/tabro_theme.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/delivery/geo_tiles.h"
+#include "widgets/controls.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTextLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+constexpr int kChipPadX = 12;
+constexpr int kChipPadY = 6;
+
+const QFont& chipFont() {
+    static const QFont font = tabroFont(13, 500);
+    return font;
+}
+
+// A choice of a problem kind: wraps up to three lines within the width it is given.
+class KindChip : public QAbstractButton {
+public:
+    KindChip(const QString& text, const QString& key, bool chosen, QWidget* parent = nullptr)
+        : QAbstractButton(parent) {
+        setObjectName(key);
+        setText(text);
+        setAccessibleName(text);
+        setCheckable(true);
+        setChecked(chosen);
+        setCursor(Qt::PointingHandCursor);
+    }
+    int widest = 400;
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(chipFont());
+        const int room = std::max(40, widest - 2 * kChipPadX);
+        const int one = metrics.horizontalAdvance(text());
+        if (one <= room)
+            return {one + 2 * kChipPadX + 2, metrics.height() + 2 * kChipPadY};
+        const int lines = std::min(
+            3, int(metrics.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text()).height() /
+                   metrics.height()));
+        return {widest, std::max(1, lines) * metrics.height() + 2 * kChipPadY};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const TabroTheme& t = TabroTheme::of(this);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(isChecked() ? QPen(t.action(), 1.5) : QPen(t.neutrals.border, 1));
+        QColor fill = isChecked() ? t.action() : t.neutrals.surface;
+        if (isChecked())
+            fill.setAlphaF(0.12f);
+        p.setBrush(fill);
+        p.drawRoundedRect(box, 8, 8);
+        p.setFont(chipFont());
+        p.setPen(t.neutrals.text);
+        const QRect inner = rect().adjusted(kChipPadX, kChipPadY, -kChipPadX, -kChipPadY);
+        const QFontMetrics metrics(chipFont());
+        // One line when it fits (with a pixel or two of rounding to spare), else at most three,
+        // the last one elided.
+        if (metrics.horizontalAdvance(text()) <= inner.width() + 4) {
+            p.drawText(rect().adjusted(kChipPadX, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+            return;
+        }
+        QString shown = text();
+        if (metrics.boundingRect(inner.adjusted(0, 0, 0, 10000), Qt::TextWordWrap, shown).height() >
+            inner.height())
+            shown =
+                metrics.elidedText(shown, Qt::ElideRight, inner.width() * 3 - metrics.averageCharWidth() * 4);
+        p.drawText(inner, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignVCenter, shown);
+    }
+};
+
+QString withSlash(QString site) {
+    site = site.trimmed();
+    if (site.isEmpty())
+        site = kOsmSiteDefault;
+    if (!site.endsWith(u'/'))
+        site += u'/';
+    return site;
+}
+} // namespace
+
+AddressCheckScreen::AddressCheckScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"addressCheckScreen"_s);
+    MessageArea::host(this);
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _back = geoBackButton(this, u"checkBack"_s);
+    _bar = new TitledBar(t.addressCheck(), {}, _back, u"checkTitle"_s);
+    column->addWidget(_bar);
+    auto* body = new QWidget;
+    _stack = new QStackedLayout(body);
+    column->addWidget(body, 1);
+
+    _spinner = new QWidget;
+    (new QVBoxLayout(_spinner))->addWidget(new TabroSpinner(36), 0, Qt::AlignCenter);
+    _stack->addWidget(_spinner);
+
+    _retry = new QWidget;
+    auto* again = new QPushButton(t.notLoaded());
+    _again = again;
+    again->setObjectName(u"checkRetry"_s);
+    again->setProperty("kind", u"text"_s);
+    again->setCursor(Qt::PointingHandCursor);
+    connect(again, &QPushButton::clicked, this, [this] { _load(); });
+    (new QVBoxLayout(_retry))->addWidget(again, 0, Qt::AlignCenter);
+    _stack->addWidget(_retry);
+
+    _noRun = new QWidget;
+    _noRunText = tabroMakeLabel(_noRun, t.noCheckYet());
+    _noRunText->setObjectName(u"noCheckYet"_s);
+    _noRunText->setAlignment(Qt::AlignCenter);
+    (new QVBoxLayout(_noRun))->addWidget(_noRunText, 0, Qt::AlignCenter);
+    _stack->addWidget(_noRun);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"checkList"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    _content = new QWidget;
+    auto* content = new QVBoxLayout(_content);
+    content->setContentsMargins(0, 12, 0, 16);
+    content->setSpacing(8);
+    const auto padded = [content](QWidget* widget) {
+        auto* box = new QWidget;
+        auto* row = new QVBoxLayout(box);
+        row->setContentsMargins(16, 0, 16, 0);
+        row->addWidget(widget);
+        content->addWidget(box);
+    };
+    _percent = tabroMakeLabel(_content, QString());
+    _percent->setObjectName(u"checkPercent"_s);
+    _percent->setTextFormat(Qt::PlainText);
+    padded(_percent);
+    _line = tabroMakeLabel(_content, QString());
+    _line->setObjectName(u"checkLine"_s);
+    _line->setTextFormat(Qt::PlainText);
+    padded(_line);
+    _chips = new QWidget;
+    _chips->setObjectName(u"checkKinds"_s);
+    new WrapLayout(_chips, 6);
+    padded(_chips);
+    _list = new GeoTileList;
+    _list->setObjectName(u"checkIssues"_s);
+    content->addWidget(_list);
+    _more = new QPushButton;
+    _more->setObjectName(u"moreIssues"_s);
+    _more->setProperty("kind", u"text"_s);
+    _more->setCursor(Qt::PointingHandCursor);
+    connect(_more, &QPushButton::clicked, this, [this] { _load(true); });
+    content->addWidget(_more, 0, Qt::AlignHCenter);
+    content->addStretch(1);
+    scroll->setWidget(_content);
+    _stack->addWidget(scroll);
+    restyle();
+    _load();
+    apply();
+}
+
+void AddressCheckScreen::_load(bool more) {
+    if (more && calls().busy(kLoad))
+        return;
+    const int offset = more ? int(_issues.size()) : 0;
+    calls().run(kLoad, [this, more, offset, kind = _kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        try {
+            if (_site.isEmpty()) {
+                auto siteCall = c->store()->read(kOsmSiteKey);
+                const std::optional<QString> site = co_await ticket.step(siteCall);
+                _site = withSlash(site.value_or(kOsmSiteDefault));
+            }
+            auto checkCall = c->addressCheck(kind, offset);
+            const QJsonObject answer = co_await ticket.step(checkCall);
+            const int from = more ? int(_issues.size()) : 0;
+            if (!more)
+                _issues.clear();
+            for (const QJsonValue& issue : answer.value(u"issues"_s).toArray())
+                _issues.append(issue.toObject());
+            _data = answer;
+            _error = nullptr;
+            _show(from);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // A later failure leaves what is shown as it is.
+            _error = std::current_exception();
+        }
+        apply();
+    });
+}
+
+void AddressCheckScreen::_choose(std::optional<QString> kind) {
+    _kind = std::move(kind);
+    _showHeader();
+    _load();
+}
+
+QString AddressCheckScreen::_link(const QJsonObject& issue, const QString& site) {
+    if (const QString given = geoText(issue.value(u"osmUrl"_s)); !given.isEmpty())
+        return given;
+    const QJsonObject point = issue.value(u"point"_s).toObject();
+    const QString lat = geoText(point.value(u"lat"_s));
+    const QString lng = geoText(point.value(u"lng"_s));
+    if (lat.isEmpty() || lng.isEmpty())
+        return {};
+    return site + u"?mlat="_s + lat + u"&mlon="_s + lng + u"#map=19/"_s + lat + u'/' + lng;
+}
+
+GeoTile AddressCheckScreen::_issueTile(const QJsonObject& issue, const QString& site, const DeliveryTexts& t,
+                                       std::function<void(const QString& link)> copy) {
+    const QString kind = geoText(issue.value(u"kind"_s));
+    const QString link = _link(issue, site);
+    QStringList lines{t.checkKind(kind)};
+    if (const QString query = geoText(issue.value(u"query"_s)); !query.isEmpty())
+        lines << t.query(query);
+    if (const QString distance = geoText(issue.value(u"distanceM"_s)); !distance.isEmpty())
+        lines << t.meters(distance);
+    lines << geoText(issue.value(u"fix"_s));
+    if (!link.isEmpty())
+        lines << link;
+    if (kind.startsWith(u"POINT_"_s)) {
+        const QString found = geoText(issue.value(u"found"_s));
+        for (const QString& element : found.split(u' ', Qt::SkipEmptyParts)) {
+            const QChar letter = element.at(0);
+            const QString type = letter == u'w' ? u"way"_s : letter == u'r' ? u"relation"_s : u"node"_s;
+            lines << site + type + u'/' + element.mid(1);
+        }
+    }
+    GeoTile tile{
+        .key = u"issue-"_s, .title = geoText(issue.value(u"address"_s)), .subtitle = lines.join(u'\n')};
+    if (!link.isEmpty()) {
+        tile.icon = TabroIcon::named(u"link");
+        tile.tooltip = t.copyOsmLink();
+        tile.onAction = [copy, link] { copy(link); };
+    }
+    return tile;
+}
+
+void AddressCheckScreen::_copy(const QString& link) {
+    TabroClipboard::write(link);
+    showInfo(this, Strings::of(this).delivery().linkCopied());
+}
+
+void AddressCheckScreen::_showHeader() {
+    if (!_data)
+        return;
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const QJsonObject run = _data->value(u"run"_s).toObject();
+    _percent->setText(t.foundShare(geoText(run.value(u"found"_s)), geoText(run.value(u"houses"_s)),
+                                   geoText(run.value(u"percent"_s))));
+    QStringList parts{t.osmData(geoText(run.value(u"build"_s))),
+                      t.tolerance(geoText(run.value(u"toleranceM"_s))),
+                      t.threshold(geoText(run.value(u"minPercent"_s)), run.value(u"passed"_s).toBool())};
+    const QJsonArray previous = _data->value(u"previous"_s).toArray();
+    for (qsizetype i = 0; i < std::min<qsizetype>(3, previous.size()); ++i) {
+        const QJsonObject earlier = previous[i].toObject();
+        parts << t.earlier(geoText(earlier.value(u"build"_s)), geoText(earlier.value(u"percent"_s)));
+    }
+    _line->setText(parts.join(u" · "_s));
+    QLayout* chips = _chips->layout();
+    while (QLayoutItem* item = chips->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+    }
+    const int widest = window()->width() - 80;
+    const auto add = [this, chips, widest](const QString& text, const QString& key, bool chosen,
+                                           std::optional<QString> kind) {
+        auto* chip = new KindChip(text, key, chosen, _chips);
+        chip->widest = std::max(80, widest);
+        connect(chip, &QAbstractButton::clicked, this, [this, kind] { _choose(kind); });
+        chips->addWidget(chip);
+    };
+    add(t.checkAll(), u"kind-all"_s, !_kind, std::nullopt);
+    const QJsonObject counts = run.value(u"counts"_s).toObject();
+    // Qt's JSON object keeps its keys sorted, not as the server wrote them: the known kinds
+    // come in the order of their list, any others after them.
+    static const QStringList known{u"NOT_FOUND"_s,        u"FOUND_ELSEWHERE"_s, u"AMBIGUOUS"_s,
+                                   u"STREET_SPELLING"_s,  u"STREET_UNKNOWN"_s,  u"NO_STREET"_s,
+                                   u"HOUSE_UNREADABLE"_s, u"DUPLICATE"_s,       u"NAMESAKES"_s,
+                                   u"KNOWN_ADDRESS"_s,    u"BASE_NOT_IN_OSM"_s, u"BASE_FAR_FROM_OSM"_s,
+                                   u"POINT_PICKED"_s,     u"POINT_UNCERTAIN"_s};
+    QStringList kinds;
+    for (const QString& kind : known)
+        if (counts.contains(kind))
+            kinds << kind;
+    for (const QString& kind : counts.keys())
+        if (!known.contains(kind))
+            kinds << kind;
+    for (const QString& kind : std::as_const(kinds))
+        add(t.labelValue(t.checkKind(kind), geoText(counts.value(kind))), u"kind-"_s + kind, _kind == kind,
+            kind);
+}
+
+void AddressCheckScreen::_show(int from) {
+    _showHeader();
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const auto copy = [this](const QString& link) { _copy(link); };
+    std::vector<GeoTile> tiles;
+    tiles.reserve(size_t(_issues.size() - from));
+    for (qsizetype i = from; i < _issues.size(); ++i) {
+        GeoTile tile = _issueTile(_issues[i], _site, t, copy);
+        tile.key += QString::number(i);
+        tiles.push_back(std::move(tile));
+    }
+    if (from == 0)
+        _list->setTiles(std::move(tiles));
+    else
+        _list->appendTiles(std::move(tiles));
+}
+
+void AddressCheckScreen::apply() {
+    if (!_stack)
+        return;
+    const bool noRun = _data && !_data->value(u"run"_s).isObject();
+    _stack->setCurrentIndex(!_data ? (_error ? 1 : 0) : (noRun ? 2 : 3));
+    if (!_data)
+        return;
+    const int total = _data->value(u"total"_s).toInt();
+    const int shown = int(_issues.size());
+    _more->setText(Strings::of(this).delivery().moreIssues(shown, total));
+    _more->setVisible(shown < total);
+    const TabroTheme& theme = TabroTheme::of(this);
+    tabroStyleLabel(_percent, 18, 600, theme.neutrals.text);
+    tabroStyleLabel(_line, 12, 400, theme.neutrals.muted);
+    tabroStyleLabel(_noRunText, 14, 400, theme.neutrals.muted);
+}
+
+void AddressCheckScreen::retranslate() {
+    if (!_bar)
+        return;
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    _bar->title()->setText(t.addressCheck());
+    _again->setText(t.notLoaded());
+    _noRunText->setText(t.noCheckYet());
+    if (_data)
+        _show(0);
+    apply();
+}
+
+void AddressCheckScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    const int widest = std::max(80, window()->width() - 80);
+    for (QAbstractButton* button :
+         _chips->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto* chip = static_cast<KindChip*>(button); chip->widest != widest) {
+            chip->widest = widest;
+            chip->updateGeometry();
+        }
+}
+
+void AddressCheckScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    followGeoBack(this, _back);
+}

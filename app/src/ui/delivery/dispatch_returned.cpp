@@ -1,0 +1,186 @@
+#include "ui/delivery/dispatch_returned.h"
+
+#include "api/api_exception.h"
+#include "format/display_forms.h"
+#include "format/tabro_format.h"
+#include "i18n/delivery_texts.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/dispatch_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/message_area.h"
+#include "ui/delivery/dispatch_screen.h"
+#include "widgets/components.h"
+#include "widgets/kit_control.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A total the server wrote badly shows as it came rather than failing the board.
+QString wholeOrAsIs(const QString& money) {
+    try {
+        return tengeWhole(money);
+    } catch (const std::exception&) {
+        return money;
+    }
+}
+
+} // namespace
+
+void StatusBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(TabroTheme::of(this).status(_tone).background);
+    painter.drawRoundedRect(QRectF(rect()), _radius, _radius);
+}
+
+QString returnDecisionText(const ReturnedOrder& order, const DeliveryTexts& texts) {
+    return texts.returnDecision(order.returnOutcome.value_or(QString()),
+                                order.returnOutcomeReason.value_or(QString()));
+}
+
+ReturnedCardView::ReturnedCardView(const ReturnedOrder& order, std::function<void(const QString&)> onOpen,
+                                   QWidget* parent)
+    : TabroPressable(parent, 12, Node::widget), _order(order) {
+    const QString number = QString::number(order.number);
+    setObjectName(u"returned-"_s + number);
+    setOnTap([onOpen = std::move(onOpen), id = order.id] {
+        if (onOpen)
+            onOpen(id);
+    });
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 12);
+    column->setSpacing(4);
+    const auto muted = [&](const QString& text, const QString& key) {
+        QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, t.neutrals.muted, key);
+        label->setWordWrap(true);
+        column->addWidget(label);
+    };
+
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    header->setSpacing(6);
+    header->addWidget(tabroPlainLabel(d.numberMark(number), 15, QFont::Bold, t.neutrals.text,
+                                      u"returnedNumber-"_s + number));
+    auto* chip = new TabroChip(d.returned(), TabroStatus::attention, this);
+    chip->setObjectName(u"returnedChip-"_s + number);
+    header->addWidget(chip);
+    header->addStretch(1);
+    column->addLayout(header);
+
+    if (order.returnedAt)
+        muted(d.returnedAt(TabroFormat::time(order.returnedAt->toLocalTime())), u"returnedAt-"_s + number);
+    muted(d.itemsTotal(int(order.itemCount), wholeOrAsIs(order.total)), u"returnedTotal-"_s + number);
+    if (order.address && !order.address->isEmpty()) {
+        QLabel* address = tabroPlainLabel(*order.address, 13, QFont::DemiBold, t.neutrals.text,
+                                          u"returnedAddress-"_s + number);
+        address->setWordWrap(true);
+        column->addWidget(address);
+    }
+    if (order.returnReason && !order.returnReason->isEmpty())
+        muted(d.returnReason(*order.returnReason), u"returnedReason-"_s + number);
+    if (undecided()) {
+        auto* box = new StatusBox(TabroStatus::attention, 8, this);
+        box->setObjectName(u"returnedWaits-"_s + number);
+        auto* inside = new QVBoxLayout(box);
+        inside->setContentsMargins(8, 6, 8, 6);
+        inside->addWidget(tabroPlainLabel(d.awaitingDecision(), 12, QFont::DemiBold,
+                                          t.status(TabroStatus::attention).foreground));
+        column->addSpacing(2);
+        column->addWidget(box);
+    } else {
+        muted(returnDecisionText(order, d), u"returnedDecision-"_s + number);
+    }
+}
+
+bool ReturnedCardView::undecided() const {
+    return !_order.returnOutcome || _order.returnOutcome->isEmpty();
+}
+
+void ReturnedCardView::paintSurface(QPainter& p) {
+    const TabroTheme& t = theme();
+    const bool waits = undecided();
+    const double width = waits ? 2 : 1;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(waits ? t.status(TabroStatus::attention).foreground : t.neutrals.border, width));
+    p.setBrush(t.neutrals.surface);
+    const double inset = width / 2;
+    p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 12, 12);
+}
+
+// ---- the board's two decisions ---------------------------------------------------------------
+
+QCoro::Task<void> DispatchScreen::_writeOff(ReturnedOrder order) {
+    return calls().runAwaited(
+        u"writeOff-"_s + order.id, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const DeliveryTexts& d = Strings::of(this).delivery();
+            auto reasonCall = askReason(this, {.title = d.writeOffReturned(int(order.number)),
+                                               .hint = d.whyNotDelivering(),
+                                               .note = d.writeOffNote()});
+            const std::optional<QString> reason = co_await ticket.step(reasonCall);
+            if (!reason)
+                co_return;
+            BusinessController* c = &controller();
+            auto runCall =
+                _run([c, id = order.id, why = *reason] { return DispatchApi(*c).writeOffReturn(id, why); });
+            co_await ticket.step(runCall);
+        });
+}
+
+QCoro::Task<void> DispatchScreen::_redeliver(ReturnedOrder order) {
+    return calls().runAwaited(
+        u"redeliver-"_s + order.id, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            BusinessController* c = &controller();
+            std::exception_ptr failure;
+            try {
+                auto sendCall = DispatchApi(*c).redeliver(order.id);
+                co_await ticket.step(sendCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            std::optional<QString> late;
+            bool refused = false;
+            if (failure) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const ApiException& refusal) {
+                    refused = true;
+                    if (refusal.code == u"VALIDATION_FAILED")
+                        late = refusal.userMessage(Strings::of(this));
+                } catch (...) {
+                }
+            }
+            if (late) {
+                // The window has passed: the server's own words say why a reason is needed now.
+                auto reasonCall =
+                    askReason(this, {.title = Strings::of(this).delivery().redeliverLate(int(order.number)),
+                                     .hint = *late});
+                const std::optional<QString> reason = co_await ticket.step(reasonCall);
+                if (!reason)
+                    co_return;
+                auto runCall =
+                    _run([c, id = order.id, why = *reason] { return DispatchApi(*c).redeliver(id, why); });
+                co_await ticket.step(runCall);
+                co_return;
+            }
+            if (failure) {
+                showError(this, failure);
+                // A refusal leaves the board as it is; anything else may have gone through.
+                if (refused)
+                    co_return;
+            }
+            auto loadCall = _load(false);
+            co_await ticket.step(loadCall);
+        });
+}

@@ -1,0 +1,203 @@
+#include "ui/delivery/dispatch_settings_sheet.h"
+
+#include "i18n/strings.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kChoices{u"QUEUE"_s, u"FASTEST"_s};
+
+// A press takes the shown value one step and lands inside the row's range, so a value the
+// server sent outside it jumps in on the first press.
+int clamped(int value, int low, int high) {
+    return std::clamp(value, low, high);
+}
+
+QWidget* stepperRow(QLabel* label, TabroQuantityStepper* stepper, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(label, 1);
+    line->addWidget(stepper, 0, Qt::AlignVCenter);
+    return row;
+}
+
+} // namespace
+
+DispatchSettingsSheet::DispatchSettingsSheet(DispatchSettings settings, TabroRoute* route, QWidget* parent)
+    : TabroControl(parent), _given(std::move(settings)), _choice(_given.courierChoice),
+      _roads(_given.roadRoutes), _speed(_given.liveSpeed), _returning(_given.returningCouriers),
+      _returningMinutes(int(_given.returningMinutes)), _tolerance(int(_given.returningToleranceMinutes)),
+      _gain(int(_given.transferGainMinutes)) {
+    setObjectName(u"dispatchSettingsSheet"_s);
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    using Tone = TabroLabelStyles::Tone;
+    _intro = _styles.make(nullptr, 13, 400, Tone::muted, u"settingsIntro"_s);
+    _segments = new TabroSegmented({.onChanged = [this](const QVariant& value) {
+        _choice = value.toString();
+        apply();
+    }});
+    _segments->setObjectName(u"courierChoice"_s);
+    _choiceNote = _styles.make(nullptr, 13, 400, Tone::muted, u"choiceNote"_s);
+    _roadsRow = new TabroSwitchRow({});
+    _roadsRow->setObjectName(u"roadRoutes"_s);
+    _speedRow = new TabroSwitchRow({});
+    _speedRow->setObjectName(u"liveSpeed"_s);
+    _returningRow = new TabroSwitchRow({});
+    _returningRow->setObjectName(u"returningCouriers"_s);
+
+    _returningSteppers = new QWidget;
+    _returningSteppers->setObjectName(u"returningSteppers"_s);
+    auto* steppers = new QVBoxLayout(_returningSteppers);
+    steppers->setContentsMargins(0, 0, 0, 0);
+    steppers->setSpacing(14);
+    _returningLabel = _styles.make(nullptr, 14, 400, Tone::text);
+    _returningStepper = new TabroQuantityStepper({});
+    _returningStepper->setObjectName(u"returningMinutes"_s);
+    _toleranceLabel = _styles.make(nullptr, 14, 400, Tone::text);
+    _toleranceStepper = new TabroQuantityStepper({});
+    _toleranceStepper->setObjectName(u"tolerance"_s);
+    steppers->addWidget(stepperRow(_returningLabel, _returningStepper, _returningSteppers));
+    steppers->addWidget(stepperRow(_toleranceLabel, _toleranceStepper, _returningSteppers));
+
+    _gainLabel = _styles.make(nullptr, 14, 400, Tone::text);
+    _gainStepper = new TabroQuantityStepper({});
+    _gainStepper->setObjectName(u"transferGain"_s);
+    _transferNote = _styles.make(nullptr, 13, 400, Tone::muted, u"transferNote"_s);
+
+    _save = new TabroButton({.label = Strings::of(this).common().save(),
+                             .action =
+                                 [this, route] {
+                                     if (route)
+                                         route->pop(QVariant::fromValue(toBody(_changes())));
+                                 },
+                             .fullWidth = true,
+                             .key = u"dispatchSettingsSave"_s});
+
+    auto* sheet = new TabroSheet({.title = d.dispatchSettings(),
+                                  .children = {_intro, new TabroSectionLabel(d.whoGetsOrder()), _segments,
+                                               _choiceNote, _roadsRow, _speedRow, _returningRow,
+                                               _returningSteppers, new TabroSectionLabel(d.transferSection()),
+                                               stepperRow(_gainLabel, _gainStepper, nullptr), _transferNote},
+                                  .footer = _save,
+                                  .closeKey = u"dispatchSettingsClose"_s,
+                                  .onClose =
+                                      [route] {
+                                          if (route)
+                                              route->dismiss();
+                                      }},
+                                 this);
+    outer->addWidget(sheet);
+    apply();
+    restyle();
+}
+
+QCoro::Task<std::optional<QJsonObject>> DispatchSettingsSheet::ask(QWidget* context,
+                                                                   DispatchSettings settings) {
+    TabroRoute* route = showTabroSheet(
+        context, [settings](TabroRoute* r) -> QWidget* { return new DispatchSettingsSheet(settings, r); });
+    return [](TabroRoute* opened) -> QCoro::Task<std::optional<QJsonObject>> {
+        auto closedCall = TabroRoute::result(opened);
+        const std::optional<QVariant> closed = co_await std::move(closedCall);
+        if (!closed || !closed->canConvert<QJsonObject>())
+            co_return std::nullopt;
+        co_return closed->value<QJsonObject>();
+    }(route);
+}
+
+DispatchChanges DispatchSettingsSheet::_changes() const {
+    DispatchChanges out;
+    if (_choice != _given.courierChoice)
+        out.append({u"courierChoice"_s, _choice});
+    if (_roads != _given.roadRoutes)
+        out.append({u"roadRoutes"_s, _roads});
+    if (_speed != _given.liveSpeed)
+        out.append({u"liveSpeed"_s, _speed});
+    if (_returning != _given.returningCouriers)
+        out.append({u"returningCouriers"_s, _returning});
+    if (_returningMinutes != _given.returningMinutes)
+        out.append({u"returningMinutes"_s, _returningMinutes});
+    if (_tolerance != _given.returningToleranceMinutes)
+        out.append({u"returningToleranceMinutes"_s, _tolerance});
+    if (_gain != _given.transferGainMinutes)
+        out.append({u"transferGainMinutes"_s, _gain});
+    return out;
+}
+
+QJsonObject DispatchSettingsSheet::toBody(const DispatchChanges& changes) {
+    QJsonObject body;
+    for (const auto& [key, value] : changes)
+        body.insert(key, value);
+    return body;
+}
+
+void DispatchSettingsSheet::apply() {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    _intro->setText(d.settingsIntro());
+    std::vector<TabroSegment> segments;
+    for (const QString& code : kChoices)
+        segments.push_back({.value = code, .label = d.dispatchMode(code), .key = u"choice-"_s + code});
+    TabroSegmented::Params segmentParams = _segments->params();
+    segmentParams.segments = std::move(segments);
+    // Another code (a manual mode) leaves both segments unselected.
+    segmentParams.selected = _choice;
+    _segments->setParams(std::move(segmentParams));
+    _choiceNote->setText(_choice == u"QUEUE" ? d.queueNote() : d.fastestNote());
+
+    const auto switchRow = [this](TabroSwitchRow* row, const QString& title, const QString& note,
+                                  bool* field) {
+        row->setParams({.title = title, .note = note, .value = *field, .onChanged = [this, field](bool on) {
+                            *field = on;
+                            apply();
+                        }});
+    };
+    switchRow(_roadsRow, d.roadRoutes(),
+              _given.roadRoutesAvailable ? d.roadRoutesOn() : d.roadRoutesNotReady(), &_roads);
+    switchRow(_speedRow, d.liveSpeed(), d.liveSpeedNote(), &_speed);
+    // Turning it on or off shows or hides the two steppers under it at once.
+    switchRow(_returningRow, d.returningCouriers(), d.returningNote(), &_returning);
+    _returningSteppers->setVisible(_returning);
+
+    const auto stepper = [this](TabroQuantityStepper* control, int* field, int low, int high,
+                                const QString& name) {
+        control->setParams({.value = *field,
+                            .onChanged =
+                                [this, field, low, high](int value) {
+                                    *field = clamped(value, low, high);
+                                    apply();
+                                },
+                            .min = low,
+                            .lessKey = name + u"-less"_s,
+                            .moreKey = name + u"-more"_s});
+    };
+    _returningLabel->setText(d.returningMinutes());
+    stepper(_returningStepper, &_returningMinutes, 1, 30, u"returningMinutes"_s);
+    _toleranceLabel->setText(d.toleranceMinutes());
+    stepper(_toleranceStepper, &_tolerance, 0, 15, u"tolerance"_s);
+    _gainLabel->setText(d.transferGain());
+    stepper(_gainStepper, &_gain, 1, 30, u"transferGain"_s);
+    _transferNote->setText(_choice == u"FASTEST" ? d.transferAuto() : d.transferHintOnly());
+}
+
+void DispatchSettingsSheet::retranslate() {
+    apply();
+    _save->setLabel(Strings::of(this).common().save());
+}
+
+void DispatchSettingsSheet::restyle() {
+    _styles.restyle(theme());
+}

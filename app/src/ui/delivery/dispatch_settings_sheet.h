@@ -1,0 +1,72 @@
+#pragma once
+// The branch's dispatch settings in a sheet: who gets an order, how travel time is counted,
+// couriers on their way back, and when an order no courier has picked up passes to another.
+// It edits a copy of the settings it is given and hands back only what the user changed; it
+// talks to no server.
+
+#include "state/dispatch_models.h"
+#include "widgets/kit_control.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+
+#include <optional>
+
+class QLabel;
+class TabroQuantityStepper;
+class TabroRoute;
+class TabroSegmented;
+class TabroSwitchRow;
+
+// Changed settings by wire key, in the order the sheet lists them.
+using DispatchChanges = QList<QPair<QString, QJsonValue>>;
+
+class DispatchSettingsSheet : public TabroControl {
+    Q_OBJECT
+public:
+    // Save pops the route with the changes as a QJsonObject; the close button dismisses it.
+    DispatchSettingsSheet(DispatchSettings settings, TabroRoute* route, QWidget* parent = nullptr);
+
+    // Opens the sheet over the context's window: the changes on Save (possibly none), nothing
+    // when the sheet is closed or dismissed.
+    static QCoro::Task<std::optional<QJsonObject>> ask(QWidget* context, DispatchSettings settings);
+
+    DispatchChanges _changes() const;
+    static QJsonObject toBody(const DispatchChanges& changes);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    void apply();
+
+    DispatchSettings _given;
+    QString _choice;
+    bool _roads;
+    bool _speed;
+    bool _returning;
+    int _returningMinutes;
+    int _tolerance;
+    int _gain;
+
+    TabroLabelStyles _styles;
+    QLabel* _intro = nullptr;
+    TabroSegmented* _segments = nullptr;
+    QLabel* _choiceNote = nullptr;
+    TabroSwitchRow* _roadsRow = nullptr;
+    TabroSwitchRow* _speedRow = nullptr;
+    TabroSwitchRow* _returningRow = nullptr;
+    QWidget* _returningSteppers = nullptr;
+    QLabel* _returningLabel = nullptr;
+    TabroQuantityStepper* _returningStepper = nullptr;
+    QLabel* _toleranceLabel = nullptr;
+    TabroQuantityStepper* _toleranceStepper = nullptr;
+    QLabel* _gainLabel = nullptr;
+    TabroQuantityStepper* _gainStepper = nullptr;
+    QLabel* _transferNote = nullptr;
+    class TabroButton* _save = nullptr;
+};

@@ -1,0 +1,315 @@
+#include "ui/delivery/dispatch_toolbar.h"
+
+#include "i18n/strings.h"
+#include "state/dispatch_api.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/delivery/delivery_card.h"
+#include "ui/delivery/dispatch_screen.h"
+#include "ui/delivery/dispatch_settings_sheet.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QJsonArray>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kAuto = u"autoAssign"_s;
+const QString kSettings = u"settings"_s;
+
+QString numberOf(const QJsonValue& value) {
+    return value.isDouble() ? QString::number(value.toInteger()) : value.toString();
+}
+
+QString deliveryNumber(const std::optional<qint64>& number) {
+    return u"№"_s + (number ? QString::number(*number) : u"?"_s);
+}
+
+// One line of the distribution dialog: its icon, the title and, under it, the subtitle.
+QWidget* distributionRow(const DistributionLine& line, const QString& key) {
+    const TabroTheme& t = TabroTheme::of();
+    auto* row = new QWidget;
+    row->setObjectName(key);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 6, 0, 6);
+    layout->setSpacing(12);
+    const QString icon = line.kind == u"batch"   ? u"inventory_2"_s
+                         : line.kind == u"split" ? u"call_split"_s
+                                                 : u"hourglass_empty"_s;
+    auto* mark = new QLabel(row);
+    mark->setPixmap(TabroIcon::named(icon).toIcon(t.neutrals.icon).pixmap(22, 22));
+    layout->addWidget(mark, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(tabroPlainLabel(line.title, 14, QFont::DemiBold, t.neutrals.text, key + u"-title"_s));
+    if (!line.subtitle.isEmpty())
+        texts->addWidget(
+            tabroPlainLabel(line.subtitle, 13, QFont::Normal, t.neutrals.muted, key + u"-subtitle"_s));
+    layout->addLayout(texts, 1);
+    return row;
+}
+
+} // namespace
+
+// ---- the toolbar -----------------------------------------------------------------------------
+
+DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent)
+    : TabroControl(parent), _actions(std::move(actions)) {
+    setObjectName(u"boardToolbar"_s);
+    _row = new WrapLayout(this, 12, true);
+    _row->setLineGap(8);
+    _autoAssign = new TabroSwitchRow({}, this);
+    _autoAssign->setObjectName(u"autoAssign"_s);
+    _autoAssign->titleLabel()->setWordWrap(false);
+    _row->addWidget(_autoAssign);
+    _peak = new QWidget(this);
+    auto* peakRow = new QHBoxLayout(_peak);
+    peakRow->setContentsMargins(0, 0, 0, 0);
+    peakRow->setSpacing(0);
+    _peakSwitch = new TabroSwitchRow({}, _peak);
+    _peakSwitch->setObjectName(u"peakMode"_s);
+    _peakSwitch->titleLabel()->setWordWrap(false);
+    peakRow->addWidget(_peakSwitch);
+    _batchLimit = tabroPlainLabel(QString(), 13, QFont::Normal, theme().neutrals.muted, u"batchLimit"_s);
+    _batchLimit->setWordWrap(false);
+    peakRow->addWidget(_batchLimit);
+    _row->addWidget(_peak);
+    const auto icon = [this](const QString& name) {
+        return TabroIcon::named(name).toIcon(theme().neutrals.icon);
+    };
+    _settings = new TabroRoundButton(
+        icon(u"tune"_s), QString(),
+        [this] {
+            if (_board && _board->settings && _actions.onSettings)
+                _actions.onSettings(*_board->settings);
+        },
+        false, this);
+    _settings->setObjectName(u"dispatchSettings"_s);
+    _row->addWidget(_settings);
+    _metrics = new TabroRoundButton(
+        icon(u"insights"_s), QString(),
+        [this] {
+            if (_actions.onMetrics)
+                _actions.onMetrics();
+        },
+        false, this);
+    _metrics->setObjectName(u"openMetrics"_s);
+    _row->addWidget(_metrics);
+    _refresh = new TabroRoundButton(
+        icon(u"refresh"_s), QString(),
+        [this] {
+            if (_actions.onRefresh)
+                _actions.onRefresh();
+        },
+        false, this);
+    _refresh->setObjectName(u"boardRefresh"_s);
+    _row->addWidget(_refresh);
+    _runAuto = new TabroButton({.action =
+                                    [this] {
+                                        if (_actions.onRunAuto)
+                                            _actions.onRunAuto();
+                                    },
+                                .compact = true,
+                                .key = u"runAuto"_s},
+                               this);
+    _row->addWidget(_runAuto);
+    retranslate();
+    apply();
+}
+
+int DispatchToolbar::batchLimit(const Board& board) {
+    if (board.peakMode == true)
+        return int(board.peakBatchMax.value_or(4));
+    return int(board.batchMax.value_or(2));
+}
+
+void DispatchToolbar::setBoard(const Board& board, bool wide, bool canAssign) {
+    _board = board;
+    _canAssign = canAssign;
+    _row->setAlignEnd(wide);
+    apply();
+}
+
+QSize DispatchToolbar::sizeHint() const {
+    int width = 0;
+    int height = 0;
+    int shown = 0;
+    for (const QWidget* control : {static_cast<QWidget*>(_autoAssign), _peak,
+                                   static_cast<QWidget*>(_settings), static_cast<QWidget*>(_metrics),
+                                   static_cast<QWidget*>(_refresh), static_cast<QWidget*>(_runAuto)}) {
+        if (control->isHidden())
+            continue;
+        const QSize hint = control->sizeHint();
+        width += hint.width();
+        height = std::max(height, hint.height());
+        ++shown;
+    }
+    return {width + 12 * std::max(0, shown - 1), height};
+}
+
+int DispatchToolbar::heightForWidth(int width) const {
+    return _row->heightForWidth(width);
+}
+
+void DispatchToolbar::apply() {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const bool autoGiven = _board && _board->autoAssign.has_value();
+    const bool peakGiven = _board && _board->peakMode.has_value();
+    _autoAssign->setVisible(_canAssign && autoGiven);
+    _peak->setVisible(_canAssign && peakGiven);
+    _settings->setVisible(_canAssign && _board && _board->settings.has_value());
+    _runAuto->setVisible(_canAssign);
+    // The switches show what the board says; a toggle shows once the reload brings it.
+    if (autoGiven)
+        _autoAssign->setParams(
+            {.title = d.autoAssign(), .value = *_board->autoAssign, .onChanged = [this](bool on) {
+                 if (_actions.onAutoAssign)
+                     _actions.onAutoAssign(on);
+             }});
+    if (peakGiven) {
+        _peakSwitch->setParams({.title = d.peak(), .value = *_board->peakMode, .onChanged = [this](bool on) {
+                                    if (_actions.onPeakMode)
+                                        _actions.onPeakMode(on);
+                                }});
+        _batchLimit->setText(d.batchUpTo(batchLimit(*_board)));
+    }
+    updateGeometry();
+}
+
+void DispatchToolbar::retranslate() {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const QList<QPair<TabroRoundButton*, QString>> tips{
+        {_settings, d.dispatchSettings()}, {_metrics, d.compareModes()}, {_refresh, d.refresh()}};
+    for (const auto& [button, tip] : tips) {
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+    }
+    _runAuto->setLabel(d.distributeNow());
+    apply();
+}
+
+void DispatchToolbar::restyle() {
+    tabroStyleLabel(_batchLimit, 13, 400, theme().neutrals.muted);
+}
+
+// ---- the distribution ------------------------------------------------------------------------
+
+QList<DistributionLine> distributionLines(const QJsonObject& answer, const Board& board,
+                                          const std::function<QString(const QString&)>& courierName,
+                                          const DeliveryTexts& d) {
+    QHash<QString, qint64> numbers;
+    for (const BoardCard& card : board.cards)
+        numbers.insert(card.deliveryId, card.orderNumber);
+    QList<DistributionLine> out;
+    for (const QJsonValue& value : answer.value(u"batches").toArray()) {
+        const QJsonObject batch = value.toObject();
+        QStringList ids;
+        for (const QJsonValue& id : batch.value(u"deliveryIds").toArray()) {
+            const auto found = numbers.constFind(id.toString());
+            ids << deliveryNumber(found != numbers.constEnd() ? std::optional<qint64>(*found) : std::nullopt);
+        }
+        out.append(
+            {.kind = u"batch"_s,
+             .title = courierName(batch.value(u"courierUserId").toString()) + u": "_s + ids.join(u", "_s),
+             .subtitle = batchWhy(batch.value(u"explanation").toObject(), d)});
+    }
+    for (const QJsonValue& value : answer.value(u"split").toArray()) {
+        const QJsonObject split = value.toObject();
+        out.append({.kind = u"split"_s,
+                    .title = d.splitOut(numberOf(split.value(u"orderNumber")).toInt()),
+                    .subtitle = split.value(u"reason").toString()});
+    }
+    for (const QJsonValue& value : answer.value(u"waiting").toArray()) {
+        const QJsonObject waiting = value.toObject();
+        out.append({.kind = u"waiting"_s,
+                    .title = d.waits(numberOf(waiting.value(u"orderNumber")).toInt()),
+                    .subtitle = waiting.value(u"reason").toString() == u"NO_COURIER" ? d.noFreeCourier()
+                                                                                     : d.notReadySoon()});
+    }
+    return out;
+}
+
+QString DispatchScreen::_courierName(const QString& userId) const {
+    if (_board)
+        for (const Courier& courier : _board->couriers)
+            if (courier.userId == userId)
+                return courier.name;
+    return Strings::of(this).delivery().courier();
+}
+
+QCoro::Task<void> DispatchScreen::_autoAssign() {
+    return calls().runAwaited(kAuto, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto assignCall = guard(this, [c] { return DispatchApi(*c).autoAssign(); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(assignCall);
+        // A failure shows its error only: no reload, no dialog.
+        if (!answer)
+            co_return;
+        auto loadCall = _load(false);
+        co_await ticket.step(loadCall);
+        if (!isVisible() || !_board)
+            co_return;
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        const QList<DistributionLine> lines = distributionLines(
+            *answer, *_board, [this](const QString& id) { return _courierName(id); }, d);
+        const bool noBatches = answer->value(u"batches").toArray().isEmpty();
+        const QString title = d.distribution();
+        const QString none = d.noNewBatches();
+        const QString close = Strings::of(this).common().close();
+        TabroRoute* route = showTabroDialog(
+            this,
+            [lines, noBatches, title, none, close](TabroRoute* r) -> QWidget* {
+                auto* body = new QWidget;
+                body->setObjectName(u"distributionList"_s);
+                auto* column = new QVBoxLayout(body);
+                column->setContentsMargins(0, 0, 0, 0);
+                column->setSpacing(0);
+                if (noBatches)
+                    column->addWidget(tabroPlainLabel(none, 14, QFont::Normal,
+                                                      TabroTheme::of().neutrals.muted, u"noNewBatches"_s));
+                QHash<QString, int> counts;
+                for (const DistributionLine& line : lines)
+                    column->addWidget(
+                        distributionRow(line, line.kind + u'-' + QString::number(counts[line.kind]++)));
+                auto* footer = new TabroButton({.label = close,
+                                                .action = [r] { r->pop(QVariant()); },
+                                                .kind = TabroButtonKind::secondary,
+                                                .key = u"distributionClose"_s});
+                auto* frame = new TabroDialogFrame(
+                    {.title = title, .content = body, .footer = footer, .onClose = [r] { r->dismiss(); }});
+                frame->setObjectName(u"distributionDialog"_s);
+                return frame;
+            },
+            480);
+        auto closedCall = TabroRoute::result(route);
+        co_await ticket.step(closedCall);
+    });
+}
+
+QCoro::Task<void> DispatchScreen::_settings(DispatchSettings settings) {
+    return calls().runAwaited(kSettings, [this, settings](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto sheetCall = DispatchSettingsSheet::ask(this, settings);
+        const std::optional<QJsonObject> changes = co_await ticket.step(sheetCall);
+        if (!changes || changes->isEmpty())
+            co_return;
+        BusinessController* c = &controller();
+        auto saveCall =
+            guard(this, [c, body = *changes] { return DispatchApi(*c).patchDispatchSettings(body); });
+        const bool saved = co_await ticket.step(saveCall);
+        // Also after a refusal: the next opening shows what the server holds.
+        auto loadCall = _load(false);
+        co_await ticket.step(loadCall);
+        if (saved && isVisible())
+            showInfo(this, Strings::of(this).delivery().settingsSaved());
+    });
+}

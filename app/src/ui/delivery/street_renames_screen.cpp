@@ -1,0 +1,375 @@
+#include "ui/delivery/street_renames_screen.h"
+
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/delivery/geo_tiles.h"
+#include "ui/delivery/zone_dialog_frame.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kAdd = u"add"_s;
+const QString kRevoke = u"revoke"_s;
+constexpr int kDialogWidth = 420;
+
+QString field(const QJsonObject& object, const char* name) {
+    return geoText(object.value(QLatin1String(name)));
+}
+} // namespace
+
+bool streetKindTyped(const QString& text) {
+    // A kind word between the start or a space, point or comma and the end or one of those.
+    static const QRegularExpression kind(
+        u"(?:^|[\\s.,])(улица|ул|у|көшесі|проспект|пр|пр-т|пр-кт|просп|даңғылы|переулок|пер|микрорайон|мкр|"
+        u"мкрн|"
+        "бульвар|б-р|бул|шоссе|площадь|пл|алаңы|проезд|пр-д|тупик|туп|набережная|наб|жағалауы|аллея|квартал|"
+        "кв-л)(?=$|[\\s.,])"_s,
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    return kind.match(text.trimmed()).hasMatch();
+}
+
+// ---- Dialog -------------------------------------------------------------------------------------
+
+QCoro::Task<std::optional<QJsonObject>> _RenameDialog::open(QWidget* context,
+                                                            std::optional<QJsonObject> suggestion) {
+    auto result = std::make_shared<std::optional<QJsonObject>>();
+    TabroRoute* route = showTabroDialog(
+        context, [suggestion, result](TabroRoute* r) { return new _RenameDialog(r, suggestion, result); },
+        kDialogWidth + 48);
+    auto endedCall = TabroRoute::result(route);
+    co_await std::move(endedCall);
+    co_return *result;
+}
+
+_RenameDialog::_RenameDialog(TabroRoute* route, std::optional<QJsonObject> suggestion,
+                             std::shared_ptr<std::optional<QJsonObject>> result)
+    : _route(route), _suggestion(std::move(suggestion)), _resultSlot(std::move(result)) {
+    const DeliveryTexts& t = Strings::of(route).delivery();
+    setObjectName(u"renameDialog"_s);
+    const QJsonObject given = _suggestion.value_or(QJsonObject());
+    const auto edit = [this, &given](const QString& key, const char* name, const QString& hint) {
+        auto* line = new QLineEdit(field(given, name));
+        line->setObjectName(key);
+        line->setPlaceholderText(hint);
+        connect(line, &QLineEdit::textChanged, this, [this] { _refresh(); });
+        return line;
+    };
+    _old = edit(u"renameOld"_s, "oldName", t.oldNameHint());
+    _new = edit(u"renameNew"_s, "newName", t.newNameHint());
+    _url = edit(u"renameUrl"_s, "sourceUrl", u"https://adilet.zan.kz/rus/docs/"_s);
+    _title = edit(u"renameTitle"_s, "sourceTitle", t.sourceHint());
+    _decision = edit(u"renameDecision"_s, "decision", QString());
+    _date = edit(u"renameDate"_s, "decidedOn", t.dateHint());
+
+    auto* content = new QWidget;
+    content->setFixedWidth(kDialogWidth);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    auto* oldBox = new QWidget;
+    auto* oldColumn = new QVBoxLayout(oldBox);
+    oldColumn->setContentsMargins(0, 0, 0, 0);
+    oldColumn->setSpacing(4);
+    oldColumn->addWidget(_old);
+    _kindHint = tabroMakeLabel(oldBox, t.streetKindHint());
+    _kindHint->setObjectName(u"renameKindHint"_s);
+    _kindHint->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(_kindHint, 12, 400, theme().attention.foreground);
+    oldColumn->addWidget(_kindHint);
+    column->addWidget(new LabeledField(t.oldName(), oldBox));
+    column->addWidget(new LabeledField(t.newName(), _new));
+    column->addWidget(new LabeledField(t.sourceUrl(), _url));
+    column->addWidget(new LabeledField(t.sourceLabel(), _title));
+    column->addWidget(new LabeledField(t.decisionNumber(), _decision));
+    column->addWidget(new LabeledField(t.decisionDate(), _date));
+    auto* scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(content);
+    scroll->setMinimumWidth(kDialogWidth + 4);
+    scroll->setMinimumHeight(std::min(520, content->sizeHint().height() + 8));
+    _save = frameZoneDialog(this, route, t.renamesTitle(), scroll, u"cancelRename"_s,
+                            {.label = t.recordButton(), .key = u"saveRename"_s});
+    _refresh();
+}
+
+bool _RenameDialog::_ready() const {
+    static const QRegularExpression link(QRegularExpression::anchoredPattern(u"https?://\\S+"_s));
+    static const QRegularExpression date(QRegularExpression::anchoredPattern(u"\\d{4}-\\d{2}-\\d{2}"_s));
+    const QString old = _old->text().trimmed();
+    const QString url = _url->text().trimmed();
+    const QString day = _date->text().trimmed();
+    return old.size() >= 2 && streetKindTyped(old) && _new->text().trimmed().size() >= 2 &&
+           link.match(url).hasMatch() && _title->text().trimmed().size() >= 3 &&
+           (day.isEmpty() || date.match(day).hasMatch());
+}
+
+QJsonObject _RenameDialog::_result() const {
+    QJsonObject result{{u"oldName"_s, _old->text().trimmed()},
+                       {u"newName"_s, _new->text().trimmed()},
+                       {u"sourceUrl"_s, _url->text().trimmed()},
+                       {u"sourceTitle"_s, _title->text().trimmed()}};
+    if (const QString decision = _decision->text().trimmed(); !decision.isEmpty())
+        result.insert(u"decision"_s, decision);
+    if (const QString day = _date->text().trimmed(); !day.isEmpty())
+        result.insert(u"decidedOn"_s, day);
+    if (_suggestion)
+        result.insert(u"note"_s, actsNote(field(*_suggestion, "level")));
+    return result;
+}
+
+void _RenameDialog::_refresh() {
+    const QString old = _old->text().trimmed();
+    _kindHint->setVisible(old.size() >= 2 && !streetKindTyped(old));
+    TabroButtonParams params = _save->params();
+    params.action = _ready() ? std::function<void()>([this] {
+        if (!_route || _route->isClosed() || !_ready())
+            return;
+        *_resultSlot = _result();
+        _route->pop(true);
+    })
+                             : std::function<void()>();
+    _save->setParams(params);
+}
+
+// ---- Page ---------------------------------------------------------------------------------------
+
+StreetRenamesScreen::StreetRenamesScreen(BusinessController& controller, bool editable, QWidget* parent)
+    : AppScreen(controller, parent), editable(editable) {
+    setObjectName(u"streetRenamesScreen"_s);
+    MessageArea::host(this);
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    // The desktop's pull-down: loads the list again.
+    auto* refresh = new TabroButton(TabroButtonParams{.action = [this] { _load(); },
+                                                      .glyph = TabroIcon::named(u"refresh"),
+                                                      .kind = TabroButtonKind::secondary,
+                                                      .compact = true,
+                                                      .key = u"renamesRefresh"_s});
+    refresh->setToolTip(t.reloadList());
+    _back = geoBackButton(this, u"renamesBack"_s);
+    _bar = new TitledBar(t.renamesTitle(), {refresh}, _back, u"renamesTitle"_s);
+    _refresh = refresh;
+    column->addWidget(_bar);
+    auto* body = new QWidget;
+    _stack = new QStackedLayout(body);
+    column->addWidget(body, 1);
+
+    _spinner = new QWidget;
+    auto* spinning = new QVBoxLayout(_spinner);
+    spinning->addWidget(new TabroSpinner(36), 0, Qt::AlignCenter);
+    _stack->addWidget(_spinner);
+
+    _retry = new QWidget;
+    auto* retrying = new QVBoxLayout(_retry);
+    auto* again = new QPushButton(t.notLoaded());
+    _again = again;
+    again->setObjectName(u"renamesRetry"_s);
+    again->setProperty("kind", u"text"_s);
+    again->setCursor(Qt::PointingHandCursor);
+    connect(again, &QPushButton::clicked, this, [this] { _load(); });
+    retrying->addWidget(again, 0, Qt::AlignCenter);
+    _stack->addWidget(_retry);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"renamesList"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* innerColumn = new QVBoxLayout(inner);
+    // Room at the bottom for the floating button.
+    innerColumn->setContentsMargins(0, 8, 0, editable ? 88 : 16);
+    _list = new GeoTileList;
+    innerColumn->addWidget(_list);
+    innerColumn->addStretch(1);
+    scroll->setWidget(inner);
+    _listPage = scroll;
+    _stack->addWidget(_listPage);
+
+    if (editable) {
+        _addButton = new TabroButton(TabroButtonParams{.label = t.add(),
+                                                       .action = [this] { _add(std::nullopt); },
+                                                       .glyph = TabroIcon::named(u"add"),
+                                                       .key = u"addRename"_s},
+                                     this);
+        _addButton->raise();
+    }
+    _load();
+    apply();
+}
+
+void StreetRenamesScreen::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        try {
+            auto renamesCall = c->streetRenames();
+            const QJsonObject data = co_await ticket.step(renamesCall);
+            _data = data;
+            _error = nullptr;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // A failed reload keeps what is shown, without a message.
+            _error = std::current_exception();
+        }
+        _show();
+        apply();
+    });
+}
+
+void StreetRenamesScreen::_add(std::optional<QJsonObject> suggestion) {
+    calls().run(kAdd, [this, suggestion](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dialogCall = _RenameDialog::open(this, suggestion);
+        const std::optional<QJsonObject> rename = co_await ticket.step(dialogCall);
+        if (!rename)
+            co_return;
+        BusinessController* c = &controller();
+        auto addCall = guard(this, [c, body = *rename] { return c->addStreetRename(body); });
+        const std::optional<QJsonObject> recorded = co_await ticket.step(addCall);
+        if (!recorded)
+            co_return;
+        showInfo(this, Strings::of(this).delivery().recorded(field(*recorded, "oldName"),
+                                                             field(*recorded, "newName")));
+        _load();
+    });
+}
+
+void StreetRenamesScreen::_revoke(const QJsonObject& pair) {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const ReasonAsk ask{.title = t.revokeTitle(field(pair, "oldName"), field(pair, "newName")),
+                        .hint = t.switchReason(),
+                        .note = t.revokeNote()};
+    const QString id = field(pair, "id");
+    calls().run(kRevoke, [this, ask, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto reasonCall = askReason(this, ask);
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        auto revokeCall =
+            guard(this, [c, id, reason = *reason] { return c->revokeStreetRename(id, reason); });
+        const std::optional<QJsonObject> revoked = co_await ticket.step(revokeCall);
+        if (revoked)
+            _load();
+    });
+}
+
+void StreetRenamesScreen::_show() {
+    if (!_data)
+        return;
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    std::vector<GeoTile> tiles;
+    tiles.push_back({.kind = GeoTile::Kind::note, .key = u"renamesIntro"_s, .title = t.renamesIntro()});
+    const QJsonValue mapStreets = _data->value(u"mapStreets"_s);
+    if (mapStreets.isDouble() && mapStreets.toDouble() == 0)
+        tiles.push_back({.kind = GeoTile::Kind::note, .key = u"noMapStreets"_s, .title = t.noMapStreets()});
+    const QJsonArray renames = _data->value(u"renames"_s).toArray();
+    for (const QJsonValue& value : renames) {
+        const QJsonObject pair = value.toObject();
+        const bool revoked = pair.contains(u"revokedAt"_s) && !pair.value(u"revokedAt"_s).isNull();
+        QStringList source;
+        for (const char* name : {"sourceTitle", "decision", "decidedOn"})
+            if (const QJsonValue part = pair.value(QLatin1String(name));
+                part.isString() && !part.toString().isEmpty())
+                source << part.toString();
+        QStringList lines;
+        if (!source.isEmpty())
+            lines << source.join(u", "_s);
+        if (const QString url = field(pair, "sourceUrl"); !url.isEmpty())
+            lines << url;
+        if (revoked)
+            lines << t.revokedBecause(field(pair, "revokeReason"));
+        else if (const QString state = t.mapState(field(pair, "mapState")); !state.isEmpty())
+            lines << state;
+        GeoTile tile{.key = u"rename-"_s + field(pair, "oldName"),
+                     .title = t.renamePair(field(pair, "oldName"), field(pair, "newName")),
+                     .subtitle = lines.join(u'\n'),
+                     .struck = revoked};
+        if (editable && !revoked) {
+            tile.icon = TabroIcon::named(u"undo");
+            tile.tooltip = t.revokeRename();
+            tile.onAction = [this, pair] { _revoke(pair); };
+        }
+        tiles.push_back(std::move(tile));
+    }
+    if (renames.isEmpty())
+        tiles.push_back({.key = u"noPairs"_s, .title = t.noPairs()});
+    const QJsonArray suggested = _data->value(u"suggested"_s).toArray();
+    if (editable && !suggested.isEmpty()) {
+        tiles.push_back({.kind = GeoTile::Kind::divider, .key = u"suggestedDivider"_s});
+        tiles.push_back(
+            {.kind = GeoTile::Kind::heading, .key = u"suggestedTitle"_s, .title = t.suggestedTitle()});
+        for (const QJsonValue& value : suggested) {
+            const QJsonObject suggestion = value.toObject();
+            tiles.push_back(
+                {.key = u"suggested-"_s + field(suggestion, "oldName"),
+                 .title = t.renamePair(field(suggestion, "oldName"), field(suggestion, "newName")),
+                 .subtitle = t.suggestedLine(field(suggestion, "sourceTitle"), field(suggestion, "decidedOn"),
+                                             field(suggestion, "level")),
+                 .actionText = t.add(),
+                 .onAction = [this, suggestion] { _add(suggestion); }});
+        }
+    }
+    _list->setTiles(std::move(tiles));
+}
+
+void StreetRenamesScreen::apply() {
+    if (!_stack)
+        return;
+    _stack->setCurrentWidget(_data ? _listPage : (_error ? _retry : _spinner));
+    if (_addButton)
+        _addButton->setVisible(bool(_data));
+    _placeFloating();
+}
+
+void StreetRenamesScreen::retranslate() {
+    if (!_bar)
+        return;
+    // The texts of the tiles come from the answer and the catalogue together.
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    _bar->title()->setText(t.renamesTitle());
+    _refresh->setToolTip(t.reloadList());
+    _again->setText(t.notLoaded());
+    if (_addButton)
+        _addButton->setLabel(t.add());
+    _show();
+}
+
+void StreetRenamesScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _placeFloating();
+}
+
+void StreetRenamesScreen::_placeFloating() {
+    if (!_addButton)
+        return;
+    const QSize size = _addButton->sizeHint();
+    _addButton->setGeometry(width() - size.width() - 24, height() - size.height() - 24, size.width(),
+                            size.height());
+    _addButton->raise();
+}
+
+void StreetRenamesScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    followGeoBack(this, _back);
+}

@@ -1,0 +1,89 @@
+#pragma once
+// The official street renames of the current branch's city: each pair of an old and a current
+// street name with its source and what the map knows of it, the pairs of the register of acts
+// that the city lacks, and for a user who may edit the map, adding and revoking pairs.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+#include <exception>
+#include <memory>
+#include <optional>
+
+class GeoTileList;
+class QLineEdit;
+class QLabel;
+class QPushButton;
+class QStackedLayout;
+class TitledBar;
+class TabroButton;
+class TabroRoute;
+
+// Whether the name carries a street kind word standing alone ("ул. Садовая", "пр-т Мира"),
+// letter case ignored.
+bool streetKindTyped(const QString& text);
+
+class _RenameDialog : public TabroControl {
+    Q_OBJECT
+public:
+    // The pair to record, or none when closed; a suggestion fills the fields.
+    static QCoro::Task<std::optional<QJsonObject>> open(QWidget* context,
+                                                        std::optional<QJsonObject> suggestion);
+
+    _RenameDialog(TabroRoute* route, std::optional<QJsonObject> suggestion,
+                  std::shared_ptr<std::optional<QJsonObject>> result);
+    bool _ready() const;
+    QJsonObject _result() const;
+
+    QLineEdit* _old = nullptr;
+    QLineEdit* _new = nullptr;
+    QLineEdit* _url = nullptr;
+    QLineEdit* _title = nullptr;
+    QLineEdit* _decision = nullptr;
+    QLineEdit* _date = nullptr;
+
+private:
+    void _refresh();
+    QPointer<TabroRoute> _route;
+    std::optional<QJsonObject> _suggestion;
+    std::shared_ptr<std::optional<QJsonObject>> _resultSlot;
+    QLabel* _kindHint = nullptr;
+    TabroButton* _save = nullptr;
+};
+
+class StreetRenamesScreen : public AppScreen {
+    Q_OBJECT
+public:
+    StreetRenamesScreen(BusinessController& controller, bool editable, QWidget* parent = nullptr);
+
+    void _load();
+    void _add(std::optional<QJsonObject> suggestion);
+    void _revoke(const QJsonObject& pair);
+
+    const bool editable;
+    std::optional<QJsonObject> _data;
+    std::exception_ptr _error;
+    GeoTileList* list() const { return _list; }
+
+protected:
+    void apply() override;
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _show();
+    void _placeFloating();
+    QStackedLayout* _stack = nullptr;
+    TabroButton* _back = nullptr;
+    TitledBar* _bar = nullptr;
+    TabroButton* _refresh = nullptr;
+    QPushButton* _again = nullptr;
+    QWidget* _spinner = nullptr;
+    QWidget* _retry = nullptr;
+    QWidget* _listPage = nullptr;
+    GeoTileList* _list = nullptr;
+    TabroButton* _addButton = nullptr;
+};

@@ -1,0 +1,564 @@
+#include "ui/payments/payment_types_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/settings_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "ui/common/amount_input_formatter.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/reference_page.h"
+#include "ui/payments/layout_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+
+#include <QHBoxLayout>
+#include <QJsonValue>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+constexpr int kNameLimit = 100;
+constexpr int kReceiptLimit = 60;
+
+QString text(const QJsonObject& object, const QString& key) {
+    return object.value(key).toString();
+}
+
+std::optional<QString> given(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    if (!value.isString() || value.toString().isEmpty())
+        return std::nullopt;
+    return value.toString();
+}
+
+bool flag(const QJsonObject& object, const QString& key, bool absent) {
+    const QJsonValue value = object.value(key);
+    return value.isBool() ? value.toBool() : absent;
+}
+
+QWidget* captioned(const QString& caption, QWidget* field) {
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(fieldCaption(caption));
+    column->addWidget(field);
+    return holder;
+}
+
+QLineEdit* lineField(const QString& key, const QString& start, int limit, const QString& placeholder = {}) {
+    auto* field = new QLineEdit(start);
+    field->setObjectName(key);
+    field->setMaxLength(limit);
+    field->setPlaceholderText(placeholder);
+    return field;
+}
+
+struct Lists {
+    QList<QJsonObject> categories;
+    QList<QJsonObject> accounts;
+};
+
+QCoro::Task<Lists> fetchLists(BusinessController& c) {
+    auto categoriesCall = FinanceApi(c).categories();
+    QList<QJsonObject> categories = co_await std::move(categoriesCall);
+    auto accountsCall = FinanceApi(c).accounts(true);
+    QList<QJsonObject> accounts = co_await std::move(accountsCall);
+    co_return Lists{.categories = std::move(categories), .accounts = std::move(accounts)};
+}
+} // namespace
+
+// ---- Rules --------------------------------------------------------------------------------------
+
+QStringList newPaymentKinds() {
+    return {u"CASH"_s, u"CARD"_s, u"NO_REVENUE"_s, u"PAYROLL"_s};
+}
+
+std::optional<QString> paymentAccountType(const QString& kind) {
+    if (kind == u"CARD" || kind == u"ONLINE")
+        return u"BANK"_s;
+    if (kind == u"AGGREGATOR")
+        return u"AGGREGATOR_CLEARING"_s;
+    if (kind == u"PAYROLL")
+        return u"EMPLOYEE_RECEIVABLE"_s;
+    return std::nullopt;
+}
+
+PaymentTypeForm paymentTypeStart(const std::optional<QJsonObject>& type) {
+    if (!type)
+        return PaymentTypeForm{.kind = u"NO_REVENUE"_s, .terminal = u"CARD"_s};
+    const QJsonObject& t = *type;
+    const QJsonValue limit = t.value(u"orderLimit"_s);
+    return PaymentTypeForm{
+        .kind = given(t, u"kind"_s).value_or(u"NO_REVENUE"_s),
+        .terminal = u"CARD"_s,
+        .name = text(t, u"name"_s),
+        .receiptName = text(t, u"receiptName"_s),
+        .limit = limit.isNull() || limit.isUndefined() ? QString() : amountInputText(jsonDecimalText(limit)),
+        .categoryId = given(t, u"categoryId"_s),
+        .accountId = given(t, u"accountId"_s),
+        .combinable = flag(t, u"combinable"_s, true),
+        .active = flag(t, u"active"_s, true)};
+}
+
+bool paymentTypeValid(const PaymentTypeForm& form) {
+    if (form.name.trimmed().isEmpty())
+        return false;
+    if (form.kind == u"NO_REVENUE" && !form.categoryId)
+        return false;
+    const QString limit = form.limit.trimmed();
+    if (limit.isEmpty())
+        return true;
+    const std::optional<Money> amount = Money::tryInput(limit);
+    return amount && amount->isPositive();
+}
+
+QJsonObject paymentTypeCreateBody(const PaymentTypeForm& form) {
+    const bool noRevenue = form.kind == u"NO_REVENUE";
+    QJsonObject body{{u"name"_s, form.name.trimmed()}, {u"kind"_s, form.kind}};
+    if (const QString receipt = form.receiptName.trimmed(); !receipt.isEmpty())
+        body.insert(u"receiptName"_s, receipt);
+    if (form.kind == u"CARD")
+        body.insert(u"terminal"_s, form.terminal);
+    if (form.categoryId)
+        body.insert(u"categoryId"_s, *form.categoryId);
+    if (form.accountId)
+        body.insert(u"accountId"_s, *form.accountId);
+    if (noRevenue && !form.limit.trimmed().isEmpty())
+        if (const std::optional<Money> limit = Money::tryInput(form.limit))
+            body.insert(u"orderLimit"_s, limit->toApi());
+    if (!noRevenue)
+        body.insert(u"combinable"_s, form.combinable);
+    return body;
+}
+
+QJsonObject paymentTypeUpdateBody(const PaymentTypeForm& form, bool withAccount) {
+    const bool noRevenue = form.kind == u"NO_REVENUE";
+    // An emptied receipt name is cleared on the server, as the limit and the account are:
+    // sending nothing would keep the old name and still report the type saved.
+    const QString receipt = form.receiptName.trimmed();
+    QJsonObject body{
+        {u"name"_s, form.name.trimmed()},
+        {u"receiptName"_s, receipt.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(receipt)},
+        {u"active"_s, form.active}};
+    if (noRevenue) {
+        if (form.categoryId)
+            body.insert(u"categoryId"_s, *form.categoryId);
+        const std::optional<Money> limit = Money::tryInput(form.limit);
+        body.insert(u"orderLimit"_s, form.limit.trimmed().isEmpty() || !limit ? QJsonValue(QJsonValue::Null)
+                                                                              : QJsonValue(limit->toApi()));
+    } else {
+        body.insert(u"combinable"_s, form.combinable);
+    }
+    if (withAccount)
+        body.insert(u"accountId"_s,
+                    form.accountId ? QJsonValue(*form.accountId) : QJsonValue(QJsonValue::Null));
+    return body;
+}
+
+QString paymentTypeFacts(const QJsonObject& type, const SettingsTexts& t) {
+    QStringList facts;
+    const QString kind = t.paymentKind(text(type, u"kind"_s));
+    if (kind != text(type, u"name"_s))
+        facts << kind;
+    if (flag(type, u"system"_s, false))
+        facts << t.systemType();
+    if (const std::optional<QString> category = given(type, u"categoryName"_s))
+        facts << t.categoryOf(*category);
+    if (const std::optional<QString> account = given(type, u"accountName"_s))
+        facts << t.accountOf(*account);
+    if (const QJsonValue limit = type.value(u"orderLimit"_s); !limit.isNull() && !limit.isUndefined())
+        facts << t.limitOf(tenge(jsonDecimalText(limit)));
+    if (type.value(u"combinable"_s) == QJsonValue(false))
+        facts << t.wholeOrderOnly();
+    facts.removeAll(QString());
+    return facts.join(u" · "_s);
+}
+
+QList<QJsonObject> expenseCategories(const QList<QJsonObject>& categories) {
+    static const QStringList notExpenses{u"REVENUE"_s, u"CONTRA_REVENUE"_s, u"REFUND"_s,
+                                         u"CAPEX"_s,   u"FINANCING"_s,      u"INVENTORY_PURCHASE"_s};
+    QList<QJsonObject> out;
+    for (const QJsonObject& category : categories)
+        if (category.value(u"active"_s) != QJsonValue(false) &&
+            !notExpenses.contains(text(category, u"kind"_s)))
+            out.append(category);
+    return out;
+}
+
+QList<QJsonObject> networkAccounts(const QList<QJsonObject>& accounts) {
+    QList<QJsonObject> out;
+    for (const QJsonObject& account : accounts) {
+        const QJsonValue branch = account.value(u"restaurantId"_s);
+        if ((branch.isUndefined() || branch.isNull()) && text(account, u"status"_s) == u"ACTIVE")
+            out.append(account);
+    }
+    return out;
+}
+
+QList<QJsonObject> paymentAccountsFor(const QList<QJsonObject>& accounts, const QString& kind) {
+    const std::optional<QString> type = paymentAccountType(kind);
+    QList<QJsonObject> out;
+    if (type)
+        for (const QJsonObject& account : accounts)
+            if (text(account, u"type"_s) == *type)
+                out.append(account);
+    return out;
+}
+
+// ---- The tab ------------------------------------------------------------------------------------
+
+PaymentTypesTab::PaymentTypesTab(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"paymentTypesTab"_s);
+    _column = referencePage(this, u"paymentTypesScroll"_s);
+    QWidget* body = _column->parentWidget();
+    _intro = tabroMakeLabel(body, QString());
+    _intro->setObjectName(u"paymentTypesIntro"_s);
+    referenceAdd(_column, referenceNote(_intro));
+    _newType = new TabroButton({.action = [this] { spawn(_edit(std::nullopt), u"new payment type"_s); },
+                                .glyph = TabroIcon::named(u"add"),
+                                .key = u"newPaymentType"_s},
+                               body);
+    referenceAdd(_column, _newType, Qt::AlignLeft);
+    _loading = new PageLoading(this, nullptr, body);
+    referenceAdd(_column, _loading);
+    _empty = tabroMakeLabel(body, QString());
+    _empty->setObjectName(u"noPaymentTypes"_s);
+    referenceAdd(_column, _empty);
+    _cards = new QWidget(body);
+    _cards->setObjectName(u"paymentTypeCards"_s);
+    auto* cards = new QVBoxLayout(_cards);
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(10);
+    referenceAdd(_column, _cards);
+    retranslate();
+    apply();
+    spawn(_load(), u"payment types"_s);
+}
+
+bool PaymentTypesTab::_manages() const {
+    return controller().networkSettings();
+}
+
+QList<QJsonObject> PaymentTypesTab::accountsFor(const QString& kind) const {
+    return paymentAccountsFor(_accounts, kind);
+}
+
+void PaymentTypesTab::retranslate() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    _intro->setText(t.paymentTypesIntro());
+    tabroStyleLabel(_intro, 14, 400, theme().neutrals.muted);
+    _newType->setLabel(t.newType());
+    _empty->setText(t.noPaymentTypes());
+    tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
+    _rebuild();
+}
+
+void PaymentTypesTab::restyle() {
+    AppScreen::restyle();
+    // Labels take their colours when made: a new theme makes them again.
+    retranslate();
+}
+
+void PaymentTypesTab::apply() {
+    // The right comes and goes with the central state.
+    _newType->setVisible(_manages());
+    _loading->setVisible(!_types);
+    _empty->setVisible(_types && _types->isEmpty());
+    _cards->setVisible(_types && !_types->isEmpty());
+}
+
+void PaymentTypesTab::_rebuild() {
+    QLayout* box = _cards->layout();
+    dropWidgets(box);
+    const SettingsTexts& t = Strings::of(this).settings();
+    const bool manages = _manages();
+    for (const QJsonObject& type : _types.value_or(QList<QJsonObject>())) {
+        auto* inner = new QWidget;
+        auto* row = new QHBoxLayout(inner);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(12);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        QLabel* name = tabroMakeLabel(nullptr, text(type, u"name"_s));
+        name->setObjectName(u"paymentTypeTitle"_s);
+        name->setTextFormat(Qt::PlainText);
+        tabroStyleLabel(name, 15, 600, theme().neutrals.text);
+        texts->addWidget(name);
+        if (const QString facts = paymentTypeFacts(type, t); !facts.isEmpty()) {
+            QLabel* line = tabroMakeLabel(nullptr, facts);
+            line->setObjectName(u"paymentTypeFacts"_s);
+            line->setTextFormat(Qt::PlainText);
+            tabroStyleLabel(line, 13, 400, theme().neutrals.muted);
+            texts->addWidget(line);
+        }
+        row->addLayout(texts, 1);
+        const bool on = type.value(u"active"_s) == QJsonValue(true);
+        auto* badge =
+            new StatusBadge(on ? TabroStatus::success : TabroStatus::neutral, on ? t.onTill() : t.typeOff());
+        badge->setObjectName(u"paymentTypeBadge"_s);
+        row->addWidget(badge, 0, Qt::AlignTop);
+        std::function<void()> tap;
+        if (manages)
+            tap = [this, type] { spawn(_edit(type), u"edit payment type"_s); };
+        auto* card = new TabroCard({.child = inner, .onTap = std::move(tap)});
+        card->setObjectName(u"paymentType-"_s + text(type, u"id"_s));
+        box->addWidget(card);
+    }
+    apply();
+    referenceRelayout(_cards);
+}
+
+QCoro::Task<void> PaymentTypesTab::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto typesCall = guard(this, [c] { return FinanceApi(*c).paymentTypes(); });
+        const std::optional<QList<QJsonObject>> types = co_await ticket.step(typesCall);
+        if (!types)
+            co_return;
+        _types = *types;
+        _rebuild();
+        // Both lists or neither: a half-read pair would offer accounts without categories.
+        auto listsCall = loadGuarded(
+            this, [c] { return fetchLists(*c); }, true);
+        const std::optional<Lists> lists = co_await ticket.step(listsCall);
+        if (!lists)
+            co_return;
+        _categories = expenseCategories(lists->categories);
+        _accounts = networkAccounts(lists->accounts);
+    });
+}
+
+QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
+    const QString key = type ? u"edit:"_s + text(*type, u"id"_s) : u"new"_s;
+    return calls().runAwaited(key, [this, type](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!_manages())
+            co_return;
+        const Strings& strings = Strings::of(this);
+        const SettingsTexts* t = &strings.settings();
+        const bool existing = type.has_value();
+        const QJsonObject edited = type.value_or(QJsonObject());
+        auto form = std::make_shared<PaymentTypeForm>(paymentTypeStart(type));
+        // Whether the dialog offers the account choice now; the update body follows it.
+        auto withAccount = std::make_shared<bool>(false);
+        const QList<QJsonObject> categories = _categories;
+        const QList<QJsonObject> allAccounts = _accounts;
+        const auto accountsOf = [allAccounts](const QString& kind) {
+            return paymentAccountsFor(allAccounts, kind);
+        };
+        auto errors = std::make_shared<FormErrors>();
+        BusinessController* c = &controller();
+        const QString typeId = text(edited, u"id"_s);
+
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionLabel = existing ? strings.common().save() : t->createType(),
+                .actionKey = u"savePaymentType"_s,
+                .title = existing ? t->paymentType() : t->newPaymentType(),
+                .body = [t, form, existing, edited, categories, accountsOf, withAccount,
+                         errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QList<QWidget*> out;
+                    // Every control is made once; a change shows, hides and refills them.
+                    auto sync = std::make_shared<std::function<void()>>();
+
+                    TabroSelect* kindChoice = nullptr;
+                    if (!existing) {
+                        std::vector<std::pair<QVariant, QString>> kinds;
+                        for (const QString& kind : newPaymentKinds())
+                            kinds.push_back({kind, t->paymentKind(kind)});
+                        kindChoice = new TabroSelect({.value = QVariant(form->kind),
+                                                      .options = kinds,
+                                                      .onChanged =
+                                                          [form, edit, sync](const QVariant& value) {
+                                                              const QString kind = value.toString();
+                                                              if (kind.isEmpty() || kind == form->kind)
+                                                                  return;
+                                                              edit([&] {
+                                                                  form->kind = kind;
+                                                                  form->categoryId.reset();
+                                                                  form->accountId.reset();
+                                                                  (*sync)();
+                                                              });
+                                                          },
+                                                      .label = t->kind()});
+                        kindChoice->setObjectName(u"paymentTypeKind"_s);
+                        out << captioned(t->kind(), kindChoice);
+                    } else {
+                        QLabel* kindIs = tabroMakeLabel(nullptr, t->kindIs(t->paymentKind(form->kind)));
+                        kindIs->setObjectName(u"paymentTypeKindIs"_s);
+                        kindIs->setTextFormat(Qt::PlainText);
+                        tabroStyleLabel(kindIs, 14, 500, TabroTheme::of().neutrals.text);
+                        out << kindIs;
+                    }
+                    QLabel* hint = tabroMakeLabel(nullptr, QString());
+                    hint->setObjectName(u"paymentTypeKindHint"_s);
+                    tabroStyleLabel(hint, 13, 400, TabroTheme::of().neutrals.muted);
+                    out << hint;
+
+                    QWidget* terminal = nullptr;
+                    if (!existing) {
+                        auto* choice =
+                            new TabroSelect({.value = QVariant(form->terminal),
+                                             .options = {{u"KASPI"_s, u"Kaspi"_s},
+                                                         {u"HALYK"_s, u"Halyk"_s},
+                                                         {u"CARD"_s, t->otherBank()}},
+                                             .onChanged =
+                                                 [form, edit](const QVariant& value) {
+                                                     if (!value.toString().isEmpty())
+                                                         edit([&] { form->terminal = value.toString(); });
+                                                 },
+                                             .label = t->terminal()});
+                        choice->setObjectName(u"paymentTypeTerminal"_s);
+                        terminal = captioned(t->terminal(), choice);
+                        out << terminal;
+                    }
+
+                    QLineEdit* name = lineField(u"paymentTypeName"_s, form->name, kNameLimit);
+                    QObject::connect(name, &QLineEdit::textEdited, name, [form, edit](const QString& typed) {
+                        edit([&] { form->name = typed; });
+                    });
+                    out << captioned(t->name(), name) << new FormFieldError(errors, u"name"_s);
+                    QLineEdit* receipt =
+                        lineField(u"paymentTypeReceipt"_s, form->receiptName, kReceiptLimit, t->likeName());
+                    QObject::connect(
+                        receipt, &QLineEdit::textEdited, receipt,
+                        [form, edit](const QString& typed) { edit([&] { form->receiptName = typed; }); });
+                    out << captioned(t->receiptName(), receipt)
+                        << new FormFieldError(errors, u"receiptName"_s);
+
+                    // The type's own category stays choosable when the list no longer has it.
+                    std::vector<std::pair<QVariant, QString>> categoryOptions;
+                    bool listed = false;
+                    for (const QJsonObject& category : categories) {
+                        categoryOptions.push_back({text(category, u"id"_s), text(category, u"name"_s)});
+                        listed = listed || text(category, u"id"_s) == form->categoryId.value_or(QString());
+                    }
+                    if (form->categoryId && !listed)
+                        categoryOptions.push_back(
+                            {*form->categoryId,
+                             t->switchedOffCategory(
+                                 given(edited, u"categoryName"_s).value_or(t->category()))});
+                    auto* category = new TabroSelect({});
+                    category->setObjectName(u"paymentTypeCategory"_s);
+                    const auto categoryParams = [form, edit, categoryOptions, t]() {
+                        return TabroSelectParams{
+                            .value =
+                                form->categoryId ? std::optional(QVariant(*form->categoryId)) : std::nullopt,
+                            .options = categoryOptions,
+                            .onChanged =
+                                [form, edit](const QVariant& value) {
+                                    if (!value.toString().isEmpty())
+                                        edit([&] { form->categoryId = value.toString(); });
+                                },
+                            .label = t->expenseCategory()};
+                    };
+                    QWidget* categoryField = captioned(t->expenseCategory(), category);
+                    out << categoryField << new FormFieldError(errors, u"categoryId"_s);
+
+                    QLineEdit* limit = lineField(u"paymentTypeLimit"_s, form->limit, 20, t->noLimit());
+                    limit->setValidator(new AmountInputFormatter(limit));
+                    limit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+                    QObject::connect(limit, &QLineEdit::textChanged, limit,
+                                     [form, edit](const QString& typed) {
+                                         if (typed != form->limit)
+                                             edit([&] { form->limit = typed; });
+                                     });
+                    QWidget* limitField = captioned(t->orderLimit(), limit);
+                    out << limitField << new FormFieldError(errors, u"orderLimit"_s);
+
+                    auto* account = new TabroSelect({});
+                    account->setObjectName(u"paymentTypeAccount"_s);
+                    QWidget* accountField = captioned(t->account(), account);
+                    out << accountField << new FormFieldError(errors, u"accountId"_s);
+
+                    auto* combinable = new TabroSwitchRow(
+                        {.title = t->combinable(),
+                         .value = form->combinable,
+                         .onChanged = [form, edit](bool on) { edit([&] { form->combinable = on; }); }});
+                    combinable->setObjectName(u"paymentTypeCombinable"_s);
+                    out << combinable;
+                    if (existing) {
+                        auto* active = new TabroSwitchRow(
+                            {.title = t->showOnTill(),
+                             .note = t->offStaysInHistory(),
+                             .value = form->active,
+                             .onChanged = [form, edit](bool on) { edit([&] { form->active = on; }); }});
+                        active->setObjectName(u"paymentTypeActive"_s);
+                        out << active;
+                    }
+
+                    *sync = [=] {
+                        const QString kind = form->kind;
+                        const bool noRevenue = kind == u"NO_REVENUE";
+                        hint->setText(t->paymentKindHint(kind));
+                        hint->setVisible(!hint->text().isEmpty());
+                        if (terminal)
+                            terminal->setVisible(kind == u"CARD");
+                        categoryField->setVisible(noRevenue);
+                        category->setParams(categoryParams());
+                        limitField->setVisible(noRevenue);
+                        std::vector<std::pair<QVariant, QString>> accountOptions{{QString(), t->byDefault()}};
+                        bool accountListed = false;
+                        for (const QJsonObject& a : accountsOf(kind)) {
+                            accountOptions.push_back({text(a, u"id"_s), text(a, u"name"_s)});
+                            accountListed =
+                                accountListed || text(a, u"id"_s) == form->accountId.value_or(QString());
+                        }
+                        *withAccount = accountOptions.size() > 1;
+                        if (*withAccount && form->accountId && !accountListed)
+                            accountOptions.push_back(
+                                {*form->accountId, given(edited, u"accountName"_s).value_or(t->account())});
+                        accountField->setVisible(*withAccount);
+                        account->setParams(TabroSelectParams{
+                            .value = QVariant(form->accountId.value_or(QString())),
+                            .options = accountOptions,
+                            .onChanged =
+                                [form, edit](const QVariant& value) {
+                                    const QString id = value.toString();
+                                    edit([&] {
+                                        form->accountId = id.isEmpty() ? std::nullopt : std::optional(id);
+                                    });
+                                },
+                            .label = t->account()});
+                        combinable->setVisible(!noRevenue);
+                    };
+                    (*sync)();
+                    return out;
+                },
+                .valid = [form] { return paymentTypeValid(*form); },
+                .errors = errors,
+                .refresh = [this] { return _load(); },
+                .submit = [c, form, existing, typeId, withAccount]() -> QCoro::Task<void> {
+                    if (existing) {
+                        auto updateCall = FinanceApi(*c).updatePaymentType(
+                            typeId, paymentTypeUpdateBody(*form, *withAccount));
+                        co_await std::move(updateCall);
+                    } else {
+                        auto createCall = FinanceApi(*c).createPaymentType(paymentTypeCreateBody(*form));
+                        co_await std::move(createCall);
+                    }
+                }});
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved)
+            co_return;
+        const SettingsTexts& now = Strings::of(this).settings();
+        showInfo(this, existing ? now.paymentTypeSaved() : now.paymentTypeCreated());
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+    });
+}

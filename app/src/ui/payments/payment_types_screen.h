@@ -1,0 +1,88 @@
+#pragma once
+// The payment types step of onboarding: the network's payment types as cards, and for a user
+// who may change the network's settings the dialog that creates a type or edits one. Types are
+// never deleted, only switched off; every change is stored on the server at once.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class PageLoading;
+class QLabel;
+class QVBoxLayout;
+class SettingsTexts;
+class TabroButton;
+
+// What the edit dialog holds while the user fills it in.
+struct PaymentTypeForm {
+    QString kind{};
+    // "KASPI", "HALYK" or "CARD"; a new card type only.
+    QString terminal{};
+    QString name{};
+    QString receiptName{};
+    QString limit{};
+    std::optional<QString> categoryId{};
+    std::optional<QString> accountId{};
+    bool combinable = true;
+    bool active = true;
+};
+
+// The kinds a new type may take, in the order of the choice.
+QStringList newPaymentKinds();
+// The money account type that receives a kind's payments; none when the kind has none to choose.
+std::optional<QString> paymentAccountType(const QString& kind);
+// The dialog's start for a type, or for a new one.
+PaymentTypeForm paymentTypeStart(const std::optional<QJsonObject>& type);
+bool paymentTypeValid(const PaymentTypeForm& form);
+QJsonObject paymentTypeCreateBody(const PaymentTypeForm& form);
+// withAccount: the dialog offered the account choice.
+QJsonObject paymentTypeUpdateBody(const PaymentTypeForm& form, bool withAccount);
+// The card's small line: kind, system mark, category, account, limit, whole-order mark.
+QString paymentTypeFacts(const QJsonObject& type, const SettingsTexts& t);
+// The lists the dialog chooses from: active expense categories, and the network's active
+// accounts not bound to a branch.
+QList<QJsonObject> expenseCategories(const QList<QJsonObject>& categories);
+QList<QJsonObject> networkAccounts(const QList<QJsonObject>& accounts);
+// Those of the accounts that may receive a kind's payments.
+QList<QJsonObject> paymentAccountsFor(const QList<QJsonObject>& accounts, const QString& kind);
+
+class PaymentTypesTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit PaymentTypesTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    // An existing type, or none for a new one.
+    QCoro::Task<void> _edit(std::optional<QJsonObject> type);
+
+    // None until the first load.
+    const std::optional<QList<QJsonObject>>& types() const { return _types; }
+    const QList<QJsonObject>& categories() const { return _categories; }
+    const QList<QJsonObject>& accounts() const { return _accounts; }
+    // The accounts that may receive a kind's payments.
+    QList<QJsonObject> accountsFor(const QString& kind) const;
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+
+private:
+    bool _manages() const;
+    void _rebuild();
+
+    std::optional<QList<QJsonObject>> _types;
+    QList<QJsonObject> _categories;
+    QList<QJsonObject> _accounts;
+    QLabel* _intro;
+    TabroButton* _newType;
+    PageLoading* _loading;
+    QLabel* _empty;
+    QWidget* _cards;
+    QVBoxLayout* _column;
+};

@@ -1,0 +1,688 @@
+#include "ui/payments/till_approvals_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/delivery_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/answers.h"
+#include "state/business_controller.h"
+#include "state/money.h"
+#include "state/receipts_control_api.h"
+#include "state/staff_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/finance_common.h"
+#include "ui/payments/layout_parts.h"
+#include "ui/staff/shift_for_sheet.h"
+#include "widgets/components.h"
+#include "widgets/kit_widget.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QAction>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kClearPause = u"clearPause"_s;
+constexpr int kColumn = 820;
+constexpr int kRecentAnswers = 20;
+
+QString idOf(const QJsonObject& request) {
+    return request.value(u"id"_s).toString();
+}
+
+bool holds(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    return !value.isUndefined() && !value.isNull();
+}
+
+std::optional<QString> amountAt(const QJsonObject& object, const QString& key) {
+    if (!holds(object, key))
+        return std::nullopt;
+    return jsonDecimalText(object.value(key));
+}
+
+// Percent, when given, else the amount (in whole tenge or with its fraction).
+QString discountValue(const QJsonObject& payload, bool whole) {
+    if (holds(payload, u"percent"_s))
+        return pct(jsonDecimalText(payload.value(u"percent"_s)));
+    const std::optional<QString> amount = amountAt(payload, u"amount"_s);
+    return whole ? moneyWhole(amount) : money(amount);
+}
+
+QLabel* textLabel(const QString& text, double size, int weight, const QColor& colour,
+                  const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(nullptr, text);
+    // Names and reasons come from the tills.
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, weight, colour);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+struct ApprovalLists {
+    QList<QJsonObject> pending;
+    QList<QJsonObject> answered;
+};
+
+QCoro::Task<ApprovalLists> fetchLists(BusinessController& c) {
+    auto pendingCall = ReceiptsControlApi::approvalRequests(c, u"PENDING"_s);
+    QList<QJsonObject> pending = co_await std::move(pendingCall);
+    auto allCall = ReceiptsControlApi::approvalRequests(c);
+    const QList<QJsonObject> all = co_await std::move(allCall);
+    QList<QJsonObject> answered;
+    for (const QJsonObject& request : all) {
+        if (answered.size() == kRecentAnswers)
+            break;
+        if (request.value(u"status"_s).toString() != u"PENDING")
+            answered.append(request);
+    }
+    co_return ApprovalLists{.pending = std::move(pending), .answered = std::move(answered)};
+}
+
+} // namespace
+
+// ---- Texts --------------------------------------------------------------------------------------
+
+QString refundWhat(const QJsonObject& refund, const DeliveryTexts& t) {
+    const QString total = money(amountAt(refund, u"total"_s));
+    const QList<QJsonObject> payments = objectsIn(refund.value(u"payments"_s));
+    QString what;
+    if (payments.isEmpty()) {
+        what = total;
+    } else if (refund.value(u"channel"_s).toString() == u"KASPI_TRANSFER") {
+        what = t.refundViaKaspi(total);
+    } else if (payments.size() == 1) {
+        what = t.refundTo(total, payments.first().value(u"method"_s).toString());
+    } else {
+        QStringList parts;
+        for (const QJsonObject& payment : payments)
+            parts << t.refundTo(money(amountAt(payment, u"amount"_s)), payment.value(u"method"_s).toString());
+        what = parts.join(t.andSeparator());
+    }
+    QStringList items;
+    for (const QJsonValue& item : refund.value(u"items"_s).toArray())
+        if (item.isString())
+            items << item.toString();
+    return t.refundWhat(what, items);
+}
+
+QString approvalWhat(const QJsonObject& request, const DeliveryTexts& t) {
+    const QString kind = request.value(u"kind"_s).toString();
+    const QJsonObject payload = request.value(u"payload"_s).toObject();
+    if (kind == u"DISCOUNT_OVER_PROMOTION") {
+        if (payload.contains(u"confirm"_s))
+            return t.discountNearPromotion();
+        return t.discountOverPromotion(discountValue(payload, true));
+    }
+    if (kind == u"MANUAL_DISCOUNT")
+        return t.manualDiscount(discountValue(payload, false));
+    if (kind == u"SHIFT_CLOSE")
+        return t.endShift();
+    if (kind == u"SHIFT_OPEN")
+        return t.phoneDeadOpen();
+    if (kind == u"ORDER_CANCEL")
+        return t.cancelCooking();
+    if (kind == u"REFUND")
+        return refundWhat(request.value(u"refund"_s).toObject(), t);
+    if (kind == u"CASH_OPERATION" && request.value(u"cashOperation"_s).isObject()) {
+        const QJsonObject operation = request.value(u"cashOperation"_s).toObject();
+        return t.cashOperationWhat(operation.value(u"direction"_s).toString(),
+                                   money(amountAt(operation, u"amount"_s)),
+                                   operation.value(u"typeName"_s).toString());
+    }
+    if (kind == u"NO_REVENUE_PAYMENT" && request.value(u"noRevenue"_s).isObject()) {
+        const QJsonObject noRevenue = request.value(u"noRevenue"_s).toObject();
+        return t.noRevenueWhat(money(amountAt(noRevenue, u"amount"_s)),
+                               noRevenue.value(u"typeName"_s).toString());
+    }
+    return t.tillCashOperation();
+}
+
+TabroStatus approvalTone(const QString& status) {
+    if (status == u"APPROVED" || status == u"USED")
+        return TabroStatus::success;
+    if (status == u"REJECTED")
+        return TabroStatus::problem;
+    if (status == u"CANCELLED")
+        return TabroStatus::neutral;
+    return TabroStatus::attention;
+}
+
+// ---- The card -----------------------------------------------------------------------------------
+
+TillApprovalCard::TillApprovalCard(QWidget* title, QWidget* badge, QWidget* parent)
+    : QWidget(parent), _title(title), _badge(badge) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    _head = new QGridLayout;
+    _head->setContentsMargins(0, 0, 0, 0);
+    _head->setHorizontalSpacing(12);
+    _head->setVerticalSpacing(6);
+    column->addLayout(_head);
+    place(false);
+}
+
+void TillApprovalCard::place(bool below) {
+    _below = below;
+    _head->removeWidget(_title);
+    _head->removeWidget(_badge);
+    _head->addWidget(_title, 0, 0);
+    if (below) {
+        _head->addWidget(_badge, 1, 0, Qt::AlignLeft);
+        _head->setColumnStretch(1, 0);
+    } else {
+        _head->addWidget(_badge, 0, 1, Qt::AlignRight | Qt::AlignTop);
+    }
+    _head->setColumnStretch(0, 1);
+}
+
+void TillApprovalCard::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // The card's own width: the badge moves without changing it, so this settles at once.
+    const bool below = width() < 360 * tabroTextScale(this);
+    if (below != _below)
+        place(below);
+}
+
+// ---- The answers ---------------------------------------------------------------------------------
+
+namespace {
+constexpr int kPad = 16;
+constexpr int kGap = 6;
+
+QFont titleFont() {
+    return tabroKitFont(15, 600);
+}
+
+QFont lineFont(bool grey) {
+    return tabroKitFont(grey ? 13 : 14, 400);
+}
+} // namespace
+
+TillAnswerRows::TillAnswerRows(QWidget* parent) : TabroPaintedList(parent) {
+    setObjectName(u"recentApprovals"_s);
+}
+
+void TillAnswerRows::setRows(QList<TillAnswerRow> rows) {
+    _rows = std::move(rows);
+    rowsChanged();
+}
+
+bool TillAnswerRows::badgeBelow(int width) const {
+    return width < 360 * tabroTextScale(this);
+}
+
+QString TillAnswerRows::measureKey(int index) const {
+    const TillAnswerRow& row = _rows[index];
+    return row.title + u'\n' + row.badge + u'\n' + row.lines.join(u'\n');
+}
+
+int TillAnswerRows::measureRow(int index, int width) const {
+    const TillAnswerRow& row = _rows[index];
+    const bool below = badgeBelow(width);
+    const QSize chip = TabroChip::chipSize(row.badge);
+    const int inner = std::max(40, width - 2 * kPad);
+    int height = kPad + tabroWrappedHeight(titleFont(), below ? inner : inner - chip.width() - 12, row.title);
+    if (below)
+        height += kGap + chip.height();
+    for (qsizetype i = 0; i < row.lines.size(); ++i)
+        height += kGap + tabroWrappedHeight(lineFont(i == row.lines.size() - 1), inner, row.lines[i]);
+    return height + kPad;
+}
+
+void TillAnswerRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState&) {
+    const TabroTheme& t = theme();
+    const TillAnswerRow& row = _rows[index];
+    const bool below = badgeBelow(box.width());
+    const QSize chip = TabroChip::chipSize(row.badge);
+    const int inner = std::max(40, box.width() - 2 * kPad);
+    const int left = box.left() + kPad;
+    int y = box.top() + kPad;
+    const int titleWidth = below ? inner : inner - chip.width() - 12;
+    const int titleHeight = tabroWrappedHeight(titleFont(), titleWidth, row.title);
+    p.setFont(titleFont());
+    p.setPen(t.neutrals.text);
+    p.drawText(QRect(left, y, titleWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft, row.title);
+    const QPointF chipAt =
+        below ? QPointF(left, y + titleHeight + kGap) : QPointF(box.left() + kPad + inner - chip.width(), y);
+    TabroChip::paintChip(p, QRectF(chipAt, QSizeF(chip)), row.badge, t.status(row.tone));
+    y += titleHeight + (below ? kGap + chip.height() : 0);
+    for (qsizetype i = 0; i < row.lines.size(); ++i) {
+        const bool grey = i == row.lines.size() - 1;
+        const int height = tabroWrappedHeight(lineFont(grey), inner, row.lines[i]);
+        y += kGap;
+        p.setFont(lineFont(grey));
+        p.setPen(grey ? t.neutrals.muted : t.neutrals.text);
+        p.drawText(QRect(left, y, inner, height), Qt::TextWordWrap | Qt::AlignLeft, row.lines[i]);
+        y += height;
+    }
+    if (index < count() - 1)
+        tabroPaintRule(p, box.left(), box.right(), box.bottom(), t.neutrals.divider);
+}
+
+QString TillAnswerRows::spokenRow(int index) const {
+    const TillAnswerRow& row = _rows[index];
+    return tabroSpokenRow(QStringList{row.title, row.badge} + row.lines);
+}
+
+// ---- The screen ---------------------------------------------------------------------------------
+
+TillApprovalsScreen::TillApprovalsScreen(BusinessController& controller, QWidget* parent, int pollMs)
+    : AppScreen(controller, parent) {
+    setObjectName(u"tillApprovalsScreen"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _spinner = new TabroSpinner(36, this);
+    _spinner->setObjectName(u"tillApprovalsLoading"_s);
+    layout->addWidget(_spinner, 1, Qt::AlignCenter);
+
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"tillApprovalsScroll"_s);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    layout->addWidget(_scroll, 1);
+    auto* content = new QWidget;
+    auto* outer = new QVBoxLayout(content);
+    outer->setContentsMargins(pagePadding(this));
+    auto* body = new QWidget(content);
+    body->setMaximumWidth(kColumn);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(body, 1);
+    row->addStretch(0);
+    outer->addLayout(row);
+    outer->addStretch(1);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+
+    auto* headRow = new QHBoxLayout;
+    headRow->setContentsMargins(0, 0, 0, 0);
+    _heading = textLabel(QString(), 20, 600, theme().neutrals.text, u"awaitingAnswer"_s);
+    headRow->addWidget(_heading, 1);
+    // In place of the pull gesture: the button and F5 read the page again.
+    _refresh = new TabroButton({.action = [this] { spawn(_load(), u"till approvals"_s); },
+                                .glyph = TabroIcon::named(u"refresh"),
+                                .kind = TabroButtonKind::secondary,
+                                .compact = true,
+                                .key = u"refreshApprovals"_s},
+                               body);
+    headRow->addWidget(_refresh, 0, Qt::AlignVCenter);
+    column->addLayout(headRow);
+    _intro = textLabel(QString(), 14, 400, theme().neutrals.muted, u"approvalsIntro"_s);
+    column->addWidget(_intro);
+    _pinBox = new QWidget(body);
+    auto* pinColumn = new QVBoxLayout(_pinBox);
+    pinColumn->setContentsMargins(0, 0, 0, 0);
+    pinColumn->setSpacing(8);
+    column->addWidget(_pinBox);
+    auto* emptyHolder = new QWidget(body);
+    _emptyBox = new QVBoxLayout(emptyHolder);
+    _emptyBox->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(emptyHolder);
+    _list = new QWidget(body);
+    _list->setObjectName(u"tillApprovals"_s);
+    auto* listColumn = new QVBoxLayout(_list);
+    listColumn->setContentsMargins(0, 0, 0, 0);
+    listColumn->setSpacing(10);
+    column->addWidget(_list);
+    _recentHeading = textLabel(QString(), 17, 600, theme().neutrals.text, u"recentAnswers"_s);
+    column->addWidget(_recentHeading);
+    _answers = new TillAnswerRows;
+    _recent = new TabroCard({.child = _answers, .padding = QMargins(0, 0, 0, 0)}, body);
+    column->addWidget(_recent);
+    _scroll->setWidget(content);
+
+    auto* refresh = new QAction(this);
+    refresh->setShortcut(QKeySequence::Refresh);
+    refresh->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QAction::triggered, this, [this] {
+        if (_pending)
+            spawn(_load(), u"till approvals"_s);
+    });
+    addAction(refresh);
+
+    _timer = new QTimer(this);
+    _timer->setObjectName(u"tillApprovalsTimer"_s);
+    _timer->setInterval(pollMs);
+    connect(_timer, &QTimer::timeout, this, [this] { spawn(_load(true), u"till approvals"_s); });
+    new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(true), u"till approvals"_s); });
+    retranslate();
+    apply();
+    spawn(_load(), u"till approvals"_s);
+    _timer->start();
+}
+
+bool TillApprovalsScreen::_acting(const QString& id) const {
+    return calls().busy(u"decide:"_s + id) || calls().busy(u"shift:"_s + id);
+}
+
+void TillApprovalsScreen::retranslate() {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    _heading->setText(t.awaitingAnswer());
+    _intro->setText(t.approvalsIntro());
+    _recentHeading->setText(t.recentAnswers());
+    _refresh->setLabel(t.refresh());
+    tabroStyleLabel(_heading, 20, 600, theme().neutrals.text);
+    tabroStyleLabel(_intro, 14, 400, theme().neutrals.muted);
+    tabroStyleLabel(_recentHeading, 17, 600, theme().neutrals.text);
+    _rebuild();
+}
+
+void TillApprovalsScreen::restyle() {
+    AppScreen::restyle();
+    // Labels take their colours when made: a new theme makes them again.
+    retranslate();
+}
+
+void TillApprovalsScreen::apply() {
+    _spinner->setVisible(!_pending);
+    _scroll->setVisible(_pending.has_value());
+    for (const auto& [id, button] : _buttons) {
+        // A card whose decision or shift opening runs does nothing more: one tap, one request.
+        const bool acting = _acting(id);
+        button->setEnabled(!acting);
+        button->face()->setEnabled(!acting);
+    }
+}
+
+void TillApprovalsScreen::_rebuild() {
+    _buttons.clear();
+    dropWidgets(_list->layout());
+    dropWidgets(_emptyBox);
+    _empty = nullptr;
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    if (_pending && _pending->isEmpty()) {
+        _empty = new TabroNotice({.tone = TabroStatus::neutral,
+                                  .title = t.noRequests(),
+                                  .text = t.noRequestsText(),
+                                  .icon = TabroIcon::named(u"check_circle"),
+                                  .key = u"noApprovals"_s});
+        _emptyBox->addWidget(_empty);
+    }
+    for (const QJsonObject& request : _pending.value_or(QList<QJsonObject>()))
+        _list->layout()->addWidget(_card(request));
+    QList<TillAnswerRow> rows;
+    rows.reserve(_answered.size());
+    for (const QJsonObject& request : _answered) {
+        const QString status = request.value(u"status"_s).toString();
+        rows.append({.id = idOf(request),
+                     .title = approvalWhat(request, t),
+                     .badge = t.approvalStatus(status),
+                     .tone = approvalTone(status),
+                     .lines = _lines(request)});
+    }
+    _answers->setRows(std::move(rows));
+    _list->setVisible(_pending && !_pending->isEmpty());
+    _recentHeading->setVisible(!_answered.isEmpty());
+    _recent->setVisible(!_answered.isEmpty());
+    _rebuildPins();
+    apply();
+    // The rows' heights for the width changed: the layouts above drop the heights they kept.
+    for (QWidget* w = _answers; w && w != _scroll; w = w->parentWidget()) {
+        if (QLayout* layout = w->layout())
+            layout->invalidate();
+        w->updateGeometry();
+    }
+}
+
+QStringList TillApprovalsScreen::_lines(const QJsonObject& request) const {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const QString kind = request.value(u"kind"_s).toString();
+    QStringList lines;
+    QStringList place;
+    if (const QString branch = request.value(u"restaurantName"_s).toString(); !branch.isEmpty())
+        place << branch;
+    if (holds(request, u"orderNumber"_s))
+        place << t.orderNo(jsonDecimalText(request.value(u"orderNumber"_s)));
+    if (holds(request, u"orderTotal"_s))
+        place << moneyWhole(amountAt(request, u"orderTotal"_s));
+    if (!place.isEmpty())
+        lines << place.join(u" · "_s);
+    if (const QString cancel = request.value(u"cancelReason"_s).toString(); !cancel.isEmpty())
+        lines << t.cancelReasonLine(cancel);
+    if (kind != u"SHIFT_OPEN")
+        lines << t.requestReasonLabel(kind) + u": "_s + request.value(u"reason"_s).toString();
+    QStringList who{t.requestedBy(request.value(u"requestedByName"_s).toString(),
+                                  dmyHm(request.value(u"createdAt"_s).toVariant()))};
+    if (const QString decided = request.value(u"decidedByName"_s).toString(); !decided.isEmpty())
+        who << t.answeredBy(decided);
+    if (const QString comment = request.value(u"decisionComment"_s).toString(); !comment.isEmpty())
+        who << u"«"_s + comment + u"»"_s;
+    lines << who.join(u" · "_s);
+    return lines;
+}
+
+QWidget* TillApprovalsScreen::_card(const QJsonObject& request) {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const TabroTheme& th = theme();
+    const QString id = idOf(request);
+    const QString kind = request.value(u"kind"_s).toString();
+    const QString status = request.value(u"status"_s).toString();
+
+    QLabel* title = textLabel(approvalWhat(request, t), 15, 600, th.neutrals.text, u"approvalTitle"_s);
+    auto* badge = new StatusBadge(approvalTone(status), t.approvalStatus(status));
+    badge->setObjectName(u"approvalStatus"_s);
+    auto* inner = new TillApprovalCard(title, badge);
+    auto* column = qobject_cast<QVBoxLayout*>(inner->layout());
+    const QStringList lines = _lines(request);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const bool grey = i == lines.size() - 1;
+        column->addWidget(textLabel(lines[i], grey ? 13 : 14, 400,
+                                    grey ? th.neutrals.muted : th.neutrals.text,
+                                    grey ? u"approvalWho"_s : u"approvalLine"_s));
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 4, 0, 0);
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    const auto add = [&](const QString& key, const QString& label, TabroButtonKind buttonKind,
+                         std::function<void()> action) {
+        auto* button = new TabroButton(
+            {.label = label, .action = std::move(action), .kind = buttonKind, .compact = true, .key = key});
+        buttons->addWidget(button);
+        _buttons.append({id, button});
+    };
+    add(u"reject-"_s + id, t.refuseButton(), TabroButtonKind::secondary,
+        [this, request] { spawn(_decide(request, false), u"till refusal"_s); });
+    if (kind == u"SHIFT_OPEN") {
+        if (StaffApi::canOpenShiftsFor(controller()))
+            add(u"openShift-"_s + id, t.openShiftButton(), TabroButtonKind::row,
+                [this, request] { spawn(_openShift(request), u"till shift opening"_s); });
+    } else {
+        add(u"approve-"_s + id, t.confirmButton(), TabroButtonKind::row,
+            [this, request] { spawn(_decide(request, true), u"till approval"_s); });
+    }
+    column->addLayout(buttons);
+    auto* card = new TabroCard({.child = inner});
+    card->setObjectName(u"approval-"_s + id);
+    return card;
+}
+
+void TillApprovalsScreen::_rebuildPins() {
+    dropWidgets(_pinBox->layout());
+    _pinBox->setVisible(false);
+    if (!_pins)
+        return;
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    QStringList without;
+    for (const QJsonObject& person : objectsIn(_pins->value(u"withoutPin"_s)))
+        without << person.value(u"name"_s).toString();
+    if (!without.isEmpty())
+        _pinBox->layout()->addWidget(
+            new TabroNotice({.tone = TabroStatus::attention,
+                             .title = t.withoutApprovalPin() + u": "_s + without.join(u", "_s),
+                             .text = t.withoutApprovalPinText(),
+                             .icon = TabroIcon::named(u"pin"),
+                             .key = u"withoutApprovalPin"_s}));
+    // The seconds left as minutes, any part of a minute counting whole.
+    const auto left = [&t](qint64 seconds) { return t.pausedFor(int((seconds + 59) / 60)); };
+    QStringList paused;
+    const qint64 branchSeconds = qint64(_pins->value(u"branchPauseSeconds"_s).toDouble(0));
+    if (branchSeconds > 0)
+        paused << t.wholeBranch() + u": "_s + left(branchSeconds);
+    for (const QJsonObject& cashier : objectsIn(_pins->value(u"pausedCashiers"_s)))
+        paused << cashier.value(u"name"_s).toString() + u": "_s +
+                      left(std::max<qint64>(0, qint64(cashier.value(u"seconds"_s).toDouble(0))));
+    if (!paused.isEmpty()) {
+        _pinBox->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                                      .title = t.pinPaused(),
+                                                      .text = paused.join(u'\n'),
+                                                      .icon = TabroIcon::named(u"timer"),
+                                                      .key = u"pinPaused"_s}));
+        auto* clear = new TabroButton({.label = t.clearPause(),
+                                       .action = [this] { spawn(_clearPause(), u"clear pin pause"_s); },
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"clearPinPause"_s});
+        qobject_cast<QVBoxLayout*>(_pinBox->layout())->addWidget(clear, 0, Qt::AlignLeft);
+    }
+    _pinBox->setVisible(_pinBox->layout()->count() > 0);
+}
+
+QCoro::Task<void> TillApprovalsScreen::_load(bool quiet) {
+    // The newest load wins: an older one that ends later never brings back what was decided since.
+    return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto listsCall = loadGuarded(
+            this, [c] { return fetchLists(*c); }, quiet);
+        const std::optional<ApprovalLists> lists = co_await ticket.step(listsCall);
+        if (!lists)
+            co_return;
+        const bool changed = !_pending || *_pending != lists->pending || _answered != lists->answered;
+        _pending = lists->pending;
+        _answered = lists->answered;
+        if (changed)
+            _rebuild();
+        const std::optional<Branch> branch = c->currentBranch();
+        if (!branch)
+            co_return;
+        const QString branchId = branch->id;
+        // A failed read keeps the notices of the last state read, and says nothing.
+        auto pinsCall = loadGuarded(
+            this, [c, branchId] { return ReceiptsControlApi::approvalPins(*c, branchId); }, true);
+        const std::optional<QJsonObject> pins = co_await ticket.step(pinsCall);
+        if (!pins || (_pins && *_pins == *pins))
+            co_return;
+        _pins = *pins;
+        _rebuildPins();
+    });
+}
+
+QCoro::Task<void> TillApprovalsScreen::_decide(QJsonObject request, bool approve) {
+    const QString id = idOf(request);
+    return calls().runAwaited(u"decide:"_s + id,
+                              [this, request, id, approve](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                  std::optional<QString> comment;
+                                  if (!approve) {
+                                      const DeliveryTexts& t = Strings::of(this).delivery();
+                                      auto askCall = askReason(this, ReasonAsk{.title = t.whyRefuse(),
+                                                                               .hint = t.reasonHint(),
+                                                                               .note = t.employeeSees()});
+                                      const std::optional<QString> reason = co_await ticket.step(askCall);
+                                      if (!reason)
+                                          co_return;
+                                      comment = *reason;
+                                  }
+                                  BusinessController* c = &controller();
+                                  auto decideCall = guard(this, [c, id, approve, comment] {
+                                      return ReceiptsControlApi::decideApproval(*c, id, approve, comment);
+                                  });
+                                  const std::optional<QJsonObject> answer = co_await ticket.step(decideCall);
+                                  if (!answer)
+                                      co_return;
+                                  const DeliveryTexts& t = Strings::of(this).delivery();
+                                  if (!approve)
+                                      showInfo(this, t.refused());
+                                  else if (request.value(u"kind"_s).toString() == u"SHIFT_CLOSE")
+                                      showInfo(this, t.approvedShift());
+                                  else
+                                      showInfo(this, t.approvedTill());
+                                  auto loadCall = _load();
+                                  co_await ticket.step(loadCall);
+                              });
+}
+
+QCoro::Task<void> TillApprovalsScreen::_openShift(QJsonObject request) {
+    const QString id = idOf(request);
+    return calls().runAwaited(
+        u"shift:"_s + id, [this, request, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            const QJsonObject payload = request.value(u"payload"_s).toObject();
+            const QString employeeId = payload.value(u"employeeId"_s).toString();
+            std::optional<QString> restaurantId;
+            if (const QString given = payload.value(u"restaurantId"_s).toString(); !given.isEmpty())
+                restaurantId = given;
+            BusinessController* c = &controller();
+            auto optionsCall = guard(this, [c, employeeId, restaurantId] {
+                return StaffApi(*c).shiftOptions(employeeId, restaurantId);
+            });
+            const std::optional<QJsonObject> options = co_await ticket.step(optionsCall);
+            if (!options)
+                co_return;
+            const QList<QJsonObject> roles = objectsIn(options->value(u"roles"_s));
+            const QList<QJsonObject> lines =
+                roles.size() == 1 ? objectsIn(roles.first().value(u"lines"_s)) : QList<QJsonObject>();
+            std::optional<QJsonObject> opened;
+            if (roles.size() != 1 || lines.size() > 1) {
+                // The user picks the role and the stations.
+                auto sheetCall = openShiftForSheet(
+                    this, *c, employeeId, request.value(u"requestedByName"_s).toString(), id, restaurantId);
+                opened = co_await ticket.step(sheetCall);
+            } else {
+                std::optional<QList<std::optional<QString>>> stations;
+                if (!lines.isEmpty()) {
+                    const QJsonValue station = lines.first().value(u"stationId"_s);
+                    stations = QList<std::optional<QString>>{
+                        station.isString() ? std::optional(station.toString()) : std::nullopt};
+                }
+                const ShiftOpening opening{.employeeId = employeeId,
+                                           .roleId = roles.first().value(u"id"_s).toString(),
+                                           .reason = u"PHONE_DEAD"_s,
+                                           .branchId = restaurantId,
+                                           .stationIds = stations,
+                                           .approvalRequestId = id};
+                auto openCall = guard(this, [c, opening] { return StaffApi(*c).openShiftFor(opening); });
+                opened = co_await ticket.step(openCall);
+            }
+            if (!opened)
+                co_return;
+            showInfo(this, Strings::of(this).delivery().approvedShiftOpen());
+            auto loadCall = _load();
+            co_await ticket.step(loadCall);
+        });
+}
+
+QCoro::Task<void> TillApprovalsScreen::_clearPause() {
+    return calls().runAwaited(kClearPause, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const std::optional<Branch> branch = c->currentBranch();
+        const QString branchId = branch ? branch->id : QString();
+        auto clearCall =
+            guard(this, [c, branchId] { return ReceiptsControlApi::clearApprovalPinPause(*c, branchId); });
+        const std::optional<QJsonObject> pins = co_await ticket.step(clearCall);
+        if (!pins)
+            co_return;
+        _pins = *pins;
+        _rebuildPins();
+        showInfo(this, Strings::of(this).delivery().pauseCleared());
+    });
+}
