@@ -359,6 +359,37 @@ QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZ
     return value;
 }
 
+// A read's texts may name its query: "@query.k" followed by any text is the value of "k" with
+// that text after it, so one sample answers every month or day it is asked for.
+QJsonValue withQuery(const QJsonValue& value, const QUrlQuery& query) {
+    if (value.isString()) {
+        static const QString prefix = QStringLiteral("@query.");
+        const QString text = value.toString();
+        if (!text.startsWith(prefix))
+            return value;
+        qsizetype end = prefix.size();
+        while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == u'_'))
+            ++end;
+        const QString name = text.mid(prefix.size(), end - prefix.size());
+        if (!query.hasQueryItem(name))
+            return value;
+        return QString(query.queryItemValue(name, QUrl::FullyDecoded) + text.mid(end));
+    }
+    if (value.isArray()) {
+        QJsonArray out;
+        for (const QJsonValue& item : value.toArray())
+            out.append(withQuery(item, query));
+        return out;
+    }
+    if (value.isObject()) {
+        QJsonObject out = value.toObject();
+        for (auto it = out.begin(); it != out.end(); ++it)
+            it.value() = withQuery(it.value(), query);
+        return out;
+    }
+    return value;
+}
+
 // What a scripted answer may name of the request it answers: "@body" (its body), "@body.m"
 // (a member of it), "@id" (the record acted on), "@before.m" (that record's member before the
 // write) and "@created" (the id of the record the write made).
@@ -1096,6 +1127,11 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         FakeResponse read = !chosen.isEmpty() && !_state->file(chosen, false).isNull()
                                 ? _state->read(request, chosen, true)
                                 : _state->read(request, key, false);
+        if (!request.query.isEmpty() && read.body.contains("@query.")) {
+            const QJsonDocument named = QJsonDocument::fromJson(read.body);
+            if (named.isObject())
+                read.body = QJsonDocument(withQuery(named.object(), request.query).toObject()).toJson(QJsonDocument::Compact);
+        }
         nameOrigin(request, read);
         return read;
     }

@@ -1,0 +1,1185 @@
+#include "ui/branch/calendar_screen.h"
+
+#include "async/spawn.h"
+#include "i18n/settings_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/answers.h"
+#include "state/business_controller.h"
+#include "state/calendar_api.h"
+#include "theme/tabro_pressable.h"
+#include "ui/branch/calendar_marks.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/wrap_layout.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHelpEvent>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QSet>
+#include <QTextLayout>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kWrite = u"write"_s;
+const QString kCity = u"city"_s;
+const QString kDay = u"day"_s;
+const QString kEvent = u"event"_s;
+const QString kCountry = u"country"_s;
+const QString kNetwork = u"NETWORK"_s;
+const QString kCityLevel = u"CITY"_s;
+const QString kBranch = u"RESTAURANT"_s;
+const QString kCountryLevel = u"COUNTRY"_s;
+constexpr int kPageWidth = 960;
+constexpr int kWideFrom = 720;
+constexpr int kLoadingHeight = 240;
+
+QString textOf(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+// An id the server may write as a text or a whole number.
+QString idOf(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble() && value.toDouble() == double(value.toInteger()))
+        return QString::number(value.toInteger());
+    return {};
+}
+
+QList<QJsonObject> objectsOf(const QJsonObject& object, QStringView key) {
+    return objectsIn(object.value(key));
+}
+
+std::optional<QString> optionalText(const QJsonObject& object, QStringView key) {
+    const QString text = textOf(object, key);
+    return text.isEmpty() ? std::nullopt : std::optional(text);
+}
+
+QLabel* line(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+             const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(parent, text);
+    tabroStyleLabel(label, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+// The event sign: the megaphone when wide, the dot when narrow, in the info tone.
+class EventSign : public TabroControl {
+public:
+    EventSign(bool wide, QWidget* parent) : TabroControl(parent), _wide(wide) { setFixedSize(16, 16); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor colour = theme().info.foreground;
+        if (_wide) {
+            TabroIcon::named(u"campaign").paint(p, QRectF(rect()), colour);
+            return;
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawEllipse(QRectF(5, 5, 6, 6));
+    }
+
+private:
+    bool _wide;
+};
+
+// Two lines at most, the last cut with an ellipsis, standing on the bottom of the box.
+void paintLabel(QPainter& p, const QRectF& box, const QString& text, const QFont& font) {
+    const double lineHeight = font.pixelSize() * 1.25;
+    QStringList lines;
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(box.width());
+        if (lines.size() == 1) {
+            lines << QFontMetricsF(font).elidedText(text.mid(l.textStart()), Qt::ElideRight, box.width());
+            break;
+        }
+        lines << text.mid(l.textStart(), l.textLength()).trimmed();
+    }
+    layout.endLayout();
+    p.setFont(font);
+    double y = box.bottom() - lineHeight * double(lines.size());
+    for (const QString& piece : std::as_const(lines)) {
+        p.drawText(QRectF(box.left(), y, box.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter, piece);
+        y += lineHeight;
+    }
+}
+
+} // namespace
+
+std::function<QDateTime()>& calendarNow() {
+    static std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+    return now;
+}
+
+DayDialogOpener& dayDialogOpener() {
+    static DayDialogOpener opener = leastDayDialog;
+    return opener;
+}
+
+QCoro::Task<std::optional<DayResult>> leastDayDialog(QWidget* context, DayDialogRequest request) {
+    const Strings& strings = Strings::of(context);
+    const QString title = dayTitle(request.date, strings);
+    const QString close = strings.common().close();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [title, close](TabroRoute* r) {
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addStretch(1);
+            row->addWidget(new TabroButton({.label = close,
+                                            .action = [r] { r->dismiss(); },
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"dayClose"_s}));
+            auto* frame = new TabroDialogFrame({.title = title, .titleSize = 20, .footer = footer});
+            frame->setObjectName(u"dayDialog"_s);
+            return frame;
+        },
+        460);
+    auto closedCall = TabroRoute::result(route);
+    co_await std::move(closedCall);
+    co_return std::nullopt;
+}
+
+// ---- The month grid
+
+CalendarMonthGrid::CalendarMonthGrid(CalendarGridModel model, QStringList captions, bool wide,
+                                     std::function<void(const QString&)> onOpen, QWidget* parent)
+    : TabroControl(parent), _model(std::move(model)), _captions(std::move(captions)), _wide(wide),
+      _onOpen(std::move(onOpen)) {
+    setObjectName(u"calendarGrid"_s);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    for (const CalendarCell& cell : _model.cells) {
+        auto* place = new TabroPressable(this, 10, TabroPressable::Node::button);
+        place->setObjectName(u"calendarDay-"_s + cell.date);
+        place->setAccessibleName(cell.accessibleName);
+        _places.append(place);
+    }
+    setBusy(false);
+}
+
+void CalendarMonthGrid::setBusy(bool busy) {
+    for (qsizetype i = 0; i < _places.size(); ++i) {
+        const QString date = _model.cells[i].date;
+        _places[i]->setOnTap(busy ? std::function<void()>() : std::function<void()>([this, date] {
+            if (_onOpen)
+                _onOpen(date);
+        }));
+    }
+}
+
+int CalendarMonthGrid::_rows() const {
+    return (_model.blanks + int(_model.cells.size()) + 6) / 7;
+}
+
+int CalendarMonthGrid::heightForWidth(int) const {
+    const int rows = _rows();
+    return 24 + rows * cellHeight(_wide) + std::max(0, rows - 1) * 4;
+}
+
+QSize CalendarMonthGrid::sizeHint() const {
+    return {7 * 60, heightForWidth(7 * 60)};
+}
+
+QRectF CalendarMonthGrid::_cellRect(int place) const {
+    const double share = double(width()) / 7.0;
+    const int row = place / 7;
+    const int column = place % 7;
+    const double top = 24 + row * (cellHeight(_wide) + 4);
+    return {column * share + 2, top, share - 4, double(cellHeight(_wide))};
+}
+
+void CalendarMonthGrid::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    for (qsizetype i = 0; i < _places.size(); ++i)
+        _places[i]->setGeometry(_cellRect(_model.blanks + int(i)).toAlignedRect());
+}
+
+void CalendarMonthGrid::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const TabroTheme& th = theme();
+    p.setPen(th.neutrals.muted);
+    p.setFont(tabroKitFont(12, 600));
+    const double share = double(width()) / 7.0;
+    for (int i = 0; i < 7 && i < _captions.size(); ++i)
+        p.drawText(QRectF(i * share, 0, share, 20), Qt::AlignCenter, _captions[i]);
+    for (qsizetype i = 0; i < _model.cells.size(); ++i)
+        _paintCell(p, _model.cells[i], _cellRect(_model.blanks + int(i)));
+}
+
+void CalendarMonthGrid::_paintCell(QPainter& p, const CalendarCell& cell, const QRectF& box) const {
+    const TabroTheme& th = theme();
+    const StatusColors tone = th.status(cell.tone);
+    const bool marked = cell.kind.has_value();
+    const QColor background = marked ? tone.background : th.neutrals.surface;
+    const QColor text = marked ? tone.foreground : th.neutrals.text;
+    const double border = cell.today ? 2 : 1;
+    p.save();
+    p.setPen(QPen(cell.today ? th.palette.color : th.neutrals.border, border));
+    p.setBrush(background);
+    const double inset = border / 2;
+    p.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), 10, 10);
+    const double padding = _wide ? 8 : 6;
+    const QRectF inner = box.adjusted(padding, padding, -padding, -padding);
+    p.setPen(text);
+    p.setFont(tabroKitFont(_wide ? 15 : 14, 600));
+    p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::number(cell.day));
+    const QColor signColour = marked ? tone.foreground : th.info.foreground;
+    if (_wide) {
+        if (cell.events)
+            TabroIcon::named(u"campaign")
+                .paint(p, QRectF(inner.right() - 16, inner.top() + 2, 16, 16), signColour);
+        if (!cell.label.isEmpty()) {
+            p.setPen(tone.foreground);
+            paintLabel(p, QRectF(inner.left(), inner.top() + 22, inner.width(), inner.height() - 22),
+                       cell.label, tabroKitFont(12, cell.own ? 600 : 500));
+        }
+    } else {
+        p.setPen(Qt::NoPen);
+        if (marked) {
+            p.setBrush(tone.foreground);
+            p.drawRoundedRect(QRectF(inner.left(), inner.bottom() - 4, std::min(18.0, inner.width() / 2), 4),
+                              2, 2);
+        }
+        if (cell.events) {
+            p.setBrush(signColour);
+            p.drawEllipse(QRectF(inner.right() - 6, inner.bottom() - 5, 6, 6));
+        }
+    }
+    p.restore();
+}
+
+// ---- The panels' rows
+
+namespace {
+constexpr int kRowPadding = 10;
+constexpr int kRemoveSize = 32;
+
+QFont rowTitleFont() {
+    return tabroKitFont(15, 600);
+}
+QFont rowLineFont() {
+    return tabroKitFont(13, 400);
+}
+} // namespace
+
+CalendarRows::CalendarRows(std::vector<CalendarRow> rows, QWidget* parent)
+    : TabroPaintedList(parent), _rows(std::move(rows)) {
+    rowsChanged();
+}
+
+int CalendarRows::indexOf(const QString& key) const {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].key == key)
+            return int(i);
+    return -1;
+}
+
+void CalendarRows::setBusy(bool busy) {
+    if (_busy == busy)
+        return;
+    _busy = busy;
+    update();
+}
+
+int CalendarRows::_textWidth(int row, int width) const {
+    return std::max(40, width - (_rows[size_t(row)].onRemove ? kRemoveSize + 12 : 0));
+}
+
+int CalendarRows::measureRow(int row, int width) const {
+    const CalendarRow& r = _rows[size_t(row)];
+    const int textWidth = _textWidth(row, width);
+    int chipWidth = r.chip ? TabroChip::chipSize(*r.chip).width() + 8 : 0;
+    const int title =
+        std::max(r.chip ? TabroChip::chipSize(*r.chip).height() : 0,
+                 tabroWrappedHeight(rowTitleFont(), std::max(40, textWidth - chipWidth), r.title));
+    const int line = r.subtitle.isEmpty() ? 0 : 4 + tabroWrappedHeight(rowLineFont(), textWidth, r.subtitle);
+    return kRowPadding * 2 + std::max(title + line, r.onRemove ? kRemoveSize : 0) + 1;
+}
+
+QString CalendarRows::measureKey(int row) const {
+    const CalendarRow& r = _rows[size_t(row)];
+    return r.title + u'\x1f' + r.chip.value_or(QString()) + u'\x1f' + r.subtitle +
+           (r.onRemove ? u"\x1fx"_s : QString());
+}
+
+QRect CalendarRows::removeRect(int row) const {
+    if (row < 0 || row >= int(_rows.size()) || !_rows[size_t(row)].onRemove)
+        return {};
+    const QRect box = rowRect(row);
+    return {box.right() + 1 - kRemoveSize, box.top() + (box.height() - 1 - kRemoveSize) / 2, kRemoveSize,
+            kRemoveSize};
+}
+
+void CalendarRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const TabroTheme& th = theme();
+    const CalendarRow& r = _rows[size_t(row)];
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!_busy && r.onTap)
+        TabroPressable::paintTint(p, QRectF(box.adjusted(0, 1, 0, -1)), 10, th, state.hovered, state.focused);
+    const int textWidth = _textWidth(row, box.width());
+    const int chipWidth = r.chip ? TabroChip::chipSize(*r.chip).width() + 8 : 0;
+    const QFont titleFont = rowTitleFont();
+    const int titleWidth = std::max(40, textWidth - chipWidth);
+    const int titleHeight = tabroWrappedHeight(titleFont, titleWidth, r.title);
+    const int top = box.top() + kRowPadding;
+    p.setFont(titleFont);
+    p.setPen(th.neutrals.text);
+    p.drawText(QRect(box.left(), top, titleWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft, r.title);
+    int lineTop = top + titleHeight;
+    if (r.chip) {
+        const QSize chip = TabroChip::chipSize(*r.chip);
+        const int used = std::min(titleWidth, QFontMetrics(titleFont).horizontalAdvance(r.title));
+        const int chipTop = top + (QFontMetrics(titleFont).height() - chip.height()) / 2;
+        TabroChip::paintChip(p, QRectF(box.left() + used + 8, chipTop, chip.width(), chip.height()), *r.chip,
+                             th.status(r.chipTone));
+        lineTop = std::max(lineTop, chipTop + chip.height());
+    }
+    if (!r.subtitle.isEmpty()) {
+        p.setFont(rowLineFont());
+        p.setPen(th.neutrals.muted);
+        p.drawText(QRect(box.left(), lineTop + 4, textWidth, box.bottom() - lineTop),
+                   Qt::TextWordWrap | Qt::AlignLeft, r.subtitle);
+    }
+    if (r.onRemove) {
+        const QRectF button = QRectF(removeRect(row)).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.setPen(QPen(th.neutrals.border, 1));
+        p.setBrush(th.neutrals.surface);
+        p.drawRoundedRect(button, 8, 8);
+        TabroIcon::named(u"delete").paint(p, button.adjusted(8, 8, -8, -8),
+                                          _busy ? tabroAlpha(th.neutrals.icon, 0.4) : th.neutrals.icon);
+    }
+    if (row + 1 < int(_rows.size()))
+        tabroPaintRule(p, box.left(), box.right() + 1, box.bottom(), th.neutrals.divider);
+    p.restore();
+}
+
+QString CalendarRows::spokenRow(int row) const {
+    const CalendarRow& r = _rows[size_t(row)];
+    return tabroSpokenRow({r.title, r.chip.value_or(QString()), r.subtitle});
+}
+
+int CalendarRows::cellAt(int row, int x) const {
+    const QRect remove = removeRect(row);
+    return !remove.isEmpty() && x >= remove.left() - 4 ? 0 : -1;
+}
+
+bool CalendarRows::pressable(int row, int cell) const {
+    if (_busy || row < 0 || row >= int(_rows.size()))
+        return false;
+    const CalendarRow& r = _rows[size_t(row)];
+    return cell < 0 ? bool(r.onTap) : bool(r.onRemove);
+}
+
+void CalendarRows::pressRow(int row, int cell) {
+    if (!pressable(row, cell))
+        return;
+    // A copy: the press may replace these rows.
+    const std::function<void()> action = cell < 0 ? _rows[size_t(row)].onTap : _rows[size_t(row)].onRemove;
+    action();
+}
+
+void CalendarRows::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Delete && pressable(current(), 0)) {
+        pressRow(current(), 0);
+        return;
+    }
+    TabroPaintedList::keyPressEvent(event);
+}
+
+bool CalendarRows::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        const QPoint at = static_cast<QHelpEvent*>(event)->pos();
+        const int row = rowAt(at);
+        if (row >= 0 && removeRect(row).contains(at)) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), _rows[size_t(row)].removeLabel,
+                               this);
+            return true;
+        }
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return TabroPaintedList::event(event);
+}
+
+// ---- The screen
+
+WorkCalendarScreen::WorkCalendarScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"calendarScreen"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    _hasBranch = controller.currentBranch().has_value();
+    if (!_hasBranch) {
+        _intro = tabroMakeLabel(this, QString());
+        _intro->setObjectName(u"chooseBranch"_s);
+        _intro->setAlignment(Qt::AlignCenter);
+        outer->addWidget(_intro, 1);
+        retranslate();
+        return;
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"calendarScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(pagePadding(this));
+    _page = new QWidget(holder);
+    _page->setMaximumWidth(kPageWidth);
+    row->addWidget(_page, 1);
+    row->addStretch(0);
+    scroll->setWidget(holder);
+    _column = new QVBoxLayout(_page);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(12);
+
+    _intro = tabroMakeLabel(_page, QString());
+    _intro->setObjectName(u"calendarIntro"_s);
+    _column->addWidget(_intro);
+    _level = _levels().first();
+    if (_levels().size() > 1) {
+        _levelSwitch = new TabroSegmented({}, _page);
+        _levelSwitch->setObjectName(u"calendarLevel"_s);
+        _column->addWidget(_levelSwitch, 0, Qt::AlignLeft);
+    }
+    _levelNote = tabroMakeLabel(_page, QString());
+    _levelNote->setObjectName(u"calendarLevelNote"_s);
+    _column->addWidget(_levelNote);
+
+    // The arrows stay live while a change is under way.
+    auto* arrows = new QWidget;
+    auto* arrowRow = new QHBoxLayout(arrows);
+    arrowRow->setContentsMargins(0, 0, 0, 0);
+    arrowRow->setSpacing(4);
+    const auto arrow = [this, arrows](const char16_t* icon, const QString& key, int delta) {
+        auto* button = new TabroButton({.action = [this, delta] { _shift(delta); },
+                                        .glyph = TabroIcon::named(icon),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = key},
+                                       arrows);
+        return button;
+    };
+    _prev = arrow(u"chevron_left", u"calendarPrev"_s, -1);
+    _next = arrow(u"chevron_right", u"calendarNext"_s, 1);
+    arrowRow->addWidget(_prev);
+    arrowRow->addWidget(_next);
+    auto* monthBox = new QWidget;
+    _monthColumn = new QVBoxLayout(monthBox);
+    _monthColumn->setContentsMargins(0, 0, 0, 0);
+    _monthColumn->setSpacing(12);
+    // The title changes with the month; the panel's own label is written anew.
+    auto* monthPanel = new TabroPanel({.title = u" "_s, .trailing = arrows, .child = monthBox}, _page);
+    monthPanel->setObjectName(u"calendarMonth"_s);
+    for (QLabel* label : monthPanel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        _monthTitle = label;
+    if (_monthTitle)
+        _monthTitle->setObjectName(u"calendarMonthTitle"_s);
+    _column->addWidget(monthPanel);
+    _column->addStretch(1);
+
+    const QDate now = calendarNow()().date();
+    _month = QDate(now.year(), now.month(), 1);
+    _wide = _wideNow();
+    retranslate();
+    _load();
+    _loadCity();
+}
+
+WorkCalendarScreen::~WorkCalendarScreen() = default;
+
+// ---- State
+
+QStringList WorkCalendarScreen::_levels() const {
+    const BusinessController& c = controller();
+    const bool hasCity =
+        c.currentBranch() && c.currentBranch()->cityId && !c.currentBranch()->cityId->isEmpty();
+    QStringList levels;
+    if (c.networkScope())
+        levels << kNetwork;
+    // A branch without a city has no city days: network days would show, and be written, as its.
+    if ((c.networkScope() || c.cityScope()) && hasCity)
+        levels << kCityLevel;
+    levels << kBranch;
+    return levels;
+}
+
+QString WorkCalendarScreen::_levelLabel(const QString& level) const {
+    const SettingsTexts& t = Strings::of(this).settings();
+    if (level == kNetwork)
+        return t.wholeNetwork();
+    if (level == kCityLevel)
+        return _cityName.value_or(t.city());
+    const std::optional<Branch>& branch = controller().currentBranch();
+    return branch && !branch->name.isEmpty() ? branch->name : t.branchLabel();
+}
+
+QJsonObject WorkCalendarScreen::_target() const {
+    const std::optional<Branch>& branch = controller().currentBranch();
+    if (_level == kCityLevel)
+        return {{u"cityId"_s,
+                 branch && branch->cityId ? QJsonValue(*branch->cityId) : QJsonValue(QJsonValue::Null)}};
+    if (_level == kBranch)
+        return {{u"restaurantId"_s, branch ? QJsonValue(branch->id) : QJsonValue(QJsonValue::Null)}};
+    return {};
+}
+
+bool WorkCalendarScreen::_canManage() const {
+    return _loaded && _loaded->value(u"canManage"_s).toBool(false) == true;
+}
+
+QString WorkCalendarScreen::_monthKey() const {
+    return QString::number(_month.year()) + u'-' +
+           QStringLiteral("%1").arg(_month.month(), 2, 10, QLatin1Char('0'));
+}
+
+QString WorkCalendarScreen::_ymd(const QDate& date) {
+    return QString::number(date.year()) + u'-' +
+           QStringLiteral("%1").arg(date.month(), 2, 10, QLatin1Char('0')) + u'-' +
+           QStringLiteral("%1").arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+std::optional<QJsonObject> WorkCalendarScreen::_day(const QString& date) const {
+    if (!_loaded)
+        return std::nullopt;
+    for (const QJsonObject& day : objectsOf(*_loaded, u"days"))
+        if (textOf(day, u"date") == date)
+            return day;
+    return std::nullopt;
+}
+
+QList<QJsonObject> WorkCalendarScreen::_eventsOf(const QString& date) const {
+    QList<QJsonObject> events;
+    if (!_loaded)
+        return events;
+    for (const QJsonObject& event : objectsOf(*_loaded, u"events"))
+        if (textOf(event, u"date") == date)
+            events.append(event);
+    return events;
+}
+
+bool WorkCalendarScreen::busy() const {
+    return calls().busy(kWrite);
+}
+
+QString WorkCalendarScreen::_whereText(const QJsonObject& day, const SettingsTexts& t) {
+    const QJsonObject effective = day.value(u"effective"_s).toObject();
+    const QString note = textOf(effective, u"note");
+    QString first;
+    if (textOf(effective, u"level") == kCountryLevel)
+        first = effective.value(u"movedDayOff"_s).toBool() ? t.movedDayOffOf(note) : t.publicHoliday(note);
+    else if (day.value(u"own"_s).isObject())
+        first = t.setHere();
+    else
+        first = t.setAbove(t.calendarLevel(textOf(effective, u"level")));
+    const QList<QJsonObject> overridden = objectsOf(day, u"overridden");
+    if (overridden.isEmpty())
+        return first;
+    const QJsonObject replaced = overridden.first();
+    const QString replacedNote = textOf(replaced, u"note");
+    QString second;
+    if (textOf(replaced, u"level") == kCountryLevel)
+        second = replaced.value(u"movedDayOff"_s).toBool()
+                     ? t.movedDayOff().toLower() + u": "_s + replacedNote
+                     : t.countryHoliday(replacedNote);
+    else
+        second =
+            t.calendarLevel(textOf(replaced, u"level")) + u": "_s + calendarKindOf(replaced, t).toLower();
+    return t.replaces(first, second);
+}
+
+CalendarGridModel WorkCalendarScreen::_gridModel(const QJsonObject& month, const QDate& first,
+                                                 const Strings& strings) {
+    const SettingsTexts& t = strings.settings();
+    QHash<QString, QJsonObject> days;
+    for (const QJsonObject& day : objectsOf(month, u"days")) {
+        const QString date = textOf(day, u"date");
+        if (!days.contains(date))
+            days.insert(date, day);
+    }
+    QSet<QString> eventDays;
+    for (const QJsonObject& event : objectsOf(month, u"events"))
+        eventDays.insert(textOf(event, u"date"));
+    const QString today = textOf(month, u"today");
+    CalendarGridModel model{.blanks = first.dayOfWeek() - 1};
+    const int length = calendarMonthDays(first.year(), first.month());
+    for (int d = 1; d <= length; ++d) {
+        CalendarCell cell{.date = _ymd(QDate(first.year(), first.month(), d)), .day = d};
+        if (const auto found = days.constFind(cell.date); found != days.constEnd()) {
+            const QJsonObject effective = found->value(u"effective"_s).toObject();
+            const QString kind = textOf(effective, u"kind");
+            cell.kind = kind;
+            cell.tone = calendarTone(kind);
+            const QString note = textOf(effective, u"note");
+            cell.label =
+                textOf(effective, u"level") == kCountryLevel && !note.isEmpty() ? note : t.dayKind(kind);
+            cell.own = found->value(u"own"_s).isObject();
+        }
+        cell.events = eventDays.contains(cell.date);
+        cell.today = cell.date == today;
+        cell.accessibleName = dayTitle(cell.date, strings);
+        if (!cell.label.isEmpty())
+            cell.accessibleName += u", "_s + cell.label;
+        model.cells.append(cell);
+    }
+    return model;
+}
+
+// ---- Loading and writing
+
+void WorkCalendarScreen::_freshLoading() {
+    // Out of the tree at once, deleted later: the retry that asked for this may be inside it.
+    if (_loading)
+        tabroDropLater(_loading);
+    _loading = new PageLoading(this);
+    _loading->setObjectName(u"calendarLoading"_s);
+    _loading->setFixedHeight(kLoadingHeight);
+    _loading->setVisible(!_loaded);
+    _monthColumn->insertWidget(0, _loading);
+}
+
+void WorkCalendarScreen::_load() {
+    const QJsonObject target = _target();
+    const QString monthKey = _monthKey();
+    _freshLoading();
+    calls().run(kLoad, [this, target, monthKey](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto monthCall = guard(this, [c, target, monthKey] {
+            return CalendarApi(*c).calendarMonth(monthKey, optionalText(target, u"cityId"),
+                                                 optionalText(target, u"restaurantId"));
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(monthCall);
+        // Only the newest load gets here; an answer for another month than asked fills nothing.
+        if (!answer || textOf(*answer, u"month") != _monthKey())
+            co_return;
+        const QString today = textOf(*answer, u"today");
+        if (!_settled && !today.isEmpty() && !today.startsWith(_monthKey())) {
+            _settled = true;
+            const QDate day = QDate::fromString(today.left(10), u"yyyy-MM-dd"_s);
+            if (day.isValid()) {
+                _month = QDate(day.year(), day.month(), 1);
+                _loaded.reset();
+                _redraw();
+                _load();
+                co_return;
+            }
+        }
+        _settled = true;
+        _loaded = *answer;
+        _redraw();
+    });
+}
+
+void WorkCalendarScreen::_loadCity() {
+    const std::optional<Branch>& branch = controller().currentBranch();
+    if (!branch || !branch->cityId)
+        return;
+    const QString cityId = *branch->cityId;
+    calls().run(kCity, [this, cityId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto citiesCall = guard(_page, [c] { return c->cities(); });
+        const std::optional<QList<QJsonObject>> cities = co_await ticket.step(citiesCall);
+        if (!cities)
+            co_return;
+        _cityName.reset();
+        for (const QJsonObject& city : *cities) {
+            if (idOf(city, u"id") == cityId) {
+                _cityName = textOf(city, u"name");
+                break;
+            }
+        }
+        _relabel();
+    });
+}
+
+void WorkCalendarScreen::_shift(int delta) {
+    _month = _month.addMonths(delta);
+    _loaded.reset();
+    _redraw();
+    _load();
+}
+
+void WorkCalendarScreen::_setLevel(const QString& level) {
+    if (level == _level || !_levels().contains(level))
+        return;
+    _level = level;
+    _loaded.reset();
+    _relabel();
+    _redraw();
+    _load();
+}
+
+QCoro::Task<void> WorkCalendarScreen::_write(Action action, QString doneText) {
+    return calls().runAwaited(kWrite, [this, action, doneText](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        apply();
+        BusinessController* c = &controller();
+        const QString level = _level;
+        // Failures show as a message: the month's loading frame is for the month alone.
+        auto writeCall = guard(_page, [c, action] { return action(*c); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(writeCall);
+        // Free before the redraw, so what it draws is not held.
+        (void)ticket.finish();
+        // The answer is of the level written: after a switch meanwhile it is not the shown one's.
+        if (answer && textOf(*answer, u"month") == _monthKey() && level == _level && _loaded) {
+            _loaded = *answer;
+            _redraw();
+        } else {
+            apply();
+        }
+        if (answer)
+            showInfo(this, doneText);
+    });
+}
+
+void WorkCalendarScreen::_openDay(const QString& date) {
+    if (busy())
+        return;
+    calls().run(kDay, [this, date](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const std::optional<QJsonObject> day = _day(date);
+        auto dialogCall = dayDialogOpener()(this, DayDialogRequest{.date = date,
+                                                                   .day = day,
+                                                                   .levelLabel = _levelLabel(_level),
+                                                                   .canManage = _canManage()});
+        const std::optional<DayResult> result = co_await ticket.step(dialogCall);
+        if (!result)
+            co_return;
+        const SettingsTexts& t = Strings::of(this).settings();
+        const QString dayId = day ? idOf(day->value(u"own"_s).toObject(), u"dayId") : QString();
+        if (result->remove) {
+            if (dayId.isEmpty())
+                co_return;
+            spawn(_write([dayId](BusinessController& c) { return CalendarApi(c).removeCalendarDay(dayId); },
+                         t.daySetOff()),
+                  u"calendar day"_s);
+            co_return;
+        }
+        if (!result->body)
+            co_return;
+        QJsonObject body = *result->body;
+        const QJsonObject target = _target();
+        for (auto it = target.begin(); it != target.end(); ++it)
+            body.insert(it.key(), it.value());
+        body.insert(u"date"_s, date);
+        spawn(_write([body](BusinessController& c) { return CalendarApi(c).saveCalendarDay(body); },
+                     t.daySaved()),
+              u"calendar day"_s);
+    });
+}
+
+namespace {
+
+struct EventChoice {
+    QString date;
+    QString name;
+};
+
+QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) {
+    const Strings& strings = Strings::of(context);
+    const SettingsTexts& t = strings.settings();
+    std::vector<std::pair<QVariant, QString>> options;
+    const int length = calendarMonthDays(first.year(), first.month());
+    for (int d = 1; d <= length; ++d) {
+        const QString date = WorkCalendarScreen::_ymd(QDate(first.year(), first.month(), d));
+        options.emplace_back(date, dayTitle(date, strings));
+    }
+    const QString start = WorkCalendarScreen::_ymd(first);
+    TabroRoute* route = showTabroDialog(
+        context,
+        [&t, &strings, options, start](TabroRoute* r) {
+            auto chosen = std::make_shared<QString>(start);
+            auto* content = new QWidget;
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(12);
+            const TabroTheme& th = TabroTheme::of();
+            column->addWidget(
+                line(content, t.forecastEventText(), 14, 400, th.neutrals.muted, u"eventText"_s));
+            column->addWidget(line(content, t.day(), 13, 500, th.neutrals.muted));
+            auto* date =
+                new TabroSelect({.value = start,
+                                 .options = options,
+                                 .onChanged = [chosen](const QVariant& v) { *chosen = v.toString(); },
+                                 .label = t.day()},
+                                content);
+            date->setObjectName(u"eventDate"_s);
+            column->addWidget(date);
+            column->addWidget(line(content, t.whatEvent(), 13, 500, th.neutrals.muted));
+            auto* name = new QLineEdit(content);
+            name->setObjectName(u"eventName"_s);
+            name->setMaxLength(120);
+            name->setAccessibleName(t.whatEvent());
+            column->addWidget(name);
+
+            auto* footer = new QWidget;
+            auto* row = new QHBoxLayout(footer);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addStretch(1);
+            row->addWidget(new TabroButton({.label = strings.common().cancel(),
+                                            .action = [r] { r->dismiss(); },
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"cancelEvent"_s}));
+            auto* save = new TabroButton({.label = t.add(), .compact = true, .key = u"saveEvent"_s});
+            row->addWidget(save);
+            // Every keystroke decides whether the name can go.
+            const auto follow = [name, save, r, chosen] {
+                const QString trimmed = name->text().trimmed();
+                save->setAction(
+                    trimmed.isEmpty() ? std::function<void()>() : std::function<void()>([r, chosen, trimmed] {
+                        r->pop(QVariantMap{{u"date"_s, *chosen}, {u"name"_s, trimmed}});
+                    }));
+            };
+            follow();
+            QObject::connect(name, &QLineEdit::textChanged, save, follow);
+            QTimer::singleShot(0, name, [name] { name->setFocus(); });
+            auto* frame = new TabroDialogFrame(
+                {.title = t.forecastEvent(), .titleSize = 20, .content = content, .footer = footer});
+            frame->setObjectName(u"eventDialog"_s);
+            return frame;
+        },
+        420);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer)
+        co_return std::nullopt;
+    const QVariantMap picked = answer->toMap();
+    co_return EventChoice{.date = picked.value(u"date"_s).toString(),
+                          .name = picked.value(u"name"_s).toString()};
+}
+
+} // namespace
+
+QCoro::Task<void> WorkCalendarScreen::_addEvent() {
+    return calls().runAwaited(kEvent, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto askCall = askEvent(this, _month);
+        const std::optional<EventChoice> choice = co_await ticket.step(askCall);
+        if (!choice)
+            co_return;
+        QJsonObject body = _target();
+        body.insert(u"date"_s, choice->date);
+        body.insert(u"name"_s, choice->name);
+        auto writeCall =
+            _write([body](BusinessController& c) { return CalendarApi(c).addCalendarEvent(body); },
+                   Strings::of(this).settings().eventAdded());
+        co_await ticket.step(writeCall);
+        if (!choice->date.startsWith(_monthKey()))
+            _load();
+    });
+}
+
+void WorkCalendarScreen::_chooseCountry(const QString& code) {
+    calls().run(kCountry, [this, code](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const std::optional<QString> chosen = code.isEmpty() ? std::nullopt : std::optional(code);
+        auto saveCall = guard(_page, [c, chosen] { return CalendarApi(*c).saveCalendarCountry(chosen); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        if (saved)
+            _load();
+    });
+}
+
+// ---- Drawing
+
+bool WorkCalendarScreen::_wideNow() const {
+    return width() >= kWideFrom * TabroTextScale::factor();
+}
+
+void WorkCalendarScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (!_hasBranch || _wideNow() == _wide)
+        return;
+    _wide = !_wide;
+    _redraw();
+}
+
+void WorkCalendarScreen::retranslate() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    if (!_hasBranch) {
+        _intro->setText(t.chooseBranch());
+        tabroStyleLabel(_intro, 14, 400, theme().neutrals.muted);
+        return;
+    }
+    _intro->setText(t.calendarIntro());
+    _relabel();
+    _redraw();
+}
+
+void WorkCalendarScreen::restyle() {
+    AppScreen::restyle();
+    if (_hasBranch)
+        retranslate();
+}
+
+void WorkCalendarScreen::_relabel() {
+    const Strings& strings = Strings::of(this);
+    const SettingsTexts& t = strings.settings();
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
+    if (_levelSwitch) {
+        std::vector<TabroSegment> segments;
+        for (const QString& level : _levels())
+            segments.push_back(
+                {.value = level, .label = _levelLabel(level), .key = u"calendarLevel-"_s + level});
+        _levelSwitch->setParams({.segments = std::move(segments),
+                                 .selected = _level,
+                                 .onChanged = [this](const QVariant& v) { _setLevel(v.toString()); }});
+    }
+    _levelNote->setText(t.levelNote(_level));
+    tabroStyleLabel(_levelNote, 13, 400, th.neutrals.muted);
+    if (_monthTitle)
+        _monthTitle->setText(strings.common().monthYear(_month.year(), _month.month()));
+    for (const auto& [button, tip] : {std::pair{_prev, t.previousMonth()}, std::pair{_next, t.nextMonth()}}) {
+        button->setToolTip(tip);
+        button->setAccessibleName(tip);
+        static_cast<TabroButton*>(button)->face()->setAccessibleName(tip);
+    }
+}
+
+void WorkCalendarScreen::_redraw() {
+    if (!_hasBranch)
+        return;
+    _relabel();
+    tabroDropLater(_monthBody);
+    _monthBody = nullptr;
+    tabroDropLater(_panels);
+    _panels = nullptr;
+    _busyParts.clear();
+    if (_loading)
+        _loading->setVisible(!_loaded);
+    if (_loaded) {
+        _monthBody = _gridBox();
+        _monthColumn->addWidget(_monthBody);
+        _panels = new QWidget(_page);
+        _panels->setObjectName(u"calendarPanels"_s);
+        auto* column = new QVBoxLayout(_panels);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        column->addWidget(_daysPanel());
+        column->addWidget(_eventsPanel());
+        if (_level == kNetwork && _canManage())
+            column->addWidget(_countryPanel());
+        _column->insertWidget(_column->count() - 1, _panels);
+        // Shown now, not on the layout's next turn: what the page shows is the state just drawn.
+        _monthBody->show();
+        _panels->show();
+    }
+    apply();
+    Q_EMIT monthChanged();
+}
+
+void WorkCalendarScreen::apply() {
+    if (!_hasBranch)
+        return;
+    const bool held = busy();
+    if (_grid)
+        _grid->setBusy(held);
+    for (CalendarRows* rows : {_dayRows.data(), _eventRows.data()})
+        if (rows)
+            rows->setBusy(held);
+    for (const BusyPart& part : std::as_const(_busyParts)) {
+        if (!part.widget)
+            continue;
+        const std::function<void()> action = held ? std::function<void()>() : part.action;
+        if (auto* row = qobject_cast<TabroPressable*>(part.widget.data()))
+            row->setOnTap(action);
+        else if (auto* button = qobject_cast<TabroButton*>(part.widget.data()))
+            button->setAction(action);
+        else
+            part.widget->setEnabled(!held);
+    }
+}
+
+QWidget* WorkCalendarScreen::_gridBox() {
+    const Strings& strings = Strings::of(this);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    QStringList captions;
+    for (int d = 1; d <= 7; ++d)
+        captions << strings.common().weekdayShort(d).toLower();
+    _grid = new CalendarMonthGrid(
+        _gridModel(*_loaded, _month, strings), captions, _wide,
+        [this](const QString& date) { _openDay(date); }, box);
+    column->addWidget(_grid);
+    column->addWidget(_legend());
+    return box;
+}
+
+QWidget* WorkCalendarScreen::_legend() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    auto* legend = new QWidget;
+    legend->setObjectName(u"calendarLegend"_s);
+    auto* wrap = new WrapLayout(legend, 8, true);
+    for (const QString& kind : {u"HOLIDAY"_s, u"SHORT"_s, u"CLOSED"_s, u"REGULAR"_s}) {
+        auto* chip = new TabroChip(t.dayKind(kind), calendarTone(kind), legend);
+        chip->setObjectName(u"legend-"_s + kind);
+        wrap->addWidget(chip);
+    }
+    auto* sign = new QWidget(legend);
+    sign->setObjectName(u"legendEvent"_s);
+    auto* row = new QHBoxLayout(sign);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    row->addWidget(new EventSign(_wide, sign));
+    row->addWidget(line(sign, t.forecastEvent(), 12, 600, theme().neutrals.muted));
+    wrap->addWidget(sign);
+    return legend;
+}
+
+QWidget* WorkCalendarScreen::_daysPanel() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    QWidget* body = nullptr;
+    const QList<QJsonObject> days = objectsOf(*_loaded, u"days");
+    if (days.isEmpty()) {
+        body = line(nullptr, _canManage() ? t.noMarkedDaysManage() : t.noMarkedDays(), 14, 400,
+                    theme().neutrals.muted, u"calendarDaysEmpty"_s);
+    } else {
+        std::vector<CalendarRow> rows;
+        for (const QJsonObject& day : days)
+            rows.push_back(_dayRow(day));
+        _dayRows = new CalendarRows(std::move(rows));
+        _dayRows->setObjectName(u"calendarDayRows"_s);
+        body = _dayRows;
+    }
+    auto* panel = new TabroPanel({.title = t.markedDays(), .child = body});
+    panel->setObjectName(u"calendarDays"_s);
+    return panel;
+}
+
+CalendarRow WorkCalendarScreen::_dayRow(const QJsonObject& day) {
+    const Strings& strings = Strings::of(this);
+    const SettingsTexts& t = strings.settings();
+    const QString date = textOf(day, u"date");
+    const QJsonObject effective = day.value(u"effective"_s).toObject();
+    const QString kind = textOf(effective, u"kind");
+    QStringList pieces;
+    if (kind != u"CLOSED" && !textOf(effective, u"opensAt").isEmpty())
+        pieces << hoursText(effective, strings);
+    const QString note = textOf(effective, u"note");
+    if (textOf(effective, u"level") != kCountryLevel && !note.isEmpty())
+        pieces << note;
+    pieces << _whereText(day, t);
+    return CalendarRow{.key = u"calendarRow-"_s + date,
+                       .title = dayTitle(date, strings),
+                       .chip = calendarKindOf(effective, t),
+                       .chipTone = calendarTone(kind),
+                       .subtitle = pieces.join(u". "_s),
+                       .onTap = [this, date] { _openDay(date); }};
+}
+
+QWidget* WorkCalendarScreen::_eventsPanel() {
+    const Strings& strings = Strings::of(this);
+    const SettingsTexts& t = strings.settings();
+    QWidget* body = nullptr;
+    const QList<QJsonObject> events = objectsOf(*_loaded, u"events");
+    if (events.isEmpty()) {
+        body = line(nullptr, t.noEvents(), 14, 400, theme().neutrals.muted, u"calendarEventsEmpty"_s);
+    } else {
+        std::vector<CalendarRow> rows;
+        for (const QJsonObject& event : events)
+            rows.push_back(_eventRow(event));
+        _eventRows = new CalendarRows(std::move(rows));
+        _eventRows->setObjectName(u"calendarEventRows"_s);
+        body = _eventRows;
+    }
+    QWidget* add = nullptr;
+    if (_canManage()) {
+        const std::function<void()> open = [this] { spawn(_addEvent(), u"calendar event"_s); };
+        auto* button = new TabroButton({.label = t.addEvent(),
+                                        .action = open,
+                                        .glyph = TabroIcon::named(u"campaign"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"addEvent"_s});
+        _busyParts.append(BusyPart{button, open});
+        add = button;
+    }
+    auto* panel = new TabroPanel({.title = t.forecastEvents(), .trailing = add, .child = body});
+    panel->setObjectName(u"calendarEvents"_s);
+    return panel;
+}
+
+CalendarRow WorkCalendarScreen::_eventRow(const QJsonObject& event) {
+    const Strings& strings = Strings::of(this);
+    const SettingsTexts& t = strings.settings();
+    const QString id = idOf(event, u"id");
+    CalendarRow row{.key = u"calendarEvent-"_s + id,
+                    .title = textOf(event, u"name"),
+                    .subtitle = dayTitle(textOf(event, u"date"), strings) + u", "_s +
+                                t.calendarLevel(textOf(event, u"level")),
+                    .removeLabel = t.remove()};
+    // Events of other levels are removed where they were set.
+    if (_canManage() && textOf(event, u"level") == _level)
+        row.onRemove = [this, id, done = t.eventRemoved()] {
+            spawn(
+                _write([id](BusinessController& c) { return CalendarApi(c).removeCalendarEvent(id); }, done),
+                u"calendar event"_s);
+        };
+    return row;
+}
+
+QWidget* WorkCalendarScreen::_countryPanel() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    auto* body = new QWidget;
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    const QString countryName = textOf(*_loaded, u"countryName");
+    column->addWidget(line(body,
+                           countryName.isEmpty() ? t.noPublicHolidays() : t.publicHolidaysOf(countryName), 14,
+                           400, theme().neutrals.text, u"calendarCountryText"_s));
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QJsonObject& country : objectsOf(*_loaded, u"countries"))
+        options.emplace_back(textOf(country, u"code"), textOf(country, u"name"));
+    options.emplace_back(QString(), t.withoutHolidays());
+    auto* select = new TabroSelect({.value = textOf(*_loaded, u"country"),
+                                    .options = std::move(options),
+                                    .onChanged = [this](const QVariant& v) { _chooseCountry(v.toString()); }},
+                                   body);
+    select->setObjectName(u"calendarCountry"_s);
+    _busyParts.append(BusyPart{select, {}});
+    column->addWidget(select);
+    auto* panel = new TabroPanel({.title = t.countryHolidays(), .child = body});
+    panel->setObjectName(u"calendarCountryPanel"_s);
+    return panel;
+}

@@ -1,0 +1,245 @@
+#pragma once
+// The work calendar of the branch section: one month of the days on which the network, a city
+// or the branch departs from its usual week, viewed and edited one level at a time, with the
+// forecast events of the month and, for the network, the country whose public holidays apply.
+// The server works out which mark is in force; the page only shows and edits the marks.
+
+#include "theme/tabro_theme.h"
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QDate>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class PageLoading;
+class QLabel;
+class QVBoxLayout;
+class SettingsTexts;
+class Strings;
+class TabroPressable;
+class TabroSegmented;
+
+// The calendar's clock: the computer's local time unless a test sets another.
+std::function<QDateTime()>& calendarNow();
+
+// What the day dialog is given, and what it gives back: a removal of the day's own mark, or
+// the body to save ("kind", the four times and "note" when one is written).
+struct DayDialogRequest {
+    QString date;
+    std::optional<QJsonObject> day;
+    QString levelLabel;
+    bool canManage = false;
+};
+struct DayResult {
+    bool remove = false;
+    std::optional<QJsonObject> body;
+};
+// Opens the day dialog over the context; none when it was closed without a result.
+using DayDialogOpener =
+    std::function<QCoro::Task<std::optional<DayResult>>(QWidget* context, DayDialogRequest request)>;
+// The opener the calendar uses; the opening hours' day dialog takes this place.
+DayDialogOpener& dayDialogOpener();
+// The least dialog: the day's title and "Закрыть"; it gives no result.
+QCoro::Task<std::optional<DayResult>> leastDayDialog(QWidget* context, DayDialogRequest request);
+
+// One place of the month grid with a day in it.
+struct CalendarCell {
+    QString date;
+    int day = 0;
+    // The effective kind; none on a day without a mark.
+    std::optional<QString> kind;
+    TabroStatus tone = TabroStatus::neutral;
+    QString label;
+    // The day carries a mark of the viewed level: its label is drawn stronger.
+    bool own = false;
+    bool events = false;
+    bool today = false;
+    QString accessibleName;
+};
+
+struct CalendarGridModel {
+    // Blank places before the 1st: Monday is none, Sunday six.
+    int blanks = 0;
+    QList<CalendarCell> cells;
+};
+
+// The painted month: weekday captions Monday first, blank places and one cell per day. Each
+// day has a pressable place of its own over its cell ("calendarDay-" + date), for the keyboard
+// and for screen readers.
+class CalendarMonthGrid : public TabroControl {
+    Q_OBJECT
+public:
+    CalendarMonthGrid(CalendarGridModel model, QStringList captions, bool wide,
+                      std::function<void(const QString& date)> onOpen, QWidget* parent = nullptr);
+    const CalendarGridModel& model() const { return _model; }
+    bool wide() const { return _wide; }
+    // While busy the days do not react.
+    void setBusy(bool busy);
+    static int cellHeight(bool wide) { return wide ? 76 : 52; }
+    int heightForWidth(int width) const override;
+    bool hasHeightForWidth() const override { return true; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int _rows() const;
+    QRectF _cellRect(int place) const;
+    void _paintCell(QPainter& painter, const CalendarCell& cell, const QRectF& box) const;
+    CalendarGridModel _model;
+    QStringList _captions;
+    bool _wide;
+    std::function<void(const QString&)> _onOpen;
+    QList<TabroPressable*> _places;
+};
+
+// A row of the marked days or of the forecast events: a title with an optional chip beside it
+// over a muted line, a divider under it, and a remove button at the right where one is offered.
+struct CalendarRow {
+    QString key;
+    QString title;
+    std::optional<QString> chip;
+    TabroStatus chipTone = TabroStatus::neutral;
+    QString subtitle;
+    std::function<void()> onTap;
+    std::function<void()> onRemove;
+    QString removeLabel;
+};
+
+// The rows of a panel, painted; while busy neither the rows nor their buttons react.
+class CalendarRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    explicit CalendarRows(std::vector<CalendarRow> rows, QWidget* parent = nullptr);
+    const std::vector<CalendarRow>& rows() const { return _rows; }
+    int indexOf(const QString& key) const;
+    void setBusy(bool busy);
+    bool busy() const { return _busy; }
+    // Where the row's remove button stands in this widget; empty for none.
+    QRect removeRect(int row) const;
+    bool tappable(int row) const { return pressable(row, -1); }
+    bool removable(int row) const { return pressable(row, 0); }
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    int cellAt(int row, int x) const override;
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+    // The remove button's tooltip.
+    bool event(QEvent* event) override;
+    // Delete removes the current row, as its button does.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int _textWidth(int row, int width) const;
+    std::vector<CalendarRow> _rows;
+    bool _busy = false;
+};
+
+class WorkCalendarScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit WorkCalendarScreen(BusinessController& controller, QWidget* parent = nullptr);
+    ~WorkCalendarScreen() override;
+
+    // The levels the user may view, in this order: "NETWORK" with network scope, "CITY" with
+    // network or city scope when the branch has a city, always "RESTAURANT".
+    QStringList _levels() const;
+    QString _levelLabel(const QString& level) const;
+    // The scope keys of the viewed level: {"cityId"}, {"restaurantId"} or none.
+    QJsonObject _target() const;
+    bool _canManage() const;
+    QString _monthKey() const;
+    static QString _ymd(const QDate& date);
+    std::optional<QJsonObject> _day(const QString& date) const;
+    QList<QJsonObject> _eventsOf(const QString& date) const;
+    // Where the effective mark of a day comes from and what it replaces.
+    static QString _whereText(const QJsonObject& day, const SettingsTexts& texts);
+    // The grid's places for a month answer of the month, at the viewed level.
+    static CalendarGridModel _gridModel(const QJsonObject& month, const QDate& first, const Strings& strings);
+
+    void _load();
+    void _shift(int delta);
+    void _setLevel(const QString& level);
+    using Action = std::function<QCoro::Task<QJsonObject>(BusinessController& controller)>;
+    // One change: busy until it answered; an answer for the shown month replaces it.
+    QCoro::Task<void> _write(Action action, QString doneText);
+    void _openDay(const QString& date);
+    QCoro::Task<void> _addEvent();
+    void _chooseCountry(const QString& code);
+
+    const QString& level() const { return _level; }
+    QDate month() const { return _month; }
+    const std::optional<QJsonObject>& loadedMonth() const { return _loaded; }
+    bool busy() const;
+    bool wide() const { return _wide; }
+
+Q_SIGNALS:
+    // The month answer was taken (or cleared for another month or level).
+    void monthChanged();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    bool _wideNow() const;
+    void _loadCity();
+    void _freshLoading();
+    void _redraw();
+    void _relabel();
+    QWidget* _gridBox();
+    QWidget* _legend();
+    QWidget* _daysPanel();
+    QWidget* _eventsPanel();
+    QWidget* _countryPanel();
+    CalendarRow _dayRow(const QJsonObject& day);
+    CalendarRow _eventRow(const QJsonObject& event);
+
+    bool _hasBranch = false;
+    QString _level;
+    QDate _month;
+    std::optional<QJsonObject> _loaded;
+    std::optional<QString> _cityName;
+    bool _settled = false;
+    bool _wide = true;
+
+    QWidget* _page = nullptr;
+    QLabel* _intro = nullptr;
+    TabroSegmented* _levelSwitch = nullptr;
+    QLabel* _levelNote = nullptr;
+    QLabel* _monthTitle = nullptr;
+    QWidget* _prev = nullptr;
+    QWidget* _next = nullptr;
+    QVBoxLayout* _monthColumn = nullptr;
+    QPointer<PageLoading> _loading;
+    QWidget* _monthBody = nullptr;
+    QVBoxLayout* _column = nullptr;
+    QWidget* _panels = nullptr;
+    QPointer<CalendarMonthGrid> _grid;
+    QPointer<CalendarRows> _dayRows;
+    QPointer<CalendarRows> _eventRows;
+    // What busy holds still, with what each does when free; made again with every redraw.
+    struct BusyPart {
+        QPointer<QWidget> widget;
+        std::function<void()> action;
+    };
+    QList<BusyPart> _busyParts;
+};

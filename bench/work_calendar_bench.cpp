@@ -1,0 +1,171 @@
+// The work calendar with a month whose every day is marked and forty forecast events, loaded from
+// the in-process fake server: from the request to the first painted frame and scrolling the page
+// end to end, against a plain QTableWidget of the month's places over a QListWidget of the same
+// days' and events' texts read from the same answer.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "ui/branch/calendar_marks.h"
+#include "ui/branch/calendar_screen.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListWidget>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kEvents = 40;
+const QString kApi = QStringLiteral("/api/v1");
+const QSize kSize(1280, 900);
+const QDate kFirst(2026, 3, 1);
+
+QJsonObject mark(const char* kind, const char* level, bool times) {
+    QJsonObject m{{"kind", kind}, {"level", level}, {"movedDayOff", false}, {"note", "Отмечено для бенча"}};
+    if (times) {
+        m.insert("opensAt", "10:00");
+        m.insert("closesAt", "18:00");
+        m.insert("lastPickupAt", "17:30");
+    }
+    return m;
+}
+
+QJsonObject answer() {
+    static const QJsonObject all = [] {
+        static const char* kinds[] = {"HOLIDAY", "SHORT", "CLOSED", "REGULAR"};
+        static const char* levels[] = {"NETWORK", "CITY", "RESTAURANT", "COUNTRY"};
+        QJsonArray days;
+        for (int d = 1; d <= 31; ++d) {
+            const QString date = kFirst.addDays(d - 1).toString(Qt::ISODate);
+            const bool own = d % 3 == 0;
+            days.append(
+                QJsonObject{{"date", date},
+                            {"effective", mark(kinds[d % 4], own ? "RESTAURANT" : levels[d % 4], d % 2)},
+                            {"own", own ? QJsonValue(mark(kinds[d % 4], "RESTAURANT", d % 2)) : QJsonValue()},
+                            {"overridden", QJsonArray{mark("SHORT", "NETWORK", false)}}});
+        }
+        QJsonArray events;
+        for (int e = 0; e < kEvents; ++e)
+            events.append(QJsonObject{{"id", QStringLiteral("e%1").arg(e)},
+                                      {"name", QStringLiteral("Событие %1 рядом с филиалом").arg(e)},
+                                      {"date", kFirst.addDays(e % 31).toString(Qt::ISODate)},
+                                      {"level", e % 2 ? "RESTAURANT" : "NETWORK"}});
+        return QJsonObject{{"month", "2026-03"}, {"today", "2026-03-15"}, {"canManage", true},
+                           {"days", days},       {"events", events},      {"countries", QJsonArray{}}};
+    }();
+    return all;
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"restaurant.hours.manage"}, [](FakeServer& server) {
+        server.on("GET", kApi + "/calendar", FakeResponse::json(answer()));
+    });
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gOpen;
+std::map<std::string, double> gScroll;
+
+void BM_WorkCalendar(benchmark::State& state) {
+    calendarNow() = [] { return QDateTime(kFirst.addDays(14), QTime(12, 0)); };
+    BenchSignedIn& bench = signedIn();
+    double open = 0;
+    double scroll = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(kSize);
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        auto* screen = new WorkCalendarScreen(bench.controller(), &window);
+        column->addWidget(screen);
+        while (!screen->loadedMonth())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        open += msSince(start);
+        auto* area = screen->findChild<QScrollArea*>(QStringLiteral("calendarScroll"));
+        while (area->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, "calendar", open / double(state.iterations()));
+    keepLeast(gScroll, "calendar", scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["calendar"];
+    state.counters["scroll_ms"] = gScroll["calendar"];
+}
+
+// The month's places and the rows' texts in plain views.
+void BM_PlainViews(benchmark::State& state) {
+    QNetworkAccessManager net;
+    const Strings& strings = Strings::of();
+    double open = 0;
+    double scroll = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QNetworkReply* reply =
+            net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/calendar?month=2026-03"))));
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        QWidget window;
+        window.resize(kSize);
+        auto* column = new QVBoxLayout(&window);
+        auto* grid = new QTableWidget(6, 7, &window);
+        grid->setMinimumHeight(6 * 76);
+        const int blanks = kFirst.dayOfWeek() - 1;
+        const QJsonArray days = read.value(u"days").toArray();
+        for (int d = 0; d < days.size(); ++d) {
+            const QJsonObject effective = days[d].toObject().value(u"effective").toObject();
+            grid->setItem((blanks + d) / 7, (blanks + d) % 7,
+                          new QTableWidgetItem(QString::number(d + 1) + u'\n' +
+                                               calendarKindOf(effective, strings.settings())));
+        }
+        auto* list = new QListWidget(&window);
+        for (const QJsonValue& v : days) {
+            const QJsonObject effective = v.toObject().value(u"effective").toObject();
+            list->addItem(dayTitle(v.toObject().value(u"date").toString(), strings) + u'\n' +
+                          hoursText(effective, strings));
+        }
+        for (const QJsonValue& v : read.value(u"events").toArray())
+            list->addItem(v.toObject().value(u"name").toString() + u'\n' +
+                          dayTitle(v.toObject().value(u"date").toString(), strings));
+        column->addWidget(grid);
+        column->addWidget(list);
+        window.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        open += msSince(start);
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(list->verticalScrollBar(), list->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, "plain", open / double(state.iterations()));
+    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["plain"];
+    state.counters["scroll_ms"] = gScroll["plain"];
+}
+} // namespace
+
+BENCHMARK(BM_WorkCalendar)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainViews)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("work calendar, the answer to the first painted frame", gOpen["calendar"],
+                     gOpen["plain"], kBenchLimit);
+        benchVerdict("work calendar, scrolling end to end", gScroll["calendar"], gScroll["plain"],
+                     kBenchScrollLimit);
+    });
+}
