@@ -34,11 +34,11 @@ private Q_SLOTS:
         QVERIFY(p.enabled(u"addPrinter"_s));
         QVERIFY(p.shown(u"equipmentReload"_s));
         // The devices, printers and stations are read in turn, then the found printers.
+        const QStringList equipment{u"/devices"_s, u"/printers"_s, u"/production-stations"_s,
+                                    u"/print-agents/found-printers"_s};
         QStringList order;
         for (const FakeRequest& r : p.f->server.requests())
-            if (r.method == "GET" && r.path.startsWith(b) && !r.path.startsWith(b + u"/me"_s) &&
-                r.path != b + u"/restaurants"_s && r.path != b + u"/cities"_s &&
-                r.path != b + u"/onboarding"_s)
+            if (r.method == "GET" && equipment.contains(r.path.mid(b.size())))
                 order << r.path.mid(b.size());
         QCOMPARE(order, (QStringList{u"/devices"_s, u"/printers"_s, u"/production-stations"_s,
                                      u"/print-agents/found-printers"_s}));
@@ -239,7 +239,7 @@ private Q_SLOTS:
         p.press(u"printerSave"_s);
         QTRY_COMPARE(p.sent("PATCH", u"/printers/p1"_s).size(), 1);
         const FakeRequest sent = p.sent("PATCH", u"/printers/p1"_s).first();
-        QCOMPARE(sent.header("If-Match"), QByteArray("3"));
+        QCOMPARE(sent.header("If-Match"), QByteArray("\"3\""));
         // Untouched lists keep what was stored, the unknown language too.
         QCOMPARE(sent.json().toObject(), (Obj{{"name", "Кухня"},
                                               {"purpose", "KITCHEN"},
@@ -396,7 +396,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.dialogOpen(u"pairingDialog"_s));
         QCOMPARE(p.text(u"pairingCode"_s), u"K7P2-M9QX"_s);
         const int loadsBefore = p.loads;
-        p.press(u"codeDone"_s);
+        p.press(u"pairingDone"_s);
         QTRY_VERIFY(p.loads > loadsBefore);
     }
 
@@ -544,21 +544,35 @@ private Q_SLOTS:
         QCOMPARE(p.f->server.requests().size(), after);
     }
 
+    // The real refresh timer, fired once now.
     void quietFailuresAreSilent() {
         EquipmentPage p(
             {.devices = {device("d1", "KDS_STATION", "Пицца")}, .found = {found("EPSON", "USB", "usb://e")}});
-        p.open({.refresh = std::chrono::milliseconds(5), .poll = std::chrono::milliseconds(0)});
+        p.open();
+        const auto tick = [&p] {
+            QTimer* timer = p.screen->refreshTimer();
+            timer->setSingleShot(true);
+            timer->setInterval(0);
+            timer->start();
+        };
         p.f->server.on("GET", b + u"/devices"_s, FakeResponse::error(500, u"INTERNAL_ERROR"_s));
         const int before = p.sent("GET", u"/devices"_s).size();
-        QTRY_VERIFY(p.sent("GET", u"/devices"_s).size() >= before + 3);
+        tick();
+        QTRY_COMPARE(p.sent("GET", u"/devices"_s).size(), before + 1);
+        QVERIFY(allAnswered(*p.f->controller->api().client()));
+        QCoreApplication::processEvents();
         QCOMPARE(p.message(), QString());
         QCOMPARE(p.screen->devices()->size(), 1);
         QCOMPARE(p.screen->found().size(), 1);
+        QVERIFY(p.sent("GET", u"/printers"_s).size() == 1);
         // A failed read of the found printers empties them, without a message.
         p.f->server.on("GET", b + u"/devices"_s, items({device("d1", "KDS_STATION", "Пицца")}));
         p.f->server.on("GET", b + u"/print-agents/found-printers"_s,
                        FakeResponse::error(500, u"INTERNAL_ERROR"_s));
-        QTRY_VERIFY(p.screen->found().isEmpty());
+        const int loadsBefore = p.loads;
+        tick();
+        QTRY_VERIFY(p.loads > loadsBefore);
+        QVERIFY(p.screen->found().isEmpty());
         QCOMPARE(p.message(), QString());
         QVERIFY(p.shown(u"foundNone"_s));
     }

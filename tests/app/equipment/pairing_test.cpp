@@ -47,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(p.shown<QLabel>(u"pairingCode"_s)->textInteractionFlags() & Qt::TextSelectableByMouse);
         QCOMPARE(p.text(u"pairingNote"_s), u"Действует 15 минут и один раз: введите его на устройстве"_s);
         const int loadsBefore = p.loads;
-        p.press(u"codeDone"_s);
+        p.press(u"pairingDone"_s);
         QTRY_VERIFY(!p.dialogOpen(u"pairingDialog"_s));
         QTRY_VERIFY(p.loads > loadsBefore);
     }
@@ -94,7 +94,7 @@ private Q_SLOTS:
             QVERIFY(p.opened.isEmpty());
         }
         const int loadsBefore = p.loads;
-        p.press(u"codeDone"_s);
+        p.press(u"setupDone"_s);
         QTRY_VERIFY(p.loads > loadsBefore);
     }
 

@@ -180,9 +180,10 @@ void _ScreenThemeChoice::setTheme(const QString& theme) {
                                 .selected = theme,
                                 .onChanged =
                                     [this](const QVariant& value) {
-                                        // The choice shows the pick at once; the owner hears of it after.
+                                        // The segments show the pick themselves.
                                         const QString picked = value.toString();
-                                        setTheme(picked);
+                                        if (_segments)
+                                            _segments->setProperty("theme", picked);
                                         if (_onChange)
                                             _onChange(picked);
                                     }},

@@ -30,7 +30,7 @@ QLabel* codeLabel(const QString& code, const QString& key, const TabroTheme& the
     return label;
 }
 
-QWidget* doneButton(TabroRoute* route) {
+QWidget* doneButton(TabroRoute* route, const QString& key) {
     const QPointer<TabroRoute> open(route);
     return new TabroButton({.label = TabroStrings::of(route).done(),
                             .action =
@@ -38,7 +38,7 @@ QWidget* doneButton(TabroRoute* route) {
                                     if (open)
                                         open->pop(true);
                                 },
-                            .key = u"codeDone"_s});
+                            .key = key});
 }
 
 QCoro::Task<void> untilClosed(TabroRoute* route) {
@@ -89,7 +89,8 @@ QCoro::Task<void> showPairingCode(QWidget* context, QJsonObject answer) {
         column->addWidget(
             tabroPlainLabel(t.codeOnceFor15(), 14, 400, theme.neutrals.muted, u"pairingNote"_s));
         const QString name = answer.value(u"device"_s).toObject().value(u"name"_s).toString();
-        return equipmentDialogBody(r, u"pairingDialog"_s, t.pairingCodeOf(name), content, {doneButton(r)});
+        return equipmentDialogBody(r, u"pairingDialog"_s, t.pairingCodeOf(name), content,
+                                   {doneButton(r, u"pairingDone"_s)});
     });
     return untilClosed(route);
 }
@@ -141,8 +142,8 @@ QCoro::Task<void> showBranchSetup(QWidget* context, QJsonObject answer) {
         if (!replaced.isEmpty())
             column->addWidget(tabroPlainLabel(t.replacesComputer(replaced), 14, 400, theme.problem.foreground,
                                               u"replacesComputer"_s));
-        QWidget* body =
-            equipmentDialogBody(r, u"branchSetupDialog"_s, t.branchComputer(), content, {doneButton(r)});
+        QWidget* body = equipmentDialogBody(r, u"branchSetupDialog"_s, t.branchComputer(), content,
+                                            {doneButton(r, u"setupDone"_s)});
         // The copy message shows inside the dialog, over which the page's own would stand.
         MessageArea::host(body);
         return body;
