@@ -120,6 +120,7 @@ QCoro::Task<void> showBranchSetup(QWidget* context, QJsonObject answer) {
                                                         open(link);
                                                 },
                                             .glyph = TabroIcon::named(u"download"),
+                                            .compact = true,
                                             .key = u"downloadInstaller"_s}));
             QPushButton* copy = dialogTextButton(t.copyLink(), u"copyInstallerLink"_s, {});
             QObject::connect(copy, &QPushButton::clicked, copy, [copy, link] {
@@ -128,12 +129,13 @@ QCoro::Task<void> showBranchSetup(QWidget* context, QJsonObject answer) {
                     showInfo(copy, Strings::of(copy).settings().linkCopied());
             });
             row->addWidget(copy);
-            const QString version = versionText(answer.value(u"installer"_s).toObject().value(u"version"_s));
-            if (!version.isEmpty())
-                row->addWidget(tabroPlainLabel(t.installerVersion(version), 12, 400, theme.neutrals.muted,
-                                               u"installerVersion"_s));
             row->addStretch(1);
             column->addLayout(row);
+            // Under the buttons: beside them the download label would be cut.
+            const QString version = versionText(answer.value(u"installer"_s).toObject().value(u"version"_s));
+            if (!version.isEmpty())
+                column->addWidget(tabroPlainLabel(t.installerVersion(version), 12, 400, theme.neutrals.muted,
+                                                  u"installerVersion"_s));
         }
         column->addWidget(tabroPlainLabel(t.branchStepCode(), 14, 400, theme.neutrals.text, u"setupStep2"_s));
         column->addWidget(codeLabel(answer.value(u"code"_s).toString(), u"setupCode"_s, theme));
