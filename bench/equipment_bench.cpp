@@ -1,8 +1,8 @@
 // The equipment page of a large branch (120 devices, 80 printers, 20 found printers) from the
 // in-process fake server, against a plain QListView of the same rows' texts: the quiet reload
-// the page does every 20 s (the three reads, the rows made again, painted) against a model
-// reset painted, and scrolling end to end one page per repainted frame. Prints the figures and
-// their ratios.
+// the page does every 20 s (the reads, painted; with a change also the rows made again) against
+// the same reads and a model reset painted, and scrolling end to end one page per repainted
+// frame. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "ui/devices/equipment_screen.h"
@@ -22,12 +22,13 @@ const QSize kSize(1100, 800);
 const char* const kKinds[] = {"KDS_STATION", "ASSEMBLY",    "STATUS_BOARD",
                               "PRINT_AGENT", "BRANCH_EDGE", "POS_TILL"};
 const char* const kPurposes[] = {"KITCHEN", "RECEIPT", "LABEL"};
+bool gChanging = false;
 
 QJsonObject listOf(const QString& prefix, int count, const std::function<QJsonObject(int)>& make) {
     QJsonArray out;
     for (int i = 0; i < count; ++i) {
         QJsonObject record = make(i);
-        record.insert("id", prefix + QString::number(i));
+        record.insert(QStringLiteral("id"), QString(prefix + QString::number(i)));
         out.append(record);
     }
     return {{"items", out}};
@@ -35,15 +36,21 @@ QJsonObject listOf(const QString& prefix, int count, const std::function<QJsonOb
 
 BenchSignedIn& signedIn() {
     static auto* made = new BenchSignedIn({"device.manage"}, [](FakeServer& server) {
-        server.on("GET", kBase + "/devices", FakeResponse::json(listOf("d", kDevices, [](int i) {
-                      return QJsonObject{{"name", QStringLiteral("Устройство %1").arg(i)},
-                                         {"kind", kKinds[i % 6]},
-                                         {"stationId", "s1"},
-                                         {"active", i % 11 != 0},
-                                         {"paired", i % 3 != 0},
-                                         {"packageVersion", "2.4.1"},
-                                         {"route", i % 2 ? "EDGE" : "CLOUD"}};
-                  })));
+        server.on("GET", kBase + "/devices", [](const FakeRequest&) {
+            // While changing, every read renames the first device, so the rows are made again.
+            static int reads = 0;
+            ++reads;
+            return FakeResponse::json(listOf("d", kDevices, [](int i) {
+                const int mark = i == 0 && gChanging ? reads : i;
+                return QJsonObject{{"name", QStringLiteral("Устройство %1").arg(mark)},
+                                   {"kind", kKinds[i % 6]},
+                                   {"stationId", "s1"},
+                                   {"active", i % 11 != 0},
+                                   {"paired", i % 3 != 0},
+                                   {"packageVersion", "2.4.1"},
+                                   {"route", i % 2 ? "EDGE" : "CLOUD"}};
+            }));
+        });
         server.on("GET", kBase + "/printers", FakeResponse::json(listOf("p", kPrinters, [](int i) {
                       return QJsonObject{{"name", QStringLiteral("Принтер %1").arg(i)},
                                          {"purpose", kPurposes[i % 3]},
@@ -111,8 +118,9 @@ struct Plain {
     }
 };
 
-void BM_EquipmentReload(benchmark::State& state) {
+void reloads(benchmark::State& state, const std::string& name, bool changing) {
     ShownPage shown;
+    gChanging = changing;
     double seconds = 0;
     long count = 0;
     for (auto _ : state) {
@@ -122,7 +130,17 @@ void BM_EquipmentReload(benchmark::State& state) {
         seconds += since(start);
         ++count;
     }
-    record(state, "equipment reload", seconds, count);
+    gChanging = false;
+    record(state, name, seconds, count);
+}
+
+// The reload every 20 s mostly brings what is shown; with one device renamed the rows are made again.
+void BM_EquipmentReload(benchmark::State& state) {
+    reloads(state, "equipment reload", false);
+}
+
+void BM_EquipmentReloadChanged(benchmark::State& state) {
+    reloads(state, "equipment reload, a change", true);
 }
 
 // The plain view reads the same three lists from the same server, then resets its model.
@@ -159,6 +177,7 @@ void BM_PlainScroll(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_EquipmentReload)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EquipmentReloadChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainReload)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EquipmentScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -167,6 +186,8 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("a branch of 220 rows, the quiet reload", "equipment reload", "plain reload",
                      kBenchLimit);
+        benchVerdict("a branch of 220 rows, the quiet reload with a change", "equipment reload, a change",
+                     "plain reload", kBenchLimit);
         benchVerdict("a branch of 220 rows, scrolling end to end (per frame)", "equipment scroll",
                      "plain scroll", kBenchScrollLimit);
     });

@@ -215,14 +215,20 @@ QCoro::Task<void> EquipmentScreen::load(bool quiet) {
         const std::optional<EquipmentLists> lists = co_await ticket.step(listsCall);
         if (!lists)
             co_return;
+        // Most quiet reloads bring what is shown already: the rows are made again only for a change.
+        const bool changed =
+            _devices != lists->devices || _printers != lists->printers || _stations != lists->stations;
         _devices = lists->devices;
         _printers = lists->printers;
         _stations = lists->stations;
-        _rebuild();
+        if (changed)
+            _rebuild();
         auto foundCall = foundOrNone(c);
         const QList<QJsonObject> found = co_await ticket.step(foundCall);
-        _found = found;
-        _rebuild();
+        if (found != _found) {
+            _found = found;
+            _rebuild();
+        }
         Q_EMIT loaded();
     });
 }
