@@ -30,6 +30,28 @@ QCoro::Task<std::optional<QVariant>> closedWith(TabroRoute* route) {
     return TabroRoute::result(route);
 }
 
+// The dialog's main button: closes it with the text chosen.
+TabroButton* pickButton(TabroRoute* route, const QString& label, const QString& key,
+                        std::shared_ptr<QString> chosen) {
+    const QPointer<TabroRoute> open(route);
+    return new TabroButton({.label = label,
+                            .action =
+                                [open, chosen] {
+                                    if (open && !open->isClosed())
+                                        open->pop(*chosen);
+                                },
+                            .key = key});
+}
+
+// The text a dialog closed with, or none when it was dismissed.
+QCoro::Task<std::optional<QString>> pickedText(TabroRoute* route) {
+    auto endedCall = closedWith(route);
+    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    if (!ended || ended->typeId() != QMetaType::QString)
+        co_return std::nullopt;
+    co_return ended->toString();
+}
+
 // The add-device dialog's form; its button's state follows every change.
 class AddDeviceBody : public TabroControl {
 public:
@@ -235,22 +257,11 @@ QCoro::Task<std::optional<QString>> addFoundDialog(QWidget* context, QString lab
                            .key = u"foundRECEIPT"_s}},
              .selected = *purpose,
              .onChanged = [purpose](const QVariant& value) { *purpose = value.toString(); }}));
-        const QPointer<TabroRoute> open(r);
-        auto* add = new TabroButton({.label = t.add(),
-                                     .action =
-                                         [open, purpose] {
-                                             if (open && !open->isClosed())
-                                                 open->pop(*purpose);
-                                         },
-                                     .key = u"foundAdd"_s});
-        return equipmentDialogBody(r, u"addFoundDialog"_s, t.addFoundOf(label), content,
-                                   {cancelButton(r, u"foundCancel"_s), add});
+        return equipmentDialogBody(
+            r, u"addFoundDialog"_s, t.addFoundOf(label), content,
+            {cancelButton(r, u"foundCancel"_s), pickButton(r, t.add(), u"foundAdd"_s, purpose)});
     });
-    auto endedCall = closedWith(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
-    if (!ended || ended->typeId() != QMetaType::QString)
-        co_return std::nullopt;
-    co_return ended->toString();
+    return pickedText(route);
 }
 
 QCoro::Task<AddDeviceAnswer> addDeviceDialog(QWidget* context, std::function<QList<QJsonObject>()> stations,
@@ -298,20 +309,9 @@ QCoro::Task<std::optional<QString>> screenThemeDialog(QWidget* context, QString 
         column->addWidget(choice);
         column->addWidget(
             tabroPlainLabel(t.screenThemeSoon(), 13, 400, TabroTheme::of(r).neutrals.muted, u"themeSoon"_s));
-        const QPointer<TabroRoute> open(r);
-        auto* save = new TabroButton({.label = t.save(),
-                                      .action =
-                                          [open, chosen] {
-                                              if (open && !open->isClosed())
-                                                  open->pop(*chosen);
-                                          },
-                                      .key = u"themeSave"_s});
-        return equipmentDialogBody(r, u"themeDialog"_s, t.screenThemeOf(deviceName), content,
-                                   {cancelButton(r, u"themeCancel"_s), save});
+        return equipmentDialogBody(
+            r, u"themeDialog"_s, t.screenThemeOf(deviceName), content,
+            {cancelButton(r, u"themeCancel"_s), pickButton(r, t.save(), u"themeSave"_s, chosen)});
     });
-    auto endedCall = closedWith(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
-    if (!ended || ended->typeId() != QMetaType::QString)
-        co_return std::nullopt;
-    co_return ended->toString();
+    return pickedText(route);
 }
