@@ -157,6 +157,34 @@ private Q_SLOTS:
         QCOMPARE(bool(p.shown(u"printerActive"_s)), true);
     }
 
+    // A reload keeps the rows that show the same and makes only the changed ones again.
+    void reloadKeepsUnchangedRows() {
+        EquipmentPage p({.devices = {device("d1", "KDS_STATION", "Пицца", {{"stationId", "st-hot"}}),
+                                     device("d2", "ASSEMBLY", "Сборка")},
+                         .printers = {printer("p1", "KITCHEN", "Кухня")}});
+        p.open();
+        const QPointer<QWidget> first(p.shown(u"device-d1"_s));
+        const QPointer<QWidget> second(p.shown(u"device-d2"_s));
+        const QPointer<QWidget> printerRow(p.shown(u"printer-p1"_s));
+        p.f->server.on("GET", b + u"/devices"_s,
+                       items({device("d1", "KDS_STATION", "Пицца", {{"stationId", "st-hot"}}),
+                              device("d2", "ASSEMBLY", "Сборка", {{"paired", false}})}));
+        p.reload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first);
+        QCOMPARE(p.shown(u"device-d1"_s), first.data());
+        QVERIFY(!second);
+        QCOMPARE(p.text(u"deviceLine-d2"_s), u"Экран сборки · ждёт подключения по коду · тема тёмная"_s);
+        QCOMPARE(p.shown(u"printer-p1"_s), printerRow.data());
+        // A station renamed changes the row that reads it.
+        p.f->server.on("GET", b + u"/production-stations"_s,
+                       items({Obj{{"id", "st-hot"}, {"name", "Горячий"}}}));
+        p.reload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        QCOMPARE(p.text(u"deviceLine-d1"_s), u"Экран станции · Горячий · подключено · тема тёмная"_s);
+    }
+
     void foundRowAndNarrowActions() {
         const Lists lists{.devices = {device("d", "KDS_STATION", "Пицца")},
                           .found = {found("XPrinter XP-80", "NETWORK", "192.168.1.77:9100")}};

@@ -21,6 +21,7 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QResizeEvent>
@@ -237,12 +238,25 @@ void EquipmentScreen::_load(bool quiet) {
     (void)load(quiet);
 }
 
+// Rows are made with the texts and colours of the moment: both changes make them all anew.
 void EquipmentScreen::retranslate() {
+    _rows.clear();
     _rebuild();
 }
 
 void EquipmentScreen::restyle() {
+    _rows.clear();
     _rebuild();
+}
+
+QWidget* EquipmentScreen::_kept(const QString& signature, const std::function<QWidget*()>& make) {
+    const QPointer<QWidget> kept = _previousRows.take(signature);
+    // Out of the old page's layout first, so the new one takes it over cleanly.
+    if (kept && kept->parentWidget() && kept->parentWidget()->layout())
+        kept->parentWidget()->layout()->removeWidget(kept);
+    QWidget* row = kept ? kept.data() : make();
+    _rows.insert(signature, row);
+    return row;
 }
 
 QString EquipmentScreen::_stationName(const QString& id) const {
@@ -574,6 +588,8 @@ QWidget* EquipmentScreen::_foundRow(const QJsonObject& found, int index) {
 void EquipmentScreen::_rebuild() {
     if (!_stack)
         return;
+    if (_narrow != actionsBelow(this))
+        _rows.clear();
     _narrow = actionsBelow(this);
     if (!_devices) {
         // The loader stays while the first load is failing: it holds the retry.
@@ -583,6 +599,12 @@ void EquipmentScreen::_rebuild() {
     }
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
+    _previousRows = std::exchange(_rows, {});
+    const auto signature = [](const char* kind, const QJsonObject& record,
+                              const QStringList& reads) -> QString {
+        return QString::fromLatin1(kind) +
+               QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)) + reads.join(u'|');
+    };
     int scrolled = 0;
     if (auto* before = qobject_cast<QScrollArea*>(_page))
         scrolled = before->verticalScrollBar()->value();
@@ -635,8 +657,11 @@ void EquipmentScreen::_rebuild() {
     for (const QJsonObject& device : *_devices)
         edgeWorks =
             edgeWorks || (device.value(u"kind"_s) == u"BRANCH_EDGE"_s && isOn(device) && isPaired(device));
-    for (const QJsonObject& device : *_devices)
-        column->addWidget(_deviceRow(device, edgeWorks));
+    for (const QJsonObject& device : *_devices) {
+        const QString station = _stationName(device.value(u"stationId"_s).toString());
+        column->addWidget(_kept(signature("device", device, {station, edgeWorks ? u"edge"_s : QString()}),
+                                [&] { return _deviceRow(device, edgeWorks); }));
+    }
 
     column->addSpacing(16);
     auto* divider = new QFrame;
@@ -660,8 +685,12 @@ void EquipmentScreen::_rebuild() {
     column->addSpacing(8);
     if (_printers.isEmpty())
         note(t.noPrinters(), u"noPrinters"_s);
-    for (const QJsonObject& printer : std::as_const(_printers))
-        column->addWidget(_printerRow(printer));
+    for (const QJsonObject& printer : std::as_const(_printers)) {
+        const QString station = _stationName(printer.value(u"stationId"_s).toString());
+        const bool testing = _underTest.contains(idOf(printer));
+        column->addWidget(_kept(signature("printer", printer, {station, testing ? u"test"_s : QString()}),
+                                [&] { return _printerRow(printer); }));
+    }
 
     column->addSpacing(24);
     column->addWidget(tabroPlainLabel(t.foundPrinters(), 17, 600, theme.neutrals.text, u"foundTitle"_s));
@@ -669,9 +698,15 @@ void EquipmentScreen::_rebuild() {
     if (_found.isEmpty())
         note(t.foundPrintersNone(), u"foundNone"_s);
     for (int i = 0; i < _found.size(); ++i)
-        column->addWidget(_foundRow(_found[i], i));
+        column->addWidget(_kept(signature("found", _found[i], {QString::number(i)}),
+                                [&] { return _foundRow(_found[i], i); }));
     column->addStretch(1);
     scroll->setWidget(body);
+    // Rows not taken over go with the old page; those moved here show with the new one.
+    _previousRows.clear();
+    for (const QPointer<QWidget>& row : std::as_const(_rows))
+        if (row)
+            row->show();
     replaceStackPage(_stack, _page, scroll);
     scroll->verticalScrollBar()->setValue(scrolled);
 }

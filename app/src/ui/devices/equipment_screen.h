@@ -7,9 +7,13 @@
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QSet>
+
+#include <functional>
 
 #include <chrono>
 #include <optional>
@@ -96,6 +100,8 @@ private:
     QWidget* _row(const QString& key, QWidget* icon, QLabel* first, QLabel* second,
                   const QList<QWidget*>& actions);
     QString _stationName(const QString& id) const;
+    // The row made for this signature by the last rebuild, else a new one.
+    QWidget* _kept(const QString& signature, const std::function<QWidget*()>& make);
     void _rebuild();
 
     EquipmentTiming _timing;
@@ -108,4 +114,8 @@ private:
     QStackedWidget* _stack;
     QWidget* _page = nullptr;
     bool _narrow = false;
+    // The rows on the page by what they show (the record and what else the row reads): a
+    // rebuild moves those that stay the same to the new page instead of making them again.
+    QHash<QString, QPointer<QWidget>> _rows;
+    QHash<QString, QPointer<QWidget>> _previousRows;
 };
