@@ -3,6 +3,7 @@
 #include "async/spawn.h"
 #include "native/tabro_host.h"
 #include "ui/delivery/map_copyright.h"
+#include "ui/devices/device_pairing.h"
 #include "ui/settings/store_links.h"
 
 namespace {
@@ -39,6 +40,9 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
         return links->open(address.toString(QUrl::FullyEncoded));
     };
     openExternalLink() = externalLinkOpenerOver(host->links());
+    openInstallerLink() = [links = &host->links()](const QUrl& address) {
+        (void)links->open(address.toString(QUrl::FullyEncoded));
+    };
     auto* root = new BusinessRoot(std::move(options));
     host->setRoot(root);
     // The restore steps wait on the event loop; the root view appears inside root when they

@@ -377,6 +377,36 @@ private Q_SLOTS:
         QVERIFY(preview["logoUrl"].toString().startsWith(QStringLiteral("http://127.0.0.1:")));
     }
 
+    // The shipped equipment sample: a branch with a device of every kind, a test print that the
+    // agent takes and prints over two reads, a new device with its pairing code, the set-up code.
+    void equipmentSampleServesTheBranch() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        QSet<QString> kinds;
+        for (const QJsonValue& d : stand("GET", "/devices?restaurantId=r-abay").items())
+            kinds.insert(d["kind"].toString());
+        for (const char* kind : {"KDS_STATION", "ASSEMBLY", "STATUS_BOARD", "PRINT_AGENT", "BRANCH_EDGE",
+                                 "CHECKIN_POINT", "POS_TILL"})
+            QVERIFY2(kinds.contains(QString::fromLatin1(kind)), kind);
+        QVERIFY(stand("GET", "/printers?restaurantId=r-abay").items().size() >= 5);
+        QCOMPARE(stand("GET", "/print-agents/found-printers?restaurantId=r-abay").items().size(), 3);
+        const Answer job = stand("POST", "/printers/pr-abay-hot/test", "{}");
+        QCOMPARE(job.object()["status"], QJsonValue("PENDING"));
+        const QString path = "/print-jobs/" + job.object()["id"].toString();
+        QCOMPARE(stand("GET", path).object()["status"], QJsonValue("CLAIMED"));
+        const QJsonObject printed = stand("GET", path).object();
+        QCOMPARE(printed["status"], QJsonValue("SUCCEEDED"));
+        QVERIFY(!printed.contains("nextReads"));
+        QCOMPARE(stand("GET", path).object()["status"], QJsonValue("SUCCEEDED"));
+        const QJsonObject created =
+            stand("POST", "/devices", R"({"restaurantId":"r-abay","kind":"PRINT_AGENT","name":"Агент 2"})").object();
+        QCOMPARE(created["pairingCode"], QJsonValue("K7P2M9QX"));
+        QCOMPARE(created["kind"], QJsonValue("PRINT_AGENT"));
+        const QJsonObject setup = stand("POST", "/branch-setup-codes", R"({"restaurantId":"r-abay"})").object();
+        QVERIFY(setup["installer"].toObject()["url"].toString().startsWith(QStringLiteral("http://127.0.0.1:")));
+        QCOMPARE(stand("GET", "/downloads/branch-installer").status, 200);
+    }
+
     // The shipped report sample: a figure's orders in three pages, two of them with receipts.
     void reportSampleServesOrdersInPages() {
         Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));

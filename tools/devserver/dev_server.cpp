@@ -624,8 +624,21 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
         const QString collection = key.left(slash);
         if (const std::optional<QJsonArray> records = recordsOf(file(collection))) {
             const qsizetype at = indexOf(*records, key.mid(slash + 1));
-            if (at >= 0)
-                return FakeResponse::json(view(collection, (*records)[at].toObject()));
+            if (at >= 0) {
+                QJsonObject record = (*records)[at].toObject();
+                // A record may script its next reads ("nextReads": the members each read takes,
+                // in turn), as a print job that an agent finishes meanwhile.
+                QJsonArray next = record.value(QStringLiteral("nextReads")).toArray();
+                if (!next.isEmpty()) {
+                    record = merged(record, next.takeAt(0).toObject());
+                    record.insert(QStringLiteral("nextReads"), next);
+                    QJsonArray changed = *records;
+                    changed[at] = record;
+                    put(collection, withRecords(file(collection), changed));
+                }
+                record.remove(QStringLiteral("nextReads"));
+                return FakeResponse::json(view(collection, record));
+            }
             // A verb of the collection with a sample of its own ("till-sessions/journal").
             if (value.isNull())
                 return notFound(request.path);

@@ -74,6 +74,8 @@
 //     POST|PUT|PATCH /a/{id}/act   an action on the record without a script: the record with
 //                        "version" raised (a document "a/{id}/act.json" is written instead)
 //     POST /a/{verb}     a verb of the collection: as the other writes below
+//   A record holding "nextReads" (a list of objects) takes the first of them into its members at
+//   each read of GET /a/{id}, which uses it up; the list itself is never answered.
 //   An unknown id is 404, unless "a/{id}.json" exists: a read of a verb of the collection
 //   ("a/summary") answers that document; a stale "If-Match" is 409 "CONFLICT" with "expectedVersion" and
 //   "currentVersion" in the details.

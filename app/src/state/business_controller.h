@@ -240,6 +240,19 @@ public:
     QCoro::Task<QList<QJsonObject>> printers();
     QCoro::Task<QJsonObject> deactivateDevice(QString deviceId, QString reason);
     QCoro::Task<QJsonObject> newPairingCode(QString deviceId);
+    // The current branch's equipment: its devices, the printers its print agents found nearby,
+    // printer and device writes, the branch computer's set-up code and test prints.
+    QCoro::Task<QList<QJsonObject>> devices();
+    QCoro::Task<QList<QJsonObject>> foundPrinters();
+    QCoro::Task<void> createPrinter(QJsonObject fields);
+    QCoro::Task<void> updatePrinter(QString printerId, qint64 version, QJsonObject fields);
+    // "stationId" and "screenTheme" go only when given; the answer holds the pairing code.
+    QCoro::Task<QJsonObject> createDevice(QString kind, QString name, std::optional<QString> stationId,
+                                          std::optional<QString> screenTheme);
+    QCoro::Task<QJsonObject> setScreenTheme(QString deviceId, QString theme);
+    QCoro::Task<QJsonObject> branchSetupCode();
+    QCoro::Task<QJsonObject> testPrint(QString printerId);
+    QCoro::Task<QJsonObject> printJob(QString jobId);
     QCoro::Task<QJsonObject> confirmSettlement(QString settlementId);
     QCoro::Task<QJsonObject> rejectSettlement(QString settlementId, QString reason);
     QCoro::Task<QList<QJsonObject>> kitchenStations();

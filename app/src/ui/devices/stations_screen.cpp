@@ -50,7 +50,8 @@ struct StationDraft {
 };
 } // namespace
 
-StationsScreen::StationsScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+StationsScreen::StationsScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
     setObjectName(u"stationsPage"_s);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -69,7 +70,8 @@ QCoro::Task<void> StationsScreen::load() {
     return calls().runAwaited(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         // Nothing is shown for a failure: the page shows its own load error, or keeps its list.
-        auto stationsCall = loadGuarded(this, [c] { return c->stations(); }, true);
+        auto stationsCall = loadGuarded(
+            this, [c] { return c->stations(); }, true);
         const std::optional<QList<QJsonObject>> stations = co_await ticket.step(stationsCall);
         _loadFailed = !stations;
         if (stations)
@@ -101,8 +103,7 @@ void StationsScreen::_setActive(const QJsonObject& station, bool active) {
         }
         const SettingsTexts& t = Strings::of(this).settings();
         QString message = active ? t.stationSwitchedOn() : t.stationSwitchedOff();
-        const QString inWork =
-            answer->value(u"ordersInWork"_s).toObject().value(u"message"_s).toString();
+        const QString inWork = answer->value(u"ordersInWork"_s).toObject().value(u"message"_s).toString();
         if (!active && !inWork.isEmpty())
             message += u". "_s + inWork;
         showInfo(this, message);
@@ -138,8 +139,9 @@ void StationsScreen::_edit(std::optional<QJsonObject> station) {
                     const SettingsTexts& t = *texts;
                     auto* name = new QLineEdit(draft->name);
                     name->setObjectName(u"stationName"_s);
-                    QObject::connect(name, &QLineEdit::textEdited, name,
-                                     [edit, draft](const QString& text) { edit([&] { draft->name = text; }); });
+                    QObject::connect(name, &QLineEdit::textEdited, name, [edit, draft](const QString& text) {
+                        edit([&] { draft->name = text; });
+                    });
                     QTimer::singleShot(0, name, [name] { name->setFocus(); });
                     auto* nameKk = new QLineEdit(draft->nameKk);
                     nameKk->setObjectName(u"stationNameKk"_s);
@@ -150,8 +152,9 @@ void StationsScreen::_edit(std::optional<QJsonObject> station) {
                     const int line = description->fontMetrics().lineSpacing();
                     description->setMinimumHeight(line + 16);
                     description->setMaximumHeight(3 * line + 16);
-                    QObject::connect(description, &QPlainTextEdit::textChanged, description,
-                                     [draft, description] { draft->description = description->toPlainText(); });
+                    QObject::connect(
+                        description, &QPlainTextEdit::textChanged, description,
+                        [draft, description] { draft->description = description->toPlainText(); });
                     return {new LabeledField(t.stationNameLabel(), name),
                             mutedLabel(t.stationNameHelp(), 12, muted),
                             new FormFieldError(errors, u"name"_s),
@@ -219,8 +222,8 @@ QWidget* StationsScreen::_card(const QJsonObject& station) {
         lines->addWidget(text);
     }
     const QJsonValue kk = station.value(u"nameKk"_s);
-    QLabel* paper = mutedLabel(kk.isString() ? t.inKazakh(kk.toString()) : t.stationPaperRu(), 13,
-                               theme.neutrals.muted);
+    QLabel* paper =
+        mutedLabel(kk.isString() ? t.inKazakh(kk.toString()) : t.stationPaperRu(), 13, theme.neutrals.muted);
     paper->setObjectName(u"stationPaper-"_s + id);
     lines->addWidget(paper);
     top->addLayout(lines, 1);
@@ -237,11 +240,12 @@ QWidget* StationsScreen::_card(const QJsonObject& station) {
     column->addLayout(top);
     if (canEdit) {
         const bool on = works(station);
-        auto* row = new TabroSwitchRow({.title = t.stationWorks(),
-                                        .note = on ? std::nullopt : std::optional<QString>(t.stationOffNote()),
-                                        .value = on,
-                                        .onChanged = [this, station](bool value) { _setActive(station, value); }},
-                                       content);
+        auto* row =
+            new TabroSwitchRow({.title = t.stationWorks(),
+                                .note = on ? std::nullopt : std::optional<QString>(t.stationOffNote()),
+                                .value = on,
+                                .onChanged = [this, station](bool value) { _setActive(station, value); }},
+                               content);
         row->setObjectName(u"stationSwitch-"_s + id);
         column->addWidget(row);
     }

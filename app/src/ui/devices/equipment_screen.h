@@ -1,0 +1,121 @@
+#pragma once
+// The hardware of the current branch: its devices (screens, print agents, the branch computer,
+// check-in points, tills), its printers and the printers its print agents found nearby. The
+// page reloads quietly every 20 s while shown and when the program comes back to the
+// foreground; it starts the pairing, set-up and test print flows.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+
+#include <functional>
+
+#include <chrono>
+#include <optional>
+
+class QBoxLayout;
+class QLabel;
+class QStackedWidget;
+class QTimer;
+class QVBoxLayout;
+
+inline constexpr std::chrono::milliseconds equipmentRefresh{20000};
+inline constexpr std::chrono::milliseconds testPrintPoll{1000};
+// A test print follows its job at most this many reads.
+inline constexpr int kTestPrintPolls = 45;
+
+// The screen's waits; tests give shorter ones.
+struct EquipmentTiming {
+    std::chrono::milliseconds refresh = equipmentRefresh;
+    std::chrono::milliseconds poll = testPrintPoll;
+};
+
+// A section heading with its actions beside it; the two stack when there is no room.
+class HeaderRow : public QWidget {
+    Q_OBJECT
+public:
+    HeaderRow(QLabel* title, const QList<QWidget*>& actions, QWidget* parent = nullptr);
+    bool stacked() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _place(int width);
+    QLabel* _title;
+    QWidget* _actions;
+    QBoxLayout* _layout;
+};
+
+class EquipmentScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit EquipmentScreen(BusinessController& controller, EquipmentTiming timing = {},
+                             QWidget* parent = nullptr);
+
+    // None until the first load succeeds.
+    const std::optional<QList<QJsonObject>>& devices() const { return _devices; }
+    const QList<QJsonObject>& printers() const { return _printers; }
+    const QList<QJsonObject>& stations() const { return _stations; }
+    const QList<QJsonObject>& found() const { return _found; }
+    const QSet<QString>& printersUnderTest() const { return _underTest; }
+    QTimer* refreshTimer() const { return _refresh; }
+
+    // Reloads everything; done when this load has ended (or a newer one took its place).
+    QCoro::Task<void> load(bool quiet = false);
+
+Q_SIGNALS:
+    // A load has replaced the lists (the found printers included).
+    void loaded();
+    // A test print of the printer has ended with its message.
+    void testEnded(const QString& printerId);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _load(bool quiet = false);
+    void _printer(std::optional<QJsonObject> printer);
+    void _addFound(const QJsonObject& found);
+    void _addDevice();
+    void _deactivate(const QJsonObject& device);
+    void _screenTheme(const QJsonObject& device);
+    void _newCode(const QJsonObject& device);
+    void _showCode(const QJsonObject& answer);
+    void _connectBranchComputer();
+    void _testPrint(const QJsonObject& printer);
+
+    QWidget* _deviceRow(const QJsonObject& device, bool edgeWorks);
+    QWidget* _printerRow(const QJsonObject& printer);
+    QWidget* _foundRow(const QJsonObject& found, int index);
+    QWidget* _row(const QString& key, QWidget* icon, QLabel* first, QLabel* second,
+                  const QList<QWidget*>& actions);
+    QString _stationName(const QString& id) const;
+    // The row made for this signature by the last rebuild, else a new one.
+    QWidget* _kept(const QString& signature, const std::function<QWidget*()>& make);
+    void _rebuild();
+
+    EquipmentTiming _timing;
+    std::optional<QList<QJsonObject>> _devices;
+    QList<QJsonObject> _printers;
+    QList<QJsonObject> _stations;
+    QList<QJsonObject> _found;
+    QSet<QString> _underTest;
+    QTimer* _refresh;
+    QStackedWidget* _stack;
+    QWidget* _page = nullptr;
+    bool _narrow = false;
+    // The rows on the page by what they show (the record and what else the row reads): a
+    // rebuild moves those that stay the same to the new page instead of making them again.
+    QHash<QString, QPointer<QWidget>> _rows;
+    QHash<QString, QPointer<QWidget>> _previousRows;
+};

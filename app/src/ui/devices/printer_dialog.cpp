@@ -1,0 +1,376 @@
+#include "ui/devices/printer_dialog.h"
+
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "theme/tabro_theme.h"
+#include "ui/devices/equipment_dialog.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kPurposes{u"KITCHEN"_s, u"RECEIPT"_s, u"LABEL"_s};
+const QStringList kConnections{u"NETWORK"_s, u"USB"_s, u"FILE"_s};
+const QStringList kLanguages{u"RU"_s, u"KK"_s, u"GUEST"_s};
+
+std::optional<QString> textOf(const QJsonValue& value) {
+    if (value.isString() && !value.toString().isEmpty())
+        return value.toString();
+    return std::nullopt;
+}
+
+bool holdsId(const QList<QJsonObject>& records, const std::optional<QString>& id) {
+    if (!id)
+        return false;
+    for (const QJsonObject& record : records)
+        if (record.value(u"id"_s).toString() == *id)
+            return true;
+    return false;
+}
+
+// An empty text stands for "none" in the lists whose first entry means none.
+QVariant noneOr(const std::optional<QString>& id) {
+    return id ? QVariant(*id) : QVariant(QString());
+}
+
+std::optional<QString> pickedId(const QVariant& value) {
+    const QString id = value.toString();
+    return id.isEmpty() ? std::nullopt : std::optional<QString>(id);
+}
+
+QJsonValue orNull(const std::optional<QString>& id) {
+    return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null);
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QJsonObject>> printerDialog(QWidget* context, PrinterDialogInput input) {
+    TabroRoute* route = openEquipmentDialog(context, [input](TabroRoute* r) -> QWidget* {
+        const SettingsTexts& t = Strings::of(r).settings();
+        auto* dialog = new PrinterDialog(r, input);
+        QPushButton* cancel = dialogTextButton(TabroStrings::of(r).cancel(), u"printerCancel"_s,
+                                               [open = QPointer<TabroRoute>(r)] {
+                                                   if (open)
+                                                       open->dismiss();
+                                               });
+        const QPointer<PrinterDialog> body(dialog);
+        auto* save = new TabroButton({.label = t.save(),
+                                      .action =
+                                          [body] {
+                                              if (body)
+                                                  body->save();
+                                          },
+                                      .key = u"printerSave"_s});
+        return equipmentDialogBody(r, u"printerDialog"_s, input.printer ? t.printer() : t.newPrinter(),
+                                   dialog, {cancel, save});
+    });
+    auto endedCall = TabroRoute::result(route);
+    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    if (!ended || !ended->canConvert<QJsonObject>())
+        co_return std::nullopt;
+    co_return ended->value<QJsonObject>();
+}
+
+PrinterDialog::PrinterDialog(TabroRoute* route, PrinterDialogInput input)
+    : _route(route), _input(std::move(input)), _editing(_input.printer.has_value()) {
+    const SettingsTexts& t = Strings::of(route).settings();
+    const QJsonObject printer = _input.printer.value_or(QJsonObject());
+    _purpose = textOf(printer.value(u"purpose"_s)).value_or(u"KITCHEN"_s);
+    _connection = textOf(printer.value(u"connection"_s)).value_or(u"NETWORK"_s);
+    _language = textOf(printer.value(u"printLanguage"_s)).value_or(u"RU"_s);
+    _receiptOnSend = printer.value(u"receiptOnSend"_s).toBool(false);
+    _active = printer.value(u"active"_s).toBool(true);
+    _agentId = textOf(printer.value(u"agentDeviceId"_s));
+    _stationId = textOf(printer.value(u"stationId"_s));
+    _hadStation = _stationId.has_value();
+    _storedConnection = printer.value(u"connection"_s).toString();
+    _storedAddress = printer.value(u"address"_s).toString();
+    if (_connection == u"USB" && !_storedAddress.isEmpty())
+        _savedUsbAddress = _storedAddress;
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    const auto muted = [this](const QString& text, const QString& key) {
+        QLabel* label = tabroMakeLabel(this, text);
+        label->setObjectName(key);
+        _muted.append(label);
+        return label;
+    };
+    const auto problem = [this](const QString& text, const QString& key) {
+        QLabel* label = tabroMakeLabel(this, text);
+        label->setObjectName(key);
+        return label;
+    };
+
+    _name = new QLineEdit(_editing ? printer.value(u"name"_s).toString() : t.printPurpose(u"KITCHEN"_s));
+    _name->setObjectName(u"printerName"_s);
+    auto* nameLabel = muted(t.name(), u"printerNameLabel"_s);
+    column->addWidget(nameLabel);
+    column->addWidget(_name);
+
+    _purposeList = new TabroSelect({}, this);
+    _purposeList->setObjectName(u"printerPurpose"_s);
+    column->addWidget(muted(t.printPurposeLabel(), u"printerPurposeLabel"_s));
+    column->addWidget(_purposeList);
+
+    _stationBox = new QWidget(this);
+    auto* stationColumn = new QVBoxLayout(_stationBox);
+    stationColumn->setContentsMargins(0, 0, 0, 0);
+    stationColumn->setSpacing(4);
+    _stationList = new TabroSelect({}, _stationBox);
+    _stationList->setObjectName(u"printerStation"_s);
+    stationColumn->addWidget(muted(t.printStationLabel(), u"printerStationLabel"_s));
+    stationColumn->addWidget(_stationList);
+    column->addWidget(_stationBox);
+
+    _receiptSwitch = new TabroSwitchRow({}, this);
+    _receiptSwitch->setObjectName(u"printerReceiptOnSend"_s);
+    column->addWidget(_receiptSwitch);
+
+    _languageList = new TabroSelect({}, this);
+    _languageList->setObjectName(u"printerLanguage"_s);
+    column->addWidget(muted(t.printLanguageLabel(), u"printerLanguageLabel"_s));
+    column->addWidget(_languageList);
+    _guestHint = muted(t.printLanguageGuestHint(), u"printerGuestHint"_s);
+    column->addWidget(_guestHint);
+
+    _connectionList = new TabroSelect({}, this);
+    _connectionList->setObjectName(u"printerConnection"_s);
+    column->addWidget(muted(t.printConnectionLabel(), u"printerConnectionLabel"_s));
+    column->addWidget(_connectionList);
+
+    _addressBox = new QWidget(this);
+    auto* addressColumn = new QVBoxLayout(_addressBox);
+    addressColumn->setContentsMargins(0, 0, 0, 0);
+    addressColumn->setSpacing(4);
+    _addressCaption = muted(QString(), u"printerAddressCaption"_s);
+    _address = new QLineEdit(_storedAddress, _addressBox);
+    _address->setObjectName(u"printerAddress"_s);
+    _addressHelp = muted(QString(), u"printerAddressHelp"_s);
+    _addressError = problem(t.printerAddressMissing(), u"printerAddressError"_s);
+    addressColumn->addWidget(_addressCaption);
+    addressColumn->addWidget(_address);
+    addressColumn->addWidget(_addressHelp);
+    addressColumn->addWidget(_addressError);
+    column->addWidget(_addressBox);
+    connect(_address, &QLineEdit::textEdited, this, [this] {
+        _error = false;
+        _apply();
+    });
+
+    _usbBox = new QWidget(this);
+    auto* usbColumn = new QVBoxLayout(_usbBox);
+    usbColumn->setContentsMargins(0, 0, 0, 0);
+    usbColumn->setSpacing(4);
+    _usbNone = problem(t.usbPrinterNone(), u"usbPrinterNone"_s);
+    _usbList = new TabroSelect({}, _usbBox);
+    _usbList->setObjectName(u"printerUsb"_s);
+    _usbError = problem(t.usbPrinterChoose(), u"printerUsbError"_s);
+    usbColumn->addWidget(muted(t.usbPrinterLabel(), u"printerUsbLabel"_s));
+    usbColumn->addWidget(_usbNone);
+    usbColumn->addWidget(_usbList);
+    usbColumn->addWidget(_usbError);
+    column->addWidget(_usbBox);
+
+    _agentList = new TabroSelect({}, this);
+    _agentList->setObjectName(u"printerAgent"_s);
+    column->addWidget(muted(t.printAgentLabel(), u"printerAgentLabel"_s));
+    column->addWidget(_agentList);
+    _agentHint = muted(t.anyAgentHint(), u"printerAgentHint"_s);
+    column->addWidget(_agentHint);
+
+    if (_editing) {
+        _activeSwitch = new TabroSwitchRow({}, this);
+        _activeSwitch->setObjectName(u"printerActive"_s);
+        column->addWidget(_activeSwitch);
+    }
+    restyle();
+    _apply();
+}
+
+void PrinterDialog::restyle() {
+    const TabroTheme& theme = this->theme();
+    for (QLabel* label : std::as_const(_muted))
+        tabroStyleLabel(label, 12, 500, theme.neutrals.muted);
+    for (QLabel* label : {_addressError, _usbNone, _usbError})
+        tabroStyleLabel(label, 12, 400, theme.problem.foreground);
+}
+
+QList<PrinterDialog::UsbEntry> PrinterDialog::_usbEntries() const {
+    QList<UsbEntry> entries;
+    if (_savedUsbAddress)
+        entries.append({.address = *_savedUsbAddress, .label = *_savedUsbAddress, .agentId = std::nullopt});
+    for (const QJsonObject& found : _input.usbPrinters) {
+        const QString address = found.value(u"address"_s).toString();
+        const QString label = found.value(u"label"_s).toString();
+        const QString agent = found.value(u"agentName"_s).toString();
+        UsbEntry entry{.address = address,
+                       .label = agent.isEmpty() ? label : label + u" · "_s + agent,
+                       .agentId = textOf(found.value(u"agentDeviceId"_s))};
+        // A found printer at the saved address stands in the saved entry's place.
+        const auto same = std::find_if(entries.begin(), entries.end(),
+                                       [&](const UsbEntry& e) { return e.address == address; });
+        if (same != entries.end())
+            *same = entry;
+        else
+            entries.append(entry);
+    }
+    return entries;
+}
+
+void PrinterDialog::_usbChoice() {
+    const QList<UsbEntry> entries = _usbEntries();
+    _usbNone->setVisible(entries.isEmpty());
+    _usbList->setVisible(!entries.isEmpty());
+    _usbError->setVisible(!entries.isEmpty() && _error);
+    const SettingsTexts& t = Strings::of(this).settings();
+    TabroSelectParams params{.hint = t.usbPrinterChoose(), .label = t.usbPrinterLabel()};
+    const QString current = _address->text();
+    for (const UsbEntry& entry : entries) {
+        params.options.emplace_back(entry.address, entry.label);
+        if (entry.address == current)
+            params.value = entry.address;
+    }
+    params.onChanged = [this, entries](const QVariant& value) {
+        for (const UsbEntry& entry : entries) {
+            if (entry.address != value.toString())
+                continue;
+            _error = false;
+            _address->setText(entry.address);
+            if (entry.agentId)
+                _agentId = entry.agentId;
+        }
+        _apply();
+    };
+    _usbList->setParams(std::move(params));
+}
+
+void PrinterDialog::_apply() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    {
+        TabroSelectParams params{.value = _purpose, .label = t.printPurposeLabel()};
+        for (const QString& purpose : kPurposes)
+            params.options.emplace_back(purpose, t.printPurpose(purpose));
+        params.onChanged = [this](const QVariant& value) {
+            _purpose = value.toString();
+            _apply();
+        };
+        _purposeList->setParams(std::move(params));
+    }
+    const bool kitchen = _purpose == u"KITCHEN";
+    _stationBox->setVisible(kitchen);
+    {
+        TabroSelectParams params{.value = holdsId(_input.stations, _stationId) ? noneOr(_stationId)
+                                                                               : QVariant(QString()),
+                                 .label = t.printStationLabel()};
+        params.options.emplace_back(QString(), t.wholeOrder());
+        for (const QJsonObject& station : _input.stations)
+            params.options.emplace_back(station.value(u"id"_s).toString(),
+                                        t.onlyStation(station.value(u"name"_s).toString()));
+        params.onChanged = [this](const QVariant& value) {
+            _stationId = pickedId(value);
+            _apply();
+        };
+        _stationList->setParams(std::move(params));
+    }
+    _receiptSwitch->setVisible(_purpose == u"RECEIPT");
+    _receiptSwitch->setParams({.title = t.receiptOnSend(),
+                               .note = t.receiptOnSendHint(),
+                               .value = _receiptOnSend,
+                               .onChanged = [this](bool on) {
+                                   _receiptOnSend = on;
+                                   _apply();
+                               }});
+    {
+        // A stored language outside the three shows as the first, and is kept until picked.
+        TabroSelectParams params{.value = kLanguages.contains(_language) ? _language : u"RU"_s,
+                                 .label = t.printLanguageLabel()};
+        for (const QString& language : kLanguages)
+            params.options.emplace_back(language, t.printLanguage(language));
+        params.onChanged = [this](const QVariant& value) {
+            _language = value.toString();
+            _apply();
+        };
+        _languageList->setParams(std::move(params));
+    }
+    _guestHint->setVisible(_language == u"GUEST");
+    {
+        TabroSelectParams params{.value = _connection, .label = t.printConnectionLabel()};
+        for (const QString& connection : kConnections)
+            params.options.emplace_back(connection, t.printConnection(connection));
+        params.onChanged = [this](const QVariant& value) {
+            const QString chosen = value.toString();
+            if (chosen != _connection) {
+                _address->setText(chosen == _storedConnection ? _storedAddress : QString());
+                _connection = chosen;
+            }
+            _apply();
+        };
+        _connectionList->setParams(std::move(params));
+    }
+    const bool usb = _connection == u"USB";
+    const bool file = _connection == u"FILE";
+    _addressBox->setVisible(!usb);
+    _usbBox->setVisible(usb);
+    _addressCaption->setText(file ? t.printerDevice() : t.printerAddress());
+    _addressHelp->setText(file ? t.printerFileHint() : t.printerAddressHint());
+    _address->setPlaceholderText(file ? QString() : u"192.168.1.50:9100"_s);
+    _addressError->setVisible(_error);
+    if (usb)
+        _usbChoice();
+    {
+        TabroSelectParams params{.value = holdsId(_input.agents, _agentId) ? noneOr(_agentId)
+                                                                           : QVariant(QString()),
+                                 .label = t.printAgentLabel()};
+        params.options.emplace_back(QString(), t.anyAgent());
+        for (const QJsonObject& agent : _input.agents)
+            params.options.emplace_back(agent.value(u"id"_s).toString(), agent.value(u"name"_s).toString());
+        params.onChanged = [this](const QVariant& value) {
+            _agentId = pickedId(value);
+            _apply();
+        };
+        _agentList->setParams(std::move(params));
+    }
+    if (_activeSwitch)
+        _activeSwitch->setParams({.title = t.printerOn(), .value = _active, .onChanged = [this](bool on) {
+                                      _active = on;
+                                      _apply();
+                                  }});
+}
+
+QJsonObject PrinterDialog::body() const {
+    QJsonObject body{
+        {u"name"_s, _name->text().trimmed()}, {u"purpose"_s, _purpose},
+        {u"connection"_s, _connection},       {u"address"_s, _address->text().trimmed()},
+        {u"printLanguage"_s, _language},      {u"receiptOnSend"_s, _purpose == u"RECEIPT" && _receiptOnSend}};
+    if (_agentId || _editing)
+        body.insert(u"agentDeviceId"_s, orNull(_agentId));
+    if (_purpose == u"KITCHEN") {
+        if (_stationId || _editing)
+            body.insert(u"stationId"_s, orNull(_stationId));
+    } else if (_editing && _hadStation) {
+        body.insert(u"stationId"_s, QJsonValue::Null);
+    }
+    if (_editing)
+        body.insert(u"active"_s, _active);
+    return body;
+}
+
+void PrinterDialog::save() {
+    if (_address->text().trimmed().isEmpty()) {
+        _error = true;
+        _apply();
+        return;
+    }
+    if (_route && !_route->isClosed())
+        _route->pop(QVariant::fromValue(body()));
+}
