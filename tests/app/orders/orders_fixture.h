@@ -4,6 +4,7 @@
 // fires itself.
 
 #include "../reports/reports_fixture.h"
+#include "dev_server.h"
 #include "ui/common/page.h"
 #include "ui/orders/orders_screen.h"
 
@@ -41,6 +42,24 @@ inline QJsonObject ordersAnswer(int first, int count, const QString& next = {}, 
     if (!counts.isEmpty())
         answer.insert("statusCounts", counts);
     return answer;
+}
+
+// A user of the sample network viewing the sample branch "Абая 52" today, against the
+// stand-in's data; the fake server answers only what the stand-in leaves to it.
+inline std::unique_ptr<ControllerFixture> ordersStandIn(const DevServer& dev, QStringList rights = {u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s}) {
+    auto f = std::make_unique<ControllerFixture>();
+    f->controller->viewClock = [] { return QDateTime::currentDateTime(); };
+    QJsonObject me = sampleMe();
+    me.insert("permissions", QJsonArray::fromStringList(rights));
+    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
+    f->server.on("GET", "/api/v1/restaurants",
+                 [&dev](const FakeRequest& request) { return dev.answer(request); });
+    f->server.on("GET", "/api/v1/me/view-settings",
+                 FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
+                                                {"period", QJsonObject{{"preset", "TODAY"}}}}));
+    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    awaitTask(f->signIn());
+    return f;
 }
 
 // Fires only when the test says so.
