@@ -4,6 +4,7 @@
 // frame, a search keystroke to the painted answer, and scrolling the list end to end.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "orders_bench_rows.h"
 #include "ui/orders/orders_screen.h"
 
 #include <QJsonArray>
@@ -24,33 +25,13 @@ constexpr int kListed = 5000;
 constexpr int kFresh = 5;
 const QString kBase = BenchSignedIn::base;
 const QSize kSize(900, 800);
-const char* const kStatuses[] = {"NEW", "COOKING", "ON_THE_WAY", "DELIVERED", "COMPLETED", "CANCELLED", "RETURNED"};
-const char* const kSources[] = {"POS", "OPERATOR", "WEB", "APP", "AGGREGATOR", "KIOSK"};
-const char* const kTypes[] = {"DELIVERY", "PICKUP", "DINE_IN"};
 
-// Order i; the newer the order, the higher its i. Those above kListed came after the list was read.
-QJsonObject order(int i) {
-    QJsonObject o{{"id", QStringLiteral("o%1").arg(i)},
-                  {"number", 100000 + i},
-                  {"createdAt", QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC).addSecs(i * 37).toString(Qt::ISODate)},
-                  {"restaurantId", "r1"},
-                  {"status", kStatuses[i % 7]},
-                  {"source", kSources[i % 6]},
-                  {"orderType", kTypes[i % 3]},
-                  {"total", QStringLiteral("%1.%2").arg(500 + (i * 37) % 20000).arg(i % 2 ? "50" : "00")},
-                  {"training", i % 500 == 0}};
-    if (i % 3 != 0) {
-        o.insert("customerName", QStringLiteral("Гость %1").arg(i % 997));
-        o.insert("customerPhone", QStringLiteral("7701%1").arg(i % 10000000, 7, 10, QLatin1Char('0')));
-    }
-    return o;
-}
 
 // Newest first: from order `newest` down, `count` of them.
 QByteArray pageBody(int newest, int count, const QString& next) {
     QJsonArray items;
     for (int i = newest; i > newest - count; --i)
-        items.append(order(i));
+        items.append(benchOrder(i));
     return QJsonDocument(QJsonObject{{"items", items},
                                      {"nextCursor", next},
                                      {"statusCounts", QJsonArray{QJsonObject{{"status", "COMPLETED"}, {"count", count}}}}})
@@ -158,13 +139,6 @@ void BM_OrdersPage(benchmark::State& state) {
     state.counters["scroll_ms"] = gScroll["orders"];
 }
 
-QString plainText(const QJsonValue& value) {
-    const QJsonObject o = value.toObject();
-    return u"№ "_qs + QString::number(o.value(u"number").toInteger()) + u" · "_qs +
-           o.value(u"createdAt").toString().mid(11, 5) + u'\n' + o.value(u"source").toString() + u" · "_qs +
-           o.value(u"orderType").toString() + u" · "_qs + o.value(u"customerName").toString() + u'\t' +
-           o.value(u"total").toString() + u' ' + o.value(u"status").toString();
-}
 
 // The plain list reads the same answers from the same server and merges the refresh the same
 // way: the page, then the listed rows after the last one it holds again.
@@ -189,7 +163,7 @@ void BM_PlainList(benchmark::State& state) {
         QStringList lines;
         for (const QJsonValue& item : all) {
             ids << item.toObject().value(u"id").toString();
-            lines << plainText(item);
+            lines << benchPlainText(item);
         }
         QStringListModel model(lines);
         QListView list;
@@ -207,7 +181,7 @@ void BM_PlainList(benchmark::State& state) {
         QSet<QString> held;
         for (const QJsonValue& item : page) {
             mergedIds << item.toObject().value(u"id").toString();
-            merged << plainText(item);
+            merged << benchPlainText(item);
             held.insert(mergedIds.last());
         }
         qsizetype last = -1;
@@ -231,7 +205,7 @@ void BM_PlainList(benchmark::State& state) {
         const QJsonArray found = read(url + u"?restaurantId=r1&limit=50&counts=true&q=7"_qs);
         QStringList foundLines;
         for (const QJsonValue& item : found)
-            foundLines << plainText(item);
+            foundLines << benchPlainText(item);
         model.setStringList(foundLines);
         QCoreApplication::processEvents();
         benchPaintFrame(list.viewport());

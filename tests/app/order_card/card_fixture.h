@@ -5,6 +5,7 @@
 #include "../reports/reports_fixture.h"
 #include "ui/orders/order_card.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -41,6 +42,8 @@ inline QString shownText(const QWidget* widget) {
         return label->text();
     if (const auto* chip = qobject_cast<const TabroChip*>(widget))
         return chip->text();
+    if (const auto* button = qobject_cast<const TabroButton*>(widget))
+        return button->params().label;
     QStringList texts;
     for (const QLabel* label : widget->findChildren<QLabel*>())
         if (!label->text().isEmpty())
@@ -67,7 +70,7 @@ struct CardWindow {
         window->layout()->addWidget(card);
         return card;
     }
-    template <typename T = QWidget> T* find(const QString& name) const { return window->findChild<T*>(name); }
+    template <typename T = QWidget> T* find(const QString& name = {}) const { return window->findChild<T*>(name); }
     bool shows(const QString& name) const {
         const QWidget* w = find(name);
         return w && w->isVisibleTo(window.get());

@@ -47,7 +47,7 @@ private Q_SLOTS:
     // opens a card of its own.
     void sectionAndSearch() {
         auto f = ordersStandIn(_dev, kRights);
-        const std::optional<SectionPage> section = AreaRegistry::section(u"orders"_s);
+        const std::optional<AreaRegistry::SectionPage> section = AreaRegistry::section(u"orders"_s);
         QVERIFY(section);
         QWidget window;
         window.resize(1280, 800);
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QTRY_COMPARE(screen->selectedId(), std::optional(u"ord-a130"_s));
         QTRY_VERIFY(window.findChild<QWidget*>(u"orderCard"_s));
 
-        const std::optional<RefPage> page = AreaRegistry::page(u"order"_s);
+        const std::optional<AreaRegistry::RefPage> page = AreaRegistry::page(u"order"_s);
         QVERIFY(page);
         QWidget* opened = (*page)(*f->controller, QJsonObject{{"id", "ord-a122"}}, &window);
         auto* dialog = qobject_cast<OrderCardDialog*>(opened);

@@ -103,7 +103,7 @@ struct OrdersPage {
         layout->addWidget(screen);
         window->show();
     }
-    template <typename T = QWidget> T* find(const QString& name) const { return window->findChild<T*>(name); }
+    template <typename T = QWidget> T* find(const QString& name = {}) const { return window->findChild<T*>(name); }
     bool shows(const QString& name) const {
         const QWidget* w = find(name);
         return w && w->isVisibleTo(window.get());
