@@ -14,6 +14,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
 #include "ui/crm/customer_360_screen.h"
 #include "ui/delivery/courier_reconciliation.h"
 #include "ui/orders/order_history_dialog.h"
@@ -114,6 +115,15 @@ QWidget* column(QWidget* parent, int spacing) {
 
 QVBoxLayout* boxOf(QWidget* holder) {
     return static_cast<QVBoxLayout*>(holder->layout());
+}
+
+// A muted caption over its value, both as wide as the grid's column, so that a long value wraps
+// within the height the grid gives it.
+QWidget* captioned(const QString& caption, QWidget* value, const QColor& muted, QWidget* parent) {
+    QWidget* field = column(parent, 2);
+    boxOf(field)->addWidget(tabroPlainLabel(caption, 12, QFont::Normal, muted));
+    boxOf(field)->addWidget(value);
+    return field;
 }
 
 } // namespace
@@ -266,30 +276,35 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
     QWidget* head = column(this, 10);
     QVBoxLayout* box = boxOf(head);
 
+    // Title, chips and the money actions flow onto a second line on a narrow card.
     auto* top = new QHBoxLayout;
     top->setSpacing(8);
-    top->addWidget(line(d.order() + u' ' + d.numberMark(orderNumberText(order.value(u"number"))), 20, QFont::Bold,
-                        t.neutrals.text, u"orderNumber"_s),
-                   0);
+    auto* flow = new QWidget(head);
+    auto* wrap = new WrapLayout(flow, 8, true);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    QLabel* title = line(d.order() + u' ' + d.numberMark(orderNumberText(order.value(u"number"))), 20, QFont::Bold,
+                         t.neutrals.text, u"orderNumber"_s);
+    title->setWordWrap(false);
+    wrap->addWidget(title);
     const QString status = textOf(order, u"status");
-    auto* chip = new TabroChip(d.orderStatus(status), orderStatusTone(status), head);
+    auto* chip = new TabroChip(d.orderStatus(status), orderStatusTone(status), flow);
     chip->setObjectName(u"orderStatus"_s);
-    top->addWidget(chip, 0, Qt::AlignVCenter);
+    wrap->addWidget(chip);
     if (order.value(u"training").toBool()) {
-        auto* training = new TabroChip(d.training(), TabroStatus::attention, head);
+        auto* training = new TabroChip(d.training(), TabroStatus::attention, flow);
         training->setObjectName(u"orderTraining"_s);
-        top->addWidget(training, 0, Qt::AlignVCenter);
+        wrap->addWidget(training);
     }
-    top->addStretch(1);
     if (canCorrectPayment())
-        top->addWidget(smallButton(d.correctPayment(), [this] { _correct(); }, u"correctPayment"_s, head));
+        wrap->addWidget(smallButton(d.correctPayment(), [this] { _correct(); }, u"correctPayment"_s, flow));
     if (canRefund())
-        top->addWidget(smallButton(d.refundMoney(), [this] { _refund(); }, u"refundOrder"_s, head));
+        wrap->addWidget(smallButton(d.refundMoney(), [this] { _refund(); }, u"refundOrder"_s, flow));
+    top->addWidget(flow, 1);
     if (_params.onClose) {
         auto* close = new TabroCloseButton(_params.onClose, head);
         close->setObjectName(u"orderClose"_s);
         close->setToolTip(TabroStrings::of(this).close());
-        top->addWidget(close);
+        top->addWidget(close, 0, Qt::AlignTop);
     }
     box->addLayout(top);
 
@@ -322,7 +337,7 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
                                                 value),
                                     0, Qt::AlignLeft);
         }
-        fields.push_back(new Captioned(d.guestLabel(), value, head));
+        fields.push_back(captioned(d.guestLabel(), value, t.neutrals.muted, head));
     }
     const QJsonValue addressValue = order.value(u"deliveryAddress");
     if (addressValue.isObject()) {
@@ -337,7 +352,7 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
         boxOf(value)->addWidget(line(parts.join(u", "_s), 14, QFont::Normal, t.neutrals.text, u"orderAddress"_s));
         if (address.value(u"intercomStatus").isString())
             boxOf(value)->addWidget(new IntercomStatusLine(address.value(u"intercomStatus").toString(), value));
-        fields.push_back(new Captioned(d.orderAddressLabel(), value, head));
+        fields.push_back(captioned(d.orderAddressLabel(), value, t.neutrals.muted, head));
     }
     QStringList live;
     for (const QJsonObject& payment : listOf(order, u"payments")) {
@@ -356,8 +371,8 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
             paid += d.changeFrom(TabroFormat::moneyWhole(jsonDecimalText(change)));
     }
     if (!paid.isEmpty())
-        fields.push_back(new Captioned(d.orderPaymentLabel(),
-                                       line(paid, 14, QFont::Normal, t.neutrals.text, u"orderPayment"_s), head));
+        fields.push_back(captioned(d.orderPaymentLabel(), line(paid, 14, QFont::Normal, t.neutrals.text, u"orderPayment"_s),
+                                   t.neutrals.muted, head));
     if (!fields.empty())
         box->addWidget(new FieldGrid(std::move(fields), 200, head));
 
