@@ -191,7 +191,7 @@ private Q_SLOTS:
         w.f->server.on("GET", "/api/v1/orders/o1/history", FakeResponse::json(history));
         auto* dialog = w.put(new OrderHistoryDialog(*w.f->controller, u"o1"_s, QJsonValue(1041), u"Asia/Aqtau"_s));
         QTRY_VERIFY(w.shows(u"historyEvent-1"_s));
-        QCOMPARE(w.text(u"historyNumber"_s), u"Заказ № 1041"_s);
+        QCOMPARE(w.text(u"historyNumber"_s), u"№ 1041"_s);
         const QList<QLabel*> notice = w.find(u"historyNotRecorded"_s)->findChildren<QLabel*>();
         QVERIFY(std::any_of(notice.begin(), notice.end(), [](QLabel* l) {
             return l->text() == u"Изменения позиций до 02.03.2025 не записывались"_s;
