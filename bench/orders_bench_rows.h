@@ -8,12 +8,14 @@
 #include <QTimeZone>
 
 inline QJsonObject benchOrder(int i) {
-    static const char* const statuses[] = {"NEW", "COOKING", "ON_THE_WAY", "DELIVERED", "COMPLETED", "CANCELLED", "RETURNED"};
+    static const char* const statuses[] = {"NEW",       "COOKING",   "ON_THE_WAY", "DELIVERED",
+                                           "COMPLETED", "CANCELLED", "RETURNED"};
     static const char* const sources[] = {"POS", "OPERATOR", "WEB", "APP", "AGGREGATOR", "KIOSK"};
     static const char* const types[] = {"DELIVERY", "PICKUP", "DINE_IN"};
     QJsonObject o{{"id", QStringLiteral("o%1").arg(i)},
                   {"number", 100000 + i},
-                  {"createdAt", QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC).addSecs(i * 37).toString(Qt::ISODate)},
+                  {"createdAt",
+                   QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC).addSecs(i * 37).toString(Qt::ISODate)},
                   {"restaurantId", "r1"},
                   {"status", statuses[i % 7]},
                   {"source", sources[i % 6]},

@@ -26,7 +26,6 @@ constexpr int kFresh = 5;
 const QString kBase = BenchSignedIn::base;
 const QSize kSize(900, 800);
 
-
 // Newest first: from order `newest` down, `count` of them.
 QByteArray pageBody(int newest, int count, const QString& next) {
     QJsonArray items;
@@ -34,7 +33,8 @@ QByteArray pageBody(int newest, int count, const QString& next) {
         items.append(benchOrder(i));
     return QJsonDocument(QJsonObject{{"items", items},
                                      {"nextCursor", next},
-                                     {"statusCounts", QJsonArray{QJsonObject{{"status", "COMPLETED"}, {"count", count}}}}})
+                                     {"statusCounts",
+                                      QJsonArray{QJsonObject{{"status", "COMPLETED"}, {"count", count}}}}})
         .toJson(QJsonDocument::Compact);
 }
 
@@ -139,7 +139,6 @@ void BM_OrdersPage(benchmark::State& state) {
     state.counters["scroll_ms"] = gScroll["orders"];
 }
 
-
 // The plain list reads the same answers from the same server and merges the refresh the same
 // way: the page, then the listed rows after the last one it holds again.
 void BM_PlainList(benchmark::State& state) {
@@ -225,9 +224,10 @@ BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        benchVerdict("5,000 orders, a quiet refresh merged and repainted", gRefresh["orders"], gRefresh["plain"],
-                     kBenchLimit);
+        benchVerdict("5,000 orders, a quiet refresh merged and repainted", gRefresh["orders"],
+                     gRefresh["plain"], kBenchLimit);
         benchVerdict("5,000 orders, a search keystroke", gSearch["orders"], gSearch["plain"], kBenchLimit);
-        benchVerdict("5,000 orders, scrolling end to end", gScroll["orders"], gScroll["plain"], kBenchScrollLimit);
+        benchVerdict("5,000 orders, scrolling end to end", gScroll["orders"], gScroll["plain"],
+                     kBenchScrollLimit);
     });
 }

@@ -26,7 +26,8 @@ inline QJsonObject paidOrder(const QString& status = QStringLiteral("ACCEPTED"))
         {"restaurantId", "r2"},
         {"createdAt", "2025-03-05T04:15:00Z"},
         {"total", "2500.00"},
-        {"items", QJsonArray{QJsonObject{{"id", "l1"}, {"quantity", 1}, {"name", "Плов"}, {"lineTotal", "2500.00"}}}},
+        {"items",
+         QJsonArray{QJsonObject{{"id", "l1"}, {"quantity", 1}, {"name", "Плов"}, {"lineTotal", "2500.00"}}}},
         {"payments", QJsonArray{QJsonObject{{"id", "p1"},
                                             {"status", "SUCCEEDED"},
                                             {"method", "CASH"},
@@ -58,7 +59,7 @@ struct CardWindow {
     int changes = 0;
 
     explicit CardWindow(const QStringList& rights = {u"refund.create"_s, u"order.history.view"_s,
-                                                    u"order.payment.correct"_s, u"crm.view"_s})
+                                                     u"order.payment.correct"_s, u"crm.view"_s})
         : f(reportsFixture(rights)) {
         window->resize(680, 900);
         new QVBoxLayout(window.get());
@@ -70,7 +71,9 @@ struct CardWindow {
         window->layout()->addWidget(card);
         return card;
     }
-    template <typename T = QWidget> T* find(const QString& name = {}) const { return window->findChild<T*>(name); }
+    template <typename T = QWidget> T* find(const QString& name = {}) const {
+        return window->findChild<T*>(name);
+    }
     bool shows(const QString& name) const {
         const QWidget* w = find(name);
         return w && w->isVisibleTo(window.get());

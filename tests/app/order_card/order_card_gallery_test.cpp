@@ -78,7 +78,8 @@ private Q_SLOTS:
             SampleCard s(_dev, u"ord-a129"_s);
             QTRY_VERIFY(s.card->order().has_value());
             QVERIFY(s.text(u"refund-rf-a129"_s).startsWith(u"Возврат 1\u00A0200\u00A0₸ переводом Kaspi"_s));
-            QVERIFY(s.text(u"historyLine-2"_s).contains(u"Возвращён: Не открывает и не отвечает · домофон"_s));
+            QVERIFY(
+                s.text(u"historyLine-2"_s).contains(u"Возвращён: Не открывает и не отвечает · домофон"_s));
             QCOMPARE(s.text(u"itemMoney-l1"_s), u"1\u00A0200\u00A0₸\nвозвращено 1\u00A0200\u00A0₸"_s);
         }
         {
@@ -127,9 +128,11 @@ private Q_SLOTS:
             QVERIFY(p.settled());
             QVERIFY(gallery.shoot(p.window.get(), u"order_card_"_s + (wide ? u"wide"_s : u"narrow"_s)));
             p.screen->select(u"ord-a122"_s);
-            QTRY_VERIFY(p.find<OrderCard>(u"card-ord-a122"_s) && p.find<OrderCard>(u"card-ord-a122"_s)->order());
+            QTRY_VERIFY(p.find<OrderCard>(u"card-ord-a122"_s) &&
+                        p.find<OrderCard>(u"card-ord-a122"_s)->order());
             QVERIFY(p.settled());
-            QVERIFY(gallery.shoot(p.window.get(), u"order_card_correction_"_s + (wide ? u"wide"_s : u"narrow"_s)));
+            QVERIFY(gallery.shoot(p.window.get(),
+                                  u"order_card_correction_"_s + (wide ? u"wide"_s : u"narrow"_s)));
         }
     }
 };

@@ -2,10 +2,10 @@
 // keeps, when it is skipped or dropped), the automatic selection and the card beside or in
 // place of the list, and the page closed with a refresh under way.
 #include "../orders/orders_fixture.h"
+#include "async/spawn.h"
 #include "test_main.h"
 #include "ui/orders/order_card.h"
 #include "ui/orders/order_rows.h"
-#include "async/spawn.h"
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 
@@ -34,9 +34,10 @@ QJsonObject page(const QStringList& orderIds, const QString& next = {}) {
         order.insert("id", id);
         items.append(order);
     }
-    return QJsonObject{{"items", items},
-                       {"nextCursor", next.isEmpty() ? QJsonValue() : QJsonValue(next)},
-                       {"statusCounts", QJsonArray{QJsonObject{{"status", "COMPLETED"}, {"count", orderIds.size()}}}}};
+    return QJsonObject{
+        {"items", items},
+        {"nextCursor", next.isEmpty() ? QJsonValue() : QJsonValue(next)},
+        {"statusCounts", QJsonArray{QJsonObject{{"status", "COMPLETED"}, {"count", orderIds.size()}}}}};
 }
 
 QString queryItem(const FakeRequest& request, const QString& name) {
@@ -129,7 +130,8 @@ private Q_SLOTS:
         OrdersPage p;
         p.f->server.on("GET", u"/api/v1/orders/*"_s, FakeResponse::json(sampleOrder(1)));
         p.f->server.queue("GET", kOrdersPath, FakeResponse::json(page(ids(u"o"_s, 1, 5))));
-        p.f->server.queue("GET", kOrdersPath, FakeResponse::json(page(ids(u"n"_s, 1, 2) + ids(u"o"_s, 1, 5))));
+        p.f->server.queue("GET", kOrdersPath,
+                          FakeResponse::json(page(ids(u"n"_s, 1, 2) + ids(u"o"_s, 1, 5))));
         p.open(1000);
         QTRY_COMPARE(selected(p), std::optional(u"o1"_s));
         QTRY_VERIFY(p.find<OrderCard>(u"card-o1"_s));

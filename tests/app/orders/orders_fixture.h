@@ -34,7 +34,8 @@ inline QJsonObject sampleOrder(int n, const QString& status = QStringLiteral("CO
 }
 
 // Orders o<first> .. o<first + count - 1>, and a cursor to more when given.
-inline QJsonObject ordersAnswer(int first, int count, const QString& next = {}, const QJsonArray& counts = {}) {
+inline QJsonObject ordersAnswer(int first, int count, const QString& next = {},
+                                const QJsonArray& counts = {}) {
     QJsonArray items;
     for (int i = first; i < first + count; ++i)
         items.append(sampleOrder(i));
@@ -46,7 +47,9 @@ inline QJsonObject ordersAnswer(int first, int count, const QString& next = {}, 
 
 // A user of the sample network viewing the sample branch "Абая 52" today, against the
 // stand-in's data; the fake server answers only what the stand-in leaves to it.
-inline std::unique_ptr<ControllerFixture> ordersStandIn(const DevServer& dev, QStringList rights = {u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s}) {
+inline std::unique_ptr<ControllerFixture>
+ordersStandIn(const DevServer& dev,
+              QStringList rights = {u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s}) {
     auto f = std::make_unique<ControllerFixture>();
     f->controller->viewClock = [] { return QDateTime::currentDateTime(); };
     QJsonObject me = sampleMe();
@@ -55,8 +58,9 @@ inline std::unique_ptr<ControllerFixture> ordersStandIn(const DevServer& dev, QS
     f->server.on("GET", "/api/v1/restaurants",
                  [&dev](const FakeRequest& request) { return dev.answer(request); });
     f->server.on("GET", "/api/v1/me/view-settings",
-                 FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
-                                                {"period", QJsonObject{{"preset", "TODAY"}}}}));
+                 FakeResponse::json(
+                     QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
+                                 {"period", QJsonObject{{"preset", "TODAY"}}}}));
     f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
     awaitTask(f->signIn());
     return f;
@@ -88,7 +92,8 @@ struct OrdersPage {
     HeldSearchWait* wait = nullptr;
 
     explicit OrdersPage(std::unique_ptr<ControllerFixture> given = nullptr)
-        : f(given ? std::move(given) : reportsFixture({u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s})) {}
+        : f(given ? std::move(given)
+                  : reportsFixture({u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s})) {}
 
     // Opens the screen; the routes are the test's to set before.
     void open(int width = 1000, int height = 900) {
@@ -103,7 +108,9 @@ struct OrdersPage {
         layout->addWidget(screen);
         window->show();
     }
-    template <typename T = QWidget> T* find(const QString& name = {}) const { return window->findChild<T*>(name); }
+    template <typename T = QWidget> T* find(const QString& name = {}) const {
+        return window->findChild<T*>(name);
+    }
     bool shows(const QString& name) const {
         const QWidget* w = find(name);
         return w && w->isVisibleTo(window.get());

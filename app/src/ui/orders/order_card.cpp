@@ -44,6 +44,7 @@ namespace {
 const QString kLoad = u"load"_s;
 const QString kRefund = u"refund"_s;
 const QString kCorrect = u"correct"_s;
+const QString kGuest = u"guest"_s;
 
 QString textOf(const QJsonObject& object, QStringView key) {
     const QJsonValue value = object.value(key);
@@ -282,8 +283,8 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
     auto* flow = new QWidget(head);
     auto* wrap = new WrapLayout(flow, 8, true);
     wrap->setContentsMargins(0, 0, 0, 0);
-    QLabel* title = line(d.order() + u' ' + d.numberMark(orderNumberText(order.value(u"number"))), 20, QFont::Bold,
-                         t.neutrals.text, u"orderNumber"_s);
+    QLabel* title = line(d.order() + u' ' + d.numberMark(orderNumberText(order.value(u"number"))), 20,
+                         QFont::Bold, t.neutrals.text, u"orderNumber"_s);
     title->setWordWrap(false);
     wrap->addWidget(title);
     const QString status = textOf(order, u"status");
@@ -296,9 +297,11 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
         wrap->addWidget(training);
     }
     if (canCorrectPayment())
-        wrap->addWidget(smallButton(d.correctPayment(), [this] { _correct(); }, u"correctPayment"_s, flow));
+        wrap->addWidget(smallButton(
+            d.correctPayment(), [this] { _correct(); }, u"correctPayment"_s, flow));
     if (canRefund())
-        wrap->addWidget(smallButton(d.refundMoney(), [this] { _refund(); }, u"refundOrder"_s, flow));
+        wrap->addWidget(smallButton(
+            d.refundMoney(), [this] { _refund(); }, u"refundOrder"_s, flow));
     top->addWidget(flow, 1);
     if (_params.onClose) {
         auto* close = new TabroCloseButton(_params.onClose, head);
@@ -308,7 +311,8 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
     }
     box->addLayout(top);
 
-    QStringList facts{d.common().orderSource(textOf(order, u"source")), d.orderType(textOf(order, u"orderType"))};
+    QStringList facts{d.common().orderSource(textOf(order, u"source")),
+                      d.orderType(textOf(order, u"orderType"))};
     if (order.contains(u"createdAt") && !order.value(u"createdAt").isNull())
         facts << d.orderCreatedAt(_when(order.value(u"createdAt")));
     if (order.contains(u"promisedAt") && !order.value(u"promisedAt").isNull())
@@ -319,9 +323,9 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
     const QJsonObject customer = order.value(u"customer").toObject();
     // Older records carry the guest at the top of the order.
     const QString name = customer.value(u"name").isString() ? customer.value(u"name").toString()
-                                                           : textOf(order, u"customerName");
+                                                            : textOf(order, u"customerName");
     const QString phone = customer.value(u"phone").isString() ? customer.value(u"phone").toString()
-                                                             : textOf(order, u"customerPhone");
+                                                              : textOf(order, u"customerPhone");
     QStringList guest;
     if (!name.isEmpty())
         guest << name;
@@ -329,13 +333,15 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
         guest << TabroFormat::phone(phone);
     if (!guest.isEmpty()) {
         QWidget* value = column(head, 2);
-        boxOf(value)->addWidget(line(guest.join(u" · "_s), 14, QFont::DemiBold, t.neutrals.text, u"orderGuest"_s));
+        boxOf(value)->addWidget(
+            line(guest.join(u" · "_s), 14, QFont::DemiBold, t.neutrals.text, u"orderGuest"_s));
         const QJsonValue guestId = customer.value(u"id");
         if (guestId.isString() && controller().canSeeCrm()) {
             const QString id = guestId.toString();
-            boxOf(value)->addWidget(smallButton(d.guestCard(), [this, id] { _openGuest(id); }, u"orderGuestCard"_s,
-                                                value),
-                                    0, Qt::AlignLeft);
+            boxOf(value)->addWidget(
+                smallButton(
+                    d.guestCard(), [this, id] { _openGuest(id); }, u"orderGuestCard"_s, value),
+                0, Qt::AlignLeft);
         }
         fields.push_back(captioned(d.guestLabel(), value, t.neutrals.muted, head));
     }
@@ -349,9 +355,11 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
                 parts << part;
         }
         QWidget* value = column(head, 4);
-        boxOf(value)->addWidget(line(parts.join(u", "_s), 14, QFont::Normal, t.neutrals.text, u"orderAddress"_s));
+        boxOf(value)->addWidget(
+            line(parts.join(u", "_s), 14, QFont::Normal, t.neutrals.text, u"orderAddress"_s));
         if (address.value(u"intercomStatus").isString())
-            boxOf(value)->addWidget(new IntercomStatusLine(address.value(u"intercomStatus").toString(), value));
+            boxOf(value)->addWidget(
+                new IntercomStatusLine(address.value(u"intercomStatus").toString(), value));
         fields.push_back(captioned(d.orderAddressLabel(), value, t.neutrals.muted, head));
     }
     QStringList live;
@@ -359,7 +367,8 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
         if (payment.contains(u"correctedBy") && !payment.value(u"correctedBy").isNull())
             continue;
         const QString amount = jsonDecimalText(payment.value(u"amount"));
-        live << paymentName(d, payment) + u' ' + (tiynOf(payment.value(u"amount")) ? TabroFormat::money(amount) : amount);
+        live << paymentName(d, payment) + u' ' +
+                    (tiynOf(payment.value(u"amount")) ? TabroFormat::money(amount) : amount);
     }
     QString paid;
     if (!live.isEmpty()) {
@@ -371,16 +380,18 @@ QWidget* OrderCard::_head(const QJsonObject& order) {
             paid += d.changeFrom(TabroFormat::moneyWhole(jsonDecimalText(change)));
     }
     if (!paid.isEmpty())
-        fields.push_back(captioned(d.orderPaymentLabel(), line(paid, 14, QFont::Normal, t.neutrals.text, u"orderPayment"_s),
+        fields.push_back(captioned(d.orderPaymentLabel(),
+                                   line(paid, 14, QFont::Normal, t.neutrals.text, u"orderPayment"_s),
                                    t.neutrals.muted, head));
     if (!fields.empty())
         box->addWidget(new FieldGrid(std::move(fields), 200, head));
 
     if (order.value(u"returnReason").isString())
-        box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                        .title = d.notDeliveredWhy(d.returnReason(textOf(order, u"returnReason"))),
-                                        .key = u"orderNotDelivered"_s},
-                                       head));
+        box->addWidget(
+            new TabroNotice({.tone = TabroStatus::problem,
+                             .title = d.notDeliveredWhy(d.returnReason(textOf(order, u"returnReason"))),
+                             .key = u"orderNotDelivered"_s},
+                            head));
     if (order.value(u"cancelReason").isString())
         box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                         .title = d.cancelReasonLine(textOf(order, u"cancelReason")),
@@ -399,22 +410,24 @@ QWidget* OrderCard::_money(const QJsonObject& order) {
         auto* row = new QHBoxLayout;
         QString quantity = jsonDecimalText(item.value(u"quantity"));
         quantity.replace(u'.', u',');
-        row->addWidget(line(quantity + u" × "_s + textOf(item, u"name"), 14, QFont::Normal, t.neutrals.text), 1);
+        row->addWidget(line(quantity + u" × "_s + textOf(item, u"name"), 14, QFont::Normal, t.neutrals.text),
+                       1);
         QStringList sums{tengeOf(item.value(u"lineTotal"))};
         const QJsonValue paidTotal = item.value(u"paidTotal");
         if (!paidTotal.isUndefined() && !paidTotal.isNull()) {
             // Equal sums written apart ("1500" and "1500.00") are one sum.
             const std::optional<qint64> paid = tiynOf(paidTotal);
             const std::optional<qint64> whole = tiynOf(item.value(u"lineTotal"));
-            const bool same = paid && whole ? *paid == *whole
-                                            : jsonDecimalText(paidTotal) == jsonDecimalText(item.value(u"lineTotal"));
+            const bool same = paid && whole
+                                  ? *paid == *whole
+                                  : jsonDecimalText(paidTotal) == jsonDecimalText(item.value(u"lineTotal"));
             if (!same)
                 sums << d.paidAmount(tengeOf(paidTotal));
         }
         if (positive(item.value(u"refunded")))
             sums << d.refundedAmount(tengeOf(item.value(u"refunded")));
-        QLabel* right = line(sums.join(u'\n'), 14, QFont::Normal, t.neutrals.text,
-                             u"itemMoney-"_s + textOf(item, u"id"));
+        QLabel* right =
+            line(sums.join(u'\n'), 14, QFont::Normal, t.neutrals.text, u"itemMoney-"_s + textOf(item, u"id"));
         right->setAlignment(Qt::AlignRight | Qt::AlignTop);
         row->addWidget(right, 0, Qt::AlignTop);
         box->addLayout(row);
@@ -435,8 +448,8 @@ QWidget* OrderCard::_money(const QJsonObject& order) {
     else if (positive(order.value(u"deliveryFee")))
         box->addWidget(line(d.deliveryFeeLine(tengeOf(order.value(u"deliveryFee"))), 13, QFont::Normal,
                             t.neutrals.muted, u"deliveryFeeLine"_s));
-    box->addWidget(line(d.totalLine(tengeOf(order.value(u"total"))), 17, QFont::Bold, t.neutrals.text,
-                        u"orderTotal"_s));
+    box->addWidget(
+        line(d.totalLine(tengeOf(order.value(u"total"))), 17, QFont::Bold, t.neutrals.text, u"orderTotal"_s));
 
     const QString number = orderNumberText(order.value(u"number"));
     for (const QJsonObject& payment : listOf(order, u"payments")) {
@@ -455,21 +468,25 @@ QWidget* OrderCard::_money(const QJsonObject& order) {
         if (!door)
             continue;
         const QJsonValue completed = payment.value(u"completedAt");
-        const QString at = _when(completed.isUndefined() || completed.isNull() ? payment.value(u"createdAt") : completed);
+        const QString at =
+            _when(completed.isUndefined() || completed.isNull() ? payment.value(u"createdAt") : completed);
         auto* doorRow = new _DoorPayment(controller(), payment, at, number, money);
         doorRow->setContentsMargins(16, 0, 0, 0);
         box->addWidget(doorRow);
     }
     for (const QJsonObject& refund : listOf(order, u"refunds"))
-        box->addWidget(line(d.refundLine(tengeOf(refund.value(u"amount")), d.refundChannel(textOf(refund, u"channel")),
-                                         textOf(refund, u"reason")),
-                            13, QFont::Normal, t.neutrals.muted, u"refund-"_s + textOf(refund, u"id")));
+        box->addWidget(
+            line(d.refundLine(tengeOf(refund.value(u"amount")), d.refundChannel(textOf(refund, u"channel")),
+                              textOf(refund, u"reason")),
+                 13, QFont::Normal, t.neutrals.muted, u"refund-"_s + textOf(refund, u"id")));
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    buttons->addWidget(smallButton(d.whereCounted(), [this] { _openCounted(); }, u"orderCounted"_s, money));
+    buttons->addWidget(smallButton(
+        d.whereCounted(), [this] { _openCounted(); }, u"orderCounted"_s, money));
     if (OrdersApi::canSeeOrderHistory(controller()))
-        buttons->addWidget(smallButton(d.operationHistory(), [this] { _openHistory(); }, u"orderHistory"_s, money));
+        buttons->addWidget(smallButton(
+            d.operationHistory(), [this] { _openHistory(); }, u"orderHistory"_s, money));
     buttons->addStretch(1);
     box->addSpacing(4);
     box->addLayout(buttons);
@@ -492,7 +509,8 @@ QWidget* OrderCard::_corrections(const QJsonObject& order) {
                             t.neutrals.text));
         box->addWidget(line(d.correctionAfter(waysOf(d, correction.value(u"after"))), 13, QFont::Normal,
                             t.neutrals.text));
-        box->addWidget(line(d.orderReasonLine(textOf(correction, u"reason")), 13, QFont::Normal, t.neutrals.muted));
+        box->addWidget(
+            line(d.orderReasonLine(textOf(correction, u"reason")), 13, QFont::Normal, t.neutrals.muted));
         boxOf(list)->addWidget(one);
     }
     auto* section = new CardSection({.title = d.corrections(), .body = list}, this);
@@ -507,7 +525,8 @@ QWidget* OrderCard::_history(const QJsonObject& order) {
     int n = 0;
     for (const QJsonObject& entry : listOf(order, u"history"))
         boxOf(list)->addWidget(line(_clock(entry.value(u"at")) + u"  "_s + historyWords(d, order, entry), 13,
-                                    QFont::Normal, t.neutrals.text, u"historyLine-"_s + QString::number(n++)));
+                                    QFont::Normal, t.neutrals.text,
+                                    u"historyLine-"_s + QString::number(n++)));
     auto* section = new CardSection({.title = d.history(), .body = list}, this);
     section->setObjectName(u"orderStatusHistory"_s);
     return section;
@@ -515,16 +534,12 @@ QWidget* OrderCard::_history(const QJsonObject& order) {
 
 void OrderCard::_openGuest(const QString& id) {
     BusinessController* c = &controller();
-    spawn(
-        [context = QPointer<QWidget>(this), c, id]() -> QCoro::Task<void> {
-            if (!context)
-                co_return;
-            auto pageCall = openFullPage(context, u"guestPage"_s, [c, id](QWidget* window) -> QWidget* {
-                return new Customer360Screen(*c, id, window);
-            });
-            co_await std::move(pageCall);
-        },
-        u"guest card"_s);
+    calls().run(kGuest, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"guestPage"_s, [c, id](QWidget* window) -> QWidget* {
+            return new Customer360Screen(*c, id, window);
+        });
+        co_await ticket.step(pageCall);
+    });
 }
 
 void OrderCard::_openCounted() {
@@ -538,10 +553,9 @@ void OrderCard::_openCounted() {
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidgetResizable(true);
             scroll->setWidget(new OrderReceipt(*c, id));
-            auto* frame = new TabroDialogFrame(
-                {.title = Strings::of(scroll).delivery().whereCounted(), .content = scroll, .onClose = [route] {
-                     route->dismiss();
-                 }});
+            auto* frame = new TabroDialogFrame({.title = Strings::of(scroll).delivery().whereCounted(),
+                                                .content = scroll,
+                                                .onClose = [route] { route->dismiss(); }});
             return frame;
         },
         640);

@@ -18,9 +18,10 @@ OrderCardDialog::OrderCardDialog(BusinessController& controller, QString id, QWi
     setMaximumWidth(maxWidth);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(20, 16, 20, 16);
-    _card = new OrderCard(controller,
-                          {.orderId = _id, .onChanged = [this] { Q_EMIT orderChanged(); }, .onClose = [this] { _close(); }},
-                          this);
+    _card = new OrderCard(
+        controller,
+        {.orderId = _id, .onChanged = [this] { Q_EMIT orderChanged(); }, .onClose = [this] { _close(); }},
+        this);
     connect(_card, &OrderCard::orderRead, this, &OrderCardDialog::orderRead);
     box->addWidget(_card, 1);
 }
@@ -77,7 +78,8 @@ void OrderCardDialog::_fitHeight() {
 QCoro::Task<void> openOrderCard(QWidget* context, BusinessController& controller, QString id) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
-        context, [c, id](TabroRoute*) -> QWidget* { return new OrderCardDialog(*c, id); }, OrderCardDialog::maxWidth);
+        context, [c, id](TabroRoute*) -> QWidget* { return new OrderCardDialog(*c, id); },
+        OrderCardDialog::maxWidth);
     auto endCall = TabroRoute::result(route);
     co_await std::move(endCall);
 }

@@ -3,15 +3,15 @@
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/view_bar.h"
 #include "ui/common/wrap_layout.h"
-#include "i18n/tabro_strings.h"
-#include "ui/common/card_parts.h"
 #include "ui/orders/order_card.h"
 #include "ui/orders/order_rows.h"
 #include "widgets/controls.h"
@@ -105,7 +105,8 @@ QWidget* holderIn(QWidget* parent, const QString& key) {
 
 } // namespace
 
-OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::milliseconds refreshPeriod, QWidget* parent)
+OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::milliseconds refreshPeriod,
+                           QWidget* parent)
     : AppScreen(controller, parent), _refreshPeriod(refreshPeriod) {
     setObjectName(u"ordersScreen"_s);
     _wait = std::make_unique<TimerWait>(this);
@@ -132,8 +133,8 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     connect(_search, &QLineEdit::returnPressed, this, &OrdersScreen::_searchNow);
     column->addWidget(_search);
 
-    _groups = new TabroSegmented({.onChanged = [this](const QVariant& v) { setGroup(v.toString()); }, .wrap = true},
-                                 _listHalf);
+    _groups = new TabroSegmented(
+        {.onChanged = [this](const QVariant& v) { setGroup(v.toString()); }, .wrap = true}, _listHalf);
     _groups->setObjectName(u"ordersGroups"_s);
     column->addWidget(_groups);
 
@@ -191,7 +192,8 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     _footer->setWordWrap(true);
     column->addWidget(_footer);
 
-    _placeholder = new CardPlaceholder(TabroIcon::named(u"receipt_long"), Strings::of(this).delivery().chooseOrder());
+    _placeholder =
+        new CardPlaceholder(TabroIcon::named(u"receipt_long"), Strings::of(this).delivery().chooseOrder());
     _placeholder->setObjectName(u"ordersPlaceholder"_s);
     _masterDetail = new TabroMasterDetail({.master = _listHalf,
                                            .onClose = [this] { select(std::nullopt); },
@@ -281,61 +283,62 @@ QCoro::Task<void> OrdersScreen::_refresh() {
         return []() -> QCoro::Task<void> { co_return; }();
     const int generation = _generation;
     const int limit = std::clamp(int(_items.size()), 50, 200);
-    return calls().runAwaited(kRefresh, [this, generation, limit](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = OrdersApi(controller()).ordersPage(_page(std::nullopt, limit));
-        QJsonObject answer;
-        try {
-            answer = co_await ticket.step(pageCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            // A quiet refresh fails quietly: the list stays as it was.
-            co_return;
-        }
-        if (generation != _generation || loading())
-            co_return;
-        const QList<QJsonObject> fetched = itemsOf(answer);
-        QSet<QString> fetchedIds;
-        for (const QJsonObject& order : fetched)
-            fetchedIds.insert(idOf(order));
-        // The orders listed after the last one the page holds again stay (all of them when it
-        // holds none), so that no order read further on is lost.
-        qsizetype lastHeld = -1;
-        for (qsizetype i = _items.size() - 1; i >= 0; --i)
-            if (fetchedIds.contains(idOf(_items.at(i)))) {
-                lastHeld = i;
-                break;
+    return calls().runAwaited(
+        kRefresh, [this, generation, limit](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto pageCall = OrdersApi(controller()).ordersPage(_page(std::nullopt, limit));
+            QJsonObject answer;
+            try {
+                answer = co_await ticket.step(pageCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // A quiet refresh fails quietly: the list stays as it was.
+                co_return;
             }
-        QList<QJsonObject> merged = fetched;
-        QSet<QString> ids = fetchedIds;
-        // The kept orders' rows are made already: only the page's are made anew.
-        OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
-        std::vector<OrderRow> rows;
-        rows.reserve(size_t(fetched.size() + _items.size() - lastHeld - 1));
-        for (const QJsonObject& order : fetched)
-            rows.push_back(make(order));
-        const std::vector<OrderRow>& shown = _rows->rows();
-        const bool parallel = qsizetype(shown.size()) == _items.size();
-        for (qsizetype i = lastHeld + 1; i < _items.size(); ++i) {
-            const QString id = idOf(_items.at(i));
-            if (ids.contains(id))
-                continue;
-            ids.insert(id);
-            merged.append(_items.at(i));
-            rows.push_back(parallel ? shown[size_t(i)] : make(_items.at(i)));
-        }
-        for (OrderRow& row : rows)
-            row.selected = _selectedId && row.id == *_selectedId;
-        // The answer's cursor reads on after its own last order: right only when nothing older stayed.
-        if (merged.size() == fetched.size())
-            _nextCursor = cursorOf(answer);
-        _items = std::move(merged);
-        _ids = std::move(ids);
-        _counts = _countsOf(answer);
-        _rows->setRows(std::move(rows));
-        _setFilters();
-        apply();
-    });
+            if (generation != _generation || loading())
+                co_return;
+            const QList<QJsonObject> fetched = itemsOf(answer);
+            QSet<QString> fetchedIds;
+            for (const QJsonObject& order : fetched)
+                fetchedIds.insert(idOf(order));
+            // The orders listed after the last one the page holds again stay (all of them when it
+            // holds none), so that no order read further on is lost.
+            qsizetype lastHeld = -1;
+            for (qsizetype i = _items.size() - 1; i >= 0; --i)
+                if (fetchedIds.contains(idOf(_items.at(i)))) {
+                    lastHeld = i;
+                    break;
+                }
+            QList<QJsonObject> merged = fetched;
+            QSet<QString> ids = fetchedIds;
+            // The kept orders' rows are made already: only the page's are made anew.
+            OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
+            std::vector<OrderRow> rows;
+            rows.reserve(size_t(fetched.size() + _items.size() - lastHeld - 1));
+            for (const QJsonObject& order : fetched)
+                rows.push_back(make(order));
+            const std::vector<OrderRow>& shown = _rows->rows();
+            const bool parallel = qsizetype(shown.size()) == _items.size();
+            for (qsizetype i = lastHeld + 1; i < _items.size(); ++i) {
+                const QString id = idOf(_items.at(i));
+                if (ids.contains(id))
+                    continue;
+                ids.insert(id);
+                merged.append(_items.at(i));
+                rows.push_back(parallel ? shown[size_t(i)] : make(_items.at(i)));
+            }
+            for (OrderRow& row : rows)
+                row.selected = _selectedId && row.id == *_selectedId;
+            // The answer's cursor reads on after its own last order: right only when nothing older stayed.
+            if (merged.size() == fetched.size())
+                _nextCursor = cursorOf(answer);
+            _items = std::move(merged);
+            _ids = std::move(ids);
+            _counts = _countsOf(answer);
+            _rows->setRows(std::move(rows));
+            _setFilters();
+            apply();
+        });
 }
 
 void OrdersScreen::showEvent(QShowEvent* event) {
@@ -576,13 +579,14 @@ void OrdersScreen::_appendRows(const QList<QJsonObject>& orders) {
 
 void OrdersScreen::_setFilters() {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    _groups->setParams({.segments = {{u"all"_s, d.ordersAll(clampedInt(total())), u"ordersGroup-all"_s},
-                                     {u"active"_s, d.ordersActive(clampedInt(activeSum())), u"ordersGroup-active"_s},
-                                     {u"cancelled"_s, d.ordersCancelled(clampedInt(cancelledCount())),
-                                      u"ordersGroup-cancelled"_s}},
-                        .selected = _group,
-                        .onChanged = [this](const QVariant& v) { setGroup(v.toString()); },
-                        .wrap = true});
+    _groups->setParams(
+        {.segments = {{u"all"_s, d.ordersAll(clampedInt(total())), u"ordersGroup-all"_s},
+                      {u"active"_s, d.ordersActive(clampedInt(activeSum())), u"ordersGroup-active"_s},
+                      {u"cancelled"_s, d.ordersCancelled(clampedInt(cancelledCount())),
+                       u"ordersGroup-cancelled"_s}},
+         .selected = _group,
+         .onChanged = [this](const QVariant& v) { setGroup(v.toString()); },
+         .wrap = true});
     std::vector<std::pair<QVariant, QString>> channels{{QVariant(), d.ordersAllChannels()}};
     for (const QString& code : kChannels)
         channels.emplace_back(code, d.common().orderSource(code));
@@ -643,8 +647,8 @@ void OrdersScreen::apply() {
     _errorHolder->setVisible(failed);
     if (failed && _errorKey != d.ordersFailed()) {
         _errorKey = d.ordersFailed();
-        auto* block = new TabroLoadError({.message = d.ordersFailed(), .onRetry = [this] { _load(); },
-                                          .retryKey = u"ordersRetry"_s});
+        auto* block = new TabroLoadError(
+            {.message = d.ordersFailed(), .onRetry = [this] { _load(); }, .retryKey = u"ordersRetry"_s});
         replaceBlock(_errorHolder, block);
     }
     _progress->setVisible(!failed && loading() && !any);
@@ -656,8 +660,9 @@ void OrdersScreen::apply() {
         const QString key = title + u'\x1f' + text.value_or(QString());
         if (key != _emptyKey) {
             _emptyKey = key;
-            replaceBlock(_emptyHolder,
-                         new TabroEmpty({.icon = TabroIcon::named(u"receipt_long"), .title = title, .text = text}));
+            replaceBlock(
+                _emptyHolder,
+                new TabroEmpty({.icon = TabroIcon::named(u"receipt_long"), .title = title, .text = text}));
         }
     }
     _states->setVisible(failed || !any);
