@@ -1,11 +1,17 @@
 #pragma once
-// The sample orders of the orders benchmarks and the plain list's text of one: order i is
-// the i-th of one branch, newer the higher its i.
+// The sample orders of the orders benchmarks, the plain list's text of one and its read: order
+// i is the i-th of one branch, newer the higher its i.
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QString>
 #include <QTimeZone>
+#include <QUrl>
 
 inline QJsonObject benchOrder(int i) {
     static const char* const statuses[] = {"NEW",       "COOKING",   "ON_THE_WAY", "DELIVERED",
@@ -36,4 +42,14 @@ inline QString benchPlainText(const QJsonValue& value) {
            o.value(u"createdAt").toString().mid(11, 5) + u'\n' + o.value(u"source").toString() + u" · "_qs +
            o.value(u"orderType").toString() + u" · "_qs + o.value(u"customerName").toString() + u'\t' +
            o.value(u"total").toString() + u' ' + o.value(u"status").toString();
+}
+
+// The plain list's read: the items of the answer at the address, over a bare network manager.
+inline QJsonArray benchReadItems(QNetworkAccessManager& net, const QString& address) {
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(address)));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
+    reply->deleteLater();
+    return items;
 }

@@ -145,14 +145,7 @@ void BM_PlainList(benchmark::State& state) {
     signedIn();
     const QString url = signedIn().server.url(kBase + u"/orders"_qs);
     QNetworkAccessManager net;
-    const auto read = [&net](const QString& address) {
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(address)));
-        while (!reply->isFinished())
-            spin();
-        const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
-        reply->deleteLater();
-        return items;
-    };
+    const auto read = [&net](const QString& address) { return benchReadItems(net, address); };
     double refresh = 0;
     double search = 0;
     double scroll = 0;
