@@ -4,8 +4,10 @@
 #include "../orders/orders_fixture.h"
 #include "async/spawn.h"
 #include "test_main.h"
+#include "ui/common/message_area.h"
 #include "ui/orders/order_card.h"
 #include "ui/orders/order_rows.h"
+#include "ui/orders/refund_dialog.h"
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 
@@ -209,6 +211,42 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, master);
         QCOMPARE(OrdersScreen::masterWidth(width), master);
+    }
+
+    // The timer refreshes quietly at its period; a refund made in the card refreshes too.
+    void refreshedByTimerAndCard() {
+        {
+            OrdersPage p;
+            p.f->server.on("GET", kOrdersPath, FakeResponse::json(page(ids(u"o"_s, 1, 5))));
+            p.open(800, 900, std::chrono::milliseconds(20));
+            QVERIFY(p.f->server.waitForRequest("GET", kOrdersPath, 3));
+            QCOMPARE(queryItem(p.lastRead(), u"limit"_s), u"50"_s);
+            QVERIFY(!p.lastRead().query.hasQueryItem(u"cursor"_s));
+        }
+        OrdersPage p;
+        QJsonObject paid = sampleOrder(1);
+        paid.insert("payments", QJsonArray{QJsonObject{{"id", "p1"},
+                                                       {"status", "SUCCEEDED"},
+                                                       {"method", "CASH"},
+                                                       {"amount", "2500.00"},
+                                                       {"refunded", "0.00"}}});
+        paid.insert("items", QJsonArray{QJsonObject{
+                                 {"id", "l1"}, {"name", "Плов"}, {"quantity", 1}, {"lineTotal", "2500.00"}}});
+        p.f->server.on("GET", kOrdersPath + u"/o1"_s, FakeResponse::json(paid));
+        p.f->server.on("POST", kOrdersPath + u"/o1/refunds/batch"_s, FakeResponse::json(paid));
+        p.f->server.on("GET", kOrdersPath, FakeResponse::json(page(ids(u"o"_s, 1, 5))));
+        // The timer stays out of it: only the card's change may read the list again.
+        p.open(1000, 900, std::chrono::hours(1));
+        QTRY_VERIFY(p.shows(u"refundOrder"_s));
+        const int reads = p.reads();
+        pressControl(p.find(u"refundOrder"_s));
+        QTRY_VERIFY(p.find<RefundDialog>());
+        typeInto(p.find<QLineEdit>(u"refundReason"_s), u"Холодное"_s);
+        pressControl(p.find(u"refundSubmit"_s));
+        QVERIFY(p.f->server.waitForRequest("GET", kOrdersPath, reads + 1));
+        QTRY_COMPARE(MessageArea::of(p.window.get())->shown()->text, u"Возврат проведён"_s);
+        QVERIFY(p.settled());
+        QCOMPARE(selected(p), std::optional(u"o1"_s));
     }
 
     // Closed with a refresh under way, and with the card's read under way.

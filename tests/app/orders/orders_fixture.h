@@ -96,12 +96,12 @@ struct OrdersPage {
                   : reportsFixture({u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s})) {}
 
     // Opens the screen; the routes are the test's to set before.
-    void open(int width = 1000, int height = 900) {
+    void open(int width = 1000, int height = 900, std::chrono::milliseconds refresh = std::chrono::seconds(20)) {
         window->resize(width, height);
         new PageScope(window.get(), PageScopeData{.title = QStringLiteral("Заказы"), .wide = width >= 1000});
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        screen = new OrdersScreen(*f->controller, std::chrono::seconds(20), window.get());
+        screen = new OrdersScreen(*f->controller, refresh, window.get());
         auto held = std::make_unique<HeldSearchWait>();
         wait = held.get();
         screen->setSearchWait(std::move(held));
