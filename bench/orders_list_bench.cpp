@@ -5,6 +5,7 @@
 // their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
+#include "orders_bench_rows.h"
 #include "ui/orders/orders_screen.h"
 
 #include <QJsonArray>
@@ -23,31 +24,12 @@ constexpr int kOrders = 20000;
 constexpr int kPage = 50;
 const QString kBase = BenchSignedIn::base;
 const QSize kSize(900, 800);
-const char* const kStatuses[] = {"NEW", "COOKING", "ON_THE_WAY", "DELIVERED", "COMPLETED", "CANCELLED", "RETURNED"};
-const char* const kSources[] = {"POS", "OPERATOR", "WEB", "APP", "AGGREGATOR", "KIOSK"};
-const char* const kTypes[] = {"DELIVERY", "PICKUP", "DINE_IN"};
 
-QJsonObject order(int i) {
-    QJsonObject o{{"id", QStringLiteral("o%1").arg(i)},
-                  {"number", 100000 + i},
-                  {"createdAt", QDateTime(QDate(2025, 3, 1), QTime(0, 0), Qt::UTC).addSecs(i * 37).toString(Qt::ISODate)},
-                  {"restaurantId", "r1"},
-                  {"status", kStatuses[i % 7]},
-                  {"source", kSources[i % 6]},
-                  {"orderType", kTypes[i % 3]},
-                  {"total", QStringLiteral("%1.%2").arg(500 + (i * 37) % 20000).arg(i % 2 ? "50" : "00")},
-                  {"training", i % 500 == 0}};
-    if (i % 3 != 0) {
-        o.insert("customerName", QStringLiteral("Гость %1").arg(i % 997));
-        o.insert("customerPhone", QStringLiteral("7701%1").arg(i % 10000000, 7, 10, QLatin1Char('0')));
-    }
-    return o;
-}
 
 QJsonObject firstPage() {
     QJsonArray items;
     for (int i = 0; i < kOrders; ++i)
-        items.append(order(i));
+        items.append(benchOrder(i));
     return {{"items", items},
             {"nextCursor", "p1"},
             {"statusCounts", QJsonArray{QJsonObject{{"status", "COMPLETED"}, {"count", kOrders}}}}};
@@ -58,7 +40,7 @@ FakeResponse furtherPage(const FakeRequest& request) {
     const int page = request.query.queryItemValue(QStringLiteral("cursor")).mid(1).toInt();
     QJsonArray items;
     for (int i = 0; i < kPage; ++i)
-        items.append(order(kOrders + (page - 1) * kPage + i));
+        items.append(benchOrder(kOrders + (page - 1) * kPage + i));
     return FakeResponse::json(QJsonObject{{"items", items}, {"nextCursor", QStringLiteral("p%1").arg(page + 1)}});
 }
 
@@ -134,27 +116,13 @@ void BM_OrdersList(benchmark::State& state) {
     state.counters["scroll_ms"] = gScroll["orders"];
 }
 
-QString plainText(const QJsonValue& value) {
-    const QJsonObject o = value.toObject();
-    return u"№ "_qs + QString::number(o.value(u"number").toInteger()) + u" · "_qs +
-           o.value(u"createdAt").toString().mid(11, 5) + u'\n' + o.value(u"source").toString() + u" · "_qs +
-           o.value(u"orderType").toString() + u" · "_qs + o.value(u"customerName").toString() + u'\t' +
-           o.value(u"total").toString() + u' ' + o.value(u"status").toString();
-}
 
 // The plain list reads the same answers from the same server, so both pay for the transfer.
 void BM_PlainList(benchmark::State& state) {
     signedIn();
     const QString url = signedIn().server.url(kBase + u"/orders"_qs);
     QNetworkAccessManager net;
-    const auto read = [&net](const QString& address) {
-        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(address)));
-        while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-        const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
-        reply->deleteLater();
-        return items;
-    };
+    const auto read = [&net](const QString& address) { return benchReadItems(net, address); };
     double open = 0;
     double append = 0;
     double scroll = 0;
@@ -164,7 +132,7 @@ void BM_PlainList(benchmark::State& state) {
         QStringList lines;
         lines.reserve(all.size());
         for (const QJsonValue& item : all)
-            lines << plainText(item);
+            lines << benchPlainText(item);
         QStringListModel model(lines);
         QListView list;
         list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -180,7 +148,7 @@ void BM_PlainList(benchmark::State& state) {
         const int at = model.rowCount();
         model.insertRows(at, int(more.size()));
         for (int i = 0; i < more.size(); ++i)
-            model.setData(model.index(at + i), plainText(more[i]));
+            model.setData(model.index(at + i), benchPlainText(more[i]));
         QCoreApplication::processEvents();
         benchPaintFrame(list.viewport());
         append += msSince(appending);

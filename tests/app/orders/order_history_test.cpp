@@ -295,17 +295,17 @@ private Q_SLOTS:
         QTRY_VERIFY(w.shows(u"orderRetry"_s));
         QCOMPARE(w.find<TabroLoadError>({})->textLabel()->text(), u"Заказ не загрузился"_s);
         pressControl(w.find(u"orderRetry"_s));
-        QTRY_VERIFY(w.shows(u"orderView"_s));
-        QCOMPARE(w.text(u"orderNumber"_s), u"№ 1041"_s);
+        QTRY_VERIFY(w.shows(u"orderCard"_s));
+        QCOMPARE(w.text(u"orderNumber"_s), u"Заказ № 1041"_s);
         QCOMPARE(w.find<TabroChip>(u"orderStatus"_s)->text(), u"Готовится"_s);
         QCOMPARE(w.text(u"orderGuest"_s), u"<i>Айдана</i>"_s);
         QVERIFY(w.shows(u"orderHistory"_s));
 
         card->_load();
         QVERIFY(card->loading());
-        QVERIFY(w.shows(u"orderView"_s));
+        QVERIFY(w.shows(u"orderCard"_s));
         QTRY_VERIFY(card->failed());
-        QVERIFY(w.shows(u"orderView"_s));
+        QVERIFY(w.shows(u"orderCard"_s));
         QVERIFY(!w.find(u"orderRetry"_s));
         QCOMPARE(card->order()->value("number").toInt(), 1041);
         QVERIFY(!visibleNamed(u"errorText"_s));

@@ -4,6 +4,7 @@
 // fires itself.
 
 #include "../reports/reports_fixture.h"
+#include "dev_server.h"
 #include "ui/common/page.h"
 #include "ui/orders/orders_screen.h"
 
@@ -33,7 +34,8 @@ inline QJsonObject sampleOrder(int n, const QString& status = QStringLiteral("CO
 }
 
 // Orders o<first> .. o<first + count - 1>, and a cursor to more when given.
-inline QJsonObject ordersAnswer(int first, int count, const QString& next = {}, const QJsonArray& counts = {}) {
+inline QJsonObject ordersAnswer(int first, int count, const QString& next = {},
+                                const QJsonArray& counts = {}) {
     QJsonArray items;
     for (int i = first; i < first + count; ++i)
         items.append(sampleOrder(i));
@@ -41,6 +43,27 @@ inline QJsonObject ordersAnswer(int first, int count, const QString& next = {}, 
     if (!counts.isEmpty())
         answer.insert("statusCounts", counts);
     return answer;
+}
+
+// A user of the sample network viewing the sample branch "Абая 52" today, against the
+// stand-in's data; the fake server answers only what the stand-in leaves to it.
+inline std::unique_ptr<ControllerFixture>
+ordersStandIn(const DevServer& dev,
+              QStringList rights = {u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s}) {
+    auto f = std::make_unique<ControllerFixture>();
+    f->controller->viewClock = [] { return QDateTime::currentDateTime(); };
+    QJsonObject me = sampleMe();
+    me.insert("permissions", QJsonArray::fromStringList(rights));
+    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
+    f->server.on("GET", "/api/v1/restaurants",
+                 [&dev](const FakeRequest& request) { return dev.answer(request); });
+    f->server.on("GET", "/api/v1/me/view-settings",
+                 FakeResponse::json(
+                     QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
+                                 {"period", QJsonObject{{"preset", "TODAY"}}}}));
+    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    awaitTask(f->signIn());
+    return f;
 }
 
 // Fires only when the test says so.
@@ -69,22 +92,25 @@ struct OrdersPage {
     HeldSearchWait* wait = nullptr;
 
     explicit OrdersPage(std::unique_ptr<ControllerFixture> given = nullptr)
-        : f(given ? std::move(given) : reportsFixture({u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s})) {}
+        : f(given ? std::move(given)
+                  : reportsFixture({u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s})) {}
 
     // Opens the screen; the routes are the test's to set before.
-    void open(int width = 1000, int height = 900) {
+    void open(int width = 1000, int height = 900, std::chrono::milliseconds refresh = std::chrono::seconds(20)) {
         window->resize(width, height);
         new PageScope(window.get(), PageScopeData{.title = QStringLiteral("Заказы"), .wide = width >= 1000});
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
-        screen = new OrdersScreen(*f->controller, std::chrono::seconds(20), window.get());
+        screen = new OrdersScreen(*f->controller, refresh, window.get());
         auto held = std::make_unique<HeldSearchWait>();
         wait = held.get();
         screen->setSearchWait(std::move(held));
         layout->addWidget(screen);
         window->show();
     }
-    template <typename T = QWidget> T* find(const QString& name) const { return window->findChild<T*>(name); }
+    template <typename T = QWidget> T* find(const QString& name = {}) const {
+        return window->findChild<T*>(name);
+    }
     bool shows(const QString& name) const {
         const QWidget* w = find(name);
         return w && w->isVisibleTo(window.get());

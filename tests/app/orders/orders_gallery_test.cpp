@@ -2,7 +2,6 @@
 // run` shows them: the sample is read page by page to its end and opens a history with every
 // kind of operation; screenshots of the list (rows, empty, error) and of the history dialog,
 // wide and narrow, light and dark (build/<preset>/screenshots/orders_*.png).
-#include "dev_server.h"
 #include "kit_test_theme.h"
 #include "orders_fixture.h"
 #include "test_main.h"
@@ -13,27 +12,6 @@
 #include <QLineEdit>
 #include <QTest>
 
-namespace {
-
-// A user of the sample network viewing the sample branch "Абая 52" today, against the
-// stand-in's data; the fake server answers only what the stand-in leaves to it.
-std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
-    auto f = std::make_unique<ControllerFixture>();
-    f->controller->viewClock = [] { return QDateTime::currentDateTime(); };
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray{"refund.create", "order.history.view", "payment.create"});
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.on("GET", "/api/v1/restaurants",
-                 [&dev](const FakeRequest& request) { return dev.answer(request); });
-    f->server.on("GET", "/api/v1/me/view-settings",
-                 FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
-                                                {"period", QJsonObject{{"preset", "TODAY"}}}}));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
-    awaitTask(f->signIn());
-    return f;
-}
-
-} // namespace
 
 class OrdersGalleryTest : public QObject {
     Q_OBJECT
@@ -43,7 +21,7 @@ private Q_SLOTS:
     // The sample branch's orders come in three pages, with every status group, a training
     // order and one of a status nobody knows; its history holds every kind of operation.
     void standInPagesTheSample() {
-        OrdersPage p(standInFixture(_dev));
+        OrdersPage p(ordersStandIn(_dev));
         p.open(1000, 700);
         QTRY_VERIFY(!p.screen->loading());
         QCOMPARE(p.screen->items().size(), 50);
@@ -86,7 +64,7 @@ private Q_SLOTS:
         for (const int width : {1280, 560}) {
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             Gallery gallery(dark, QColor("#1F6FEB"));
-            OrdersPage p(standInFixture(_dev));
+            OrdersPage p(ordersStandIn(_dev));
             p.open(width, 760);
             QTRY_VERIFY(!p.screen->loading());
             QVERIFY(p.f->server.waitForRequest("GET", "/api/v1/payment-types"));
@@ -112,7 +90,7 @@ private Q_SLOTS:
         QFETCH(bool, dark);
         for (const int width : {1280, 560}) {
             Gallery gallery(dark, QColor("#1F6FEB"));
-            OrdersPage p(standInFixture(_dev));
+            OrdersPage p(ordersStandIn(_dev));
             p.open(width, 860);
             QTRY_VERIFY(!p.screen->loading());
             TabroRoute* route =

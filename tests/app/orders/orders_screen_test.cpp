@@ -319,7 +319,7 @@ private Q_SLOTS:
         QCOMPARE(p.screen->selectedId(), std::optional(u"o2"_s));
         QVERIFY(rows->rows()[1].selected && !rows->rows()[0].selected);
         QVERIFY(p.f->server.waitForRequest("GET", kOrdersPath + u"/o2"_s));
-        QTRY_VERIFY(visibleNamed(u"orderCard-o2"_s));
+        QTRY_VERIFY(visibleNamed(u"card-o2"_s));
     }
 
     // A failed first page shows the error in place of the rows it keeps; retry brings them back.

@@ -82,7 +82,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.window->findChild<SlipPhotoViewer*>());
 
         const int reads = w.f->server.count("GET", u"/api/v1/orders/"_s + kOrder);
-        w.press(u"orderCorrectPayment"_s);
+        w.press(u"correctPayment"_s);
         QTRY_VERIFY(w.window->findChild<PaymentCorrectionDialog*>());
         auto* dialog = w.window->findChild<PaymentCorrectionDialog*>();
         QTRY_VERIFY(dialog->paymentTypes().has_value());
@@ -128,7 +128,7 @@ private Q_SLOTS:
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             CardWindow w(_dev, width);
             QTRY_VERIFY(w.card->order().has_value());
-            w.press(u"orderCorrectPayment"_s);
+            w.press(u"correctPayment"_s);
             QTRY_VERIFY(w.window->findChild<PaymentCorrectionDialog*>());
             auto* dialog = w.window->findChild<PaymentCorrectionDialog*>();
             QTRY_VERIFY(dialog->paymentTypes().has_value());

@@ -1,8 +1,6 @@
 #pragma once
-// The card of one order: it reads the order when it opens and on retry, shows its number,
-// status, guest, lines, total and payments (a door payment with its slip photo), and opens its
-// history and the payment correction. The order shown stays while a new
-// read runs and after one fails.
+// An order's card on its own: in a kit dialog at most 680 wide and 90 % of the window high,
+// in a window or as a page; the card's close button closes whatever holds it.
 
 #include "ui/app_screen.h"
 
@@ -10,27 +8,25 @@
 #include <QJsonObject>
 #include <QString>
 
-#include <exception>
 #include <optional>
 
-class QVBoxLayout;
+class OrderCard;
 
 class OrderCardDialog : public AppScreen {
     Q_OBJECT
 public:
+    static constexpr int maxWidth = 680;
+
     OrderCardDialog(BusinessController& controller, QString id, QWidget* parent = nullptr);
 
     const QString& orderId() const { return _id; }
-    const std::optional<QJsonObject>& order() const { return _order; }
-    // The last read failed.
+    OrderCard* card() const { return _card; }
+    const std::optional<QJsonObject>& order() const;
     bool failed() const;
     bool loading() const;
+    bool canCorrectPayment() const;
     // Reads the order again.
     void _load();
-    // The user may correct the payments of the order shown.
-    bool canCorrectPayment() const;
-    // Opens the payment correction; after a correction the order is read again.
-    void _correctPayment();
 
 Q_SIGNALS:
     // A read ended, with the order or a failure.
@@ -39,22 +35,16 @@ Q_SIGNALS:
     void orderChanged();
 
 protected:
-    void retranslate() override;
-    void restyle() override;
-    void apply() override;
-    void showFailure(const QString& key) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void _show();
-    QWidget* _orderView();
-    void _addPayments(QVBoxLayout* column, const QJsonObject& order, const std::optional<QString>& zone);
+    void _close();
+    void _fitHeight();
 
     QString _id;
-    std::optional<QJsonObject> _order;
-    bool _wasLoading = false;
-    QString _shownKey;
-    QVBoxLayout* _box = nullptr;
+    OrderCard* _card = nullptr;
 };
 
-// Opens the card of the order over the whole window, under a bar with its title.
+// Opens the card of the order in a kit dialog over the context's window; ends when it closes.
 QCoro::Task<void> openOrderCard(QWidget* context, BusinessController& controller, QString id);

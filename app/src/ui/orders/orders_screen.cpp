@@ -3,16 +3,19 @@
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/view_bar.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/orders/order_card_dialog.h"
+#include "ui/orders/order_card.h"
 #include "ui/orders/order_rows.h"
 #include "widgets/controls.h"
+#include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 #include "widgets/states.h"
 #include "widgets/tabro_spinner.h"
@@ -22,11 +25,14 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -37,6 +43,7 @@ const QString kLoad = u"load"_s;
 // A first-page read drops the further page asked before it.
 const QString kMore = u"more"_s;
 const QString kPaymentTypes = u"paymentTypes"_s;
+const QString kRefresh = u"refresh"_s;
 
 const QStringList kChannels{u"POS"_s, u"OPERATOR"_s, u"WEB"_s, u"APP"_s, u"AGGREGATOR"_s, u"KIOSK"_s};
 
@@ -98,7 +105,8 @@ QWidget* holderIn(QWidget* parent, const QString& key) {
 
 } // namespace
 
-OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::milliseconds refreshPeriod, QWidget* parent)
+OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::milliseconds refreshPeriod,
+                           QWidget* parent)
     : AppScreen(controller, parent), _refreshPeriod(refreshPeriod) {
     setObjectName(u"ordersScreen"_s);
     _wait = std::make_unique<TimerWait>(this);
@@ -110,7 +118,6 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     root->addWidget(new PageTitle(nullptr, this));
     _listHalf = new QWidget(this);
     _listHalf->setObjectName(u"ordersList"_s);
-    root->addWidget(_listHalf);
     auto* column = new QVBoxLayout(_listHalf);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
@@ -126,8 +133,8 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     connect(_search, &QLineEdit::returnPressed, this, &OrdersScreen::_searchNow);
     column->addWidget(_search);
 
-    _groups = new TabroSegmented({.onChanged = [this](const QVariant& v) { setGroup(v.toString()); }, .wrap = true},
-                                 _listHalf);
+    _groups = new TabroSegmented(
+        {.onChanged = [this](const QVariant& v) { setGroup(v.toString()); }, .wrap = true}, _listHalf);
     _groups->setObjectName(u"ordersGroups"_s);
     column->addWidget(_groups);
 
@@ -185,18 +192,153 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     _footer->setWordWrap(true);
     column->addWidget(_footer);
 
+    _placeholder =
+        new CardPlaceholder(TabroIcon::named(u"receipt_long"), Strings::of(this).delivery().chooseOrder());
+    _placeholder->setObjectName(u"ordersPlaceholder"_s);
+    _masterDetail = new TabroMasterDetail({.master = _listHalf,
+                                           .onClose = [this] { select(std::nullopt); },
+                                           .backLabel = TabroStrings::of(this).back(),
+                                           .placeholder = _placeholder,
+                                           .masterWidth = masterWidth(width())},
+                                          this);
+    root->addWidget(_masterDetail, 1);
+
     // The list is the chosen branch's, for the chosen period.
     new ViewUse(this, controller, {u"RESTAURANT"_s}, true);
-    connect(&controller, &BusinessController::viewChanged, this, [this] {
-        _selectedId.reset();
-        _autoSelect = true;
-        _load();
-    });
+    connect(&controller, &BusinessController::viewChanged, this, &OrdersScreen::_viewChanged);
     new ReloadOnLanguage(this, controller.language(), [this] { _rebuildRows(); });
+
+    // Parented to the screen: it stops when the screen goes.
+    _poll = new QTimer(this);
+    _poll->setObjectName(u"ordersPoll"_s);
+    _poll->setInterval(_refreshPeriod);
+    connect(_poll, &QTimer::timeout, this, [this] { spawn(_refresh(), u"orders refresh"_s); });
+    _poll->start();
 
     retranslate();
     _load();
     _loadPaymentTypes();
+}
+
+int OrdersScreen::masterWidth(int width) {
+    return std::clamp((width - 64) / 2, 380, 620);
+}
+
+void OrdersScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _fitMaster();
+    _autoPick();
+}
+
+void OrdersScreen::_fitMaster() {
+    if (_masterDetail)
+        _masterDetail->setMasterWidth(masterWidth(width()));
+}
+
+void OrdersScreen::_viewChanged() {
+    select(std::nullopt);
+    _autoSelect = true;
+    _load();
+}
+
+OrderCard* OrdersScreen::card() const {
+    return _masterDetail ? qobject_cast<OrderCard*>(_masterDetail->detail()) : nullptr;
+}
+
+void OrdersScreen::select(const std::optional<QString>& id) {
+    if (id == _selectedId && (!id || card()))
+        return;
+    _selectedId = id;
+    _rows->select(id);
+    QWidget* old = _masterDetail->detail();
+    OrderCard* made = nullptr;
+    if (id) {
+        const QPointer<OrdersScreen> self(this);
+        made = new OrderCard(controller(), {.orderId = *id, .onChanged = [self] {
+                                                if (self)
+                                                    spawn(self->_refresh(), u"orders refresh"_s);
+                                            }});
+        made->setContentsMargins(0, 8, 24, 16);
+    }
+    _masterDetail->setDetail(made, made ? Strings::of(this).delivery().backToOrders() : QString());
+    if (old && old != made)
+        old->deleteLater();
+}
+
+// Once per first page, on a wide page, after the frame: the first order, unless one was chosen.
+void OrdersScreen::_autoPick() {
+    if (!_autoSelect || loading() || _items.isEmpty() || !_masterDetail ||
+        !TabroMasterDetail::sideBySide(this, _masterDetail->width()))
+        return;
+    _autoSelect = false;
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || _selectedId || _items.isEmpty())
+            return;
+        select(idOf(_items.first()));
+    });
+}
+
+QCoro::Task<void> OrdersScreen::_refresh() {
+    if (loading() || loadingMore() || error() || calls().busy(kRefresh))
+        return []() -> QCoro::Task<void> { co_return; }();
+    const int generation = _generation;
+    const int limit = std::clamp(int(_items.size()), 50, 200);
+    return calls().runAwaited(
+        kRefresh, [this, generation, limit](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto pageCall = OrdersApi(controller()).ordersPage(_page(std::nullopt, limit));
+            QJsonObject answer;
+            try {
+                answer = co_await ticket.step(pageCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // A quiet refresh fails quietly: the list stays as it was.
+                co_return;
+            }
+            if (generation != _generation || loading())
+                co_return;
+            const QList<QJsonObject> fetched = itemsOf(answer);
+            QSet<QString> fetchedIds;
+            for (const QJsonObject& order : fetched)
+                fetchedIds.insert(idOf(order));
+            // The orders listed after the last one the page holds again stay (all of them when it
+            // holds none), so that no order read further on is lost.
+            qsizetype lastHeld = -1;
+            for (qsizetype i = _items.size() - 1; i >= 0; --i)
+                if (fetchedIds.contains(idOf(_items.at(i)))) {
+                    lastHeld = i;
+                    break;
+                }
+            QList<QJsonObject> merged = fetched;
+            QSet<QString> ids = fetchedIds;
+            // The kept orders' rows are made already: only the page's are made anew.
+            OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
+            std::vector<OrderRow> rows;
+            rows.reserve(size_t(fetched.size() + _items.size() - lastHeld - 1));
+            for (const QJsonObject& order : fetched)
+                rows.push_back(make(order));
+            const std::vector<OrderRow>& shown = _rows->rows();
+            const bool parallel = qsizetype(shown.size()) == _items.size();
+            for (qsizetype i = lastHeld + 1; i < _items.size(); ++i) {
+                const QString id = idOf(_items.at(i));
+                if (ids.contains(id))
+                    continue;
+                ids.insert(id);
+                merged.append(_items.at(i));
+                rows.push_back(parallel ? shown[size_t(i)] : make(_items.at(i)));
+            }
+            for (OrderRow& row : rows)
+                row.selected = _selectedId && row.id == *_selectedId;
+            // The answer's cursor reads on after its own last order: right only when nothing older stayed.
+            if (merged.size() == fetched.size())
+                _nextCursor = cursorOf(answer);
+            _items = std::move(merged);
+            _ids = std::move(ids);
+            _counts = _countsOf(answer);
+            _rows->setRows(std::move(rows));
+            _setFilters();
+            apply();
+        });
 }
 
 void OrdersScreen::showEvent(QShowEvent* event) {
@@ -207,6 +349,9 @@ void OrdersScreen::showEvent(QShowEvent* event) {
 
 OrdersScreen::~OrdersScreen() {
     _wait->cancel();
+    // Out of the layout while a card stands in a narrow page's place: ours to delete.
+    if (_placeholder && !_placeholder->parent())
+        delete _placeholder;
 }
 
 void OrdersScreen::setSearchWait(std::unique_ptr<OrdersSearchWait> wait) {
@@ -247,7 +392,9 @@ QHash<QString, qint64> OrdersScreen::_countsOf(const QJsonObject& answer) {
 }
 
 void OrdersScreen::_load() {
+    ++_generation;
     calls().drop(kMore);
+    calls().drop(kRefresh);
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // A failure leaves the rows, counts and cursor of the last good page under the error.
         auto pageCall = OrdersApi(controller()).ordersPage(_page());
@@ -267,6 +414,8 @@ void OrdersScreen::_load() {
 void OrdersScreen::_more() {
     if (!_nextCursor || loading() || loadingMore())
         return;
+    // A refresh under way would put its page over the orders this one adds.
+    calls().drop(kRefresh);
     calls().run(kMore, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = OrdersApi(controller()).ordersPage(_page(_nextCursor));
         const QJsonObject answer = co_await ticket.step(pageCall);
@@ -346,8 +495,7 @@ qint64 OrdersScreen::shownTotal() const {
 }
 
 void OrdersScreen::_reread() {
-    _selectedId.reset();
-    _rows->select(std::nullopt);
+    select(std::nullopt);
     _autoSelect = true;
     _load();
 }
@@ -396,10 +544,7 @@ void OrdersScreen::_maybeMore() {
 }
 
 void OrdersScreen::_open(const QString& id) {
-    _selectedId = id;
-    _rows->select(id);
-    BusinessController* c = &controller();
-    spawn(openOrderCard(this, *c, id), u"order card"_s);
+    select(id);
 }
 
 bool OrdersScreen::_oneDay() const {
@@ -434,13 +579,14 @@ void OrdersScreen::_appendRows(const QList<QJsonObject>& orders) {
 
 void OrdersScreen::_setFilters() {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    _groups->setParams({.segments = {{u"all"_s, d.ordersAll(clampedInt(total())), u"ordersGroup-all"_s},
-                                     {u"active"_s, d.ordersActive(clampedInt(activeSum())), u"ordersGroup-active"_s},
-                                     {u"cancelled"_s, d.ordersCancelled(clampedInt(cancelledCount())),
-                                      u"ordersGroup-cancelled"_s}},
-                        .selected = _group,
-                        .onChanged = [this](const QVariant& v) { setGroup(v.toString()); },
-                        .wrap = true});
+    _groups->setParams(
+        {.segments = {{u"all"_s, d.ordersAll(clampedInt(total())), u"ordersGroup-all"_s},
+                      {u"active"_s, d.ordersActive(clampedInt(activeSum())), u"ordersGroup-active"_s},
+                      {u"cancelled"_s, d.ordersCancelled(clampedInt(cancelledCount())),
+                       u"ordersGroup-cancelled"_s}},
+         .selected = _group,
+         .onChanged = [this](const QVariant& v) { setGroup(v.toString()); },
+         .wrap = true});
     std::vector<std::pair<QVariant, QString>> channels{{QVariant(), d.ordersAllChannels()}};
     for (const QString& code : kChannels)
         channels.emplace_back(code, d.common().orderSource(code));
@@ -501,8 +647,8 @@ void OrdersScreen::apply() {
     _errorHolder->setVisible(failed);
     if (failed && _errorKey != d.ordersFailed()) {
         _errorKey = d.ordersFailed();
-        auto* block = new TabroLoadError({.message = d.ordersFailed(), .onRetry = [this] { _load(); },
-                                          .retryKey = u"ordersRetry"_s});
+        auto* block = new TabroLoadError(
+            {.message = d.ordersFailed(), .onRetry = [this] { _load(); }, .retryKey = u"ordersRetry"_s});
         replaceBlock(_errorHolder, block);
     }
     _progress->setVisible(!failed && loading() && !any);
@@ -514,8 +660,9 @@ void OrdersScreen::apply() {
         const QString key = title + u'\x1f' + text.value_or(QString());
         if (key != _emptyKey) {
             _emptyKey = key;
-            replaceBlock(_emptyHolder,
-                         new TabroEmpty({.icon = TabroIcon::named(u"receipt_long"), .title = title, .text = text}));
+            replaceBlock(
+                _emptyHolder,
+                new TabroEmpty({.icon = TabroIcon::named(u"receipt_long"), .title = title, .text = text}));
         }
     }
     _states->setVisible(failed || !any);
@@ -530,6 +677,8 @@ void OrdersScreen::apply() {
         parts << d.ordersRefreshItself();
         _footer->setText(parts.join(u" · "_s));
     }
-    if (wasLoading && !_wasLoading)
+    if (wasLoading && !_wasLoading) {
+        _autoPick();
         Q_EMIT pageLoaded();
+    }
 }

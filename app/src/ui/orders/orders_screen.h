@@ -1,7 +1,8 @@
 #pragma once
 // The orders of the current branch for the view's period: a search, three status groups with
 // their counts, channel and payment filters, the rows read from the server page by page, and a
-// footer. A tap opens the order's card.
+// footer; the chosen order's card beside the list on a wide window, in its place on a narrow
+// one. The list refreshes itself quietly and after a refund or correction in the card.
 
 #include "state/orders_api.h"
 #include "ui/app_screen.h"
@@ -21,6 +22,7 @@
 #include <optional>
 
 class DeliveryTexts;
+class OrderCard;
 class OrderRows;
 class QAction;
 class QLabel;
@@ -29,6 +31,7 @@ class QScrollArea;
 class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
+class TabroMasterDetail;
 class TabroSegmented;
 class TabroSelect;
 class TabroSpinner;
@@ -66,6 +69,16 @@ public:
     static QHash<QString, qint64> _countsOf(const QJsonObject& answer);
     // The list half, built once.
     QWidget* _list() const { return _listHalf; }
+    // Reads the first page again quietly with as many orders as are listed (50 to 200) and
+    // puts it over the list, keeping the orders read further on; a failure says nothing.
+    QCoro::Task<void> _refresh();
+    // The list's width beside the card for the page's width.
+    static int masterWidth(int width);
+    // Shows the order's card (a fresh one), or none.
+    void select(const std::optional<QString>& id);
+    OrderCard* card() const;
+    TabroMasterDetail* masterDetail() const { return _masterDetail; }
+    int generation() const { return _generation; }
 
     // "all", "active" or "cancelled".
     void setGroup(const QString& group);
@@ -99,6 +112,7 @@ protected:
     void apply() override;
     void showFailure(const QString& key) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _loadPaymentTypes();
@@ -108,6 +122,9 @@ private:
     void _reread();
     void _maybeMore();
     void _open(const QString& id);
+    void _autoPick();
+    void _viewChanged();
+    void _fitMaster();
     void _rebuildRows();
     void _appendRows(const QList<QJsonObject>& orders);
     void _setFilters();
@@ -125,10 +142,14 @@ private:
     std::optional<QString> _nextCursor;
     std::optional<QString> _selectedId;
     bool _autoSelect = true;
+    int _generation = 0;
     std::unique_ptr<OrdersSearchWait> _wait;
+    QTimer* _poll = nullptr;
 
     // Made in the constructor; none before (a style change may come first).
     QWidget* _listHalf = nullptr;
+    TabroMasterDetail* _masterDetail = nullptr;
+    QWidget* _placeholder = nullptr;
     QLineEdit* _search = nullptr;
     QAction* _searchIcon = nullptr;
     QAction* _clear = nullptr;

@@ -1,0 +1,618 @@
+#include "ui/orders/order_card.h"
+
+#include "format/display_forms.h"
+#include "format/tabro_format.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/money.h"
+#include "state/orders_api.h"
+#include "state/refund_plan.h"
+#include "ui/common/booked_dialog.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/crm/customer_360_screen.h"
+#include "ui/delivery/courier_reconciliation.h"
+#include "ui/orders/order_history_dialog.h"
+#include "ui/orders/order_rows.h"
+#include "ui/orders/refund_dialog.h"
+#include "ui/payments/payment_correction_dialog.h"
+#include "ui/reports/order_receipt.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/states.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kRefund = u"refund"_s;
+const QString kCorrect = u"correct"_s;
+const QString kGuest = u"guest"_s;
+
+QString textOf(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+QList<QJsonObject> listOf(const QJsonObject& object, QStringView key) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& value : object.value(key).toArray())
+        if (value.isObject())
+            out.append(value.toObject());
+    return out;
+}
+
+// A money member in tiyn; none when it is no sum.
+std::optional<qint64> tiynOf(const QJsonValue& value) {
+    try {
+        return tiyn(value);
+    } catch (const DecimalFormatError&) {
+        return std::nullopt;
+    }
+}
+
+bool positive(const QJsonValue& value) {
+    const std::optional<qint64> amount = tiynOf(value);
+    return amount && *amount > 0;
+}
+
+// A sum the server wrote, shown as it was when it cannot be read.
+QString tengeOf(const QJsonValue& value) {
+    const QString text = jsonDecimalText(value);
+    if (!tiynOf(value))
+        return text;
+    return tenge(text.isEmpty() ? u"0"_s : text);
+}
+
+QString paymentName(const DeliveryTexts& d, const QJsonObject& payment) {
+    const QString name = textOf(payment, u"paymentTypeName");
+    return name.isEmpty() ? d.paymentMethod(textOf(payment, u"method")) : name;
+}
+
+// A correction's side: its ways joined with ", ".
+QString waysOf(const DeliveryTexts& d, const QJsonValue& side) {
+    QStringList ways;
+    for (const QJsonValue& value : side.toArray()) {
+        const QJsonObject way = value.toObject();
+        ways << paymentName(d, way) + u' ' + tengeOf(way.value(u"amount"));
+    }
+    return ways.join(u", "_s);
+}
+
+QLabel* line(const QString& text, double size, int weight, const QColor& color, const QString& key = {}) {
+    return tabroPlainLabel(text, size, weight, color, key);
+}
+
+TabroButton* smallButton(const QString& label, std::function<void()> action, const QString& key,
+                         QWidget* parent, TabroButtonKind kind = TabroButtonKind::secondary) {
+    return new TabroButton(
+        {.label = label, .action = std::move(action), .kind = kind, .compact = true, .key = key}, parent);
+}
+
+QWidget* column(QWidget* parent, int spacing) {
+    auto* holder = new QWidget(parent);
+    auto* box = new QVBoxLayout(holder);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(spacing);
+    return holder;
+}
+
+QVBoxLayout* boxOf(QWidget* holder) {
+    return static_cast<QVBoxLayout*>(holder->layout());
+}
+
+// A muted caption over its value, both as wide as the grid's column, so that a long value wraps
+// within the height the grid gives it.
+QWidget* captioned(const QString& caption, QWidget* value, const QColor& muted, QWidget* parent) {
+    QWidget* field = column(parent, 2);
+    boxOf(field)->addWidget(tabroPlainLabel(caption, 12, QFont::Normal, muted));
+    boxOf(field)->addWidget(value);
+    return field;
+}
+
+} // namespace
+
+QString historyWords(const DeliveryTexts& d, const QJsonObject& order, const QJsonObject& entry) {
+    const QJsonValue from = entry.value(u"from");
+    if (from.isUndefined() || from.isNull())
+        return d.createdVia(textOf(order, u"source"));
+    const QString to = textOf(entry, u"to");
+    const QString words = d.orderStatus(to);
+    const QString reason = textOf(entry, u"reason").trimmed();
+    if (reason.isEmpty())
+        return words;
+    return words + u": "_s + (to == u"RETURNED" ? d.returnReason(reason) : reason);
+}
+
+OrderCard::OrderCard(BusinessController& controller, Params params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)) {
+    setObjectName(u"card-"_s + _params.orderId);
+    _box = new QVBoxLayout(this);
+    _box->setContentsMargins(0, 0, 0, 0);
+    _box->setSpacing(0);
+    spawn(_load(), u"order card"_s);
+    retranslate();
+}
+
+bool OrderCard::failed() const {
+    return bool(calls().failure(kLoad));
+}
+
+bool OrderCard::loading() const {
+    return calls().busy(kLoad);
+}
+
+QCoro::Task<void> OrderCard::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto orderCall = OrdersApi(controller()).order(_params.orderId);
+        const QJsonObject order = co_await ticket.step(orderCall);
+        _order = order;
+        _show(true);
+    });
+}
+
+void OrderCard::showFailure(const QString& key) {
+    // The read's failure stands in the card (a retry) or says nothing under the order shown.
+    if (key != kLoad)
+        AppScreen::showFailure(key);
+}
+
+void OrderCard::retranslate() {
+    _show(true);
+}
+
+void OrderCard::restyle() {
+    _show(true);
+    AppScreen::restyle();
+}
+
+void OrderCard::apply() {
+    const bool wasLoading = std::exchange(_wasLoading, loading());
+    _show(false);
+    if (wasLoading && !_wasLoading)
+        Q_EMIT orderRead();
+}
+
+void OrderCard::_show(bool force) {
+    if (!_box)
+        return;
+    const QString state = _order ? u"order"_s : (failed() ? u"failed"_s : u"loading"_s);
+    if (state == _shownKey && !force)
+        return;
+    _shownKey = state;
+    while (QLayoutItem* item = _box->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    if (state == u"loading") {
+        auto* spinner = new TabroSpinner(28, this);
+        spinner->setObjectName(u"orderLoading"_s);
+        _box->addStretch(1);
+        _box->addWidget(spinner, 0, Qt::AlignCenter);
+        _box->addStretch(1);
+    } else if (state == u"failed") {
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        _box->addWidget(new TabroLoadError({.message = d.orderNotLoaded(),
+                                            .onRetry = [this] { spawn(_load(), u"order card"_s); },
+                                            .retryKey = u"orderRetry"_s},
+                                           this));
+    } else {
+        _box->addWidget(_body(), 1);
+    }
+}
+
+QWidget* OrderCard::_body() {
+    const QJsonObject& order = *_order;
+    _zone = zoneOf(controller().branches(), textOf(order, u"restaurantId"));
+    std::vector<QWidget*> sections{_head(order), _money(order)};
+    if (!listOf(order, u"paymentCorrections").isEmpty())
+        sections.push_back(_corrections(order));
+    sections.push_back(_history(order));
+    auto* body = new CardBody({.sections = std::move(sections), .listKey = u"orderCardScroll"_s}, this);
+    body->setObjectName(u"orderCard"_s);
+    return body;
+}
+
+QString OrderCard::_clock(const QJsonValue& at) const {
+    const std::optional<QDateTime> time = branchTime(at.toVariant(), _zone);
+    return time ? TabroFormat::time(*time) : QString();
+}
+
+QString OrderCard::_when(const QJsonValue& at) const {
+    const std::optional<QDateTime> time = branchTime(at.toVariant(), _zone);
+    return time ? TabroFormat::date(*time) + u' ' + TabroFormat::time(*time) : QString();
+}
+
+bool OrderCard::canCorrectPayment() const {
+    if (!_order || !controller().permissions().contains(u"order.payment.correct"_s))
+        return false;
+    const QString status = textOf(*_order, u"status");
+    if ((status != u"COMPLETED" && status != u"DELIVERED") || _order->value(u"training").toBool())
+        return false;
+    try {
+        return !correctablePayments(*_order).isEmpty();
+    } catch (const DecimalFormatError&) {
+        return false;
+    }
+}
+
+bool OrderCard::canRefund() const {
+    if (!_order || !OrdersApi::canRefund(controller()))
+        return false;
+    const QString status = textOf(*_order, u"status");
+    if (status == u"DRAFT" || status == u"NEW")
+        return false;
+    qint64 left = 0;
+    for (const QJsonObject& payment : listOf(*_order, u"payments")) {
+        try {
+            left += std::max<qint64>(paymentRefundable(payment), 0);
+        } catch (const DecimalFormatError&) {
+            // A payment whose sums cannot be read gives nothing back from here.
+        }
+    }
+    return left > 0;
+}
+
+QWidget* OrderCard::_head(const QJsonObject& order) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    QWidget* head = column(this, 10);
+    QVBoxLayout* box = boxOf(head);
+
+    // Title, chips and the money actions flow onto a second line on a narrow card.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    auto* flow = new QWidget(head);
+    auto* wrap = new WrapLayout(flow, 8, true);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    QLabel* title = line(d.order() + u' ' + d.numberMark(orderNumberText(order.value(u"number"))), 20,
+                         QFont::Bold, t.neutrals.text, u"orderNumber"_s);
+    title->setWordWrap(false);
+    wrap->addWidget(title);
+    const QString status = textOf(order, u"status");
+    auto* chip = new TabroChip(d.orderStatus(status), orderStatusTone(status), flow);
+    chip->setObjectName(u"orderStatus"_s);
+    wrap->addWidget(chip);
+    if (order.value(u"training").toBool()) {
+        auto* training = new TabroChip(d.training(), TabroStatus::attention, flow);
+        training->setObjectName(u"orderTraining"_s);
+        wrap->addWidget(training);
+    }
+    if (canCorrectPayment())
+        wrap->addWidget(smallButton(
+            d.correctPayment(), [this] { _correct(); }, u"correctPayment"_s, flow));
+    if (canRefund())
+        wrap->addWidget(smallButton(
+            d.refundMoney(), [this] { _refund(); }, u"refundOrder"_s, flow));
+    top->addWidget(flow, 1);
+    if (_params.onClose) {
+        auto* close = new TabroCloseButton(_params.onClose, head);
+        close->setObjectName(u"orderClose"_s);
+        close->setToolTip(TabroStrings::of(this).close());
+        top->addWidget(close, 0, Qt::AlignTop);
+    }
+    box->addLayout(top);
+
+    QStringList facts{d.common().orderSource(textOf(order, u"source")),
+                      d.orderType(textOf(order, u"orderType"))};
+    if (order.contains(u"createdAt") && !order.value(u"createdAt").isNull())
+        facts << d.orderCreatedAt(_when(order.value(u"createdAt")));
+    if (order.contains(u"promisedAt") && !order.value(u"promisedAt").isNull())
+        facts << d.promisedBy(_when(order.value(u"promisedAt")));
+    box->addWidget(line(facts.join(u" · "_s), 13, QFont::Normal, t.neutrals.muted, u"orderFacts"_s));
+
+    std::vector<QWidget*> fields;
+    const QJsonObject customer = order.value(u"customer").toObject();
+    // Older records carry the guest at the top of the order.
+    const QString name = customer.value(u"name").isString() ? customer.value(u"name").toString()
+                                                            : textOf(order, u"customerName");
+    const QString phone = customer.value(u"phone").isString() ? customer.value(u"phone").toString()
+                                                              : textOf(order, u"customerPhone");
+    QStringList guest;
+    if (!name.isEmpty())
+        guest << name;
+    if (!phone.isEmpty())
+        guest << TabroFormat::phone(phone);
+    if (!guest.isEmpty()) {
+        QWidget* value = column(head, 2);
+        boxOf(value)->addWidget(
+            line(guest.join(u" · "_s), 14, QFont::DemiBold, t.neutrals.text, u"orderGuest"_s));
+        const QJsonValue guestId = customer.value(u"id");
+        if (guestId.isString() && controller().canSeeCrm()) {
+            const QString id = guestId.toString();
+            boxOf(value)->addWidget(
+                smallButton(
+                    d.guestCard(), [this, id] { _openGuest(id); }, u"orderGuestCard"_s, value),
+                0, Qt::AlignLeft);
+        }
+        fields.push_back(captioned(d.guestLabel(), value, t.neutrals.muted, head));
+    }
+    const QJsonValue addressValue = order.value(u"deliveryAddress");
+    if (addressValue.isObject()) {
+        const QJsonObject address = addressValue.toObject();
+        QStringList parts;
+        for (const QStringView key : {u"street", u"house", u"apartment"}) {
+            const QString part = textOf(address, key).trimmed();
+            if (!part.isEmpty())
+                parts << part;
+        }
+        QWidget* value = column(head, 4);
+        boxOf(value)->addWidget(
+            line(parts.join(u", "_s), 14, QFont::Normal, t.neutrals.text, u"orderAddress"_s));
+        if (address.value(u"intercomStatus").isString())
+            boxOf(value)->addWidget(
+                new IntercomStatusLine(address.value(u"intercomStatus").toString(), value));
+        fields.push_back(captioned(d.orderAddressLabel(), value, t.neutrals.muted, head));
+    }
+    QStringList live;
+    for (const QJsonObject& payment : listOf(order, u"payments")) {
+        if (payment.contains(u"correctedBy") && !payment.value(u"correctedBy").isNull())
+            continue;
+        const QString amount = jsonDecimalText(payment.value(u"amount"));
+        live << paymentName(d, payment) + u' ' +
+                    (tiynOf(payment.value(u"amount")) ? TabroFormat::money(amount) : amount);
+    }
+    QString paid;
+    if (!live.isEmpty()) {
+        paid = live.join(u" · "_s);
+    } else if (order.value(u"intendedPaymentMethod").isString()) {
+        paid = d.paymentMethod(textOf(order, u"intendedPaymentMethod"));
+        const QJsonValue change = order.value(u"cashChangeFrom");
+        if (!change.isUndefined() && !change.isNull() && tiynOf(change))
+            paid += d.changeFrom(TabroFormat::moneyWhole(jsonDecimalText(change)));
+    }
+    if (!paid.isEmpty())
+        fields.push_back(captioned(d.orderPaymentLabel(),
+                                   line(paid, 14, QFont::Normal, t.neutrals.text, u"orderPayment"_s),
+                                   t.neutrals.muted, head));
+    if (!fields.empty())
+        box->addWidget(new FieldGrid(std::move(fields), 200, head));
+
+    if (order.value(u"returnReason").isString())
+        box->addWidget(
+            new TabroNotice({.tone = TabroStatus::problem,
+                             .title = d.notDeliveredWhy(d.returnReason(textOf(order, u"returnReason"))),
+                             .key = u"orderNotDelivered"_s},
+                            head));
+    if (order.value(u"cancelReason").isString())
+        box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = d.cancelReasonLine(textOf(order, u"cancelReason")),
+                                        .key = u"orderCancelReason"_s},
+                                       head));
+    return head;
+}
+
+QWidget* OrderCard::_money(const QJsonObject& order) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    QWidget* money = column(this, 8);
+    QVBoxLayout* box = boxOf(money);
+
+    for (const QJsonObject& item : listOf(order, u"items")) {
+        auto* row = new QHBoxLayout;
+        QString quantity = jsonDecimalText(item.value(u"quantity"));
+        quantity.replace(u'.', u',');
+        row->addWidget(line(quantity + u" × "_s + textOf(item, u"name"), 14, QFont::Normal, t.neutrals.text),
+                       1);
+        QStringList sums{tengeOf(item.value(u"lineTotal"))};
+        const QJsonValue paidTotal = item.value(u"paidTotal");
+        if (!paidTotal.isUndefined() && !paidTotal.isNull()) {
+            // Equal sums written apart ("1500" and "1500.00") are one sum.
+            const std::optional<qint64> paid = tiynOf(paidTotal);
+            const std::optional<qint64> whole = tiynOf(item.value(u"lineTotal"));
+            const bool same = paid && whole
+                                  ? *paid == *whole
+                                  : jsonDecimalText(paidTotal) == jsonDecimalText(item.value(u"lineTotal"));
+            if (!same)
+                sums << d.paidAmount(tengeOf(paidTotal));
+        }
+        if (positive(item.value(u"refunded")))
+            sums << d.refundedAmount(tengeOf(item.value(u"refunded")));
+        QLabel* right =
+            line(sums.join(u'\n'), 14, QFont::Normal, t.neutrals.text, u"itemMoney-"_s + textOf(item, u"id"));
+        right->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        row->addWidget(right, 0, Qt::AlignTop);
+        box->addLayout(row);
+    }
+    auto* divider = new QFrame(money);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFixedHeight(1);
+    box->addWidget(divider);
+
+    if (positive(order.value(u"discountTotal")))
+        box->addWidget(line(d.discountLine(tengeOf(order.value(u"discountTotal"))), 13, QFont::Normal,
+                            t.neutrals.muted, u"discountLine"_s));
+    const QJsonValue manual = order.value(u"deliveryFeeManual");
+    if (manual.isObject())
+        box->addWidget(line(d.manualFeeLine(tengeOf(manual.toObject().value(u"amount")),
+                                            textOf(manual.toObject(), u"reason")),
+                            13, QFont::Normal, t.neutrals.muted, u"manualFeeLine"_s));
+    else if (positive(order.value(u"deliveryFee")))
+        box->addWidget(line(d.deliveryFeeLine(tengeOf(order.value(u"deliveryFee"))), 13, QFont::Normal,
+                            t.neutrals.muted, u"deliveryFeeLine"_s));
+    box->addWidget(
+        line(d.totalLine(tengeOf(order.value(u"total"))), 17, QFont::Bold, t.neutrals.text, u"orderTotal"_s));
+
+    const QString number = orderNumberText(order.value(u"number"));
+    for (const QJsonObject& payment : listOf(order, u"payments")) {
+        const QString id = textOf(payment, u"id");
+        QStringList parts{paymentName(d, payment) + u' ' + tengeOf(payment.value(u"amount"))};
+        if (positive(payment.value(u"refunded")))
+            parts << d.refundedAmount(tengeOf(payment.value(u"refunded")));
+        if (payment.contains(u"correctedBy") && !payment.value(u"correctedBy").isNull())
+            parts << d.correctedMark(orderNumberText(payment.value(u"correctedByNo")));
+        if (payment.contains(u"correctionId") && !payment.value(u"correctionId").isNull())
+            parts << d.correctionMark(orderNumberText(payment.value(u"correctionNo")));
+        box->addWidget(line(parts.join(u" · "_s), 13, QFont::Normal, t.neutrals.muted, u"payment-"_s + id));
+        // Taken at the door by a courier; older records name only the courier.
+        const bool door = (payment.contains(u"collectedBy") && !payment.value(u"collectedBy").isNull()) ||
+                          !textOf(payment, u"collectedByName").isEmpty();
+        if (!door)
+            continue;
+        const QJsonValue completed = payment.value(u"completedAt");
+        const QString at =
+            _when(completed.isUndefined() || completed.isNull() ? payment.value(u"createdAt") : completed);
+        auto* doorRow = new _DoorPayment(controller(), payment, at, number, money);
+        doorRow->setContentsMargins(16, 0, 0, 0);
+        box->addWidget(doorRow);
+    }
+    for (const QJsonObject& refund : listOf(order, u"refunds"))
+        box->addWidget(
+            line(d.refundLine(tengeOf(refund.value(u"amount")), d.refundChannel(textOf(refund, u"channel")),
+                              textOf(refund, u"reason")),
+                 13, QFont::Normal, t.neutrals.muted, u"refund-"_s + textOf(refund, u"id")));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(smallButton(
+        d.whereCounted(), [this] { _openCounted(); }, u"orderCounted"_s, money));
+    if (OrdersApi::canSeeOrderHistory(controller()))
+        buttons->addWidget(smallButton(
+            d.operationHistory(), [this] { _openHistory(); }, u"orderHistory"_s, money));
+    buttons->addStretch(1);
+    box->addSpacing(4);
+    box->addLayout(buttons);
+    return money;
+}
+
+QWidget* OrderCard::_corrections(const QJsonObject& order) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    QWidget* list = column(this, 12);
+    for (const QJsonObject& correction : listOf(order, u"paymentCorrections")) {
+        const QString number = orderNumberText(correction.value(u"number"));
+        QWidget* one = column(list, 2);
+        one->setObjectName(u"correction-"_s + number);
+        QVBoxLayout* box = boxOf(one);
+        box->addWidget(line(d.correctionTitle(number, _when(correction.value(u"createdAt")),
+                                              textOf(correction, u"createdByName")),
+                            14, QFont::DemiBold, t.neutrals.text));
+        box->addWidget(line(d.correctionBefore(waysOf(d, correction.value(u"before"))), 13, QFont::Normal,
+                            t.neutrals.text));
+        box->addWidget(line(d.correctionAfter(waysOf(d, correction.value(u"after"))), 13, QFont::Normal,
+                            t.neutrals.text));
+        box->addWidget(
+            line(d.orderReasonLine(textOf(correction, u"reason")), 13, QFont::Normal, t.neutrals.muted));
+        boxOf(list)->addWidget(one);
+    }
+    auto* section = new CardSection({.title = d.corrections(), .body = list}, this);
+    section->setObjectName(u"orderCorrections"_s);
+    return section;
+}
+
+QWidget* OrderCard::_history(const QJsonObject& order) {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const TabroTheme& t = theme();
+    QWidget* list = column(this, 4);
+    int n = 0;
+    for (const QJsonObject& entry : listOf(order, u"history"))
+        boxOf(list)->addWidget(line(_clock(entry.value(u"at")) + u"  "_s + historyWords(d, order, entry), 13,
+                                    QFont::Normal, t.neutrals.text,
+                                    u"historyLine-"_s + QString::number(n++)));
+    auto* section = new CardSection({.title = d.history(), .body = list}, this);
+    section->setObjectName(u"orderStatusHistory"_s);
+    return section;
+}
+
+void OrderCard::_openGuest(const QString& id) {
+    BusinessController* c = &controller();
+    calls().run(kGuest, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"guestPage"_s, [c, id](QWidget* window) -> QWidget* {
+            return new Customer360Screen(*c, id, window);
+        });
+        co_await ticket.step(pageCall);
+    });
+}
+
+void OrderCard::_openCounted() {
+    BusinessController* c = &controller();
+    const QString id = _params.orderId;
+    showTabroDialog(
+        this,
+        [c, id](TabroRoute* route) -> QWidget* {
+            auto* scroll = new QScrollArea;
+            scroll->setObjectName(u"orderCountedDialog"_s);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidgetResizable(true);
+            scroll->setWidget(new OrderReceipt(*c, id));
+            auto* frame = new TabroDialogFrame({.title = Strings::of(scroll).delivery().whereCounted(),
+                                                .content = scroll,
+                                                .onClose = [route] { route->dismiss(); }});
+            return frame;
+        },
+        640);
+}
+
+void OrderCard::_openHistory() {
+    if (!_order)
+        return;
+    OrderHistoryDialog::show(this, controller(), _params.orderId, _order->value(u"number"), _zone);
+}
+
+void OrderCard::_refund() {
+    if (!_order)
+        return;
+    const QJsonObject order = *_order;
+    calls().run(kRefund, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto end = std::make_shared<RefundDialogEnd>();
+        TabroRoute* route = RefundDialog::show(this, controller(), order, end);
+        // A refund that may be booked without an answer: the card reads its order again.
+        const QPointer<OrderCard> self(this);
+        auto resultCall = bookedDialogResult(this, route, end, [self]() -> QCoro::Task<void> {
+            if (self) {
+                auto loadCall = self->_load();
+                co_await std::move(loadCall);
+            }
+        });
+        const std::optional<QJsonObject> result = co_await ticket.step(resultCall);
+        if (!result)
+            co_return;
+        showInfo(this, Strings::of(this).delivery().refundPosted());
+        _order = *result;
+        _show(true);
+        if (_params.onChanged)
+            _params.onChanged();
+    });
+}
+
+void OrderCard::_correct() {
+    if (!_order)
+        return;
+    const QJsonObject order = *_order;
+    calls().run(kCorrect, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const QPointer<OrderCard> self(this);
+        auto correctionCall = openPaymentCorrection(this, controller(), order, [self]() -> QCoro::Task<void> {
+            if (self) {
+                auto loadCall = self->_load();
+                co_await std::move(loadCall);
+            }
+        });
+        const std::optional<QJsonObject> answer = co_await ticket.step(correctionCall);
+        if (!answer)
+            co_return;
+        showInfo(this, Strings::of(this).delivery().correctDone(orderNumberText(answer->value(u"number"))));
+        // A failed read keeps the order shown and says nothing; the list is told either way.
+        auto loadCall = _load();
+        co_await ticket.step(loadCall);
+        if (_params.onChanged)
+            _params.onChanged();
+    });
+}

@@ -1,0 +1,392 @@
+// The order card against the fake server: which money buttons each order offers, what the head,
+// money, corrections and history sections say, a refund and a correction with what they tell
+// and reload, and the card closed with its read under way.
+#include "card_fixture.h"
+#include "machine_zone.h"
+#include "test_main.h"
+#include "ui/common/message_area.h"
+#include "ui/crm/customer_360_screen.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/orders/order_history_dialog.h"
+#include "ui/orders/refund_dialog.h"
+#include "ui/payments/payment_correction_dialog.h"
+#include "ui/reports/order_receipt.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/states.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+namespace {
+
+const QString kNb = QString(QChar(0x00A0));
+const QString kAbsent = u"<absent>"_s;
+
+// What the card shows by key; kAbsent: no such control.
+using Texts = QMap<QString, QString>;
+
+QString tg(const QString& amount) {
+    return QString(amount).replace(u' ', QChar(0x00A0)) + kNb + u"₸"_s;
+}
+
+QJsonObject with(QJsonObject order, const QJsonObject& more) {
+    for (auto it = more.begin(); it != more.end(); ++it)
+        order.insert(it.key(), it.value());
+    return order;
+}
+
+QJsonObject payment(const QString& id, const QString& amount, const QJsonObject& more = {}) {
+    return with(QJsonObject{{"id", id},
+                            {"status", u"SUCCEEDED"_s},
+                            {"method", u"CASH"_s},
+                            {"kind", u"CASH"_s},
+                            {"provider", u"cash"_s},
+                            {"amount", amount},
+                            {"refunded", u"0.00"_s}},
+                more);
+}
+
+QJsonObject entry(const QJsonValue& from, const QString& to, const QString& reason = {}) {
+    QJsonObject out{{"at", "2025-03-05T04:15:00Z"}, {"from", from}, {"to", to}};
+    if (!reason.isNull())
+        out.insert("reason", reason);
+    return out;
+}
+
+// Gives the whole rest back from the card's dialog; true once the dialog closed.
+bool refundWhole(const CardWindow& w) {
+    if (!QTest::qWaitFor([&w] { return w.shows(u"refundOrder"_s); }))
+        return false;
+    pressControl(w.find(u"refundOrder"_s));
+    if (!QTest::qWaitFor([&w] { return w.find<RefundDialog>() != nullptr; }))
+        return false;
+    typeInto(w.find<QLineEdit>(u"refundReason"_s), u"Холодное"_s);
+    pressControl(w.find(u"refundSubmit"_s));
+    return QTest::qWaitFor([&w] { return w.find<RefundDialog>() == nullptr; });
+}
+
+MessageArea* messagesOf(QWidget* window) {
+    return MessageArea::of(window);
+}
+
+} // namespace
+
+class OrderCardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void sections_data() {
+        QTest::addColumn<QJsonObject>("order");
+        QTest::addColumn<Texts>("expected");
+        QTest::newRow("new: no refund")
+            << paidOrder(u"NEW"_s) << Texts{{"refundOrder", kAbsent}, {"orderStatus", u"Новый"_s}};
+        QTest::newRow("accepted: refund")
+            << paidOrder() << Texts{{"refundOrder", u"Возврат денег"_s}, {"correctPayment", kAbsent}};
+        QTest::newRow("all refunded")
+            << with(paidOrder(u"COMPLETED"_s),
+                    {{"payments", QJsonArray{payment(u"p1"_s, u"2500.00"_s, {{"refunded", "2500.00"}})}}})
+            << Texts{{"refundOrder", kAbsent},
+                     {"correctPayment", kAbsent},
+                     {"payment-p1", u"Наличные "_s + tg(u"2 500"_s) + u" · возвращено "_s + tg(u"2 500"_s)}};
+        QTest::newRow("completed: correct")
+            << paidOrder(u"COMPLETED"_s) << Texts{{"correctPayment", u"Исправить оплату"_s}};
+        QTest::newRow("training completed")
+            << with(paidOrder(u"COMPLETED"_s), {{"training", true}})
+            << Texts{
+                   {"correctPayment", kAbsent}, {"orderTraining", u"Учебный"_s}, {"orderStatus", u"Выдан"_s}};
+        QTest::newRow("corrected payment")
+            << with(
+                   paidOrder(u"DELIVERED"_s),
+                   {{"payments", QJsonArray{payment(u"p1"_s, u"2500.00"_s,
+                                                    {{"correctedBy", "pc-7"}, {"correctedByNo", 7}}),
+                                            payment(u"p2"_s, u"2500"_s,
+                                                    {{"method", "KASPI"},
+                                                     {"paymentTypeName", u"Kaspi QR"_s},
+                                                     {"correctionId", u"pc-7"_s},
+                                                     {"correctionNo", 7}})}},
+                    {"paymentCorrections",
+                     QJsonArray{QJsonObject{
+                         {"number", 7},
+                         {"createdAt", u"2025-03-05T05:00:00Z"_s},
+                         {"before", QJsonArray{QJsonObject{{"method", u"CASH"_s}, {"amount", u"2500.00"_s}}}},
+                         {"after", QJsonArray{QJsonObject{{"paymentTypeName", u"Kaspi QR"_s},
+                                                          {"amount", u"2500.00"_s}}}},
+                         {"reason", u"Пробили не тем"_s}}}}})
+            << Texts{{"orderPayment", u"Kaspi QR "_s + tg(u"2 500"_s)},
+                     {"payment-p1", u"Наличные "_s + tg(u"2 500"_s) + u" · исправлена, документ № 7"_s},
+                     {"payment-p2", u"Kaspi QR "_s + tg(u"2 500"_s) + u" · по исправлению № 7"_s},
+                     {"correction-7", u"№ 7 · 05.03.2025 10:00 · |Было: Наличные "_s + tg(u"2 500"_s) +
+                                          u"|Стало: Kaspi QR "_s + tg(u"2 500"_s) +
+                                          u"|Причина: Пробили не тем"_s}};
+        QTest::newRow("guest without name and phone")
+            << with(paidOrder(), {{"customer", QJsonObject{{"id", "cu-1"}}}})
+            << Texts{{"orderGuest", kAbsent}, {"orderGuestCard", kAbsent}};
+        QTest::newRow("guest with card")
+            << with(paidOrder(),
+                    {{"customer",
+                      QJsonObject{{"id", "cu-1"}, {"name", "<b>Айдана</b>"}, {"phone", "77011234567"}}}})
+            << Texts{{"orderGuest", u"<b>Айдана</b> · +7 701 123 45 67"_s},
+                     {"orderGuestCard", u"Карточка гостя"_s}};
+        QTest::newRow("web order history")
+            << with(paidOrder(), {{"source", "WEB"},
+                                  {"history", QJsonArray{entry(QJsonValue(), u"NEW"_s),
+                                                         entry(u"NEW"_s, u"ACCEPTED"_s, u"  "_s)}}})
+            << Texts{{"historyLine-0", u"09:15  Создан на сайте"_s},
+                     {"historyLine-1", u"09:15  Принят"_s},
+                     {"orderFacts", u"Сайт · Самовывоз · создан 05.03.2025 09:15"_s}};
+        QTest::newRow("returned")
+            << with(paidOrder(u"RETURNED"_s),
+                    {{"returnReason", "REFUSED:"},
+                     {"history",
+                      QJsonArray{entry(u"ON_THE_WAY"_s, u"RETURNED"_s, u"NO_ANSWER: домофон\nмолчит"_s),
+                                 entry(u"ON_THE_WAY"_s, u"RETURNED"_s, u"CALLED: перезвонить"_s),
+                                 entry(u"NEW"_s, u"CANCELLED"_s, u"NO_ANSWER: так"_s)}}})
+            << Texts{{"orderNotDelivered", u"Не вручён: Гость отказался"_s},
+                     {"historyLine-0", u"09:15  Возвращён: Не открывает и не отвечает · домофон\nмолчит"_s},
+                     {"historyLine-1", u"09:15  Возвращён: CALLED: перезвонить"_s},
+                     {"historyLine-2", u"09:15  Отменён: NO_ANSWER: так"_s}};
+        QTest::newRow("unknown status and cancel reason")
+            << with(paidOrder(u"ON_HOLD"_s), {{"cancelReason", "Гость передумал"}})
+            << Texts{{"orderStatus", u"Статус уточняется"_s},
+                     {"orderCancelReason", u"Причина отмены: Гость передумал"_s}};
+        QTest::newRow("paid as written apart")
+            << with(paidOrder(), {{"items", QJsonArray{QJsonObject{{"id", "l1"},
+                                                                   {"quantity", 2},
+                                                                   {"name", "Плов"},
+                                                                   {"lineTotal", u"1500.00"_s},
+                                                                   {"paidTotal", u"1500"_s}},
+                                                       QJsonObject{{"id", "l2"},
+                                                                   {"quantity", 1},
+                                                                   {"name", "Чай"},
+                                                                   {"lineTotal", u"500.00"_s},
+                                                                   {"paidTotal", u"200"_s},
+                                                                   {"refunded", u"300.00"_s}}}}})
+            << Texts{{"itemMoney-l1", tg(u"1 500"_s)},
+                     {"itemMoney-l2",
+                      tg(u"500"_s) + u"\nоплачено "_s + tg(u"200"_s) + u"\nвозвращено "_s + tg(u"300"_s)}};
+        QTest::newRow("fees and total")
+            << with(paidOrder(), {{"discountTotal", "100.50"},
+                                  {"deliveryFeeManual",
+                                   QJsonObject{{"amount", u"1500.00"_s}, {"reason", u"за городом"_s}}},
+                                  {"deliveryFee", u"700.00"_s},
+                                  {"refunds", QJsonArray{QJsonObject{{"id", u"r1"_s},
+                                                                     {"amount", u"300.00"_s},
+                                                                     {"channel", u"KASPI_TRANSFER"_s},
+                                                                     {"reason", u"Остыло"_s}}}}})
+            << Texts{{"discountLine", u"Скидка: −"_s + tg(u"100,50"_s)},
+                     {"manualFeeLine", u"Доставка: "_s + tg(u"1 500"_s) + u" · цена вручную · за городом"_s},
+                     {"deliveryFeeLine", kAbsent},
+                     {"orderTotal", u"Итого: "_s + tg(u"2 500"_s)},
+                     {"refund-r1", u"Возврат "_s + tg(u"300"_s) + u" переводом Kaspi: Остыло"_s}};
+        QTest::newRow("intended payment")
+            << with(paidOrder(),
+                    {{"payments", QJsonArray{}},
+                     {"intendedPaymentMethod", "CASH"},
+                     {"cashChangeFrom", "5000.00"},
+                     {"deliveryAddress",
+                      QJsonObject{{"street", u"Абая"_s}, {"house", u"10"_s}, {"apartment", u""_s}}}})
+            << Texts{{"orderPayment", u"Наличные, сдача с "_s + tg(u"5 000"_s)},
+                     {"orderAddress", u"Абая, 10"_s},
+                     {"refundOrder", kAbsent}};
+        // Aqtobe keeps UTC+5; the machine stands in another zone.
+        QTest::newRow("branch in Aqtobe")
+            << with(paidOrder(), {{"restaurantId", "r3"}, {"promisedAt", "2025-03-05T18:50:00Z"}})
+            << Texts{{"orderFacts",
+                      u"Касса · Самовывоз · создан 05.03.2025 09:15 · обещано к 05.03.2025 23:50"_s}};
+    }
+    void sections() {
+        QFETCH(QJsonObject, order);
+        QFETCH(Texts, expected);
+        MachineZone zone("America/New_York");
+        CardWindow w;
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(order));
+        w.open();
+        QTRY_VERIFY(w.shows(u"orderCard"_s));
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+            QCOMPARE(w.text(it.key()), it.value());
+        QCOMPARE(w.text(u"orderNumber"_s), u"Заказ № 1041"_s);
+        QVERIFY(w.shows(u"orderCounted"_s) && w.shows(u"orderHistory"_s));
+        QCOMPARE(w.find(u"orderCorrections"_s) != nullptr, order.contains("paymentCorrections"));
+    }
+
+    // Without the rights the head offers nothing and the money section no history.
+    void withoutRights() {
+        CardWindow w(QStringList{});
+        w.f->server.on(
+            "GET", kOrderPath,
+            FakeResponse::json(with(paidOrder(u"COMPLETED"_s),
+                                    {{"customer", QJsonObject{{"id", "cu-1"}, {"name", "Айдана"}}}})));
+        w.open();
+        QTRY_VERIFY(w.shows(u"orderCard"_s));
+        for (const char* key :
+             {"refundOrder", "correctPayment", "orderHistory", "orderGuestCard", "orderClose"})
+            QVERIFY2(!w.find(QString::fromLatin1(key)), key);
+        QVERIFY(w.shows(u"orderGuest"_s) && w.shows(u"orderCounted"_s));
+    }
+
+    // The guest's card, the accounting trace (640 wide) and the history open from the card.
+    void opensItsNeighbours() {
+        CardWindow w;
+        w.window->resize(1200, 900);
+        w.f->server.on("GET", kOrderPath,
+                       FakeResponse::json(with(
+                           paidOrder(), {{"customer", QJsonObject{{"id", "cu-1"}, {"name", "Айдана"}}}})));
+        w.open();
+        QTRY_VERIFY(w.shows(u"orderGuestCard"_s));
+        pressControl(w.find(u"orderCounted"_s));
+        QTRY_VERIFY(w.find<OrderReceipt>());
+        QCOMPARE(w.find<OrderReceipt>()->orderId(), u"o1"_s);
+        QVERIFY(TabroRoute::of(w.find<OrderReceipt>())->surface()->width() <= 640);
+        TabroRoute::of(w.find<OrderReceipt>())->dismiss();
+        QTRY_VERIFY(!w.find<OrderReceipt>());
+        pressControl(w.find(u"orderHistory"_s));
+        QTRY_VERIFY(w.find<OrderHistoryDialog>());
+        TabroRoute::of(w.find<OrderHistoryDialog>())->dismiss();
+        QTRY_VERIFY(!w.find<OrderHistoryDialog>());
+        pressControl(w.find(u"orderGuestCard"_s));
+        QTRY_VERIFY([] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (qobject_cast<Customer360Screen*>(widget))
+                    return true;
+            return false;
+        }());
+    }
+
+    // A failed read offers only the retry; the retry shows the order.
+    void failedThenRetry() {
+        CardWindow w;
+        w.f->server.queue("GET", kOrderPath, FakeResponse::error(502, "BAD_GATEWAY"));
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(paidOrder()));
+        w.open();
+        QTRY_VERIFY(w.shows(u"orderRetry"_s));
+        QCOMPARE(w.find<TabroLoadError>({})->textLabel()->text(), u"Заказ не загрузился"_s);
+        QVERIFY(!w.find(u"orderCard"_s));
+        pressControl(w.find(u"orderRetry"_s));
+        QTRY_VERIFY(w.shows(u"orderCard"_s));
+    }
+
+    // The refund's answer replaces the order without a read; the list is told once.
+    void refundReplacesTheOrder() {
+        CardWindow w;
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(paidOrder()));
+        QJsonObject updated = with(
+            paidOrder(), {{"payments", QJsonArray{payment(u"p1"_s, u"2500.00"_s, {{"refunded", "2500.00"}})}},
+                          {"refunds", QJsonArray{QJsonObject{{"id", u"r9"_s},
+                                                             {"amount", u"2500.00"_s},
+                                                             {"channel", u"SAME_METHOD"_s},
+                                                             {"reason", u"Холодное"_s}}}}});
+        w.f->server.on("POST", u"/api/v1/orders/o1/refunds/batch"_s, FakeResponse::json(updated));
+        w.open();
+        QVERIFY(refundWhole(w));
+        QTRY_COMPARE(w.text(u"refund-r9"_s),
+                     u"Возврат "_s + tg(u"2 500"_s) + u" тем же способом: Холодное"_s);
+        QVERIFY(!w.find(u"refundOrder"_s));
+        QCOMPARE(messagesOf(w.window.get())->shown()->text, u"Возврат проведён"_s);
+        QCOMPARE(w.changes, 1);
+        QCOMPARE(w.reads(), 1);
+    }
+
+    // A refund that may be booked without an answer: the order is read again and the recorded
+    // message shows; the list is not told of a change it cannot see.
+    void refundRecorded() {
+        CardWindow w;
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(paidOrder()));
+        w.f->server.on("POST", u"/api/v1/orders/o1/refunds/batch"_s,
+                       FakeResponse::error(409, "IDEMPOTENCY_KEY_REUSED", "уже записано"));
+        w.open();
+        QVERIFY(refundWhole(w));
+        QTRY_COMPARE(w.reads(), 2);
+        QTRY_VERIFY(messagesOf(w.window.get())->shown().has_value());
+        QVERIFY(messagesOf(w.window.get())->shown()->text != u"Возврат проведён"_s);
+        QCOMPARE(w.changes, 0);
+    }
+
+    // A correction tells its document, reads the order again, then tells the list; a failed
+    // read keeps the order shown and says nothing more.
+    void correction_data() {
+        QTest::addColumn<bool>("readFails");
+        QTest::newRow("read again") << false;
+        QTest::newRow("read fails") << true;
+    }
+    void correction() {
+        QFETCH(bool, readFails);
+        CardWindow w;
+        w.f->server.queue("GET", kOrderPath, FakeResponse::json(paidOrder(u"COMPLETED"_s)));
+        FakeHold reread;
+        const QJsonObject after = with(paidOrder(u"COMPLETED"_s), {{"number", 1042}});
+        w.f->server.on(
+            "GET", kOrderPath,
+            (readFails ? FakeResponse::error(500, "INTERNAL_ERROR", "Сбой") : FakeResponse::json(after))
+                .held(reread));
+        w.f->server.on(
+            "GET", u"/api/v1/payment-types"_s,
+            FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", u"pt-cash"_s},
+                                                                            {"name", u"Наличные"_s},
+                                                                            {"kind", u"CASH"_s},
+                                                                            {"method", u"CASH"_s},
+                                                                            {"active", true}},
+                                                                QJsonObject{{"id", "pt-kaspi"},
+                                                                            {"name", "Kaspi QR"},
+                                                                            {"kind", "CARD"},
+                                                                            {"method", u"KASPI"_s},
+                                                                            {"active", true}}}}}));
+        w.f->server.on("POST", u"/api/v1/orders/o1/payment-corrections"_s,
+                       FakeResponse::json(QJsonObject{{"number", 17}}));
+        w.open();
+        QTRY_VERIFY(w.shows(u"correctPayment"_s));
+        pressControl(w.find(u"correctPayment"_s));
+        QTRY_VERIFY(w.find<PaymentCorrectionDialog>());
+        auto* dialog = w.find<PaymentCorrectionDialog>();
+        QTRY_VERIFY(dialog->paymentTypes().has_value());
+        QComboBox* combo = w.find<TabroSelect>(u"correctWay-0"_s)->combo();
+        combo->setCurrentIndex(1);
+        Q_EMIT combo->activated(1);
+        typeInto(w.find<QLineEdit>(u"correctReason"_s), u"Гость платил Kaspi"_s);
+        QCOMPARE(dialog->_missing().value_or(QString()), QString());
+        pressControl(w.find(u"correctSubmit"_s));
+        QVERIFY(reread.waitForRequest());
+        QTRY_VERIFY(messagesOf(w.window.get())->shown().has_value());
+        QCOMPARE(messagesOf(w.window.get())->shown()->text, u"Оплата исправлена, документ № 17"_s);
+        // The list hears of it only once the order was read again.
+        QCOMPARE(w.changes, 0);
+        reread.release();
+        QTRY_COMPARE(w.changes, 1);
+        QCOMPARE(w.text(u"orderNumber"_s), readFails ? u"Заказ № 1041"_s : u"Заказ № 1042"_s);
+        QVERIFY(!w.find(u"orderRetry"_s));
+        QCOMPARE(messagesOf(w.window.get())->shown()->text, u"Оплата исправлена, документ № 17"_s);
+    }
+
+    // The dialog holder: a close button that closes its kit dialog, at most 680 wide.
+    void dialogCloses() {
+        CardWindow w;
+        w.window->resize(1200, 800);
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(paidOrder()));
+        auto* context = new QWidget(w.window.get());
+        w.window->layout()->addWidget(context);
+        QCoro::Task<void> opened = openOrderCard(context, *w.f->controller, u"o1"_s);
+        QTRY_VERIFY(w.find<OrderCardDialog>());
+        auto* dialog = w.find<OrderCardDialog>();
+        QTRY_VERIFY(w.shows(u"orderClose"_s));
+        QVERIFY(dialog->width() <= OrderCardDialog::maxWidth);
+        QVERIFY(dialog->maximumHeight() <= w.window->height() * 9 / 10);
+        pressControl(w.find(u"orderClose"_s));
+        QTRY_VERIFY(opened.isReady());
+        QTRY_VERIFY(!w.find<OrderCardDialog>());
+    }
+
+    // Closed with its read under way: nothing is left behind.
+    void closedMidRead() {
+        CardWindow w;
+        FakeHold gate;
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(paidOrder()).held(gate));
+        OrderCard* card = w.open();
+        QVERIFY(gate.waitForRequest());
+        delete card;
+        gate.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+    }
+};
+
+TABRO_TEST(OrderCardTest)
+#include "order_card_test.moc"
