@@ -26,3 +26,12 @@ inline void benchPaintFrame(QWidget* w) {
     w->update();
     w->repaint();
 }
+
+// The frame the event loop paints after a step: the layouts it left pending settle and only
+// the parts it marked dirty are painted, so a step that changes little repaints little.
+inline void benchPaintPending(QWidget* w) {
+    benchExposed(w);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+}

@@ -124,7 +124,7 @@ struct ShownBoard {
     QScrollArea* longest() const {
         return screen->findChild<DispatchColumn*>(QStringLiteral("column-ON_ROUTE"))->scrollArea();
     }
-    // A poll's answer applied and painted; the answer is the same board, or ten cards moved
+    // A poll's answer applied and what it changed painted; the answer is the same board, or ten cards moved
     // back and forth.
     void poll(bool move) {
         if (move) {
@@ -133,7 +133,7 @@ struct ShownBoard {
         }
         run(screen->_load(true));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        benchPaintFrame(&window);
+        benchPaintPending(&window);
     }
 };
 
@@ -159,8 +159,7 @@ struct Plain {
     }
     void poll() {
         load();
-        QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+        benchPaintPending(&view);
     }
 };
 

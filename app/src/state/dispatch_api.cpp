@@ -56,8 +56,19 @@ QString settingsPath(const BusinessController& c) {
 } // namespace
 
 QCoro::Task<Board> DispatchApi::board() const {
+    auto call = boardSince(QJsonValue(QJsonValue::Undefined));
+    BoardRead read = co_await std::move(call);
+    co_return std::move(*read.board);
+}
+
+QCoro::Task<DispatchApi::BoardRead> DispatchApi::boardSince(QJsonValue last) const {
     const ApiQuery query{{u"restaurantId"_s, branchOf(_c)}};
-    return readRecord<Board>(_c.api().get(u"/dispatch/board"_s, query));
+    auto call = _c.api().get(u"/dispatch/board"_s, query);
+    QJsonValue answer = co_await std::move(call);
+    if (!last.isUndefined() && answer == last)
+        co_return BoardRead{.board = std::nullopt, .answer = std::move(answer)};
+    Board board = Board::fromJson(answerObject(answer));
+    co_return BoardRead{.board = std::move(board), .answer = std::move(answer)};
 }
 
 QCoro::Task<QList<ReturnedOrder>> DispatchApi::returnedOrders() const {

@@ -34,6 +34,13 @@ public:
     }
 
     QCoro::Task<Board> board() const;
+    // The board read again: an answer the same as `last` is not read into a board twice, since
+    // a poll mostly brings back what is already shown.
+    struct BoardRead {
+        std::optional<Board> board; // none: the same answer as `last`
+        QJsonValue answer;
+    };
+    QCoro::Task<BoardRead> boardSince(QJsonValue last) const;
     // The list, then each order read whole, one after the other.
     QCoro::Task<QList<ReturnedOrder>> returnedOrders() const;
     QCoro::Task<QList<Employee>> employees() const;

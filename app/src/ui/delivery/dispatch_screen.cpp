@@ -94,9 +94,12 @@ QCoro::Task<void> DispatchScreen::_load(bool quiet) {
         return nothing();
     return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         try {
-            auto boardCall = DispatchApi(controller()).board();
-            Board board = co_await ticket.step(boardCall);
-            _board = std::move(board);
+            auto boardCall = DispatchApi(controller())
+                                 .boardSince(_board ? _boardAnswer : QJsonValue(QJsonValue::Undefined));
+            DispatchApi::BoardRead read = co_await ticket.step(boardCall);
+            if (read.board)
+                _board = std::move(read.board);
+            _boardAnswer = std::move(read.answer);
             _loadError = nullptr;
             _loadedAt = dispatchNow();
             _show();

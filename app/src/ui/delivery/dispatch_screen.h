@@ -131,6 +131,8 @@ private:
 
     std::chrono::milliseconds _period;
     std::optional<Board> _board;
+    // The answer _board was read from.
+    QJsonValue _boardAnswer;
     QList<ReturnedOrder> _returned;
     std::exception_ptr _loadError;
     std::optional<QDateTime> _loadedAt;
