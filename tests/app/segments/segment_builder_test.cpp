@@ -20,7 +20,7 @@ QJsonObject parsed(const char* json) {
 }
 
 void field(BuilderWindow& w, int row, const QString& code) {
-    QVERIFY(choose(BuilderWindow::select(w.row(row), u"condField"_s), code));
+    QVERIFY(choose(BuilderWindow::select(w.row(row), u"condField"_s), fieldLabel(code)));
     QVERIFY(queuedWorkDone());
 }
 } // namespace
@@ -37,7 +37,7 @@ private Q_SLOTS:
             << Build([](BuilderWindow& w) {
                    field(w, 0, u"ordersCount"_s);
                    BuilderWindow::typeIn(BuilderWindow::value(w.row(0)), u"3"_s);
-                   QVERIFY(choose(BuilderWindow::select(w.row(0), u"condWindow"_s), 90));
+                   QVERIFY(choose(BuilderWindow::select(w.row(0), u"condWindow"_s), u"за 90 дней"_s));
                })
             << parsed(
                    R"({"op":"AND","items":[{"field":"ordersCount","cmp":">=","value":"3","windowDays":90}]})");
@@ -56,11 +56,11 @@ private Q_SLOTS:
         }) << parsed(R"({"op":"AND","items":[{"field":"revenue","cmp":"<","value":"15000"}]})");
         QTest::newRow("Wednesday as 3") << Build([](BuilderWindow& w) {
             field(w, 0, u"orderWeekday"_s);
-            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condPick"_s), u"3"_s));
+            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condPick"_s), u"Ср"_s));
         }) << parsed(R"({"op":"AND","items":[{"field":"orderWeekday","cmp":"in","value":[3]}]})");
         QTest::newRow("city id as text") << Build([](BuilderWindow& w) {
             field(w, 0, u"city"_s);
-            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condPick"_s), u"c-ast"_s));
+            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condPick"_s), u"Астана"_s));
         }) << parsed(R"({"op":"AND","items":[{"field":"city","cmp":"in","value":["c-ast"]}]})");
         QTest::newRow("unchosen pick")
             << Build([](BuilderWindow& w) { field(w, 0, u"usedDiscount"_s); })
@@ -69,7 +69,7 @@ private Q_SLOTS:
             field(w, 0, u"ordersCount"_s);
             QVERIFY(choose(BuilderWindow::comparator(w.row(0)), u"<"_s));
             BuilderWindow::typeIn(BuilderWindow::value(w.row(0)), u"3"_s);
-            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condWindow"_s), 90));
+            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condWindow"_s), u"за 90 дней"_s));
             QVERIFY(queuedWorkDone());
             field(w, 0, u"daysSinceLastOrder"_s);
             // The value and window went with the old field; the comparator stays.
@@ -80,7 +80,7 @@ private Q_SLOTS:
             w.press(u"addGroup"_s);
             QTRY_COMPARE(w.rows().size(), 2);
             field(w, 1, u"consent"_s);
-            QVERIFY(choose(BuilderWindow::select(w.row(1), u"condPick"_s), u"PUSH"_s));
+            QVERIFY(choose(BuilderWindow::select(w.row(1), u"condPick"_s), u"Уведомление в приложении"_s));
         }) << parsed(R"({"op":"AND","items":[{"field":"daysSinceLastOrder","cmp":">=","value":""},
                         {"op":"OR","items":[{"field":"consent","cmp":"in","value":["PUSH"]}]}]})");
         QTest::newRow("root emptied") << Build([](BuilderWindow& w) {

@@ -3,6 +3,8 @@
 // that drive their drop-downs and read what was sent.
 
 #include "../crm/crm_fixture.h"
+#include "i18n/crm.h"
+#include "i18n/strings.h"
 #include "ui/crm/segment_builder_screen.h"
 #include "ui/crm/segments_tab.h"
 #include "widgets/controls.h"
@@ -49,17 +51,21 @@ inline QJsonArray sampleAudiences() {
                                   {"controlCount", 2}}};
 }
 
-// Picks an entry of a kit drop-down by its value, as the user does.
-inline bool choose(TabroSelect* select, const QVariant& value) {
+// Picks an entry of a kit drop-down by its label, as the user does.
+inline bool choose(TabroSelect* select, const QString& label) {
     if (!select)
         return false;
     QComboBox* combo = select->combo();
-    const int index = combo->findData(value);
+    const int index = combo->findText(label);
     if (index < 0)
         return false;
     combo->setCurrentIndex(index);
     Q_EMIT combo->activated(index);
     return true;
+}
+// A field of the builder by its code.
+inline QString fieldLabel(const QString& code) {
+    return appStrings().crm().condition(code);
 }
 
 // Presses a painted row by its key.

@@ -64,13 +64,13 @@ private Q_SLOTS:
                                 {"items", QJsonArray{QJsonObject{{"id", "c-ala"}, {"name", "Алматы"}}}}}),
                             FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}), width);
             w.type(u"segmentName"_s, u"Утренние гости Алматы"_s);
-            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condField"_s), u"ordersCount"_s));
+            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condField"_s), fieldLabel(u"ordersCount"_s)));
             QVERIFY(queuedWorkDone());
             BuilderWindow::typeIn(BuilderWindow::value(w.row(0)), u"3"_s);
-            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condWindow"_s), 90));
+            QVERIFY(choose(BuilderWindow::select(w.row(0), u"condWindow"_s), u"за 90 дней"_s));
             w.press(u"addGroup"_s);
             QTRY_COMPARE(w.rows().size(), 2);
-            QVERIFY(choose(BuilderWindow::select(w.row(1), u"condField"_s), u"orderHour"_s));
+            QVERIFY(choose(BuilderWindow::select(w.row(1), u"condField"_s), fieldLabel(u"orderHour"_s)));
             QVERIFY(queuedWorkDone());
             BuilderWindow::typeIn(BuilderWindow::value(w.row(1)), u"7"_s);
             BuilderWindow::typeIn(BuilderWindow::upper(w.row(1)), u"11"_s);

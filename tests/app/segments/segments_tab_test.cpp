@@ -120,8 +120,8 @@ private Q_SLOTS:
         closeWindowOf(visibleNamed(u"segmentGuests"_s));
         QTRY_VERIFY(!visibleNamed(u"segmentGuests"_s));
         QVERIFY(allAnswered(*w.f->controller->api().client()));
-        // Nothing reloads after the guests close.
-        QCOMPARE(w.f->server.count("GET", kSegments), 1);
+        // Nothing reloads after the guests close (the guest lists read the segments' rules themselves).
+        QCOMPARE(w.f->server.count("GET", kAudiences), 1);
         // An audience row still shows its result.
         w.f->server.on("GET", kAudiences + "/a2", FakeResponse::json(audienceResult()));
         QVERIFY(pressRow(w.tab->audienceRows(), u"audience-a2"_s));
@@ -162,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(channels);
         QCOMPARE(channels->shownText(), u"Без сообщения (обзвон, анализ)"_s);
         if (!channel.isEmpty())
-            QVERIFY(choose(channels, channel));
+            QVERIFY(choose(channels, appStrings().crm().contactChannel(channel)));
         w.f->server.clearLog();
         pressVisible(u"createAudience"_s);
         QVERIFY(w.f->server.waitForRequest("POST", kAudiences));
@@ -248,13 +248,14 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("result");
         QTest::addColumn<QStringList>("lines");
         const QString treatment =
-            u"Воздействие: 90 клиентов, купили 14 (15,5%), выручка 182\u00A0400 ₸, маржа 71\u00A0201 ₸"_s;
+            u"Воздействие: 90 клиентов, купили 14 (15,5%), выручка 182\u00A0400\u00A0₸, маржа 71\u00A0201\u00A0₸"_s;
         const QString control = u"Контроль: 10 клиентов, купили 1 (10%), выручка нет, маржа нет"_s;
         QTest::newRow("final")
             << audienceResult()
-            << QStringList{u"Окно атрибуции 7 дн. до 08.03.2026"_s, u"Не попали: без согласия 12"_s,
-                           treatment, control,
-                           u"Эффект против контроля: конверсия 5,5 п. п., выручка на клиента 1\u00A0141 ₸"_s};
+            << QStringList{
+                   u"Окно атрибуции 7 дн. до 08.03.2026"_s, u"Не попали: без согласия 12"_s, treatment,
+                   control,
+                   u"Эффект против контроля: конверсия 5,5 п. п., выручка на клиента 1\u00A0141\u00A0₸"_s};
         QJsonObject running = audienceResult({{"final", false}, {"exclusions", QJsonObject{}}});
         running.remove(u"conversionUplift"_s);
         running.remove(u"revenuePerCustomerUplift"_s);
@@ -267,9 +268,10 @@ private Q_SLOTS:
         noFinal.remove(u"final"_s);
         QTest::newRow("no final, two reasons")
             << noFinal
-            << QStringList{u"Окно атрибуции 7 дн. до 08.03.2026 (ещё идёт)"_s,
-                           u"Не попали: без согласия 2, лимит сообщений 3"_s, treatment, control,
-                           u"Эффект против контроля: конверсия 5,5 п. п., выручка на клиента 1\u00A0141 ₸"_s};
+            << QStringList{
+                   u"Окно атрибуции 7 дн. до 08.03.2026 (ещё идёт)"_s,
+                   u"Не попали: без согласия 2, лимит сообщений 3"_s, treatment, control,
+                   u"Эффект против контроля: конверсия 5,5 п. п., выручка на клиента 1\u00A0141\u00A0₸"_s};
     }
     void resultLines() {
         QFETCH(QJsonObject, result);

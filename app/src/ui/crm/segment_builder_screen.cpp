@@ -172,7 +172,7 @@ std::shared_ptr<_Group> _Group::made(QString op) {
 }
 
 void _Group::remove(const void* item) {
-    std::erase_if(items, [item](const _Item& i) {
+    std::erase_if(items, [item](const _SegmentItem& i) {
         return std::visit([item](const auto& p) { return static_cast<const void*>(p.get()) == item; }, i);
     });
 }
@@ -206,7 +206,7 @@ QJsonObject segmentCondition(const _Cond& cond, const CrmTexts& t) {
 
 QJsonObject segmentDefinition(const _Group& group, const CrmTexts& t) {
     QJsonArray items;
-    for (const _Item& item : group.items) {
+    for (const _SegmentItem& item : group.items) {
         if (const auto* cond = std::get_if<std::shared_ptr<_Cond>>(&item))
             items.append(segmentCondition(**cond, t));
         else
@@ -424,7 +424,7 @@ void _GroupCard::redraw() {
     QHash<const void*, QWidget*> kept;
     const bool removable = _group->items.size() > 1;
     int at = 0;
-    for (const _Item& item : _group->items) {
+    for (const _SegmentItem& item : _group->items) {
         const void* id = std::visit([](const auto& p) { return static_cast<const void*>(p.get()); }, item);
         QWidget* w = _shown.take(id);
         const auto remove = [this, id] {

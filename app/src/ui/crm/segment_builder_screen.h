@@ -59,11 +59,11 @@ struct _Cond {
 };
 
 struct _Group;
-using _Item = std::variant<std::shared_ptr<_Cond>, std::shared_ptr<_Group>>;
+using _SegmentItem = std::variant<std::shared_ptr<_Cond>, std::shared_ptr<_Group>>;
 
 struct _Group {
     QString op;
-    std::vector<_Item> items;
+    std::vector<_SegmentItem> items;
     // An "AND" group for the page's root, an "OR" one added by the user; each with one new condition.
     static std::shared_ptr<_Group> made(QString op);
     void remove(const void* item);
