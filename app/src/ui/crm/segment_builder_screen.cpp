@@ -523,7 +523,15 @@ SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* paren
     _sample->hide();
     column->addWidget(_sample);
     column->addStretch(1);
-    scroll->setWidget(new TabroFormWidth(body, 720));
+    // At most 720 wide, centred in wider windows.
+    body->setMaximumWidth(720);
+    auto* holder = new QWidget;
+    auto* centred = new QHBoxLayout(holder);
+    centred->setContentsMargins(0, 0, 0, 0);
+    centred->addStretch(1);
+    centred->addWidget(body, 100);
+    centred->addStretch(1);
+    scroll->setWidget(holder);
     page->addWidget(scroll, 1);
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });

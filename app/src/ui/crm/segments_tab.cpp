@@ -83,7 +83,7 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     _shown->setObjectName(u"segmentsShown"_s);
     _shown->hide();
     auto* shown = new QVBoxLayout(_shown);
-    shown->setContentsMargins(0, 8, 0, 8);
+    shown->setContentsMargins(16, 8, 16, 8);
     shown->setSpacing(8);
     auto* systemHead = new QHBoxLayout;
     _systemTitle = tabroMakeLabel(_shown, QString(), false);
