@@ -565,8 +565,7 @@ QCoro::Task<void> SegmentBuilderScreen::_loadChoices() {
 }
 
 void SegmentBuilderScreen::_count() {
-    if (counting())
-        return;
+    // A second count changes nothing on the server: the newest one is shown.
     BusinessController* c = &controller();
     const CrmTexts* t = &Strings::of(this).crm();
     const std::shared_ptr<_Group> root = _root;
@@ -627,8 +626,6 @@ void SegmentBuilderScreen::apply() {
     // A save in flight keeps the button off: a second press would make a second segment.
     const bool ready = _name->text().trimmed().size() >= 2 && !saving();
     _saveButton->setAction(ready ? std::function<void()>([this] { _save(); }) : std::function<void()>());
-    _countButton->setAction(counting() ? std::function<void()>()
-                                       : std::function<void()>([this] { _count(); }));
 }
 
 void SegmentBuilderScreen::_redraw() {
