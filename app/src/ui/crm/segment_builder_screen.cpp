@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -502,6 +503,7 @@ SegmentBuilderScreen::SegmentBuilderScreen(BusinessController& c, QWidget* paren
     auto* actions = new QWidget(body);
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
+    _actionRow = actionRow;
     _countButton = new TabroButton({.label = {},
                                     .action = [this] { _count(); },
                                     .glyph = TabroIcon::named(u"calculate"),
@@ -626,6 +628,13 @@ void SegmentBuilderScreen::apply() {
     // A save in flight keeps the button off: a second press would make a second segment.
     const bool ready = _name->text().trimmed().size() >= 2 && !saving();
     _saveButton->setAction(ready ? std::function<void()>([this] { _save(); }) : std::function<void()>());
+}
+
+void SegmentBuilderScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    // Narrow: the buttons one under another rather than cut.
+    _actionRow->setDirection(width() / tabroTextScale(this) < 520 ? QBoxLayout::TopToBottom
+                                                                  : QBoxLayout::LeftToRight);
 }
 
 void SegmentBuilderScreen::_redraw() {

@@ -103,6 +103,7 @@ protected:
     void retranslate() override;
     void restyle() override;
     void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _redraw();
@@ -117,6 +118,7 @@ private:
     class TitledBar* _bar = nullptr;
     QLineEdit* _name = nullptr;
     _GroupCard* _rootCard = nullptr;
+    class QBoxLayout* _actionRow = nullptr;
     TabroButton* _countButton = nullptr;
     QLabel* _size = nullptr;
     TabroButton* _saveButton = nullptr;
