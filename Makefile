@@ -108,6 +108,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_dispatch
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_approvals
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_work_calendar
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_segments
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -1866,3 +1866,9 @@ QString CrmTexts::unsubscribeAllText() const {
     return QStringLiteral(
         "Гость перестанет получать рассылки по всем каналам. Согласие можно будет дать снова.");
 }
+QString CrmTexts::addCondition() const {
+    return QStringLiteral("Условие");
+}
+QString CrmTexts::remove() const {
+    return QStringLiteral("Убрать");
+}

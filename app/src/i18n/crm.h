@@ -402,7 +402,9 @@
     X(taskWhat)                                                                                              \
     X(assigneeLabel)                                                                                         \
     X(cardTasks)                                                                                             \
-    X(unsubscribeAllText)
+    X(unsubscribeAllText)                                                                                    \
+    X(addCondition)                                                                                          \
+    X(remove)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define CRM_TEXTS_WITH_PARAMS(X)                                                                             \

@@ -1813,3 +1813,9 @@ QString CrmTextsKk::unsubscribeAllText() const {
     return QStringLiteral(
         "Қонақ барлық арналар бойынша таратуларды алмайды. Келісімді кейін қайта беруге болады.");
 }
+QString CrmTextsKk::addCondition() const {
+    return QStringLiteral("Шарт");
+}
+QString CrmTextsKk::remove() const {
+    return QStringLiteral("Алып тастау");
+}

@@ -237,6 +237,13 @@ public:
     QCoro::Task<void> completeCrmTask(QString id, QString result);
     QCoro::Task<void> cancelCrmTask(QString id, QString reason);
     QCoro::Task<QList<QJsonObject>> menuCategories();
+    // Audiences and own segments (state/segment_calls.cpp). The writes go with a fresh
+    // idempotency key each.
+    QCoro::Task<QList<QJsonObject>> audiences();
+    QCoro::Task<QJsonObject> audience(QString id);
+    QCoro::Task<QJsonObject> createAudience(QJsonObject body);
+    QCoro::Task<QJsonObject> previewSegment(QJsonObject definition);
+    QCoro::Task<QJsonObject> saveSegment(QString name, QJsonObject definition);
     QCoro::Task<QList<QJsonObject>> printers();
     QCoro::Task<QJsonObject> deactivateDevice(QString deviceId, QString reason);
     QCoro::Task<QJsonObject> newPairingCode(QString deviceId);

@@ -10,6 +10,7 @@
 #include "ui/crm/crm_tasks_tab.h"
 #include "ui/crm/customers_tab.h"
 #include "ui/crm/guest_import_tab.h"
+#include "ui/crm/segments_tab.h"
 
 #include <QVBoxLayout>
 
@@ -59,12 +60,14 @@ QWidget* CrmScreen::_page(const QString& key) {
     QWidget* content = nullptr;
     if (key == u"guests")
         content = new CustomersTab(controller());
+    else if (key == u"segments")
+        content = new SegmentsTab(controller());
     else if (key == u"tasks")
         content = new CrmTasksTab(controller());
     else if (key == u"import")
         content = new GuestImportTab(controller(), this);
     else {
-        // Segments, churn and duplicates come with their own screens.
+        // Churn and duplicates come with their own screens.
         content = new StandInPage(_title(key));
         content->setObjectName(key + u"Tab"_s);
     }

@@ -1,0 +1,212 @@
+#include "ui/crm/audience_dialogs.h"
+
+#include "api/api_exception.h"
+#include "format/display_forms.h"
+#include "i18n/crm.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/crm/crm_labels.h"
+#include "ui/finance/form_dialog.h"
+#include "widgets/controls.h"
+#include "widgets/kit_control.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kResultWidth = 520;
+constexpr int kFrameMargins = 48;
+
+struct _AudienceDialogState {
+    QString name;
+    std::optional<QString> channel;
+    QString control = u"10"_s;
+    QString days = u"7"_s;
+    std::optional<QJsonObject> answer;
+};
+
+// A count of guests or days as it came: a whole number by its digits, a text as it is.
+QString countText(const QJsonValue& value) {
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return value.toString();
+}
+
+QString decimalOf(const QJsonValue& value) {
+    if (value.isString())
+        return decimalText(value.toString());
+    return decimalText(value.toDouble());
+}
+
+QLineEdit* field(const QString& key, const QString& text, QString* into, const FormEdit& edit) {
+    auto* line = new QLineEdit(text);
+    line->setObjectName(key);
+    QObject::connect(line, &QLineEdit::textChanged, line,
+                     [into, edit](const QString& now) { edit([&] { *into = now; }); });
+    return line;
+}
+
+} // namespace
+
+QJsonObject _AudienceDialog::body(const AudienceSource& source, const QString& name,
+                                  const std::optional<QString>& channel, const QString& control,
+                                  const QString& days, const CrmTexts& t) {
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"[+-]?[0-9]{1,9}"_s));
+    const QString dayText = days.trimmed();
+    if (!whole.match(dayText).hasMatch())
+        throw UserTextException(t.wholeNumber());
+    QJsonObject out{{u"name"_s, name.trimmed()}};
+    if (source.segmentId)
+        out.insert(u"segmentId"_s, *source.segmentId);
+    else if (source.systemSegment)
+        out.insert(u"systemSegment"_s, *source.systemSegment);
+    if (channel)
+        out.insert(u"channel"_s, *channel);
+    // The server judges the percent: it goes as typed.
+    out.insert(u"controlPercent"_s, control.trimmed());
+    out.insert(u"attributionDays"_s, dayText.toInt());
+    return out;
+}
+
+QCoro::Task<std::optional<QJsonObject>>
+_AudienceDialog::show(QWidget* context, BusinessController& controller, AudienceSource source) {
+    const CrmTexts& t = Strings::of(context).crm();
+    BusinessController* c = &controller;
+    const auto state = std::make_shared<_AudienceDialogState>();
+    state->name = source.name;
+    // "Собрать" stays on while nothing is sent; during a send the form keeps it off, so a second
+    // press cannot make a second audience.
+    auto dialogCall = formDialog(
+        context, FormDialogParams{
+                     .actionLabel = t.build(),
+                     .actionKey = u"createAudience"_s,
+                     .title = t.audienceOf(source.name),
+                     .body = [state, &t](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                         auto* name = field(u"audienceName"_s, state->name, &state->name, edit);
+                         auto* channel = new TabroSelect({});
+                         channel->setObjectName(u"audienceChannel"_s);
+                         std::vector<std::pair<QVariant, QString>> channels{{QString(), t.noMessage()}};
+                         for (const QString& code : kChannels)
+                             channels.emplace_back(code, t.contactChannel(code));
+                         channel->setParams({.value = QString(),
+                                             .options = std::move(channels),
+                                             .onChanged =
+                                                 [state, edit](const QVariant& v) {
+                                                     const QString code = v.toString();
+                                                     edit([&] {
+                                                         state->channel = code.isEmpty()
+                                                                              ? std::nullopt
+                                                                              : std::optional<QString>(code);
+                                                     });
+                                                 },
+                                             .label = t.audienceChannel()});
+                         auto* control = field(u"audienceControl"_s, state->control, &state->control, edit);
+                         auto* days = field(u"audienceDays"_s, state->days, &state->days, edit);
+                         QLabel* rule = tabroPlainLabel(t.audienceRule(), 13, 400,
+                                                        TabroTheme::of().neutrals.muted, u"audienceRule"_s);
+                         return {new LabeledField(t.name(), name),
+                                 new LabeledField(t.audienceChannel(), channel),
+                                 new LabeledField(t.controlGroupRange(), control),
+                                 new LabeledField(t.attributionDays(), days), rule};
+                     },
+                     .submit = [state, c, source, &t]() -> QCoro::Task<void> {
+                         return [](BusinessController* c, AudienceSource source,
+                                   std::shared_ptr<_AudienceDialogState> state,
+                                   const CrmTexts* t) -> QCoro::Task<void> {
+                             // Built inside the task: days that are no whole number fail it, and nothing
+                             // goes out.
+                             QJsonObject made =
+                                 body(source, state->name, state->channel, state->control, state->days, *t);
+                             auto createCall = c->createAudience(std::move(made));
+                             state->answer = co_await std::move(createCall);
+                         }(c, source, state, &t);
+                     },
+                     .cancelLabel = TabroStrings::of(context).back()});
+    const bool made = co_await std::move(dialogCall);
+    if (!made)
+        co_return std::nullopt;
+    co_return state->answer;
+}
+
+std::vector<AudienceResultLine> audienceResultLines(const QJsonObject& r, const CrmTexts& t) {
+    std::vector<AudienceResultLine> lines;
+    lines.push_back(
+        {u"attribution"_s, t.attributionUntil(countText(r.value(u"attributionDays"_s)),
+                                              CrmLabels::dmy(r.value(u"attributionEndsAt"_s).toVariant(), &t),
+                                              r.value(u"final"_s) != QJsonValue(true))});
+    const QJsonObject exclusions = r.value(u"exclusions"_s).toObject();
+    if (!exclusions.isEmpty()) {
+        QStringList parts;
+        for (auto it = exclusions.begin(); it != exclusions.end(); ++it)
+            parts << t.exclusion(it.key(), countText(it.value()));
+        lines.push_back({u"exclusions"_s, t.excluded(parts.join(u", "_s))});
+    }
+    for (const QJsonValue& v : r.value(u"groups"_s).toArray()) {
+        const QJsonObject g = v.toObject();
+        const QString group = g.value(u"group"_s).toString();
+        lines.push_back(
+            {u"group-"_s + group,
+             t.audienceGroup(group, countText(g.value(u"customers"_s)), countText(g.value(u"buyers"_s)),
+                             decimalOf(g.value(u"conversion"_s)),
+                             CrmLabels::moneyWhole(CrmLabels::amountOf(g.value(u"revenue"_s)), &t),
+                             CrmLabels::moneyWhole(CrmLabels::amountOf(g.value(u"margin"_s)), &t))});
+    }
+    const QJsonValue uplift = r.value(u"conversionUplift"_s);
+    if (uplift.isUndefined() || uplift.isNull())
+        lines.push_back({u"uplift"_s, t.upliftLater()});
+    else
+        lines.push_back(
+            {u"uplift"_s, t.uplift(decimalOf(uplift),
+                                   CrmLabels::moneyWhole(
+                                       CrmLabels::amountOf(r.value(u"revenuePerCustomerUplift"_s)), &t))});
+    return lines;
+}
+
+QCoro::Task<void> showAudienceResult(QWidget* context, QJsonObject result) {
+    TabroRoute* route = showTabroDialog(
+        context,
+        [result](TabroRoute* opened) -> QWidget* {
+            const CrmTexts& t = Strings::of(opened).crm();
+            auto* content = new QWidget;
+            content->setObjectName(u"audienceResult"_s);
+            content->setFixedWidth(kResultWidth);
+            auto* column = new QVBoxLayout(content);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(8);
+            for (const AudienceResultLine& line : audienceResultLines(result, t))
+                column->addWidget(
+                    tabroPlainLabel(line.text, 14, 400, TabroTheme::of().neutrals.text, line.key));
+            auto* footer = new QWidget;
+            auto* actions = new QHBoxLayout(footer);
+            actions->setContentsMargins(0, 0, 0, 0);
+            actions->addStretch(1);
+            auto* close = new QPushButton(TabroStrings::of(opened).close(), footer);
+            close->setObjectName(u"closeResult"_s);
+            close->setProperty("kind", u"text"_s);
+            close->setCursor(Qt::PointingHandCursor);
+            QObject::connect(close, &QPushButton::clicked, close, [opened] { opened->pop(QVariant()); });
+            actions->addWidget(close);
+            return new TabroDialogFrame({.title = result.value(u"name"_s).toString(),
+                                         .content = content,
+                                         .footer = footer,
+                                         .onClose = [opened] { opened->pop(QVariant()); }});
+        },
+        kResultWidth + kFrameMargins);
+    auto endedCall = routeEnded(route);
+    co_await std::move(endedCall);
+}

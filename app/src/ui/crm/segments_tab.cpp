@@ -1,0 +1,321 @@
+#include "ui/crm/segments_tab.h"
+
+#include "async/spawn.h"
+#include "i18n/crm.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/crm/audience_dialogs.h"
+#include "ui/crm/crm_labels.h"
+#include "ui/crm/customers_tab.h"
+#include "ui/crm/segment_builder_screen.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_control.h"
+#include "widgets/painted_list.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kOpen = u"open"_s;
+const QString kAudience = u"audience"_s;
+const QString kResult = u"result"_s;
+
+QString textOf(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+QString sizeText(const QJsonValue& size) {
+    if (size.isDouble())
+        return QString::number(size.toInteger());
+    return size.toString();
+}
+
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+void clear(QVBoxLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            tabroDropLater(w);
+        delete item;
+    }
+}
+
+} // namespace
+
+SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+    setObjectName(u"segmentsTab"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"segmentsList"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _column->setSpacing(0);
+    _pageLoading = new PageLoading(this, nullptr, body);
+    _pageLoading->setObjectName(u"segmentsLoading"_s);
+    _column->addWidget(_pageLoading);
+
+    _shown = new QWidget(body);
+    _shown->setObjectName(u"segmentsShown"_s);
+    _shown->hide();
+    auto* shown = new QVBoxLayout(_shown);
+    shown->setContentsMargins(16, 8, 16, 8);
+    shown->setSpacing(8);
+    auto* systemHead = new QHBoxLayout;
+    _systemTitle = tabroMakeLabel(_shown, QString(), false);
+    _asOf = tabroMakeLabel(_shown, QString(), false);
+    _asOf->setObjectName(u"dataAsOf"_s);
+    systemHead->addWidget(_systemTitle);
+    systemHead->addWidget(_asOf, 0, Qt::AlignBaseline);
+    systemHead->addStretch(1);
+    shown->addLayout(systemHead);
+    _systemRows = new QVBoxLayout;
+    _systemRows->setSpacing(0);
+    shown->addLayout(_systemRows);
+    shown->addWidget(divider(_shown));
+    auto* mineHead = new QHBoxLayout;
+    _mineTitle = tabroMakeLabel(_shown, QString(), false);
+    mineHead->addWidget(_mineTitle);
+    mineHead->addStretch(1);
+    if (c.canManageCrm()) {
+        _newSegment = new TabroButton({.label = {},
+                                       .action = [this] { _build(); },
+                                       .glyph = TabroIcon::named(u"add"),
+                                       .key = u"newSegment"_s},
+                                      _shown);
+        mineHead->addWidget(_newSegment);
+    }
+    shown->addLayout(mineHead);
+    _ownRows = new QVBoxLayout;
+    _ownRows->setSpacing(0);
+    shown->addLayout(_ownRows);
+    shown->addWidget(divider(_shown));
+    _audiencesTitle = tabroMakeLabel(_shown, QString(), false);
+    shown->addWidget(_audiencesTitle);
+    _noAudiences = tabroMakeLabel(_shown, QString());
+    _noAudiences->setObjectName(u"noAudiences"_s);
+    shown->addWidget(_noAudiences);
+    _audienceRows = new TabroRowList({}, _shown);
+    _audienceRows->setObjectName(u"audienceRows"_s);
+    shown->addWidget(_audienceRows);
+    _column->addWidget(_shown);
+    _column->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    // The desktop's pull to refresh: the refresh key anywhere in the tab.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { spawn(_load(), u"crm segments"_s); });
+    retranslate();
+    spawn(_load(), u"crm segments"_s);
+}
+
+bool SegmentsTab::loading() const {
+    return calls().busy(kLoad);
+}
+
+QCoro::Task<void> SegmentsTab::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto segmentsCall = guard(this, [c] { return c->crmSegments(); });
+        const std::optional<QJsonObject> segments = co_await ticket.step(segmentsCall);
+        // Each part keeps what was shown when its own call failed.
+        if (segments) {
+            _segments = *segments;
+            if (_pageLoading) {
+                tabroDropLater(_pageLoading);
+                _pageLoading = nullptr;
+            }
+            _redraw();
+        }
+        auto audiencesCall = guard(this, [c] { return c->audiences(); });
+        const std::optional<QList<QJsonObject>> audiences = co_await ticket.step(audiencesCall);
+        if (audiences)
+            _audiences = *audiences;
+        _redraw();
+        Q_EMIT loaded();
+    });
+}
+
+void SegmentsTab::_customers(const QString& name, std::optional<QString> segment,
+                             std::optional<QString> segmentId) {
+    BusinessController* c = &controller();
+    // The list waits for the page to close and loads nothing after it.
+    calls().run(kOpen, [this, c, name, segment, segmentId](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(
+            this, u"segmentGuests"_s, [c, name, segment, segmentId](QWidget* holder) -> QWidget* {
+                auto* page = new QWidget(holder);
+                page->setObjectName(u"segmentGuests"_s);
+                auto* column = new QVBoxLayout(page);
+                column->setContentsMargins(0, 0, 0, 0);
+                column->addWidget(new TitledBar(name, {}, nullptr, u"segmentGuestsTitle"_s));
+                column->addWidget(new CustomersTab(*c, segment, segmentId), 1);
+                return page;
+            });
+        co_await ticket.step(pageCall);
+    });
+}
+
+void SegmentsTab::_build() {
+    BusinessController* c = &controller();
+    calls().run(kOpen, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"segmentBuilder"_s, [c](QWidget* holder) -> QWidget* {
+            return new SegmentBuilderScreen(*c, holder);
+        });
+        const std::optional<QVariant> result = co_await ticket.step(pageCall);
+        if (!result || !result->toBool())
+            co_return;
+        auto reloadCall = _load();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void SegmentsTab::_audience(const AudienceSource& source) {
+    BusinessController* c = &controller();
+    calls().run(kAudience, [this, c, source](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dialogCall = _AudienceDialog::show(this, *c, source);
+        const std::optional<QJsonObject> made = co_await ticket.step(dialogCall);
+        if (!made)
+            co_return;
+        // The lists first, so the new audience stands in them when its result shows.
+        auto reloadCall = _load();
+        co_await ticket.step(reloadCall);
+        _showResult(textOf(*made, u"id"_s));
+    });
+}
+
+void SegmentsTab::_showResult(const QString& id) {
+    BusinessController* c = &controller();
+    calls().run(kResult, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto resultCall = guard(this, [c, id] { return c->audience(id); });
+        const std::optional<QJsonObject> result = co_await ticket.step(resultCall);
+        if (!result)
+            co_return;
+        Q_EMIT resultShown(id);
+        auto dialogCall = showAudienceResult(this, *result);
+        co_await ticket.step(dialogCall);
+    });
+}
+
+void SegmentsTab::retranslate() {
+    _redraw();
+}
+
+void SegmentsTab::_redraw() {
+    const TabroTheme& th = theme();
+    const CrmTexts& t = Strings::of(this).crm();
+    _systemTitle->setText(t.systemSegments());
+    _mineTitle->setText(t.mySegments());
+    _audiencesTitle->setText(t.audiences());
+    _noAudiences->setText(t.noAudiences());
+    for (QLabel* title : {_systemTitle, _mineTitle, _audiencesTitle})
+        tabroStyleLabel(title, 16, 600, th.neutrals.text);
+    tabroStyleLabel(_asOf, 12, 400, th.neutrals.muted);
+    tabroStyleLabel(_noAudiences, 14, 400, th.neutrals.muted);
+    _noAudiences->setContentsMargins(0, 8, 0, 8);
+    for (QFrame* line : _shown->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+        if (line->frameShape() == QFrame::HLine) {
+            QPalette palette = line->palette();
+            palette.setColor(QPalette::WindowText, th.neutrals.divider);
+            line->setPalette(palette);
+        }
+    if (_newSegment)
+        _newSegment->setLabel(t.newSegment());
+    _shown->setVisible(_segments.has_value());
+    if (!_segments)
+        return;
+    _asOf->setText(t.dataAsOf(CrmLabels::dmy(_segments->value(u"metricsAsOf"_s).toVariant(), &t)));
+    _drawSegments();
+    _drawAudiences();
+}
+
+void SegmentsTab::_drawSegments() {
+    const CrmTexts& t = Strings::of(this).crm();
+    const bool manage = controller().canManageCrm();
+    clear(_systemRows);
+    clear(_ownRows);
+    const auto row = [this, &t, manage](QVBoxLayout* into, const QString& key, const QString& name,
+                                        const QString& title, std::optional<QString> subtitle,
+                                        AudienceSource source) {
+        QToolButton* audience = nullptr;
+        if (manage) {
+            audience = new QToolButton;
+            audience->setObjectName(u"audience-"_s + key);
+            audience->setAutoRaise(true);
+            audience->setCursor(Qt::PointingHandCursor);
+            audience->setToolTip(t.audience());
+            audience->setAccessibleName(t.audience());
+            audience->setIcon(TabroIcon::named(u"campaign").toIcon(theme().action()));
+            connect(audience, &QToolButton::clicked, this, [this, source] { _audience(source); });
+        }
+        auto* r = new TabroListRow(
+            {.title = title,
+             .subtitle = std::move(subtitle),
+             .trailing = audience,
+             .onTap = [this, name, source] { _customers(name, source.systemSegment, source.segmentId); }});
+        r->setObjectName(key);
+        into->addWidget(r);
+    };
+    for (const QJsonValue& v : _segments->value(u"system"_s).toArray()) {
+        const QJsonObject s = v.toObject();
+        const QString code = textOf(s, u"code"_s);
+        const QString name = textOf(s, u"name"_s);
+        row(_systemRows, u"system-"_s + code, name, name + u" · "_s + sizeText(s.value(u"size"_s)),
+            textOf(s, u"rule"_s), AudienceSource{.name = name, .systemSegment = code});
+    }
+    for (const QJsonValue& v : _segments->value(u"items"_s).toArray()) {
+        const QJsonObject s = v.toObject();
+        const QString id = textOf(s, u"id"_s);
+        const QString name = textOf(s, u"name"_s);
+        const QJsonValue size = s.value(u"size"_s);
+        const bool sized = size.isDouble() || size.isString();
+        row(_ownRows, u"segment-"_s + id, name, sized ? name + u" · "_s + sizeText(size) : name, std::nullopt,
+            AudienceSource{.name = name, .segmentId = id});
+    }
+}
+
+void SegmentsTab::_drawAudiences() {
+    const CrmTexts& t = Strings::of(this).crm();
+    _noAudiences->setVisible(_audiences.isEmpty());
+    _audienceRows->setVisible(!_audiences.isEmpty());
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(_audiences.size()));
+    for (const QJsonObject& a : std::as_const(_audiences)) {
+        const QString id = textOf(a, u"id"_s);
+        QString line =
+            t.audienceLine(CrmLabels::dmy(a.value(u"createdAt"_s).toVariant(), &t),
+                           sizeText(a.value(u"treatmentCount"_s)), sizeText(a.value(u"controlCount"_s)));
+        if (a.value(u"channel"_s).isString())
+            line += u" · "_s + t.contactChannel(a.value(u"channel"_s).toString());
+        rows.push_back({.key = u"audience-"_s + id,
+                        .title = textOf(a, u"name"_s),
+                        .subtitle = line,
+                        .onTap = [this, id] { _showResult(id); }});
+    }
+    _audienceRows->setRows(std::move(rows));
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The guest segments: the system segments the server computes for every network, the network's
+// own segments and the audiences built from them. A segment opens its guests; a user who
+// manages the CRM builds audiences and new segments here. Audience rows open their results.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+class PageLoading;
+class QLabel;
+class QVBoxLayout;
+class TabroButton;
+class TabroRowList;
+struct AudienceSource;
+
+class SegmentsTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit SegmentsTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    void _customers(const QString& name, std::optional<QString> segment, std::optional<QString> segmentId);
+    void _build();
+    void _audience(const AudienceSource& source);
+    void _showResult(const QString& id);
+
+    // The state, for tests.
+    const std::optional<QJsonObject>& segments() const { return _segments; }
+    const QList<QJsonObject>& audiences() const { return _audiences; }
+    TabroRowList* audienceRows() const { return _audienceRows; }
+    bool loading() const;
+
+Q_SIGNALS:
+    // A load ended and what came was drawn.
+    void loaded();
+    // A result dialog opened.
+    void resultShown(const QString& id);
+
+protected:
+    void retranslate() override;
+    void restyle() override { _redraw(); }
+
+private:
+    void _redraw();
+    void _drawSegments();
+    void _drawAudiences();
+
+    std::optional<QJsonObject> _segments;
+    QList<QJsonObject> _audiences;
+
+    QVBoxLayout* _column = nullptr;
+    QPointer<PageLoading> _pageLoading;
+    QWidget* _shown = nullptr;
+    QLabel* _systemTitle = nullptr;
+    QLabel* _asOf = nullptr;
+    QVBoxLayout* _systemRows = nullptr;
+    QLabel* _mineTitle = nullptr;
+    TabroButton* _newSegment = nullptr;
+    QVBoxLayout* _ownRows = nullptr;
+    QLabel* _audiencesTitle = nullptr;
+    QLabel* _noAudiences = nullptr;
+    TabroRowList* _audienceRows = nullptr;
+};
