@@ -21,22 +21,33 @@ QJsonObject rowsRecord() {
     pickReason.insert("needsReason", true);
     return problemRecord(
         {{"rows",
-          QJsonObject{{"title", "Заказы"},
-                      {"items",
-                       QJsonArray{QJsonObject{{"targetId", "o1"}, {"label", "Заказ 1"}, {"lines", QJsonArray{"ждёт 22 мин", "Абая 10"}},
-                                              {"urgent", true},
-                                              {"actions", QJsonArray{pick, QJsonObject{{"code", "CALL_GUEST"}, {"kind", "CALL"},
-                                                                                       {"label", "Гостю"}, {"phone", "+7 (701) 000-00-21"}}}}},
-                                  QJsonObject{{"targetId", 2}, {"label", "Заказ 2"},
-                                              {"actions", QJsonArray{pickReason, QJsonObject{{"code", "PRIORITY"}, {"label", "Вперёд"}}}}}}}}},
+          QJsonObject{
+              {"title", "Заказы"},
+              {"items",
+               QJsonArray{
+                   QJsonObject{{"targetId", "o1"},
+                               {"label", "Заказ 1"},
+                               {"lines", QJsonArray{"ждёт 22 мин", "Абая 10"}},
+                               {"urgent", true},
+                               {"actions", QJsonArray{pick, QJsonObject{{"code", "CALL_GUEST"},
+                                                                        {"kind", "CALL"},
+                                                                        {"label", "Гостю"},
+                                                                        {"phone", "+7 (701) 000-00-21"}}}}},
+                   QJsonObject{{"targetId", 2},
+                               {"label", "Заказ 2"},
+                               {"actions", QJsonArray{pickReason, QJsonObject{{"code", "PRIORITY"},
+                                                                              {"label", "Вперёд"}}}}}}}}},
          {"recommendation", QJsonArray{"Позвоните гостю", "Назначьте курьера"}},
          {"resolveBy", QJsonObject{{"people", QJsonArray{QJsonObject{{"name", "Аружан"}}}}}}});
 }
 
 QJsonObject options() {
-    return QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "c1"}, {"label", "Ерлан Ахметов"}, {"note", "2 км"}, {"enabled", true}},
-                                            QJsonObject{{"id", 2}, {"label", "Марат"}, {"enabled", false}},
-                                            QJsonObject{{"id", "c3"}, {"label", "Нурлан ерланович"}, {"enabled", true}}}}};
+    return QJsonObject{
+        {"items",
+         QJsonArray{
+             QJsonObject{{"id", "c1"}, {"label", "Ерлан Ахметов"}, {"note", "2 км"}, {"enabled", true}},
+             QJsonObject{{"id", 2}, {"label", "Марат"}, {"enabled", false}},
+             QJsonObject{{"id", "c3"}, {"label", "Нурлан ерланович"}, {"enabled", true}}}}};
 }
 
 QStringList optionIds(QWidget* root) {
@@ -101,10 +112,12 @@ private Q_SLOTS:
         QTRY_COMPARE(writes(w.f->server).size(), 2);
         w.press(u"rowAction-2-PRIORITY"_s);
         QTRY_COMPARE(writes(w.f->server).size(), 3);
-        QCOMPARE(bodies(writes(w.f->server)),
-                 (Bodies{QJsonObject{{"code", "ASSIGN_COURIER"}, {"targetId", "2"}, {"value", "c1"}, {"reason", "абв"}},
-                         QJsonObject{{"code", "ASSIGN_COURIER"}, {"targetId", "o1"}, {"value", "c3"}},
-                         QJsonObject{{"code", "PRIORITY"}, {"targetId", "2"}}}));
+        QCOMPARE(
+            bodies(writes(w.f->server)),
+            (Bodies{QJsonObject{
+                        {"code", "ASSIGN_COURIER"}, {"targetId", "2"}, {"value", "c1"}, {"reason", "абв"}},
+                    QJsonObject{{"code", "ASSIGN_COURIER"}, {"targetId", "o1"}, {"value", "c3"}},
+                    QJsonObject{{"code", "PRIORITY"}, {"targetId", "2"}}}));
         QTRY_COMPARE(w.order.size(), 3);
     }
 
@@ -125,8 +138,10 @@ private Q_SLOTS:
         w.f->server.on("GET", kOptionsPath, FakeResponse::json(options()).held(slow));
         w.press(u"rowAction-2-ASSIGN_COURIER"_s);
         QVERIFY(slow.waitForRequest());
-        w.f->server.on("GET", kOptionsPath,
-                       FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "only"}, {"label", "Один"}, {"enabled", true}}}}}));
+        w.f->server.on(
+            "GET", kOptionsPath,
+            FakeResponse::json(QJsonObject{
+                {"items", QJsonArray{QJsonObject{{"id", "only"}, {"label", "Один"}, {"enabled", true}}}}}));
         w.press(u"rowAction-o1-ASSIGN_COURIER"_s);
         QTRY_COMPARE(optionIds(w.card), QStringList{u"only"_s});
         slow.release();
@@ -165,7 +180,8 @@ private Q_SLOTS:
             QCOMPARE(dialled, width < 900 ? QStringList{u"tel:+77010000021"_s} : QStringList{});
             QCOMPARE(bool(visibleNamed(u"callDialog"_s)), dialog);
             if (dialog) {
-                QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"callNumber"_s))->text(), u"+7 (701) 000-00-21"_s);
+                QCOMPARE(qobject_cast<QLabel*>(visibleNamed(u"callNumber"_s))->text(),
+                         u"+7 (701) 000-00-21"_s);
                 pressControl(visibleNamed(u"callCopy"_s));
                 QCOMPARE(copied, u"+7 (701) 000-00-21"_s);
                 QTRY_VERIFY(!visibleNamed(u"callDialog"_s));
@@ -215,7 +231,8 @@ private Q_SLOTS:
         } else {
             QVERIFY(w->loaded());
             if (stage == 1) {
-                w->f->server.on("POST", "/api/v1/problems/p1/take", FakeResponse::json(rowsRecord()).held(gate));
+                w->f->server.on("POST", "/api/v1/problems/p1/take",
+                                FakeResponse::json(rowsRecord()).held(gate));
                 w->press(u"take"_s);
             } else {
                 w->f->server.on("GET", kOptionsPath, FakeResponse::json(options()).held(gate));
@@ -239,15 +256,25 @@ private Q_SLOTS:
     void gallery() {
         QFETCH(bool, dark);
         Gallery gallery(dark, QColor("#1F6FEB"));
-        const QJsonObject ask{{"question", "Списание было обоснованным?"}, {"text", "Документ проведён без причины"},
-                              {"details", QJsonArray{QJsonObject{{"label", "Сумма"}, {"value", "18 400 ₸"}}}},
-                              {"answers", QJsonArray{QJsonObject{{"code", "OK"}, {"label", "Да, всё верно"}},
-                                                     QJsonObject{{"code", "UNDO"}, {"label", "Отменить"}, {"tone", "DANGER"}}}}};
+        const QJsonObject ask{
+            {"question", "Списание было обоснованным?"},
+            {"text", "Документ проведён без причины"},
+            {"details", QJsonArray{QJsonObject{{"label", "Сумма"}, {"value", "18 400 ₸"}}}},
+            {"answers",
+             QJsonArray{QJsonObject{{"code", "OK"}, {"label", "Да, всё верно"}},
+                        QJsonObject{{"code", "UNDO"}, {"label", "Отменить"}, {"tone", "DANGER"}}}}};
         QJsonObject full = rowsRecord();
         full.insert("events", QJsonArray{QJsonObject{{"kind", "DETECTED"}, {"at", at(-90)}},
-                                         QJsonObject{{"kind", "COMMENT"}, {"at", at(-30)}, {"actorName", "Аружан"}, {"comment", "Пересчитали"}}});
-        full.insert("tasks", QJsonArray{QJsonObject{{"title", "Пересчитать"}, {"status", "IN_PROGRESS"}, {"assigneeName", "Аружан"}}});
-        full.insert("primary", QJsonArray{QJsonObject{{"id", "ts"}, {"type", "till_session"}, {"label", "Смена 14"}, {"path", "/x"}}});
+                                         QJsonObject{{"kind", "COMMENT"},
+                                                     {"at", at(-30)},
+                                                     {"actorName", "Аружан"},
+                                                     {"comment", "Пересчитали"}}});
+        full.insert("tasks",
+                    QJsonArray{QJsonObject{
+                        {"title", "Пересчитать"}, {"status", "IN_PROGRESS"}, {"assigneeName", "Аружан"}}});
+        full.insert("primary",
+                    QJsonArray{QJsonObject{
+                        {"id", "ts"}, {"type", "till_session"}, {"label", "Смена 14"}, {"path", "/x"}}});
         full.insert("recentCount", 3);
         const struct {
             const char* name;
@@ -257,11 +284,18 @@ private Q_SLOTS:
             bool pick;
         } shots[] = {
             {"problem_card", full, 1000, false, false},
-            {"problem_page_narrow", problemRecord({{"recommendation", QJsonArray{"Откройте смену", "Сверьте кассу"}}}), 420, true, false},
+            {"problem_page_narrow",
+             problemRecord({{"recommendation", QJsonArray{"Откройте смену", "Сверьте кассу"}}}), 420, true,
+             false},
             {"problem_question", problemRecord({{"ask", ask}}), 1000, false, false},
             {"problem_picker", rowsRecord(), 1000, false, true},
-            {"problem_resolved", problemRecord({{"status", "RESOLVED"}, {"result", "FIXED"}, {"resolution", "Пересчитали"},
-                                                {"resolvedByName", "Аружан"}, {"resolvedAt", at(-2)}, {"events", full.value("events")}}),
+            {"problem_resolved",
+             problemRecord({{"status", "RESOLVED"},
+                            {"result", "FIXED"},
+                            {"resolution", "Пересчитали"},
+                            {"resolvedByName", "Аружан"},
+                            {"resolvedAt", at(-2)},
+                            {"events", full.value("events")}}),
              1000, false, false},
         };
         for (const auto& shot : shots) {

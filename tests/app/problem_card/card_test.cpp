@@ -36,7 +36,8 @@ bool pressDialog(const QString& name) {
 }
 bool typeDialog(const QString& text) {
     QLineEdit* field = nullptr;
-    if (!QTest::qWaitFor([&field] { return (field = qobject_cast<QLineEdit*>(visibleNamed(u"problemTextField"_s))); }))
+    if (!QTest::qWaitFor(
+            [&field] { return (field = qobject_cast<QLineEdit*>(visibleNamed(u"problemTextField"_s))); }))
         return false;
     field->selectAll();
     field->del();
@@ -57,18 +58,26 @@ private Q_SLOTS:
         const QString none = u"<none>"_s;
         QTest::newRow("overdue since yesterday 23:50")
             << QJsonObject{}
-            << Reads{{"problemStatement", u"Расхождение 12\u00A0500\u00A0₸"_s}, {"problemPlace", u"Абая"_s},
-                     {"tileDetectedValue", u"вчера 22:40"_s}, {"tileDetectedNote", u" · 1 ч 30 мин назад"_s},
-                     {"tileDueValue", u"вчера 23:50"_s}, {"tileDueNote", u" · просрочено на 20 мин"_s},
-                     {"problemOwner", u"Разбирает: никто"_s}, {"problemRecent", none}};
-        QTest::newRow("due tomorrow, no summary")
-            << QJsonObject{{"summary", QJsonValue()}, {"title", "Касса не закрыта"}, {"dueAt", at(24 * 60 + 60)}}
-            << Reads{{"problemStatement", u"Касса не закрыта"_s}, {"tileDueValue", u"16 мар · 01:10"_s},
-                     {"tileDueNote", u" · осталось 1 дн 1 ч"_s}};
+            << Reads{{"problemStatement", u"Расхождение 12\u00A0500\u00A0₸"_s},
+                     {"problemPlace", u"Абая"_s},
+                     {"tileDetectedValue", u"вчера 22:40"_s},
+                     {"tileDetectedNote", u" · 1 ч 30 мин назад"_s},
+                     {"tileDueValue", u"вчера 23:50"_s},
+                     {"tileDueNote", u" · просрочено на 20 мин"_s},
+                     {"problemOwner", u"Разбирает: никто"_s},
+                     {"problemRecent", none}};
+        QTest::newRow("due tomorrow, no summary") << QJsonObject{{"summary", QJsonValue()},
+                                                                 {"title", "Касса не закрыта"},
+                                                                 {"dueAt", at(24 * 60 + 60)}}
+                                                  << Reads{{"problemStatement", u"Касса не закрыта"_s},
+                                                           {"tileDueValue", u"16 мар · 01:10"_s},
+                                                           {"tileDueNote", u" · осталось 1 дн 1 ч"_s}};
         QTest::newRow("no deadline") << QJsonObject{{"dueAt", QJsonValue()}}
                                      << Reads{{"tileDueValue", u"без срока"_s}, {"tileDueNote", none}};
         QTest::newRow("network, repeated")
-            << QJsonObject{{"restaurantId", QJsonValue()}, {"restaurantName", QJsonValue()}, {"recentCount", 3}}
+            << QJsonObject{{"restaurantId", QJsonValue()},
+                           {"restaurantName", QJsonValue()},
+                           {"recentCount", 3}}
             << Reads{{"problemPlace", u"Сеть"_s}, {"problemRecent", u"3-й раз за 7 дней"_s}};
         QTest::newRow("branch, repeated") << QJsonObject{{"recentCount", 2}}
                                           << Reads{{"problemRecent", u"2-й раз за 7 дней в этом филиале"_s}};
@@ -78,20 +87,31 @@ private Q_SLOTS:
             << QJsonObject{{"ownerUserId", "u1"},
                            {"events", QJsonArray{QJsonObject{{"kind", "TAKEN"}, {"at", at(-5)}}}}}
             << Reads{{"problemOwner", u"Разбирает: вы, с 00:05"_s}};
-        QTest::newRow("another's") << QJsonObject{{"ownerUserId", "u9"}, {"ownerName", "Даулет"}, {"status", "IN_PROGRESS"}}
+        QTest::newRow("another's") << QJsonObject{{"ownerUserId", "u9"},
+                                                  {"ownerName", "Даулет"},
+                                                  {"status", "IN_PROGRESS"}}
                                    << Reads{{"problemOwner", u"Разбирает: Даулет"_s}};
         QTest::newRow("cleared") << QJsonObject{{"clearedAt", at(-3)}}
-                                 << Reads{{"problemClearedTitle", u"Условие снято в 00:07. Проверьте и закройте проблему"_s}};
-        QTest::newRow("resolved")
-            << QJsonObject{{"status", "RESOLVED"}, {"result", "FALSE_ALARM"}, {"resolution", "Ошибка датчика"},
-                           {"resolvedByName", "Аружан"}, {"resolvedAt", at(-1)}, {"clearedAt", at(-3)}}
-            << Reads{{"problemResolvedTitle", u"Ложная тревога"_s},
-                     {"problemResolvedText", u"Ошибка датчика · Аружан, 00:09"_s},
-                     {"tileDetectedNote", none}, {"tileDueValue", none}, {"problemOwner", none},
-                     {"problemRecent", none}, {"problemClearedTitle", none}};
+                                 << Reads{{"problemClearedTitle",
+                                           u"Условие снято в 00:07. Проверьте и закройте проблему"_s}};
+        QTest::newRow("resolved") << QJsonObject{{"status", "RESOLVED"},
+                                                 {"result", "FALSE_ALARM"},
+                                                 {"resolution", "Ошибка датчика"},
+                                                 {"resolvedByName", "Аружан"},
+                                                 {"resolvedAt", at(-1)},
+                                                 {"clearedAt", at(-3)}}
+                                  << Reads{{"problemResolvedTitle", u"Ложная тревога"_s},
+                                           {"problemResolvedText", u"Ошибка датчика · Аружан, 00:09"_s},
+                                           {"tileDetectedNote", none},
+                                           {"tileDueValue", none},
+                                           {"problemOwner", none},
+                                           {"problemRecent", none},
+                                           {"problemClearedTitle", none}};
         QTest::newRow("resolved without a known result")
             << QJsonObject{{"status", "RESOLVED"}, {"result", "ODD"}, {"recentCount", 1}}
-            << Reads{{"problemResolvedTitle", u"Закрыта"_s}, {"problemResolvedText", none}, {"problemOwner", none}};
+            << Reads{{"problemResolvedTitle", u"Закрыта"_s},
+                     {"problemResolvedText", none},
+                     {"problemOwner", none}};
     }
     void header() {
         QFETCH(QJsonObject, more);
@@ -128,10 +148,11 @@ private Q_SLOTS:
         const QJsonArray primary{QJsonObject{{"id", "a"}, {"type", "order"}, {"label", "Заказ"}},
                                  QJsonObject{{"id", "b"}, {"type", "zzz"}, {"label", 42}},
                                  QJsonObject{{"id", 7}, {"type", "order"}, {"label", "Строка"}}};
-        CardWindow w(problemRecord({{"primary", primary},
-                                    {"entityId", "a"},
-                                    {"ask", QJsonObject{{"question", "Что?"}}},
-                                    {"rows", QJsonObject{{"items", QJsonArray{QJsonObject{{"targetId", 7}}}}}}}));
+        CardWindow w(
+            problemRecord({{"primary", primary},
+                           {"entityId", "a"},
+                           {"ask", QJsonObject{{"question", "Что?"}}},
+                           {"rows", QJsonObject{{"items", QJsonArray{QJsonObject{{"targetId", 7}}}}}}}));
         QVERIFY(w.loaded());
         QVERIFY(!w.find(u"related-a"_s));
         QVERIFY(!w.find(u"related-7"_s));
@@ -162,7 +183,8 @@ private Q_SLOTS:
         QVERIFY(typeDialog(u" аб "_s));
         auto* confirm = qobject_cast<TabroButton*>(visibleNamed(u"problemTextConfirm"_s));
         QVERIFY(confirm);
-        QCOMPARE(confirm->params().missing, std::optional<QString>(u"Напишите, что сделано: хотя бы три буквы"_s));
+        QCOMPARE(confirm->params().missing,
+                 std::optional<QString>(u"Напишите, что сделано: хотя бы три буквы"_s));
         QVERIFY(qobject_cast<QRadioButton*>(visibleNamed(u"problemResult-FIXED"_s))->isChecked());
         qobject_cast<QRadioButton*>(visibleNamed(u"problemResult-EXPLAINED"_s))->setChecked(true);
         QVERIFY(typeDialog(u"  абв  "_s));
@@ -213,8 +235,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("branch");
         QTest::addColumn<QJsonArray>("people");
         QTest::newRow("nobody to pick") << QJsonObject{} << true << QJsonArray{};
-        QTest::newRow("closed without a pick") << QJsonObject{} << true
-                                               << QJsonArray{QJsonObject{{"userId", "u7"}, {"fullName", "Даулет"}}};
+        QTest::newRow("closed without a pick")
+            << QJsonObject{} << true << QJsonArray{QJsonObject{{"userId", "u7"}, {"fullName", "Даулет"}}};
         QTest::newRow("network problem, no branch")
             << QJsonObject{{"restaurantId", QJsonValue()}} << false << QJsonArray{};
     }
@@ -225,7 +247,8 @@ private Q_SLOTS:
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         CardWindow w(problemRecord(more));
         if (!branch)
-            w.f->server.on("GET", "/api/v1/restaurants", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+            w.f->server.on("GET", "/api/v1/restaurants",
+                           FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
         if (!branch)
             awaitTask(w.f->controller->reloadBranches());
         QVERIFY(w.loaded());
@@ -249,10 +272,12 @@ private Q_SLOTS:
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         CardWindow w;
         QVERIFY(w.loaded());
-        w.f->server.on("GET", "/api/v1/employees",
-                       FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{
-                                                                    {"userId", "u7"}, {"fullName", "Даулет"},
-                                                                    {"position", QJsonObject{{"name", "Повар"}}}}}}}));
+        w.f->server.on(
+            "GET", "/api/v1/employees",
+            FakeResponse::json(QJsonObject{
+                {"items", QJsonArray{QJsonObject{{"userId", "u7"},
+                                                 {"fullName", "Даулет"},
+                                                 {"position", QJsonObject{{"name", "Повар"}}}}}}}));
         w.f->server.on("POST", "/api/v1/problems/p1/assign", FakeResponse::json(problemRecord()));
         w.press(u"assign"_s);
         QTRY_VERIFY(visibleNamed(u"assignee-u7"_s));
@@ -307,13 +332,19 @@ private Q_SLOTS:
     // sends the code alone; a plain answer goes at once.
     void question() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
-        const QJsonObject ask{{"question", "Списание верно?"},
-                              {"details", QJsonArray{QJsonObject{{"label", "Сумма"}, {"value", 100}}}},
-                              {"answers", QJsonArray{QJsonObject{{"code", "OK"}, {"label", "Да"}, {"reason", "Испорчено"},
-                                                                 {"confirm", QJsonObject{{"title", "Точно?"}}}},
-                                                     QJsonObject{{"code", "UNDO"}, {"label", "Отменить"}, {"tone", "DANGER"},
-                                                                 {"confirm", QJsonObject{{"title", "Отменить?"}, {"body", "Вернётся"}}}},
-                                                     QJsonObject{{"code", "LATER"}, {"label", "Позже"}}}}};
+        const QJsonObject ask{
+            {"question", "Списание верно?"},
+            {"details", QJsonArray{QJsonObject{{"label", "Сумма"}, {"value", 100}}}},
+            {"answers",
+             QJsonArray{QJsonObject{{"code", "OK"},
+                                    {"label", "Да"},
+                                    {"reason", "Испорчено"},
+                                    {"confirm", QJsonObject{{"title", "Точно?"}}}},
+                        QJsonObject{{"code", "UNDO"},
+                                    {"label", "Отменить"},
+                                    {"tone", "DANGER"},
+                                    {"confirm", QJsonObject{{"title", "Отменить?"}, {"body", "Вернётся"}}}},
+                        QJsonObject{{"code", "LATER"}, {"label", "Позже"}}}}};
         CardWindow w(problemRecord({{"ask", ask}}), 1000, kWorker, false, true);
         QVERIFY(w.loaded());
         // No main action while a question is open: take stands in the line of the others.
@@ -321,12 +352,14 @@ private Q_SLOTS:
         QVERIFY(!visibleNamed(u"askDetail"_s));
         w.press(u"askDetails"_s);
         QTRY_COMPARE(shown(u"askDetail"_s), u"Сумма: 100"_s);
-        w.f->server.on("POST", "/api/v1/problems/p1/actions", FakeResponse::json(problemRecord({{"ask", ask}})));
+        w.f->server.on("POST", "/api/v1/problems/p1/actions",
+                       FakeResponse::json(problemRecord({{"ask", ask}})));
 
         w.press(u"answer-OK"_s);
         QVERIFY(typeDialog(u" ок "_s));
         QVERIFY(visibleNamed(u"problemTextConfirm"_s));
-        QVERIFY(qobject_cast<TabroButton*>(visibleNamed(u"problemTextConfirm"_s))->params().missing.has_value());
+        QVERIFY(
+            qobject_cast<TabroButton*>(visibleNamed(u"problemTextConfirm"_s))->params().missing.has_value());
         QVERIFY(typeDialog(u"  Испорчено  "_s));
         QVERIFY(pressDialog(u"problemTextConfirm"_s));
         QTRY_COMPARE(writes(w.f->server).size(), 1);
@@ -344,8 +377,8 @@ private Q_SLOTS:
         w.press(u"answer-LATER"_s);
         QTRY_COMPARE(writes(w.f->server).size(), 3);
         QCOMPARE(bodies(writes(w.f->server)),
-                 (QList<QJsonObject>{QJsonObject{{"code", "OK"}, {"reason", "Испорчено"}}, QJsonObject{{"code", "UNDO"}},
-                                     QJsonObject{{"code", "LATER"}}}));
+                 (QList<QJsonObject>{QJsonObject{{"code", "OK"}, {"reason", "Испорчено"}},
+                                     QJsonObject{{"code", "UNDO"}}, QJsonObject{{"code", "LATER"}}}));
         QTRY_COMPARE(w.order.size(), 3);
         // Details stay open across answers.
         QVERIFY(visibleNamed(u"askDetail"_s));

@@ -20,7 +20,8 @@ struct ResolveWindow {
     explicit ResolveWindow(const QStringList& rights, bool branches = true) {
         f = controlFixture(rights);
         if (!branches) {
-            f->server.on("GET", "/api/v1/restaurants", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+            f->server.on("GET", "/api/v1/restaurants",
+                         FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
             awaitTask(f->controller->reloadBranches());
         }
         window.resize(1100, 700);
@@ -60,17 +61,19 @@ private Q_SLOTS:
         QTest::newRow("unknown code") << u"NOPE"_s << staff << true << QString() << std::optional<QString>();
         QTest::newRow("employees") << u"STAFF_EMPLOYEES"_s << staff << true << u"staff"_s
                                    << std::optional<QString>(u"employees"_s);
-        QTest::newRow("no right for staff") << u"STAFF_EMPLOYEES"_s << QStringList{"control.view"} << true << QString()
-                                            << std::optional<QString>();
-        QTest::newRow("no current branch") << u"STAFF_EMPLOYEES"_s << staff << false << QString()
-                                           << std::optional<QString>();
-        QTest::newRow("a section without a page") << u"DELIVERY_BOARD"_s << QStringList{"control.view", "delivery.view"}
-                                                  << true << u"delivery"_s << std::optional<QString>();
+        QTest::newRow("no right for staff") << u"STAFF_EMPLOYEES"_s << QStringList{"control.view"} << true
+                                            << QString() << std::optional<QString>();
+        QTest::newRow("no current branch")
+            << u"STAFF_EMPLOYEES"_s << staff << false << QString() << std::optional<QString>();
+        QTest::newRow("a section without a page")
+            << u"DELIVERY_BOARD"_s << QStringList{"control.view", "delivery.view"} << true << u"delivery"_s
+            << std::optional<QString>();
         QTest::newRow("whatsapp offered") << u"GUEST_LOGIN_CHANNELS"_s << staff << true << u"settings"_s
                                           << std::optional<QString>(u"whatsapp"_s);
         const QStringList reconciler{"control.view", "reconciliation.close"};
-        QTest::newRow("a page the section offers") << u"MONEY_RECONCILIATION"_s << reconciler << true << u"money"_s
-                                                   << std::optional<QString>(u"reconciliation"_s);
+        QTest::newRow("a page the section offers")
+            << u"MONEY_RECONCILIATION"_s << reconciler << true << u"money"_s
+            << std::optional<QString>(u"reconciliation"_s);
         QTest::newRow("a page the section does not offer")
             << u"MONEY_TILL_SHIFTS"_s << reconciler << true << QString() << std::optional<QString>();
     }
@@ -95,10 +98,10 @@ private Q_SLOTS:
         QTest::newRow("employee of another branch")
             << QJsonObject{{"restaurantId", "r3"}, {"objectType", "employee"}, {"objectId", "e1"}} << u"r3"_s
             << Focus(qMakePair(u"employee"_s, u"e1"_s));
-        QTest::newRow("another kind") << QJsonObject{{"objectType", "recipe_version"}, {"objectId", "e1"}} << QString()
-                                      << Focus();
-        QTest::newRow("an unknown branch") << QJsonObject{{"restaurantId", "r9"}, {"objectType", "employee"}} << QString()
-                                           << Focus();
+        QTest::newRow("another kind")
+            << QJsonObject{{"objectType", "recipe_version"}, {"objectId", "e1"}} << QString() << Focus();
+        QTest::newRow("an unknown branch")
+            << QJsonObject{{"restaurantId", "r9"}, {"objectType", "employee"}} << QString() << Focus();
     }
     void open() {
         QFETCH(QJsonObject, params);
@@ -109,11 +112,14 @@ private Q_SLOTS:
         BusinessController& c = *w.f->controller;
         const QString before = c.currentBranch()->id;
         std::optional<bool> opened;
-        spawn([](QWidget* ctx, BusinessController& c, QJsonObject params, std::optional<bool>& out) -> QCoro::Task<void> {
-            auto openCall = openResolveScreen(ctx, c, QJsonObject{{"screen", "STAFF_EMPLOYEES"}, {"params", params}});
-            out = co_await std::move(openCall);
-        }(w.context, c, params, opened),
-              u"test resolve"_s);
+        spawn(
+            [](QWidget* ctx, BusinessController& c, QJsonObject params,
+               std::optional<bool>& out) -> QCoro::Task<void> {
+                auto openCall =
+                    openResolveScreen(ctx, c, QJsonObject{{"screen", "STAFF_EMPLOYEES"}, {"params", params}});
+                out = co_await std::move(openCall);
+            }(w.context, c, params, opened),
+            u"test resolve"_s);
         QWidget* page = shownPage();
         QVERIFY(page);
         QCOMPARE(c.currentBranch()->id, branch.isEmpty() ? before : branch);
@@ -133,7 +139,8 @@ private Q_SLOTS:
         BusinessController& c = *w.f->controller;
         QStringList asked;
         c.openPlace = [&asked](const QString& place, bool keep) {
-            asked << place + (keep ? u" keep"_s : QString()) + (visibleNamed(u"resolveScreenPage"_s) ? u" over"_s : QString());
+            asked << place + (keep ? u" keep"_s : QString()) +
+                         (visibleNamed(u"resolveScreenPage"_s) ? u" over"_s : QString());
         };
         spawn(openResolveScreen(w.context, c, QJsonObject{{"screen", "STAFF_TIMESHEET"}}), u"test resolve"_s);
         QWidget* page = shownPage();
@@ -163,12 +170,15 @@ private Q_SLOTS:
                 context->deleteLater();
         });
         std::optional<bool> opened;
-        spawn([](QWidget* ctx, BusinessController& c, std::optional<bool>& out) -> QCoro::Task<void> {
-            auto openCall = openResolveScreen(
-                ctx, c, QJsonObject{{"screen", "STAFF_EMPLOYEES"}, {"params", QJsonObject{{"restaurantId", "r3"}}}});
-            out = co_await std::move(openCall);
-        }(w.context, c, opened),
-              u"test resolve"_s);
+        spawn(
+            [](QWidget* ctx, BusinessController& c, std::optional<bool>& out) -> QCoro::Task<void> {
+                auto openCall =
+                    openResolveScreen(ctx, c,
+                                      QJsonObject{{"screen", "STAFF_EMPLOYEES"},
+                                                  {"params", QJsonObject{{"restaurantId", "r3"}}}});
+                out = co_await std::move(openCall);
+            }(w.context, c, opened),
+            u"test resolve"_s);
         QWidget* page = shownPage();
         QVERIFY(page);
         QVERIFY(!context);

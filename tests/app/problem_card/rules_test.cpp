@@ -37,8 +37,8 @@ private Q_SLOTS:
                                   << std::optional<QString>();
         QTest::newRow("a question") << QJsonObject{{"ask", QJsonObject{}}, {"actions", all}} << true
                                     << std::optional<QString>();
-        QTest::newRow("resolve screen first") << QJsonObject{{"actions", all}} << true
-                                              << std::optional<QString>(u"resolveAction"_s);
+        QTest::newRow("resolve screen first")
+            << QJsonObject{{"actions", all}} << true << std::optional<QString>(u"resolveAction"_s);
         QTest::newRow("cleared before take")
             << QJsonObject{{"clearedAt", "2024-03-15T00:00:00"}, {"actions", all}} << false
             << std::optional<QString>(u"resolve"_s);
@@ -71,20 +71,21 @@ private Q_SLOTS:
         const QStringList four{"take", "assign", "resolve", "comment"};
         QTest::newRow("resolved") << four << std::optional<QString>(u"take"_s) << u"RESOLVED"_s << 900
                                   << std::optional<ProblemBar>();
-        QTest::newRow("nothing offered") << QStringList{} << std::optional<QString>() << u"OPEN"_s << 900
-                                         << std::optional<ProblemBar>();
+        QTest::newRow("nothing offered")
+            << QStringList{} << std::optional<QString>() << u"OPEN"_s << 900 << std::optional<ProblemBar>();
         QTest::newRow("take and assign fit")
             << four << std::optional<QString>(u"take"_s) << u"OPEN"_s << 296
             << std::optional<ProblemBar>(
                    ProblemBar{.main = u"take"_s, .secondary = u"assign"_s, .menu = {"resolve", "comment"}});
-        QTest::newRow("one pixel short")
-            << four << std::optional<QString>(u"take"_s) << u"OPEN"_s << 295
-            << std::optional<ProblemBar>(ProblemBar{.main = u"take"_s, .menu = {"assign", "resolve", "comment"}});
+        QTest::newRow("one pixel short") << four << std::optional<QString>(u"take"_s) << u"OPEN"_s << 295
+                                         << std::optional<ProblemBar>(ProblemBar{
+                                                .main = u"take"_s, .menu = {"assign", "resolve", "comment"}});
         QTest::newRow("no main: the first fills the bar")
             << QStringList{"take", "comment"} << std::optional<QString>() << u"OPEN"_s << 300
             << std::optional<ProblemBar>(ProblemBar{.secondary = u"take"_s, .menu = {"comment"}});
         QTest::newRow("main without take or assign")
-            << QStringList{"resolve", "comment", "task"} << std::optional<QString>(u"resolve"_s) << u"OPEN"_s << 900
+            << QStringList{"resolve", "comment", "task"} << std::optional<QString>(u"resolve"_s) << u"OPEN"_s
+            << 900
             << std::optional<ProblemBar>(ProblemBar{.main = u"resolve"_s, .menu = {"comment", "task"}});
     }
     void bottomBar() {
@@ -102,8 +103,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("scale");
         QTest::addColumn<ProblemOneLine>("plan");
-        QTest::newRow("only comment and task") << QStringList{"comment", "task"} << 900 << 1.0
-                                               << ProblemOneLine{.menu = {"comment", "task"}};
+        QTest::newRow("only comment and task")
+            << QStringList{"comment", "task"} << 900 << 1.0 << ProblemOneLine{.menu = {"comment", "task"}};
         QTest::newRow("all fit") << QStringList{"take", "assign"} << 72 + 112 << 1.0
                                  << ProblemOneLine{.line = {"take", "assign"}};
         QTest::newRow("the last moves with the menu counted")
@@ -112,8 +113,8 @@ private Q_SLOTS:
         QTest::newRow("fits exactly beside the menu")
             << QStringList{"take", "assign", "comment"} << 72 + 112 + 78 << 1.0
             << ProblemOneLine{.line = {"take", "assign"}, .menu = {"comment"}};
-        QTest::newRow("nothing fits") << QStringList{"take", "assign"} << 10 << 1.0
-                                      << ProblemOneLine{.menu = {"take", "assign"}};
+        QTest::newRow("nothing fits")
+            << QStringList{"take", "assign"} << 10 << 1.0 << ProblemOneLine{.menu = {"take", "assign"}};
     }
     void oneLine() {
         QFETCH(QStringList, keys);
@@ -125,9 +126,11 @@ private Q_SLOTS:
 
     void resolvers() {
         QWidget w;
-        QCOMPARE(ProblemDetail::_resolvers(&w, QJsonObject{}), u"Решить может тот, кому сеть дала право на этот экран"_s);
-        const QJsonObject two{{"people", QJsonArray{QJsonObject{{"name", "Аружан"}}, QJsonObject{{"name", "Даулет"}}}},
-                              {"roles", QJsonArray{"Управляющий"}}};
+        QCOMPARE(ProblemDetail::_resolvers(&w, QJsonObject{}),
+                 u"Решить может тот, кому сеть дала право на этот экран"_s);
+        const QJsonObject two{
+            {"people", QJsonArray{QJsonObject{{"name", "Аружан"}}, QJsonObject{{"name", "Даулет"}}}},
+            {"roles", QJsonArray{"Управляющий"}}};
         QCOMPARE(ProblemDetail::_resolvers(&w, two), u"Решить может: Аружан, Даулет · Управляющий"_s);
     }
 

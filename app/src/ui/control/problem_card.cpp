@@ -282,7 +282,9 @@ std::function<QDateTime()>& problemsNow() {
 }
 
 std::function<bool(const QUrl& link)>& callPhone() {
-    static std::function<bool(const QUrl&)> dial = [](const QUrl& link) { return QDesktopServices::openUrl(link); };
+    static std::function<bool(const QUrl&)> dial = [](const QUrl& link) {
+        return QDesktopServices::openUrl(link);
+    };
     return dial;
 }
 
@@ -360,7 +362,8 @@ ProblemOneLine ProblemDetail::_OneLine(const QList<ProblemButton>& buttons, cons
 
 std::optional<ProblemBar> ProblemDetail::_bottomBar(const QList<ProblemButton>& buttons,
                                                     const std::optional<QString>& main, const QString& status,
-                                                    int windowWidth, double scale, const ProblemTextMeasure& measure) {
+                                                    int windowWidth, double scale,
+                                                    const ProblemTextMeasure& measure) {
     if (status == u"RESOLVED" || buttons.isEmpty())
         return std::nullopt;
     ProblemBar bar;
@@ -500,7 +503,8 @@ void ProblemDetail::_load(bool quiet) {
         const QString id = _params.id;
         // A reload while a record shows reports its failure as a message; the first load in
         // the loading frame.
-        auto loadCall = loadGuarded(this, [c, id] { return ControlApi(*c).problem(id); }, quiet && _problem);
+        auto loadCall = loadGuarded(
+            this, [c, id] { return ControlApi(*c).problem(id); }, quiet && _problem);
         const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
         if (!answer || !asked.newest())
             co_return;
@@ -627,7 +631,8 @@ QWidget* ProblemDetail::_head(const QJsonObject& p) {
         first << d;
     }
     if (status != u"OPEN" && !status.isEmpty()) {
-        auto* st = new TabroChip(s.problemStatus(status), resolved ? TabroStatus::success : TabroStatus::info);
+        auto* st =
+            new TabroChip(s.problemStatus(status), resolved ? TabroStatus::success : TabroStatus::info);
         st->setObjectName(u"problemStatus"_s);
         first << st;
     }
@@ -644,8 +649,8 @@ QWidget* ProblemDetail::_head(const QJsonObject& p) {
         connect(close, &QToolButton::clicked, this, [this] { _params.onClose(); });
         topRow->addWidget(close, 0, Qt::AlignTop);
     }
-    const QString statement = p.value(u"summary"_s).isString() ? p.value(u"summary"_s).toString()
-                                                               : p.value(u"title"_s).toString();
+    const QString statement =
+        p.value(u"summary"_s).isString() ? p.value(u"summary"_s).toString() : p.value(u"title"_s).toString();
     QLabel* headline = label(unbrokenNumbers(statement), 21, 700);
     headline->setObjectName(u"problemStatement"_s);
     QLabel* place = label(p.value(u"restaurantId"_s).isNull() || !p.contains(u"restaurantId"_s)
@@ -739,7 +744,8 @@ QWidget* ProblemDetail::_times(const QJsonObject& p, int width) {
     };
     QList<QWidget*> tiles;
     const std::optional<QDateTime> detected = timeOf(p.value(u"detectedAt"_s));
-    tiles << tile(u"tileDetected"_s, s.columnDetected(), problemTimeLabel(this, p.value(u"detectedAt"_s), now),
+    tiles << tile(u"tileDetected"_s, s.columnDetected(),
+                  problemTimeLabel(this, p.value(u"detectedAt"_s), now),
                   detected && !resolved ? s.ago(s.span(minutesBetween(*detected, now))) : QString(), false);
     if (!resolved) {
         const std::optional<QDateTime> due = timeOf(p.value(u"dueAt"_s));
@@ -771,10 +777,11 @@ QWidget* ProblemDetail::_history(const QJsonObject& p) {
     QWidget* more = nullptr;
     if (events.size() >= 4 && !_allHistory) {
         auto* b = new TabroButton({.label = s.allHistory(int(events.size())),
-                                   .action = [this] {
-                                       _allHistory = true;
-                                       _rebuild();
-                                   },
+                                   .action =
+                                       [this] {
+                                           _allHistory = true;
+                                           _rebuild();
+                                       },
                                    .kind = TabroButtonKind::row,
                                    .compact = true});
         b->setObjectName(u"allHistory"_s);
@@ -784,7 +791,8 @@ QWidget* ProblemDetail::_history(const QJsonObject& p) {
     const qsizetype from = _allHistory || events.size() <= 3 ? 0 : events.size() - 3;
     QStringList times;
     for (qsizetype i = from; i < events.size(); ++i)
-        times << problemTimeLabel(this, events[i].toObject().value(u"at"_s), now).replace(u' ', QChar(0x00A0));
+        times
+            << problemTimeLabel(this, events[i].toObject().value(u"at"_s), now).replace(u' ', QChar(0x00A0));
     int timeWidth = 0;
     const QFontMetrics fm(tabroKitFont(13, 600));
     for (const QString& t : times)
@@ -833,17 +841,17 @@ QWidget* ProblemDetail::_related(const QJsonObject& p) {
         const QString path = ref.value(u"path"_s).toString();
         const QJsonObject screen = ref.value(u"screen"_s).toObject();
         const bool opens = !path.isEmpty() || !screen.isEmpty();
-        auto* row = new TabroListRow({.title = caption,
-                                      .subtitle = s.refType(ref.value(u"type"_s).toString()),
-                                      .trailing = nullptr,
-                                      .onTap = opens ? std::function<void()>([this, caption, path, screen] {
-                                          if (!screen.isEmpty() &&
-                                              resolvePlace(this, _c, screen.value(u"screen"_s).toString()))
-                                              _openScreen(screen);
-                                          else if (!path.isEmpty())
-                                              spawn(openCoreObject(this, _c, caption, path), u"problem reference"_s);
-                                      })
-                                                     : std::function<void()>()});
+        auto* row = new TabroListRow(
+            {.title = caption,
+             .subtitle = s.refType(ref.value(u"type"_s).toString()),
+             .trailing = nullptr,
+             .onTap = opens ? std::function<void()>([this, caption, path, screen] {
+                 if (!screen.isEmpty() && resolvePlace(this, _c, screen.value(u"screen"_s).toString()))
+                     _openScreen(screen);
+                 else if (!path.isEmpty())
+                     spawn(openCoreObject(this, _c, caption, path), u"problem reference"_s);
+             })
+                            : std::function<void()>()});
         row->setObjectName(u"related-"_s + id);
         parts << row;
     }
@@ -900,7 +908,8 @@ QList<ProblemButton> ProblemDetail::_buttons() const {
     if (actions.contains(u"TAKE"))
         out << ProblemButton{TabroIcon::named(u"back_hand"), u"take"_s, s.take(), [self] { self->_take(); }};
     if (actions.contains(u"ASSIGN") && StaffApi::canSeeStaff(_c))
-        out << ProblemButton{TabroIcon::named(u"person_add"), u"assign"_s, s.choose(), [self] { self->_assign(); }};
+        out << ProblemButton{TabroIcon::named(u"person_add"), u"assign"_s, s.choose(),
+                             [self] { self->_assign(); }};
     if (actions.contains(u"RESOLVE"))
         out << ProblemButton{TabroIcon::named(u"check"), u"resolve"_s, s.resolveWithResult(),
                              [self] { self->_resolve(); }};
@@ -908,7 +917,8 @@ QList<ProblemButton> ProblemDetail::_buttons() const {
         out << ProblemButton{TabroIcon::named(u"chat_bubble_outline"), u"comment"_s, s.commentButton(),
                              [self] { self->_text(false); }};
     if (actions.contains(u"TASK"))
-        out << ProblemButton{TabroIcon::named(u"task_alt"), u"task"_s, s.task(), [self] { self->_text(true); }};
+        out << ProblemButton{TabroIcon::named(u"task_alt"), u"task"_s, s.task(),
+                             [self] { self->_text(true); }};
     return out;
 }
 
@@ -979,10 +989,10 @@ void ProblemDetail::_assign() {
             for (const QJsonObject& person : list) {
                 const QString userId = textOf(person.value(u"userId"_s));
                 const QString position = person.value(u"position"_s).toObject().value(u"name"_s).toString();
-                auto* row = new TabroListRow({.title = textOf(person.value(u"fullName"_s)),
-                                              .subtitle = position.isEmpty() ? std::nullopt
-                                                                             : std::optional<QString>(position),
-                                              .onTap = [route, userId] { route->pop(userId); }});
+                auto* row = new TabroListRow(
+                    {.title = textOf(person.value(u"fullName"_s)),
+                     .subtitle = position.isEmpty() ? std::nullopt : std::optional<QString>(position),
+                     .onTap = [route, userId] { route->pop(userId); }});
                 row->setObjectName(u"assignee-"_s + userId);
                 parts << row;
             }
@@ -1051,7 +1061,9 @@ void ProblemDetail::_resolve() {
         BusinessController* c = &_c;
         const QString id = _params.id;
         const TextAnswer answer = *given;
-        auto actCall = _actIn(ticket, [c, id, answer] { return ControlApi(*c).resolveProblem(id, answer.result, answer.text); });
+        auto actCall = _actIn(ticket, [c, id, answer] {
+            return ControlApi(*c).resolveProblem(id, answer.result, answer.text);
+        });
         const bool sent = co_await ticket.step(actCall);
         if (sent)
             _resolution.reset();
@@ -1091,14 +1103,16 @@ QWidget* ProblemDetail::_ask(const QJsonObject& p) {
         l->addWidget(label(ask.value(u"text"_s).toString()));
     const QJsonArray details = ask.value(u"details"_s).toArray();
     if (!details.isEmpty()) {
-        auto* toggle = new TabroButton({.label = s.detailsButton(),
-                                        .action = [this] {
-                                            _detailsOpen = !_detailsOpen;
-                                            _rebuild();
-                                        },
-                                        .glyph = TabroIcon::named(_detailsOpen ? u"expand_less" : u"expand_more"),
-                                        .kind = TabroButtonKind::row,
-                                        .compact = true});
+        auto* toggle =
+            new TabroButton({.label = s.detailsButton(),
+                             .action =
+                                 [this] {
+                                     _detailsOpen = !_detailsOpen;
+                                     _rebuild();
+                                 },
+                             .glyph = TabroIcon::named(_detailsOpen ? u"expand_less" : u"expand_more"),
+                             .kind = TabroButtonKind::row,
+                             .compact = true});
         toggle->setObjectName(u"askDetails"_s);
         l->addWidget(toggle, 0, Qt::AlignLeft);
         if (_detailsOpen)
@@ -1113,11 +1127,12 @@ QWidget* ProblemDetail::_ask(const QJsonObject& p) {
     QList<QWidget*> answers;
     for (const QJsonValue& v : ask.value(u"answers"_s).toArray()) {
         const QJsonObject a = v.toObject();
-        auto* b = new TabroButton(
-            {.label = textOf(a.value(u"label"_s)),
-             .action = [this, a] { _answer(a); },
-             .kind = a.value(u"tone"_s).toString() == u"DANGER" ? TabroButtonKind::danger : TabroButtonKind::secondary,
-             .compact = true});
+        auto* b =
+            new TabroButton({.label = textOf(a.value(u"label"_s)),
+                             .action = [this, a] { _answer(a); },
+                             .kind = a.value(u"tone"_s).toString() == u"DANGER" ? TabroButtonKind::danger
+                                                                                : TabroButtonKind::secondary,
+                             .compact = true});
         b->setObjectName(u"answer-"_s + textOf(a.value(u"code"_s)));
         answers << b;
     }
@@ -1172,9 +1187,10 @@ QWidget* ProblemDetail::_rows(const QJsonObject& p) {
         return nullptr;
     auto* head = new QLabel;
     head->setTextFormat(Qt::RichText);
-    head->setText(u"<b>%1</b>&nbsp;&nbsp;<span style=\"color:%2\">%3</span>"_s.arg(
-        textOf(rows.value(u"title"_s)).toHtmlEscaped(), TabroTheme::of(this).neutrals.muted.name())
-                      .arg(items.size()));
+    head->setText(
+        u"<b>%1</b>&nbsp;&nbsp;<span style=\"color:%2\">%3</span>"_s
+            .arg(textOf(rows.value(u"title"_s)).toHtmlEscaped(), TabroTheme::of(this).neutrals.muted.name())
+            .arg(items.size()));
     head->setObjectName(u"rowsTitle"_s);
     QFrame* box = toneBox({.foreground = TabroTheme::of(this).neutrals.border,
                            .background = TabroTheme::of(this).neutrals.surface},
@@ -1202,7 +1218,8 @@ QWidget* ProblemDetail::_row(const QJsonObject& row) {
     auto* w = new QFrame;
     w->setObjectName(u"row-"_s + target);
     if (picked)
-        w->setStyleSheet(u"QFrame#row-%1 { background: %2; }"_s.arg(target, TabroTheme::of(this).palette.soft.name()));
+        w->setStyleSheet(
+            u"QFrame#row-%1 { background: %2; }"_s.arg(target, TabroTheme::of(this).palette.soft.name()));
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(12, 10, 12, 10);
     const QStringList lines = texts(row.value(u"lines"_s));
@@ -1238,7 +1255,8 @@ QWidget* ProblemDetail::_row(const QJsonObject& row) {
                 BusinessController* c = &_c;
                 const QString id = _params.id;
                 _act([c, id, code, target] {
-                    return ControlApi(*c).problemAction(id, QJsonObject{{u"code"_s, code}, {u"targetId"_s, target}});
+                    return ControlApi(*c).problemAction(
+                        id, QJsonObject{{u"code"_s, code}, {u"targetId"_s, target}});
                 });
             };
         auto* b = new TabroButton({.label = textOf(a.value(u"label"_s)),
@@ -1281,7 +1299,8 @@ void ProblemDetail::_pick(const QString& target, const QJsonObject& action) {
     calls().run(kOptions, [this, code, target](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &_c;
         const QString id = _params.id;
-        auto optionsCall = guard(this, [c, id, code, target] { return ControlApi(*c).problemActionOptions(id, code, target); });
+        auto optionsCall = guard(
+            this, [c, id, code, target] { return ControlApi(*c).problemActionOptions(id, code, target); });
         const std::optional<QList<QJsonObject>> options = co_await ticket.step(optionsCall);
         if (!_open || _open->code != code || _open->target != target)
             co_return;
@@ -1310,15 +1329,17 @@ QWidget* ProblemDetail::_picker() {
     if (_optionsFailed) {
         QLabel* failed = label(Strings::of(this).control().unknownCode(), 13, 400, true);
         failed->setObjectName(u"pickerFailed"_s);
-        auto* retry = new TabroButton({.label = Strings::of(this).common().retry(),
-                                       .action = [this] {
-                                           const Pick open = *_open;
-                                           _open.reset();
-                                           _pick(open.target, QJsonObject{{u"code"_s, open.code},
-                                                                          {u"needsReason"_s, open.needsReason}});
-                                       },
-                                       .kind = TabroButtonKind::row,
-                                       .compact = true});
+        auto* retry =
+            new TabroButton({.label = Strings::of(this).common().retry(),
+                             .action =
+                                 [this] {
+                                     const Pick open = *_open;
+                                     _open.reset();
+                                     _pick(open.target, QJsonObject{{u"code"_s, open.code},
+                                                                    {u"needsReason"_s, open.needsReason}});
+                                 },
+                             .kind = TabroButtonKind::row,
+                             .compact = true});
         retry->setObjectName(u"pickerRetry"_s);
         l->addWidget(wrapRow({failed, retry}));
         return w;
@@ -1358,7 +1379,11 @@ QWidget* ProblemDetail::_picker() {
                                             .kind = TabroButtonKind::row,
                                             .compact = true});
             choose->setObjectName(u"choose-"_s + textOf(o.value(u"id"_s)));
-            auto* holder = wrapRow({choose});
+            auto* holder = new QWidget;
+            auto* hl = new QHBoxLayout(holder);
+            hl->setContentsMargins(0, 0, 0, 0);
+            hl->addWidget(choose);
+            holder->setMinimumHeight(choose->sizeHint().height());
             holder->setObjectName(u"problemActions"_s);
             rl->addWidget(holder);
         }
@@ -1375,7 +1400,8 @@ void ProblemDetail::_choose(const QJsonObject& option) {
         showInfo(this, Strings::of(this).control().reasonNeeded());
         return;
     }
-    QJsonObject body{{u"code"_s, _open->code}, {u"targetId"_s, _open->target}, {u"value"_s, option.value(u"id"_s)}};
+    QJsonObject body{
+        {u"code"_s, _open->code}, {u"targetId"_s, _open->target}, {u"value"_s, option.value(u"id"_s)}};
     if (_open->needsReason)
         body.insert(u"reason"_s, reason);
     BusinessController* c = &_c;
@@ -1412,11 +1438,10 @@ void ProblemDetail::_call(const QString& phone) {
             copy->setObjectName(u"callCopy"_s);
             f->addWidget(back);
             f->addWidget(copy);
-            auto* frame = new TabroDialogFrame({.title = s.call(),
-                                                .titleSize = 20,
-                                                .content = number,
-                                                .footer = footer,
-                                                .onClose = [route] { route->dismiss(); }});
+            auto* frame = new TabroDialogFrame(
+                {.title = s.call(), .titleSize = 20, .content = number, .footer = footer, .onClose = [route] {
+                     route->dismiss();
+                 }});
             frame->setObjectName(u"callDialog"_s);
             return frame;
         },
@@ -1444,7 +1469,10 @@ QWidget* ProblemDetail::_moreMenu(const QList<ProblemButton>& buttons, bool bord
     const auto open = [this, buttons](QWidget* face) {
         std::vector<TabroMenuItem> items;
         for (const ProblemButton& b : buttons)
-            items.push_back({.id = b.key, .label = b.label, .glyph = b.icon, .action = b.onPressed,
+            items.push_back({.id = b.key,
+                             .label = b.label,
+                             .glyph = b.icon,
+                             .action = b.onPressed,
                              .key = u"menu-"_s + b.key});
         const QRect box(face->mapToGlobal(QPoint(0, 0)), face->size());
         showTabroMenu(this, items, TabroMenuAnchor{.globalRect = box});
@@ -1457,8 +1485,10 @@ QWidget* ProblemDetail::_moreMenu(const QList<ProblemButton>& buttons, bool bord
         connect(b, &QToolButton::clicked, b, [open, b] { open(b); });
         face = b;
     } else {
-        auto* b = new TabroButton({.label = caption, .glyph = TabroIcon::named(u"expand_more"),
-                                   .kind = TabroButtonKind::row, .compact = true});
+        auto* b = new TabroButton({.label = caption,
+                                   .glyph = TabroIcon::named(u"expand_more"),
+                                   .kind = TabroButtonKind::row,
+                                   .compact = true});
         b->setAction([open, b] { open(b); });
         face = b;
     }
@@ -1475,8 +1505,8 @@ QWidget* ProblemDetail::_oneLineWidget(const QList<ProblemButton>& buttons, int 
     for (const QString& key : plan.line)
         for (const ProblemButton& b : buttons)
             if (b.key == key) {
-                auto* button =
-                    new TabroButton({.label = b.label, .action = b.onPressed, .kind = TabroButtonKind::row, .compact = true});
+                auto* button = new TabroButton(
+                    {.label = b.label, .action = b.onPressed, .kind = TabroButtonKind::row, .compact = true});
                 button->setObjectName(b.key);
                 parts << button;
             }
@@ -1547,8 +1577,7 @@ QWidget* ProblemDetail::_actionBox(const QJsonObject& p, int width) {
             others << b;
         }
     }
-    const bool assignNote =
-        texts(p.value(u"actions"_s)).contains(u"ASSIGN") && !StaffApi::canSeeStaff(_c);
+    const bool assignNote = texts(p.value(u"actions"_s)).contains(u"ASSIGN") && !StaffApi::canSeeStaff(_c);
     if (!stepsBlock && !mainBlock && (_params.page || others.isEmpty()) && !assignNote)
         return nullptr;
     QFrame* box = softBox(u"problemActionBox"_s);
@@ -1572,9 +1601,14 @@ QWidget* ProblemDetail::_actionBox(const QJsonObject& p, int width) {
     }
     if (!_params.page && !others.isEmpty()) {
         if (stepsBlock || mainBlock) {
-            auto* divider = new QFrame;
-            divider->setFrameShape(QFrame::HLine);
+            auto* divider = new QWidget;
             divider->setFixedHeight(20);
+            auto* dl = new QVBoxLayout(divider);
+            dl->setContentsMargins(0, 0, 0, 0);
+            auto* line = new QFrame;
+            line->setFrameShape(QFrame::HLine);
+            line->setFixedHeight(1);
+            dl->addWidget(line);
             l->addWidget(divider);
         }
         l->addWidget(_oneLineWidget(others, width - 24));
@@ -1590,15 +1624,16 @@ QWidget* ProblemDetail::_actionBox(const QJsonObject& p, int width) {
 QWidget* ProblemDetail::_bar(const QJsonObject& p) {
     const QList<ProblemButton> buttons = _buttons();
     const std::optional<ProblemBar> plan =
-        _bottomBar(buttons, _mainOf(p, _screenOf(p).has_value(), _c.userId()), p.value(u"status"_s).toString(),
-                   window()->width(), tabroTextScale(this), _measure);
+        _bottomBar(buttons, _mainOf(p, _screenOf(p).has_value(), _c.userId()),
+                   p.value(u"status"_s).toString(), window()->width(), tabroTextScale(this), _measure);
     if (!plan)
         return nullptr;
     auto* bar = new QFrame;
     bar->setObjectName(u"problemBar"_s);
     bar->setFrameShape(QFrame::NoFrame);
     // The bar's top border line: a plain frame has only all four sides.
-    bar->setStyleSheet(u"QFrame#problemBar { border-top: 1px solid %1; }"_s.arg(TabroTheme::of(this).neutrals.divider.name()));
+    bar->setStyleSheet(u"QFrame#problemBar { border-top: 1px solid %1; }"_s.arg(
+        TabroTheme::of(this).neutrals.divider.name()));
     auto* l = new QHBoxLayout(bar);
     l->setContentsMargins(12, 8, 12, 8);
     const auto find = [&buttons](const QString& key) {
@@ -1615,7 +1650,9 @@ QWidget* ProblemDetail::_bar(const QJsonObject& p) {
     }
     if (plan->secondary) {
         const ProblemButton b = find(*plan->secondary);
-        auto* button = new TabroButton({.label = b.label, .action = b.onPressed, .kind = TabroButtonKind::secondary,
+        auto* button = new TabroButton({.label = b.label,
+                                        .action = b.onPressed,
+                                        .kind = TabroButtonKind::secondary,
                                         .fullWidth = !plan->main});
         button->setObjectName(b.key);
         l->addWidget(button, plan->main ? 0 : 1);
@@ -1648,7 +1685,8 @@ ProblemScreen::ProblemScreen(BusinessController& controller, QString id, QWidget
         l->addWidget(new WindowFit(_card, 0), 1);
 }
 
-WindowSpec problemWindow(BusinessController& controller, QString id, QString title, std::optional<QString> place) {
+WindowSpec problemWindow(BusinessController& controller, QString id, QString title,
+                         std::optional<QString> place) {
     BusinessController* c = &controller;
     return WindowSpec{.kind = u"PROBLEM"_s,
                       .ref = QJsonObject{{u"id"_s, id}, {u"title"_s, title}},

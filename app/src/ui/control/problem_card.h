@@ -83,10 +83,11 @@ public:
     // The rules of the work actions, read by the card and its tests.
     static std::optional<QString> _mainOf(const QJsonObject& problem, bool resolveOffered,
                                           const std::optional<QString>& userId);
-    static ProblemOneLine _OneLine(const QList<ProblemButton>& buttons, const QString& label, int width, double scale,
-                                   const ProblemTextMeasure& measure);
-    static std::optional<ProblemBar> _bottomBar(const QList<ProblemButton>& buttons, const std::optional<QString>& main,
-                                                const QString& status, int windowWidth, double scale,
+    static ProblemOneLine _OneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
+                                   double scale, const ProblemTextMeasure& measure);
+    static std::optional<ProblemBar> _bottomBar(const QList<ProblemButton>& buttons,
+                                                const std::optional<QString>& main, const QString& status,
+                                                int windowWidth, double scale,
                                                 const ProblemTextMeasure& measure);
     // Who may resolve, as the action box reads it.
     static QString _resolvers(const QWidget* context, const QJsonObject& resolveBy);

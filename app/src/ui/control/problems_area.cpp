@@ -41,9 +41,8 @@ private:
     void _load() {
         calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
-            auto listCall = guard(this, [c] {
-                return ControlApi(*c).problems({.status = u"OPEN,IN_PROGRESS,RESOLVED"_s});
-            });
+            auto listCall = guard(
+                this, [c] { return ControlApi(*c).problems({.status = u"OPEN,IN_PROGRESS,RESOLVED"_s}); });
             const std::optional<QJsonObject> list = co_await ticket.step(listCall);
             if (list)
                 _show(list->value(u"items"_s).toArray());

@@ -73,7 +73,8 @@ std::optional<ResolveCode> resolveCode(const QString& code) {
     return *found;
 }
 
-std::optional<ResolvedPlace> resolvePlace(const QWidget* context, BusinessController& c, const QString& code) {
+std::optional<ResolvedPlace> resolvePlace(const QWidget* context, BusinessController& c,
+                                          const QString& code) {
     const std::optional<ResolveCode> entry = resolveCode(code);
     if (!entry || !c.currentBranch() || !resolveSectionsSource())
         return std::nullopt;
@@ -86,8 +87,8 @@ std::optional<ResolvedPlace> resolvePlace(const QWidget* context, BusinessContro
             continue;
         if (page && section.contents) {
             const auto pages = section.contents(Strings::of(context));
-            const bool offered =
-                std::any_of(pages.cbegin(), pages.cend(), [&page](const auto& p) { return p.first == *page; });
+            const bool offered = std::any_of(pages.cbegin(), pages.cend(),
+                                             [&page](const auto& p) { return p.first == *page; });
             if (!offered)
                 return std::nullopt;
         }
@@ -113,7 +114,8 @@ QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJs
     }
     const ResolveCode entry = *resolveCode(code);
     const QString objectId = textOf(params.value(u"objectId"_s));
-    if (entry.focusKind && params.value(u"objectType"_s).toString() == *entry.focusKind && !objectId.isEmpty())
+    if (entry.focusKind && params.value(u"objectType"_s).toString() == *entry.focusKind &&
+        !objectId.isEmpty())
         c.focusRequest = qMakePair(*entry.focusKind, objectId);
     if (!window || !window->isVisible())
         co_return false;

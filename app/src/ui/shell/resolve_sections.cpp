@@ -8,8 +8,11 @@ namespace {
     resolveSectionsSource() = [](BusinessController& c) {
         QList<ResolveSection> out;
         for (const BusinessSection& s : businessSections(c))
-            out.append(ResolveSection{
-                .id = s.id, .title = s.title, .shortTitle = s.shortTitle, .page = s.page, .contents = s.contents});
+            out.append(ResolveSection{.id = s.id,
+                                      .title = s.title,
+                                      .shortTitle = s.shortTitle,
+                                      .page = s.page,
+                                      .contents = s.contents});
         return out;
     };
     return true;

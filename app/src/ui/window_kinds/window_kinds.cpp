@@ -16,7 +16,8 @@ WindowSpec suppliersWindow() {
                       }};
 }
 
-WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item, std::optional<QString> versionId) {
+WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item,
+                            std::optional<QString> versionId) {
     QJsonObject ref{{QStringLiteral("itemId"), item.value(u"id")}};
     if (versionId)
         ref.insert(QStringLiteral("versionId"), *versionId);
