@@ -1,6 +1,5 @@
 // Until the problems list comes, the problems section lists the problems plainly and opens each
 // in its window.
-#include "async/spawn.h"
 #include "i18n/control_texts.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -8,6 +7,7 @@
 #include "ui/app_screen.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/guard.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/control/problem_card.h"
 #include "widgets/components.h"
 
@@ -67,10 +67,17 @@ private:
                  .subtitle = s.severity(p.value(u"severity"_s).toString()) + u" · "_s + title +
                              (place.isEmpty() ? QString() : u" · "_s + place),
                  .onTap = [this, c, id, title, place] {
-                     spawn(openWindow(this, problemWindow(*c, id, title,
-                                                          place.isEmpty() ? std::nullopt
-                                                                          : std::optional<QString>(place))),
-                           u"problem window"_s);
+                     calls().run(u"window-"_s + id,
+                                 [this, c, id, title, place](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                     auto windowCall =
+                                         openWindow(this, problemWindow(*c, id, title,
+                                                                        place.isEmpty()
+                                                                            ? std::nullopt
+                                                                            : std::optional<QString>(place)));
+                                     co_await ticket.step(windowCall);
+                                     // What the window changed shows in the list once it is closed.
+                                     _load();
+                                 });
                  }});
             row->setObjectName(u"problemRow-"_s + id);
             _rows->insertWidget(at++, row);
