@@ -3,6 +3,7 @@
 #include "native/tabro_clipboard.h"
 #include "problem_card_fixture.h"
 #include "test_main.h"
+#include "ui/common/form_helpers.h"
 #include "widgets/overlay.h"
 
 #include <QLineEdit>
@@ -250,6 +251,36 @@ private Q_SLOTS:
         gate.release();
         QVERIFY(allAnswered(*w->f->controller->api().client()));
         QVERIFY(w->order.isEmpty());
+    }
+
+    // Outside a floating window the problem window is a page with the bar "Проблема"; below 900
+    // the card is a page of its own, from 900 it fits its content.
+    void problemScreen_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("899") << 899;
+        QTest::newRow("900") << 900;
+    }
+    void problemScreen() {
+        QFETCH(int, width);
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        FixedNow now;
+        auto f = controlFixture(kWorker);
+        f->server.on("GET", "/api/v1/problems/p1", FakeResponse::json(problemRecord()));
+        QWidget window;
+        window.resize(width, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        spawn(openWindow(&window, problemWindow(*f->controller, u"p1"_s, u"Касса"_s, u"Абая"_s)),
+              u"test window"_s);
+        ProblemScreen* screen = nullptr;
+        QTRY_VERIFY((screen = qobject_cast<ProblemScreen*>(visibleNamed(u"problemWindow-p1"_s))));
+        QCOMPARE(screen->findChild<TitledBar*>()->title()->text(), u"Проблема"_s);
+        QTRY_VERIFY(screen->card()->problem());
+        QCOMPARE(bool(screen->card()->findChild<QWidget*>(u"problemScroll"_s)), width < 900);
+        QCOMPARE(bool(screen->card()->findChild<QWidget*>(u"problemBar"_s)), width < 900);
+        closeWindowOf(screen);
+        QTRY_VERIFY(!visibleNamed(u"problemWindow-p1"_s));
+        QVERIFY(allAnswered(*f->controller->api().client()));
     }
 
     void gallery_data() { Gallery::rows(); }

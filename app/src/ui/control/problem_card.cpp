@@ -1669,20 +1669,27 @@ QWidget* ProblemDetail::_bar(const QJsonObject& p) {
 // ---- Window and page ----------------------------------------------------------------------------
 
 ProblemScreen::ProblemScreen(BusinessController& controller, QString id, QWidget* parent)
-    : AppScreen(controller, parent) {
+    : AppScreen(controller, parent), _id(std::move(id)), _inWindow(parent && WindowArea::of(parent)) {
     setObjectName(u"problemScreen"_s);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    const bool inWindow = parent && WindowArea::of(parent);
-    const bool page = !inWindow && parent && parent->window()->width() < 900;
-    _card = new ProblemDetail(controller, {.id = std::move(id), .page = page});
-    if (!inWindow)
+    if (!_inWindow)
         l->addWidget(new TitledBar(Strings::of(this).control().problemTitle()));
+}
+
+void ProblemScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_card)
+        return;
+    // Page mode needs the width of the application window, known once the page is shown.
+    const bool page = !_inWindow && window()->width() < 900;
+    _card = new ProblemDetail(controller(), {.id = _id, .page = page});
     if (page)
-        l->addWidget(_card, 1);
+        layout()->addWidget(_card);
     else
-        l->addWidget(new WindowFit(_card, 0), 1);
+        layout()->addWidget(new WindowFit(_card, 0));
+    static_cast<QVBoxLayout*>(layout())->setStretch(layout()->count() - 1, 1);
 }
 
 WindowSpec problemWindow(BusinessController& controller, QString id, QString title,

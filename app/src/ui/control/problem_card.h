@@ -172,10 +172,16 @@ class ProblemScreen : public AppScreen {
     Q_OBJECT
 public:
     ProblemScreen(BusinessController& controller, QString id, QWidget* parent = nullptr);
+    // The card, made when the page is first shown.
     ProblemDetail* card() const { return _card; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    ProblemDetail* _card;
+    QString _id;
+    bool _inWindow;
+    ProblemDetail* _card = nullptr;
 };
 
 WindowSpec problemWindow(BusinessController& controller, QString id, QString title,
