@@ -123,6 +123,20 @@ private Q_SLOTS:
             QCOMPARE(shown(it.key()), it.value());
     }
 
+    // The timer redraws the notes from the clock without asking the server.
+    void redraw() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        CardWindow w;
+        QVERIFY(w.loaded());
+        QCOMPARE(w.card->redrawTimer()->interval(), 30000);
+        QCOMPARE(shown(u"tileDueNote"_s), u" · просрочено на 20 мин"_s);
+        w.f->server.clearLog();
+        problemsNow() = [] { return cardNow().addSecs(10 * 60); };
+        w.card->redrawTimer()->setInterval(1);
+        QTRY_COMPARE(shown(u"tileDueNote"_s), u" · просрочено на 30 мин"_s);
+        QVERIFY(w.f->server.requests().isEmpty());
+    }
+
     // Three events are all shown; four show the last three and the all-history button.
     void history() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
