@@ -341,6 +341,24 @@ private Q_SLOTS:
             QVERIFY(queuedWorkDone());
             QVERIFY(gallery.shoot(&w.window, QString::fromLatin1(shot.name)));
         }
+        // The problem window's page where no window area holds it: a page over the main window.
+        auto f = controlFixture(kWorker);
+        f->server.on("GET", "/api/v1/problems/p1", FakeResponse::json(full));
+        FixedNow now;
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.resize(1100, 760);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        spawn(openWindow(&window, problemWindow(*f->controller, u"p1"_s, u"Касса"_s, u"Абая"_s)),
+              u"gallery window"_s);
+        ProblemScreen* screen = nullptr;
+        QTRY_VERIFY((screen = qobject_cast<ProblemScreen*>(visibleNamed(u"problemWindow-p1"_s))));
+        QTRY_VERIFY(screen->card()->problem());
+        QVERIFY(queuedWorkDone());
+        QVERIFY(gallery.shoot(&window, u"problem_window_page"_s));
+        closeWindowOf(screen);
+        QTRY_VERIFY(!visibleNamed(u"problemWindow-p1"_s));
     }
 };
 
