@@ -326,7 +326,8 @@ private Q_SLOTS:
                             {"resolution", "Пересчитали"},
                             {"resolvedByName", "Аружан"},
                             {"resolvedAt", at(-2)},
-                            {"events", full.value("events")}}),
+                            {"events", full.value("events")},
+                            {"actions", QJsonArray{}}}),
              1000, false, false},
         };
         for (const auto& shot : shots) {
