@@ -3,6 +3,7 @@
 // answers, double presses and failed sends; closing mid-flight.
 #include "native/tabro_clipboard.h"
 #include "problem_card_fixture.h"
+#include "state/control_api.h"
 #include "test_main.h"
 #include "widgets/overlay.h"
 
@@ -121,6 +122,25 @@ private Q_SLOTS:
         QVERIFY(w.loaded());
         for (auto it = reads.cbegin(); it != reads.cend(); ++it)
             QCOMPARE(shown(it.key()), it.value());
+    }
+
+    // A failed first load offers a retry in the loading frame; a failed reload keeps the record.
+    void failedLoads() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        CardWindow w(problemRecord());
+        w.f->server.on("GET", "/api/v1/problems/p1", FakeResponse::error(500, "BOOM", "Сбой"));
+        w.card->reload();
+        QTRY_VERIFY(w.find(u"loadError"_s));
+        QVERIFY(!w.card->problem());
+        w.f->server.on("GET", "/api/v1/problems/p1", FakeResponse::json(problemRecord()));
+        w.press(u"loadRetry"_s);
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(w.shows(u"problemStatement"_s));
+        w.f->server.on("GET", "/api/v1/problems/p1", FakeResponse::error(500, "BOOM", "Сбой"));
+        w.f->controller->problemsRevision().raise();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QVERIFY(w.shows(u"problemStatement"_s));
+        QCOMPARE(w.card->problem()->value("id").toString(), u"p1"_s);
     }
 
     // The timer redraws the notes from the clock without asking the server.

@@ -443,19 +443,18 @@ ProblemDetail::ProblemDetail(BusinessController& controller, ProblemDetailParams
     bar->setTextVisible(false);
     bar->setMaximumHeight(3);
     _loading = new PageLoading(this, column({bar, new QWidget}, 0));
-    _loading->setObjectName(u"problemLoading"_s);
     _layout->addWidget(_loading);
     _measure = [this](const QString& text) {
         QFont font = tabroKitFont(14 * tabroTextScale(this), 600);
         return QFontMetrics(font).horizontalAdvance(text);
     };
-    new ReloadOnLanguage(this, controller.language(), [this] { _load(true); });
-    connect(&controller.problemsRevision(), &ProblemsRevision::changed, this, [this] { _load(true); });
+    new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+    connect(&controller.problemsRevision(), &ProblemsRevision::changed, this, [this] { _load(); });
     _redraw->setInterval(30'000);
     connect(_redraw, &QTimer::timeout, this, [this] { _rebuild(); });
     _redraw->start();
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    _load(false);
+    _load();
 }
 
 ProblemDetail::~ProblemDetail() {
@@ -468,7 +467,7 @@ void ProblemDetail::setTextMeasure(ProblemTextMeasure measure) {
 }
 
 void ProblemDetail::reload() {
-    _load(true);
+    _load();
 }
 
 void ProblemDetail::hideEvent(QHideEvent* event) {
@@ -496,15 +495,14 @@ void ProblemDetail::apply() {
         _barHolder->setEnabled(!busy);
 }
 
-void ProblemDetail::_load(bool quiet) {
-    calls().run(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
+void ProblemDetail::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         TabroCallTicket asked = calls().begin(kRecord);
         BusinessController* c = &_c;
         const QString id = _params.id;
-        // A reload while a record shows reports its failure as a message; the first load in
-        // the loading frame.
-        auto loadCall = loadGuarded(
-            this, [c, id] { return ControlApi(*c).problem(id); }, quiet && _problem);
+        // Before the first answer a failure shows in the loading frame with its retry; later
+        // as a message over the record that stays.
+        auto loadCall = guard(this, [c, id] { return ControlApi(*c).problem(id); });
         const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
         if (!answer || !asked.newest())
             co_return;

@@ -113,7 +113,7 @@ private:
     };
     using Call = std::function<QCoro::Task<QJsonObject>()>;
 
-    void _load(bool quiet);
+    void _load();
     void _rebuild();
     QString _layoutKey() const;
     QWidget* _head(const QJsonObject& p);
