@@ -519,7 +519,7 @@ private Q_SLOTS:
         QVERIFY(gallery.shoot(d.find(u"windowStrip"_qs), u"windows_strip"_qs));
         QTest::qWait(100); // gallery: lets the windows settle before the picture; nothing is asserted on it
         QVERIFY(gallery.shoot(d.root.get(), u"windows_free"_qs));
-        AreaWindow* docked = d.open(u"stock"_qs, problemWindow(u"p1"_qs, u"Касса не закрыта"_qs));
+        AreaWindow* docked = d.open(u"stock"_qs, problemWindow(d.controller(), u"p1"_qs, u"Касса не закрыта"_qs));
         dragTitleTo(d.area(), docked, 4);
         QCOMPARE(docked->dock, WindowDock::left);
         QTest::qWait(100); // gallery: lets the windows settle before the picture; nothing is asserted on it

@@ -4,18 +4,6 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/stock/semi_recipe_window.h"
 
-WindowSpec problemWindow(QString id, QString title) {
-    return WindowSpec{.kind = QStringLiteral("PROBLEM"),
-                      .ref = QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("title"), title}},
-                      .title = title,
-                      .page = [title, id](QWidget* window) -> QWidget* {
-                          // Stands in for the problem card until its screen comes.
-                          auto* page = new StandInPage(title.isEmpty() ? id : title, window);
-                          page->setObjectName(QStringLiteral("problemWindow-") + id);
-                          return page;
-                      }};
-}
-
 WindowSpec suppliersWindow() {
     const QString title = appStrings().suppliers().groupHeading();
     return WindowSpec{.kind = QStringLiteral("SUPPLIERS"),
@@ -28,7 +16,8 @@ WindowSpec suppliersWindow() {
                       }};
 }
 
-WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item, std::optional<QString> versionId) {
+WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item,
+                            std::optional<QString> versionId) {
     QJsonObject ref{{QStringLiteral("itemId"), item.value(u"id")}};
     if (versionId)
         ref.insert(QStringLiteral("versionId"), *versionId);
@@ -46,12 +35,12 @@ WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item, st
 namespace {
 
 [[maybe_unused]] const bool problemKind =
-    AreaRegistry::addWindowKind(QStringLiteral("PROBLEM"), [](BusinessController&, const QJsonObject& ref) {
+    AreaRegistry::addWindowKind(QStringLiteral("PROBLEM"), [](BusinessController& c, const QJsonObject& ref) {
         const QJsonValue id = ref.value(u"id");
         const QString idText = id.isString()   ? id.toString()
                                : id.isDouble() ? QString::number(id.toInteger())
                                                : QString();
-        return problemWindow(idText, ref.value(u"title").toString());
+        return problemWindow(c, idText, ref.value(u"title").toString());
     });
 
 [[maybe_unused]] const bool suppliersKind = AreaRegistry::addWindowKind(

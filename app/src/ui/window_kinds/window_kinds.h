@@ -4,6 +4,7 @@
 // registry, whose windowKinds the shell reads.
 
 #include "ui/common/area_registry.h"
+#include "ui/control/problem_card.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -12,8 +13,7 @@
 
 class BusinessController;
 
-// The windows of the kinds the shell knows itself.
-WindowSpec problemWindow(QString id, QString title);
+// The windows of the kinds the shell knows itself (the problem window is the problem card's).
 WindowSpec suppliersWindow();
 // The recipe window of a semi-finished item. Not among the kinds above: it is not opened
 // again after a restart.

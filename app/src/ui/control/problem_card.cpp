@@ -1,0 +1,1705 @@
+#include "ui/control/problem_card.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/control_texts.h"
+#include "i18n/strings.h"
+#include "native/tabro_clipboard.h"
+#include "state/business_controller.h"
+#include "state/control_api.h"
+#include "state/staff_api.h"
+#include "ui/common/announcers.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/windows/window_area.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/control/core_object.h"
+#include "ui/control/resolve_screens.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/workspace.h"
+
+#include <QButtonGroup>
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kAct = u"act"_s;
+const QString kRecord = u"record"_s;
+const QString kOptions = u"options"_s;
+
+QString textOf(const QJsonValue& v) {
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        return d == double(v.toInteger()) ? QString::number(v.toInteger())
+                                          : QString::number(d, 'f', QLocale::FloatingPointShortest);
+    }
+    if (v.isBool())
+        return v.toBool() ? u"true"_s : u"false"_s;
+    return {};
+}
+
+std::optional<QDateTime> timeOf(const QJsonValue& v) {
+    if (!v.isString())
+        return std::nullopt;
+    const QDateTime t = QDateTime::fromString(v.toString(), Qt::ISODateWithMs);
+    if (!t.isValid())
+        return std::nullopt;
+    return t.toLocalTime();
+}
+
+// Whole minutes between two moments, never negative.
+int minutesBetween(const QDateTime& a, const QDateTime& b) {
+    return int(std::abs(a.msecsTo(b) * 1000 / 60'000'000));
+}
+
+QStringList texts(const QJsonValue& list) {
+    QStringList out;
+    for (const QJsonValue& v : list.toArray())
+        out << textOf(v);
+    return out;
+}
+
+QLabel* label(const QString& text, double size = 14, int weight = 400, bool muted = false) {
+    auto* l = new QLabel(text);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(tabroKitFont(size, weight));
+    if (muted)
+        tabroSetTextColor(l, TabroTheme::of().neutrals.muted);
+    return l;
+}
+
+QWidget* column(const QList<QWidget*>& parts, int spacing = 8) {
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    for (QWidget* p : parts)
+        if (p)
+            l->addWidget(p);
+    return w;
+}
+
+QWidget* wrapRow(const QList<QWidget*>& parts, int gap = 8) {
+    auto* w = new QWidget;
+    auto* l = new WrapLayout(w, gap, true);
+    for (QWidget* p : parts)
+        l->addWidget(p);
+    return w;
+}
+
+// A tinted box: tone background, a border of its colour at half strength, rounded corners.
+QFrame* toneBox(const StatusColors& tone, const QString& name) {
+    auto* box = new QFrame;
+    box->setObjectName(name);
+    QColor border = tone.foreground;
+    border.setAlphaF(0.5);
+    // The box's own tint and border: the kit has no tinted frame of its own.
+    box->setStyleSheet(u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }"_s.arg(
+        name, tone.background.name(QColor::HexArgb), border.name(QColor::HexArgb)));
+    return box;
+}
+
+QFrame* softBox(const QString& name) {
+    const TabroTheme& theme = TabroTheme::of();
+    return toneBox({.foreground = theme.neutrals.border, .background = theme.palette.soft}, name);
+}
+
+TabroStatus severityTone(const QString& code) {
+    if (code == u"P1")
+        return TabroStatus::problem;
+    if (code == u"P2")
+        return TabroStatus::attention;
+    return TabroStatus::neutral;
+}
+
+QWidget* title(const QString& text, QWidget* trailing = nullptr) {
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(label(text, 15, 700), 1);
+    if (trailing)
+        l->addWidget(trailing);
+    return w;
+}
+
+QWidget* banner(TabroStatus tone, const QString& name, const QString& head, const QString& text = {}) {
+    QFrame* box = toneBox(TabroTheme::of().status(tone), name);
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(12, 10, 12, 10);
+    QLabel* h = label(head, 14, 700);
+    h->setObjectName(name + u"Title"_s);
+    l->addWidget(h);
+    if (!text.isEmpty()) {
+        QLabel* t = label(text);
+        t->setObjectName(name + u"Text"_s);
+        l->addWidget(t);
+    }
+    return box;
+}
+
+// A modal dialog with an optional single choice and text field, as the card's dialogs ask.
+struct TextAsk {
+    QString title;
+    std::optional<QString> body{};
+    std::optional<QString> fieldLabel{};
+    QString start{};
+    int maxLength = 500;
+    bool counter = false;
+    std::optional<QString> note{};
+    QStringList results{};
+    QString result{};
+    QString confirm;
+    TabroButtonKind confirmKind = TabroButtonKind::main;
+    // Shown on the confirm button while the trimmed text is shorter than 3.
+    std::optional<QString> missing{};
+};
+
+struct TextAnswer {
+    QString result;
+    QString text;
+};
+
+QCoro::Task<std::optional<TextAnswer>> askText(QWidget* context, TextAsk ask) {
+    TabroRoute* route = showTabroDialog(
+        context,
+        [ask](TabroRoute* route) -> QWidget* {
+            const Strings& s = Strings::of(route);
+            auto* content = new QWidget;
+            auto* l = new QVBoxLayout(content);
+            l->setContentsMargins(0, 0, 0, 0);
+            auto* group = new QButtonGroup(content);
+            for (const QString& code : ask.results) {
+                auto* choice = new QRadioButton(s.control().result(code).value_or(code));
+                choice->setObjectName(u"problemResult-"_s + code);
+                choice->setProperty("code", code);
+                choice->setChecked(code == ask.result);
+                group->addButton(choice);
+                l->addWidget(choice);
+            }
+            if (ask.body)
+                l->addWidget(label(*ask.body));
+            QLineEdit* field = nullptr;
+            QLabel* counter = nullptr;
+            if (ask.fieldLabel) {
+                l->addWidget(label(*ask.fieldLabel, 13, 600, true));
+                field = new QLineEdit(ask.start);
+                field->setObjectName(u"problemTextField"_s);
+                field->setMaxLength(ask.maxLength);
+                l->addWidget(field);
+                if (ask.counter) {
+                    counter = label({}, 12, 400, true);
+                    counter->setObjectName(u"problemTextCounter"_s);
+                    counter->setAlignment(Qt::AlignRight);
+                    l->addWidget(counter);
+                }
+                QTimer::singleShot(0, field, [field] { field->setFocus(); });
+            }
+            if (ask.note)
+                l->addWidget(label(*ask.note, 12, 400, true));
+            auto* footer = new QWidget;
+            auto* f = new QHBoxLayout(footer);
+            f->setContentsMargins(0, 0, 0, 0);
+            f->addStretch();
+            auto* back = new TabroButton({.label = s.common().back(),
+                                          .action = [route] { route->dismiss(); },
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = u"problemTextBack"_s});
+            back->setObjectName(u"problemTextBack"_s);
+            f->addWidget(back);
+            auto* confirm = new TabroButton({.label = ask.confirm, .kind = ask.confirmKind});
+            confirm->setObjectName(u"problemTextConfirm"_s);
+            f->addWidget(confirm);
+            const auto refresh = [ask, route, field, counter, group, confirm] {
+                const QString text = field ? field->text().trimmed() : QString();
+                if (counter)
+                    counter->setText(u"%1 / %2"_s.arg(field->text().size()).arg(ask.maxLength));
+                TabroButtonParams p = confirm->params();
+                p.missing = ask.missing && text.size() < 3 ? ask.missing : std::nullopt;
+                p.action = [route, text, group] {
+                    QAbstractButton* chosen = group->checkedButton();
+                    route->pop(QStringList{chosen ? chosen->property("code").toString() : QString(), text});
+                };
+                confirm->setParams(p);
+            };
+            if (field)
+                QObject::connect(field, &QLineEdit::textChanged, confirm, refresh);
+            refresh();
+            auto* frame = new TabroDialogFrame({.title = ask.title,
+                                                .titleSize = 20,
+                                                .content = content,
+                                                .footer = footer,
+                                                .onClose = [route] { route->dismiss(); }});
+            frame->setObjectName(u"problemDialog"_s);
+            return frame;
+        },
+        520);
+    auto resultCall = TabroRoute::result(route);
+    const std::optional<QVariant> value = co_await std::move(resultCall);
+    if (!value)
+        co_return std::nullopt;
+    const QStringList parts = value->toStringList();
+    if (parts.size() != 2)
+        co_return std::nullopt;
+    co_return TextAnswer{.result = parts[0], .text = parts[1]};
+}
+
+QJsonArray arrayOf(const QJsonObject& o, QStringView key) {
+    return o.value(key).toArray();
+}
+
+} // namespace
+
+std::function<QDateTime()>& problemsNow() {
+    static std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
+    return clock;
+}
+
+std::function<bool(const QUrl& link)>& callPhone() {
+    static std::function<bool(const QUrl&)> dial = [](const QUrl& link) {
+        return QDesktopServices::openUrl(link);
+    };
+    return dial;
+}
+
+std::optional<QUrl> phoneLink(const QString& phone) {
+    QString digits = phone;
+    digits.remove(QRegularExpression(u"[\\s\\-()]"_s));
+    static const QRegularExpression plain(QRegularExpression::anchoredPattern(u"\\+?[0-9]{1,20}"_s));
+    if (!plain.match(digits).hasMatch())
+        return std::nullopt;
+    return QUrl(u"tel:"_s + digits);
+}
+
+QString problemTimeLabel(const QWidget* context, const QJsonValue& at, const QDateTime& now) {
+    const std::optional<QDateTime> t = timeOf(at);
+    if (!t)
+        return {};
+    const ControlTexts& s = Strings::of(context).control();
+    const QDate day = t->date();
+    const QDate today = now.toLocalTime().date();
+    if (day == today)
+        return hhmm(*t);
+    if (day == today.addDays(-1))
+        return s.yesterdayAt(hhmm(*t));
+    return s.dayShort(day.day(), day.month()) + u" · "_s + hhmm(*t);
+}
+
+// ---- Rules -------------------------------------------------------------------------------------
+
+std::optional<QString> ProblemDetail::_mainOf(const QJsonObject& p, bool resolveOffered,
+                                              const std::optional<QString>& userId) {
+    if (p.value(u"status"_s).toString() == u"RESOLVED" || p.value(u"ask"_s).isObject())
+        return std::nullopt;
+    const QStringList actions = texts(p.value(u"actions"_s));
+    if (resolveOffered)
+        return u"resolveAction"_s;
+    const bool cleared = p.value(u"clearedAt"_s).isString();
+    if (cleared && actions.contains(u"RESOLVE"))
+        return u"resolve"_s;
+    if (actions.contains(u"TAKE"))
+        return u"take"_s;
+    const QJsonValue owner = p.value(u"ownerUserId"_s);
+    if (userId && !owner.isNull() && textOf(owner) == *userId && actions.contains(u"RESOLVE"))
+        return u"resolve"_s;
+    return std::nullopt;
+}
+
+ProblemOneLine ProblemDetail::_OneLine(const QList<ProblemButton>& buttons, const QString& label, int width,
+                                       double scale, const ProblemTextMeasure& measure) {
+    QList<const ProblemButton*> candidates;
+    QStringList always;
+    for (const ProblemButton& b : buttons) {
+        if (b.key == u"comment" || b.key == u"task")
+            always << b.key;
+        else
+            candidates << &b;
+    }
+    QStringList moved;
+    const auto total = [&] {
+        double sum = 0;
+        for (const ProblemButton* b : candidates)
+            sum += measure(b->label) + 34 * scale + 6;
+        if (!moved.isEmpty() || !always.isEmpty())
+            sum += measure(label) + 34 * scale + 20 * scale;
+        return sum;
+    };
+    while (!candidates.isEmpty() && total() > width) {
+        moved.prepend(candidates.takeLast()->key);
+    }
+    ProblemOneLine out;
+    for (const ProblemButton* b : candidates)
+        out.line << b->key;
+    out.menu = moved + always;
+    return out;
+}
+
+std::optional<ProblemBar> ProblemDetail::_bottomBar(const QList<ProblemButton>& buttons,
+                                                    const std::optional<QString>& main, const QString& status,
+                                                    int windowWidth, double scale,
+                                                    const ProblemTextMeasure& measure) {
+    if (status == u"RESOLVED" || buttons.isEmpty())
+        return std::nullopt;
+    ProblemBar bar;
+    QList<const ProblemButton*> others;
+    const ProblemButton* mainButton = nullptr;
+    for (const ProblemButton& b : buttons) {
+        if (main && b.key == *main)
+            mainButton = &b;
+        else
+            others << &b;
+    }
+    const ProblemButton* secondary = nullptr;
+    if (mainButton) {
+        for (const ProblemButton* b : others)
+            if (b->key == u"take" || b->key == u"assign") {
+                secondary = b;
+                break;
+            }
+    } else if (!others.isEmpty()) {
+        secondary = others.first();
+    }
+    if (mainButton && secondary) {
+        const double room = windowWidth - 24 - 16 - 56 * scale;
+        const double need = measure(mainButton->label) + 48 * scale + measure(secondary->label) + 48 * scale;
+        if (room < need)
+            secondary = nullptr;
+    }
+    if (mainButton)
+        bar.main = mainButton->key;
+    if (secondary)
+        bar.secondary = secondary->key;
+    for (const ProblemButton* b : others)
+        if (b != secondary)
+            bar.menu << b->key;
+    return bar;
+}
+
+QString ProblemDetail::_resolvers(const QWidget* context, const QJsonObject& resolveBy) {
+    const ControlTexts& s = Strings::of(context).control();
+    QStringList names;
+    for (const QJsonValue& person : resolveBy.value(u"people"_s).toArray())
+        names << textOf(person.toObject().value(u"name"_s));
+    const QStringList roles = texts(resolveBy.value(u"roles"_s));
+    QStringList parts;
+    if (!names.isEmpty())
+        parts << names.join(u", "_s);
+    if (!roles.isEmpty())
+        parts << roles.join(u", "_s);
+    if (parts.isEmpty())
+        return s.resolveByNobody();
+    return s.resolveBy(parts.join(u" · "_s));
+}
+
+// ---- The card ----------------------------------------------------------------------------------
+
+ProblemDetail::ProblemDetail(BusinessController& controller, ProblemDetailParams params, QWidget* parent)
+    : AppScreen(controller, parent), _c(controller), _params(std::move(params)), _redraw(new QTimer(this)),
+      _layout(new QVBoxLayout(this)), _search(new QLineEdit), _reason(new QLineEdit) {
+    setObjectName(u"problemDetail"_s);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    _layout->setSpacing(0);
+    // The picker's fields live with the card, so typing survives every rebuild.
+    _search->setParent(this);
+    _search->hide();
+    _search->setObjectName(u"pickerSearch"_s);
+    _search->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
+    _reason->setParent(this);
+    _reason->hide();
+    _reason->setObjectName(u"pickerReason"_s);
+    _reason->setMaxLength(500);
+    connect(_search, &QLineEdit::textEdited, this, [this](const QString& text) {
+        _filter = text.trimmed();
+        _rebuild();
+    });
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setMaximumHeight(3);
+    _loading = new PageLoading(this, column({bar, new QWidget}, 0));
+    _layout->addWidget(_loading);
+    _measure = [this](const QString& text) {
+        QFont font = tabroKitFont(14 * tabroTextScale(this), 600);
+        return QFontMetrics(font).horizontalAdvance(text);
+    };
+    new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+    connect(&controller.problemsRevision(), &ProblemsRevision::changed, this, [this] { _load(); });
+    _redraw->setInterval(30'000);
+    connect(_redraw, &QTimer::timeout, this, [this] { _rebuild(); });
+    _redraw->start();
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    _load();
+}
+
+ProblemDetail::~ProblemDetail() {
+    _redraw->stop();
+}
+
+void ProblemDetail::setTextMeasure(ProblemTextMeasure measure) {
+    _measure = std::move(measure);
+    _rebuild();
+}
+
+void ProblemDetail::reload() {
+    _load();
+}
+
+void ProblemDetail::hideEvent(QHideEvent* event) {
+    AppScreen::hideEvent(event);
+    _redraw->stop();
+}
+
+void ProblemDetail::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (!_redraw->isActive())
+        _redraw->start();
+}
+
+void ProblemDetail::retranslate() {
+    _rebuild();
+}
+
+void ProblemDetail::apply() {
+    // While something is sent the actions wait, so a second press sends nothing.
+    const bool busy = calls().busy(kAct);
+    if (_body)
+        for (QWidget* w : _body->findChildren<QWidget*>(u"problemActions"_s))
+            w->setEnabled(!busy);
+    if (_barHolder)
+        _barHolder->setEnabled(!busy);
+}
+
+void ProblemDetail::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        TabroCallTicket asked = calls().begin(kRecord);
+        BusinessController* c = &_c;
+        const QString id = _params.id;
+        // Before the first answer a failure shows in the loading frame with its retry; later
+        // as a message over the record that stays.
+        auto loadCall = guard(this, [c, id] { return ControlApi(*c).problem(id); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(loadCall);
+        if (!answer || !asked.newest())
+            co_return;
+        asked.finish();
+        _problem = *answer;
+        _rebuild();
+    });
+}
+
+QString ProblemDetail::_layoutKey() const {
+    const double scale = tabroTextScale(this);
+    const bool two = !_params.page && width() >= 720 * scale;
+    const int main = two ? width() - int(250 * scale) - 16 : width();
+    return u"%1/%2/%3/%4"_s.arg(two)
+        .arg(main - 32 >= 360 * scale + 8)
+        .arg(main - 32 >= 480 * scale)
+        .arg(_params.page ? window()->width() / 8 : main / 16);
+}
+
+void ProblemDetail::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_problem && _layoutKey() != _shownLayout)
+        QTimer::singleShot(0, this, [this] {
+            if (_layoutKey() != _shownLayout)
+                _rebuild();
+        });
+}
+
+void ProblemDetail::_rebuild() {
+    if (!_problem)
+        return;
+    if (_loading) {
+        _loading->deleteLater();
+        _loading->hide();
+        _loading = nullptr;
+    }
+    _shownLayout = _layoutKey();
+    const QJsonObject& p = *_problem;
+    const double scale = tabroTextScale(this);
+    const bool two = !_params.page && width() >= 720 * scale;
+    const int mainWidth = (two ? width() - int(250 * scale) - 16 : width()) - 32;
+
+    // The kept fields leave the old body before it goes.
+    _search->hide();
+    _search->setParent(this);
+    _reason->hide();
+    _reason->setParent(this);
+    const bool searchFocused = _search->hasFocus();
+    delete _scroll;
+    _scroll = nullptr;
+    delete _body;
+    delete _barHolder;
+    _barHolder = nullptr;
+
+    QWidget* mainCol = column({_head(p), _ask(p), _rows(p), _actionBox(p, mainWidth)}, 16);
+    QWidget* sideCol = column({_tasks(p), _related(p), _history(p)}, 16);
+    _body = new QWidget;
+    _body->setObjectName(u"problemBody"_s);
+    if (two) {
+        auto* row = new QHBoxLayout(_body);
+        row->setContentsMargins(16, 16, 16, 16);
+        row->setSpacing(16);
+        row->addWidget(mainCol, 1, Qt::AlignTop);
+        sideCol->setFixedWidth(int(250 * scale));
+        row->addWidget(sideCol, 0, Qt::AlignTop);
+    } else {
+        auto* col = new QVBoxLayout(_body);
+        col->setContentsMargins(16, 16, 16, 16);
+        col->setSpacing(16);
+        col->addWidget(mainCol);
+        col->addWidget(sideCol);
+        col->addStretch();
+    }
+    if (_params.page) {
+        _scroll = new QScrollArea;
+        _scroll->setObjectName(u"problemScroll"_s);
+        _scroll->setWidgetResizable(true);
+        _scroll->setFrameShape(QFrame::NoFrame);
+        _scroll->setWidget(_body);
+        _layout->addWidget(_scroll, 1);
+        if (QWidget* bar = _bar(p)) {
+            _barHolder = bar;
+            _layout->addWidget(bar);
+            bar->show();
+        }
+        _scroll->show();
+    } else {
+        _layout->addWidget(_body);
+    }
+    _body->show();
+    if (searchFocused || (_open && !_options && !_optionsFailed))
+        _search->setFocus();
+    const QString typeName = p.value(u"typeName"_s).toString();
+    const QString place = p.value(u"restaurantName"_s).toString();
+    const QString windowTitle = place.isEmpty() ? typeName : typeName + u" · "_s + place;
+    const std::optional<QString> second = place.isEmpty() ? std::nullopt : std::optional<QString>(place);
+    if (!_title)
+        _title = new SayWindowTitle(this, windowTitle, second);
+    else
+        _title->set(windowTitle, second);
+    apply();
+}
+
+// ---- Header, times, history ---------------------------------------------------------------------
+
+QWidget* ProblemDetail::_head(const QJsonObject& p) {
+    const ControlTexts& s = Strings::of(this).control();
+    const QDateTime now = problemsNow()();
+    const QString status = p.value(u"status"_s).toString();
+    const bool resolved = status == u"RESOLVED";
+    const QString severity = p.value(u"severity"_s).toString();
+    QList<QWidget*> first;
+    auto* chip = new TabroChip(s.severity(severity), severityTone(severity));
+    chip->setObjectName(u"problemSeverity"_s);
+    first << chip;
+    QLabel* type = label(p.value(u"typeName"_s).toString(), 14, 600, true);
+    type->setObjectName(u"problemType"_s);
+    type->setWordWrap(false);
+    first << type;
+    const QString domain = s.domain(p.value(u"domain"_s).toString());
+    if (!domain.isEmpty()) {
+        QLabel* d = label(u"· "_s + domain, 14, 400, true);
+        d->setWordWrap(false);
+        first << d;
+    }
+    if (status != u"OPEN" && !status.isEmpty()) {
+        auto* st =
+            new TabroChip(s.problemStatus(status), resolved ? TabroStatus::success : TabroStatus::info);
+        st->setObjectName(u"problemStatus"_s);
+        first << st;
+    }
+    auto* top = new QWidget;
+    auto* topRow = new QHBoxLayout(top);
+    topRow->setContentsMargins(0, 0, 0, 0);
+    topRow->addWidget(wrapRow(first), 1);
+    if (_params.onClose) {
+        auto* close = new QToolButton;
+        close->setObjectName(u"problemClose"_s);
+        close->setIcon(TabroIcon::named(u"close").toIcon());
+        close->setToolTip(Strings::of(this).common().close());
+        close->setAutoRaise(true);
+        connect(close, &QToolButton::clicked, this, [this] { _params.onClose(); });
+        topRow->addWidget(close, 0, Qt::AlignTop);
+    }
+    const QString statement =
+        p.value(u"summary"_s).isString() ? p.value(u"summary"_s).toString() : p.value(u"title"_s).toString();
+    QLabel* headline = label(unbrokenNumbers(statement), 21, 700);
+    headline->setObjectName(u"problemStatement"_s);
+    QLabel* place = label(p.value(u"restaurantId"_s).isNull() || !p.contains(u"restaurantId"_s)
+                              ? s.networkScope()
+                              : p.value(u"restaurantName"_s).toString(),
+                          14, 400, true);
+    place->setObjectName(u"problemPlace"_s);
+    QList<QWidget*> parts{top, headline, place, _times(p, width() - 32)};
+
+    const int recent = p.contains(u"recentCount"_s) ? int(p.value(u"recentCount"_s).toInteger(1)) : 1;
+    if (!resolved || recent > 1) {
+        QList<QWidget*> facts;
+        if (!resolved) {
+            QString who;
+            const QJsonValue owner = p.value(u"ownerUserId"_s);
+            if (owner.isNull() || owner.isUndefined()) {
+                who = s.nobody();
+            } else if (_c.userId() && textOf(owner) == *_c.userId()) {
+                QJsonValue takenAt;
+                for (const QJsonValue& e : arrayOf(p, u"events")) {
+                    const QString kind = e.toObject().value(u"kind"_s).toString();
+                    if (kind == u"TAKEN" || kind == u"ASSIGNED")
+                        takenAt = e.toObject().value(u"at"_s);
+                }
+                who = s.youSince(problemTimeLabel(this, takenAt, now));
+            } else {
+                who = p.value(u"ownerName"_s).toString();
+            }
+            QLabel* ownerLine = label(s.ownerLine(who));
+            ownerLine->setObjectName(u"problemOwner"_s);
+            facts << ownerLine;
+        }
+        if (recent > 1) {
+            const bool network = p.value(u"restaurantId"_s).isNull() || !p.contains(u"restaurantId"_s);
+            QLabel* again = label(s.recentTimes(recent, network), 14, 600);
+            again->setObjectName(u"problemRecent"_s);
+            tabroSetTextColor(again, TabroTheme::of(this).success.foreground);
+            facts << again;
+        }
+        parts << wrapRow(facts, 12);
+    }
+    if (!resolved && p.value(u"clearedAt"_s).isString())
+        parts << banner(TabroStatus::info, u"problemCleared"_s,
+                        s.clearedNote(problemTimeLabel(this, p.value(u"clearedAt"_s), now)));
+    if (resolved) {
+        const QString result = s.result(p.value(u"result"_s).toString()).value_or(s.closedMark());
+        QString text;
+        const QString resolution = p.value(u"resolution"_s).toString();
+        const QString by = p.value(u"resolvedByName"_s).toString();
+        const QString at = problemTimeLabel(this, p.value(u"resolvedAt"_s), now);
+        if (!resolution.isEmpty() && !by.isEmpty() && !at.isEmpty())
+            text = resolution + u" · "_s + by + u", "_s + at;
+        parts << banner(TabroStatus::success, u"problemResolved"_s, result, text);
+    }
+    return column(parts, 8);
+}
+
+QWidget* ProblemDetail::_times(const QJsonObject& p, int width) {
+    const ControlTexts& s = Strings::of(this).control();
+    const QDateTime now = problemsNow()();
+    const bool resolved = p.value(u"status"_s).toString() == u"RESOLVED";
+    const auto tile = [this](const QString& name, const QString& caption, const QString& value,
+                             const QString& note, bool alarm) -> QWidget* {
+        const TabroTheme& theme = TabroTheme::of(this);
+        QFrame* box = alarm ? toneBox(theme.status(TabroStatus::problem), name) : softBox(name);
+        auto* l = new QVBoxLayout(box);
+        l->setContentsMargins(12, 8, 12, 8);
+        QLabel* c = label(caption, 12, 400, !alarm);
+        QLabel* v = label(value, 16, 700);
+        v->setObjectName(name + u"Value"_s);
+        auto* line = new QWidget;
+        auto* lr = new QHBoxLayout(line);
+        lr->setContentsMargins(0, 0, 0, 0);
+        lr->addWidget(v);
+        if (!note.isEmpty()) {
+            QLabel* n = label(u" · "_s + note, 13, 400, !alarm);
+            n->setObjectName(name + u"Note"_s);
+            lr->addWidget(n, 1);
+            if (alarm)
+                tabroSetTextColor(n, theme.problem.foreground);
+        } else {
+            lr->addStretch();
+        }
+        if (alarm) {
+            tabroSetTextColor(c, theme.problem.foreground);
+            tabroSetTextColor(v, theme.problem.foreground);
+        }
+        l->addWidget(c);
+        l->addWidget(line);
+        return box;
+    };
+    QList<QWidget*> tiles;
+    const std::optional<QDateTime> detected = timeOf(p.value(u"detectedAt"_s));
+    tiles << tile(u"tileDetected"_s, s.columnDetected(),
+                  problemTimeLabel(this, p.value(u"detectedAt"_s), now),
+                  detected && !resolved ? s.ago(s.span(minutesBetween(*detected, now))) : QString(), false);
+    if (!resolved) {
+        const std::optional<QDateTime> due = timeOf(p.value(u"dueAt"_s));
+        if (!due)
+            tiles << tile(u"tileDue"_s, s.colDeadline(), s.noDeadline(), {}, false);
+        else if (now > *due)
+            tiles << tile(u"tileDue"_s, s.colDeadline(), problemTimeLabel(this, p.value(u"dueAt"_s), now),
+                          s.overdueBy(s.span(minutesBetween(*due, now))), true);
+        else
+            tiles << tile(u"tileDue"_s, s.colDeadline(), problemTimeLabel(this, p.value(u"dueAt"_s), now),
+                          s.left(s.span(minutesBetween(now, *due))), false);
+    }
+    auto* w = new QWidget;
+    w->setObjectName(u"problemTimes"_s);
+    const bool oneRow = width >= 360 * tabroTextScale(this) + 8;
+    QBoxLayout* l = oneRow ? static_cast<QBoxLayout*>(new QHBoxLayout(w)) : new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(8);
+    for (QWidget* t : tiles)
+        l->addWidget(t, 1);
+    w->setProperty("oneRow", oneRow);
+    return w;
+}
+
+QWidget* ProblemDetail::_history(const QJsonObject& p) {
+    const ControlTexts& s = Strings::of(this).control();
+    const QDateTime now = problemsNow()();
+    const QJsonArray events = arrayOf(p, u"events");
+    QWidget* more = nullptr;
+    if (events.size() >= 4 && !_allHistory) {
+        auto* b = new TabroButton({.label = s.allHistory(int(events.size())),
+                                   .action =
+                                       [this] {
+                                           _allHistory = true;
+                                           _rebuild();
+                                       },
+                                   .kind = TabroButtonKind::row,
+                                   .compact = true});
+        b->setObjectName(u"allHistory"_s);
+        more = b;
+    }
+    QList<QWidget*> parts{title(s.historyHeading(), more)};
+    const qsizetype from = _allHistory || events.size() <= 3 ? 0 : events.size() - 3;
+    QStringList times;
+    for (qsizetype i = from; i < events.size(); ++i)
+        times
+            << problemTimeLabel(this, events[i].toObject().value(u"at"_s), now).replace(u' ', QChar(0x00A0));
+    int timeWidth = 0;
+    const QFontMetrics fm(tabroKitFont(13, 600));
+    for (const QString& t : times)
+        timeWidth = std::max(timeWidth, fm.horizontalAdvance(t));
+    for (qsizetype i = from; i < events.size(); ++i) {
+        const QJsonObject e = events[i].toObject();
+        QString text = s.problemEvent(e.value(u"kind"_s).toString());
+        if (e.value(u"actorName"_s).isString())
+            text += u" · "_s + e.value(u"actorName"_s).toString();
+        if (e.value(u"severity"_s).isString())
+            text += u" · "_s + s.severity(e.value(u"severity"_s).toString());
+        if (e.value(u"comment"_s).isString())
+            text += u": «"_s + e.value(u"comment"_s).toString() + u"»"_s;
+        auto* row = new QWidget;
+        row->setObjectName(u"event-%1"_s.arg(i));
+        auto* l = new QHBoxLayout(row);
+        l->setContentsMargins(0, 0, 0, 0);
+        QLabel* t = label(times[i - from], 13, 600);
+        t->setWordWrap(false);
+        t->setFixedWidth(timeWidth + 10);
+        l->addWidget(t, 0, Qt::AlignTop);
+        QLabel* what = label(text, 13);
+        what->setObjectName(u"eventText"_s);
+        l->addWidget(what, 1);
+        parts << row;
+    }
+    QWidget* w = column(parts, 6);
+    w->setObjectName(u"problemHistory"_s);
+    return w;
+}
+
+QWidget* ProblemDetail::_related(const QJsonObject& p) {
+    const ControlTexts& s = Strings::of(this).control();
+    QSet<QString> hidden;
+    for (const QJsonValue& row : arrayOf(p.value(u"rows"_s).toObject(), u"items"))
+        hidden << textOf(row.toObject().value(u"targetId"_s));
+    if (p.value(u"ask"_s).isObject())
+        hidden << textOf(p.value(u"entityId"_s));
+    QList<QWidget*> parts;
+    for (const QJsonValue& v : arrayOf(p, u"primary")) {
+        const QJsonObject ref = v.toObject();
+        const QString id = textOf(ref.value(u"id"_s));
+        if (hidden.contains(id))
+            continue;
+        const QString caption = textOf(ref.value(u"label"_s));
+        const QString path = ref.value(u"path"_s).toString();
+        const QJsonObject screen = ref.value(u"screen"_s).toObject();
+        const bool opens = !path.isEmpty() || !screen.isEmpty();
+        auto* row = new TabroListRow(
+            {.title = caption,
+             .subtitle = s.refType(ref.value(u"type"_s).toString()),
+             .trailing = nullptr,
+             .onTap = opens ? std::function<void()>([this, caption, path, screen] {
+                 if (!screen.isEmpty() && resolvePlace(this, _c, screen.value(u"screen"_s).toString()))
+                     _openScreen(screen);
+                 else if (!path.isEmpty())
+                     spawn(openCoreObject(this, _c, caption, path), u"problem reference"_s);
+             })
+                            : std::function<void()>()});
+        row->setObjectName(u"related-"_s + id);
+        parts << row;
+    }
+    if (parts.isEmpty())
+        return nullptr;
+    parts.prepend(title(s.related()));
+    QWidget* w = column(parts, 4);
+    w->setObjectName(u"problemRelated"_s);
+    return w;
+}
+
+QWidget* ProblemDetail::_tasks(const QJsonObject& p) {
+    const ControlTexts& s = Strings::of(this).control();
+    const QJsonArray tasks = arrayOf(p, u"tasks");
+    if (tasks.isEmpty())
+        return nullptr;
+    QList<QWidget*> parts{title(s.tasks())};
+    for (const QJsonValue& v : tasks) {
+        const QJsonObject t = v.toObject();
+        QString rest = u" · "_s + s.taskStatus(t.value(u"status"_s).toString());
+        if (t.value(u"assigneeName"_s).isString())
+            rest += u" · "_s + t.value(u"assigneeName"_s).toString();
+        auto* row = new QWidget;
+        auto* l = new QHBoxLayout(row);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(label(textOf(t.value(u"title"_s)), 14, 600));
+        l->addWidget(label(rest, 14, 400, true), 1);
+        parts << row;
+    }
+    QWidget* w = column(parts, 4);
+    w->setObjectName(u"problemTasks"_s);
+    return w;
+}
+
+// ---- Work actions -------------------------------------------------------------------------------
+
+std::optional<QJsonObject> ProblemDetail::_screenOf(const QJsonObject& p) const {
+    const QJsonObject action = p.value(u"resolveAction"_s).toObject();
+    if (action.isEmpty() || !resolvePlace(this, _c, action.value(u"screen"_s).toString()))
+        return std::nullopt;
+    return action;
+}
+
+QList<ProblemButton> ProblemDetail::_buttons() const {
+    QList<ProblemButton> out;
+    if (!_problem)
+        return out;
+    const ControlTexts& s = Strings::of(this).control();
+    const QStringList actions = texts(_problem->value(u"actions"_s));
+    auto* self = const_cast<ProblemDetail*>(this);
+    if (const std::optional<QJsonObject> screen = _screenOf(*_problem))
+        out << ProblemButton{TabroIcon::named(u"open_in_new"), u"resolveAction"_s, s.resolveButton(),
+                             [self, screen = *screen] { self->_openScreen(screen); }};
+    if (actions.contains(u"TAKE"))
+        out << ProblemButton{TabroIcon::named(u"back_hand"), u"take"_s, s.take(), [self] { self->_take(); }};
+    if (actions.contains(u"ASSIGN") && StaffApi::canSeeStaff(_c))
+        out << ProblemButton{TabroIcon::named(u"person_add"), u"assign"_s, s.choose(),
+                             [self] { self->_assign(); }};
+    if (actions.contains(u"RESOLVE"))
+        out << ProblemButton{TabroIcon::named(u"check"), u"resolve"_s, s.resolveWithResult(),
+                             [self] { self->_resolve(); }};
+    if (actions.contains(u"COMMENT"))
+        out << ProblemButton{TabroIcon::named(u"chat_bubble_outline"), u"comment"_s, s.commentButton(),
+                             [self] { self->_text(false); }};
+    if (actions.contains(u"TASK"))
+        out << ProblemButton{TabroIcon::named(u"task_alt"), u"task"_s, s.task(),
+                             [self] { self->_text(true); }};
+    return out;
+}
+
+void ProblemDetail::_act(Call call) {
+    if (calls().busy(kAct))
+        return;
+    calls().run(kAct, [this, call](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto actCall = _actIn(ticket, call);
+        co_await ticket.step(actCall);
+    });
+}
+
+QCoro::Task<bool> ProblemDetail::_actIn(TabroCallTicket& ticket, Call call) {
+    TabroCallTicket asked = calls().begin(kRecord);
+    auto sendCall = guard(this, call);
+    const std::optional<QJsonObject> answer = co_await ticket.step(sendCall);
+    if (!answer)
+        co_return false;
+    // An answer overtaken by a later load or action shows nothing; the follow-up still runs.
+    if (asked.newest()) {
+        asked.finish();
+        _problem = *answer;
+        _open.reset();
+        _options.reset();
+        _optionsFailed = false;
+        _rebuild();
+    }
+    if (_params.onChanged) {
+        auto changedCall = _params.onChanged();
+        co_await ticket.step(changedCall);
+    }
+    if (answer->value(u"status"_s).toString() == u"RESOLVED" && _params.onResolved)
+        _params.onResolved();
+    co_return true;
+}
+
+void ProblemDetail::_take() {
+    BusinessController* c = &_c;
+    const QString id = _params.id;
+    _act([c, id] { return ControlApi(*c).takeProblem(id); });
+}
+
+void ProblemDetail::_assign() {
+    if (calls().busy(kAct) || !_problem)
+        return;
+    QString branch = textOf(_problem->value(u"restaurantId"_s));
+    if (branch.isEmpty() && _c.currentBranch())
+        branch = _c.currentBranch()->id;
+    if (branch.isEmpty())
+        return;
+    calls().run(kAct, [this, branch](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &_c;
+        auto peopleCall = guard(this, [c, branch] { return ControlApi(*c).problemAssignees(branch); });
+        const std::optional<QList<QJsonObject>> people = co_await ticket.step(peopleCall);
+        if (!people)
+            co_return;
+        const QList<QJsonObject> list = *people;
+        TabroRoute* sheet = showTabroSheet(this, [this, list](TabroRoute* route) -> QWidget* {
+            const ControlTexts& s = Strings::of(this).control();
+            QList<QWidget*> parts;
+            QLabel* head = label(s.assignTitle(), 18, 700);
+            parts << head;
+            if (list.isEmpty()) {
+                QLabel* none = label(s.noAssignees(), 14, 400, true);
+                none->setObjectName(u"noAssignees"_s);
+                parts << none;
+            }
+            for (const QJsonObject& person : list) {
+                const QString userId = textOf(person.value(u"userId"_s));
+                const QString position = person.value(u"position"_s).toObject().value(u"name"_s).toString();
+                auto* row = new TabroListRow(
+                    {.title = textOf(person.value(u"fullName"_s)),
+                     .subtitle = position.isEmpty() ? std::nullopt : std::optional<QString>(position),
+                     .onTap = [route, userId] { route->pop(userId); }});
+                row->setObjectName(u"assignee-"_s + userId);
+                parts << row;
+            }
+            QWidget* body = column(parts, 4);
+            body->setObjectName(u"assigneeSheet"_s);
+            body->setContentsMargins(16, 16, 16, 16);
+            return body;
+        });
+        auto pickCall = TabroRoute::result(sheet);
+        const std::optional<QVariant> chosen = co_await ticket.step(pickCall);
+        if (!chosen)
+            co_return;
+        const QString userId = chosen->toString();
+        const QString id = _params.id;
+        auto actCall = _actIn(ticket, [c, id, userId] { return ControlApi(*c).assignProblem(id, userId); });
+        co_await ticket.step(actCall);
+    });
+}
+
+void ProblemDetail::_text(bool task) {
+    if (calls().busy(kAct))
+        return;
+    calls().run(kAct, [this, task](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const ControlTexts& s = Strings::of(this).control();
+        std::optional<Draft>& draft = task ? _task : _comment;
+        auto askCall = askText(this, {.title = task ? s.taskFromProblem() : s.commentButton(),
+                                      .fieldLabel = task ? s.whatToDo() : s.whatFound(),
+                                      .start = draft ? draft->text : QString(),
+                                      .maxLength = 1000,
+                                      .confirm = Strings::of(this).common().done()});
+        const std::optional<TextAnswer> given = co_await ticket.step(askCall);
+        if (!given || given->text.isEmpty())
+            co_return;
+        BusinessController* c = &_c;
+        const QString id = _params.id;
+        const QString text = given->text;
+        (task ? _task : _comment) = Draft{.text = text};
+        Call call = task ? Call([c, id, text] { return ControlApi(*c).problemTask(id, text); })
+                         : Call([c, id, text] { return ControlApi(*c).commentProblem(id, text); });
+        auto actCall = _actIn(ticket, call);
+        const bool sent = co_await ticket.step(actCall);
+        if (sent)
+            (task ? _task : _comment).reset();
+    });
+}
+
+void ProblemDetail::_resolve() {
+    if (calls().busy(kAct))
+        return;
+    calls().run(kAct, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const ControlTexts& s = Strings::of(this).control();
+        auto askCall = askText(this, {.title = s.resolveWithResult(),
+                                      .fieldLabel = s.whatDone(),
+                                      .start = _resolution ? _resolution->text : QString(),
+                                      .maxLength = 1000,
+                                      .counter = true,
+                                      .note = s.resolveNote(),
+                                      .results = {u"FIXED"_s, u"EXPLAINED"_s, u"FALSE_ALARM"_s},
+                                      .result = _resolution ? _resolution->result : u"FIXED"_s,
+                                      .confirm = Strings::of(this).common().close(),
+                                      .missing = s.whatDoneMissing()});
+        const std::optional<TextAnswer> given = co_await ticket.step(askCall);
+        if (!given)
+            co_return;
+        _resolution = Draft{.result = given->result, .text = given->text};
+        BusinessController* c = &_c;
+        const QString id = _params.id;
+        const TextAnswer answer = *given;
+        auto actCall = _actIn(ticket, [c, id, answer] {
+            return ControlApi(*c).resolveProblem(id, answer.result, answer.text);
+        });
+        const bool sent = co_await ticket.step(actCall);
+        if (sent)
+            _resolution.reset();
+    });
+}
+
+void ProblemDetail::_openScreen(QJsonObject screen) {
+    BusinessController* c = &_c;
+    const QString id = _params.id;
+    c->focusRequest = qMakePair(u"problem"_s, id);
+    // The switch may rebuild this card: the follow-up runs on the central state alone.
+    spawn(
+        [](QWidget* context, BusinessController* c, QJsonObject screen) -> QCoro::Task<void> {
+            auto openCall = openResolveScreen(context, *c, std::move(screen));
+            const bool opened = co_await std::move(openCall);
+            c->takeFocus(u"problem"_s);
+            if (opened)
+                c->problemsRevision().raise();
+        }(this, c, std::move(screen)),
+        u"problem resolve screen"_s);
+}
+
+// ---- Question, rows, picker ---------------------------------------------------------------------
+
+QWidget* ProblemDetail::_ask(const QJsonObject& p) {
+    if (!p.value(u"ask"_s).isObject())
+        return nullptr;
+    const QJsonObject ask = p.value(u"ask"_s).toObject();
+    const ControlTexts& s = Strings::of(this).control();
+    QFrame* box = toneBox(TabroTheme::of(this).status(TabroStatus::attention), u"problemAsk"_s);
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(14, 12, 14, 12);
+    QLabel* q = label(textOf(ask.value(u"question"_s)), 15, 700);
+    q->setObjectName(u"askQuestion"_s);
+    l->addWidget(q);
+    if (ask.value(u"text"_s).isString())
+        l->addWidget(label(ask.value(u"text"_s).toString()));
+    const QJsonArray details = ask.value(u"details"_s).toArray();
+    if (!details.isEmpty()) {
+        auto* toggle =
+            new TabroButton({.label = s.detailsButton(),
+                             .action =
+                                 [this] {
+                                     _detailsOpen = !_detailsOpen;
+                                     _rebuild();
+                                 },
+                             .glyph = TabroIcon::named(_detailsOpen ? u"expand_less" : u"expand_more"),
+                             .kind = TabroButtonKind::row,
+                             .compact = true});
+        toggle->setObjectName(u"askDetails"_s);
+        l->addWidget(toggle, 0, Qt::AlignLeft);
+        if (_detailsOpen)
+            for (const QJsonValue& d : details) {
+                QLabel* line = label(textOf(d.toObject().value(u"label"_s)) + u": "_s +
+                                         textOf(d.toObject().value(u"value"_s)),
+                                     13, 400, true);
+                line->setObjectName(u"askDetail"_s);
+                l->addWidget(line);
+            }
+    }
+    QList<QWidget*> answers;
+    for (const QJsonValue& v : ask.value(u"answers"_s).toArray()) {
+        const QJsonObject a = v.toObject();
+        auto* b =
+            new TabroButton({.label = textOf(a.value(u"label"_s)),
+                             .action = [this, a] { _answer(a); },
+                             .kind = a.value(u"tone"_s).toString() == u"DANGER" ? TabroButtonKind::danger
+                                                                                : TabroButtonKind::secondary,
+                             .compact = true});
+        b->setObjectName(u"answer-"_s + textOf(a.value(u"code"_s)));
+        answers << b;
+    }
+    QWidget* row = wrapRow(answers);
+    row->setObjectName(u"problemActions"_s);
+    l->addWidget(row);
+    return box;
+}
+
+void ProblemDetail::_answer(const QJsonObject& answer) {
+    if (calls().busy(kAct))
+        return;
+    calls().run(kAct, [this, answer](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const ControlTexts& s = Strings::of(this).control();
+        const QString code = textOf(answer.value(u"code"_s));
+        const QString name = textOf(answer.value(u"label"_s));
+        std::optional<QString> reason;
+        if (answer.contains(u"reason"_s)) {
+            auto askCall = askText(this, {.title = name,
+                                          .fieldLabel = s.reasonLabel(),
+                                          .start = textOf(answer.value(u"reason"_s)),
+                                          .confirm = s.resolveWithResult(),
+                                          .missing = s.reasonNeeded()});
+            const std::optional<TextAnswer> given = co_await ticket.step(askCall);
+            if (!given)
+                co_return;
+            reason = given->text;
+        } else if (answer.value(u"confirm"_s).isObject()) {
+            const QJsonObject confirm = answer.value(u"confirm"_s).toObject();
+            auto askCall = askText(this, {.title = textOf(confirm.value(u"title"_s)),
+                                          .body = textOf(confirm.value(u"body"_s)),
+                                          .confirm = name,
+                                          .confirmKind = TabroButtonKind::danger});
+            const std::optional<TextAnswer> given = co_await ticket.step(askCall);
+            if (!given)
+                co_return;
+        }
+        QJsonObject body{{u"code"_s, code}};
+        if (reason)
+            body.insert(u"reason"_s, *reason);
+        BusinessController* c = &_c;
+        const QString id = _params.id;
+        auto actCall = _actIn(ticket, [c, id, body] { return ControlApi(*c).problemAction(id, body); });
+        co_await ticket.step(actCall);
+    });
+}
+
+QWidget* ProblemDetail::_rows(const QJsonObject& p) {
+    const QJsonObject rows = p.value(u"rows"_s).toObject();
+    const QJsonArray items = rows.value(u"items"_s).toArray();
+    if (items.isEmpty())
+        return nullptr;
+    auto* head = new QLabel;
+    head->setTextFormat(Qt::RichText);
+    head->setText(
+        u"<b>%1</b>&nbsp;&nbsp;<span style=\"color:%2\">%3</span>"_s
+            .arg(textOf(rows.value(u"title"_s)).toHtmlEscaped(), TabroTheme::of(this).neutrals.muted.name())
+            .arg(items.size()));
+    head->setObjectName(u"rowsTitle"_s);
+    QFrame* box = toneBox({.foreground = TabroTheme::of(this).neutrals.border,
+                           .background = TabroTheme::of(this).neutrals.surface},
+                          u"problemRows"_s);
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    bool first = true;
+    for (const QJsonValue& v : items) {
+        if (!first) {
+            auto* line = new QFrame;
+            line->setFixedHeight(1);
+            line->setFrameShape(QFrame::HLine);
+            l->addWidget(line);
+        }
+        first = false;
+        l->addWidget(_row(v.toObject()));
+    }
+    return column({head, box}, 6);
+}
+
+QWidget* ProblemDetail::_row(const QJsonObject& row) {
+    const QString target = textOf(row.value(u"targetId"_s));
+    const bool picked = _open && _open->target == target;
+    auto* w = new QFrame;
+    w->setObjectName(u"row-"_s + target);
+    if (picked)
+        w->setStyleSheet(
+            u"QFrame#row-%1 { background: %2; }"_s.arg(target, TabroTheme::of(this).palette.soft.name()));
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(12, 10, 12, 10);
+    const QStringList lines = texts(row.value(u"lines"_s));
+    auto* top = new QWidget;
+    auto* tl = new QHBoxLayout(top);
+    tl->setContentsMargins(0, 0, 0, 0);
+    tl->setSpacing(0);
+    tl->addWidget(label(textOf(row.value(u"label"_s)), 14, 700));
+    if (!lines.isEmpty()) {
+        QLabel* firstLine = label(u" · "_s + lines.first(), 14, 600);
+        firstLine->setObjectName(u"rowFirstLine"_s);
+        if (row.value(u"urgent"_s).toBool())
+            tabroSetTextColor(firstLine, TabroTheme::of(this).problem.foreground);
+        tl->addWidget(firstLine, 1);
+    } else {
+        tl->addStretch();
+    }
+    l->addWidget(top);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        l->addWidget(label(lines[i], 13, 400, true));
+    QList<QWidget*> buttons;
+    for (const QJsonValue& v : row.value(u"actions"_s).toArray()) {
+        const QJsonObject a = v.toObject();
+        const QString kind = a.value(u"kind"_s).toString();
+        const QString code = textOf(a.value(u"code"_s));
+        std::function<void()> press;
+        if (kind == u"CALL")
+            press = [this, phone = textOf(a.value(u"phone"_s))] { _call(phone); };
+        else if (kind == u"PICK")
+            press = [this, target, a] { _pick(target, a); };
+        else
+            press = [this, code, target] {
+                BusinessController* c = &_c;
+                const QString id = _params.id;
+                _act([c, id, code, target] {
+                    return ControlApi(*c).problemAction(
+                        id, QJsonObject{{u"code"_s, code}, {u"targetId"_s, target}});
+                });
+            };
+        auto* b = new TabroButton({.label = textOf(a.value(u"label"_s)),
+                                   .action = press,
+                                   .glyph = kind == u"CALL"   ? TabroIcon::named(u"phone")
+                                            : kind == u"PICK" ? TabroIcon::named(u"arrow_drop_down")
+                                                              : TabroIcon{},
+                                   .kind = TabroButtonKind::row,
+                                   .compact = true});
+        b->setObjectName(u"rowAction-%1-%2"_s.arg(target, code));
+        buttons << b;
+    }
+    QWidget* actions = wrapRow(buttons, 6);
+    if (!buttons.isEmpty())
+        actions->setObjectName(u"problemActions"_s);
+    l->addWidget(actions);
+    if (picked)
+        l->addWidget(_picker());
+    return w;
+}
+
+void ProblemDetail::_pick(const QString& target, const QJsonObject& action) {
+    const QString code = textOf(action.value(u"code"_s));
+    if (_open && _open->target == target && _open->code == code) {
+        _open.reset();
+        _options.reset();
+        calls().begin(kOptions).finish();
+        _rebuild();
+        return;
+    }
+    _open = Pick{.code = code, .needsReason = action.value(u"needsReason"_s).toBool(), .target = target};
+    _options.reset();
+    _optionsFailed = false;
+    _filter.clear();
+    _search->clear();
+    _reason->clear();
+    _rebuild();
+    _search->setFocus();
+    // A newer pick drops the options of the one before.
+    calls().run(kOptions, [this, code, target](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &_c;
+        const QString id = _params.id;
+        auto optionsCall = guard(
+            this, [c, id, code, target] { return ControlApi(*c).problemActionOptions(id, code, target); });
+        const std::optional<QList<QJsonObject>> options = co_await ticket.step(optionsCall);
+        if (!_open || _open->code != code || _open->target != target)
+            co_return;
+        if (options)
+            _options = *options;
+        else
+            _optionsFailed = true;
+        _rebuild();
+    });
+}
+
+QWidget* ProblemDetail::_picker() {
+    const ControlTexts& s = Strings::of(this).control();
+    auto* w = new QWidget;
+    w->setObjectName(u"problemPicker"_s);
+    auto* l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 6, 0, 0);
+    _search->setPlaceholderText(s.find());
+    l->addWidget(_search);
+    _search->show();
+    if (_open->needsReason) {
+        _reason->setPlaceholderText(s.reasonLabel());
+        l->addWidget(_reason);
+        _reason->show();
+    }
+    if (_optionsFailed) {
+        QLabel* failed = label(Strings::of(this).control().unknownCode(), 13, 400, true);
+        failed->setObjectName(u"pickerFailed"_s);
+        auto* retry =
+            new TabroButton({.label = Strings::of(this).common().retry(),
+                             .action =
+                                 [this] {
+                                     const Pick open = *_open;
+                                     _open.reset();
+                                     _pick(open.target, QJsonObject{{u"code"_s, open.code},
+                                                                    {u"needsReason"_s, open.needsReason}});
+                                 },
+                             .kind = TabroButtonKind::row,
+                             .compact = true});
+        retry->setObjectName(u"pickerRetry"_s);
+        l->addWidget(wrapRow({failed, retry}));
+        return w;
+    }
+    if (!_options) {
+        auto* bar = new QProgressBar;
+        bar->setObjectName(u"pickerProgress"_s);
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setMaximumHeight(4);
+        l->addWidget(bar);
+        return w;
+    }
+    const QString filter = _filter.toLower();
+    for (const QJsonObject& o : *_options) {
+        const QString name = textOf(o.value(u"label"_s));
+        if (!filter.isEmpty() && !name.toLower().contains(filter))
+            continue;
+        const bool enabled = o.value(u"enabled"_s).toBool();
+        auto* row = new QWidget;
+        row->setObjectName(u"option-"_s + textOf(o.value(u"id"_s)));
+        auto* rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 2, 0, 2);
+        QList<QWidget*> text{label(name, 14, 600)};
+        if (o.value(u"note"_s).isString())
+            text << label(o.value(u"note"_s).toString(), 13, 400, true);
+        QWidget* texts = column(text, 0);
+        if (!enabled) {
+            auto* fade = new QGraphicsOpacityEffect(texts);
+            fade->setOpacity(0.55);
+            texts->setGraphicsEffect(fade);
+        }
+        rl->addWidget(texts, 1);
+        if (enabled) {
+            auto* choose = new TabroButton({.label = s.choose(),
+                                            .action = [this, o] { _choose(o); },
+                                            .kind = TabroButtonKind::row,
+                                            .compact = true});
+            choose->setObjectName(u"choose-"_s + textOf(o.value(u"id"_s)));
+            auto* holder = new QWidget;
+            auto* hl = new QHBoxLayout(holder);
+            hl->setContentsMargins(0, 0, 0, 0);
+            hl->addWidget(choose);
+            holder->setMinimumHeight(choose->sizeHint().height());
+            holder->setObjectName(u"problemActions"_s);
+            rl->addWidget(holder);
+        }
+        l->addWidget(row);
+    }
+    return w;
+}
+
+void ProblemDetail::_choose(const QJsonObject& option) {
+    if (!_open)
+        return;
+    const QString reason = _reason->text().trimmed();
+    if (_open->needsReason && reason.size() < 3) {
+        showInfo(this, Strings::of(this).control().reasonNeeded());
+        return;
+    }
+    QJsonObject body{
+        {u"code"_s, _open->code}, {u"targetId"_s, _open->target}, {u"value"_s, option.value(u"id"_s)}};
+    if (_open->needsReason)
+        body.insert(u"reason"_s, reason);
+    BusinessController* c = &_c;
+    const QString id = _params.id;
+    _act([c, id, body] { return ControlApi(*c).problemAction(id, body); });
+}
+
+void ProblemDetail::_call(const QString& phone) {
+    if (window()->width() < 900)
+        if (const std::optional<QUrl> link = phoneLink(phone); link && callPhone()(*link))
+            return;
+    const ControlTexts& s = Strings::of(this).control();
+    QPointer<ProblemDetail> self(this);
+    showTabroDialog(
+        this,
+        [self, phone, &s](TabroRoute* route) -> QWidget* {
+            QLabel* number = label(phone, 20, 600);
+            number->setObjectName(u"callNumber"_s);
+            number->setTextInteractionFlags(Qt::TextSelectableByMouse);
+            auto* footer = new QWidget;
+            auto* f = new QHBoxLayout(footer);
+            f->setContentsMargins(0, 0, 0, 0);
+            f->addStretch();
+            auto* back = new TabroButton({.label = Strings::of(route).common().back(),
+                                          .action = [route] { route->dismiss(); },
+                                          .kind = TabroButtonKind::secondary});
+            back->setObjectName(u"callBack"_s);
+            auto* copy = new TabroButton({.label = s.copy(), .action = [self, route, phone] {
+                                              TabroClipboard::write(phone);
+                                              route->dismiss();
+                                              if (self)
+                                                  showInfo(self, Strings::of(self).control().numberCopied());
+                                          }});
+            copy->setObjectName(u"callCopy"_s);
+            f->addWidget(back);
+            f->addWidget(copy);
+            auto* frame = new TabroDialogFrame(
+                {.title = s.call(), .titleSize = 20, .content = number, .footer = footer, .onClose = [route] {
+                     route->dismiss();
+                 }});
+            frame->setObjectName(u"callDialog"_s);
+            return frame;
+        },
+        420);
+}
+
+// ---- Action box, one line, menu, bar ------------------------------------------------------------
+
+QString ProblemDetail::_whereTo(const QJsonObject& p) const {
+    const std::optional<ResolvedPlace> place =
+        resolvePlace(this, _c, p.value(u"resolveAction"_s).toObject().value(u"screen"_s).toString());
+    if (!place)
+        return {};
+    QString name = place->section.title;
+    if (place->page && place->section.contents)
+        for (const auto& page : place->section.contents(Strings::of(this)))
+            if (page.first == *place->page)
+                name = page.second;
+    const QString branch = p.value(u"restaurantName"_s).toString();
+    return branch.isEmpty() ? name : name + u" · "_s + branch;
+}
+
+QWidget* ProblemDetail::_moreMenu(const QList<ProblemButton>& buttons, bool bordered) {
+    const QString caption = Strings::of(this).control().moreActions();
+    const auto open = [this, buttons](QWidget* face) {
+        std::vector<TabroMenuItem> items;
+        for (const ProblemButton& b : buttons)
+            items.push_back({.id = b.key,
+                             .label = b.label,
+                             .glyph = b.icon,
+                             .action = b.onPressed,
+                             .key = u"menu-"_s + b.key});
+        const QRect box(face->mapToGlobal(QPoint(0, 0)), face->size());
+        showTabroMenu(this, items, TabroMenuAnchor{.globalRect = box});
+    };
+    QWidget* face;
+    if (bordered) {
+        auto* b = new QToolButton;
+        b->setFixedSize(48, 44);
+        b->setIcon(TabroIcon::named(u"more_horiz").toIcon());
+        connect(b, &QToolButton::clicked, b, [open, b] { open(b); });
+        face = b;
+    } else {
+        auto* b = new TabroButton({.label = caption,
+                                   .glyph = TabroIcon::named(u"expand_more"),
+                                   .kind = TabroButtonKind::row,
+                                   .compact = true});
+        b->setAction([open, b] { open(b); });
+        face = b;
+    }
+    face->setObjectName(u"problemMore"_s);
+    face->setToolTip(caption);
+    return face;
+}
+
+QWidget* ProblemDetail::_oneLineWidget(const QList<ProblemButton>& buttons, int width) {
+    const QString caption = Strings::of(this).control().moreActions();
+    const ProblemOneLine plan = _OneLine(buttons, caption, width, tabroTextScale(this), _measure);
+    QList<QWidget*> parts;
+    QList<ProblemButton> menu;
+    for (const QString& key : plan.line)
+        for (const ProblemButton& b : buttons)
+            if (b.key == key) {
+                auto* button = new TabroButton(
+                    {.label = b.label, .action = b.onPressed, .kind = TabroButtonKind::row, .compact = true});
+                button->setObjectName(b.key);
+                parts << button;
+            }
+    for (const QString& key : plan.menu)
+        for (const ProblemButton& b : buttons)
+            if (b.key == key)
+                menu << b;
+    if (!menu.isEmpty())
+        parts << _moreMenu(menu, false);
+    auto* w = new QWidget;
+    auto* l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(6);
+    for (QWidget* part : parts)
+        l->addWidget(part);
+    l->addStretch();
+    w->setObjectName(u"problemActions"_s);
+    return w;
+}
+
+QWidget* ProblemDetail::_actionBox(const QJsonObject& p, int width) {
+    const ControlTexts& s = Strings::of(this).control();
+    const double scale = tabroTextScale(this);
+    const QStringList steps = texts(p.value(u"recommendation"_s));
+    QWidget* stepsBlock = nullptr;
+    if (!steps.isEmpty() || p.value(u"resolveBy"_s).isObject()) {
+        QList<QWidget*> parts;
+        if (!steps.isEmpty()) {
+            parts << label(p.value(u"onSite"_s).toBool() ? s.onSiteToDo() : s.whatToDo(), 13, 700);
+            for (qsizetype i = 0; i < steps.size(); ++i) {
+                auto* row = new QWidget;
+                auto* l = new QHBoxLayout(row);
+                l->setContentsMargins(0, 0, 0, 0);
+                QLabel* n = label(QString::number(i + 1) + u"."_s, 13);
+                n->setFixedWidth(18);
+                l->addWidget(n, 0, Qt::AlignTop);
+                l->addWidget(label(steps[i], 13), 1);
+                parts << row;
+            }
+        }
+        if (p.value(u"resolveBy"_s).isObject()) {
+            QLabel* who = label(_resolvers(this, p.value(u"resolveBy"_s).toObject()), 12, 400, true);
+            who->setObjectName(u"problemResolvers"_s);
+            parts << who;
+        }
+        stepsBlock = column(parts, 4);
+        stepsBlock->setObjectName(u"problemSteps"_s);
+    }
+    const QList<ProblemButton> buttons = _buttons();
+    const std::optional<QString> main = _mainOf(p, _screenOf(p).has_value(), _c.userId());
+    QWidget* mainBlock = nullptr;
+    QList<ProblemButton> others;
+    for (const ProblemButton& b : buttons) {
+        if (!_params.page && main && b.key == *main) {
+            auto* button = new TabroButton(
+                {.label = b.label, .action = b.onPressed, .glyph = b.icon, .fullWidth = true, .key = b.key});
+            button->setObjectName(b.key);
+            QList<QWidget*> parts{button};
+            if (b.key == u"resolveAction") {
+                QLabel* opens = label(s.opens(_whereTo(p)), 12, 400, true);
+                opens->setObjectName(u"problemOpens"_s);
+                opens->setAlignment(Qt::AlignHCenter);
+                parts << opens;
+            }
+            mainBlock = column(parts, 4);
+            mainBlock->setObjectName(u"problemActions"_s);
+        } else if (!main || b.key != *main) {
+            others << b;
+        }
+    }
+    const bool assignNote = texts(p.value(u"actions"_s)).contains(u"ASSIGN") && !StaffApi::canSeeStaff(_c);
+    if (!stepsBlock && !mainBlock && (_params.page || others.isEmpty()) && !assignNote)
+        return nullptr;
+    QFrame* box = softBox(u"problemActionBox"_s);
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(12, 12, 12, 12);
+    l->setSpacing(10);
+    if (stepsBlock && mainBlock) {
+        const bool side = width >= 480 * scale;
+        auto* both = new QWidget;
+        both->setObjectName(side ? u"blocksSideBySide"_s : u"blocksStacked"_s);
+        QBoxLayout* bl = side ? static_cast<QBoxLayout*>(new QHBoxLayout(both)) : new QVBoxLayout(both);
+        bl->setContentsMargins(0, 0, 0, 0);
+        bl->setSpacing(side ? 12 : 10);
+        bl->addWidget(stepsBlock, 1);
+        if (side)
+            mainBlock->setFixedWidth(int(200 * scale));
+        bl->addWidget(mainBlock, 0, Qt::AlignTop);
+        l->addWidget(both);
+    } else if (stepsBlock || mainBlock) {
+        l->addWidget(stepsBlock ? stepsBlock : mainBlock);
+    }
+    if (!_params.page && !others.isEmpty()) {
+        if (stepsBlock || mainBlock) {
+            auto* divider = new QWidget;
+            divider->setFixedHeight(20);
+            auto* dl = new QVBoxLayout(divider);
+            dl->setContentsMargins(0, 0, 0, 0);
+            auto* line = new QFrame;
+            line->setFrameShape(QFrame::HLine);
+            line->setFixedHeight(1);
+            dl->addWidget(line);
+            l->addWidget(divider);
+        }
+        l->addWidget(_oneLineWidget(others, width - 24));
+    }
+    if (assignNote) {
+        QLabel* note = label(s.assignNoRight(), 12, 400, true);
+        note->setObjectName(u"assignNote"_s);
+        l->addWidget(note);
+    }
+    return box;
+}
+
+QWidget* ProblemDetail::_bar(const QJsonObject& p) {
+    const QList<ProblemButton> buttons = _buttons();
+    const std::optional<ProblemBar> plan =
+        _bottomBar(buttons, _mainOf(p, _screenOf(p).has_value(), _c.userId()),
+                   p.value(u"status"_s).toString(), window()->width(), tabroTextScale(this), _measure);
+    if (!plan)
+        return nullptr;
+    auto* bar = new QFrame;
+    bar->setObjectName(u"problemBar"_s);
+    bar->setFrameShape(QFrame::NoFrame);
+    // The bar's top border line: a plain frame has only all four sides.
+    bar->setStyleSheet(u"QFrame#problemBar { border-top: 1px solid %1; }"_s.arg(
+        TabroTheme::of(this).neutrals.divider.name()));
+    auto* l = new QHBoxLayout(bar);
+    l->setContentsMargins(12, 8, 12, 8);
+    const auto find = [&buttons](const QString& key) {
+        for (const ProblemButton& b : buttons)
+            if (b.key == key)
+                return b;
+        return ProblemButton{};
+    };
+    if (plan->main) {
+        const ProblemButton b = find(*plan->main);
+        auto* button = new TabroButton({.label = b.label, .action = b.onPressed, .fullWidth = true});
+        button->setObjectName(b.key);
+        l->addWidget(button, 1);
+    }
+    if (plan->secondary) {
+        const ProblemButton b = find(*plan->secondary);
+        auto* button = new TabroButton({.label = b.label,
+                                        .action = b.onPressed,
+                                        .kind = TabroButtonKind::secondary,
+                                        .fullWidth = !plan->main});
+        button->setObjectName(b.key);
+        l->addWidget(button, plan->main ? 0 : 1);
+    }
+    if (!plan->menu.isEmpty()) {
+        QList<ProblemButton> menu;
+        for (const QString& key : plan->menu)
+            menu << find(key);
+        l->addWidget(_moreMenu(menu, true));
+    }
+    return bar;
+}
+
+// ---- Window and page ----------------------------------------------------------------------------
+
+ProblemScreen::ProblemScreen(BusinessController& controller, QString id, QWidget* parent)
+    : AppScreen(controller, parent), _id(std::move(id)), _inWindow(parent && WindowArea::of(parent)) {
+    setObjectName(u"problemScreen"_s);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    if (!_inWindow)
+        l->addWidget(new TitledBar(Strings::of(this).control().problemTitle()));
+}
+
+void ProblemScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_card)
+        return;
+    // Page mode needs the width of the application window, known once the page is shown.
+    const bool page = !_inWindow && window()->width() < 900;
+    _card = new ProblemDetail(controller(), {.id = _id, .page = page});
+    if (page)
+        layout()->addWidget(_card);
+    else
+        layout()->addWidget(new WindowFit(_card, 0));
+    static_cast<QVBoxLayout*>(layout())->setStretch(layout()->count() - 1, 1);
+}
+
+WindowSpec problemWindow(BusinessController& controller, QString id, QString title,
+                         std::optional<QString> place) {
+    BusinessController* c = &controller;
+    return WindowSpec{.kind = u"PROBLEM"_s,
+                      .ref = QJsonObject{{u"id"_s, id}, {u"title"_s, title}},
+                      .title = title,
+                      .place = place,
+                      .page = [c, id](QWidget* window) -> QWidget* {
+                          auto* screen = new ProblemScreen(*c, id, window);
+                          screen->setObjectName(u"problemWindow-"_s + id);
+                          return screen;
+                      }};
+}

@@ -1,0 +1,66 @@
+#pragma once
+// From a problem to the screen where it is fixed: the resolve codes, the place a code names
+// for this user and branch, and the page that shows that section over the problem.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class BusinessController;
+class Strings;
+
+// A home-screen section as the resolve screens see it.
+struct ResolveSection {
+    QString id;
+    QString title;
+    std::optional<QString> shortTitle{};
+    std::function<QWidget*()> page{};
+    // The section's pages (id, label), for sections that list them.
+    std::function<QList<QPair<QString, QString>>(const Strings&)> contents{};
+};
+
+// The sections the user may open now; the shell fills it in as the library loads.
+using ResolveSections = std::function<QList<ResolveSection>(BusinessController& c)>;
+ResolveSections& resolveSectionsSource();
+
+struct ResolveCode {
+    QString place;
+    std::optional<QString> focusKind{};
+};
+// The code's place and focus kind; none for a code not in the table.
+std::optional<ResolveCode> resolveCode(const QString& code);
+
+struct ResolvedPlace {
+    ResolveSection section;
+    std::optional<QString> page{};
+};
+
+// Where the code leads for this user now; none when it leads nowhere the user can go.
+std::optional<ResolvedPlace> resolvePlace(const QWidget* context, BusinessController& c, const QString& code);
+
+// Opens the action's screen over the window and answers, once it is closed, whether it opened.
+QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJsonObject action);
+
+class ResolveScreenPage : public AppScreen {
+    Q_OBJECT
+public:
+    ResolveScreenPage(BusinessController& c, ResolveSection section, QWidget* parent = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void build();
+    ResolveSection _section;
+    class PageScope* _scope = nullptr;
+    QWidget* _screen = nullptr;
+    QWidget* _top = nullptr;
+    std::optional<bool> _wide;
+};
