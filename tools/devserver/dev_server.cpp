@@ -231,6 +231,9 @@ bool memberMatches(const QJsonValue& member, const QString& wanted) {
         return std::any_of(entries.begin(), entries.end(),
                            [&](const QJsonValue& entry) { return accepted.contains(queryText(entry)); });
     }
+    // A code object ({"code", "name"}) reads as its code.
+    if (member.isObject() && member.toObject().contains(QStringLiteral("code")))
+        return accepted.contains(queryText(member.toObject().value(QStringLiteral("code"))));
     return accepted.contains(queryText(member));
 }
 
@@ -419,7 +422,8 @@ constexpr Kind kBytes[] = {{".csv", "text/csv; charset=utf-8"},
                            {".png", "image/png"},
                            {".webp", "image/webp"},
                            {".pdf", "application/pdf"},
-                           {".txt", "text/plain; charset=utf-8"}};
+                           {".txt", "text/plain; charset=utf-8"},
+                           {".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"}};
 
 } // namespace
 
