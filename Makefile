@@ -106,6 +106,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_employee_debts
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_dispatch
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_approvals
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_feed
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -599,9 +599,13 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
             const qsizetype at = indexOf(*records, key.mid(slash + 1));
             if (at >= 0)
                 return FakeResponse::json(view(collection, (*records)[at].toObject()));
-            // A verb of the collection with a sample of its own ("till-sessions/journal").
-            if (value.isNull())
+            // A verb of the collection with a sample of its own ("till-sessions/journal"), which
+            // may be a file that is not JSON ("journal/export.xlsx").
+            if (value.isNull()) {
+                if (std::optional<FakeResponse> other = bytes(key))
+                    return *other;
                 return notFound(request.path);
+            }
         }
     }
     if (value.isNull()) {

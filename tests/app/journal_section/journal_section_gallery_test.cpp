@@ -5,6 +5,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/journal/journal_screen.h"
+#include "ui/reports/report_export.h"
 
 using namespace jr;
 using namespace Qt::Literals::StringLiterals;
@@ -46,6 +47,17 @@ private Q_SLOTS:
             QTRY_VERIFY(!section->feed()->loading());
             QVERIFY(allAnswered(*sample.s.c().api().client()));
             QVERIFY(gallery.shoot(sample.s.window.get(), name));
+
+            // The stand-in hands out its spreadsheet as it is.
+            QByteArray saved;
+            const FileSaver before = excelSaver();
+            excelSaver() = [&saved](SaveFile file) -> QCoro::Task<std::optional<QString>> {
+                saved = file.bytes;
+                co_return file.name;
+            };
+            section->feed()->_excel();
+            QTRY_VERIFY(saved.startsWith("PK"));
+            excelSaver() = before;
 
             section->feed()->_openFilters();
             QTRY_VERIFY(sample.s.ui.find(u"filterApply"_s));

@@ -69,6 +69,7 @@ struct Feed {
     }
     void show(QSize size = {1280, 800}) {
         feed = s.show(new _JournalFeed(s.c(), words(), &pending), size);
+        QVERIFY(allAnswered(*s.c().api().client()));
         QTRY_VERIFY(!feed->loading());
     }
     QList<FakeRequest> pages() const { return s.f->server.requests("GET", b + "/journal"); }

@@ -597,6 +597,20 @@ TabroRoute* _TemplateNameDialog::show(QWidget* context, BusinessController& cont
 
 // ---- the feed ------------------------------------------------------------------------------
 
+namespace {
+
+// The entry's card; "Связанные события" there narrows the feed that opened it.
+void journalOpenFromFeed(QPointer<_JournalFeed> feed, BusinessController& c, const QJsonObject& entry) {
+    if (!feed)
+        return;
+    showJournalEntry(feed, c, entry, [feed](const QString& id) {
+        if (feed)
+            feed->showRelated(id);
+    });
+}
+
+} // namespace
+
 std::chrono::milliseconds& journalSearchDelay() {
     static std::chrono::milliseconds delay{500};
     return delay;
@@ -758,7 +772,9 @@ void _JournalFeed::_more() {
     if (_loading || !_cursor)
         return;
     _loading = true;
-    _redrawList();
+    // The list stays as it is; only its button waits.
+    if (auto* more = qobject_cast<TabroButton*>(_moreButton.data()))
+        more->setAction({});
     _page(_generation);
 }
 
@@ -770,6 +786,7 @@ void _JournalFeed::_page(int generation) {
             const QJsonObject page = co_await ticket.step(pageCall);
             if (generation != _generation)
                 co_return;
+            const qsizetype before = _items.size();
             const QJsonArray items = page.value(u"items").toArray();
             for (const QJsonValue& value : items) {
                 const QJsonObject entry = value.toObject();
@@ -780,6 +797,11 @@ void _JournalFeed::_page(int generation) {
             }
             _cursor = textOrNone(page.value(u"nextCursor"));
             _loading = false;
+            if (before > 0 && (_table || _tiles) && reportWide(this) == _wideShown) {
+                _redrawBar();
+                _appendList(before);
+                co_return;
+            }
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -1100,6 +1122,7 @@ void _JournalFeed::_redrawChips() {
 
 void _JournalFeed::_redrawList() {
     journalClearBox(_listBox);
+    _moreButton = nullptr;
     _table = nullptr;
     _tiles = nullptr;
     const Strings& s = Strings::of(this);
@@ -1130,55 +1153,77 @@ void _JournalFeed::_redrawList() {
         return;
     }
     _wideShown = reportWide(this);
-    BusinessController* c = &controller();
-    QPointer<_JournalFeed> self(this);
-    const auto openEntry = [self, c](const QJsonObject& entry) {
-        return [self, c, entry] {
-            if (self)
-                showJournalEntry(self, *c, entry, [self](const QString& id) {
-                    if (self)
-                        self->showRelated(id);
-                });
-        };
-    };
     QWidget* rows = nullptr;
     if (_wideShown) {
-        const QList<QJsonObject> items = _items;
-        const std::optional<QJsonObject> words = _words;
-        _table =
-            new TabroTable({.columns = journalColumns(t),
-                            .fitRows = true,
-                            .rowCount = int(items.size()),
-                            .makeRow =
-                                [self, items, words, openEntry](int row) {
-                                    return journalTableRow(self, items[row], words, openEntry(items[row]));
-                                },
-                            .twoLines = true});
+        _table = new TabroTable({});
         _table->setObjectName(u"journalTable"_s);
+        _appendList(0);
         rows = _table;
     } else {
-        std::vector<JournalTile> tiles;
-        tiles.reserve(size_t(_items.size()));
-        for (qsizetype i = 0; i < _items.size(); ++i)
-            tiles.push_back(JournalTile{.entry = _items[i],
-                                        .words = _words,
-                                        .onTap = openEntry(_items[i]),
-                                        .last = i + 1 == _items.size()});
         _tiles = new JournalTiles;
-        _tiles->setTiles(std::move(tiles));
+        _tiles->setTiles(_tilesFrom(0));
         _tiles->setObjectName(u"journalTiles"_s);
         rows = _tiles;
     }
     _listBox->addWidget(new TabroPanel({.child = rows}));
-    if (_cursor) {
-        auto* more = new TabroButton({.label = t.more(),
-                                      .action = _loading ? std::function<void()>() : [this] { _more(); },
-                                      .kind = TabroButtonKind::secondary,
-                                      .compact = true,
-                                      .key = u"journalMore"_s});
-        more->setObjectName(u"journalMore"_s);
-        _listBox->addWidget(more, 0, Qt::AlignHCenter);
+    _placeMore();
+}
+
+std::vector<JournalTile> _JournalFeed::_tilesFrom(qsizetype from) const {
+    BusinessController* c = &controller();
+    QPointer<_JournalFeed> self(const_cast<_JournalFeed*>(this));
+    std::vector<JournalTile> tiles;
+    tiles.reserve(size_t(_items.size() - from));
+    for (qsizetype i = from; i < _items.size(); ++i) {
+        const QJsonObject entry = _items[i];
+        tiles.push_back(JournalTile{.entry = entry,
+                                    .words = _words,
+                                    .onTap = [self, c, entry] { journalOpenFromFeed(self, *c, entry); },
+                                    .last = i + 1 == _items.size()});
     }
+    return tiles;
+}
+
+void _JournalFeed::_appendList(qsizetype from) {
+    if (_tiles && from > 0) {
+        _tiles->appendTiles(_tilesFrom(from));
+    } else if (_table) {
+        // Rows are made when first painted; the entries list is shared, not copied.
+        BusinessController* c = &controller();
+        QPointer<_JournalFeed> self(this);
+        const QList<QJsonObject> items = _items;
+        const std::optional<QJsonObject> words = _words;
+        _table->setParams({.columns = journalColumns(Strings::of(this).journal()),
+                           .fitRows = true,
+                           .rowCount = int(items.size()),
+                           .makeRow =
+                               [self, c, items, words](int row) {
+                                   const QJsonObject entry = items[row];
+                                   return journalTableRow(self, entry, words, [self, c, entry] {
+                                       journalOpenFromFeed(self, *c, entry);
+                                   });
+                               },
+                           .twoLines = true});
+    }
+    if (from > 0)
+        _placeMore();
+}
+
+void _JournalFeed::_placeMore() {
+    if (_moreButton) {
+        _listBox->removeWidget(_moreButton);
+        tabroDropLater(_moreButton);
+    }
+    if (!_cursor)
+        return;
+    auto* more = new TabroButton({.label = Strings::of(this).journal().more(),
+                                  .action = _loading ? std::function<void()>() : [this] { _more(); },
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"journalMore"_s});
+    more->setObjectName(u"journalMore"_s);
+    _listBox->addWidget(more, 0, Qt::AlignHCenter);
+    _moreButton = more;
 }
 
 // ---- the section ---------------------------------------------------------------------------

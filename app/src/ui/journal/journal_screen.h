@@ -22,6 +22,7 @@
 
 class JournalTexts;
 class JournalTiles;
+struct JournalTile;
 class QLineEdit;
 class QTimer;
 class QVBoxLayout;
@@ -243,6 +244,10 @@ private:
     void _redrawBar();
     void _redrawChips();
     void _redrawList();
+    // Only the rows from `from` on are new: the shown list takes them in place.
+    void _appendList(qsizetype from);
+    std::vector<JournalTile> _tilesFrom(qsizetype from) const;
+    void _placeMore();
     JournalQuery _query() const;
 
     QJsonObject _words;
@@ -268,6 +273,7 @@ private:
     QVBoxLayout* _listBox;
     TabroTable* _table = nullptr;
     JournalTiles* _tiles = nullptr;
+    QPointer<QWidget> _moreButton;
 };
 
 // ---- the section ---------------------------------------------------------------------------
