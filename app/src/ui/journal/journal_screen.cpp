@@ -1210,6 +1210,10 @@ void _JournalFeed::_appendList(qsizetype from) {
 }
 
 void _JournalFeed::_placeMore() {
+    if (auto* kept = qobject_cast<TabroButton*>(_moreButton.data()); kept && _cursor) {
+        kept->setAction(_loading ? std::function<void()>() : [this] { _more(); });
+        return;
+    }
     if (_moreButton) {
         _listBox->removeWidget(_moreButton);
         tabroDropLater(_moreButton);
