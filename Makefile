@@ -109,6 +109,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_approvals
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_work_calendar
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_segments
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_feed
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -231,6 +231,9 @@ bool memberMatches(const QJsonValue& member, const QString& wanted) {
         return std::any_of(entries.begin(), entries.end(),
                            [&](const QJsonValue& entry) { return accepted.contains(queryText(entry)); });
     }
+    // A code object ({"code", "name"}) reads as its code.
+    if (member.isObject() && member.toObject().contains(QStringLiteral("code")))
+        return accepted.contains(queryText(member.toObject().value(QStringLiteral("code"))));
     return accepted.contains(queryText(member));
 }
 
@@ -450,7 +453,8 @@ constexpr Kind kBytes[] = {{".csv", "text/csv; charset=utf-8"},
                            {".png", "image/png"},
                            {".webp", "image/webp"},
                            {".pdf", "application/pdf"},
-                           {".txt", "text/plain; charset=utf-8"}};
+                           {".txt", "text/plain; charset=utf-8"},
+                           {".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"}};
 
 } // namespace
 
@@ -639,9 +643,13 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
                 record.remove(QStringLiteral("nextReads"));
                 return FakeResponse::json(view(collection, record));
             }
-            // A verb of the collection with a sample of its own ("till-sessions/journal").
-            if (value.isNull())
+            // A verb of the collection with a sample of its own ("till-sessions/journal"), which
+            // may be a file that is not JSON ("journal/export.xlsx").
+            if (value.isNull()) {
+                if (std::optional<FakeResponse> other = bytes(key))
+                    return *other;
                 return notFound(request.path);
+            }
         }
     }
     if (value.isNull()) {

@@ -262,6 +262,20 @@ void JournalTiles::setTiles(std::vector<JournalTile> tiles) {
     _makeTexts();
 }
 
+void JournalTiles::appendTiles(std::vector<JournalTile> tiles) {
+    if (!_tiles.empty())
+        _tiles.back().last = false;
+    const Strings& s = Strings::of(this);
+    _texts.reserve(_texts.size() + tiles.size());
+    for (JournalTile& tile : tiles) {
+        _texts.push_back(journalTileTexts(tile, s));
+        _tiles.push_back(std::move(tile));
+    }
+    if (_placedWidth >= 0)
+        _placed.resize(_texts.size());
+    rowsChanged();
+}
+
 void JournalTiles::_makeTexts() {
     const Strings& s = Strings::of(this);
     _placed.clear();

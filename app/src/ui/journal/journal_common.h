@@ -84,6 +84,9 @@ class JournalTiles : public TabroPaintedList {
 public:
     explicit JournalTiles(QWidget* parent = nullptr);
     void setTiles(std::vector<JournalTile> tiles);
+    // Further rows under the present ones, which keep their texts and heights; the row that was
+    // last is no longer marked so.
+    void appendTiles(std::vector<JournalTile> tiles);
     const std::vector<JournalTile>& tiles() const { return _tiles; }
     const JournalTileTexts& texts(int row) const { return _texts[size_t(row)]; }
     // The row of "journalEntry-" and an id; -1: none.

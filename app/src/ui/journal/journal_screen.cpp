@@ -1,0 +1,1319 @@
+#include "ui/journal/journal_screen.h"
+
+#include "api/api_exception.h"
+#include "format/display_forms.h"
+#include "i18n/journal_texts.h"
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_language.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/report_filter.h"
+#include "state/roles_api.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/section_tabs.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/journal/journal_common.h"
+#include "ui/journal/journal_entry_card.h"
+#include "ui/reports/report_export.h"
+#include "ui/reports/report_page.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/tabro_spinner.h"
+#include "widgets/workspace.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPage = u"page"_s;
+const QString kViews = u"views"_s;
+const QString kWords = u"words"_s;
+
+template <typename T> void given(std::optional<T>& field, const _Filters::Given<T>& change) {
+    if (change)
+        field = *change;
+}
+
+std::optional<QString> textOrNone(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    return std::nullopt;
+}
+
+// An item's code or name as text, also when the server sent a number.
+QString textOf(const QJsonValue& value) {
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    if (value.isBool())
+        return value.toBool() ? u"true"_s : u"false"_s;
+    return {};
+}
+
+QVariant variantOf(const std::optional<QString>& value) {
+    return value ? QVariant(*value) : QVariant();
+}
+
+std::optional<QString> optionalOf(const QVariant& value) {
+    return value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
+}
+
+QCoro::Task<QJsonObject> wordsOf(BusinessController& c) {
+    const TabroSharedTask<QJsonObject> words = journalWords(c, c.language().value());
+    co_return co_await words;
+}
+
+} // namespace
+
+// ---- the filter value ----------------------------------------------------------------------
+
+_Filters _Filters::copy(const Change& change) const {
+    _Filters out = *this;
+    given(out.section, change.section);
+    given(out.eventType, change.eventType);
+    given(out.userId, change.userId);
+    given(out.roleCode, change.roleCode);
+    given(out.result, change.result);
+    given(out.origin, change.origin);
+    if (change.errorsOnly)
+        out.errorsOnly = *change.errorsOnly;
+    if (change.numberKind)
+        out.numberKind = *change.numberKind;
+    given(out.number, change.number);
+    given(out.correlationId, change.correlationId);
+    given(out.metric, change.metric);
+    given(out.metricLabel, change.metricLabel);
+    given(out.q, change.q);
+    given(out.importance, change.importance);
+    given(out.device, change.device);
+    return out;
+}
+
+JournalQuery _Filters::query(const ReportFilter& filter) const {
+    JournalQuery out{.from = ymd(filter.from),
+                     .to = ymd(filter.to),
+                     .restaurantId = filter.scope.restaurantId,
+                     .cityId = filter.scope.cityId,
+                     .userId = userId,
+                     .roleCode = roleCode,
+                     .section = section,
+                     .eventType = eventType,
+                     .result = result,
+                     .origin = origin,
+                     .errorsOnly = errorsOnly,
+                     .correlationId = correlationId,
+                     .metric = metric,
+                     .q = q,
+                     .importance = importance,
+                     .device = device};
+    if (numberKind == u"ORDER")
+        out.orderNo = number;
+    else if (numberKind == u"SHIFT")
+        out.tillSessionNo = number;
+    else if (numberKind == u"CASH")
+        out.cashOperationNo = number;
+    return out;
+}
+
+QJsonObject _Filters::template_() const {
+    QJsonObject out;
+    const auto put = [&out](const char* key, const std::optional<QString>& value) {
+        if (value)
+            out.insert(QLatin1String(key), *value);
+    };
+    put("section", section);
+    put("eventType", eventType);
+    put("userId", userId);
+    put("roleCode", roleCode);
+    put("result", result);
+    put("origin", origin);
+    if (errorsOnly)
+        out.insert(u"errorsOnly"_s, true);
+    put("importance", importance);
+    put("device", device);
+    if (q && !q->isEmpty())
+        out.insert(u"q"_s, *q);
+    return out;
+}
+
+_Filters _Filters::of(const QJsonObject& saved) {
+    // Values that are not text are left out: this program only ever stores text there.
+    return _Filters{.section = textOrNone(saved.value(u"section")),
+                    .eventType = textOrNone(saved.value(u"eventType")),
+                    .userId = textOrNone(saved.value(u"userId")),
+                    .roleCode = textOrNone(saved.value(u"roleCode")),
+                    .result = textOrNone(saved.value(u"result")),
+                    .origin = textOrNone(saved.value(u"origin")),
+                    .errorsOnly = saved.value(u"errorsOnly").isBool() && saved.value(u"errorsOnly").toBool(),
+                    .q = textOrNone(saved.value(u"q")),
+                    .importance = textOrNone(saved.value(u"importance")),
+                    .device = textOrNone(saved.value(u"device"))};
+}
+
+int _Filters::count() const {
+    int n = 0;
+    for (const std::optional<QString>* field :
+         {&section, &eventType, &userId, &roleCode, &result, &origin, &importance, &device})
+        n += field->has_value() ? 1 : 0;
+    n += number ? 1 : 0;
+    n += errorsOnly ? 1 : 0;
+    return n;
+}
+
+bool _Filters::any() const {
+    return count() > 0 || correlationId || metric || (q && !q->isEmpty());
+}
+
+const _Filters& journalDefaultFilters() {
+    static const _Filters value{};
+    return value;
+}
+
+// ---- helpers over the dictionary -----------------------------------------------------------
+
+QString roleLabelOf(const QJsonObject& role, const Strings& strings) {
+    return roleLabel(role, strings);
+}
+
+QString _named(const QJsonObject& words, const QString& key, const QString& code) {
+    for (const QJsonValue& item : words.value(key).toArray()) {
+        const QJsonObject o = item.toObject();
+        if (textOf(o.value(u"code")) == code)
+            return textOf(o.value(u"name"));
+    }
+    return {};
+}
+
+QString _areaOfSection(const QString& code) {
+    if (code == u"ORDERS" || code == u"DELIVERY" || code == u"KITCHEN")
+        return u"ORDERS"_s;
+    if (code == u"PAYMENTS" || code == u"FINANCE" || code == u"PAYROLL" || code == u"STOCK" ||
+        code == u"PURCHASING")
+        return u"FINANCE"_s;
+    if (code == u"TILL" || code == u"SYSTEM")
+        return code;
+    return u"SETTINGS"_s;
+}
+
+QList<QJsonObject> _sections(const QJsonObject& words) {
+    QSet<QString> areas;
+    for (const QJsonValue& area : words.value(u"areas").toArray())
+        areas.insert(textOf(area.toObject().value(u"code")));
+    QList<QJsonObject> out;
+    for (const QJsonValue& item : words.value(u"sections").toArray()) {
+        const QJsonObject section = item.toObject();
+        if (areas.contains(_areaOfSection(textOf(section.value(u"code")))))
+            out << section;
+    }
+    return out;
+}
+
+// ---- the list picker -----------------------------------------------------------------------
+
+_Pick::_Pick(BusinessController& controller, Params params, QWidget* parent)
+    : AppScreen(controller, parent), _params(std::move(params)) {
+    setObjectName(_params.key);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 10, 16, 10);
+    column->setSpacing(2);
+    _title = tabroPlainLabel(_params.label, 12, 500, theme().neutrals.muted);
+    _value = tabroPlainLabel(shown(), 15, 500, theme().neutrals.text);
+    _value->setObjectName(_params.key + u"Value"_s);
+    column->addWidget(_title);
+    column->addWidget(_value);
+    setAccessibleName(_params.label);
+}
+
+QString _Pick::shown() const {
+    for (const auto& [value, text] : _params.options) {
+        if (value == _params.value)
+            return text;
+    }
+    return _params.options.empty() ? QString() : _params.options.front().second;
+}
+
+TabroRoute* _Pick::open() {
+    const Params params = _params;
+    QPointer<_Pick> self(this);
+    TabroRoute* route = showTabroDialog(
+        this,
+        [params](TabroRoute* opened) -> QWidget* {
+            auto* list = new QWidget;
+            auto* rows = new QVBoxLayout(list);
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setSpacing(6);
+            for (int i = 0; i < int(params.options.size()); ++i) {
+                const auto& [value, text] = params.options[size_t(i)];
+                auto* row = new TabroRadioTile({.title = text,
+                                                .selected = value == params.value,
+                                                .onTap = [opened, i] { opened->pop(i); }});
+                row->setObjectName(u"pick-"_s + text);
+                rows->addWidget(row);
+            }
+            return new TabroDialogFrame(
+                {.title = params.label, .titleSize = 20, .content = list, .onClose = [opened] {
+                     opened->dismiss();
+                 }});
+        },
+        480);
+    if (!route)
+        return nullptr;
+    route->setObjectName(u"pickDialog"_s);
+    connect(route, &TabroRoute::closed, this, [self](const QVariant& value, bool picked) {
+        if (!self || !picked)
+            return;
+        // The index of the option: the first option's none is a choice, closing is none.
+        const int index = value.toInt();
+        if (index >= 0 && index < int(self->_params.options.size()) && self->_params.onChanged)
+            self->_params.onChanged(self->_params.options[size_t(index)].first);
+    });
+    return route;
+}
+
+void _Pick::paintEvent(QPaintEvent*) {
+    if (_params.last)
+        return;
+    QPainter painter(this);
+    painter.fillRect(QRect(16, height() - 1, width() - 32, 1), theme().neutrals.divider);
+}
+
+void _Pick::mouseReleaseEvent(QMouseEvent* event) {
+    if (rect().contains(event->position().toPoint()))
+        open();
+}
+
+void _Pick::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+        open();
+    else
+        AppScreen::keyPressEvent(event);
+}
+
+void _Pick::restyle() {
+    tabroStyleLabel(_title, 12, 500, theme().neutrals.muted);
+    tabroStyleLabel(_value, 15, 500, theme().neutrals.text);
+    update();
+}
+
+// ---- the filter sheet ----------------------------------------------------------------------
+
+_FilterSheet::_FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
+                           _Filters filters, TabroRoute* route)
+    : AppScreen(controller), _words(std::move(words)), _people(std::move(people)), _f(std::move(filters)),
+      _number(_f.number ? QString::number(*_f.number) : QString()), _route(route) {
+    setObjectName(u"journalFilterSheet"_s);
+    const JournalTexts& t = Strings::of(this).journal();
+    auto* body = new QWidget;
+    _rows = new QVBoxLayout(body);
+    _rows->setContentsMargins(0, 0, 0, 0);
+    _rows->setSpacing(12);
+    auto* show =
+        new TabroButton({.label = t.apply(), .action = [this] { apply_(); }, .key = u"filterApply"_s});
+    show->setObjectName(u"filterApply"_s);
+    auto* clear = new TabroButton({.label = t.clear(),
+                                   .action = [this] { reset(); },
+                                   .kind = TabroButtonKind::secondary,
+                                   .key = u"filterReset"_s});
+    clear->setObjectName(u"filterReset"_s);
+    QPointer<TabroRoute> closing = _route;
+    auto* frame =
+        new TabroDialogFrame({.title = t.filters(),
+                              .titleSize = 22,
+                              .content = body,
+                              .footer = new TabroButtonRow({.buttons = {clear, show}, .flexes = {1, 1}}),
+                              .onClose = [closing] {
+                                  if (closing)
+                                      closing->dismiss();
+                              }});
+    frame->setObjectName(u"journalFilterFrame"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(frame);
+    _build();
+}
+
+void _FilterSheet::retranslate() {
+    _build();
+}
+
+void _FilterSheet::_build() {
+    const bool hadFocus = _numberField && _numberField->hasFocus();
+    journalClearBox(_rows);
+    _numberField = nullptr;
+    const Strings& s = Strings::of(this);
+    const JournalTexts& t = s.journal();
+    BusinessController& c = controller();
+
+    const auto dictionary = [this](const char* key, const QString& first) {
+        _Pick::Options options{{QVariant(), first}};
+        for (const QJsonValue& item : _words.value(QLatin1String(key)).toArray()) {
+            const QJsonObject o = item.toObject();
+            options.emplace_back(textOf(o.value(u"code")), textOf(o.value(u"name")));
+        }
+        return options;
+    };
+    _Pick::Options sections{{QVariant(), t.allSections()}};
+    for (const QJsonObject& section : _sections(_words))
+        sections.emplace_back(textOf(section.value(u"code")), textOf(section.value(u"name")));
+    _Pick::Options people{{QVariant(), t.allEmployees()}};
+    std::vector<std::pair<QString, QString>> byName;
+    for (auto it = _people.cbegin(); it != _people.cend(); ++it)
+        byName.emplace_back(it.key(), it.value());
+    std::stable_sort(byName.begin(), byName.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    for (const auto& [id, name] : byName)
+        people.emplace_back(id, name);
+    _Pick::Options roles{{QVariant(), t.allRoles()}};
+    for (const QJsonValue& item : _words.value(u"roles").toArray())
+        roles.emplace_back(textOf(item.toObject().value(u"code")), roleLabelOf(item.toObject(), s));
+    _Pick::Options importances{{QVariant(), t.anyImportance()}};
+    for (const QJsonValue& item : _words.value(u"importances").toArray()) {
+        const QString code = textOf(item.toObject().value(u"code"));
+        importances.emplace_back(code,
+                                 t.importanceAtLeast(textOf(item.toObject().value(u"name")), code == u"LOW"));
+    }
+    _Pick::Options kinds;
+    for (const QString& kind : {u"ORDER"_s, u"SHIFT"_s, u"CASH"_s})
+        kinds.emplace_back(kind, t.numberKind(kind));
+
+    using Field = std::optional<QString> _Filters::*;
+    struct Row {
+        QString label;
+        Field field;
+        _Pick::Options options;
+        QString key;
+    };
+    const std::vector<Row> rows{
+        {t.section(), &_Filters::section, sections, u"filterSection"_s},
+        {t.eventType(), &_Filters::eventType, dictionary("eventTypes", t.allTypes()), u"filterEventType"_s},
+        {t.employee(), &_Filters::userId, people, u"filterEmployee"_s},
+        {t.role(), &_Filters::roleCode, roles, u"filterRole"_s},
+        {t.result(), &_Filters::result, dictionary("results", t.anyResult()), u"filterResult"_s},
+        {t.origin(), &_Filters::origin, dictionary("origins", t.anyOrigin()), u"filterOrigin"_s},
+        {t.importance(), &_Filters::importance, importances, u"filterImportance"_s},
+        {t.device(), &_Filters::device, dictionary("devices", t.anyDevice()), u"filterDevice"_s},
+    };
+    auto* card = new QWidget;
+    auto* cardRows = new QVBoxLayout(card);
+    cardRows->setContentsMargins(0, 0, 0, 0);
+    cardRows->setSpacing(0);
+    for (const Row& row : rows) {
+        const Field field = row.field;
+        cardRows->addWidget(new _Pick(c, {.label = row.label,
+                                          .value = variantOf(_f.*field),
+                                          .options = row.options,
+                                          .onChanged =
+                                              [this, field](const QVariant& value) {
+                                                  _f.*field = optionalOf(value);
+                                                  _build();
+                                              },
+                                          .key = row.key}));
+    }
+    cardRows->addWidget(new _Pick(c, {.label = t.numberOf(),
+                                      .value = _f.numberKind,
+                                      .options = kinds,
+                                      .onChanged =
+                                          [this](const QVariant& value) {
+                                              _f = _f.copy({.numberKind = value.toString()});
+                                              _build();
+                                          },
+                                      .last = true,
+                                      .key = u"filterNumberKind"_s}));
+    _rows->addWidget(new TabroCard({.child = card, .padding = QMargins(0, 4, 0, 4)}));
+
+    auto* numberBox = new QWidget;
+    auto* numberColumn = new QVBoxLayout(numberBox);
+    numberColumn->setContentsMargins(0, 0, 0, 0);
+    numberColumn->setSpacing(4);
+    numberColumn->addWidget(tabroPlainLabel(t.number(), 13, 500, theme().neutrals.muted));
+    _numberField = new QLineEdit(_number, numberBox);
+    _numberField->setObjectName(u"filterNumber"_s);
+    _numberField->setInputMethodHints(Qt::ImhDigitsOnly);
+    _numberField->setAccessibleName(t.number());
+    connect(_numberField, &QLineEdit::textEdited, this, [this](const QString& text) {
+        _number = text;
+        if (_invalid) {
+            _invalid = false;
+            _numberError->hide();
+        }
+    });
+    connect(_numberField, &QLineEdit::returnPressed, this, [this] { apply_(); });
+    numberColumn->addWidget(_numberField);
+    _numberError = tabroPlainLabel(t.numberInvalid(), 12, 500,
+                                   theme().status(TabroStatus::problem).foreground, u"filterNumberError"_s);
+    _numberError->setVisible(_invalid);
+    numberColumn->addWidget(_numberError);
+    _rows->addWidget(numberBox);
+
+    auto* errors = new TabroSwitchRow({.title = t.errorsOnly(),
+                                       .note = t.errorsOnlyNote(),
+                                       .value = _f.errorsOnly,
+                                       .onChanged = [this](bool on) { _f = _f.copy({.errorsOnly = on}); }});
+    errors->setObjectName(u"filterErrors"_s);
+    _rows->addWidget(errors);
+
+    if (hadFocus)
+        _numberField->setFocus();
+}
+
+void _FilterSheet::apply_() {
+    const QString text = _number.trimmed();
+    std::optional<qint64> number;
+    if (!text.isEmpty()) {
+        static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"[+-]?[0-9]+"_s));
+        bool read = false;
+        const qint64 value = whole.match(text).hasMatch() ? text.toLongLong(&read) : 0;
+        if (!read || value <= 0) {
+            _invalid = true;
+            if (_numberError)
+                _numberError->show();
+            return;
+        }
+        number = value;
+    }
+    if (_route)
+        _route->pop(QVariant::fromValue(_f.copy({.number = number})));
+}
+
+void _FilterSheet::reset() {
+    const _Filters cleared = _f.copy({.section = _Filters::cleared,
+                                      .eventType = _Filters::cleared,
+                                      .userId = _Filters::cleared,
+                                      .roleCode = _Filters::cleared,
+                                      .result = _Filters::cleared,
+                                      .origin = _Filters::cleared,
+                                      .errorsOnly = false,
+                                      .number = _Filters::noNumber,
+                                      .importance = _Filters::cleared,
+                                      .device = _Filters::cleared});
+    if (_route)
+        _route->pop(QVariant::fromValue(cleared));
+}
+
+TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const QJsonObject& words,
+                               const QMap<QString, QString>& people, const _Filters& filters) {
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroSheet(
+        context,
+        [c, words, people, filters](TabroRoute* opened) -> QWidget* {
+            return new _FilterSheet(*c, words, people, filters, opened);
+        },
+        560);
+    if (route)
+        route->setObjectName(u"journalFilters"_s);
+    return route;
+}
+
+// ---- the template name dialog --------------------------------------------------------------
+
+_TemplateNameDialog::_TemplateNameDialog(BusinessController& controller, TabroRoute* route)
+    : AppScreen(controller), _route(route) {
+    setObjectName(u"journalTemplateDialog"_s);
+    const Strings& s = Strings::of(this);
+    const JournalTexts& t = s.journal();
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(tabroPlainLabel(t.templateName(), 13, 500, theme().neutrals.muted));
+    _name = new QLineEdit(content);
+    _name->setObjectName(u"journalTemplateName"_s);
+    _name->setMaxLength(80);
+    _name->setFixedWidth(380);
+    _name->setAccessibleName(t.templateName());
+    connect(_name, &QLineEdit::returnPressed, this, [this] { _save(); });
+    column->addWidget(_name);
+    column->addWidget(tabroPlainLabel(t.templateNote(), 12, 400, theme().neutrals.muted));
+    QPointer<TabroRoute> closing(route);
+    auto* back = new TabroButton({.label = s.common().back(),
+                                  .action =
+                                      [closing] {
+                                          if (closing)
+                                              closing->dismiss();
+                                      },
+                                  .kind = TabroButtonKind::secondary});
+    auto* save = new TabroButton(
+        {.label = s.common().save(), .action = [this] { _save(); }, .key = u"journalTemplateOk"_s});
+    save->setObjectName(u"journalTemplateOk"_s);
+    auto* frame =
+        new TabroDialogFrame({.title = t.saveTemplate(),
+                              .titleSize = 20,
+                              .content = content,
+                              .footer = new TabroButtonRow({.buttons = {back, save}, .flexes = {1, 1}}),
+                              .onClose = [closing] {
+                                  if (closing)
+                                      closing->dismiss();
+                              }});
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    QTimer::singleShot(0, _name, [name = QPointer<QLineEdit>(_name)] {
+        if (name)
+            name->setFocus();
+    });
+}
+
+void _TemplateNameDialog::_save() {
+    const QString name = _name->text().trimmed();
+    if (!name.isEmpty() && _route)
+        _route->pop(name);
+}
+
+TabroRoute* _TemplateNameDialog::show(QWidget* context, BusinessController& controller) {
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroDialog(
+        context, [c](TabroRoute* opened) -> QWidget* { return new _TemplateNameDialog(*c, opened); }, 440);
+    if (route)
+        route->setObjectName(u"journalTemplateNameDialog"_s);
+    return route;
+}
+
+// ---- the feed ------------------------------------------------------------------------------
+
+namespace {
+
+// The entry's card; "Связанные события" there narrows the feed that opened it.
+void journalOpenFromFeed(QPointer<_JournalFeed> feed, BusinessController& c, const QJsonObject& entry) {
+    if (!feed)
+        return;
+    showJournalEntry(feed, c, entry, [feed](const QString& id) {
+        if (feed)
+            feed->showRelated(id);
+    });
+}
+
+} // namespace
+
+std::chrono::milliseconds& journalSearchDelay() {
+    static std::chrono::milliseconds delay{500};
+    return delay;
+}
+
+namespace {
+
+// The templates menu: one row per template with its delete icon, then the save item.
+class ViewsMenu : public TabroControl {
+public:
+    struct Row {
+        QString id;
+        QString name;
+    };
+    ViewsMenu(const std::vector<Row>& rows, bool canSave, const JournalTexts& t,
+              std::function<void(QString)> use, std::function<void(QString)> remove,
+              std::function<void()> save) {
+        setObjectName(u"journalTemplatesMenu"_s);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, 6, 0, 6);
+        column->setSpacing(0);
+        for (const Row& row : rows) {
+            auto* line = new MenuLine(row.name, [use, id = row.id] { use(id); });
+            line->setObjectName(u"journalTemplate-"_s + row.id);
+            auto* trash = new QToolButton(line);
+            trash->setObjectName(u"journalTemplateDelete-"_s + row.id);
+            trash->setIcon(TabroIcon::named(u"delete_outline").toIcon());
+            trash->setToolTip(t.deleteTemplate());
+            trash->setAccessibleName(t.deleteTemplate());
+            trash->setAutoRaise(true);
+            connect(trash, &QToolButton::clicked, this, [remove, id = row.id] { remove(id); });
+            line->layout()->addWidget(trash);
+            column->addWidget(line);
+        }
+        if (!rows.empty()) {
+            auto* divider = new QWidget;
+            divider->setFixedHeight(1);
+            divider->setAutoFillBackground(true);
+            QPalette p = divider->palette();
+            p.setColor(QPalette::Window, theme().neutrals.divider);
+            divider->setPalette(p);
+            column->addWidget(divider);
+        }
+        auto* saveLine = new MenuLine(t.saveTemplate(), canSave ? std::move(save) : std::function<void()>());
+        saveLine->setObjectName(u"journalTemplateSave"_s);
+        saveLine->setEnabled(canSave);
+        column->addWidget(saveLine);
+    }
+
+private:
+    // A 48-high row with its text; pressing it runs the action.
+    class MenuLine : public QWidget {
+    public:
+        MenuLine(const QString& text, std::function<void()> action) : _action(std::move(action)) {
+            setFixedHeight(48);
+            setCursor(Qt::PointingHandCursor);
+            auto* row = new QHBoxLayout(this);
+            row->setContentsMargins(14, 0, 6, 0);
+            auto* label = new QLabel(text);
+            label->setTextFormat(Qt::PlainText);
+            row->addWidget(label, 1);
+        }
+
+    protected:
+        void mouseReleaseEvent(QMouseEvent* event) override {
+            if (isEnabled() && _action && rect().contains(event->position().toPoint()))
+                _action();
+        }
+
+    private:
+        std::function<void()> _action;
+    };
+};
+
+} // namespace
+
+_JournalFeed::_JournalFeed(BusinessController& controller, QJsonObject words, JournalPending* pending,
+                           QWidget* parent)
+    : AppScreen(controller, parent), _words(std::move(words)), _pending(pending) {
+    setObjectName(u"journalFeedScreen"_s);
+    const JournalTexts& t = Strings::of(this).journal();
+
+    auto* bar = new QWidget;
+    auto* barRow = new WrapLayout(bar, 8, true);
+    _search = new QLineEdit(bar);
+    _search->setObjectName(u"journalSearch"_s);
+    _search->setClearButtonEnabled(true);
+    _search->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
+    barRow->addWidget(_search);
+    _filtersButton = new TabroSelectButton({.onTap = [this] { _openFilters(); }}, bar);
+    _filtersButton->setObjectName(u"journalFilters"_s);
+    barRow->addWidget(_filtersButton);
+    _templatesButton = new TabroSelectButton({.onTap = [this] { _openViews(); }}, bar);
+    _templatesButton->setObjectName(u"journalTemplates"_s);
+    barRow->addWidget(_templatesButton);
+    _excelButton = new ReportBarButton({.label = Strings::of(this).reports().downloadExcel(),
+                                        .glyph = TabroIcon::named(u"download"),
+                                        .key = u"journalExcel"_s},
+                                       bar);
+    _excelButton->setObjectName(u"journalExcel"_s);
+    barRow->addWidget(_excelButton);
+
+    _period = tabroPlainLabel(QString(), 13, 400, theme().neutrals.muted, u"journalPeriod"_s);
+    _chipsRow = new QWidget;
+    _chipsRow->setObjectName(u"journalChips"_s);
+    new WrapLayout(_chipsRow, 8, true);
+    auto* list = new QWidget;
+    _listBox = new QVBoxLayout(list);
+    _listBox->setContentsMargins(0, 0, 0, 0);
+    _listBox->setSpacing(12);
+
+    _pageWidget = new ReportPage({.children = {bar, _period, _chipsRow, list},
+                                  .onRefresh = [this] { _reload(); },
+                                  .listKey = u"journalFeed"_s});
+    _pageWidget->setObjectName(u"journalFeed"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_pageWidget);
+
+    _debounce = new QTimer(this);
+    _debounce->setSingleShot(true);
+    connect(_debounce, &QTimer::timeout, this, [this] { _typed(); });
+    connect(_search, &QLineEdit::textEdited, this, [this] { _debounce->start(journalSearchDelay()); });
+    connect(_search, &QLineEdit::returnPressed, this, [this] { _submitted(); });
+    _search->setPlaceholderText(t.search());
+
+    new ReloadOnLanguage(this, controller.language(), [this] { _reload(); });
+    if (_pending) {
+        if (std::optional<_Filters> taken = _pending->take())
+            _filters = *taken;
+        connect(_pending, &JournalPending::changed, this, [this] { _asked(); });
+    }
+    connect(&reportFilterOf(controller), &ReportFilterNotifier::changed, this, [this] { _reload(); });
+    _reload();
+    _loadViews();
+    retranslate();
+}
+
+JournalQuery _JournalFeed::_query() const {
+    return _filters.query(reportFilterOf(controller()).value());
+}
+
+void _JournalFeed::setWords(QJsonObject words) {
+    _words = std::move(words);
+    _redraw();
+}
+
+void _JournalFeed::_reload() {
+    ++_generation;
+    _loading = true;
+    _error.reset();
+    _items.clear();
+    _cursor.reset();
+    _redraw();
+    _page(_generation);
+}
+
+void _JournalFeed::_more() {
+    if (_loading || !_cursor)
+        return;
+    _loading = true;
+    // The list stays as it is; only its button waits.
+    if (auto* more = qobject_cast<TabroButton*>(_moreButton.data()))
+        more->setAction({});
+    _page(_generation);
+}
+
+void _JournalFeed::_page(int generation) {
+    // A reload starts a newer flow of the key, so a further page still on its way is dropped.
+    calls().run(kPage, [this, generation](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = JournalApi(controller()).journalPage(_query(), _cursor);
+        try {
+            const QJsonObject page = co_await ticket.step(pageCall);
+            if (generation != _generation)
+                co_return;
+            const qsizetype before = _items.size();
+            const QJsonArray items = page.value(u"items").toArray();
+            for (const QJsonValue& value : items) {
+                const QJsonObject entry = value.toObject();
+                _items << entry;
+                const QJsonObject actor = entry.value(u"actor").toObject();
+                if (actor.value(u"id").isString())
+                    _people.insert(actor.value(u"id").toString(), textOf(actor.value(u"name")));
+            }
+            _cursor = textOrNone(page.value(u"nextCursor"));
+            _loading = false;
+            if (before > 0 && (_table || _tiles) && reportWide(this) == _wideShown) {
+                _redrawBar();
+                _appendList(before);
+                co_return;
+            }
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            if (generation != _generation)
+                co_return;
+            _error = errorMessage(std::current_exception(), Strings::of(this));
+            _loading = false;
+        }
+        _redraw();
+    });
+}
+
+void _JournalFeed::_set(_Filters filters) {
+    _filters = std::move(filters);
+    _reload();
+}
+
+void _JournalFeed::_typed() {
+    const QString text = _search->text().trimmed();
+    if (text == _filters.q.value_or(QString()))
+        return;
+    _set(_filters.copy({.q = text.isEmpty() ? std::nullopt : std::optional<QString>(text)}));
+}
+
+void _JournalFeed::_submitted() {
+    _debounce->stop();
+    const QString text = _search->text().trimmed();
+    _set(_filters.copy({.q = text.isEmpty() ? std::nullopt : std::optional<QString>(text)}));
+}
+
+void _JournalFeed::_asked() {
+    if (!_pending || !_pending->value())
+        return;
+    _search->clear();
+    _debounce->stop();
+    _set(*_pending->take());
+}
+
+void _JournalFeed::showRelated(const QString& correlationId) {
+    _set(_filters.copy({.correlationId = correlationId}));
+}
+
+std::vector<std::pair<QString, QString>> _JournalFeed::chips() const {
+    const Strings& s = Strings::of(this);
+    const JournalTexts& t = s.journal();
+    std::vector<std::pair<QString, QString>> out;
+    const _Filters& f = _filters;
+    const auto named = [this](const char* key, const QString& code) {
+        return _named(_words, QLatin1String(key), code);
+    };
+    if (f.correlationId)
+        out.emplace_back(u"related"_s, t.related());
+    if (f.metric)
+        out.emplace_back(u"metric"_s, f.metricLabel ? *f.metricLabel : named("metrics", *f.metric));
+    if (f.q)
+        out.emplace_back(u"q"_s, *f.q);
+    if (f.section)
+        out.emplace_back(u"section"_s, named("sections", *f.section));
+    if (f.eventType)
+        out.emplace_back(u"eventType"_s, named("eventTypes", *f.eventType));
+    if (f.userId && !f.metric)
+        out.emplace_back(u"user"_s, _people.contains(*f.userId) ? _people.value(*f.userId) : t.employee());
+    if (f.roleCode) {
+        QString label = *f.roleCode;
+        for (const QJsonValue& role : _words.value(u"roles").toArray()) {
+            if (textOf(role.toObject().value(u"code")) == *f.roleCode) {
+                label = roleLabelOf(role.toObject(), s);
+                break;
+            }
+        }
+        out.emplace_back(u"role"_s, label);
+    }
+    if (f.result)
+        out.emplace_back(u"result"_s, named("results", *f.result));
+    if (f.origin)
+        out.emplace_back(u"origin"_s, named("origins", *f.origin));
+    if (f.errorsOnly)
+        out.emplace_back(u"errors"_s, t.errorsOnly());
+    if (f.number)
+        out.emplace_back(u"number"_s, t.numberChip(f.numberKind, *f.number));
+    if (f.importance)
+        out.emplace_back(u"importance"_s, t.importanceChip(named("importances", *f.importance)));
+    if (f.device)
+        out.emplace_back(u"device"_s, named("devices", *f.device));
+    return out;
+}
+
+void _JournalFeed::removeChip(const QString& kind) {
+    const auto& none = _Filters::cleared;
+    _Filters::Change change;
+    if (kind == u"related")
+        change.correlationId = none;
+    else if (kind == u"metric")
+        change = {.userId = none, .metric = none, .metricLabel = none};
+    else if (kind == u"q") {
+        change.q = none;
+        _search->clear();
+        _debounce->stop();
+    } else if (kind == u"section")
+        change.section = none;
+    else if (kind == u"eventType")
+        change.eventType = none;
+    else if (kind == u"user")
+        change.userId = none;
+    else if (kind == u"role")
+        change.roleCode = none;
+    else if (kind == u"result")
+        change.result = none;
+    else if (kind == u"origin")
+        change.origin = none;
+    else if (kind == u"errors")
+        change.errorsOnly = false;
+    else if (kind == u"number")
+        change.number = _Filters::noNumber;
+    else if (kind == u"importance")
+        change.importance = none;
+    else if (kind == u"device")
+        change.device = none;
+    _set(_filters.copy(change));
+}
+
+void _JournalFeed::_openFilters() {
+    TabroRoute* route = showJournalFilters(this, controller(), _words, _people, _filters);
+    if (!route)
+        return;
+    QPointer<_JournalFeed> self(this);
+    connect(route, &TabroRoute::closed, this, [self](const QVariant& value, bool picked) {
+        if (self && picked && value.canConvert<_Filters>())
+            self->_set(value.value<_Filters>());
+    });
+}
+
+void _JournalFeed::_loadViews() {
+    calls().run(kViews, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto viewsCall = JournalApi(controller()).journalViews();
+        try {
+            const QList<QJsonObject> views = co_await ticket.step(viewsCall);
+            _views = views;
+            _redrawBar();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The templates stay as they were: the feed works without them.
+        }
+    });
+}
+
+void _JournalFeed::_openViews() {
+    std::vector<ViewsMenu::Row> rows;
+    for (const QJsonObject& view : _views)
+        rows.push_back({journalKey(view.value(u"id")), textOf(view.value(u"name"))});
+    const QRect at(_templatesButton->mapTo(window(), QPoint(0, 0)), _templatesButton->size());
+    const int width = std::clamp(_templatesButton->width(), 260, 360);
+    QPointer<_JournalFeed> self(this);
+    auto routeHolder = std::make_shared<QPointer<TabroRoute>>();
+    const bool canSave = !_filters.template_().isEmpty();
+    const JournalTexts& t = Strings::of(this).journal();
+    TabroRoute* route = TabroRoute::open(
+        this,
+        {.kind = TabroRoute::Kind::popup, .position = at.bottomLeft() + QPoint(0, 5), .popupWidth = width},
+        [&](TabroRoute*) -> QWidget* {
+            const auto closeThen = [self, routeHolder](std::function<void(_JournalFeed*)> then) {
+                if (*routeHolder)
+                    (*routeHolder)->dismiss();
+                if (self)
+                    then(self);
+            };
+            return new ViewsMenu(
+                rows, canSave, t,
+                [closeThen, self](QString id) {
+                    closeThen([id](_JournalFeed* feed) {
+                        for (const QJsonObject& view : feed->views())
+                            if (journalKey(view.value(u"id")) == id)
+                                feed->_useView(view);
+                    });
+                },
+                [closeThen](QString id) { closeThen([id](_JournalFeed* feed) { feed->_deleteView(id); }); },
+                [closeThen] { closeThen([](_JournalFeed* feed) { feed->_saveView(); }); });
+        });
+    *routeHolder = route;
+    if (route)
+        route->setObjectName(u"journalTemplatesPopup"_s);
+}
+
+void _JournalFeed::_useView(const QJsonObject& view) {
+    const _Filters read = _Filters::of(view.value(u"filters").toObject());
+    _search->setText(read.q.value_or(QString()));
+    _debounce->stop();
+    _set(read);
+}
+
+void _JournalFeed::_deleteView(const QString& id) {
+    calls().run(u"deleteView"_s, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto deleteCall = guard(this, [c, id] { return JournalApi(*c).deleteJournalView(id); });
+        co_await ticket.step(deleteCall);
+        _loadViews();
+    });
+}
+
+void _JournalFeed::_saveView() {
+    calls().run(u"saveView"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        TabroRoute* dialog = _TemplateNameDialog::show(this, controller());
+        if (!dialog)
+            co_return;
+        auto nameCall = TabroRoute::result(dialog);
+        const std::optional<QVariant> name = co_await ticket.step(nameCall);
+        if (!name)
+            co_return;
+        BusinessController* c = &controller();
+        const QJsonObject filters = _filters.template_();
+        const QString text = name->toString();
+        auto saveCall =
+            guard(this, [c, text, filters] { return JournalApi(*c).saveJournalView(text, filters); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        if (!saved)
+            co_return;
+        showInfo(this, Strings::of(this).journal().templateSaved(textOf(saved->value(u"name"))));
+        _loadViews();
+    });
+}
+
+void _JournalFeed::_excel() {
+    calls().run(u"excel"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController& c = controller();
+        const QString name = reportFileName(c, Strings::of(this).sectionTitle(u"journal"_s), u".xlsx"_s);
+        auto bytesCall = JournalApi(c).journalExcel(_query());
+        QByteArray bytes;
+        try {
+            bytes = co_await ticket.step(bytesCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            showError(this, std::current_exception());
+            co_return;
+        }
+        auto saveCall =
+            saveAndTell(this, excelSaver(),
+                        SaveFile{.context = this, .dialogs = &c.fileDialogs(), .name = name, .bytes = bytes},
+                        [](const ReportsTexts& texts, const QString& file) { return texts.fileSaved(file); });
+        co_await ticket.step(saveCall);
+    });
+}
+
+void _JournalFeed::retranslate() {
+    const JournalTexts& t = Strings::of(this).journal();
+    _search->setPlaceholderText(t.search());
+    _search->setAccessibleName(t.searchLabel());
+    _search->setToolTip(t.search());
+    _excelButton->setLabel(Strings::of(this).reports().downloadExcel());
+    _redraw();
+}
+
+void _JournalFeed::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _search->setFixedWidth(reportWide(this) ? 320 : std::max(200, width() - 48));
+    if (!_items.isEmpty() && reportWide(this) != _wideShown)
+        _redrawList();
+}
+
+void _JournalFeed::_redraw() {
+    _redrawBar();
+    const ReportFilter& filter = reportFilterOf(controller()).value();
+    _period->setText(periodText(filter.from, filter.to) + u" · "_s + Strings::of(this).journal().note());
+    _redrawChips();
+    _redrawList();
+}
+
+void _JournalFeed::_redrawBar() {
+    const JournalTexts& t = Strings::of(this).journal();
+    const int active = _filters.count();
+    _filtersButton->setParams({.value = active > 0 ? t.filtersCount(active) : t.filters(),
+                               .onTap = [this] { _openFilters(); },
+                               .icon = TabroIcon::named(u"filter_list").toIcon(),
+                               .label = t.filters()});
+    _templatesButton->setParams(
+        {.value = _views.isEmpty() ? t.templates() : t.templatesCount(int(_views.size())),
+         .onTap = [this] { _openViews(); },
+         .icon = TabroIcon::named(u"bookmarks").toIcon(),
+         .label = t.templates()});
+    _excelButton->setOnTap(_items.isEmpty() ? std::function<void()>() : [this] { _excel(); });
+}
+
+void _JournalFeed::_redrawChips() {
+    QLayout* row = _chipsRow->layout();
+    while (QLayoutItem* item = row->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            tabroDropLater(w);
+        delete item;
+    }
+    const auto chips = this->chips();
+    _chipsRow->setVisible(!chips.empty());
+    for (const auto& [kind, label] : chips) {
+        auto* chip = new TabroButton({.label = label,
+                                      .action = [this, kind] { removeChip(kind); },
+                                      .glyph = TabroIcon::named(u"close"),
+                                      .kind = TabroButtonKind::secondary,
+                                      .compact = true,
+                                      .key = u"journalChip-"_s + kind});
+        chip->setObjectName(u"journalChip-"_s + kind);
+        row->addWidget(chip);
+    }
+    if (!chips.empty()) {
+        auto* clear = new TabroButton({.label = Strings::of(this).journal().clearAll(),
+                                       .action =
+                                           [this] {
+                                               _search->clear();
+                                               _debounce->stop();
+                                               _set(journalDefaultFilters());
+                                           },
+                                       .kind = TabroButtonKind::row,
+                                       .compact = true,
+                                       .key = u"journalClear"_s});
+        clear->setObjectName(u"journalClear"_s);
+        row->addWidget(clear);
+    }
+}
+
+void _JournalFeed::_redrawList() {
+    journalClearBox(_listBox);
+    _moreButton = nullptr;
+    _table = nullptr;
+    _tiles = nullptr;
+    const Strings& s = Strings::of(this);
+    const JournalTexts& t = s.journal();
+    if (_error) {
+        _listBox->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                             .title = t.failed(),
+                                             .text = *_error,
+                                             .icon = TabroIcon::named(u"error_outline"),
+                                             .key = u"journalError"_s}));
+        auto* retry = new TabroButton({.label = s.common().retry(),
+                                       .action = [this] { _reload(); },
+                                       .glyph = TabroIcon::named(u"refresh"),
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"journalRetry"_s});
+        retry->setObjectName(u"journalRetry"_s);
+        _listBox->addWidget(retry, 0, Qt::AlignLeft);
+        return;
+    }
+    if (_items.isEmpty() && _loading) {
+        _listBox->addWidget(journalSpinner(u"journalLoading"_s));
+        return;
+    }
+    if (_items.isEmpty()) {
+        _listBox->addWidget(tabroPlainLabel(_filters.any() ? t.emptyFiltered() : t.empty(), 14, 400,
+                                            theme().neutrals.muted, u"journalEmpty"_s));
+        return;
+    }
+    _wideShown = reportWide(this);
+    QWidget* rows = nullptr;
+    if (_wideShown) {
+        _table = new TabroTable({});
+        _table->setObjectName(u"journalTable"_s);
+        _appendList(0);
+        rows = _table;
+    } else {
+        _tiles = new JournalTiles;
+        _tiles->setTiles(_tilesFrom(0));
+        _tiles->setObjectName(u"journalTiles"_s);
+        rows = _tiles;
+    }
+    _listBox->addWidget(new TabroPanel({.child = rows}));
+    _placeMore();
+}
+
+std::vector<JournalTile> _JournalFeed::_tilesFrom(qsizetype from) const {
+    BusinessController* c = &controller();
+    QPointer<_JournalFeed> self(const_cast<_JournalFeed*>(this));
+    std::vector<JournalTile> tiles;
+    tiles.reserve(size_t(_items.size() - from));
+    for (qsizetype i = from; i < _items.size(); ++i) {
+        const QJsonObject entry = _items[i];
+        tiles.push_back(JournalTile{.entry = entry,
+                                    .words = _words,
+                                    .onTap = [self, c, entry] { journalOpenFromFeed(self, *c, entry); },
+                                    .last = i + 1 == _items.size()});
+    }
+    return tiles;
+}
+
+void _JournalFeed::_appendList(qsizetype from) {
+    if (_tiles && from > 0) {
+        _tiles->appendTiles(_tilesFrom(from));
+    } else if (_table) {
+        // Rows are made when first painted; the entries list is shared, not copied.
+        BusinessController* c = &controller();
+        QPointer<_JournalFeed> self(this);
+        const QList<QJsonObject> items = _items;
+        const std::optional<QJsonObject> words = _words;
+        _table->setParams({.columns = journalColumns(Strings::of(this).journal()),
+                           .fitRows = true,
+                           .rowCount = int(items.size()),
+                           .makeRow =
+                               [self, c, items, words](int row) {
+                                   const QJsonObject entry = items[row];
+                                   return journalTableRow(self, entry, words, [self, c, entry] {
+                                       journalOpenFromFeed(self, *c, entry);
+                                   });
+                               },
+                           .twoLines = true});
+    }
+    if (from > 0)
+        _placeMore();
+}
+
+void _JournalFeed::_placeMore() {
+    if (auto* kept = qobject_cast<TabroButton*>(_moreButton.data()); kept && _cursor) {
+        kept->setAction(_loading ? std::function<void()>() : [this] { _more(); });
+        return;
+    }
+    if (_moreButton) {
+        _listBox->removeWidget(_moreButton);
+        tabroDropLater(_moreButton);
+    }
+    if (!_cursor)
+        return;
+    auto* more = new TabroButton({.label = Strings::of(this).journal().more(),
+                                  .action = _loading ? std::function<void()>() : [this] { _more(); },
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"journalMore"_s});
+    more->setObjectName(u"journalMore"_s);
+    _listBox->addWidget(more, 0, Qt::AlignHCenter);
+    _moreButton = more;
+}
+
+// ---- the section ---------------------------------------------------------------------------
+
+JournalSection::JournalSection(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _pending(new JournalPending(this)) {
+    setObjectName(u"journalSection"_s);
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+    _load();
+}
+
+void JournalSection::retranslate() {
+    if (_error)
+        _show();
+}
+
+void JournalSection::_load() {
+    _error = nullptr;
+    if (!_dictionary)
+        _show();
+    calls().run(kWords, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto wordsCall = wordsOf(controller());
+        try {
+            const QJsonObject words = co_await ticket.step(wordsCall);
+            const bool hadTabs = _dictionary.has_value() && _tabs;
+            _dictionary = words;
+            if (hadTabs && _feed) {
+                // The tabs stay: the feed takes the new words, the strip its new labels.
+                _feed->setWords(words);
+                co_return;
+            }
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _error = std::current_exception();
+            _dictionary.reset();
+        }
+        _show();
+    });
+}
+
+void JournalSection::_show() {
+    if (_shown) {
+        _layout->removeWidget(_shown);
+        tabroDropLater(_shown);
+        _shown = nullptr;
+        _tabs = nullptr;
+    }
+    const Strings& s = Strings::of(this);
+    const JournalTexts& t = s.journal();
+    if (_error) {
+        auto* box = new QWidget;
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(pagePadding(this));
+        column->addWidget(new PageTitle);
+        const bool forbidden = journalForbidden(_error);
+        column->addWidget(new TabroNotice(
+            {.tone = TabroStatus::problem,
+             .title = forbidden ? t.forbidden() : t.failed(),
+             .text = forbidden ? std::nullopt : std::optional<QString>(errorMessage(_error, s)),
+             .icon = TabroIcon::named(u"lock_outline"),
+             .key = u"journalFailed"_s}));
+        column->addStretch(1);
+        _shown = box;
+    } else if (!_dictionary) {
+        _shown = journalSpinner(u"journalSectionLoading"_s);
+    } else {
+        _feed = new _JournalFeed(controller(), *_dictionary, _pending);
+        std::vector<SectionTab> tabs{{t.tabEvents(), new TabPage(_feed)}};
+        // The activity, integrity and importance pages come with their own screens; their places
+        // hold nothing yet.
+        _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"journalTabs"_s});
+        _tabs->setObjectName(u"journalTabs"_s);
+        _shown = _tabs;
+    }
+    _layout->addWidget(_shown);
+}
+
+void JournalSection::_openMetric(const QString& metric, const QString& metricName, const QJsonObject& actor) {
+    const QString name = textOf(actor.value(u"name"));
+    const std::optional<QString> id = textOrNone(actor.value(u"id"));
+    _pending->set(journalDefaultFilters().copy(
+        {.userId = id,
+         .metric = metric,
+         .metricLabel = Strings::of(this).journal().metricChip(metricName, name)}));
+    SectionTabs::show(this, 0);
+}

@@ -1,0 +1,304 @@
+#pragma once
+// The journal section: its tabs over one dictionary per language, and the events feed with its
+// search, filter sheet, chips of the active filters, saved templates and the server's
+// spreadsheet. The filter value and the sheet's parts live here too.
+
+#include "state/journal_api.h"
+#include "ui/app_screen.h"
+#include "widgets/overlay.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QMetaType>
+#include <QPointer>
+#include <QVariant>
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class JournalTexts;
+class JournalTiles;
+struct JournalTile;
+class QLineEdit;
+class QTimer;
+class QVBoxLayout;
+class ReportBarButton;
+class ReportPage;
+class SectionTabs;
+class Strings;
+class TabroSelectButton;
+class TabroTable;
+struct ReportFilter;
+
+// ---- the filter value ----------------------------------------------------------------------
+
+struct _Filters {
+    std::optional<QString> section{};
+    std::optional<QString> eventType{};
+    std::optional<QString> userId{};
+    std::optional<QString> roleCode{};
+    std::optional<QString> result{};
+    std::optional<QString> origin{};
+    bool errorsOnly = false;
+    QString numberKind = QStringLiteral("ORDER");
+    std::optional<qint64> number{};
+    std::optional<QString> correlationId{};
+    std::optional<QString> metric{};
+    std::optional<QString> metricLabel{};
+    std::optional<QString> q{};
+    std::optional<QString> importance{};
+    std::optional<QString> device{};
+
+    // A field left out is kept; given as none (`cleared`) it is cleared. errorsOnly and
+    // numberKind have no none.
+    template <typename T> using Given = std::optional<std::optional<T>>;
+    struct Change {
+        Given<QString> section{};
+        Given<QString> eventType{};
+        Given<QString> userId{};
+        Given<QString> roleCode{};
+        Given<QString> result{};
+        Given<QString> origin{};
+        std::optional<bool> errorsOnly{};
+        std::optional<QString> numberKind{};
+        Given<qint64> number{};
+        Given<QString> correlationId{};
+        Given<QString> metric{};
+        Given<QString> metricLabel{};
+        Given<QString> q{};
+        Given<QString> importance{};
+        Given<QString> device{};
+    };
+    static inline const std::optional<QString> cleared{};
+    static inline const std::optional<qint64> noNumber{};
+
+    _Filters copy(const Change& change) const;
+    JournalQuery query(const ReportFilter& filter) const;
+    // The saved template: only what is set, in the fixed order; "template" itself is a keyword.
+    QJsonObject template_() const;
+    static _Filters of(const QJsonObject& saved);
+    int count() const;
+    bool any() const;
+    bool operator==(const _Filters& other) const = default;
+};
+Q_DECLARE_METATYPE(_Filters)
+
+// The shared starting value: nothing set, errors only off, the number of an order.
+const _Filters& journalDefaultFilters();
+
+// ---- helpers over the dictionary -----------------------------------------------------------
+
+QString roleLabelOf(const QJsonObject& role, const Strings& strings);
+QString _named(const QJsonObject& words, const QString& key, const QString& code);
+QList<QJsonObject> _sections(const QJsonObject& words);
+QString _areaOfSection(const QString& code);
+
+// ---- the sheet's parts ---------------------------------------------------------------------
+
+// One row of a card of choices: the label and the chosen option's text; a tap opens the list.
+// A stored value that no option has shows the first option's text.
+class _Pick : public AppScreen {
+    Q_OBJECT
+public:
+    using Options = std::vector<std::pair<QVariant, QString>>;
+    struct Params {
+        QString label;
+        QVariant value; // null: none
+        Options options;
+        std::function<void(const QVariant&)> onChanged;
+        bool last = false;
+        QString key{};
+    };
+    _Pick(BusinessController& controller, Params params, QWidget* parent = nullptr);
+    const Params& params() const { return _params; }
+    QString shown() const;
+    // The choice dialog; the index of the picked option, none when it closed without one.
+    TabroRoute* open();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void restyle() override;
+
+private:
+    Params _params;
+    class QLabel* _title;
+    class QLabel* _value;
+};
+
+// The filter sheet: nine choices, the number, errors only; closes with a new value (as a
+// QVariant of _Filters) or nothing.
+class _FilterSheet : public AppScreen {
+    Q_OBJECT
+public:
+    _FilterSheet(BusinessController& controller, QJsonObject words, QMap<QString, QString> people,
+                 _Filters filters, TabroRoute* route);
+    const _Filters& working() const { return _f; }
+    bool numberInvalid() const { return _invalid; }
+    void apply_();
+    void reset();
+
+protected:
+    void retranslate() override;
+
+private:
+    void _build();
+    QJsonObject _words;
+    QMap<QString, QString> _people;
+    _Filters _f;
+    QString _number;
+    bool _invalid = false;
+    QPointer<TabroRoute> _route;
+    QVBoxLayout* _rows = nullptr;
+    QLineEdit* _numberField = nullptr;
+    class QLabel* _numberError = nullptr;
+};
+
+// Opens the sheet over the context; its route closes with the value or nothing.
+TabroRoute* showJournalFilters(QWidget* context, BusinessController& controller, const QJsonObject& words,
+                               const QMap<QString, QString>& people, const _Filters& filters);
+
+// Asks a template's name: closes with the trimmed name (as text), or nothing.
+class _TemplateNameDialog : public AppScreen {
+    Q_OBJECT
+public:
+    _TemplateNameDialog(BusinessController& controller, TabroRoute* route);
+    static TabroRoute* show(QWidget* context, BusinessController& controller);
+
+private:
+    void _save();
+    QPointer<TabroRoute> _route;
+    QLineEdit* _name;
+};
+
+// ---- the feed ------------------------------------------------------------------------------
+
+// A filter value waiting for the feed (the activity tab's drill-down).
+class JournalPending : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    const std::optional<_Filters>& value() const { return _value; }
+    void set(_Filters value) {
+        _value = std::move(value);
+        Q_EMIT changed();
+    }
+    std::optional<_Filters> take() { return std::exchange(_value, std::nullopt); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    std::optional<_Filters> _value;
+};
+
+// How long the feed waits after the last keystroke; tests shorten it.
+std::chrono::milliseconds& journalSearchDelay();
+
+class _JournalFeed : public AppScreen {
+    Q_OBJECT
+public:
+    _JournalFeed(BusinessController& controller, QJsonObject words, JournalPending* pending,
+                 QWidget* parent = nullptr);
+
+    const _Filters& filters() const { return _filters; }
+    const QList<QJsonObject>& items() const { return _items; }
+    const std::optional<QString>& cursor() const { return _cursor; }
+    bool loading() const { return _loading; }
+    int generation() const { return _generation; }
+    const QMap<QString, QString>& people() const { return _people; }
+    const QList<QJsonObject>& views() const { return _views; }
+    QTimer* searchTimer() const { return _debounce; }
+    // The chips in order: kind and label.
+    std::vector<std::pair<QString, QString>> chips() const;
+    void removeChip(const QString& kind);
+
+    void showRelated(const QString& correlationId);
+    void setWords(QJsonObject words);
+    void _reload();
+    void _more();
+    void _set(_Filters filters);
+    void _openFilters();
+    void _openViews();
+    void _useView(const QJsonObject& view);
+    void _deleteView(const QString& id);
+    void _saveView();
+    void _excel();
+    void _loadViews();
+
+protected:
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _page(int generation);
+    void _typed();
+    void _submitted();
+    void _asked();
+    void _redraw();
+    void _redrawBar();
+    void _redrawChips();
+    void _redrawList();
+    // Only the rows from `from` on are new: the shown list takes them in place.
+    void _appendList(qsizetype from);
+    std::vector<JournalTile> _tilesFrom(qsizetype from) const;
+    void _placeMore();
+    JournalQuery _query() const;
+
+    QJsonObject _words;
+    QPointer<JournalPending> _pending;
+    _Filters _filters;
+    QList<QJsonObject> _items;
+    std::optional<QString> _cursor;
+    bool _loading = true;
+    std::optional<QString> _error;
+    int _generation = 0;
+    QMap<QString, QString> _people;
+    QList<QJsonObject> _views;
+    bool _wideShown = false;
+
+    ReportPage* _pageWidget;
+    QLineEdit* _search;
+    QTimer* _debounce;
+    TabroSelectButton* _filtersButton;
+    TabroSelectButton* _templatesButton;
+    ReportBarButton* _excelButton;
+    class QLabel* _period;
+    QWidget* _chipsRow;
+    QVBoxLayout* _listBox;
+    TabroTable* _table = nullptr;
+    JournalTiles* _tiles = nullptr;
+    QPointer<QWidget> _moreButton;
+};
+
+// ---- the section ---------------------------------------------------------------------------
+
+class JournalSection : public AppScreen {
+    Q_OBJECT
+public:
+    explicit JournalSection(BusinessController& controller, QWidget* parent = nullptr);
+    SectionTabs* tabs() const { return _tabs; }
+    _JournalFeed* feed() const { return _feed; }
+    JournalPending* pending() const { return _pending; }
+    // The activity tab's drill-down: the default value narrowed to the metric and the person.
+    void _openMetric(const QString& metric, const QString& metricName, const QJsonObject& actor);
+
+protected:
+    void retranslate() override;
+
+private:
+    void _load();
+    void _show();
+    std::optional<QJsonObject> _dictionary;
+    std::exception_ptr _error;
+    JournalPending* _pending;
+    QVBoxLayout* _layout;
+    QWidget* _shown = nullptr;
+    SectionTabs* _tabs = nullptr;
+    QPointer<_JournalFeed> _feed;
+};

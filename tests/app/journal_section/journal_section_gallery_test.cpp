@@ -1,0 +1,70 @@
+// Screenshots of the journal section over the stand-in server's sample journal: the feed and the
+// filter sheet, wide and narrow, light and dark (build/<preset>/screenshots/journal_feed_*.png).
+#include "../journal/journal_fixture.h"
+#include "dev_server.h"
+#include "kit_test_theme.h"
+#include "test_main.h"
+#include "ui/journal/journal_screen.h"
+#include "ui/reports/report_export.h"
+
+using namespace jr;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Sample {
+    Signed s{{"journal.finance.view", "journal.orders.view", "journal.till.view"}};
+    std::shared_ptr<DevServer> stand =
+        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+    Sample() {
+        const FakeHandler fromStand = [stand = stand](const FakeRequest& request) {
+            return stand->answer(request);
+        };
+        for (const char* path : {"/journal", "/journal/**"})
+            s.server().on("GET", b + QString::fromLatin1(path), fromStand);
+    }
+};
+
+} // namespace
+
+class JournalSectionGalleryTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void feed_data() { Gallery::rows(); }
+    void feed() {
+        QFETCH(bool, dark);
+        Gallery gallery(dark, QColor("#1F6FEB"));
+        for (const auto& [size, name] : {std::pair{QSize(1280, 800), u"journal_feed_wide"_qs},
+                                         std::pair{QSize(480, 860), u"journal_feed_narrow"_qs}}) {
+            Sample sample;
+            auto* section = sample.s.show(new JournalSection(sample.s.c()), size);
+            QTRY_VERIFY(section->feed() && !section->feed()->loading());
+            // The stand-in pages its several hundred entries by cursor.
+            QCOMPARE(section->feed()->items().size(), 50);
+            QVERIFY(section->feed()->cursor());
+            QVERIFY(sample.s.ui.find(size.width() > 900 ? u"journalTable"_s : u"journalTiles"_s));
+            section->feed()->_set(section->feed()->filters().copy({.errorsOnly = true}));
+            QTRY_VERIFY(!section->feed()->loading());
+            QVERIFY(allAnswered(*sample.s.c().api().client()));
+            QVERIFY(gallery.shoot(sample.s.window.get(), name));
+
+            // The stand-in hands out its spreadsheet as it is.
+            QByteArray saved;
+            const FileSaver before = excelSaver();
+            excelSaver() = [&saved](SaveFile file) -> QCoro::Task<std::optional<QString>> {
+                saved = file.bytes;
+                co_return file.name;
+            };
+            section->feed()->_excel();
+            QTRY_VERIFY(saved.startsWith("PK"));
+            excelSaver() = before;
+
+            section->feed()->_openFilters();
+            QTRY_VERIFY(sample.s.ui.find(u"filterApply"_s));
+            QVERIFY(gallery.shoot(sample.s.window.get(), QString(name).replace(u"feed"_s, u"filters"_s)));
+        }
+    }
+};
+
+TABRO_TEST(JournalSectionGalleryTest)
+#include "journal_section_gallery_test.moc"
