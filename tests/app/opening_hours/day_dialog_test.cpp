@@ -212,11 +212,11 @@ private Q_SLOTS:
         QCOMPARE(Hosted::textAnywhere(u"dayKindText"_s), u"По неделе, даже если выше задано другое."_s);
         QVERIFY(Hosted::enabledAnywhere(u"daySave"_s));
         OpenDialog::chooseKind(u"Короткий день"_s);
-        QCOMPARE(Hosted::textAnywhere(u"day-opensAt"_s), u"10:00"_s);
+        QCOMPARE(qobject_cast<QLineEdit*>(visibleNamed(u"day-opensAt"_s))->text(), u"10:00"_s);
         QVERIFY(!visibleNamed(u"dayKindText"_s));
         QCOMPARE(Hosted::textAnywhere(u"dayProblem"_s), u"У короткого дня укажите открытие и закрытие"_s);
         Hosted::typeAnywhere(u"dayNote"_s, QString(250, u'я'));
-        QCOMPARE(Hosted::textAnywhere(u"dayNote"_s).size(), 200);
+        QCOMPARE(qobject_cast<QLineEdit*>(visibleNamed(u"dayNote"_s))->text().size(), 200);
         Hosted::pressAnywhere(u"dayCancel"_s);
         QVERIFY(!d.ended());
     }

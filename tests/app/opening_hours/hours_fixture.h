@@ -3,6 +3,7 @@
 // chosen among Абая (r1) and Мангилик Ел (r3), and an hours record the test gives.
 
 #include "../work_calendar/calendar_fixture.h"
+#include "i18n/strings.h"
 #include "ui/branch/day_dialog.h"
 #include "ui/branch/hours_screen.h"
 #include "ui/common/page.h"
@@ -55,6 +56,7 @@ struct HoursPage : Hosted {
     explicit HoursPage(const Obj& record, int width = 1100, const QString& language = QStringLiteral("ru"),
                        bool scoped = false, bool oneBranch = false)
         : Hosted(hoursFixture(language, oneBranch)) {
+        setAppStrings(stringsFor(language));
         server().on("GET", kHoursPath, FakeResponse::json(record));
         if (scoped)
             new PageScope(window.get(), PageScopeData{.open = [opened = opened](const QString& place) {
@@ -64,6 +66,7 @@ struct HoursPage : Hosted {
         layout->addWidget(screen);
         showAt(width, 2400);
     }
+    ~HoursPage() { setAppStrings(stringsFor(u"ru"_s)); }
     bool loaded() {
         return QTest::qWaitFor([this] { return screen && screen->record() && find(u"hoursWeek"_s); }, 30000);
     }

@@ -9,6 +9,8 @@
 #include "ui/common/area_registry.h"
 #include "ui/common/load_failed.h"
 
+#include "widgets/kit_control.h"
+
 #include <QCheckBox>
 
 using namespace hrs;
@@ -101,7 +103,7 @@ private Q_SLOTS:
             QVERIFY(p.screen->open(d));
             QCOMPARE(p.field(d, "opensAt")->text(), configured ? u"10:00"_s : QString());
         }
-        QCOMPARE(p.shows(u"hoursNotSet"_s), !configured);
+        QTRY_COMPARE(p.shows(u"hoursNotSet"_s), !configured);
         for (const Typed& t : typed)
             p.typeAt(t.weekday, t.field, t.text);
         for (int d : switched)
@@ -177,6 +179,22 @@ private Q_SLOTS:
         QCOMPARE(p.weeksSent().size(), 2);
     }
 
+    // A new language relabels the page; nothing is read again and nothing typed is lost.
+    void languageChangeKeepsTheWeek() {
+        HoursPage p(hoursRecord(true));
+        QVERIFY(p.loaded());
+        p.typeAt(3, "opensAt", u"8.1"_s);
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(p.text(u"hoursDay-3"_s), u"Сәрсенбі"_s);
+        QCOMPARE(p.field(3, "opensAt")->text(), u"8.1"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.server().count("GET", kHoursPath), 1);
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(p.text(u"hoursDay-3"_s), u"Среда"_s);
+    }
+
     // One field per day and time in both layouts: a width change keeps what was typed.
     void layoutsKeepTypedText() {
         HoursPage p(hoursRecord(true));
@@ -195,13 +213,13 @@ private Q_SLOTS:
         QCOMPARE(p.find(u"hoursWeekRows"_s)->width(), 759);
         QCOMPARE(p.field(4, "closesAt"), field);
         QCOMPARE(field->text(), u"23.1"_s);
-        QVERIFY(field->isVisibleTo(p.window.get()));
+        QTRY_VERIFY(field->isVisibleTo(p.window.get()));
         QVERIFY(!p.field(5, "opensAt")->isVisibleTo(p.window.get()));
         QVERIFY(p.find(u"hoursOpen-5"_s)->findChild<QLabel*>()->text().contains(u"Выходной"_s));
         p.window->resize(p.windowFor(760), 2400);
         QTRY_VERIFY(p.screen->wide());
         QCOMPARE(field->text(), u"23.1"_s);
-        QVERIFY(p.field(5, "opensAt")->isVisibleTo(p.window.get()));
+        QTRY_VERIFY(p.field(5, "opensAt")->isVisibleTo(p.window.get()));
     }
 
     void copyButtonByBranchesAndRecord() {
@@ -212,7 +230,7 @@ private Q_SLOTS:
         }
         HoursPage p(hoursRecord(false));
         QVERIFY(p.loaded());
-        QVERIFY(p.shows(u"toOtherBranches"_s));
+        QTRY_VERIFY(p.shows(u"toOtherBranches"_s));
         QVERIFY(!p.enabled(u"toOtherBranches"_s));
     }
 
@@ -273,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(p.loaded());
         QJsonArray reached;
         for (int i = 0; i < count; ++i)
-            reached.append(u"r"_s + QString::number(i + 10));
+            reached.append(QString(u"r"_s + QString::number(i + 10)));
         p.server().on("POST", kHoursPath + "/copy", FakeResponse::json(Obj{{"restaurantIds", reached}}));
         p.press(u"toOtherBranches"_s);
         QTRY_VERIFY(visibleNamed(u"copyTo-r3"_s));
@@ -328,7 +346,7 @@ private Q_SLOTS:
             QCOMPARE(row.subtitle, expected[i].line);
             QVERIFY(!rows->tappable(int(i)));
         }
-        QVERIFY(p.shows(u"openCalendar"_s));
+        QTRY_VERIFY(p.shows(u"openCalendar"_s));
         p.press(u"openCalendar"_s);
         QCOMPARE(*p.opened, QStringList{u"calendar"_s});
 

@@ -41,6 +41,8 @@ QCoro::Task<std::optional<_DayResult>> _DayDialog::open(QWidget* context, DayDia
     TabroRoute* route = showTabroDialog(
         context, [request, result](TabroRoute* r) { return new _DayDialog(r, request, result); },
         kDialogWidth + 48);
+    // A page that goes takes its day's dialog with it.
+    QObject::connect(context, &QObject::destroyed, route, [route] { route->dismiss(); });
     auto endedCall = TabroRoute::result(route);
     co_await std::move(endedCall);
     co_return *result;

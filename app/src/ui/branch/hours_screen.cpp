@@ -19,6 +19,7 @@
 #include "widgets/kit_control.h"
 #include "widgets/overlay.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -346,7 +348,7 @@ bool HoursScreen::eventFilter(QObject* watched, QEvent* event) {
         const bool wide = _weekBox->width() >= kWideFrom * TabroTextScale::factor();
         if (wide != _wide) {
             _wide = wide;
-            _layWeek();
+            // Lays the rows again with their captions.
             retranslate();
             apply();
         }
@@ -360,6 +362,10 @@ void HoursScreen::_layWeek() {
     const TabroTheme& th = theme();
     // The fields move into the new rows before the old rows go, so nothing typed is lost.
     QPointer<QWidget> old = _weekRows;
+    // A field moved between parents loses the focus; it gets it back once moved.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused && (!old || !old->isAncestorOf(focused)))
+        focused = nullptr;
     auto* rows = new QWidget(_weekBox);
     rows->setObjectName(_wide ? u"hoursWide"_s : u"hoursNarrow"_s);
     const auto caption = [&](const QString& text) {
@@ -416,9 +422,19 @@ void HoursScreen::_layWeek() {
         old->setParent(nullptr);
         old->deleteLater();
     }
+    // The layout shows the moved widgets once idle; the focus follows after that.
+    if (focused)
+        QTimer::singleShot(0, focused, [focused] {
+            if (focused && focused->isVisible())
+                focused->setFocus();
+        });
     if (_saveButton) {
+        // Narrow, the save takes the whole width.
         auto* weekColumn = static_cast<QVBoxLayout*>(_saveButton->parentWidget()->layout());
         weekColumn->setAlignment(_saveButton, _wide ? Qt::AlignLeft : Qt::Alignment());
+        TabroButtonParams params = _saveButton->params();
+        params.fullWidth = !_wide;
+        _saveButton->setParams(params);
     }
 }
 
