@@ -140,13 +140,6 @@ _CopyDialog::_CopyDialog(TabroRoute* route, QList<std::pair<QString, QString>> b
     _special->setChecked(true);
     column->addWidget(_special);
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(content);
-    scroll->setMinimumWidth(kCopyWidth + 4);
-    scroll->setMinimumHeight(std::min(420, content->sizeHint().height() + 8));
-
     auto* footer = new QWidget;
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
@@ -163,7 +156,7 @@ _CopyDialog::_CopyDialog(TabroRoute* route, QList<std::pair<QString, QString>> b
     _confirm = new TabroButton({.label = t.copy(), .compact = true, .key = u"copyConfirm"_s});
     row->addWidget(_confirm);
     auto* frame = new TabroDialogFrame(
-        {.title = t.copyTitle(), .titleSize = 20, .content = scroll, .footer = footer, .onClose = [this] {
+        {.title = t.copyTitle(), .titleSize = 20, .content = content, .footer = footer, .onClose = [this] {
              if (_route)
                  _route->dismiss();
          }});
