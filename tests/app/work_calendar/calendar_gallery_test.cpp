@@ -1,5 +1,5 @@
 // Screenshots of the work calendar over the stand-in server's own sample month (as make run shows
-// it), wide and narrow, with the add-event dialog and the least day dialog, light and dark
+// it), wide and narrow, with the add-event dialog and the day dialog, light and dark
 // (build/<preset>/screenshots/work_calendar_*.png); and the sample month as the stand-in answers it.
 #include "calendar_fixture.h"
 #include "dev_server.h"
@@ -66,10 +66,10 @@ private Q_SLOTS:
         Hosted::pressAnywhere("cancelEvent");
         QTRY_VERIFY(!visibleNamed("eventName"));
         p.press(u"calendarDay-"_s + month + u"-15"_s);
-        QTRY_VERIFY(visibleNamed("dayClose"));
+        QTRY_VERIFY(visibleNamed("dayCancel"));
         QVERIFY(gallery.shoot(p.window.get(), u"work_calendar_day"_s));
-        Hosted::pressAnywhere("dayClose");
-        QTRY_VERIFY(!visibleNamed("dayClose"));
+        Hosted::pressAnywhere("dayCancel");
+        QTRY_VERIFY(!visibleNamed("dayCancel"));
     }
 };
 

@@ -9,6 +9,7 @@
 #include "state/calendar_api.h"
 #include "theme/tabro_pressable.h"
 #include "ui/branch/calendar_marks.h"
+#include "ui/branch/day_dialog.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -142,34 +143,8 @@ std::function<QDateTime()>& calendarNow() {
 }
 
 DayDialogOpener& dayDialogOpener() {
-    static DayDialogOpener opener = leastDayDialog;
+    static DayDialogOpener opener = _DayDialog::open;
     return opener;
-}
-
-QCoro::Task<std::optional<DayResult>> leastDayDialog(QWidget* context, DayDialogRequest request) {
-    const Strings& strings = Strings::of(context);
-    const QString title = dayTitle(request.date, strings);
-    const QString close = strings.common().close();
-    TabroRoute* route = showTabroDialog(
-        context,
-        [title, close](TabroRoute* r) {
-            auto* footer = new QWidget;
-            auto* row = new QHBoxLayout(footer);
-            row->setContentsMargins(0, 0, 0, 0);
-            row->addStretch(1);
-            row->addWidget(new TabroButton({.label = close,
-                                            .action = [r] { r->dismiss(); },
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = u"dayClose"_s}));
-            auto* frame = new TabroDialogFrame({.title = title, .titleSize = 20, .footer = footer});
-            frame->setObjectName(u"dayDialog"_s);
-            return frame;
-        },
-        460);
-    auto closedCall = TabroRoute::result(route);
-    co_await std::move(closedCall);
-    co_return std::nullopt;
 }
 
 // ---- The month grid

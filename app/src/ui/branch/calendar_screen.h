@@ -46,10 +46,8 @@ struct DayResult {
 // Opens the day dialog over the context; none when it was closed without a result.
 using DayDialogOpener =
     std::function<QCoro::Task<std::optional<DayResult>>(QWidget* context, DayDialogRequest request)>;
-// The opener the calendar uses; the opening hours' day dialog takes this place.
+// The opener the calendar uses: the day dialog, unless a test puts another in its place.
 DayDialogOpener& dayDialogOpener();
-// The least dialog: the day's title and "Закрыть"; it gives no result.
-QCoro::Task<std::optional<DayResult>> leastDayDialog(QWidget* context, DayDialogRequest request);
 
 // One place of the month grid with a day in it.
 struct CalendarCell {

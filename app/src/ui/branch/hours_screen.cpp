@@ -1,0 +1,653 @@
+#include "ui/branch/hours_screen.h"
+
+#include "api/api_exception.h"
+#include "i18n/settings_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/answers.h"
+#include "state/business_controller.h"
+#include "state/guest_care_api.h"
+#include "ui/branch/calendar_marks.h"
+#include "ui/branch/calendar_screen.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_control.h"
+#include "widgets/overlay.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kSave = u"save"_s;
+const QString kCopy = u"copy"_s;
+constexpr int kPageWidth = 920;
+constexpr int kCopyWidth = 440;
+
+QString textOf(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+// The chip of a special day: closed days stand out as a problem, short ones as attention.
+TabroStatus specialTone(const QString& kind) {
+    if (kind == u"CLOSED")
+        return TabroStatus::problem;
+    if (kind == u"SHORT")
+        return TabroStatus::attention;
+    return TabroStatus::info;
+}
+
+QLabel* mutedLine(QWidget* parent, const QString& key) {
+    QLabel* label = tabroMakeLabel(parent, QString());
+    label->setObjectName(key);
+    return label;
+}
+
+} // namespace
+
+QString typedTime(const QString& text) {
+    static const QRegularExpression digits(QRegularExpression::anchoredPattern(u"(\\d{1,2})(\\d{2})"_s));
+    static const QRegularExpression shortHour(QRegularExpression::anchoredPattern(u"(\\d):(\\d{2})"_s));
+    QString typed = text.trimmed();
+    typed.replace(u'.', u':');
+    if (const QRegularExpressionMatch m = digits.match(typed); m.hasMatch())
+        return m.captured(1).rightJustified(2, u'0') + u':' + m.captured(2);
+    if (const QRegularExpressionMatch m = shortHour.match(typed); m.hasMatch())
+        return u'0' + m.captured(1) + u':' + m.captured(2);
+    return typed;
+}
+
+bool validTime(const QString& time) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(u"([01]\\d|2[0-3]):[0-5]\\d"_s));
+    return pattern.match(time).hasMatch();
+}
+
+void makeTimeField(QLineEdit* field) {
+    field->setMaxLength(5);
+    field->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9:.]*"_s), field));
+    field->setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhTime);
+}
+
+// ---- The copy dialog
+
+QCoro::Task<std::optional<_CopyDialog::Result>>
+_CopyDialog::open(QWidget* context, QList<std::pair<QString, QString>> branches, QString branchName) {
+    auto result = std::make_shared<std::optional<Result>>();
+    TabroRoute* route = showTabroDialog(
+        context,
+        [branches, branchName, result](TabroRoute* r) {
+            return new _CopyDialog(r, branches, branchName, result);
+        },
+        kCopyWidth + 48);
+    auto endedCall = TabroRoute::result(route);
+    co_await std::move(endedCall);
+    co_return *result;
+}
+
+_CopyDialog::_CopyDialog(TabroRoute* route, QList<std::pair<QString, QString>> branches,
+                         const QString& branchName, std::shared_ptr<std::optional<Result>> result)
+    : _route(route), _result(std::move(result)) {
+    const Strings& strings = Strings::of(route);
+    const SettingsTexts& t = strings.settings();
+    setObjectName(u"copyDialog"_s);
+    auto* content = new QWidget;
+    content->setFixedWidth(kCopyWidth);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    QLabel* text = tabroMakeLabel(content, t.copyText(branchName));
+    text->setObjectName(u"copyText"_s);
+    text->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(text, 14, 400, theme().neutrals.muted);
+    column->addWidget(text);
+    for (const auto& [id, name] : branches) {
+        auto* tick = new QCheckBox(name, content);
+        tick->setObjectName(u"copyTo-"_s + id);
+        connect(tick, &QCheckBox::toggled, this, [this, id = id](bool on) {
+            _ticked.removeAll(id);
+            if (on)
+                _ticked.append(id);
+            _refresh();
+        });
+        column->addWidget(tick);
+    }
+    auto* divider = new QFrame(content);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    column->addWidget(divider);
+    _special = new QCheckBox(t.andSpecialDays(), content);
+    _special->setObjectName(u"copySpecialDays"_s);
+    _special->setChecked(true);
+    column->addWidget(_special);
+
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(new TabroButton({.label = strings.common().back(),
+                                    .action =
+                                        [this] {
+                                            if (_route)
+                                                _route->dismiss();
+                                        },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"copyBack"_s}));
+    _confirm = new TabroButton({.label = t.copy(), .compact = true, .key = u"copyConfirm"_s});
+    row->addWidget(_confirm);
+    auto* frame = new TabroDialogFrame(
+        {.title = t.copyTitle(), .titleSize = 20, .content = content, .footer = footer, .onClose = [this] {
+             if (_route)
+                 _route->dismiss();
+         }});
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(frame);
+    _refresh();
+}
+
+void _CopyDialog::_refresh() {
+    _confirm->setAction(_ticked.isEmpty() ? std::function<void()>() : std::function<void()>([this] {
+        if (!_route || _route->isClosed() || _ticked.isEmpty())
+            return;
+        *_result = Result{.restaurantIds = _ticked, .specialDays = _special->isChecked()};
+        _route->pop(true);
+    }));
+}
+
+// ---- The page
+
+HoursScreen::HoursScreen(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"hoursScreen"_s);
+    _outer = new QVBoxLayout(this);
+    _outer->setContentsMargins(0, 0, 0, 0);
+    _hasBranch = controller.currentBranch().has_value();
+    if (!_hasBranch) {
+        _empty = tabroMakeLabel(this, QString());
+        _empty->setObjectName(u"chooseBranch"_s);
+        _empty->setAlignment(Qt::AlignCenter);
+        _outer->addWidget(_empty, 1);
+        retranslate();
+        return;
+    }
+    _loading = new PageLoading(this);
+    _loading->setObjectName(u"hoursLoading"_s);
+    _outer->addWidget(_loading, 1);
+    retranslate();
+    _load();
+}
+
+HoursScreen::~HoursScreen() = default;
+
+bool HoursScreen::busy() const {
+    return calls().busy(kSave);
+}
+
+void HoursScreen::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = c->currentBranch()->id;
+        auto hoursCall = guard(this, [c, id] { return GuestCareApi(*c).branchHours(id); });
+        const std::optional<QJsonObject> hours = co_await ticket.step(hoursCall);
+        if (!hours)
+            co_return;
+        _apply(*hours);
+    });
+}
+
+void HoursScreen::_apply(const QJsonObject& record) {
+    _record = record;
+    const bool configured = record.value(u"configured"_s) == QJsonValue(true);
+    if (!_page)
+        _build();
+    for (const QJsonObject& entry : objectsIn(record.value(u"week"_s))) {
+        const QJsonValue weekday = entry.value(u"weekday"_s);
+        const int day = weekday.isDouble() ? int(weekday.toInteger()) : 0;
+        if (day < 1 || day > 7 || weekday.toDouble() != double(day))
+            continue;
+        _open[size_t(day - 1)] = !textOf(entry, u"opensAt").isEmpty() || !configured;
+        for (int f = 0; f < 4; ++f)
+            _fields[size_t(day - 1)][size_t(f)]->setText(textOf(entry, kHourFields[f]));
+    }
+    retranslate();
+    apply();
+}
+
+void HoursScreen::_build() {
+    if (_loading) {
+        tabroDropLater(_loading);
+        _loading = nullptr;
+    }
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"hoursScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    _scroll = scroll;
+    _outer->addWidget(scroll, 1);
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(pagePadding(this));
+    _page = new QWidget(holder);
+    _page->setMaximumWidth(kPageWidth);
+    row->addWidget(_page, 1, Qt::AlignTop);
+    row->addStretch(0);
+    scroll->setWidget(holder);
+    auto* column = new QVBoxLayout(_page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(16);
+
+    _intro = tabroMakeLabel(_page, QString());
+    _intro->setObjectName(u"hoursIntro"_s);
+    column->addWidget(_intro);
+    _notice = new QWidget(_page);
+    auto* noticeColumn = new QVBoxLayout(_notice);
+    noticeColumn->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(_notice);
+
+    // The week: one field per day and time, made here once and moved between the two layouts.
+    for (int d = 0; d < 7; ++d) {
+        _names[size_t(d)] = tabroMakeLabel(nullptr, QString(), false);
+        _names[size_t(d)]->setObjectName(u"hoursDay-"_s + QString::number(d + 1));
+        _switches[size_t(d)] = new TabroSwitchRow({});
+        _switches[size_t(d)]->setObjectName(u"hoursOpen-"_s + QString::number(d + 1));
+        for (int f = 0; f < 4; ++f) {
+            auto* field = new QLineEdit;
+            field->setObjectName(u"hours-"_s + QString::number(d + 1) + u'-' + kHourFields[f]);
+            makeTimeField(field);
+            _fields[size_t(d)][size_t(f)] = field;
+        }
+    }
+    auto* actions = new QWidget;
+    auto* actionRow = new QHBoxLayout(actions);
+    actionRow->setContentsMargins(0, 0, 0, 0);
+    actionRow->setSpacing(8);
+    _likeMondayButton = new TabroButton({.glyph = TabroIcon::named(u"content_copy"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = u"likeMonday"_s},
+                                        actions);
+    actionRow->addWidget(_likeMondayButton);
+    if (controller().branches().size() > 1) {
+        _copyButton = new TabroButton({.glyph = TabroIcon::named(u"storefront"),
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"toOtherBranches"_s},
+                                      actions);
+        actionRow->addWidget(_copyButton);
+    }
+    auto* weekBody = new QWidget;
+    auto* weekColumn = new QVBoxLayout(weekBody);
+    weekColumn->setContentsMargins(0, 0, 0, 0);
+    weekColumn->setSpacing(16);
+    _weekBox = new QWidget(weekBody);
+    _weekBox->setObjectName(u"hoursWeekRows"_s);
+    auto* boxLayout = new QVBoxLayout(_weekBox);
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    _weekBox->installEventFilter(this);
+    weekColumn->addWidget(_weekBox);
+    _saveButton = new TabroButton({.key = u"saveWeek"_s}, weekBody);
+    weekColumn->addWidget(_saveButton, 0, Qt::AlignLeft);
+    _weekPanel = new TabroPanel({.title = u" "_s, .trailing = actions, .child = weekBody}, _page);
+    _weekPanel->setObjectName(u"hoursWeek"_s);
+    column->addWidget(_weekPanel);
+
+    _calendarButton =
+        new TabroButton({.action =
+                             [this] {
+                                 if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
+                                     scope->data().open(u"calendar"_s);
+                             },
+                         .glyph = TabroIcon::named(u"calendar_month"),
+                         .kind = TabroButtonKind::secondary,
+                         .compact = true,
+                         .key = u"openCalendar"_s});
+    auto* specialBody = new QWidget;
+    _specialColumn = new QVBoxLayout(specialBody);
+    _specialColumn->setContentsMargins(0, 0, 0, 0);
+    _specialColumn->setSpacing(8);
+    _specialIntro = mutedLine(specialBody, u"specialDaysIntro"_s);
+    _specialColumn->addWidget(_specialIntro);
+    _specialPanel =
+        new TabroPanel({.title = u" "_s, .trailing = _calendarButton, .child = specialBody}, _page);
+    _specialPanel->setObjectName(u"hoursSpecialDays"_s);
+    column->addWidget(_specialPanel);
+    column->addStretch(1);
+    _wide = true;
+    _layWeek();
+}
+
+bool HoursScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _weekBox && event->type() == QEvent::Resize) {
+        const bool wide = _weekBox->width() >= kWideFrom * TabroTextScale::factor();
+        if (wide != _wide) {
+            _wide = wide;
+            // Lays the rows again with their captions.
+            retranslate();
+            apply();
+        }
+    }
+    return AppScreen::eventFilter(watched, event);
+}
+
+void HoursScreen::_layWeek() {
+    const Strings& strings = Strings::of(this);
+    const SettingsTexts& t = strings.settings();
+    const TabroTheme& th = theme();
+    // The fields move into the new rows before the old rows go, so nothing typed is lost.
+    QPointer<QWidget> old = _weekRows;
+    // A field moved between parents loses the focus; it gets it back once moved.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused && (!old || !old->isAncestorOf(focused)))
+        focused = nullptr;
+    auto* rows = new QWidget(_weekBox);
+    rows->setObjectName(_wide ? u"hoursWide"_s : u"hoursNarrow"_s);
+    const auto caption = [&](const QString& text) {
+        QLabel* label = tabroMakeLabel(rows, text, false);
+        tabroStyleLabel(label, 13, 500, th.neutrals.muted);
+        return label;
+    };
+    if (_wide) {
+        auto* grid = new QGridLayout(rows);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(12);
+        grid->setVerticalSpacing(8);
+        grid->addWidget(caption(t.day()), 0, 0);
+        grid->addWidget(caption(t.works()), 0, 1);
+        for (int f = 0; f < 4; ++f)
+            grid->addWidget(caption(t.timeLabel(kHourFields[f])), 0, 2 + f);
+        for (int d = 0; d < 7; ++d) {
+            grid->addWidget(_names[size_t(d)], d + 1, 0);
+            grid->addWidget(_switches[size_t(d)], d + 1, 1);
+            for (int f = 0; f < 4; ++f) {
+                _fields[size_t(d)][size_t(f)]->show();
+                grid->addWidget(_fields[size_t(d)][size_t(f)], d + 1, 2 + f);
+            }
+        }
+        grid->setColumnStretch(0, 2);
+        for (int f = 0; f < 4; ++f)
+            grid->setColumnStretch(2 + f, 1);
+    } else {
+        auto* column = new QVBoxLayout(rows);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(12);
+        for (int d = 0; d < 7; ++d) {
+            auto* head = new QHBoxLayout;
+            head->addWidget(_names[size_t(d)], 1);
+            head->addWidget(_switches[size_t(d)]);
+            column->addLayout(head);
+            auto* times = new QWidget(rows);
+            times->setObjectName(u"hoursTimes-"_s + QString::number(d + 1));
+            auto* grid = new QGridLayout(times);
+            grid->setContentsMargins(0, 0, 0, 0);
+            grid->setHorizontalSpacing(12);
+            grid->setVerticalSpacing(4);
+            for (int f = 0; f < 4; ++f) {
+                const int place = (f / 2) * 2;
+                grid->addWidget(caption(t.timeLabel(kHourFields[f])), place, f % 2);
+                grid->addWidget(_fields[size_t(d)][size_t(f)], place + 1, f % 2);
+            }
+            column->addWidget(times);
+        }
+    }
+    _weekBox->layout()->addWidget(rows);
+    _weekRows = rows;
+    if (old) {
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    // The layout shows the moved widgets once idle; the focus follows after that.
+    if (focused)
+        QTimer::singleShot(0, focused, [focused] {
+            if (focused && focused->isVisible())
+                focused->setFocus();
+        });
+    if (_saveButton) {
+        // Narrow, the save takes the whole width.
+        auto* weekColumn = static_cast<QVBoxLayout*>(_saveButton->parentWidget()->layout());
+        weekColumn->setAlignment(_saveButton, _wide ? Qt::AlignLeft : Qt::Alignment());
+        TabroButtonParams params = _saveButton->params();
+        params.fullWidth = !_wide;
+        _saveButton->setParams(params);
+    }
+}
+
+void HoursScreen::_setOpen(int weekday, bool on) {
+    if (busy())
+        return;
+    _open[size_t(weekday - 1)] = on;
+    _refreshDay(weekday);
+}
+
+void HoursScreen::_refreshDay(int weekday) {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const size_t d = size_t(weekday - 1);
+    const bool on = _open[d];
+    const bool held = busy();
+    const QString state = on ? t.works() : t.dayOff();
+    _switches[d]->setParams({.title = _wide ? QString() : state,
+                             .value = on,
+                             .onChanged = held ? std::function<void(bool)>()
+                                               : std::function<void(bool)>([this, weekday](bool value) {
+                                                     _setOpen(weekday, value);
+                                                 })});
+    _switches[d]->setAccessibleName(_names[d]->text() + u", "_s + state);
+    for (int f = 0; f < 4; ++f) {
+        QLineEdit* field = _fields[d][size_t(f)];
+        field->setEnabled(on && !held);
+        field->setPlaceholderText(on ? (f < 2 ? u"12:00"_s : t.closingHint()) : QString());
+        field->setAccessibleName(_names[d]->text() + u", "_s + t.timeLabel(kHourFields[f]));
+    }
+    if (_weekRows && !_wide)
+        if (auto* times = _weekRows->findChild<QWidget*>(u"hoursTimes-"_s + QString::number(weekday)))
+            times->setVisible(on);
+}
+
+void HoursScreen::retranslate() {
+    const Strings& strings = Strings::of(this);
+    const SettingsTexts& t = strings.settings();
+    const TabroTheme& th = theme();
+    if (!_hasBranch) {
+        if (!_empty)
+            return;
+        _empty->setText(t.chooseBranch());
+        tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+        return;
+    }
+    if (!_page)
+        return;
+    _intro->setText(t.hoursIntro());
+    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
+    // The notice follows the record and the language; it holds nothing typed.
+    for (QWidget* shown : _notice->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        tabroDropLater(shown);
+    const bool configured = _record && _record->value(u"configured"_s) == QJsonValue(true);
+    if (!configured)
+        _notice->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                                      .title = t.hoursNotSet(),
+                                                      .text = t.hoursNotSetText(),
+                                                      .key = u"hoursNotSet"_s}));
+    _notice->setVisible(!configured);
+    for (auto [panel, title] : {std::pair{_weekPanel, t.week()}, std::pair{_specialPanel, t.specialDays()}})
+        for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            label->setText(title);
+    _likeMondayButton->setLabel(t.likeMonday());
+    if (_copyButton)
+        _copyButton->setLabel(t.toOtherBranches());
+    _saveButton->setLabel(t.saveWeek());
+    _calendarButton->setLabel(t.openCalendar());
+    _specialIntro->setText(t.specialDaysIntro());
+    tabroStyleLabel(_specialIntro, 13, 400, th.neutrals.muted);
+    for (int d = 0; d < 7; ++d) {
+        _names[size_t(d)]->setText(strings.common().weekdayLong(d + 1));
+        tabroStyleLabel(_names[size_t(d)], 15, 500, th.neutrals.text);
+    }
+    // The captions of the rows are made with the layout.
+    if (_weekRows) {
+        _layWeek();
+    }
+    _fillSpecialDays();
+}
+
+void HoursScreen::restyle() {
+    AppScreen::restyle();
+    retranslate();
+    apply();
+}
+
+void HoursScreen::_fillSpecialDays() {
+    const Strings& strings = Strings::of(this);
+    const SettingsTexts& t = strings.settings();
+    if (_specialRows)
+        tabroDropLater(_specialRows);
+    const QList<QJsonObject> days =
+        _record ? objectsIn(_record->value(u"specialDays"_s)) : QList<QJsonObject>();
+    if (days.isEmpty()) {
+        QLabel* none = mutedLine(nullptr, u"noSpecialDays"_s);
+        none->setText(t.noSpecialDays());
+        tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
+        _specialRows = none;
+    } else {
+        std::vector<CalendarRow> rows;
+        for (const QJsonObject& day : days) {
+            const QString kind = textOf(day, u"kind");
+            QStringList parts{hoursText(day, strings), textOf(day, u"note"),
+                              t.hoursLevel(textOf(day, u"level"))};
+            parts.removeAll(QString());
+            const QString date = textOf(day, u"date");
+            rows.push_back({.key = u"special-"_s + date,
+                            .title = dayTitle(date, strings),
+                            .chip = t.dayKind(kind),
+                            .chipTone = specialTone(kind),
+                            .subtitle = parts.join(u". "_s)});
+        }
+        auto* list = new CalendarRows(std::move(rows));
+        list->setObjectName(u"specialDayRows"_s);
+        _specialRows = list;
+    }
+    _specialColumn->addWidget(_specialRows);
+}
+
+void HoursScreen::apply() {
+    if (!_hasBranch || !_page)
+        return;
+    const bool held = busy();
+    const bool configured = _record && _record->value(u"configured"_s) == QJsonValue(true);
+    _likeMondayButton->setAction(held ? std::function<void()>()
+                                      : std::function<void()>([this] { _likeMonday(); }));
+    if (_copyButton)
+        _copyButton->setAction(held || !configured ? std::function<void()>()
+                                                   : std::function<void()>([this] { _copy(); }));
+    _saveButton->setAction(held ? std::function<void()>() : std::function<void()>([this] { _saveWeek(); }));
+    const PageScope* scope = PageScope::maybeOf(this);
+    _calendarButton->setVisible(scope && scope->data().open);
+    for (int d = 1; d <= 7; ++d)
+        _refreshDay(d);
+}
+
+std::variant<QJsonObject, QString> HoursScreen::_week() const {
+    const Strings& strings = Strings::of(this);
+    const SettingsTexts& t = strings.settings();
+    QJsonArray week;
+    for (int d = 1; d <= 7; ++d) {
+        QJsonObject entry{{u"weekday"_s, d}};
+        for (const QString& key : kHourFields)
+            entry.insert(key, QJsonValue::Null);
+        if (_open[size_t(d - 1)]) {
+            const QString name = strings.common().weekdayLong(d);
+            for (int f = 0; f < 4; ++f) {
+                const QString time = typedTime(_fields[size_t(d - 1)][size_t(f)]->text());
+                if (!time.isEmpty() && !validTime(time))
+                    return t.hoursBadTime(name, t.timeLabel(kHourFields[f]));
+                if (time.isEmpty() && f < 2)
+                    return t.hoursMissing(name, kHourFields[f]);
+                if (!time.isEmpty())
+                    entry.insert(kHourFields[f], time);
+            }
+        }
+        week.append(entry);
+    }
+    return QJsonObject{{u"week"_s, week}};
+}
+
+void HoursScreen::_likeMonday() {
+    if (busy() || !_page)
+        return;
+    for (int d = 1; d < 7; ++d) {
+        _open[size_t(d)] = _open[0];
+        for (int f = 0; f < 4; ++f)
+            _fields[size_t(d)][size_t(f)]->setText(_fields[0][size_t(f)]->text());
+    }
+    apply();
+}
+
+void HoursScreen::_saveWeek() {
+    if (!controller().currentBranch() || busy())
+        return;
+    const std::variant<QJsonObject, QString> week = _week();
+    if (const QString* problem = std::get_if<QString>(&week)) {
+        showError(this, std::make_exception_ptr(UserTextException(*problem)));
+        return;
+    }
+    const QJsonArray days = std::get<QJsonObject>(week).value(u"week"_s).toArray();
+    calls().run(kSave, [this, days](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = c->currentBranch()->id;
+        auto saveCall = guard(this, [c, id, days] { return GuestCareApi(*c).saveWeekHours(id, days); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        // Free before the fields are filled again, so they are filled enabled.
+        (void)ticket.finish();
+        if (!saved) {
+            apply();
+            co_return;
+        }
+        _apply(*saved);
+        showInfo(this, Strings::of(this).settings().hoursSaved());
+    });
+}
+
+void HoursScreen::_copy() {
+    const std::optional<Branch>& current = controller().currentBranch();
+    if (!current)
+        return;
+    QList<std::pair<QString, QString>> offered;
+    for (const Branch& branch : controller().branches())
+        if (branch.id != current->id)
+            offered.append({branch.id, branch.name});
+    const QString id = current->id;
+    const QString name = current->name;
+    calls().run(kCopy, [this, offered, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto dialogCall = _CopyDialog::open(this, offered, name);
+        const std::optional<_CopyDialog::Result> chosen = co_await ticket.step(dialogCall);
+        if (!chosen)
+            co_return;
+        BusinessController* c = &controller();
+        auto copyCall = guard(this, [c, id, chosen] {
+            return GuestCareApi(*c).copyHours(id, chosen->restaurantIds, chosen->specialDays);
+        });
+        const std::optional<QJsonObject> copied = co_await ticket.step(copyCall);
+        if (!copied)
+            co_return;
+        showInfo(this, Strings::of(this).settings().hoursCopied(
+                           int(copied->value(u"restaurantIds"_s).toArray().size())));
+    });
+}
