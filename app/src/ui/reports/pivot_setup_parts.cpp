@@ -1,0 +1,143 @@
+#include "ui/reports/pivot_setup_parts.h"
+
+#include "i18n/tabro_strings.h"
+#include "theme/tabro_theme.h"
+#include "widgets/context_menu.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace pivot {
+
+_PinnedSheet::_PinnedSheet(Params params, QWidget* parent) : TabroControl(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* header = new QWidget(this);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(20, 0, 20, 4);
+    headerRow->setSpacing(12);
+    _title = tabroPlainLabel(params.title, 22, 700, theme().neutrals.text, u"sheetTitle"_s);
+    headerRow->addWidget(_title, 1);
+    _close = new TabroRoundButton(TabroRoundButton::Glyph::close, TabroStrings::of(this).close(), [this] {
+        if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
+            route->dismiss();
+    });
+    _close->setObjectName(params.closeKey);
+    headerRow->addWidget(_close, 0, Qt::AlignTop);
+    layout->addWidget(header);
+
+    _scroll = new QScrollArea(this);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _body = new QWidget;
+    _body->setObjectName(u"sheetBody"_s);
+    _column = new QVBoxLayout(_body);
+    _column->setContentsMargins(20, 10, 20, 12);
+    _column->setSpacing(0);
+    _column->addStretch(1);
+    _scroll->setWidget(_body);
+    layout->addWidget(_scroll, 1);
+
+    _divider = new QWidget(this);
+    _divider->setFixedHeight(1);
+    _divider->setAutoFillBackground(true);
+    layout->addWidget(_divider);
+    auto* footer = new QWidget(this);
+    auto* footerRow = new QVBoxLayout(footer);
+    footerRow->setContentsMargins(20, 12, 20, 16);
+    if (params.button)
+        footerRow->addWidget(params.button);
+    layout->addWidget(footer);
+
+    setChildren(std::move(params.children));
+    restyle();
+}
+
+void _PinnedSheet::setTitle(const QString& title) {
+    _title->setText(title);
+}
+
+void _PinnedSheet::setChildren(std::vector<QWidget*> children) {
+    for (QWidget* old : _children)
+        tabroDropLater(old);
+    _children = std::move(children);
+    int at = 0;
+    for (QWidget* child : _children)
+        _column->insertWidget(at++, child);
+    updateGeometry();
+}
+
+QSize _PinnedSheet::sizeHint() const {
+    // As high as the content, the scroll area taking what the cap leaves.
+    const QSize body = _body->sizeHint();
+    const int chrome = QWidget::sizeHint().height() - _scroll->sizeHint().height();
+    return {QWidget::sizeHint().width(), chrome + body.height()};
+}
+
+void _PinnedSheet::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 22, 700, t.neutrals.text);
+    QPalette p = _divider->palette();
+    p.setColor(QPalette::Window, t.neutrals.divider);
+    _divider->setPalette(p);
+    update();
+}
+
+void _PinnedSheet::retranslate() {
+    _close->setToolTip(TabroStrings::of(this).close());
+}
+
+void _PinnedSheet::showEvent(QShowEvent* event) {
+    TabroControl::showEvent(event);
+    if (QWidget* w = window())
+        w->installEventFilter(this);
+    _capHeight();
+}
+
+bool _PinnedSheet::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Resize)
+        _capHeight();
+    return TabroControl::eventFilter(watched, event);
+}
+
+void _PinnedSheet::_capHeight() {
+    if (QWidget* w = window(); w && w != this)
+        setMaximumHeight(int(w->height() * 0.9));
+}
+
+QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<_MenuItem> items, int minWidth) {
+    if (!anchor || items.isEmpty())
+        co_return std::nullopt;
+    auto picked = std::make_shared<std::optional<QString>>();
+    std::vector<TabroMenuItem> entries;
+    for (const _MenuItem& item : items)
+        entries.push_back(TabroMenuItem{.id = item.value,
+                                        .label = item.label,
+                                        .action = [picked, value = item.value] { *picked = value; },
+                                        .key = item.key});
+    const TabroMenuAnchor place{.globalRect = QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size()),
+                                .gap = 4,
+                                .minWidth = minWidth,
+                                .maxWidth = 360};
+    TabroRoute* route = showTabroMenu(anchor, entries, place);
+    if (!route)
+        co_return std::nullopt;
+    auto closedCall = TabroRoute::result(route);
+    co_await std::move(closedCall);
+    co_return *picked;
+}
+
+} // namespace pivot
