@@ -64,18 +64,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rows");
         QTest::addColumn<QStringList>("columns");
         QTest::addColumn<QString>("dragged");
-        QTest::addColumn<QString>("onto"); // a chip or a zone
+        QTest::addColumn<QString>("onto");     // a chip or a zone
         QTest::addColumn<QString>("expected"); // empty: refused
         const QStringList two{u"branch"_s, u"item"_s};
-        QTest::newRow("hour onto the branch chip") << two << QStringList{u"hour"_s} << u"column-hour"_s
-                                                   << u"row-branch"_s << u"hour,branch,item|"_s;
+        QTest::newRow("hour onto the branch chip")
+            << two << QStringList{u"hour"_s} << u"column-hour"_s << u"row-branch"_s << u"hour,branch,item|"_s;
         QTest::newRow("item onto the columns' background")
             << two << QStringList{u"hour"_s} << u"row-item"_s << u"columnsZone"_s << u"branch|hour,item"_s;
-        QTest::newRow("item onto itself") << two << QStringList{u"hour"_s} << u"row-item"_s << u"row-item"_s
-                                          << QString();
+        QTest::newRow("item onto itself")
+            << two << QStringList{u"hour"_s} << u"row-item"_s << u"row-item"_s << QString();
         QTest::newRow("a column onto full rows")
-            << QStringList{u"branch"_s, u"item"_s, u"size"_s} << QStringList{u"weekday"_s} << u"column-weekday"_s
-            << u"rowsZone"_s << QString();
+            << QStringList{u"branch"_s, u"item"_s, u"size"_s} << QStringList{u"weekday"_s}
+            << u"column-weekday"_s << u"rowsZone"_s << QString();
     }
     void drags() {
         QFETCH(QStringList, rows);
@@ -102,7 +102,8 @@ private Q_SLOTS:
             moveTo(target, at + QPoint(1, 0));
             refusedThere = forbidden();
             if (QWidget* drop = target->parentWidget(); drop && drop->objectName().startsWith(u"drop-"_s))
-                lit = drop->grab().toImage().pixelColor(1, drop->height() / 2) == TabroTheme::of(drop).action();
+                lit =
+                    drop->grab().toImage().pixelColor(1, drop->height() / 2) == TabroTheme::of(drop).action();
             QTest::mouseRelease(windowOf(target), Qt::LeftButton, {}, inWindow(target, at + QPoint(1, 0)));
         }));
         QVERIFY(faded);
@@ -125,19 +126,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<bool>("fromRows");
         QTest::addColumn<bool>("toRows");
-        QTest::addColumn<QString>("before"); // "-": none
+        QTest::addColumn<QString>("before");   // "-": none
         QTest::addColumn<QString>("expected"); // "same": nothing happens
-        QTest::newRow("within rows, before the first") << u"size"_s << true << true << u"branch"_s
-                                                       << u"size,branch,item|hour"_s;
-        QTest::newRow("within rows, to the end") << u"branch"_s << true << true << u"-"_s
-                                                 << u"item,size,branch|hour"_s;
+        QTest::newRow("within rows, before the first")
+            << u"size"_s << true << true << u"branch"_s << u"size,branch,item|hour"_s;
+        QTest::newRow("within rows, to the end")
+            << u"branch"_s << true << true << u"-"_s << u"item,size,branch|hour"_s;
         QTest::newRow("onto itself") << u"item"_s << true << true << u"item"_s << u"same"_s;
-        QTest::newRow("rows to columns before hour") << u"item"_s << true << false << u"hour"_s
-                                                     << u"branch,size|item,hour"_s;
-        QTest::newRow("columns to rows at the end") << u"hour"_s << false << true << u"-"_s
-                                                    << u"branch,item,size,hour|"_s;
-        QTest::newRow("before a field not there") << u"hour"_s << false << true << u"zone"_s
-                                                  << u"branch,item,size,hour|"_s;
+        QTest::newRow("rows to columns before hour")
+            << u"item"_s << true << false << u"hour"_s << u"branch,size|item,hour"_s;
+        QTest::newRow("columns to rows at the end")
+            << u"hour"_s << false << true << u"-"_s << u"branch,item,size,hour|"_s;
+        QTest::newRow("before a field not there")
+            << u"hour"_s << false << true << u"zone"_s << u"branch,item,size,hour|"_s;
     }
     void dropRule() {
         QFETCH(QString, field);
@@ -146,9 +147,9 @@ private Q_SLOTS:
         QFETCH(QString, before);
         QFETCH(QString, expected);
         const PivotSetupPtr s = setupOf({u"branch"_s, u"item"_s, u"size"_s}, {u"hour"_s});
-        const PivotSetupPtr after = _SetupEditor::_drop(
-            *s, {.field = field, .rows = fromRows}, toRows,
-            before == u"-"_s ? std::nullopt : std::optional<QString>(before));
+        const PivotSetupPtr after =
+            _SetupEditor::_drop(*s, {.field = field, .rows = fromRows}, toRows,
+                                before == u"-"_s ? std::nullopt : std::optional<QString>(before));
         if (expected == u"same"_s) {
             QVERIFY(!after);
             return;
@@ -165,7 +166,8 @@ private Q_SLOTS:
         const PivotSetupPtr one = setupOf({u"branch"_s}, {});
         QVERIFY(!_SetupEditor::_canDrop(*one, {.field = u"branch"_s, .rows = true}, false));
         QVERIFY(_SetupEditor::_canDrop(*one, {.field = u"branch"_s, .rows = true}, true));
-        const auto data = _dragDataOf(std::unique_ptr<QMimeData>(_dragMime({.field = u"zone"_s, .rows = false})).get());
+        const auto data =
+            _dragDataOf(std::unique_ptr<QMimeData>(_dragMime({.field = u"zone"_s, .rows = false})).get());
         QVERIFY(data);
         QCOMPARE(data->field, u"zone"_s);
         QVERIFY(!data->rows);

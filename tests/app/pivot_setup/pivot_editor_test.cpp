@@ -45,20 +45,31 @@ private Q_SLOTS:
         const QStringList weekday{u"weekday"_s};
         QTest::newRow("stacked, one row: its buttons invisible, the column offers rows")
             << one << weekday << true
-            << QStringList{u"row-branch/fieldUp=invisible"_s, u"row-branch/fieldDown=invisible"_s,
-                           u"row-branch/fieldMove=invisible"_s, u"row-branch/fieldRemove=invisible"_s,
-                           u"column-weekday/fieldMove=shown"_s, u"column-weekday/fieldRemove=shown"_s,
-                           u"column-weekday/fieldUp=invisible"_s, u"add-row=shown"_s, u"add-column=shown"_s};
+            << QStringList{u"row-branch/fieldUp=invisible"_s,
+                           u"row-branch/fieldDown=invisible"_s,
+                           u"row-branch/fieldMove=invisible"_s,
+                           u"row-branch/fieldRemove=invisible"_s,
+                           u"column-weekday/fieldMove=shown"_s,
+                           u"column-weekday/fieldRemove=shown"_s,
+                           u"column-weekday/fieldUp=invisible"_s,
+                           u"add-row=shown"_s,
+                           u"add-column=shown"_s};
         QTest::newRow("inline, one row: no delete on its chip")
             << one << weekday << false
-            << QStringList{u"row-branch/chipRemove=absent"_s, u"column-weekday/chipRemove=shown"_s,
-                           u"add-row=shown"_s, u"add-column=shown"_s, u"rowsZone=shown"_s,
+            << QStringList{u"row-branch/chipRemove=absent"_s,
+                           u"column-weekday/chipRemove=shown"_s,
+                           u"add-row=shown"_s,
+                           u"add-column=shown"_s,
+                           u"rowsZone=shown"_s,
                            u"columnsZone=shown"_s};
         QTest::newRow("stacked, three rows: no add, no column to rows")
             << QStringList{u"branch"_s, u"item"_s, u"size"_s} << weekday << true
-            << QStringList{u"add-row=absent"_s, u"column-weekday/fieldMove=invisible"_s,
-                           u"row-branch/fieldUp=invisible"_s, u"row-branch/fieldDown=shown"_s,
-                           u"row-size/fieldDown=invisible"_s, u"row-item/fieldMove=shown"_s,
+            << QStringList{u"add-row=absent"_s,
+                           u"column-weekday/fieldMove=invisible"_s,
+                           u"row-branch/fieldUp=invisible"_s,
+                           u"row-branch/fieldDown=shown"_s,
+                           u"row-size/fieldDown=invisible"_s,
+                           u"row-item/fieldMove=shown"_s,
                            u"row-item/fieldRemove=shown"_s};
         QTest::newRow("inline, three rows: no add chip")
             << QStringList{u"branch"_s, u"item"_s, u"size"_s} << weekday << false
@@ -87,8 +98,9 @@ private Q_SLOTS:
         }
         QCOMPARE(seen, expected);
         if (stacked) {
-            auto* move = e->findChild<QWidget*>(columns.isEmpty() ? u"row-branch"_s : u"column-"_s + columns[0])
-                             ->findChild<QWidget*>(u"fieldMove"_s);
+            auto* move =
+                e->findChild<QWidget*>(columns.isEmpty() ? u"row-branch"_s : u"column-"_s + columns[0])
+                    ->findChild<QWidget*>(u"fieldMove"_s);
             QCOMPARE(move->toolTip(), columns.isEmpty() ? u"В колонки"_s : u"В строки"_s);
         }
     }
@@ -123,12 +135,13 @@ private Q_SLOTS:
         QTest::newRow("switching on brings catalogue order")
             << three << QString() << u"orders"_s
             << QStringList{u"revenue"_s, u"refunds"_s, u"quantity"_s, u"orders"_s};
-        QTest::newRow("switching off keeps the order") << three << QString() << u"quantity"_s
-                                                       << QStringList{u"revenue"_s, u"refunds"_s};
-        QTest::newRow("the last measure stays") << QStringList{u"orders"_s} << QString() << u"orders"_s
-                                                << QStringList{};
-        QTest::newRow("the sort measure switched off") << QStringList{u"revenue"_s, u"orders"_s} << u"revenue"_s
-                                                       << u"revenue"_s << QStringList{u"orders"_s};
+        QTest::newRow("switching off keeps the order")
+            << three << QString() << u"quantity"_s << QStringList{u"revenue"_s, u"refunds"_s};
+        QTest::newRow("the last measure stays")
+            << QStringList{u"orders"_s} << QString() << u"orders"_s << QStringList{};
+        QTest::newRow("the sort measure switched off")
+            << QStringList{u"revenue"_s, u"orders"_s} << u"revenue"_s << u"revenue"_s
+            << QStringList{u"orders"_s};
     }
     void measures() {
         QFETCH(QStringList, measures);
@@ -136,9 +149,9 @@ private Q_SLOTS:
         QFETCH(QString, chip);
         QFETCH(QStringList, expected);
         Host h;
-        _SetupEditor* e = h.edit(
-            setupOf({u"branch"_s}, {}, measures, {}, sort.isEmpty() ? std::nullopt : std::optional<QString>(sort)),
-            false);
+        _SetupEditor* e = h.edit(setupOf({u"branch"_s}, {}, measures, {},
+                                         sort.isEmpty() ? std::nullopt : std::optional<QString>(sort)),
+                                 false);
         if (!sort.isEmpty())
             QCOMPARE(e->findChild<TabroSelectButton*>(u"pivotSort"_s)->params().value,
                      u"Чистая сумма, сначала больше"_s);
@@ -187,7 +200,8 @@ private Q_SLOTS:
         QCOMPARE(_SetupEditor::_filterText(t, {QJsonObject{{u"key"_s, u"k1"_s}}}), u"k1"_s);
         Host h;
         _SetupEditor* e = h.edit(
-            setupOf({u"branch"_s}, {}, {u"revenue"_s}, {{.field = u"item"_s, .values = five.mid(0, 3)}}), true);
+            setupOf({u"branch"_s}, {}, {u"revenue"_s}, {{.field = u"item"_s, .values = five.mid(0, 3)}}),
+            true);
         QCOMPARE(e->findChild<QWidget*>(u"filter-item"_s)->findChild<QLabel*>(u"filterText"_s)->text(),
                  u"A, B и ещё 1"_s);
         QCOMPARE(e->findChild<QWidget*>(u"filter-item"_s)->findChild<QLabel*>(u"filterLabel"_s)->text(),
@@ -332,11 +346,14 @@ private Q_SLOTS:
         h.show(1000);
         const QList<_MenuItem> items{{.value = u"a"_s, .label = u"Один"_s, .key = u"menuA"_s},
                                      {.value = u"b"_s, .label = u"Два"_s, .key = u"menuB"_s}};
-        Awaited<std::optional<QString>> menu(minWidth ? _menuAt(anchor, items, minWidth) : _menuAt(anchor, items));
+        Awaited<std::optional<QString>> menu(minWidth ? _menuAt(anchor, items, minWidth)
+                                                      : _menuAt(anchor, items));
         QTRY_VERIFY(h.top());
         const QRect placed = h.top()->placement();
-        QVERIFY2(placed.width() >= least && placed.width() <= most, qPrintable(QString::number(placed.width())));
-        const QPoint under = h.top()->parentWidget()->mapFromGlobal(anchor->mapToGlobal(QPoint(0, anchor->height())));
+        QVERIFY2(placed.width() >= least && placed.width() <= most,
+                 qPrintable(QString::number(placed.width())));
+        const QPoint under =
+            h.top()->parentWidget()->mapFromGlobal(anchor->mapToGlobal(QPoint(0, anchor->height())));
         QCOMPARE(placed.top(), under.y() + 4);
         QCOMPARE(placed.left(), under.x());
         h.pressVisible(u"menuB"_s);
@@ -346,10 +363,10 @@ private Q_SLOTS:
 
     void saveView_data() {
         QTest::addColumn<bool>("canShare");
-        QTest::addColumn<QString>("name");      // "-": none
-        QTest::addColumn<QString>("typed");     // "-": leave as it is
+        QTest::addColumn<QString>("name");  // "-": none
+        QTest::addColumn<QString>("typed"); // "-": leave as it is
         QTest::addColumn<bool>("share");
-        QTest::addColumn<QString>("expected");  // "-": none; "open": stays open
+        QTest::addColumn<QString>("expected"); // "-": none; "open": stays open
         QTest::newRow("new view") << false << u"-"_s << u"  Дни недели  "_s << false << u"Дни недели|0"_s;
         QTest::newRow("keeps the current name") << true << u"Филиалы"_s << u"-"_s << false << u"Филиалы|0"_s;
         QTest::newRow("shared") << true << u"-"_s << u"Общий"_s << true << u"Общий|1"_s;
@@ -364,8 +381,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         Host h;
         h.show(1000);
-        Awaited<std::optional<_SavedViewName>> dialog(
-            _askViewName(h.window.get(), canShare, name == u"-"_s ? std::nullopt : std::optional<QString>(name)));
+        Awaited<std::optional<_SavedViewName>> dialog(_askViewName(
+            h.window.get(), canShare, name == u"-"_s ? std::nullopt : std::optional<QString>(name)));
         QTRY_VERIFY(visibleNamed(u"saveViewDialog"_s));
         QWidget* d = visibleNamed(u"saveViewDialog"_s);
         auto* field = d->findChild<QLineEdit*>(u"viewName"_s);

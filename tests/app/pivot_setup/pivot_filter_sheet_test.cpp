@@ -17,10 +17,12 @@ struct Sheet {
     Host& h;
     Awaited<std::optional<QList<QJsonObject>>> task;
     Sheet(Host& host, const QString& field, QList<QJsonObject> chosen = {})
-        : h(host), task(_openFilterSheet(host.window.get(), host.c(), host.filter(), field, std::move(chosen))) {}
+        : h(host),
+          task(_openFilterSheet(host.window.get(), host.c(), host.filter(), field, std::move(chosen))) {}
     _FilterSheet* sheet() const { return qobject_cast<_FilterSheet*>(visibleNamed(u"filterSheet"_s)); }
     bool loaded() {
-        return QTest::qWaitFor([this] { return sheet() && (sheet()->loaded() || sheet()->failed()); }, 30000) &&
+        return QTest::qWaitFor([this] { return sheet() && (sheet()->loaded() || sheet()->failed()); },
+                               30000) &&
                queuedWorkDone();
     }
     _ValueList* list() const { return sheet() ? sheet()->findChild<_ValueList*>() : nullptr; }
@@ -36,7 +38,9 @@ struct Sheet {
         QVERIFY2(!box.isEmpty(), qPrintable(key));
         QTest::mouseClick(list(), Qt::LeftButton, {}, box.center());
     }
-    QString footer() const { return qobject_cast<TabroButton*>(visibleNamed(u"filterApply"_s))->params().label; }
+    QString footer() const {
+        return qobject_cast<TabroButton*>(visibleNamed(u"filterApply"_s))->params().label;
+    }
     QStringList answered() {
         h.pressVisible(u"filterApply"_s);
         if (!task.ended())
@@ -60,8 +64,8 @@ private Q_SLOTS:
         Host h;
         h.show(1000);
         h.server().on("GET", kPivot,
-                      FakeResponse::json(valuesAnswer({{u"d1"_s, u"Плов"_s}, {u""_s, u"Без названия"_s},
-                                                       {u"d2"_s, u"Лагман"_s}})));
+                      FakeResponse::json(valuesAnswer(
+                          {{u"d1"_s, u"Плов"_s}, {u""_s, u"Без названия"_s}, {u"d2"_s, u"Лагман"_s}})));
         Sheet s(h, u"item"_s, {chosen(u"d2"_s, u"Лагман"_s), chosen(u"old"_s, u"Манты"_s)});
         QVERIFY(s.loaded());
         const QList<FakeRequest> reads = h.server().requests("GET", kPivot);

@@ -23,8 +23,8 @@ inline QJsonObject chosen(const QString& key, const QString& label) {
 }
 
 inline PivotSetupPtr setupOf(QStringList rows, QStringList columns,
-                             QStringList measures = {u"revenue"_s, u"orders"_s, u"avgCheck"_s}, PivotFilters filters = {},
-                             std::optional<QString> sort = std::nullopt) {
+                             QStringList measures = {u"revenue"_s, u"orders"_s, u"avgCheck"_s},
+                             PivotFilters filters = {}, std::optional<QString> sort = std::nullopt) {
     return PivotSetup::make({.rows = std::move(rows),
                              .columns = std::move(columns),
                              .measures = std::move(measures),
@@ -36,7 +36,8 @@ inline PivotSetupPtr setupOf(QStringList rows, QStringList columns,
 inline QJsonObject valuesAnswer(const QList<std::pair<QString, QString>>& values) {
     QJsonArray rows;
     for (const auto& [key, label] : values)
-        rows.append(QJsonObject{{u"key"_s, QJsonArray{key}}, {u"label"_s, QJsonArray{label}},
+        rows.append(QJsonObject{{u"key"_s, QJsonArray{key}},
+                                {u"label"_s, QJsonArray{label}},
                                 {u"values"_s, QJsonObject{{u"orders"_s, 3}}}});
     return {{u"rows"_s, rows}, {u"basis"_s, u"ORDERS"_s}};
 }
@@ -79,11 +80,10 @@ struct Host : ScreenHarness {
                                    .filter = filter(),
                                    .setup = std::move(setup),
                                    .stacked = stacked,
-                                   .onChange =
-                                       [this](PivotSetupPtr next) {
-                                           changes.append(next);
-                                           editor->setSetup(next);
-                                       }});
+                                   .onChange = [this](PivotSetupPtr next) {
+                                       changes.append(next);
+                                       editor->setSetup(next);
+                                   }});
         layout->addWidget(editor);
         layout->addStretch(1);
         show(width);

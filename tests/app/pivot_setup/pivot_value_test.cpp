@@ -38,8 +38,8 @@ QString summary(const PivotSetup& s) {
     for (const auto& [field, keys] : s.filterKeys())
         filters << field + u'=' + keys.join(u',');
     return u"rows="_s + s.rows().join(u',') + u" columns="_s + s.columns().join(u',') + u" measures="_s +
-           s.measures().join(u',') + u" filters="_s + filters.join(u';') + u" sort="_s + s.sort().value_or(u"-"_s) +
-           u" direction="_s + s.direction();
+           s.measures().join(u',') + u" filters="_s + filters.join(u';') + u" sort="_s +
+           s.sort().value_or(u"-"_s) + u" direction="_s + s.direction();
 }
 
 } // namespace
@@ -62,59 +62,47 @@ private Q_SLOTS:
         QTest::newRow("sort omitted keeps it")
             << Make([] { return sortedByRevenue()->copyWith({.rows = QStringList{u"date"_s}}); })
             << u"rows=date columns= measures=revenue,orders filters= sort=revenue direction=asc"_s;
-        QTest::newRow("reordered measures keep the sort")
-            << Make([] {
-                   return sortedByRevenue()->copyWith({.measures = QStringList{u"orders"_s, u"revenue"_s}});
-               })
-            << u"rows=branch columns= measures=orders,revenue filters= sort=revenue direction=asc"_s;
-        QTest::newRow("filter keys in the chosen order")
-            << Make([] {
-                   return PivotSetup::standard()->copyWith(
-                       {.filters = PivotFilters{{.field = u"item"_s, .values = {value(u"d1"_s, u"Плов"_s)}},
-                                                {.field = u"branch"_s,
-                                                 .values = {value(u"b1"_s, u"Абая"_s), value(u"b2"_s, u"Достык"_s)}}}});
-               })
-            << u"rows=branch columns=weekday measures=revenue,orders,avgCheck filters=item=d1;branch=b1,b2 sort=- direction=desc"_s;
+        QTest::newRow("reordered measures keep the sort") << Make([] {
+            return sortedByRevenue()->copyWith({.measures = QStringList{u"orders"_s, u"revenue"_s}});
+        }) << u"rows=branch columns= measures=orders,revenue filters= sort=revenue direction=asc"_s;
+        QTest::newRow("filter keys in the chosen order") << Make([] {
+            return PivotSetup::standard()->copyWith(
+                {.filters =
+                     PivotFilters{{.field = u"item"_s, .values = {value(u"d1"_s, u"Плов"_s)}},
+                                  {.field = u"branch"_s,
+                                   .values = {value(u"b1"_s, u"Абая"_s), value(u"b2"_s, u"Достык"_s)}}}});
+        }) << u"rows=branch columns=weekday measures=revenue,orders,avgCheck filters=item=d1;branch=b1,b2 sort=- direction=desc"_s;
         QTest::newRow("read without sort")
             << Make([] { return PivotSetup::of(parsed(R"({"rows":["a"],"columns":[],"measures":["x"]})")); })
             << u"rows=a columns= measures=x filters= sort=- direction=desc"_s;
-        QTest::newRow("read a sort without direction, its measure not chosen")
-            << Make([] {
-                   return PivotSetup::of(parsed(
-                       R"({"rows":["a"],"columns":["b"],"measures":["x"],"sort":{"measure":"discounts"}})"));
-               })
-            << u"rows=a columns=b measures=x filters= sort=discounts direction=desc"_s;
-        QTest::newRow("read sort null and filters null")
-            << Make([] {
-                   return PivotSetup::of(
-                       parsed(R"({"rows":[],"columns":[],"measures":[],"sort":null,"filters":null})"));
-               })
-            << u"rows= columns= measures= filters= sort=- direction=desc"_s;
-        QTest::newRow("no rows") << Make([] { return PivotSetup::of(parsed(R"({"columns":[],"measures":[]})")); })
-                                 << QString();
+        QTest::newRow("read a sort without direction, its measure not chosen") << Make([] {
+            return PivotSetup::of(
+                parsed(R"({"rows":["a"],"columns":["b"],"measures":["x"],"sort":{"measure":"discounts"}})"));
+        }) << u"rows=a columns=b measures=x filters= sort=discounts direction=desc"_s;
+        QTest::newRow("read sort null and filters null") << Make([] {
+            return PivotSetup::of(
+                parsed(R"({"rows":[],"columns":[],"measures":[],"sort":null,"filters":null})"));
+        }) << u"rows= columns= measures= filters= sort=- direction=desc"_s;
+        QTest::newRow("no rows") << Make([] {
+            return PivotSetup::of(parsed(R"({"columns":[],"measures":[]})"));
+        }) << QString();
         QTest::newRow("columns not a list")
             << Make([] { return PivotSetup::of(parsed(R"({"rows":[],"columns":"x","measures":[]})")); })
             << QString();
-        QTest::newRow("filters an array")
-            << Make([] {
-                   return PivotSetup::of(parsed(R"({"rows":[],"columns":[],"measures":[],"filters":[]})"));
-               })
-            << QString();
-        QTest::newRow("filter values not an array")
-            << Make([] {
-                   return PivotSetup::of(
-                       parsed(R"({"rows":[],"columns":[],"measures":[],"filters":{"branch":{"key":"b"}}})"));
-               })
-            << QString();
-        QTest::newRow("filter values not objects")
-            << Make([] {
-                   return PivotSetup::of(
-                       parsed(R"({"rows":[],"columns":[],"measures":[],"filters":{"branch":["b1"]}})"));
-               })
-            << QString();
-        QTest::newRow("sort a number")
-            << Make([] { return PivotSetup::of(parsed(R"({"rows":[],"columns":[],"measures":[],"sort":3})")); })
-            << QString();
+        QTest::newRow("filters an array") << Make([] {
+            return PivotSetup::of(parsed(R"({"rows":[],"columns":[],"measures":[],"filters":[]})"));
+        }) << QString();
+        QTest::newRow("filter values not an array") << Make([] {
+            return PivotSetup::of(
+                parsed(R"({"rows":[],"columns":[],"measures":[],"filters":{"branch":{"key":"b"}}})"));
+        }) << QString();
+        QTest::newRow("filter values not objects") << Make([] {
+            return PivotSetup::of(
+                parsed(R"({"rows":[],"columns":[],"measures":[],"filters":{"branch":["b1"]}})"));
+        }) << QString();
+        QTest::newRow("sort a number") << Make([] {
+            return PivotSetup::of(parsed(R"({"rows":[],"columns":[],"measures":[],"sort":3})"));
+        }) << QString();
     }
     void cases() {
         QFETCH(std::function<PivotSetupPtr()>, make);
@@ -141,14 +129,15 @@ private Q_SLOTS:
     // again keeps the members a chosen value carried.
     void savedForm() {
         QCOMPARE(PivotSetup::standard()->definitionText(),
-                 QByteArray(R"({"rows":["branch"],"columns":["weekday"],"measures":["revenue","orders","avgCheck"],)"
-                            R"("channel":null,"filters":{},"sort":null})"));
+                 QByteArray(
+                     R"({"rows":["branch"],"columns":["weekday"],"measures":["revenue","orders","avgCheck"],)"
+                     R"("channel":null,"filters":{},"sort":null})"));
         QCOMPARE(QJsonDocument::fromJson(PivotSetup::standard()->definitionText()).object(),
                  PivotSetup::standard()->definition());
-        const QJsonObject saved = parsed(
-            R"({"rows":["item"],"columns":[],"measures":["quantity"],"channel":"APP",)"
-            R"("filters":{"branch":[{"key":"b1","label":"Абая","color":"#f00","order":2}]},)"
-            R"("sort":{"measure":"quantity","direction":"asc"}})");
+        const QJsonObject saved =
+            parsed(R"({"rows":["item"],"columns":[],"measures":["quantity"],"channel":"APP",)"
+                   R"("filters":{"branch":[{"key":"b1","label":"Абая","color":"#f00","order":2}]},)"
+                   R"("sort":{"measure":"quantity","direction":"asc"}})");
         const PivotSetupPtr read = PivotSetup::of(saved);
         QCOMPARE(read->definition(u"APP"_s), saved);
         QCOMPARE(read->definitionText(u"APP"_s),
@@ -168,8 +157,8 @@ private Q_SLOTS:
         QTest::newRow("branch") << QStringList{u"branch"_s} << QStringList{};
         QTest::newRow("payment") << QStringList{u"payment"_s}
                                  << QStringList{u"discountKind"_s, u"discountApprover"_s};
-        QTest::newRow("approver and date") << QStringList{u"discountApprover"_s, u"date"_s}
-                                           << QStringList{u"payment"_s};
+        QTest::newRow("approver and date")
+            << QStringList{u"discountApprover"_s, u"date"_s} << QStringList{u"payment"_s};
         QTest::newRow("both sides") << QStringList{u"payment"_s, u"discountKind"_s}
                                     << QStringList{u"payment"_s, u"discountKind"_s, u"discountApprover"_s};
     }

@@ -4,8 +4,8 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
-#include "theme/tabro_theme_data.h"
 #include "theme/tabro_theme.h"
+#include "theme/tabro_theme_data.h"
 #include "ui/reports/pivot_setup.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -131,7 +131,8 @@ void _FieldPicker::_build() {
             continue;
         any = true;
         column->addSpacing(12);
-        column->addWidget(tabroPlainLabel(groupLabel, 13, 600, theme.neutrals.muted, "fieldGroup-" + group.key));
+        column->addWidget(
+            tabroPlainLabel(groupLabel, 13, 600, theme.neutrals.muted, "fieldGroup-" + group.key));
         column->addSpacing(4);
         for (const QString& field : kept) {
             auto* entry = new Entry(t.pivotField(field));
@@ -146,7 +147,8 @@ void _FieldPicker::_build() {
     }
     if (!any) {
         column->addSpacing(16);
-        column->addWidget(tabroPlainLabel(t.noFieldsFound(), 14, 400, theme.neutrals.muted, u"noFieldsFound"_s));
+        column->addWidget(
+            tabroPlainLabel(t.noFieldsFound(), 14, 400, theme.neutrals.muted, u"noFieldsFound"_s));
         column->addSpacing(16);
     }
     _column->addWidget(_list);
@@ -158,8 +160,7 @@ void _FieldPicker::restyle() {
 
 QCoro::Task<std::optional<QString>> _pickField(QWidget* context, QStringList excluded, QString purpose) {
     TabroRoute* route = showTabroDialog(
-        context,
-        [excluded, purpose](TabroRoute* r) { return new _FieldPicker(r, excluded, purpose); },
+        context, [excluded, purpose](TabroRoute* r) { return new _FieldPicker(r, excluded, purpose); },
         360 + 48);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await std::move(endedCall);

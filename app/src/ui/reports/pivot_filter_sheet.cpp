@@ -112,8 +112,8 @@ QString _ValueList::spokenRow(int row) const {
     return _rows[row].label;
 }
 
-_FilterSheet::_FilterSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter, QString fieldKey,
-                           QList<QJsonObject> chosen, QWidget* parent)
+_FilterSheet::_FilterSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter,
+                           QString fieldKey, QList<QJsonObject> chosen, QWidget* parent)
     : TabroControl(parent), _route(route), _controller(controller), _filter(std::move(filter)),
       _fieldKey(std::move(fieldKey)) {
     setObjectName(u"filterSheet"_s);
@@ -303,13 +303,16 @@ void _FilterSheet::retranslate() {
     _draw();
 }
 
-QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context, BusinessController& controller,
+QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context,
+                                                                BusinessController& controller,
                                                                 ReportFilter filter, QString fieldKey,
                                                                 QList<QJsonObject> chosen) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(
         context,
-        [c, filter, fieldKey, chosen](TabroRoute* r) { return new _FilterSheet(r, *c, filter, fieldKey, chosen); },
+        [c, filter, fieldKey, chosen](TabroRoute* r) {
+            return new _FilterSheet(r, *c, filter, fieldKey, chosen);
+        },
         std::nullopt, false);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await std::move(endedCall);

@@ -87,7 +87,8 @@ private:
 };
 
 // The ticked values, or none when the sheet was closed without its footer button.
-QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context, BusinessController& controller,
+QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context,
+                                                                BusinessController& controller,
                                                                 ReportFilter filter, QString fieldKey,
                                                                 QList<QJsonObject> chosen);
 

@@ -16,7 +16,8 @@ using namespace Qt::StringLiterals;
 
 namespace pivot {
 
-_SaveViewDialog::_SaveViewDialog(TabroRoute* route, bool canShare, std::optional<QString> name, QWidget* parent)
+_SaveViewDialog::_SaveViewDialog(TabroRoute* route, bool canShare, std::optional<QString> name,
+                                 QWidget* parent)
     : TabroControl(parent), _route(route) {
     setObjectName(u"saveViewDialog"_s);
     const ReportsTexts& t = Strings::of(route).reports();
@@ -57,8 +58,8 @@ _SaveViewDialog::_SaveViewDialog(TabroRoute* route, bool canShare, std::optional
                                     .kind = TabroButtonKind::secondary,
                                     .compact = true,
                                     .key = u"saveViewBack"_s}));
-    row->addWidget(new TabroButton({.label = k.save(), .action = [this] { _save(); }, .compact = true,
-                                    .key = u"saveViewOk"_s}));
+    row->addWidget(new TabroButton(
+        {.label = k.save(), .action = [this] { _save(); }, .compact = true, .key = u"saveViewOk"_s}));
     auto* frame = new TabroDialogFrame({.title = name ? t.saveViewAs() : t.saveView(),
                                         .content = content,
                                         .footer = footer,
@@ -85,10 +86,10 @@ void _SaveViewDialog::_save() {
 void _SaveViewDialog::_setShared(bool on) {
     _shared = on;
     const ReportsTexts& t = Strings::of(_route).reports();
-    _switch->setParams({.title = t.sharedView(),
-                        .note = t.sharedViewNote(),
-                        .value = on,
-                        .onChanged = [this](bool value) { _setShared(value); }});
+    _switch->setParams(
+        {.title = t.sharedView(), .note = t.sharedViewNote(), .value = on, .onChanged = [this](bool value) {
+             _setShared(value);
+         }});
 }
 
 void _SaveViewDialog::_count() {
@@ -102,7 +103,8 @@ void _SaveViewDialog::restyle() {
 QCoro::Task<std::optional<_SavedViewName>> _askViewName(QWidget* context, bool canShare,
                                                         std::optional<QString> name) {
     TabroRoute* route = showTabroDialog(
-        context, [canShare, name](TabroRoute* r) { return new _SaveViewDialog(r, canShare, name); }, 380 + 48);
+        context, [canShare, name](TabroRoute* r) { return new _SaveViewDialog(r, canShare, name); },
+        380 + 48);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await std::move(endedCall);
     if (!ended)

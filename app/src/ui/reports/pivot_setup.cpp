@@ -163,9 +163,9 @@ QByteArray PivotSetup::definitionText(const std::optional<QString>& channel) con
         filters += compact(filter.field) + ':' + compact(valuesJson(filter.values));
     }
     filters += '}';
-    const QByteArray sort = _p.sort ? "{\"measure\":" + compact(*_p.sort) + ",\"direction\":" +
-                                          compact(_p.direction) + '}'
-                                    : QByteArray("null");
+    const QByteArray sort =
+        _p.sort ? "{\"measure\":" + compact(*_p.sort) + ",\"direction\":" + compact(_p.direction) + '}'
+                : QByteArray("null");
     return "{\"rows\":" + compact(QJsonArray::fromStringList(_p.rows)) +
            ",\"columns\":" + compact(QJsonArray::fromStringList(_p.columns)) +
            ",\"measures\":" + compact(QJsonArray::fromStringList(_p.measures)) +
@@ -193,9 +193,9 @@ QStringList pivotFieldKeys() {
 }
 
 const QStringList& pivotMeasureKeys() {
-    static const QStringList keys{u"revenue"_s,  u"gross"_s,    u"discounts"_s, u"refunds"_s,
+    static const QStringList keys{u"revenue"_s,     u"gross"_s,    u"discounts"_s, u"refunds"_s,
                                   u"refundCount"_s, u"quantity"_s, u"orders"_s,    u"avgCheck"_s,
-                                  u"avgPrice"_s, u"share"_s,    u"cost"_s,      u"margin"_s};
+                                  u"avgPrice"_s,    u"share"_s,    u"cost"_s,      u"margin"_s};
     return keys;
 }
 

@@ -183,7 +183,8 @@ protected:
                 _pressAt = e->position().toPoint();
         } else if (event->type() == QEvent::MouseMove && _pressAt) {
             auto* e = static_cast<QMouseEvent*>(event);
-            if ((e->position().toPoint() - *_pressAt).manhattanLength() >= QApplication::startDragDistance()) {
+            if ((e->position().toPoint() - *_pressAt).manhattanLength() >=
+                QApplication::startDragDistance()) {
                 const QPoint grabbed = *_pressAt;
                 _pressAt.reset();
                 _drag(grabbed);
@@ -253,7 +254,8 @@ protected:
             return;
         }
         event->acceptProposedAction();
-        const std::optional<QString> before = over ? std::optional<QString>(over->data().field) : std::nullopt;
+        const std::optional<QString> before =
+            over ? std::optional<QString>(over->data().field) : std::nullopt;
         const QPointer<_SetupEditor> editor(_editor);
         const _DragData dropped = *data;
         const bool rows = _rows;
@@ -434,7 +436,8 @@ PivotSetupPtr _SetupEditor::_drop(const PivotSetup& s, const _DragData& data, bo
     return s.copyWith({.rows = data.rows ? source : s.rows(), .columns = destination});
 }
 
-std::optional<QStringList> _SetupEditor::_switchMeasure(const QStringList& chosen, const QString& measure, bool on) {
+std::optional<QStringList> _SetupEditor::_switchMeasure(const QStringList& chosen, const QString& measure,
+                                                        bool on) {
     if (!on) {
         if (chosen.size() <= 1 && chosen.contains(measure))
             return std::nullopt;
@@ -475,9 +478,11 @@ QStringList _SetupEditor::_filterExcluded(const PivotSetup& s) {
 QList<_MenuItem> _SetupEditor::_sortItems(const PivotSetup& s, const ReportsTexts& t) {
     QList<_MenuItem> items{{.value = {}, .label = t.sortByName(), .key = u"sort-name"_s}};
     for (const QString& m : s.measures()) {
-        items.append({.value = m + u"|desc"_s, .label = t.sortBy(t.pivotMeasure(m), true),
+        items.append({.value = m + u"|desc"_s,
+                      .label = t.sortBy(t.pivotMeasure(m), true),
                       .key = u"sort-"_s + m + u"-desc"_s});
-        items.append({.value = m + u"|asc"_s, .label = t.sortBy(t.pivotMeasure(m), false),
+        items.append({.value = m + u"|asc"_s,
+                      .label = t.sortBy(t.pivotMeasure(m), false),
                       .key = u"sort-"_s + m + u"-asc"_s});
     }
     return items;
@@ -493,8 +498,8 @@ QList<_MenuItem> _SetupEditor::_fieldItems(const PivotSetup& s, const ReportsTex
     if (p >= 0 && p < list.size() - 1)
         items.append({.value = u"right"_s, .label = t.moveRight(), .key = u"fieldRight"_s});
     if (_canGoOther(s, rows))
-        items.append({.value = u"other"_s, .label = rows ? t.moveToColumns() : t.moveToRows(),
-                      .key = u"fieldMove"_s});
+        items.append(
+            {.value = u"other"_s, .label = rows ? t.moveToColumns() : t.moveToRows(), .key = u"fieldMove"_s});
     if (_canRemove(s, rows))
         items.append({.value = u"remove"_s, .label = t.remove(), .key = u"fieldRemove"_s});
     return items;
@@ -547,7 +552,8 @@ const QStringList& _SetupEditor::_list(bool rows) const {
 }
 
 PivotSetupPtr _SetupEditor::_with(bool rows, QStringList list) const {
-    return rows ? _p.setup->copyWith({.rows = std::move(list)}) : _p.setup->copyWith({.columns = std::move(list)});
+    return rows ? _p.setup->copyWith({.rows = std::move(list)})
+                : _p.setup->copyWith({.columns = std::move(list)});
 }
 
 void _SetupEditor::_move(bool rows, const QString& field, int delta) {
@@ -741,11 +747,13 @@ QWidget* _SetupEditor::_fields(const QString& label, bool rows) {
         }
         auto* chip = new Chip(params);
         chip->setToolTip(t.fieldActions());
-        connect(chip, &QAbstractButton::clicked, this, [this, chip, rows, field] { _fieldMenu(chip, rows, field); });
+        connect(chip, &QAbstractButton::clicked, this,
+                [this, chip, rows, field] { _fieldMenu(chip, rows, field); });
         wrap->addWidget(new FieldDrop(chip, {.field = field, .rows = rows}));
     }
     if (_hasRoom(s, rows)) {
-        auto* add = new Chip({.text = t.addShort(), .key = u"add-"_s + zoneKey(rows), .icon = TabroIcon::named(u"add")});
+        auto* add = new Chip(
+            {.text = t.addShort(), .key = u"add-"_s + zoneKey(rows), .icon = TabroIcon::named(u"add")});
         connect(add, &QAbstractButton::clicked, this, [this, add, rows] { _add(add, rows); });
         wrap->addWidget(add);
     }
@@ -764,8 +772,9 @@ QWidget* _SetupEditor::_measures() {
     auto* wrap = new WrapLayout(chips, 8);
     wrap->setContentsMargins(0, 0, 0, 0);
     for (const QString& m : pivotMeasureKeys()) {
-        auto* chip = new Chip(
-            {.text = t.pivotMeasure(m), .key = u"measure-"_s + m, .selected = _p.setup->measures().contains(m)});
+        auto* chip = new Chip({.text = t.pivotMeasure(m),
+                               .key = u"measure-"_s + m,
+                               .selected = _p.setup->measures().contains(m)});
         connect(chip, &QAbstractButton::toggled, this, [this, m](bool on) { _measure(m, on); });
         wrap->addWidget(chip);
     }
@@ -813,7 +822,8 @@ QWidget* _SetupEditor::_filters() {
         connect(chip, &QAbstractButton::clicked, this, [this, chip, field] { _editFilter(chip, field); });
         wrap->addWidget(chip);
     }
-    auto* add = new Chip({.text = t.addFilter(), .key = u"addFilter"_s, .icon = TabroIcon::named(u"filter_list")});
+    auto* add =
+        new Chip({.text = t.addFilter(), .key = u"addFilter"_s, .icon = TabroIcon::named(u"filter_list")});
     connect(add, &QAbstractButton::clicked, this, [this, add] { _addFilter(add); });
     wrap->addWidget(add);
     column->addWidget(chips);
@@ -828,9 +838,13 @@ QWidget* _SetupEditor::_sort() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(_caption(t.sortLabel()));
-    const QString value = s.sort() ? t.sortBy(t.pivotMeasure(*s.sort()), s.direction() == u"desc"_s) : t.sortByName();
-    auto* button = new TabroSelectButton({.value = value, .onTap = {}, .icon = TabroIcon::named(u"sort").toIcon(),
-                                          .label = value, .caption = {}});
+    const QString value =
+        s.sort() ? t.sortBy(t.pivotMeasure(*s.sort()), s.direction() == u"desc"_s) : t.sortByName();
+    auto* button = new TabroSelectButton({.value = value,
+                                          .onTap = {},
+                                          .icon = TabroIcon::named(u"sort").toIcon(),
+                                          .label = value,
+                                          .caption = {}});
     button->setObjectName(u"pivotSort"_s);
     button->setOnTap([this, button] { _pickSort(button); });
     column->addWidget(button, 0, _p.stacked ? Qt::Alignment() : Qt::AlignLeft);
@@ -886,11 +900,10 @@ _SetupSheet::_SetupSheet(TabroRoute* route, BusinessController& controller, Repo
                                 .filter = std::move(filter),
                                 .setup = _draft,
                                 .stacked = true,
-                                .onChange =
-                                    [this](PivotSetupPtr next) {
-                                        _draft = std::move(next);
-                                        _editor->setSetup(_draft);
-                                    }});
+                                .onChange = [this](PivotSetupPtr next) {
+                                    _draft = std::move(next);
+                                    _editor->setSetup(_draft);
+                                }});
     const QPointer<TabroRoute> open(route);
     auto* apply = new TabroButton({.label = t.showTable(),
                                    .action =
@@ -907,12 +920,12 @@ _SetupSheet::_SetupSheet(TabroRoute* route, BusinessController& controller, Repo
     layout->addWidget(sheet);
 }
 
-QCoro::Task<PivotSetupPtr> _openSetupSheet(QWidget* context, BusinessController& controller, ReportFilter filter,
-                                           PivotSetupPtr setup) {
+QCoro::Task<PivotSetupPtr> _openSetupSheet(QWidget* context, BusinessController& controller,
+                                           ReportFilter filter, PivotSetupPtr setup) {
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(
-        context, [c, filter, setup](TabroRoute* r) { return new _SetupSheet(r, *c, filter, setup); }, std::nullopt,
-        false);
+        context, [c, filter, setup](TabroRoute* r) { return new _SetupSheet(r, *c, filter, setup); },
+        std::nullopt, false);
     auto endedCall = TabroRoute::result(route);
     const std::optional<QVariant> ended = co_await std::move(endedCall);
     if (!ended)

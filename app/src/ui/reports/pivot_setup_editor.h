@@ -7,10 +7,10 @@
 
 #include "async/screen_calls.h"
 #include "state/report_filter.h"
+#include "theme/tabro_pressable.h"
 #include "ui/reports/pivot_setup.h"
 #include "ui/reports/pivot_setup_parts.h"
 #include "widgets/kit_control.h"
-#include "theme/tabro_pressable.h"
 
 #include <QCoro/QCoroTask>
 
@@ -115,7 +115,8 @@ public:
     static PivotSetupPtr _drop(const PivotSetup& s, const _DragData& data, bool rows,
                                const std::optional<QString>& before);
     // The measures after switching one; none when the switch is refused (the last measure).
-    static std::optional<QStringList> _switchMeasure(const QStringList& chosen, const QString& measure, bool on);
+    static std::optional<QStringList> _switchMeasure(const QStringList& chosen, const QString& measure,
+                                                     bool on);
     static QString _filterText(const ReportsTexts& t, const QList<QJsonObject>& values);
     // What the add-field and add-filter pickers leave out.
     static QStringList _fieldExcluded(const PivotSetup& s);
@@ -175,7 +176,7 @@ private:
 };
 
 // The draft when "show" was pressed, null when the sheet was closed otherwise.
-QCoro::Task<PivotSetupPtr> _openSetupSheet(QWidget* context, BusinessController& controller, ReportFilter filter,
-                                           PivotSetupPtr setup);
+QCoro::Task<PivotSetupPtr> _openSetupSheet(QWidget* context, BusinessController& controller,
+                                           ReportFilter filter, PivotSetupPtr setup);
 
 } // namespace pivot

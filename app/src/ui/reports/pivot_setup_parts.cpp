@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -24,7 +25,7 @@ _PinnedSheet::_PinnedSheet(Params params, QWidget* parent) : TabroControl(parent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* header = new QWidget(this);
+    auto* header = _header = new QWidget(this);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(20, 0, 20, 4);
     headerRow->setSpacing(12);
@@ -49,13 +50,15 @@ _PinnedSheet::_PinnedSheet(Params params, QWidget* parent) : TabroControl(parent
     _column->setSpacing(0);
     _column->addStretch(1);
     _scroll->setWidget(_body);
+    // The sheet grows and shrinks with its body (a load ends, an edit adds a tile).
+    _body->installEventFilter(this);
     layout->addWidget(_scroll, 1);
 
     _divider = new QWidget(this);
     _divider->setFixedHeight(1);
     _divider->setAutoFillBackground(true);
     layout->addWidget(_divider);
-    auto* footer = new QWidget(this);
+    auto* footer = _footer = new QWidget(this);
     auto* footerRow = new QVBoxLayout(footer);
     footerRow->setContentsMargins(20, 12, 20, 16);
     if (params.button)
@@ -81,10 +84,17 @@ void _PinnedSheet::setChildren(std::vector<QWidget*> children) {
 }
 
 QSize _PinnedSheet::sizeHint() const {
-    // As high as the content, the scroll area taking what the cap leaves.
-    const QSize body = _body->sizeHint();
-    const int chrome = QWidget::sizeHint().height() - _scroll->sizeHint().height();
-    return {QWidget::sizeHint().width(), chrome + body.height()};
+    return {QWidget::sizeHint().width(), heightForWidth(width() > 0 ? width() : 400)};
+}
+
+int _PinnedSheet::heightForWidth(int width) const {
+    const auto heightOf = [width](const QWidget* w) {
+        const QLayout* l = w->layout();
+        return l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
+    };
+    const int wanted = heightOf(_header) + heightOf(_body) + 1 + heightOf(_footer);
+    const TabroOverlay* overlay = TabroOverlay::find(const_cast<_PinnedSheet*>(this));
+    return overlay ? std::min(wanted, int(overlay->height() * 0.9)) : wanted;
 }
 
 void _PinnedSheet::restyle() {
@@ -104,18 +114,26 @@ void _PinnedSheet::showEvent(QShowEvent* event) {
     TabroControl::showEvent(event);
     if (QWidget* w = window())
         w->installEventFilter(this);
-    _capHeight();
 }
 
 bool _PinnedSheet::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && event->type() == QEvent::Resize)
         _capHeight();
+    if (watched == _body && event->type() == QEvent::LayoutRequest && !_relayoutDue) {
+        _relayoutDue = true;
+        QTimer::singleShot(0, this, [this] {
+            _relayoutDue = false;
+            if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
+                route->relayout();
+        });
+    }
     return TabroControl::eventFilter(watched, event);
 }
 
 void _PinnedSheet::_capHeight() {
-    if (QWidget* w = window(); w && w != this)
-        setMaximumHeight(int(w->height() * 0.9));
+    // The cap is in heightForWidth; the page asks again when the window changes.
+    if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
+        route->relayout();
 }
 
 QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<_MenuItem> items, int minWidth) {

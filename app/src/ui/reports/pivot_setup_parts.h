@@ -37,6 +37,9 @@ public:
     void setChildren(std::vector<QWidget*> children);
     QScrollArea* scrollArea() const { return _scroll; }
     QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    // As high as the content, at most 90 % of the window: the body scrolls in what is left.
+    int heightForWidth(int width) const override;
 
 protected:
     void restyle() override;
@@ -46,6 +49,8 @@ protected:
 
 private:
     void _capHeight();
+    QWidget* _header;
+    QWidget* _footer;
     QLabel* _title;
     TabroRoundButton* _close;
     QScrollArea* _scroll;
@@ -53,6 +58,7 @@ private:
     QVBoxLayout* _column;
     QWidget* _divider;
     std::vector<QWidget*> _children;
+    bool _relayoutDue = false;
 };
 
 struct _MenuItem {
