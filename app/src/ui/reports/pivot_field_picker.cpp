@@ -7,6 +7,7 @@
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/reports/pivot_setup.h"
+#include "ui/reports/pivot_setup_parts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -55,7 +56,6 @@ _FieldPicker::_FieldPicker(TabroRoute* route, QStringList excluded, QString purp
     : TabroControl(parent), _route(route), _excluded(std::move(excluded)), _purpose(std::move(purpose)) {
     setObjectName(u"fieldPicker"_s);
     const ReportsTexts& t = Strings::of(route).reports();
-    const TabroStrings& k = TabroStrings::of(route);
     auto* content = new QWidget;
     content->setFixedWidth(360);
     _column = new QVBoxLayout(content);
@@ -73,33 +73,7 @@ _FieldPicker::_FieldPicker(TabroRoute* route, QStringList excluded, QString purp
     _column->addWidget(_search);
     _column->addSpacing(8);
 
-    const QPointer<TabroRoute> open(route);
-    auto* back = new TabroButton({.label = k.back(),
-                                  .action =
-                                      [open] {
-                                          if (open && !open->isClosed())
-                                              open->dismiss();
-                                      },
-                                  .kind = TabroButtonKind::secondary,
-                                  .compact = true,
-                                  .key = u"pickerBack"_s});
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    row->addWidget(back);
-    auto* frame = new TabroDialogFrame({.title = t.pickField(),
-                                        .content = content,
-                                        .footer = footer,
-                                        .onClose =
-                                            [open] {
-                                                if (open && !open->isClosed())
-                                                    open->dismiss();
-                                            }},
-                                       this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
+    _fillDialog(this, route, t.pickField(), content, u"pickerBack"_s);
     _build();
     _search->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
+#include "ui/reports/pivot_setup_parts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -44,34 +45,9 @@ _SaveViewDialog::_SaveViewDialog(TabroRoute* route, bool canShare, std::optional
         column->addWidget(_switch);
     }
 
-    const QPointer<TabroRoute> open(route);
-    auto* footer = new QWidget;
-    auto* row = new QHBoxLayout(footer);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    row->addWidget(new TabroButton({.label = k.back(),
-                                    .action =
-                                        [open] {
-                                            if (open && !open->isClosed())
-                                                open->dismiss();
-                                        },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = u"saveViewBack"_s}));
-    row->addWidget(new TabroButton(
-        {.label = k.save(), .action = [this] { _save(); }, .compact = true, .key = u"saveViewOk"_s}));
-    auto* frame = new TabroDialogFrame({.title = name ? t.saveViewAs() : t.saveView(),
-                                        .content = content,
-                                        .footer = footer,
-                                        .onClose =
-                                            [open] {
-                                                if (open && !open->isClosed())
-                                                    open->dismiss();
-                                            }},
-                                       this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
+    auto* save = new TabroButton(
+        {.label = k.save(), .action = [this] { _save(); }, .compact = true, .key = u"saveViewOk"_s});
+    _fillDialog(this, route, name ? t.saveViewAs() : t.saveView(), content, u"saveViewBack"_s, {save});
     _count();
     _name->setFocus();
 }

@@ -3,6 +3,7 @@
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
 #include "widgets/context_menu.h"
+#include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 
@@ -134,6 +135,31 @@ void _PinnedSheet::_capHeight() {
     // The cap is in heightForWidth; the page asks again when the window changes.
     if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
         route->relayout();
+}
+
+void _fillDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget* content,
+                 const QString& backKey, const std::vector<QWidget*>& buttons) {
+    const QPointer<TabroRoute> open(route);
+    const auto dismiss = [open] {
+        if (open && !open->isClosed())
+            open->dismiss();
+    };
+    auto* footer = new QWidget;
+    auto* row = new QHBoxLayout(footer);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(new TabroButton({.label = TabroStrings::of(route).back(),
+                                    .action = dismiss,
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = backKey}));
+    for (QWidget* button : buttons)
+        row->addWidget(button);
+    auto* frame = new TabroDialogFrame(
+        {.title = title, .content = content, .footer = footer, .onClose = dismiss}, body);
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(frame);
 }
 
 QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<_MenuItem> items, int minWidth) {

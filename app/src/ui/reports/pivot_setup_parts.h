@@ -61,6 +61,11 @@ private:
     bool _relayoutDue = false;
 };
 
+// Fills a dialog page: the kit's frame titled over the content, its close button and a "back"
+// button (keyed backKey) dismissing the page, then the further buttons, all at the end.
+void _fillDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget* content,
+                 const QString& backKey, const std::vector<QWidget*>& buttons = {});
+
 struct _MenuItem {
     QString value;
     QString label;
