@@ -82,6 +82,7 @@ void _PinnedSheet::setChildren(std::vector<QWidget*> children) {
     for (QWidget* child : _children)
         _column->insertWidget(at++, child);
     updateGeometry();
+    _refitLater();
 }
 
 QSize _PinnedSheet::sizeHint() const {
@@ -120,15 +121,27 @@ void _PinnedSheet::showEvent(QShowEvent* event) {
 bool _PinnedSheet::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && event->type() == QEvent::Resize)
         _capHeight();
-    if (watched == _body && event->type() == QEvent::LayoutRequest && !_relayoutDue) {
-        _relayoutDue = true;
-        QTimer::singleShot(0, this, [this] {
-            _relayoutDue = false;
-            if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
-                route->relayout();
-        });
-    }
+    if (watched == _body && event->type() == QEvent::LayoutRequest)
+        _refitLater();
     return TabroControl::eventFilter(watched, event);
+}
+
+void _PinnedSheet::_refitLater() {
+    if (_relayoutDue)
+        return;
+    _relayoutDue = true;
+    QTimer::singleShot(0, this, [this] {
+        _relayoutDue = false;
+        // The page keeps the height it asked for before: the layouts up to it are asked anew.
+        for (QWidget* w = this; w; w = w->parentWidget()) {
+            if (w->layout())
+                w->layout()->invalidate();
+            if (qobject_cast<TabroRoute*>(w))
+                break;
+        }
+        if (TabroRoute* route = TabroRoute::of(this); route && !route->isClosed())
+            route->relayout();
+    });
 }
 
 void _PinnedSheet::_capHeight() {

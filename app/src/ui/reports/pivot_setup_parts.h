@@ -49,6 +49,7 @@ protected:
 
 private:
     void _capHeight();
+    void _refitLater();
     QWidget* _header;
     QWidget* _footer;
     QLabel* _title;
