@@ -15,11 +15,33 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <limits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace pivot {
+namespace {
+
+// A scroll area as high as what it holds, up to the room it is given: the page around the
+// sheet asks the layouts, and a plain scroll area would answer a fixed small height.
+class FitScroll : public QScrollArea {
+public:
+    std::function<int()> room;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const QLayout* l = widget() ? widget()->layout() : nullptr;
+        const int wanted =
+            !l ? 0 : (l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height());
+        return room ? std::max(0, std::min(wanted, room())) : wanted;
+    }
+    QSize sizeHint() const override {
+        return {QScrollArea::sizeHint().width(), heightForWidth(width() > 0 ? width() : 400)};
+    }
+};
+
+} // namespace
 
 _PinnedSheet::_PinnedSheet(Params params, QWidget* parent) : TabroControl(parent) {
     auto* layout = new QVBoxLayout(this);
@@ -40,7 +62,19 @@ _PinnedSheet::_PinnedSheet(Params params, QWidget* parent) : TabroControl(parent
     headerRow->addWidget(_close, 0, Qt::AlignTop);
     layout->addWidget(header);
 
-    _scroll = new QScrollArea(this);
+    auto* scroll = new FitScroll;
+    scroll->setParent(this);
+    QSizePolicy fit = scroll->sizePolicy();
+    fit.setHeightForWidth(true);
+    scroll->setSizePolicy(fit);
+    // At most 90 % of the window for the whole sheet.
+    scroll->room = [this] {
+        const TabroOverlay* overlay = TabroOverlay::find(this);
+        return overlay ? int(overlay->height() * 0.9) - _header->sizeHint().height() - 1 -
+                             _footer->sizeHint().height()
+                       : std::numeric_limits<int>::max();
+    };
+    _scroll = scroll;
     _scroll->setWidgetResizable(true);
     _scroll->setFrameShape(QFrame::NoFrame);
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -83,20 +117,6 @@ void _PinnedSheet::setChildren(std::vector<QWidget*> children) {
         _column->insertWidget(at++, child);
     updateGeometry();
     _refitLater();
-}
-
-QSize _PinnedSheet::sizeHint() const {
-    return {QWidget::sizeHint().width(), heightForWidth(width() > 0 ? width() : 400)};
-}
-
-int _PinnedSheet::heightForWidth(int width) const {
-    const auto heightOf = [width](const QWidget* w) {
-        const QLayout* l = w->layout();
-        return l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height();
-    };
-    const int wanted = heightOf(_header) + heightOf(_body) + 1 + heightOf(_footer);
-    const TabroOverlay* overlay = TabroOverlay::find(const_cast<_PinnedSheet*>(this));
-    return overlay ? std::min(wanted, int(overlay->height() * 0.9)) : wanted;
 }
 
 void _PinnedSheet::restyle() {

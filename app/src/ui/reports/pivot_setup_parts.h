@@ -36,10 +36,6 @@ public:
     // Replaces the body's controls (the old ones go).
     void setChildren(std::vector<QWidget*> children);
     QScrollArea* scrollArea() const { return _scroll; }
-    QSize sizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
-    // As high as the content, at most 90 % of the window: the body scrolls in what is left.
-    int heightForWidth(int width) const override;
 
 protected:
     void restyle() override;
