@@ -1142,6 +1142,16 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         if (std::optional<FakeResponse> geo = _state->geo(request, key))
             return *geo;
         QString chosen = queryKey(key, request.query);
+        // The values of one pivot field (its rows against orders alone): a sample per field.
+        if (key == QLatin1String("analytics/pivot") &&
+            request.query.queryItemValue(QStringLiteral("measures")) == QLatin1String("orders") &&
+            !request.query.hasQueryItem(QStringLiteral("columns")) &&
+            !request.query.hasQueryItem(QStringLiteral("filters"))) {
+            const QString values =
+                QStringLiteral("analytics/pivot-values/") + request.query.queryItemValue(QStringLiteral("rows"));
+            if (plainKey(values) && !_state->file(values, false).isNull())
+                chosen = values;
+        }
         // A read in Kazakh takes "a/b.kk.json" when the sample has one.
         if (chosen.isEmpty() && request.header("accept-language").startsWith("kk"))
             chosen = key + QStringLiteral(".kk");

@@ -277,6 +277,12 @@ QString ReportsTexts::valueSearch() const {
 QString ReportsTexts::selectAll() const {
     return QStringLiteral("Выбрать все");
 }
+QString ReportsTexts::addShort() const {
+    return QStringLiteral("Добавить");
+}
+QString ReportsTexts::showTable() const {
+    return QStringLiteral("Показать");
+}
 QString ReportsTexts::pivotField(const QString& code) const {
     static const TextMap labels{
         {QStringLiteral("date"), QStringLiteral("Дата")},

@@ -106,7 +106,9 @@
     X(viewsShared)                                                                                           \
     X(whatToShow)                                                                                            \
     X(valueSearch)                                                                                           \
-    X(selectAll)
+    X(selectAll)                                                                                             \
+    X(addShort)                                                                                              \
+    X(showTable)
 
 #define REPORTS_SALES_FIXED(X)                                                                               \
     X(salesNote)                                                                                             \

@@ -278,6 +278,12 @@ QString ReportsTextsKk::valueSearch() const {
 QString ReportsTextsKk::selectAll() const {
     return QStringLiteral("Барлығын таңдау");
 }
+QString ReportsTextsKk::addShort() const {
+    return QStringLiteral("Қосу");
+}
+QString ReportsTextsKk::showTable() const {
+    return QStringLiteral("Көрсету");
+}
 QString ReportsTextsKk::pivotField(const QString& code) const {
     static const TextMap labels{
         {QStringLiteral("date"), QStringLiteral("Күні")},

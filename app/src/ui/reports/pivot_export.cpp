@@ -29,7 +29,8 @@ QString cellText(const QVariant& cell) {
 }
 
 bool plainDecimal(const QString& text) {
-    static const QRegularExpression decimal(QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+(\\.[0-9]+)?")));
+    static const QRegularExpression decimal(
+        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+(\\.[0-9]+)?")));
     return decimal.match(text).hasMatch();
 }
 

@@ -1,0 +1,324 @@
+#include "ui/reports/pivot_filter_sheet.h"
+
+#include "api/api_exception.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "theme/tabro_icon.h"
+#include "theme/tabro_theme.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/reports/pivot_setup_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace pivot {
+namespace {
+
+const QString kLoad = u"values"_s;
+
+QString shownLabel(const QString& key, const QString& label) {
+    return label.isEmpty() ? key : label;
+}
+
+QString textOf(const QJsonValue& value) {
+    return value.isString() ? value.toString() : value.toVariant().toString();
+}
+
+// The answer's rows as (key, label): the first element of each row's key and label.
+QList<std::pair<QString, QString>> valuesOf(const QJsonObject& answer) {
+    const QJsonValue rows = answer.value(u"rows"_s);
+    if (!rows.isArray())
+        throw std::runtime_error("pivot values: rows is not a list");
+    QList<std::pair<QString, QString>> out;
+    for (const QJsonValue& each : rows.toArray()) {
+        if (!each.isObject())
+            throw std::runtime_error("pivot values: a row is not an object");
+        const QJsonObject row = each.toObject();
+        const QJsonValue key = row.value(u"key"_s);
+        const QJsonValue label = row.value(u"label"_s);
+        if (!key.isArray() || !label.isArray())
+            throw std::runtime_error("pivot values: a row without key or label");
+        out.append({textOf(key.toArray().first()), textOf(label.toArray().first())});
+    }
+    return out;
+}
+
+} // namespace
+
+_ValueList::_ValueList(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroKeyedRows<_ValueRow>(std::move(onTap), parent) {
+    setObjectName(u"filterValues"_s);
+}
+
+void _ValueList::setTicked(const QSet<QString>& ticked) {
+    for (_ValueRow& row : _rows)
+        row.ticked = ticked.contains(row.id);
+    update();
+}
+
+int _ValueList::measureRow(int, int) const {
+    return 44;
+}
+
+void _ValueList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const _ValueRow& value = _rows[row];
+    const TabroTheme& t = theme();
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, box, 8, t, state.hovered, state.focused);
+    const QRectF check(box.left() + 2, box.center().y() - 9, 18, 18);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (value.ticked) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.action());
+        p.drawRoundedRect(check, 4, 4);
+        QPainterPath mark;
+        mark.moveTo(check.left() + 4, check.center().y());
+        mark.lineTo(check.left() + 7.5, check.bottom() - 5);
+        mark.lineTo(check.right() - 4, check.top() + 5);
+        p.setPen(QPen(t.onAction(), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(mark);
+    } else {
+        p.setPen(QPen(t.neutrals.fieldBorder, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(check.adjusted(0.75, 0.75, -0.75, -0.75), 4, 4);
+    }
+    static const QFont font = tabroFont(15, 400);
+    p.setFont(font);
+    p.setPen(t.neutrals.text);
+    const QRect text = box.adjusted(2 + 18 + 12, 0, -4, 0);
+    const QString label = tabroFitsOneLine(font, text.width(), value.label)
+                              ? value.label
+                              : QFontMetrics(font).elidedText(value.label, Qt::ElideRight, text.width());
+    p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, label);
+}
+
+QString _ValueList::spokenRow(int row) const {
+    return _rows[row].label;
+}
+
+_FilterSheet::_FilterSheet(TabroRoute* route, BusinessController& controller, ReportFilter filter,
+                           QString fieldKey, QList<QJsonObject> chosen, QWidget* parent)
+    : TabroControl(parent), _route(route), _controller(controller), _filter(std::move(filter)),
+      _fieldKey(std::move(fieldKey)) {
+    setObjectName(u"filterSheet"_s);
+    for (const QJsonObject& value : chosen) {
+        const QString key = value.value(u"key"_s).toString();
+        if (!_isPicked(key))
+            _picked.append({key, value.value(u"label"_s).toString()});
+    }
+    const QPointer<TabroRoute> open(route);
+    _apply = new TabroButton({.label = {},
+                              .action =
+                                  [this, open] {
+                                      if (open && !open->isClosed())
+                                          open->pop(QVariant::fromValue(answer()));
+                                  },
+                              .fullWidth = true,
+                              .key = u"filterApply"_s});
+    _sheet = new _PinnedSheet({.title = Strings::of(route).reports().pivotField(_fieldKey),
+                               .closeKey = u"filterClose"_s,
+                               .children = {},
+                               .button = _apply},
+                              this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_sheet);
+    _draw();
+    _load();
+}
+
+QList<QJsonObject> _FilterSheet::answer() const {
+    QList<QJsonObject> out;
+    for (const auto& [key, label] : _picked)
+        out.append(QJsonObject{{u"key"_s, key}, {u"label"_s, label}});
+    return out;
+}
+
+void _FilterSheet::_load() {
+    PivotQuery query{.filter = _filter, .rows = {_fieldKey}, .columns = {}, .measures = {u"orders"_s}};
+    BusinessController* c = &_controller;
+    _calls.run(kLoad, [this, c, query](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        try {
+            auto valuesCall = AnalyticsApi::pivot(*c, query);
+            const QJsonObject answer = co_await ticket.step(valuesCall);
+            QList<Value> values = valuesOf(answer);
+            // Values chosen earlier stay choosable even when this period has none of them.
+            QList<Value> earlier;
+            for (const Value& picked : std::as_const(_picked)) {
+                const bool there = std::any_of(values.begin(), values.end(),
+                                               [&picked](const Value& v) { return v.first == picked.first; });
+                if (!there)
+                    earlier.append(picked);
+            }
+            values += earlier;
+            _values = std::move(values);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _error = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        _draw();
+    });
+}
+
+void _FilterSheet::_draw() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    std::vector<QWidget*> children;
+    _list = nullptr;
+    if (_error) {
+        children.push_back(new TabroNotice({.tone = TabroStatus::problem,
+                                            .title = t.valuesFailed(),
+                                            .text = *_error,
+                                            .key = u"filterFailed"_s}));
+    } else if (!_values) {
+        auto* box = new QWidget;
+        auto* row = new QHBoxLayout(box);
+        row->setContentsMargins(24, 24, 24, 24);
+        auto* spinner = new TabroSpinner;
+        spinner->setObjectName(u"filterLoading"_s);
+        row->addWidget(spinner, 0, Qt::AlignCenter);
+        children.push_back(box);
+    } else if (_values->isEmpty()) {
+        children.push_back(
+            tabroPlainLabel(t.noValues(), 14, 400, theme().neutrals.muted, u"filterNoValues"_s));
+    } else {
+        if (_values->size() > 8) {
+            auto* search = new QLineEdit;
+            search->setObjectName(u"filterSearch"_s);
+            search->setPlaceholderText(t.valueSearch());
+            search->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
+            search->setMinimumHeight(40);
+            search->setText(_query);
+            connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
+                _query = text.trimmed();
+                _refreshList();
+            });
+            children.push_back(search);
+            auto* gap = new QWidget;
+            gap->setFixedHeight(8);
+            children.push_back(gap);
+        }
+        auto* actions = new QWidget;
+        auto* wrap = new WrapLayout(actions, 8);
+        wrap->setContentsMargins(0, 0, 0, 4);
+        wrap->addWidget(new TabroButton({.label = t.selectAll(),
+                                         .action =
+                                             [this] {
+                                                 for (const Value& v : _shown())
+                                                     if (!_isPicked(v.first))
+                                                         _picked.append(v);
+                                                 _refreshList();
+                                             },
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = u"filterAll"_s}));
+        wrap->addWidget(new TabroButton({.label = t.clearAll(),
+                                         .action =
+                                             [this] {
+                                                 _picked.clear();
+                                                 _refreshList();
+                                             },
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = u"filterNone"_s}));
+        children.push_back(actions);
+        _list = new _ValueList([this](const QString& key) { _toggle(key); });
+        children.push_back(_list);
+    }
+    _sheet->setChildren(std::move(children));
+    _refreshList();
+}
+
+QList<_FilterSheet::Value> _FilterSheet::_shown() const {
+    if (!_values)
+        return {};
+    if (_query.isEmpty())
+        return *_values;
+    QList<Value> out;
+    const QString q = _query.toLower();
+    for (const Value& v : *_values)
+        if (shownLabel(v.first, v.second).toLower().contains(q))
+            out.append(v);
+    return out;
+}
+
+void _FilterSheet::_refreshList() {
+    if (_list) {
+        QList<_ValueRow> rows;
+        const QList<Value> shown = _shown();
+        rows.reserve(shown.size());
+        for (const auto& [key, label] : shown)
+            rows.append({.key = u"filterValue-"_s + (key.isEmpty() ? u"none"_s : key),
+                         .id = key,
+                         .label = shownLabel(key, label),
+                         .ticked = _isPicked(key)});
+        _list->setRows(std::move(rows));
+    }
+    _refreshFooter();
+}
+
+void _FilterSheet::_refreshFooter() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    _apply->setLabel(_picked.isEmpty() ? t.filterOff() : t.filterApply(int(_picked.size())));
+}
+
+void _FilterSheet::_toggle(const QString& key) {
+    for (int i = 0; i < _picked.size(); ++i)
+        if (_picked[i].first == key) {
+            _picked.removeAt(i);
+            _refreshList();
+            return;
+        }
+    if (_values)
+        for (const Value& v : std::as_const(*_values))
+            if (v.first == key) {
+                _picked.append(v);
+                break;
+            }
+    _refreshList();
+}
+
+bool _FilterSheet::_isPicked(const QString& key) const {
+    return std::any_of(_picked.begin(), _picked.end(), [&key](const Value& v) { return v.first == key; });
+}
+
+void _FilterSheet::retranslate() {
+    _sheet->setTitle(Strings::of(this).reports().pivotField(_fieldKey));
+    _draw();
+}
+
+QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context,
+                                                                BusinessController& controller,
+                                                                ReportFilter filter, QString fieldKey,
+                                                                QList<QJsonObject> chosen) {
+    BusinessController* c = &controller;
+    TabroRoute* route = showTabroSheet(
+        context,
+        [c, filter, fieldKey, chosen](TabroRoute* r) {
+            return new _FilterSheet(r, *c, filter, fieldKey, chosen);
+        },
+        std::nullopt, false);
+    auto endedCall = TabroRoute::result(route);
+    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    if (!ended)
+        co_return std::nullopt;
+    co_return ended->value<QList<QJsonObject>>();
+}
+
+} // namespace pivot

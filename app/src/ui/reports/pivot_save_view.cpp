@@ -1,0 +1,92 @@
+#include "ui/reports/pivot_save_view.h"
+
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "theme/tabro_theme.h"
+#include "ui/reports/pivot_setup_parts.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace pivot {
+
+_SaveViewDialog::_SaveViewDialog(TabroRoute* route, bool canShare, std::optional<QString> name,
+                                 QWidget* parent)
+    : TabroControl(parent), _route(route) {
+    setObjectName(u"saveViewDialog"_s);
+    const ReportsTexts& t = Strings::of(route).reports();
+    const TabroStrings& k = TabroStrings::of(route);
+    auto* content = new QWidget;
+    content->setFixedWidth(380);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    _name = new QLineEdit(name.value_or(QString()));
+    _name->setObjectName(u"viewName"_s);
+    _name->setMaxLength(kMaxName);
+    _name->setMinimumHeight(40);
+    connect(_name, &QLineEdit::textChanged, this, [this] { _count(); });
+    connect(_name, &QLineEdit::returnPressed, this, [this] { _save(); });
+    column->addWidget(new TabroFieldGroup({.label = t.viewName(), .child = _name}));
+    _counter = tabroPlainLabel({}, 12, 400, theme().neutrals.muted, u"viewNameCount"_s);
+    _counter->setAlignment(Qt::AlignRight);
+    column->addWidget(_counter);
+    if (canShare) {
+        _switch = new TabroSwitchRow({});
+        _switch->setObjectName(u"viewShared"_s);
+        _setShared(false);
+        column->addWidget(_switch);
+    }
+
+    auto* save = new TabroButton(
+        {.label = k.save(), .action = [this] { _save(); }, .compact = true, .key = u"saveViewOk"_s});
+    _fillDialog(this, route, name ? t.saveViewAs() : t.saveView(), content, u"saveViewBack"_s, {save});
+    _count();
+    _name->setFocus();
+}
+
+void _SaveViewDialog::_save() {
+    const QString n = _name->text().trimmed();
+    if (n.isEmpty() || !_route || _route->isClosed())
+        return;
+    _route->pop(QVariantList{n, _shared});
+}
+
+void _SaveViewDialog::_setShared(bool on) {
+    _shared = on;
+    const ReportsTexts& t = Strings::of(_route).reports();
+    _switch->setParams(
+        {.title = t.sharedView(), .note = t.sharedViewNote(), .value = on, .onChanged = [this](bool value) {
+             _setShared(value);
+         }});
+}
+
+void _SaveViewDialog::_count() {
+    _counter->setText(QString::number(_name->text().size()) + u'/' + QString::number(kMaxName));
+}
+
+void _SaveViewDialog::restyle() {
+    tabroStyleLabel(_counter, 12, 400, theme().neutrals.muted);
+}
+
+QCoro::Task<std::optional<_SavedViewName>> _askViewName(QWidget* context, bool canShare,
+                                                        std::optional<QString> name) {
+    TabroRoute* route = showTabroDialog(
+        context, [canShare, name](TabroRoute* r) { return new _SaveViewDialog(r, canShare, name); },
+        380 + 48);
+    auto endedCall = TabroRoute::result(route);
+    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    if (!ended)
+        co_return std::nullopt;
+    const QVariantList pair = ended->toList();
+    co_return _SavedViewName{.name = pair.value(0).toString(), .shared = pair.value(1).toBool()};
+}
+
+} // namespace pivot
