@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QCompleter>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -59,14 +60,14 @@ inline QJsonObject onePersonPreview(const QString& name, int dishes) {
                        {"people", QJsonArray{person("e-" + name, {}, name, {})}}};
 }
 
-struct NewBranch : ScreenHarness {
+struct PageUnderTest : ScreenHarness {
     std::unique_ptr<ControllerFixture> f;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QPointer<NewBranchPage> page;
     // What the page told its section: none until it did; then the branch id or none.
     std::optional<std::optional<QString>> done;
 
-    explicit NewBranch(const QString& language = u"ru"_s) : f(std::make_unique<ControllerFixture>(language)) {
+    explicit PageUnderTest(const QString& language = u"ru"_s) : f(std::make_unique<ControllerFixture>(language)) {
         setRoot(window.get());
         QJsonObject me = sampleMe();
         me.insert("language", language);
@@ -89,7 +90,7 @@ struct NewBranch : ScreenHarness {
         new QVBoxLayout(window.get());
         window->layout()->setContentsMargins(0, 0, 0, 0);
     }
-    ~NewBranch() {
+    ~PageUnderTest() {
         (void)allAnswered(*f->controller->api().client());
         window.reset();
     }
@@ -136,7 +137,9 @@ struct NewBranch : ScreenHarness {
     // Picks the completion's row as a click in its list does.
     void pick(const QString& field, int row) const {
         QCompleter* completer = need<QLineEdit>(field)->completer();
-        Q_EMIT completer->activated(completer->model()->index(row, 0));
+        const QModelIndex index = completer->model()->index(row, 0);
+        Q_EMIT completer->activated(index.data().toString());
+        Q_EMIT completer->activated(index);
     }
     // Fills the two required fields.
     void fill(const QString& name = u"Новый"_s, const QString& city = u"Алматы"_s) const {

@@ -15,7 +15,7 @@
 namespace {
 
 // The page's reads answered as the stand-in answers them for its branch r-abay.
-void standIn(NewBranch& p, std::shared_ptr<DevServer> stand) {
+void standIn(PageUnderTest& p, std::shared_ptr<DevServer> stand) {
     const auto forward = [stand](const QString& to) {
         return [stand, to](const FakeRequest& request) {
             FakeRequest asked = request;
@@ -37,7 +37,8 @@ private Q_SLOTS:
         Home h;
         h.start();
         h.controller().openPlace(u"branch"_s, false);
-        h.click(u"newBranch"_s);
+        QTRY_VERIFY(h.find(u"newBranch"_s));
+        pressControl(h.find(u"newBranch"_s));
         QTRY_VERIFY(h.find(u"newBranchPage"_s));
         auto* page = h.find<NewBranchPage>(u"newBranchPage"_s);
         QTRY_VERIFY(page->state().preview.has_value());
@@ -50,22 +51,23 @@ private Q_SLOTS:
         typeInto(name, u"Абая 52"_s);
         city->setFocus();
         typeInto(city, u"Алматы"_s);
-        h.click(u"newBranchCreate"_s);
+        pressControl(h.find(u"newBranchCreate"_s));
         QTRY_VERIFY(page->findChild<QLabel*>(u"branchNameError"_s)->isVisible());
         QCOMPARE(page->findChild<QLabel*>(u"branchNameError"_s)->text(),
                  u"Филиал с таким названием уже есть"_s);
         name->setFocus();
         typeInto(name, u" бис"_s);
-        h.click(u"newBranchCreate"_s);
+        pressControl(h.find(u"newBranchCreate"_s));
         QTRY_VERIFY(!h.find(u"newBranchPage"_s));
         bool listed = false;
         for (const Branch& branch : h.controller().branches())
             listed |= branch.name == u"Абая 52 бис"_s;
         QVERIFY(listed);
-        QVERIFY(h.find(u"branchPage"_s));
+        QTRY_VERIFY(h.find(u"branchPage"_s));
 
         h.controller().openPlace(u"settings/branches"_s, false);
-        h.click(u"settingsNewBranch"_s);
+        QTRY_VERIFY(h.find(u"settingsNewBranch"_s));
+        pressControl(h.find(u"settingsNewBranch"_s));
         QTRY_VERIFY(h.find(u"newBranchPage"_s));
         h.settle();
     }
@@ -77,7 +79,7 @@ private Q_SLOTS:
         for (const int width : {1280, 560}) {
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             Gallery gallery(dark, QColor("#1F6FEB"));
-            NewBranch p;
+            PageUnderTest p;
             standIn(p, stand);
             p.open(width);
             p.window->resize(width, 1000);

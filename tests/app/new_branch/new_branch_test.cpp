@@ -93,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, help);
         QFETCH(QString, pick);
-        NewBranch p;
+        PageUnderTest p;
         p.open();
         p.type(u"branchCity"_s, typed);
         QCOMPARE(p.text(u"branchCityHelp"_s), help);
@@ -109,18 +109,20 @@ private Q_SLOTS:
     }
 
     void cityCompletionOffersMatchingNames() {
-        NewBranch p;
+        PageUnderTest p;
         p.open();
-        p.type(u"branchCity"_s, u"ана"_s);
-        QCOMPARE(p.offered(u"branchCity"_s), QStringList{u"Астана"_s});
-        p.type(u"branchCity"_s, u"А"_s);
-        QCOMPARE(p.offered(u"branchCity"_s), (QStringList{u"Алматы"_s, u"Астана"_s}));
+        p.type(u"branchCity"_s, u"СТА"_s);
+        QCOMPARE(p.offered(u"branchCity"_s), (QStringList{u"Астана"_s, u"Костанай"_s}));
+        p.type(u"branchCity"_s, u"лм"_s);
+        QCOMPARE(p.offered(u"branchCity"_s), QStringList{u"Алматы"_s});
+        p.type(u"branchCity"_s, QString());
+        QCOMPARE(p.offered(u"branchCity"_s), (QStringList{u"Алматы"_s, u"Астана"_s, u"Костанай"_s}));
         p.pick(u"branchCity"_s, 1);
         QCOMPARE(p.page->state().city, u"Астана"_s);
     }
 
     void addressHintsAskTheCitysFirstBranch() {
-        NewBranch p;
+        PageUnderTest p;
         p.server().on(
             "GET", kHintsPath,
             FakeResponse::json(QJsonObject{
@@ -151,6 +153,7 @@ private Q_SLOTS:
         typeInto(p.need<QLineEdit>(u"branchAddress"_s), u","_s);
         QVERIFY(!p.page->state().point.has_value());
         // Typing the city drops a chosen point.
+        QTRY_VERIFY(!p.offered(u"branchAddress"_s).isEmpty());
         p.pick(u"branchAddress"_s, 0);
         QTRY_VERIFY(p.page->state().point.has_value());
         typeInto(p.need<QLineEdit>(u"branchCity"_s), u" "_s);
@@ -168,7 +171,7 @@ private Q_SLOTS:
     void noHintsInANewCityOrOneWithoutBranches() {
         QFETCH(QString, city);
         QFETCH(QString, help);
-        NewBranch p;
+        PageUnderTest p;
         p.open();
         p.type(u"branchCity"_s, city);
         p.type(u"branchAddress"_s, u"улица Абая 1"_s);
@@ -179,7 +182,7 @@ private Q_SLOTS:
     }
 
     void onlyTheNewestTextsHintsShow() {
-        NewBranch p;
+        PageUnderTest p;
         FakeHold older;
         p.server().queue(
             "GET", kHintsPath,
@@ -205,7 +208,7 @@ private Q_SLOTS:
     }
 
     void theCurrentBranchIsPreselectedWithItsPreview() {
-        NewBranch p;
+        PageUnderTest p;
         p.open();
         QCOMPARE(p.need<TabroSelect>(u"copySource"_s)->shownText(), u"Достык"_s);
         QCOMPARE(p.server().count("GET", previewPath(u"r2"_s)), 1);
@@ -220,11 +223,11 @@ private Q_SLOTS:
         auto* combo = p.need<TabroSelect>(u"copySource"_s)->combo();
         QCOMPARE(combo->itemText(combo->count() - 1), u"Не копировать, начать с пустого"_s);
         QCOMPARE(combo->count(), 4);
-        QTRY_VERIFY(p.need<QLineEdit>(u"branchName"_s)->hasFocus());
+        QTRY_COMPARE(p.window->focusWidget(), p.need<QLineEdit>(u"branchName"_s));
     }
 
     void noCopyHidesThePartsAndPeople() {
-        NewBranch p;
+        PageUnderTest p;
         p.open();
         p.press(u"copyPart-staff"_s);
         QVERIFY(p.shows(u"copyPeople"_s));
@@ -241,7 +244,7 @@ private Q_SLOTS:
     }
 
     void staffShowsEveryoneTickedByTheirKeys() {
-        NewBranch p;
+        PageUnderTest p;
         p.open();
         p.press(u"copyPart-staff"_s);
         QVERIFY(p.box(u"copyPartBox-staff"_s)->isChecked());
@@ -263,7 +266,7 @@ private Q_SLOTS:
     }
 
     void twoQuickSourceChangesApplyOnlyTheLast() {
-        NewBranch p;
+        PageUnderTest p;
         FakeHold first;
         p.server().queue("GET", previewPath(u"r1"_s),
                          FakeResponse::json(onePersonPreview(u"Абай"_s, 5)).held(first));
@@ -280,7 +283,7 @@ private Q_SLOTS:
     }
 
     void aFailedPreviewLeavesNoPeopleAndNoCounts() {
-        NewBranch p;
+        PageUnderTest p;
         p.server().on("GET", previewPath(u"r3"_s),
                       FakeResponse::error(500, "INTERNAL_ERROR", "Сервер занят"));
         p.open();
@@ -295,7 +298,7 @@ private Q_SLOTS:
     }
 
     void theSummaryFollowsThePreviewAndParts() {
-        NewBranch p;
+        PageUnderTest p;
         FakeHold preview;
         p.server().queue("GET", previewPath(u"r2"_s), FakeResponse::json(currentPreview()).held(preview));
         p.open(1200, false);
@@ -326,7 +329,7 @@ private Q_SLOTS:
     }
 
     void kazakhCountsAreBareNumbers() {
-        NewBranch p(u"kk"_s);
+        PageUnderTest p(u"kk"_s);
         p.open();
         const QString line = p.text(u"newBranchSummaryLine"_s);
         QVERIFY2(line.startsWith(u"21 тағам, 3 қойма, 11 "_s), qPrintable(line));
@@ -337,7 +340,7 @@ private Q_SLOTS:
     void creationBodies() {
         struct Row {
             const char* name;
-            std::function<void(NewBranch&)> steps;
+            std::function<void(PageUnderTest&)> steps;
             QJsonObject body;
         };
         const QJsonObject base{{"name", "Новый"}, {"cityName", "Алматы"}, {"kitchenMode", "KDS"}};
@@ -348,10 +351,10 @@ private Q_SLOTS:
             return body;
         };
         const QList<Row> rows{
-            {"staff off: no ids", [](NewBranch&) {},
+            {"staff off: no ids", [](PageUnderTest&) {},
              with({{"sourceRestaurantId", "r2"}, {"copy", copyParts(false)}})},
             {"staff on, nobody: two empty lists",
-             [](NewBranch& p) {
+             [](PageUnderTest& p) {
                  p.press(u"copyPart-staff"_s);
                  for (const QString& key : {u"e1"_s, u"u2"_s, u"e3"_s})
                      p.box(u"copyPerson-"_s + key)->click();
@@ -360,13 +363,13 @@ private Q_SLOTS:
                    {"copy", copyParts(true)},
                    {"userIds", QJsonArray{}},
                    {"employeeIds", QJsonArray{}}})},
-            {"one id or both", [](NewBranch& p) { p.press(u"copyPart-staff"_s); },
+            {"one id or both", [](PageUnderTest& p) { p.press(u"copyPart-staff"_s); },
              with({{"sourceRestaurantId", "r2"},
                    {"copy", copyParts(true)},
                    {"userIds", QJsonArray{"u1", "u2"}},
                    {"employeeIds", QJsonArray{"e1", "e3"}}})},
             {"empty start, trimmed texts, a mode and a point",
-             [](NewBranch& p) {
+             [](PageUnderTest& p) {
                  p.server().on("GET", kHintsPath,
                                FakeResponse::json(QJsonObject{
                                    {"items", QJsonArray{QJsonObject{
@@ -387,7 +390,7 @@ private Q_SLOTS:
                          {"longitude", 76.9}}},
         };
         for (const Row& row : rows) {
-            NewBranch p;
+            PageUnderTest p;
             p.open();
             p.fill();
             row.steps(p);
@@ -400,7 +403,7 @@ private Q_SLOTS:
     }
 
     void requiredFieldsSendNothing() {
-        NewBranch p;
+        PageUnderTest p;
         p.server().queue("POST", kCopyPath,
                          refusal(422, "VALIDATION_FAILED", "Режим недоступен",
                                  {{"fields", QJsonArray{QJsonObject{{"field", "kitchenMode"}}}}}));
@@ -438,7 +441,7 @@ private Q_SLOTS:
     void refusalsGoWhereTheyBelong() {
         QFETCH(int, route);
         QFETCH(QString, at);
-        NewBranch p;
+        PageUnderTest p;
         const QList<FakeResponse> answers{
             refusal(409, "CONFLICT", "Такой филиал уже есть", {{"rule", "BRANCH_EXISTS"}}),
             refusal(422, "BAD_MODE", "Такой режим недоступен",
@@ -446,11 +449,16 @@ private Q_SLOTS:
             refusal(409, "CONFLICT", "Лимит филиалов исчерпан", {}),
             FakeResponse::dropped(),
         };
-        p.server().queue("POST", kCopyPath, answers.at(route));
+        if (route == 3)
+            p.server().on("POST", kCopyPath, answers.at(route));  // every attempt
+        else
+            p.server().queue("POST", kCopyPath, answers.at(route));
         p.open();
         p.fill();
         p.create();
-        QTRY_VERIFY(p.shows(at));
+        QTRY_VERIFY2(p.shows(at), qPrintable(QString::number(p.server().count("POST", kCopyPath)) + u' ' +
+                                             p.page->state().saveError.value_or(u"-"_s) + u' ' +
+                                             QString::number(p.done.has_value())));
         const QStringList texts{u"Такой филиал уже есть"_s, u"Такой режим недоступен"_s,
                                 u"Лимит филиалов исчерпан"_s};
         if (route < 3)
@@ -461,10 +469,15 @@ private Q_SLOTS:
         QCOMPARE(p.shows(u"branchNameError"_s), at == u"branchNameError"_s);
         QVERIFY(!p.done.has_value());
         QCOMPARE(p.text(u"branchName"_s), u"Новый"_s);
+        // The corrected attempt after a refusal is a new operation; after an unreachable
+        // server it is the same one.
+        p.create();
+        const QList<FakeRequest> sent = p.server().requests("POST", kCopyPath);
+        QCOMPARE(sent.first().header("Idempotency-Key") == sent.last().header("Idempotency-Key"), route == 3);
     }
 
     void aRetryCarriesTheSameKeyAndButtonsWaitWhileBusy() {
-        NewBranch p;
+        PageUnderTest p;
         FakeHold held;
         p.server().queue("POST", kCopyPath, FakeResponse::error(503, "UNAVAILABLE", "Занято").held(held));
         p.open();
@@ -485,13 +498,13 @@ private Q_SLOTS:
         QCOMPARE(sent[0].header("Idempotency-Key"), sent[1].header("Idempotency-Key"));
         QCOMPARE(QString::fromLatin1(sent[0].header("Idempotency-Key")), p.page->state().operationKey);
         // Another opening is another operation.
-        NewBranch other;
+        PageUnderTest other;
         other.open();
         QVERIFY(other.page->state().operationKey != p.page->state().operationKey);
     }
 
     void successReloadsTheBranchesBeforeTheMessageAndDone() {
-        NewBranch p;
+        PageUnderTest p;
         p.open();
         p.fill();
         FakeHold reload;
@@ -511,7 +524,7 @@ private Q_SLOTS:
 
     // A failed reload after the creation: the branch exists, so it is told as created.
     void aFailedReloadDoesNotUndoTheCreation() {
-        NewBranch p;
+        PageUnderTest p;
         p.open();
         p.fill();
         p.server().queue("GET", kBranchesPath,
@@ -526,7 +539,7 @@ private Q_SLOTS:
     }
 
     void leavingAsksOnlyAboutTypedText() {
-        NewBranch p;
+        PageUnderTest p;
         p.open();
         p.press(u"newMode-MIXED"_s);
         p.press(u"copyPart-menu"_s);
@@ -536,7 +549,7 @@ private Q_SLOTS:
         QVERIFY(!visibleNamed(u"discardChanges"_s));
         QCOMPARE(*p.done, std::optional<QString>());
 
-        NewBranch typed;
+        PageUnderTest typed;
         typed.open();
         typed.type(u"branchName"_s, u"Новый"_s);
         typed.press(u"newBranchCancel"_s);
@@ -555,7 +568,7 @@ private Q_SLOTS:
     }
 
     void twoColumnsFrom1040() {
-        NewBranch p;
+        PageUnderTest p;
         p.open(1039);
         QVERIFY(!p.page->wideLayout());
         QVERIFY(p.shows(u"newBranchSummary"_s));
@@ -568,7 +581,7 @@ private Q_SLOTS:
         QVERIFY(p.shows(u"newBranchCreate"_s));
         // The back arrow stands only on a narrow page.
         QVERIFY(!p.shows(u"newBranchBack"_s));
-        NewBranch narrow;
+        PageUnderTest narrow;
         narrow.open(600);
         QVERIFY(narrow.shows(u"newBranchBack"_s));
         QCOMPARE(narrow.text(u"newBranchTitle"_s), u"Новый филиал"_s);
@@ -577,7 +590,7 @@ private Q_SLOTS:
     }
 
     void closedMidCreate() {
-        NewBranch p;
+        PageUnderTest p;
         FakeHold held;
         p.server().queue("POST", kCopyPath,
                          FakeResponse::json(QJsonObject{{"id", "r9"}, {"name", "Новый"}}).held(held));

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -63,6 +64,8 @@ public:
     }
 
 protected:
+    // Taken, so that the release comes back here.
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             _flip();
@@ -72,6 +75,14 @@ protected:
 private:
     std::function<void()> _flip;
 };
+
+// A layout of the widget without margins, its items the spacing apart.
+template <typename Layout> Layout* laidOut(QWidget* owner, int spacing) {
+    auto* layout = new Layout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
 
 QWidget* separator(std::vector<QWidget*>& lines) {
     auto* line = new QWidget;
@@ -167,9 +178,7 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
     if (controller.currentBranch())
         _state.copySource = controller.currentBranch()->id;
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = laidOut<QVBoxLayout>(this, 0);
 
     _head = new QStackedWidget;
     _pageHeader = new TabroPageHeader({.title = {}});
@@ -203,19 +212,19 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
     wideRow->setContentsMargins(24, 8, 24, 24);
     wideRow->setSpacing(16);
     auto* leftInner = new QWidget;
-    auto* leftColumn = new QVBoxLayout(leftInner);
-    leftColumn->setContentsMargins(0, 0, 0, 0);
-    leftColumn->setSpacing(0);
+    auto* leftColumn = laidOut<QVBoxLayout>(leftInner, 0);
     _wideScroll = new QScrollArea;
     _wideScroll->setObjectName(u"newBranchScroll"_s);
     _wideScroll->setWidgetResizable(true);
     _wideScroll->setFrameShape(QFrame::NoFrame);
+    // The card paints the surface under the form.
+    _wideScroll->viewport()->setAutoFillBackground(false);
     leftColumn->addWidget(_wideScroll, 1);
     leftColumn->addWidget(separator(_lines));
     _wideFooterSlot = new QVBoxLayout;
-    _wideFooterSlot->setContentsMargins(16, 12, 16, 0);
+    _wideFooterSlot->setContentsMargins(16, 12, 16, 12);
     leftColumn->addLayout(_wideFooterSlot);
-    auto* leftCard = new TabroCard({.child = leftInner});
+    auto* leftCard = new TabroCard({.child = leftInner, .padding = QMargins()});
     wideRow->addWidget(leftCard, 1);
     auto* rightColumn = new QWidget;
     rightColumn->setFixedWidth(340);
@@ -226,9 +235,7 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
 
     // Narrow: one scrolling column of the form card and the summary, the footer below it.
     _narrowPage = new QWidget;
-    auto* narrowColumn = new QVBoxLayout(_narrowPage);
-    narrowColumn->setContentsMargins(0, 0, 0, 0);
-    narrowColumn->setSpacing(0);
+    auto* narrowColumn = laidOut<QVBoxLayout>(_narrowPage, 0);
     _narrowScroll = new QScrollArea;
     _narrowScroll->setWidgetResizable(true);
     _narrowScroll->setFrameShape(QFrame::NoFrame);
@@ -239,7 +246,7 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
     auto* formCardInner = new QWidget;
     _narrowFormSlot = new QVBoxLayout(formCardInner);
     _narrowFormSlot->setContentsMargins(0, 0, 0, 0);
-    narrowInnerColumn->addWidget(new TabroCard({.child = formCardInner}));
+    narrowInnerColumn->addWidget(new TabroCard({.child = formCardInner, .padding = QMargins()}));
     _narrowSummarySlot = new QVBoxLayout;
     narrowInnerColumn->addLayout(_narrowSummarySlot);
     narrowInnerColumn->addStretch(1);
@@ -256,9 +263,9 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
     _leaveGuard->arm();
 
     _arrange(width() >= 1040 * tabroTextScale(this));
+    _built = true;
     retranslate();
     apply();
-    _name.edit->setFocus();
     _open();
 }
 
@@ -360,9 +367,7 @@ QWidget* NewBranchPage::_form() {
     column->addWidget(_copyNote);
     auto* sourceBox = new QWidget;
     sourceBox->setMaximumWidth(420);
-    auto* sourceColumn = new QVBoxLayout(sourceBox);
-    sourceColumn->setContentsMargins(0, 0, 0, 0);
-    sourceColumn->setSpacing(4);
+    auto* sourceColumn = laidOut<QVBoxLayout>(sourceBox, 4);
     _source = new TabroSelect({});
     _source->setObjectName(u"copySource"_s);
     _sourceHelp = new QLabel;
@@ -372,9 +377,7 @@ QWidget* NewBranchPage::_form() {
     column->addWidget(sourceBox);
 
     _copyParts = new QWidget;
-    auto* partsColumn = new QVBoxLayout(_copyParts);
-    partsColumn->setContentsMargins(0, 0, 0, 0);
-    partsColumn->setSpacing(14);
+    auto* partsColumn = laidOut<QVBoxLayout>(_copyParts, 14);
     std::vector<QWidget*> rows;
     for (const auto& [part, on] : _state.copy)
         rows.push_back(_part(part));
@@ -382,9 +385,7 @@ QWidget* NewBranchPage::_form() {
 
     _peopleCard = new QWidget;
     _peopleCard->setObjectName(u"copyPeople"_s);
-    auto* peopleColumn = new QVBoxLayout(_peopleCard);
-    peopleColumn->setContentsMargins(0, 0, 0, 0);
-    peopleColumn->setSpacing(8);
+    auto* peopleColumn = laidOut<QVBoxLayout>(_peopleCard, 8);
     _peopleTitle = new QLabel;
     _nobody = new QLabel;
     _nobody->setObjectName(u"copyNobody"_s);
@@ -446,9 +447,7 @@ void NewBranchPage::_peopleList() {
     for (const QJsonObject& person : _people()) {
         const QString key = _personKey(person);
         auto* row = new QWidget;
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(10);
+        auto* line = laidOut<QHBoxLayout>(row, 10);
         auto* box = new QCheckBox;
         box->setObjectName(u"copyPerson-"_s + key);
         connect(box, &QCheckBox::clicked, this, [this, key](bool on) {
@@ -479,9 +478,7 @@ void NewBranchPage::_peopleList() {
 QWidget* NewBranchPage::_summaryCard() {
     auto* inner = new QWidget;
     inner->setObjectName(u"newBranchSummary"_s);
-    auto* column = new QVBoxLayout(inner);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    auto* column = laidOut<QVBoxLayout>(inner, 12);
     _summaryTitle = new QLabel;
     _summaryText = new QLabel;
     _summaryText->setObjectName(u"newBranchSummaryLine"_s);
@@ -504,9 +501,7 @@ QWidget* NewBranchPage::_summaryCard() {
 
 QWidget* NewBranchPage::_footer() {
     auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    auto* column = laidOut<QVBoxLayout>(box, 8);
     _saveError = new QLabel;
     _saveError->setObjectName(u"newBranchSaveError"_s);
     _saveError->setWordWrap(true);
@@ -550,7 +545,16 @@ void NewBranchPage::_arrange(bool wide) {
 
 void NewBranchPage::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
+    if (!_built)
+        return;
     _arrange(width() >= 1040 * tabroTextScale(this));
+}
+
+void NewBranchPage::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    // The name is typed first; focus is given once the page shows, so the frame takes none.
+    if (!std::exchange(_focused, true))
+        QTimer::singleShot(0, _name.edit, [edit = _name.edit] { edit->setFocus(Qt::OtherFocusReason); });
 }
 
 void NewBranchPage::keyPressEvent(QKeyEvent* event) {
@@ -567,6 +571,8 @@ void NewBranchPage::keyPressEvent(QKeyEvent* event) {
 // ---- Texts and state -------------------------------------------------------------------------
 
 void NewBranchPage::retranslate() {
+    if (!_built)
+        return;
     const Strings& s = Strings::of(this);
     const BranchesTexts& b = s.branches();
     const SettingsTexts& t = s.settings();
@@ -600,6 +606,8 @@ void NewBranchPage::retranslate() {
 }
 
 void NewBranchPage::restyle() {
+    if (!_built)
+        return;
     const TabroTheme& t = theme();
     tabroStyleLabel(_narrowTitle, 17, 600, t.neutrals.text);
     for (Field* field : {&_name, &_city, &_address}) {
@@ -630,6 +638,8 @@ void NewBranchPage::restyle() {
 }
 
 void NewBranchPage::apply() {
+    if (!_built)
+        return;
     const Strings& s = Strings::of(this);
     const BranchesTexts& b = s.branches();
     const SettingsTexts& t = s.settings();
@@ -1010,6 +1020,12 @@ void NewBranchPage::_refused(std::exception_ptr failure) {
         bool modeField = false;
         for (const QJsonValue& field : refusal.details.value(u"fields"_s).toArray())
             modeField |= field.toObject().value(u"field"_s).toString() == u"kitchenMode"_s;
+        // A definite refusal took nothing: the corrected attempt is a new operation, which the
+        // server would otherwise refuse as the old key with another body. An uncertain failure
+        // keeps the key, so a retry cannot create the branch twice.
+        const int status = refusal.statusCode;
+        if (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429)
+            _state.operationKey = uuidV7();
         if (refusal.rule() == u"BRANCH_EXISTS"_s)
             _state.nameError = text;
         else if (modeField)

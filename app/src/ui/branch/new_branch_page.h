@@ -88,6 +88,7 @@ protected:
     void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -141,6 +142,9 @@ private:
     QList<QJsonObject> _hints;
     bool _wide = false;
     bool _arranged = false;
+    // Style and language changes may reach the page before its widgets are made.
+    bool _built = false;
+    bool _focused = false;
 
     QStackedWidget* _head;
     TabroPageHeader* _pageHeader;
