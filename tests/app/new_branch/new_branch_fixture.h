@@ -67,7 +67,8 @@ struct PageUnderTest : ScreenHarness {
     // What the page told its section: none until it did; then the branch id or none.
     std::optional<std::optional<QString>> done;
 
-    explicit PageUnderTest(const QString& language = u"ru"_s) : f(std::make_unique<ControllerFixture>(language)) {
+    explicit PageUnderTest(const QString& language = u"ru"_s)
+        : f(std::make_unique<ControllerFixture>(language)) {
         setRoot(window.get());
         QJsonObject me = sampleMe();
         me.insert("language", language);

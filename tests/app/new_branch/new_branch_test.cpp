@@ -450,7 +450,7 @@ private Q_SLOTS:
             FakeResponse::dropped(),
         };
         if (route == 3)
-            p.server().on("POST", kCopyPath, answers.at(route));  // every attempt
+            p.server().on("POST", kCopyPath, answers.at(route)); // every attempt
         else
             p.server().queue("POST", kCopyPath, answers.at(route));
         p.open();

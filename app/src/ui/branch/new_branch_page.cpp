@@ -32,8 +32,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <utility>
 #include <limits>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -203,6 +203,7 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
 
     _formBox = _form();
     _summary = _summaryCard();
+    _relaid.push_back(_summary);
     _footerBox = _footer();
 
     _frames = new QStackedWidget;
@@ -230,7 +231,8 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
     rightColumn->setFixedWidth(340);
     _wideSummarySlot = new QVBoxLayout(rightColumn);
     _wideSummarySlot->setContentsMargins(0, 0, 0, 0);
-    wideRow->addWidget(rightColumn, 0, Qt::AlignTop);
+    _wideSummarySlot->addStretch(1);
+    wideRow->addWidget(rightColumn);
     _frames->addWidget(_widePage);
 
     // Narrow: one scrolling column of the form card and the summary, the footer below it.
@@ -335,7 +337,8 @@ QWidget* NewBranchPage::_form() {
                                     .key = u"branchCitySimilar"_s});
     _city.box->layout()->addWidget(_citySimilar);
     qobject_cast<QVBoxLayout*>(_city.box->layout())->setAlignment(_citySimilar, Qt::AlignLeft);
-    column->addWidget(new FieldGrid({_name.box, _city.box}, 260));
+    _relaid.push_back(new FieldGrid({_name.box, _city.box}, 260));
+    column->addWidget(_relaid.back());
 
     _address = _makeField(u"branchAddress"_s, 300);
     _hintModel = new QStringListModel(this);
@@ -381,7 +384,8 @@ QWidget* NewBranchPage::_form() {
     std::vector<QWidget*> rows;
     for (const auto& [part, on] : _state.copy)
         rows.push_back(_part(part));
-    partsColumn->addWidget(new FieldGrid(rows, 300));
+    _relaid.push_back(new FieldGrid(rows, 300));
+    partsColumn->addWidget(_relaid.back());
 
     _peopleCard = new QWidget;
     _peopleCard->setObjectName(u"copyPeople"_s);
@@ -525,9 +529,12 @@ void NewBranchPage::_arrange(bool wide) {
     _wide = wide;
     // The same form, summary and footer move between the two frames, keeping typed text.
     if (wide) {
-        if (_wideScroll->widget() != _formBox)
+        if (_wideScroll->widget() != _formBox) {
             _wideScroll->setWidget(_formBox);
-        _wideSummarySlot->addWidget(_summary);
+            // The scroll area fills what it holds; the card's surface shows through instead.
+            _formBox->setAutoFillBackground(false);
+        }
+        _wideSummarySlot->insertWidget(0, _summary);
         _wideFooterSlot->addWidget(_footerBox);
         _frames->setCurrentWidget(_widePage);
     } else {
@@ -543,11 +550,34 @@ void NewBranchPage::_arrange(bool wide) {
     _footerBox->show();
 }
 
+// In its column of 340 the summary is as tall as its lines at that width, no more and no less.
+void NewBranchPage::_fitSummary() {
+    if (_wide) {
+        // The card's padding of 16 around its lines, 12 apart.
+        const int inner = 340 - 32;
+        int height = 32;
+        int shown = 0;
+        for (QWidget* line : {static_cast<QWidget*>(_summaryTitle), static_cast<QWidget*>(_summaryText),
+                              static_cast<QWidget*>(_zoneNote), static_cast<QWidget*>(_screensNote),
+                              static_cast<QWidget*>(_recipesNote)}) {
+            if (line->isHidden())
+                continue;
+            height += (shown++ > 0 ? 12 : 0) +
+                      (line->hasHeightForWidth() ? line->heightForWidth(inner) : line->sizeHint().height());
+        }
+        _summary->setFixedHeight(height);
+    } else {
+        _summary->setMinimumHeight(0);
+        _summary->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+}
+
 void NewBranchPage::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     if (!_built)
         return;
     _arrange(width() >= 1040 * tabroTextScale(this));
+    _fitSummary();
 }
 
 void NewBranchPage::showEvent(QShowEvent* event) {
@@ -724,6 +754,11 @@ void NewBranchPage::apply() {
 
     _saveError->setText(_state.saveError.value_or(QString()));
     _saveError->setVisible(_state.saveError.has_value());
+    // The grids place their fields themselves, and the summary loses or gains callouts: what now
+    // takes more or fewer lines tells its layout.
+    for (QWidget* grid : _relaid)
+        grid->updateGeometry();
+    _fitSummary();
     _cancelButton->setAction(busy ? std::function<void()>() : [this] { _cancel(); });
     _createButton->setAction(busy ? std::function<void()>() : [this] { _create(); });
 }

@@ -114,6 +114,7 @@ private:
     QWidget* _summaryCard();
     QWidget* _footer();
     void _arrange(bool wide);
+    void _fitSummary();
 
     void _open();
     void _loadPreview();
@@ -162,6 +163,7 @@ private:
     QVBoxLayout* _narrowSummarySlot;
     QVBoxLayout* _narrowFooterSlot;
     std::vector<QWidget*> _lines;
+    std::vector<QWidget*> _relaid;
 
     QWidget* _formBox;
     Field _name;
