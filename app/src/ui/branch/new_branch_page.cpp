@@ -191,8 +191,8 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
     auto* narrowRow = new QHBoxLayout(_narrowHead);
     narrowRow->setContentsMargins(8, 6, 16, 6);
     narrowRow->setSpacing(8);
-    auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
-                                      [this] { _cancel(); });
+    auto* back = _back = new TabroRoundButton(TabroRoundButton::Glyph::back,
+                                              Strings::of(this).common().back(), [this] { _cancel(); });
     back->setObjectName(u"newBranchBack"_s);
     narrowRow->addWidget(back);
     _narrowTitle = new QLabel;
@@ -611,6 +611,7 @@ void NewBranchPage::retranslate() {
     _pageHeader = new TabroPageHeader({.title = b.newBranch()});
     _wideHeadLayout->addWidget(_pageHeader);
     _narrowTitle->setText(b.newBranch());
+    _back->setToolTip(s.common().back());
     _name.caption->setText(b.nameLabel());
     _name.help->setText(b.nameHelp());
     _city.caption->setText(b.cityLabel());

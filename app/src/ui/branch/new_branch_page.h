@@ -151,6 +151,7 @@ private:
     TabroPageHeader* _pageHeader;
     QVBoxLayout* _wideHeadLayout;
     QWidget* _narrowHead;
+    QWidget* _back;
     QLabel* _narrowTitle;
     QStackedWidget* _frames;
     QWidget* _widePage;
