@@ -143,7 +143,7 @@ private Q_SLOTS:
         p.press(u"newBranch"_s);
         QTRY_VERIFY(p.shows(u"newBranchPage"_s));
         QVERIFY(p.section->showsNewBranch());
-        p.press(u"newBranchBack"_s);
+        p.press(u"newBranchCancel"_s);
         QTRY_VERIFY(!p.find(u"newBranchPage"_s));
         QVERIFY(!p.section->showsNewBranch());
         QVERIFY(p.shows(u"branchPage"_s));

@@ -1,32 +1,1100 @@
 #include "ui/branch/new_branch_page.h"
 
+#include "api/api_exception.h"
+#include "api/uuid.h"
 #include "i18n/strings.h"
-#include "ui/common/form_helpers.h"
-#include "ui/common/stand_in_page.h"
+#include "state/branches_api.h"
+#include "state/business_controller.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/guard.h"
+#include "ui/common/leave_guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
 #include "widgets/screen_parts.h"
+#include "widgets/workspace.h"
 
+#include <QCheckBox>
+#include <QCompleter>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+#include <utility>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOpen = u"open"_s;
+const QString kPreview = u"preview"_s;
+const QString kHints = u"hints"_s;
+const QString kCreate = u"create"_s;
+const QString kLeave = u"leave"_s;
+
+const QStringList kModes{u"KDS"_s, u"PRINT_ONLY"_s, u"MIXED"_s};
+
+// A count of the preview; anything but a whole number in range counts as none.
+int countOf(const QJsonObject& counts, const QString& key) {
+    const QJsonValue value = counts.value(key);
+    if (!value.isDouble())
+        return 0;
+    const qint64 n = value.toInteger(-1);
+    return n < 0 ? 0 : int(std::min<qint64>(n, std::numeric_limits<int>::max()));
+}
+
+// A row that flips its part on a press anywhere on it; the check box sets the part itself.
+class PartRowWidget : public QWidget {
+public:
+    explicit PartRowWidget(std::function<void()> flip) : _flip(std::move(flip)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    // Taken, so that the release comes back here.
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            _flip();
+        QWidget::mouseReleaseEvent(event);
+    }
+
+private:
+    std::function<void()> _flip;
+};
+
+// A layout of the widget without margins, its items the spacing apart.
+template <typename Layout> Layout* laidOut(QWidget* owner, int spacing) {
+    auto* layout = new Layout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QWidget* separator(std::vector<QWidget*>& lines) {
+    auto* line = new QWidget;
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    lines.push_back(line);
+    return line;
+}
+
+} // namespace
+
+bool NewBranchPageState::part(const QString& name) const {
+    for (const auto& [part, on] : copy)
+        if (part == name)
+            return on;
+    return false;
+}
+
+void NewBranchPageState::setPart(const QString& name, bool on) {
+    for (auto& [part, value] : copy)
+        if (part == name)
+            value = on;
+}
+
+// ---- Names of cities ---------------------------------------------------------------------
+
+QString NewBranchPage::plainName(const QString& name) {
+    static const QString from = u"ёәғқңөұүһі"_s;
+    static const QString to = u"еагкноуухи"_s;
+    QString plain = name.trimmed().toLower();
+    for (QChar& ch : plain) {
+        const qsizetype at = from.indexOf(ch);
+        if (at >= 0)
+            ch = to.at(at);
+    }
+    return plain;
+}
+
+int NewBranchPage::_distance(const QString& a, const QString& b) {
+    const qsizetype n = a.size();
+    const qsizetype m = b.size();
+    std::vector<std::vector<int>> d(size_t(n + 1), std::vector<int>(size_t(m + 1)));
+    for (qsizetype i = 0; i <= n; ++i)
+        d[size_t(i)][0] = int(i);
+    for (qsizetype j = 0; j <= m; ++j)
+        d[0][size_t(j)] = int(j);
+    for (qsizetype i = 1; i <= n; ++i)
+        for (qsizetype j = 1; j <= m; ++j) {
+            const int cost = a.at(i - 1) == b.at(j - 1) ? 0 : 1;
+            int cell = std::min({d[size_t(i - 1)][size_t(j)] + 1, d[size_t(i)][size_t(j - 1)] + 1,
+                                 d[size_t(i - 1)][size_t(j - 1)] + cost});
+            if (i > 1 && j > 1 && a.at(i - 1) == b.at(j - 2) && a.at(i - 2) == b.at(j - 1))
+                cell = std::min(cell, d[size_t(i - 2)][size_t(j - 2)] + 1);
+            d[size_t(i)][size_t(j)] = cell;
+        }
+    return d[size_t(n)][size_t(m)];
+}
+
+std::optional<QString> NewBranchPage::similarCity(const QString& typed, const QStringList& names) {
+    const QString plain = plainName(typed);
+    if (plain.size() < 3)
+        return std::nullopt;
+    std::optional<QString> best;
+    int bestDistance = 3;
+    for (const QString& name : names) {
+        const int distance = _distance(plain, plainName(name));
+        if (distance == 0) {
+            // The same city up to letter case is that city; spelled with other letters
+            // (Қостанай for Костанай) it is still that city, and is pointed at.
+            if (typed.trimmed().toLower() == name.trimmed().toLower())
+                return std::nullopt;
+            return name;
+        }
+        if (distance < bestDistance) {
+            best = name;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+QString NewBranchPage::_personKey(const QJsonObject& person) {
+    const QString employee = person.value(u"employeeId"_s).toString();
+    return employee.isEmpty() ? person.value(u"userId"_s).toString() : employee;
+}
+
+// ---- Building ------------------------------------------------------------------------------
 
 NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget* parent)
     : AppScreen(controller, parent), _done(std::move(done)) {
     setObjectName(u"newBranchPage"_s);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    const QString title = Strings::of(this).branches().newBranch();
-    auto* back =
-        new TabroRoundButton(TabroRoundButton::Glyph::back, Strings::of(this).settings().back(), [this] {
-            // The section swaps this page out from the call: it goes once the event loop is back.
-            QTimer::singleShot(0, this, [this] {
-                if (_done)
-                    _done(std::nullopt);
-            });
-        });
+    _state.operationKey = uuidV7();
+    if (controller.currentBranch())
+        _state.copySource = controller.currentBranch()->id;
+
+    auto* layout = laidOut<QVBoxLayout>(this, 0);
+
+    _head = new QStackedWidget;
+    _pageHeader = new TabroPageHeader({.title = {}});
+    auto* wideHead = new QWidget;
+    _wideHeadLayout = new QVBoxLayout(wideHead);
+    _wideHeadLayout->setContentsMargins(24, 18, 24, 8);
+    _wideHeadLayout->addWidget(_pageHeader);
+    _head->addWidget(wideHead);
+    _narrowHead = new QWidget;
+    auto* narrowRow = new QHBoxLayout(_narrowHead);
+    narrowRow->setContentsMargins(8, 6, 16, 6);
+    narrowRow->setSpacing(8);
+    auto* back = _back = new TabroRoundButton(TabroRoundButton::Glyph::back,
+                                              Strings::of(this).common().back(), [this] { _cancel(); });
     back->setObjectName(u"newBranchBack"_s);
-    layout->addWidget(new TitledBar(title, {}, back, u"newBranchTitle"_s));
-    layout->addWidget(new StandInPage(title), 1);
+    narrowRow->addWidget(back);
+    _narrowTitle = new QLabel;
+    _narrowTitle->setObjectName(u"newBranchTitle"_s);
+    narrowRow->addWidget(_narrowTitle, 1);
+    _head->addWidget(_narrowHead);
+    layout->addWidget(_head);
+
+    _formBox = _form();
+    _summary = _summaryCard();
+    _relaid.push_back(_summary);
+    _footerBox = _footer();
+
+    _frames = new QStackedWidget;
+    // Wide: the form card with its fixed footer at the left, the summary at the right.
+    _widePage = new QWidget;
+    auto* wideRow = new QHBoxLayout(_widePage);
+    wideRow->setContentsMargins(24, 8, 24, 24);
+    wideRow->setSpacing(16);
+    auto* leftInner = new QWidget;
+    auto* leftColumn = laidOut<QVBoxLayout>(leftInner, 0);
+    _wideScroll = new QScrollArea;
+    _wideScroll->setObjectName(u"newBranchScroll"_s);
+    _wideScroll->setWidgetResizable(true);
+    _wideScroll->setFrameShape(QFrame::NoFrame);
+    // The card paints the surface under the form.
+    _wideScroll->viewport()->setAutoFillBackground(false);
+    leftColumn->addWidget(_wideScroll, 1);
+    leftColumn->addWidget(separator(_lines));
+    _wideFooterSlot = new QVBoxLayout;
+    _wideFooterSlot->setContentsMargins(16, 12, 16, 12);
+    leftColumn->addLayout(_wideFooterSlot);
+    auto* leftCard = new TabroCard({.child = leftInner, .padding = QMargins()});
+    wideRow->addWidget(leftCard, 1);
+    auto* rightColumn = new QWidget;
+    rightColumn->setFixedWidth(340);
+    _wideSummarySlot = new QVBoxLayout(rightColumn);
+    _wideSummarySlot->setContentsMargins(0, 0, 0, 0);
+    _wideSummarySlot->addStretch(1);
+    wideRow->addWidget(rightColumn);
+    _frames->addWidget(_widePage);
+
+    // Narrow: one scrolling column of the form card and the summary, the footer below it.
+    _narrowPage = new QWidget;
+    auto* narrowColumn = laidOut<QVBoxLayout>(_narrowPage, 0);
+    _narrowScroll = new QScrollArea;
+    _narrowScroll->setWidgetResizable(true);
+    _narrowScroll->setFrameShape(QFrame::NoFrame);
+    auto* narrowInner = new QWidget;
+    auto* narrowInnerColumn = new QVBoxLayout(narrowInner);
+    narrowInnerColumn->setContentsMargins(16, 4, 16, 16);
+    narrowInnerColumn->setSpacing(12);
+    auto* formCardInner = new QWidget;
+    _narrowFormSlot = new QVBoxLayout(formCardInner);
+    _narrowFormSlot->setContentsMargins(0, 0, 0, 0);
+    narrowInnerColumn->addWidget(new TabroCard({.child = formCardInner, .padding = QMargins()}));
+    _narrowSummarySlot = new QVBoxLayout;
+    narrowInnerColumn->addLayout(_narrowSummarySlot);
+    narrowInnerColumn->addStretch(1);
+    _narrowScroll->setWidget(narrowInner);
+    narrowColumn->addWidget(_narrowScroll, 1);
+    narrowColumn->addWidget(separator(_lines));
+    _narrowFooterSlot = new QVBoxLayout;
+    _narrowFooterSlot->setContentsMargins(16, 12, 16, 12);
+    narrowColumn->addLayout(_narrowFooterSlot);
+    _frames->addWidget(_narrowPage);
+    layout->addWidget(_frames, 1);
+
+    _leaveGuard = new CardLeaveGuard(this, [this] { return _dirty(); });
+    _leaveGuard->arm();
+
+    _arrange(width() >= 1040 * tabroTextScale(this));
+    _built = true;
     retranslate();
     apply();
+    _open();
+}
+
+NewBranchPage::~NewBranchPage() = default;
+
+NewBranchPage::Field NewBranchPage::_makeField(const QString& key, int maxLength) {
+    Field field;
+    field.box = new QWidget;
+    auto* column = new QVBoxLayout(field.box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    field.caption = new QLabel;
+    field.edit = new QLineEdit;
+    field.edit->setObjectName(key);
+    field.edit->setMaxLength(maxLength);
+    field.error = new QLabel;
+    field.error->setObjectName(key + u"Error"_s);
+    field.help = new QLabel;
+    field.help->setObjectName(key + u"Help"_s);
+    for (QLabel* label : {field.caption, field.error, field.help}) {
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+    }
+    column->addWidget(field.caption);
+    column->addWidget(field.edit);
+    column->addWidget(field.error);
+    column->addWidget(field.help);
+    return field;
+}
+
+QWidget* NewBranchPage::_form() {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(14);
+
+    _name = _makeField(u"branchName"_s, 200);
+    connect(_name.edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+        _state.name = text;
+        _state.nameError.reset();
+        apply();
+    });
+
+    _city = _makeField(u"branchCity"_s, 200);
+    _cityModel = new QStringListModel(this);
+    _cityCompleter = new QCompleter(_cityModel, this);
+    _cityCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    _city.edit->setCompleter(_cityCompleter);
+    connect(_city.edit, &QLineEdit::textEdited, this, &NewBranchPage::_cityEdited);
+    connect(_cityCompleter, qOverload<const QString&>(&QCompleter::activated), this,
+            &NewBranchPage::_cityChosen);
+    _citySimilar = new TabroButton({.action =
+                                        [this] {
+                                            if (const std::optional<QString> similar = _suggestion()) {
+                                                _state.city = *similar;
+                                                _state.cityError.reset();
+                                                _state.point.reset();
+                                                // The field shows the chosen name, the cursor
+                                                // cleared.
+                                                _city.edit->setText(*similar);
+                                                _city.edit->deselect();
+                                                apply();
+                                            }
+                                        },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"branchCitySimilar"_s});
+    _city.box->layout()->addWidget(_citySimilar);
+    qobject_cast<QVBoxLayout*>(_city.box->layout())->setAlignment(_citySimilar, Qt::AlignLeft);
+    _relaid.push_back(new FieldGrid({_name.box, _city.box}, 260));
+    column->addWidget(_relaid.back());
+
+    _address = _makeField(u"branchAddress"_s, 300);
+    _hintModel = new QStringListModel(this);
+    _addressCompleter = new QCompleter(_hintModel, this);
+    _addressCompleter->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    _address.edit->setCompleter(_addressCompleter);
+    connect(_address.edit, &QLineEdit::textEdited, this, &NewBranchPage::_addressEdited);
+    connect(_addressCompleter, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) { _hintChosen(index.row()); });
+    column->addWidget(_address.box);
+    column->addWidget(separator(_lines));
+
+    _modeTitle = new QLabel;
+    column->addWidget(_modeTitle);
+    _mode = new TabroSegmented({});
+    _mode->setObjectName(u"newBranchMode"_s);
+    column->addWidget(_mode);
+    _modeHint = new QLabel;
+    _modeHint->setObjectName(u"newBranchModeHint"_s);
+    _modeHint->setWordWrap(true);
+    _modeHint->setTextFormat(Qt::PlainText);
+    column->addWidget(_modeHint);
+    column->addWidget(separator(_lines));
+
+    _copyTitle = new QLabel;
+    _copyNote = new QLabel;
+    _copyNote->setWordWrap(true);
+    column->addWidget(_copyTitle);
+    column->addWidget(_copyNote);
+    auto* sourceBox = new QWidget;
+    sourceBox->setMaximumWidth(420);
+    auto* sourceColumn = laidOut<QVBoxLayout>(sourceBox, 4);
+    _source = new TabroSelect({});
+    _source->setObjectName(u"copySource"_s);
+    _sourceHelp = new QLabel;
+    _sourceHelp->setWordWrap(true);
+    sourceColumn->addWidget(_source);
+    sourceColumn->addWidget(_sourceHelp);
+    column->addWidget(sourceBox);
+
+    _copyParts = new QWidget;
+    auto* partsColumn = laidOut<QVBoxLayout>(_copyParts, 14);
+    std::vector<QWidget*> rows;
+    for (const auto& [part, on] : _state.copy)
+        rows.push_back(_part(part));
+    _relaid.push_back(new FieldGrid(rows, 300));
+    partsColumn->addWidget(_relaid.back());
+
+    _peopleCard = new QWidget;
+    _peopleCard->setObjectName(u"copyPeople"_s);
+    auto* peopleColumn = laidOut<QVBoxLayout>(_peopleCard, 8);
+    _peopleTitle = new QLabel;
+    _nobody = new QLabel;
+    _nobody->setObjectName(u"copyNobody"_s);
+    peopleColumn->addWidget(_peopleTitle);
+    peopleColumn->addWidget(_nobody);
+    _peopleRows = new QVBoxLayout;
+    _peopleRows->setSpacing(6);
+    peopleColumn->addLayout(_peopleRows);
+    partsColumn->addWidget(new TabroCard({.child = _peopleCard}));
+    column->addWidget(_copyParts);
+    column->addStretch(1);
+    return box;
+}
+
+QWidget* NewBranchPage::_part(const QString& part) {
+    PartRow row;
+    row.part = part;
+    row.row = new PartRowWidget([this, part] {
+        _state.setPart(part, !_state.part(part));
+        apply();
+    });
+    row.row->setObjectName(u"copyPart-"_s + part);
+    auto* line = new QHBoxLayout(row.row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(10);
+    row.box = new QCheckBox;
+    row.box->setObjectName(u"copyPartBox-"_s + part);
+    connect(row.box, &QCheckBox::clicked, this, [this, part](bool on) {
+        _state.setPart(part, on);
+        apply();
+    });
+    line->addWidget(row.box, 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    row.title = new QLabel;
+    row.hint = new QLabel;
+    row.hint->setWordWrap(true);
+    texts->addWidget(row.title);
+    texts->addWidget(row.hint);
+    line->addLayout(texts, 1);
+    _parts.push_back(row);
+    return row.row;
+}
+
+// The rows of the people of the preview; made again for each new preview.
+void NewBranchPage::_peopleList() {
+    if (_peopleOf == _state.preview)
+        return;
+    _peopleOf = _state.preview;
+    while (QLayoutItem* item = _peopleRows->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& theme = TabroTheme::of(this);
+    for (const QJsonObject& person : _people()) {
+        const QString key = _personKey(person);
+        auto* row = new QWidget;
+        auto* line = laidOut<QHBoxLayout>(row, 10);
+        auto* box = new QCheckBox;
+        box->setObjectName(u"copyPerson-"_s + key);
+        connect(box, &QCheckBox::clicked, this, [this, key](bool on) {
+            if (on)
+                _state.chosenPeople.insert(key);
+            else
+                _state.chosenPeople.remove(key);
+            apply();
+        });
+        line->addWidget(box, 0, Qt::AlignTop);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(2);
+        QLabel* name = tabroPlainLabel(person.value(u"name"_s).toString(), 14, 500, theme.neutrals.text,
+                                       u"copyPersonName-"_s + key);
+        texts->addWidget(name);
+        QStringList roles;
+        for (const QJsonValue& role : person.value(u"roles"_s).toArray())
+            if (role.isString())
+                roles << t.roleName(role.toString());
+        if (!roles.isEmpty())
+            texts->addWidget(tabroPlainLabel(roles.join(u", "_s), 12, 400, theme.neutrals.muted,
+                                             u"copyPersonRoles-"_s + key));
+        line->addLayout(texts, 1);
+        _peopleRows->addWidget(row);
+    }
+}
+
+QWidget* NewBranchPage::_summaryCard() {
+    auto* inner = new QWidget;
+    inner->setObjectName(u"newBranchSummary"_s);
+    auto* column = laidOut<QVBoxLayout>(inner, 12);
+    _summaryTitle = new QLabel;
+    _summaryText = new QLabel;
+    _summaryText->setObjectName(u"newBranchSummaryLine"_s);
+    _summaryText->setWordWrap(true);
+    _summaryText->setTextFormat(Qt::PlainText);
+    column->addWidget(_summaryTitle);
+    column->addWidget(_summaryText);
+    const auto callout = [column](const QString& key, QLabel*& text) {
+        text = TabroCallout::textLine(QString());
+        text->setObjectName(key);
+        auto* note = new TabroCallout({.tone = TabroStatus::attention, .lines = {text}});
+        column->addWidget(note);
+        return note;
+    };
+    _zoneNote = callout(u"zoneNote"_s, _zoneText);
+    _screensNote = callout(u"screensNote"_s, _screensText);
+    _recipesNote = callout(u"recipesNote"_s, _recipesText);
+    return new TabroCard({.child = inner});
+}
+
+QWidget* NewBranchPage::_footer() {
+    auto* box = new QWidget;
+    auto* column = laidOut<QVBoxLayout>(box, 8);
+    _saveError = new QLabel;
+    _saveError->setObjectName(u"newBranchSaveError"_s);
+    _saveError->setWordWrap(true);
+    _saveError->setTextFormat(Qt::PlainText);
+    column->addWidget(_saveError);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    _cancelButton = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"newBranchCancel"_s});
+    _createButton = new TabroButton({.kind = TabroButtonKind::main, .key = u"newBranchCreate"_s});
+    buttons->addWidget(_cancelButton);
+    buttons->addWidget(_createButton);
+    column->addLayout(buttons);
+    return box;
+}
+
+void NewBranchPage::_arrange(bool wide) {
+    if (_arranged && wide == _wide)
+        return;
+    _arranged = true;
+    _wide = wide;
+    // The same form, summary and footer move between the two frames, keeping typed text.
+    if (wide) {
+        if (_wideScroll->widget() != _formBox) {
+            _wideScroll->setWidget(_formBox);
+            // The scroll area fills what it holds; the card's surface shows through instead.
+            _formBox->setAutoFillBackground(false);
+        }
+        _wideSummarySlot->insertWidget(0, _summary);
+        _wideFooterSlot->addWidget(_footerBox);
+        _frames->setCurrentWidget(_widePage);
+    } else {
+        if (_wideScroll->widget() == _formBox)
+            _wideScroll->takeWidget();
+        _narrowFormSlot->addWidget(_formBox);
+        _narrowSummarySlot->addWidget(_summary);
+        _narrowFooterSlot->addWidget(_footerBox);
+        _frames->setCurrentWidget(_narrowPage);
+    }
+    _formBox->show();
+    _summary->show();
+    _footerBox->show();
+}
+
+// In its column of 340 the summary is as tall as its lines at that width, no more and no less.
+void NewBranchPage::_fitSummary() {
+    if (_wide) {
+        // The card's padding of 16 around its lines, 12 apart.
+        const int inner = 340 - 32;
+        int height = 32;
+        int shown = 0;
+        for (QWidget* line : {static_cast<QWidget*>(_summaryTitle), static_cast<QWidget*>(_summaryText),
+                              static_cast<QWidget*>(_zoneNote), static_cast<QWidget*>(_screensNote),
+                              static_cast<QWidget*>(_recipesNote)}) {
+            if (line->isHidden())
+                continue;
+            height += (shown++ > 0 ? 12 : 0) +
+                      (line->hasHeightForWidth() ? line->heightForWidth(inner) : line->sizeHint().height());
+        }
+        _summary->setFixedHeight(height);
+    } else {
+        _summary->setMinimumHeight(0);
+        _summary->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+}
+
+void NewBranchPage::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (!_built)
+        return;
+    _arrange(width() >= 1040 * tabroTextScale(this));
+    _fitSummary();
+}
+
+void NewBranchPage::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    // The name is typed first; focus is given once the page shows, so the frame takes none.
+    if (!std::exchange(_focused, true))
+        QTimer::singleShot(0, _name.edit, [edit = _name.edit] { edit->setFocus(Qt::OtherFocusReason); });
+}
+
+void NewBranchPage::keyPressEvent(QKeyEvent* event) {
+    // The system's back request leaves as the back arrow does, asking first about typed text.
+    if (event->key() == Qt::Key_Back ||
+        (event->key() == Qt::Key_Left && event->modifiers() == Qt::AltModifier)) {
+        _cancel();
+        event->accept();
+        return;
+    }
+    AppScreen::keyPressEvent(event);
+}
+
+// ---- Texts and state -------------------------------------------------------------------------
+
+void NewBranchPage::retranslate() {
+    if (!_built)
+        return;
+    const Strings& s = Strings::of(this);
+    const BranchesTexts& b = s.branches();
+    const SettingsTexts& t = s.settings();
+    // The kit's header takes its title once: a new language makes a new one.
+    delete _pageHeader;
+    _pageHeader = new TabroPageHeader({.title = b.newBranch()});
+    _wideHeadLayout->addWidget(_pageHeader);
+    _narrowTitle->setText(b.newBranch());
+    _back->setToolTip(s.common().back());
+    _name.caption->setText(b.nameLabel());
+    _name.help->setText(b.nameHelp());
+    _city.caption->setText(b.cityLabel());
+    _address.caption->setText(b.addressLabel());
+    _modeTitle->setText(t.kitchenModeTitle());
+    _copyTitle->setText(b.copyFrom());
+    _copyNote->setText(b.never());
+    _sourceHelp->setText(b.copyFromHelp());
+    for (PartRow& row : _parts) {
+        row.title->setText(b.partTitle(row.part));
+        row.hint->setText(b.partHint(row.part));
+    }
+    _peopleTitle->setText(b.whoGetsAccess());
+    _nobody->setText(b.nobodyInBranch());
+    _summaryTitle->setText(b.summary());
+    _zoneText->setText(b.zoneNote());
+    _cancelButton->setLabel(s.common().cancel());
+    _createButton->setLabel(b.create());
+    // Role names follow the language: the rows are made again.
+    _peopleOf.reset();
+    restyle();
+    apply();
+}
+
+void NewBranchPage::restyle() {
+    if (!_built)
+        return;
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_narrowTitle, 17, 600, t.neutrals.text);
+    for (Field* field : {&_name, &_city, &_address}) {
+        tabroStyleLabel(field->caption, 13, 500, t.neutrals.muted);
+        tabroStyleLabel(field->help, 12, 400, t.neutrals.muted);
+        tabroStyleLabel(field->error, 12, 400, t.problem.foreground);
+    }
+    tabroStyleLabel(_modeTitle, 16, 600, t.neutrals.text);
+    tabroStyleLabel(_copyTitle, 16, 600, t.neutrals.text);
+    tabroStyleLabel(_copyNote, 13, 400, t.neutrals.muted);
+    tabroStyleLabel(_sourceHelp, 12, 400, t.neutrals.muted);
+    for (PartRow& row : _parts) {
+        tabroStyleLabel(row.title, 14, 600, t.neutrals.text);
+        tabroStyleLabel(row.hint, 12, 400, t.neutrals.muted);
+    }
+    tabroStyleLabel(_peopleTitle, 14, 600, t.neutrals.text);
+    tabroStyleLabel(_nobody, 13, 400, t.neutrals.muted);
+    tabroStyleLabel(_summaryTitle, 17, 600, t.neutrals.text);
+    tabroStyleLabel(_summaryText, 14, 400, t.neutrals.muted);
+    tabroStyleLabel(_saveError, 14, 400, t.problem.foreground);
+    for (QWidget* line : _lines) {
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::Window, t.neutrals.divider);
+        line->setPalette(palette);
+    }
+    _peopleOf.reset();
+    apply();
+}
+
+void NewBranchPage::apply() {
+    if (!_built)
+        return;
+    const Strings& s = Strings::of(this);
+    const BranchesTexts& b = s.branches();
+    const SettingsTexts& t = s.settings();
+    const TabroTheme& theme = TabroTheme::of(this);
+    const bool busy = calls().busy(kCreate);
+
+    const PageScope* scope = PageScope::maybeOf(this);
+    const bool wideHead = scope ? scope->data().wide : (window() && window()->width() >= 900);
+    _head->setCurrentIndex(wideHead ? 0 : 1);
+    _head->setFixedHeight(_head->currentWidget()->sizeHint().height());
+
+    const auto showError = [](const Field& field, const std::optional<QString>& error) {
+        field.error->setText(error.value_or(QString()));
+        field.error->setVisible(error.has_value());
+    };
+    showError(_name, _state.nameError);
+    showError(_city, _state.cityError);
+    showError(_address, std::nullopt);
+
+    const std::optional<QString> suggestion = _suggestion();
+    const QString typedCity = _state.city.trimmed();
+    if (suggestion)
+        _city.help->setText(b.citySimilar(typedCity, *suggestion));
+    else if (_cityIsNew())
+        _city.help->setText(b.cityNew(typedCity));
+    else
+        _city.help->setText(b.cityHelp());
+    _citySimilar->setVisible(suggestion.has_value());
+    if (suggestion)
+        _citySimilar->setLabel(b.cityPick(*suggestion));
+    _address.help->setText(_cityIsNew() ? b.addressNoHints() : b.addressHelp());
+
+    std::vector<TabroSegment> segments;
+    for (const QString& mode : kModes)
+        segments.push_back({.value = mode, .label = t.kitchenMode(mode), .key = u"newMode-"_s + mode});
+    const QVariant selected = _mode->params().selected;
+    bool sameLabels = _mode->params().segments.size() == segments.size();
+    for (size_t i = 0; sameLabels && i < segments.size(); ++i)
+        sameLabels = _mode->params().segments[i].label == segments[i].label;
+    if (!sameLabels || selected != QVariant(_state.kitchenMode))
+        _mode->setParams(
+            {.segments = segments, .selected = _state.kitchenMode, .onChanged = [this](const QVariant& mode) {
+                 _state.kitchenMode = mode.toString();
+                 _state.modeError.reset();
+                 apply();
+             }});
+    _modeHint->setText(_state.modeError.value_or(t.kitchenModeHint(_state.kitchenMode)));
+    tabroStyleLabel(_modeHint, 13, 400, _state.modeError ? theme.problem.foreground : theme.neutrals.muted);
+
+    TabroSelectParams source{.value = QVariant(_state.copySource.value_or(QString())),
+                             .onChanged = [this](const QVariant& value) {
+                                 const QString id = value.toString();
+                                 _chooseSource(id.isEmpty() ? std::nullopt : std::optional<QString>(id));
+                             }};
+    for (const Branch& branch : controller().branches())
+        source.options.push_back({branch.id, branch.name});
+    source.options.push_back({QString(), b.noCopy()});
+    _source->setParams(source);
+
+    const bool copying = _state.copySource.has_value();
+    _copyParts->setVisible(copying);
+    for (PartRow& row : _parts)
+        row.box->setChecked(_state.part(row.part));
+    _peopleCard->setVisible(copying && _state.part(u"staff"_s));
+    _peopleList();
+    const QList<QJsonObject> people = _people();
+    _nobody->setVisible(people.isEmpty());
+    for (const QJsonObject& person : people) {
+        const QString key = _personKey(person);
+        if (auto* box = _peopleCard->findChild<QCheckBox*>(u"copyPerson-"_s + key))
+            box->setChecked(_state.chosenPeople.contains(key));
+    }
+
+    _summaryText->setText(_summaryLine());
+    const QJsonObject counts = _state.preview ? _state.preview->value(u"counts"_s).toObject() : QJsonObject();
+    const int screens = countOf(counts, u"screens"_s);
+    const int recipes = countOf(counts, u"recipes"_s);
+    _screensNote->setVisible(copying && _state.part(u"stations"_s) && screens > 0);
+    _screensText->setText(b.screensNote(screens));
+    _recipesNote->setVisible(copying && _state.part(u"menu"_s) && recipes > 0);
+    _recipesText->setText(b.recipesNote(recipes));
+
+    _saveError->setText(_state.saveError.value_or(QString()));
+    _saveError->setVisible(_state.saveError.has_value());
+    // The grids place their fields themselves, and the summary loses or gains callouts: what now
+    // takes more or fewer lines tells its layout.
+    for (QWidget* grid : _relaid)
+        grid->updateGeometry();
+    _fitSummary();
+    _cancelButton->setAction(busy ? std::function<void()>() : [this] { _cancel(); });
+    _createButton->setAction(busy ? std::function<void()>() : [this] { _create(); });
+}
+
+// ---- Loading -------------------------------------------------------------------------------
+
+void NewBranchPage::_open() {
+    calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto citiesCall = guard(this, [c] { return c->cities(); });
+        const std::optional<QList<QJsonObject>> cities = co_await ticket.step(citiesCall);
+        _state.cities = cities.value_or(QList<QJsonObject>());
+        _cityModel->setStringList(_cityNames());
+        apply();
+        _loadPreview();
+    });
+}
+
+void NewBranchPage::_chooseSource(const std::optional<QString>& source) {
+    if (source == _state.copySource)
+        return;
+    _state.copySource = source;
+    // The counts of the branch chosen before would stand for this one until its own arrive.
+    _state.preview.reset();
+    apply();
+    _loadPreview();
+}
+
+void NewBranchPage::_loadPreview() {
+    const std::optional<QString> source = _state.copySource;
+    if (!source) {
+        calls().drop(kPreview);
+        _state.preview.reset();
+        apply();
+        return;
+    }
+    calls().run(kPreview, [this, source](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = *source;
+        auto previewCall = guard(this, [c, id] { return BranchesApi::branchCopyPreview(*c, id); });
+        const std::optional<QJsonObject> preview = co_await ticket.step(previewCall);
+        if (_state.copySource != source)
+            co_return;
+        _state.preview = preview;
+        _state.chosenPeople.clear();
+        for (const QJsonObject& person : _people())
+            _state.chosenPeople.insert(_personKey(person));
+        apply();
+    });
+}
+
+QList<QJsonObject> NewBranchPage::_people() const {
+    QList<QJsonObject> people;
+    if (!_state.preview)
+        return people;
+    for (const QJsonValue& person : _state.preview->value(u"people"_s).toArray())
+        if (person.isObject())
+            people.append(person.toObject());
+    return people;
+}
+
+// ---- City and address ----------------------------------------------------------------------
+
+QStringList NewBranchPage::_cityNames() const {
+    QStringList names;
+    for (const QJsonObject& city : _state.cities)
+        names << city.value(u"name"_s).toString();
+    return names;
+}
+
+bool NewBranchPage::_cityIsNew() const {
+    const QString typed = _state.city.trimmed().toLower();
+    if (typed.isEmpty())
+        return false;
+    for (const QJsonObject& city : _state.cities)
+        if (city.value(u"name"_s).toString().toLower() == typed)
+            return false;
+    return true;
+}
+
+std::optional<QString> NewBranchPage::_branchOfCity() const {
+    const QString typed = _state.city.trimmed().toLower();
+    for (const QJsonObject& city : _state.cities) {
+        if (city.value(u"name"_s).toString().toLower() != typed)
+            continue;
+        const QString cityId = city.value(u"id"_s).toString();
+        for (const Branch& branch : controller().branches())
+            if (branch.cityId == cityId)
+                return branch.id;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> NewBranchPage::_suggestion() const {
+    if (!_cityIsNew())
+        return std::nullopt;
+    return similarCity(_state.city.trimmed(), _cityNames());
+}
+
+void NewBranchPage::_cityEdited(const QString& text) {
+    _state.city = text;
+    _state.cityError.reset();
+    _state.point.reset();
+    const QString typed = text.trimmed().toLower();
+    QStringList offered;
+    for (const QString& name : _cityNames())
+        if (typed.isEmpty() || name.toLower().contains(typed))
+            offered << name;
+    _cityModel->setStringList(offered);
+    if (_city.edit->hasFocus() && !offered.isEmpty())
+        _cityCompleter->complete();
+    apply();
+}
+
+void NewBranchPage::_cityChosen(const QString& text) {
+    _state.city = text;
+    _state.cityError.reset();
+    apply();
+}
+
+void NewBranchPage::_addressEdited(const QString& text) {
+    _state.address = text;
+    _state.point.reset();
+    const QString typed = text.trimmed();
+    const std::optional<QString> branch = _branchOfCity();
+    _showHints({});
+    if (typed.size() < 3 || !branch) {
+        calls().drop(kHints);
+        return;
+    }
+    BusinessController* c = &controller();
+    // Only the newest text's answer shows; a failure shows nothing.
+    calls().start(
+        kHints, [c, id = *branch, typed] { return BranchesApi::addressHints(*c, id, typed); },
+        [this](QList<QJsonObject> hints) { _showHints(hints); });
+}
+
+void NewBranchPage::_showHints(const QList<QJsonObject>& hints) {
+    _hints = hints;
+    QStringList texts;
+    for (const QJsonObject& hint : hints)
+        texts << hint.value(u"text"_s).toString();
+    _hintModel->setStringList(texts);
+    if (!texts.isEmpty() && _address.edit->hasFocus())
+        _addressCompleter->complete();
+}
+
+void NewBranchPage::_hintChosen(int row) {
+    if (row < 0 || row >= _hints.size())
+        return;
+    const QJsonObject hint = _hints.at(row);
+    _state.address = hint.value(u"text"_s).toString();
+    const QJsonObject point = hint.value(u"point"_s).toObject();
+    if (point.value(u"lat"_s).isDouble() && point.value(u"lng"_s).isDouble())
+        _state.point =
+            NewBranchPoint{.lat = point.value(u"lat"_s).toDouble(), .lng = point.value(u"lng"_s).toDouble()};
+    else
+        _state.point.reset();
+    _address.edit->setText(_state.address);
+    apply();
+}
+
+// ---- Summary and creation --------------------------------------------------------------------
+
+QString NewBranchPage::_summaryLine() const {
+    const BranchesTexts& b = Strings::of(this).branches();
+    if (!_state.copySource)
+        return b.emptyBranch();
+    const QJsonObject counts = _state.preview ? _state.preview->value(u"counts"_s).toObject() : QJsonObject();
+    const bool known = !counts.isEmpty();
+    QStringList parts;
+    parts << (_state.part(u"menu"_s) && known ? b.dishes(countOf(counts, u"dishes"_s)) : b.menuOfNetwork());
+    parts << (_state.part(u"warehouses"_s) && known ? b.warehouses(countOf(counts, u"warehouses"_s))
+                                                    : b.oneWarehouse());
+    if (_state.part(u"stations"_s) && countOf(counts, u"stations"_s) > 0)
+        parts << b.stations(countOf(counts, u"stations"_s));
+    if (known)
+        parts << b.paymentTypes(countOf(counts, u"paymentTypes"_s));
+    if (_state.part(u"hours"_s) && counts.value(u"hours"_s).toBool())
+        parts << b.hoursCopied();
+    if (_state.part(u"staff"_s)) {
+        int chosen = 0;
+        for (const QJsonObject& person : _people())
+            chosen += _state.chosenPeople.contains(_personKey(person)) ? 1 : 0;
+        parts << b.people(chosen);
+    }
+    return parts.join(u", "_s);
+}
+
+QJsonObject NewBranchPage::_body() const {
+    QJsonObject body{{u"name"_s, _state.name.trimmed()},
+                     {u"cityName"_s, _state.city.trimmed()},
+                     {u"kitchenMode"_s, _state.kitchenMode}};
+    if (!_state.address.trimmed().isEmpty())
+        body.insert(u"address"_s, _state.address.trimmed());
+    if (_state.point) {
+        body.insert(u"latitude"_s, _state.point->lat);
+        body.insert(u"longitude"_s, _state.point->lng);
+    }
+    if (!_state.copySource)
+        return body;
+    body.insert(u"sourceRestaurantId"_s, *_state.copySource);
+    QJsonObject copy;
+    for (const auto& [part, on] : _state.copy)
+        copy.insert(part, on);
+    body.insert(u"copy"_s, copy);
+    if (_state.part(u"staff"_s)) {
+        QJsonArray userIds;
+        QJsonArray employeeIds;
+        for (const QJsonObject& person : _people()) {
+            if (!_state.chosenPeople.contains(_personKey(person)))
+                continue;
+            if (const QString user = person.value(u"userId"_s).toString(); !user.isEmpty())
+                userIds.append(user);
+            if (const QString employee = person.value(u"employeeId"_s).toString(); !employee.isEmpty())
+                employeeIds.append(employee);
+        }
+        body.insert(u"userIds"_s, userIds);
+        body.insert(u"employeeIds"_s, employeeIds);
+    }
+    return body;
+}
+
+bool NewBranchPage::_dirty() const {
+    return !_state.name.trimmed().isEmpty() || !_state.city.trimmed().isEmpty() ||
+           !_state.address.trimmed().isEmpty();
+}
+
+void NewBranchPage::_create() {
+    if (calls().busy(kCreate))
+        return;
+    const BranchesTexts& b = Strings::of(this).branches();
+    _state.modeError.reset();
+    _state.saveError.reset();
+    _state.nameError =
+        _state.name.trimmed().isEmpty() ? std::optional<QString>(b.nameRequired()) : std::nullopt;
+    _state.cityError =
+        _state.city.trimmed().isEmpty() ? std::optional<QString>(b.cityRequired()) : std::nullopt;
+    if (_state.nameError || _state.cityError) {
+        apply();
+        return;
+    }
+    const QJsonObject body = _body();
+    const QString key = _state.operationKey;
+    calls().run(kCreate, [this, body, key](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // The creation and the reload after it run to their end even when the page is gone.
+        BusinessController* c = &controller();
+        QJsonObject created;
+        std::exception_ptr failure;
+        try {
+            auto copyCall = BranchesApi::copyBranch(*c, body, key);
+            created = co_await ticket.through(copyCall);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure) {
+            if (ticket.newest())
+                _refused(failure);
+            co_return;
+        }
+        // A failed reload does not undo the creation: the branch exists, and the next press
+        // must not make it again.
+        std::exception_ptr reloadFailure;
+        try {
+            auto reloadCall = c->reloadBranches();
+            co_await ticket.through(reloadCall);
+        } catch (...) {
+            reloadFailure = std::current_exception();
+        }
+        if (!ticket.newest())
+            co_return;
+        const Strings& s = Strings::of(this);
+        const QString done = s.branches().created(created.value(u"name"_s).toString());
+        if (reloadFailure)
+            MessageArea::of(this)->showMessage({.text = done + u'\n' + errorMessage(reloadFailure, s),
+                                                .tone = PageMessage::Tone::error,
+                                                .key = u"errorText"_s,
+                                                .duration = std::chrono::milliseconds(6000)});
+        else
+            showInfo(this, done);
+        _leaveGuard->disarm();
+        _finish(created.value(u"id"_s).toString());
+    });
+    apply();
+}
+
+void NewBranchPage::_refused(std::exception_ptr failure) {
+    const Strings& s = Strings::of(this);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& refusal) {
+        const QString text = refusal.userMessage(s);
+        bool modeField = false;
+        for (const QJsonValue& field : refusal.details.value(u"fields"_s).toArray())
+            modeField |= field.toObject().value(u"field"_s).toString() == u"kitchenMode"_s;
+        // A definite refusal took nothing: the corrected attempt is a new operation, which the
+        // server would otherwise refuse as the old key with another body. An uncertain failure
+        // keeps the key, so a retry cannot create the branch twice.
+        const int status = refusal.statusCode;
+        if (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429)
+            _state.operationKey = uuidV7();
+        if (refusal.rule() == u"BRANCH_EXISTS"_s)
+            _state.nameError = text;
+        else if (modeField)
+            _state.modeError = text;
+        else
+            _state.saveError = text;
+    } catch (...) {
+        _state.saveError = errorMessage(failure, s);
+    }
+    apply();
+}
+
+void NewBranchPage::_cancel() {
+    if (calls().busy(kLeave))
+        return;
+    if (!_dirty()) {
+        _finish(std::nullopt);
+        return;
+    }
+    calls().run(kLeave, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto askCall = confirmDiscard(this);
+        const bool discard = co_await ticket.step(askCall);
+        if (!discard)
+            co_return;
+        _leaveGuard->disarm();
+        _finish(std::nullopt);
+    });
+}
+
+void NewBranchPage::_finish(std::optional<QString> branchId) {
+    // The section swaps this page out from the callback: it goes once the event loop is back.
+    QTimer::singleShot(0, this, [this, branchId] {
+        if (_done)
+            _done(branchId);
+    });
 }
