@@ -65,3 +65,37 @@ QCoro::Task<void> BranchSettingsApi::saveNorm(BusinessController& c, QString pro
     auto saveCall = c.api().put(QStringLiteral("/ert/norms"), body);
     co_await std::move(saveCall);
 }
+
+QCoro::Task<QJsonObject> BranchSettingsApi::kdsVoice(BusinessController& c) {
+    auto voiceCall = c.api().get(branchPath(c, QStringLiteral("kds-voice")));
+    const QJsonValue answer = co_await std::move(voiceCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> BranchSettingsApi::saveKdsVoice(BusinessController& c, QJsonObject body) {
+    auto saveCall = c.api().put(branchPath(c, QStringLiteral("kds-voice")), body);
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> BranchSettingsApi::kitchenPhone(BusinessController& c) {
+    auto phoneCall = c.api().get(branchPath(c, QStringLiteral("kitchen-phone")));
+    const QJsonValue answer = co_await std::move(phoneCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,
+                                                            bool enabled) {
+    const QString path =
+        apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("kitchen-phone"), userId});
+    auto switchCall = c.api().put(path, QJsonObject{{QStringLiteral("enabled"), enabled}});
+    const QJsonValue answer = co_await std::move(switchCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<void> BranchSettingsApi::setFireWithOrder(BusinessController& c, QString stationId, bool fire) {
+    const QString path =
+        apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("stations"), stationId});
+    auto fireCall = c.api().put(path, QJsonObject{{QStringLiteral("fireWithOrder"), fire}});
+    co_await std::move(fireCall);
+}
