@@ -174,11 +174,11 @@ private Q_SLOTS:
         const int stationsBefore = p.server().count("GET", kStationsPath);
         QJsonObject mixed = fullSettings();
         mixed.insert("kitchenMode", "MIXED");
+        p.server().on("GET", kSettingsPath, FakeResponse::json(mixed));
         p.press(u"mode-MIXED"_s);
         CardPage::giveReason(u"новая кухня"_s);
         QTRY_COMPARE(p.patches().size(), 1);
         QCOMPARE(p.patches().first(), (QJsonObject{{"kitchenMode", "MIXED"}, {"reason", "новая кухня"}}));
-        p.server().on("GET", kSettingsPath, FakeResponse::json(mixed));
         QTRY_COMPARE(p.find<KitchenModeBlock>(u"kitchenModeBlock"_s)->kitchenMode(), u"MIXED"_s);
         QTRY_VERIFY(p.settled());
         QCOMPARE(p.message(), u"Настройки филиала сохранены"_s);

@@ -82,9 +82,7 @@ void FireTogetherBlock::restyle() {
 
 void FireTogetherBlock::apply() {
     _place->setCurrentIndex(_stations ? 1 : 0);
-    if (_rows)
-        _rows->deleteLater();
-    _rows = nullptr;
+    kitchenDrop(_rows);
     if (!_stations)
         return;
     const DeliveryTexts& d = Strings::of(this).delivery();

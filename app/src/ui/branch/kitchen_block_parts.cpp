@@ -63,3 +63,12 @@ QWidget* kitchenDivider(QWidget* parent) {
 void kitchenLater(QObject* context, std::function<void()> action) {
     QTimer::singleShot(0, context, std::move(action));
 }
+
+void kitchenDrop(QWidget*& rows) {
+    if (!rows)
+        return;
+    rows->hide();
+    rows->setParent(nullptr);
+    rows->deleteLater();
+    rows = nullptr;
+}

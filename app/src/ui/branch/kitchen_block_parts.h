@@ -38,6 +38,10 @@ private:
 // A one-pixel line in the divider colour.
 QWidget* kitchenDivider(QWidget* parent);
 
+// Takes rows drawn before off the block at once (nothing finds them any more) and deletes them
+// once the event loop is back.
+void kitchenDrop(QWidget*& rows);
+
 // Runs the action once the event loop is back: a control's callback never redraws the control
 // while the control is still inside it.
 void kitchenLater(QObject* context, std::function<void()> action);

@@ -234,9 +234,7 @@ void KitchenModeBlock::apply() {
 }
 
 void KitchenModeBlock::_drawStations() {
-    if (_rows)
-        _rows->deleteLater();
-    _rows = nullptr;
+    kitchenDrop(_rows);
     if (!_stations || _mode != u"MIXED"_s)
         return;
     const SettingsTexts& t = Strings::of(this).settings();

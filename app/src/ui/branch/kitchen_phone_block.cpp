@@ -101,9 +101,7 @@ void KitchenPhoneBlock::restyle() {
 
 void KitchenPhoneBlock::apply() {
     _content->setVisible(_employees.has_value());
-    if (_rows)
-        _rows->deleteLater();
-    _rows = nullptr;
+    kitchenDrop(_rows);
     if (!_employees)
         return;
     const SettingsTexts& t = Strings::of(this).settings();

@@ -256,9 +256,7 @@ void KitchenScreenBlock::apply() {
 }
 
 void KitchenScreenBlock::_drawStations() {
-    if (_rows)
-        _rows->deleteLater();
-    _rows = nullptr;
+    kitchenDrop(_rows);
     if (_stations.isEmpty() || !_perStationOpen)
         return;
     const SettingsTexts& t = Strings::of(this).settings();
