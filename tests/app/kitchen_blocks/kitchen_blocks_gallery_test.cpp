@@ -26,8 +26,8 @@ std::shared_ptr<DevServer> standIn(CardPage& p, const QString& branch) {
     };
     for (const QByteArray& method : {QByteArray("GET"), QByteArray("PATCH"), QByteArray("PUT")})
         for (const QString& path :
-             {kSettingsPath, kErtPath, kNormsPath, kStationsPath, kPrintersPath, kVoicePath, kPhonePath,
-              kPhonePath + u"/*"_s, u"/api/v1/restaurants/r2/stations/*"_s})
+             QStringList{kSettingsPath, kErtPath, kNormsPath, kStationsPath, kPrintersPath, kVoicePath,
+                         kPhonePath, kPhonePath + u"/*"_s, u"/api/v1/restaurants/r2/stations/*"_s})
             p.server().on(method, path, forward);
     return stand;
 }

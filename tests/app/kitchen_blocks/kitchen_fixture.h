@@ -8,6 +8,7 @@
 #include "ui/branch/kitchen_phone_block.h"
 #include "ui/branch/kitchen_screen_block.h"
 #include "ui/branch/kitchen_voice_block.h"
+#include "ui/common/page_loading.h"
 #include "widgets/screen_parts.h"
 
 inline const QString kStationsPath = u"/api/v1/kds/stations"_s;
@@ -36,6 +37,8 @@ struct KitchenPage : CardPage {
             return nullptr;
         return block;
     }
+    // The first control of that type under the window, or null.
+    template <typename T> T* any() const { return window ? window->findChild<T*>() : nullptr; }
     // Everything sent has been answered and handed on.
     bool settled() const { return allAnswered(*f->controller->api().client()); }
     QList<QJsonObject> puts(const QString& path) const {

@@ -232,9 +232,9 @@ private Q_SLOTS:
                          FakeResponse::error(500, u"INTERNAL"_s, u"Сервер недоступен"_s));
         p.server().on("GET", kStationsPath, FakeResponse::json(items(sampleStations())));
         auto* block = p.place(new KitchenModeBlock(p.c(), u"MIXED"_s, {}));
-        QTRY_VERIFY(p.find<PageLoading>()->waiting() == 1);
+        QTRY_VERIFY(p.any<PageLoading>()->waiting() == 1);
         QVERIFY(!block->stations());
-        p.find<PageLoading>()->retry();
+        p.any<PageLoading>()->retry();
         QTRY_VERIFY(p.shows(u"station-a"_s));
 
         // Outside the mixed mode the failure is the red message.

@@ -60,7 +60,7 @@ private Q_SLOTS:
         KitchenPage nobody({.rights = {u"kitchen.phone.manage"_s}});
         nobody.place(new KitchenPhoneBlock(nobody.c()));
         QTRY_COMPARE(nobody.text(u"phoneKitchenCount"_s), u"В филиале нет сотрудников кухни"_s);
-        QVERIFY(!nobody.find<TabroSwitchRow>());
+        QVERIFY(!nobody.any<TabroSwitchRow>());
     }
 
     void oneSwitchAtATime() {
@@ -119,7 +119,7 @@ private Q_SLOTS:
             KitchenPage p({.rights = rights});
             p.open();
             QTRY_VERIFY(p.settled());
-            QCOMPARE(bool(p.find<KitchenPhoneBlock>()), right);
+            QCOMPARE(bool(p.any<KitchenPhoneBlock>()), right);
             QCOMPARE(p.server().count("GET", kPhonePath), right ? 1 : 0);
             QVERIFY(p.shows(u"fireTogether"_s));
             QVERIFY(p.shows(u"kitchenVoiceBlock"_s));
@@ -170,8 +170,8 @@ private Q_SLOTS:
                                FakeResponse::error(500, u"INTERNAL"_s, u"Сервер недоступен"_s));
         failing.server().on("GET", kStationsPath, FakeResponse::json(items(fireStations())));
         failing.place(new FireTogetherBlock(failing.c()));
-        QTRY_COMPARE(failing.find<PageLoading>()->waiting(), 1);
-        failing.find<PageLoading>()->retry();
+        QTRY_COMPARE(failing.any<PageLoading>()->waiting(), 1);
+        failing.any<PageLoading>()->retry();
         QTRY_VERIFY(failing.shows(u"fire-hot"_s));
         // A failed switch is the red message and reloads nothing.
         failing.server().on("PUT", stationPath(u"hot"_s),

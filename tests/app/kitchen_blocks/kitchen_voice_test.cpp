@@ -8,8 +8,8 @@
 
 namespace {
 
-QJsonObject event(const QString& code, bool enabled, const QString& ru, const QString& kk,
-                  const QStringList& slots = {}) {
+QJsonObject voiceEvent(const QString& code, bool enabled, const QString& ru, const QString& kk,
+                       const QStringList& slots = {}) {
     QJsonObject e{{"event", code}, {"enabled", enabled}, {"textRu", ru}, {"textKk", kk}};
     if (!slots.isEmpty())
         e.insert("slots", QJsonArray::fromStringList(slots));
@@ -18,9 +18,9 @@ QJsonObject event(const QString& code, bool enabled, const QString& ru, const QS
 
 QJsonArray sampleEvents() {
     return QJsonArray{
-        event("NEW_ORDER", true, "Новый заказ {number}", "Жаңа тапсырыс {number}", {"number", "type"}),
-        event("ORDER_LATE", false, "Заказ {number} опаздывает", "{number} кешігіп жатыр", {"number"}),
-        event("SOMETHING_NEW", true, "Курьер у двери", "Курьер есікте")};
+        voiceEvent("NEW_ORDER", true, "Новый заказ {number}", "Жаңа тапсырыс {number}", {"number", "type"}),
+        voiceEvent("ORDER_LATE", false, "Заказ {number} опаздывает", "{number} кешігіп жатыр", {"number"}),
+        voiceEvent("SOMETHING_NEW", true, "Курьер у двери", "Курьер есікте")};
 }
 
 QJsonObject voice(bool enabled, const QJsonArray& events = sampleEvents()) {
@@ -214,7 +214,7 @@ private Q_SLOTS:
         // The answer brings a new Kazakh phrase, which the untouched field takes.
         QJsonArray changed = sampleEvents();
         changed[0] =
-            event("NEW_ORDER", true, "Новый заказ {number}", "Тапсырыс {number}", {"number", "type"});
+            voiceEvent("NEW_ORDER", true, "Новый заказ {number}", "Тапсырыс {number}", {"number", "type"});
         p.server().on("PUT", kVoicePath, FakeResponse::json(voice(false, changed)));
         pressControl(p.need(u"kdsVoice"_s));
         QTRY_VERIFY(!p.shows(u"voiceEvent-NEW_ORDER"_s));
