@@ -10,7 +10,6 @@
 #include "widgets/controls.h"
 
 #include <QLabel>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -26,15 +25,12 @@ FireTogetherBlock::FireTogetherBlock(BusinessController& controller, QWidget* pa
     _text = tabroMakeLabel(this, {});
     lines->addWidget(_title);
     lines->addWidget(_text);
-    _place = new QStackedWidget(this);
     _loading = new PageLoading(this);
     _loading->setMinimumHeight(120);
-    _place->addWidget(_loading);
-    auto* list = new QWidget;
-    _rowsLayout = new QVBoxLayout(list);
+    lines->addWidget(_loading);
+    _rowsLayout = new QVBoxLayout;
     _rowsLayout->setContentsMargins(0, 0, 0, 0);
-    _place->addWidget(list);
-    lines->addWidget(_place);
+    lines->addLayout(_rowsLayout);
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
     retranslate();
@@ -81,7 +77,7 @@ void FireTogetherBlock::restyle() {
 }
 
 void FireTogetherBlock::apply() {
-    _place->setCurrentIndex(_stations ? 1 : 0);
+    _loading->setVisible(!_stations);
     kitchenDrop(_rows);
     if (!_stations)
         return;

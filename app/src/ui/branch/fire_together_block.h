@@ -11,7 +11,6 @@
 
 class PageLoading;
 class QLabel;
-class QStackedWidget;
 class QVBoxLayout;
 
 class FireTogetherBlock : public AppScreen {
@@ -34,7 +33,6 @@ private:
 
     QLabel* _title;
     QLabel* _text;
-    QStackedWidget* _place;
     PageLoading* _loading;
     QVBoxLayout* _rowsLayout;
     QWidget* _rows = nullptr;

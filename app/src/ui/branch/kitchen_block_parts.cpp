@@ -24,9 +24,10 @@ KitchenSplitRow::KitchenSplitRow(const QString& key, int beside, int sideWidth, 
     _subtitle->setObjectName(key + QStringLiteral("-note"));
     lines->addWidget(_title);
     lines->addWidget(_subtitle);
+    lines->addStretch(1);
     _side = new QWidget(this);
     _layout->addWidget(texts, 1);
-    _layout->addWidget(_side, 0);
+    _layout->addWidget(_side, 0, Qt::AlignTop);
     arrange(width());
 }
 

@@ -15,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -75,10 +74,13 @@ KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitch
     lines->addWidget(_hint);
     lines->addWidget(_keeps);
 
-    _stationsPlace = new QStackedWidget(column);
+    // Not a stacked widget: that takes the height of its tallest page.
+    _stationsPlace = new QWidget(column);
+    auto* place = new QVBoxLayout(_stationsPlace);
+    place->setContentsMargins(0, 0, 0, 0);
     _loading = new PageLoading(this);
     _loading->setMinimumHeight(120);
-    _stationsPlace->addWidget(_loading);
+    place->addWidget(_loading);
     auto* inner = new QWidget;
     _stationsLayout = new QVBoxLayout(inner);
     _stationsLayout->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +90,7 @@ KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitch
     auto* card = new TabroCard({.child = inner});
     card->setObjectName(u"stationWays"_s);
     _stationsCard = card;
-    _stationsPlace->addWidget(card);
+    place->addWidget(card);
     lines->addWidget(_stationsPlace);
     lines->addStretch(1);
     outer->addWidget(column, 1);
@@ -226,10 +228,13 @@ void KitchenModeBlock::apply() {
     for (const QString& line : t.kitchenModeHow(_mode))
         how << u"• "_s + line;
     _howLines->setText(how.join(u'\n'));
+    // Its height for its own width: the hint of wrapped lines alone would make the row taller.
+    _how->setFixedHeight(_how->layout()->totalHeightForWidth(_how->width()));
     _how->setVisible(width() >= 1080);
     const bool mixed = _mode == u"MIXED"_s;
     _stationsPlace->setVisible(mixed);
-    _stationsPlace->setCurrentIndex(_stations ? 1 : 0);
+    _loading->setVisible(!_stations);
+    _stationsCard->setVisible(_stations.has_value());
     _drawStations();
 }
 

@@ -13,7 +13,6 @@
 
 class PageLoading;
 class QLabel;
-class QStackedWidget;
 class QVBoxLayout;
 class TabroCard;
 class TabroSegmented;
@@ -56,7 +55,7 @@ private:
     TabroSegmented* _modes;
     QLabel* _hint;
     QLabel* _keeps;
-    QStackedWidget* _stationsPlace;
+    QWidget* _stationsPlace;
     PageLoading* _loading;
     QWidget* _stationsCard;
     QLabel* _stationsTitle;
