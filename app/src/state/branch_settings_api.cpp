@@ -3,6 +3,7 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
+#include "state/receipts_control_api.h"
 
 #include <stdexcept>
 
@@ -94,8 +95,10 @@ QCoro::Task<QJsonObject> BranchSettingsApi::setKitchenPhone(BusinessController& 
 }
 
 QCoro::Task<void> BranchSettingsApi::setFireWithOrder(BusinessController& c, QString stationId, bool fire) {
-    const QString path =
-        apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("stations"), stationId});
-    auto fireCall = c.api().put(path, QJsonObject{{QStringLiteral("fireWithOrder"), fire}});
-    co_await std::move(fireCall);
+    return setKitchenStation(c, std::move(stationId), QJsonObject{{QStringLiteral("fireWithOrder"), fire}});
+}
+
+QCoro::Task<void> BranchSettingsApi::setKitchenStation(BusinessController& c, QString stationId,
+                                                       QJsonObject body) {
+    return ReceiptsControlApi::setStationTicket(c, branchId(c), std::move(stationId), std::move(body));
 }

@@ -46,4 +46,6 @@ public:
     static QCoro::Task<QList<QJsonObject>> kitchenPhone(BusinessController& c);
     static QCoro::Task<QJsonObject> setKitchenPhone(BusinessController& c, QString userId, bool enabled);
     static QCoro::Task<void> setFireWithOrder(BusinessController& c, QString stationId, bool fire);
+    // One kitchen station's settings in the current branch, the body sent as it is (a null kept).
+    static QCoro::Task<void> setKitchenStation(BusinessController& c, QString stationId, QJsonObject body);
 };

@@ -3,7 +3,6 @@
 #include "i18n/strings.h"
 #include "state/branch_settings_api.h"
 #include "state/business_controller.h"
-#include "state/receipts_control_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/ask_reason.h"
@@ -149,13 +148,9 @@ void KitchenModeBlock::_way(const QJsonObject& station, const QString& way) {
         if (!reason)
             co_return;
         BusinessController* c = &controller();
-        const QString branch = c->currentBranch() ? c->currentBranch()->id : QString();
         const QJsonObject body{{u"delivery"_s, way}, {u"reason"_s, *reason}};
-        auto wayCall = guard(this, [c, branch, id, body] {
-            if (branch.isEmpty())
-                throw std::logic_error("no current branch");
-            return ReceiptsControlApi::setStationTicket(*c, branch, id, body);
-        });
+        auto wayCall =
+            guard(this, [c, id, body] { return BranchSettingsApi::setKitchenStation(*c, id, body); });
         const bool done = co_await ticket.step(wayCall);
         if (done)
             _load();

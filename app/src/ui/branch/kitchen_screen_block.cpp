@@ -3,7 +3,6 @@
 #include "i18n/strings.h"
 #include "state/branch_settings_api.h"
 #include "state/business_controller.h"
-#include "state/receipts_control_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/branch/kitchen_block_parts.h"
 #include "ui/common/ask_reason.h"
@@ -144,15 +143,11 @@ void KitchenScreenBlock::_setStation(const QJsonObject& station, std::optional<Q
         if (!reason)
             co_return;
         BusinessController* c = &controller();
-        const QString branch = c->currentBranch() ? c->currentBranch()->id : QString();
         // A null is sent as it is: the station follows the branch again.
         const QJsonObject body{{u"kdsMarks"_s, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)},
                                {u"reason"_s, *reason}};
-        auto saveCall = guard(this, [c, branch, id, body] {
-            if (branch.isEmpty())
-                throw std::logic_error("no current branch");
-            return ReceiptsControlApi::setStationTicket(*c, branch, id, body);
-        });
+        auto saveCall =
+            guard(this, [c, id, body] { return BranchSettingsApi::setKitchenStation(*c, id, body); });
         const bool done = co_await ticket.step(saveCall);
         if (done)
             _load();
