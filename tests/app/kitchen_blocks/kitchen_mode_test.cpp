@@ -226,6 +226,24 @@ private Q_SLOTS:
         }
     }
 
+    void theNewestLoadWins() {
+        KitchenPage p;
+        FakeHold first;
+        p.server().queue(
+            "GET", kStationsPath,
+            FakeResponse::json(items({QJsonObject{{"id", "old"}, {"name", "Старый список"}}})).held(first));
+        p.server().on("GET", kStationsPath, FakeResponse::json(items(sampleStations())));
+        auto* block = p.place(new KitchenModeBlock(p.c(), u"KDS"_s, {}));
+        QVERIFY(first.waitForRequest());
+        // The card hands a new mode: the block reads again while the first read still waits.
+        block->setKitchenMode(u"MIXED"_s);
+        QTRY_VERIFY(p.shows(u"station-a"_s));
+        first.release();
+        QVERIFY(p.settled());
+        QCOMPARE(block->stations()->size(), 3);
+        QVERIFY(!p.find(u"station-old"_s));
+    }
+
     void aFailedLoadShowsInTheStationsPlace() {
         KitchenPage p;
         p.server().queue("GET", kStationsPath,
