@@ -2,6 +2,7 @@
 #include "app_start.h"
 #include "async/spawn.h"
 #include "native/tabro_host.h"
+#include "ui/branch/kitchen_voice_block.h"
 #include "ui/delivery/map_copyright.h"
 #include "ui/devices/device_pairing.h"
 #include "ui/settings/store_links.h"
@@ -43,6 +44,8 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
     openInstallerLink() = [links = &host->links()](const QUrl& address) {
         (void)links->open(address.toString(QUrl::FullyEncoded));
     };
+    // The kitchen voice samples speak through the host.
+    kitchenSystemSpeech() = &host->speech();
     auto* root = new BusinessRoot(std::move(options));
     host->setRoot(root);
     // The restore steps wait on the event loop; the root view appears inside root when they

@@ -3,6 +3,7 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
+#include "state/receipts_control_api.h"
 
 #include <stdexcept>
 
@@ -64,4 +65,40 @@ QCoro::Task<void> BranchSettingsApi::saveNorm(BusinessController& c, QString pro
                             minutesPerUnit ? QJsonValue(*minutesPerUnit) : QJsonValue(QJsonValue::Null)}};
     auto saveCall = c.api().put(QStringLiteral("/ert/norms"), body);
     co_await std::move(saveCall);
+}
+
+QCoro::Task<QJsonObject> BranchSettingsApi::kdsVoice(BusinessController& c) {
+    auto voiceCall = c.api().get(branchPath(c, QStringLiteral("kds-voice")));
+    const QJsonValue answer = co_await std::move(voiceCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QJsonObject> BranchSettingsApi::saveKdsVoice(BusinessController& c, QJsonObject body) {
+    auto saveCall = c.api().put(branchPath(c, QStringLiteral("kds-voice")), body);
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> BranchSettingsApi::kitchenPhone(BusinessController& c) {
+    auto phoneCall = c.api().get(branchPath(c, QStringLiteral("kitchen-phone")));
+    const QJsonValue answer = co_await std::move(phoneCall);
+    co_return answerItems(answer);
+}
+
+QCoro::Task<QJsonObject> BranchSettingsApi::setKitchenPhone(BusinessController& c, QString userId,
+                                                            bool enabled) {
+    const QString path =
+        apiPath({QStringLiteral("restaurants"), branchId(c), QStringLiteral("kitchen-phone"), userId});
+    auto switchCall = c.api().put(path, QJsonObject{{QStringLiteral("enabled"), enabled}});
+    const QJsonValue answer = co_await std::move(switchCall);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<void> BranchSettingsApi::setFireWithOrder(BusinessController& c, QString stationId, bool fire) {
+    return setKitchenStation(c, std::move(stationId), QJsonObject{{QStringLiteral("fireWithOrder"), fire}});
+}
+
+QCoro::Task<void> BranchSettingsApi::setKitchenStation(BusinessController& c, QString stationId,
+                                                       QJsonObject body) {
+    return ReceiptsControlApi::setStationTicket(c, branchId(c), std::move(stationId), std::move(body));
 }

@@ -18,6 +18,11 @@ public:
     static bool canManageKitchenPhone(const BusinessController& c) {
         return c.permissions().contains(QStringLiteral("kitchen.phone.manage"));
     }
+    // The kitchen blocks' choices: either right will do.
+    static bool canManageKitchen(const BusinessController& c) {
+        return c.permissions().contains(QStringLiteral("ert.manage")) ||
+               c.permissions().contains(QStringLiteral("device.manage"));
+    }
 
     // Each fails before any request when there is no current branch.
     static QCoro::Task<QJsonObject> branchSettings(BusinessController& c);
@@ -32,4 +37,15 @@ public:
     // No minutes drop the branch's own norm.
     static QCoro::Task<void> saveNorm(BusinessController& c, QString productVariantId, QString stationId,
                                       std::optional<double> minutesPerUnit);
+
+    // The voice of the kitchen screens; a save answers the whole settings after the change.
+    static QCoro::Task<QJsonObject> kdsVoice(BusinessController& c);
+    static QCoro::Task<QJsonObject> saveKdsVoice(BusinessController& c, QJsonObject body);
+    // The kitchen employees ("items"; an answer without them fails); a switch answers the
+    // employee's record after the change.
+    static QCoro::Task<QList<QJsonObject>> kitchenPhone(BusinessController& c);
+    static QCoro::Task<QJsonObject> setKitchenPhone(BusinessController& c, QString userId, bool enabled);
+    static QCoro::Task<void> setFireWithOrder(BusinessController& c, QString stationId, bool fire);
+    // One kitchen station's settings in the current branch, the body sent as it is (a null kept).
+    static QCoro::Task<void> setKitchenStation(BusinessController& c, QString stationId, QJsonObject body);
 };

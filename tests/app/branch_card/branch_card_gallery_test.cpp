@@ -34,6 +34,11 @@ void standIn(CardPage& p, const QString& branch) {
         p.server().on(method, kSettingsPath, forward);
         p.server().on(method, kErtPath, forward);
         p.server().on(method, kNormsPath, forward);
+        for (const QString& path :
+             {u"/api/v1/kds/stations"_s, u"/api/v1/printers"_s, u"/api/v1/restaurants/r2/kds-voice"_s,
+              u"/api/v1/restaurants/r2/kitchen-phone"_s, u"/api/v1/restaurants/r2/kitchen-phone/*"_s,
+              u"/api/v1/restaurants/r2/stations/*"_s})
+            p.server().on(method, path, forward);
     }
 }
 

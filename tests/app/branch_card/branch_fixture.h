@@ -97,6 +97,13 @@ struct CardPage : ScreenHarness {
         f->server.on("GET", kErtPath, FakeResponse::json(ertJson()));
         f->server.on("GET", kNormsPath, FakeResponse::json(QJsonObject{{"items", normsJson()}}));
         f->server.on("PATCH", kSettingsPath, FakeResponse::json(QJsonObject{}));
+        // The kitchen blocks' own reads.
+        const QJsonObject none{{"items", QJsonArray{}}};
+        f->server.on("GET", u"/api/v1/kds/stations"_s, FakeResponse::json(none));
+        f->server.on("GET", u"/api/v1/printers"_s, FakeResponse::json(none));
+        f->server.on("GET", u"/api/v1/restaurants/r2/kds-voice"_s,
+                     FakeResponse::json(QJsonObject{{"enabled", false}}));
+        f->server.on("GET", u"/api/v1/restaurants/r2/kitchen-phone"_s, FakeResponse::json(none));
         awaitTask(f->signIn());
         setAppStrings(stringsFor(u"ru"_s));
         new QVBoxLayout(window.get());

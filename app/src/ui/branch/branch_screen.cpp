@@ -7,7 +7,12 @@
 #include "state/business_controller.h"
 #include "state/money.h"
 #include "theme/tabro_theme.h"
+#include "ui/branch/fire_together_block.h"
+#include "ui/branch/kitchen_mode_block.h"
+#include "ui/branch/kitchen_phone_block.h"
+#include "ui/branch/kitchen_screen_block.h"
 #include "ui/branch/kitchen_ticket_block.h"
+#include "ui/branch/kitchen_voice_block.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
@@ -216,8 +221,8 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
     headerRow->addWidget(refresh);
     list->addWidget(header);
 
-    // 2-5. The kitchen blocks come with their own screens; their places stay empty until then.
-    // Empty places take no room between the parts around them.
+    // 2-5. The kitchen blocks, placed once the settings are loaded. Empty places take no room
+    // between the parts around them.
     auto* kitchen = new QWidget;
     auto* kitchenLayout = new QVBoxLayout(kitchen);
     kitchenLayout->setContentsMargins(0, 0, 0, 0);
@@ -231,10 +236,11 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
         in->addWidget(place);
         return place;
     };
-    holder(kitchenLayout, u"kitchenModeBlock"_s);
-    _kitchenScreenHolder = holder(kitchenLayout, u"kitchenScreenBlock"_s);
-    holder(kitchenLayout, u"kitchenVoiceBlock"_s);
-    _kitchenPhoneHolder = holder(kitchenLayout, u"kitchenPhoneBlock"_s);
+    kitchenLayout->setSpacing(14);
+    _kitchenModeHolder = holder(kitchenLayout, u"kitchenModePlace"_s);
+    _kitchenScreenHolder = holder(kitchenLayout, u"kitchenScreenPlace"_s);
+    _kitchenVoiceHolder = holder(kitchenLayout, u"kitchenVoicePlace"_s);
+    _kitchenPhoneHolder = holder(kitchenLayout, u"kitchenPhonePlace"_s);
 
     // 6. The cash in/out slip.
     _cashSlip = new TabroSwitchRow({});
@@ -311,9 +317,9 @@ BranchScreen::BranchScreen(BusinessController& controller, QWidget* parent) : Ap
     _normRows->setObjectName(u"norms"_s);
     list->addWidget(_normRows);
 
-    // 18-19. Firing together (with its own screen, later) and the kitchen ticket.
+    // 18-19. Firing together and the kitchen ticket.
     list->addWidget(_divider());
-    holder(list, u"fireTogetherBlock"_s);
+    _fireTogetherHolder = holder(list, u"fireTogetherPlace"_s);
     list->addWidget(new KitchenTicketBlock(controller));
     list->addStretch(1);
 
@@ -381,9 +387,32 @@ void BranchScreen::_load() {
         _norms = card->norms;
         _fillAll();
         _showNorms();
+        _placeKitchen();
         apply();
         Q_EMIT loaded();
     });
+}
+
+void BranchScreen::_placeKitchen() {
+    BusinessController& c = controller();
+    const QString mode = _kitchenMode();
+    if (!_kitchenModeBlock) {
+        _kitchenModeBlock = new KitchenModeBlock(c, mode, [this](const QString& chosen) { _mode(chosen); });
+        _kitchenModeHolder->layout()->addWidget(_kitchenModeBlock);
+        _kitchenVoiceBlock = new KitchenVoiceBlock(c);
+        _kitchenVoiceHolder->layout()->addWidget(_kitchenVoiceBlock);
+        _fireTogetherBlock = new FireTogetherBlock(c);
+        _fireTogetherHolder->layout()->addWidget(_fireTogetherBlock);
+    } else {
+        _kitchenModeBlock->setKitchenMode(mode);
+    }
+    if (_kitchenScreenBlock)
+        _kitchenScreenBlock->setSettings(*_settings);
+    else if (mode != u"PRINT_ONLY"_s) {
+        _kitchenScreenBlock = new KitchenScreenBlock(
+            c, *_settings, [this](QJsonObject fields, QString reason) { _save(fields, reason); });
+        _kitchenScreenHolder->layout()->addWidget(_kitchenScreenBlock);
+    }
 }
 
 void BranchScreen::_fill(QLineEdit* field, const QString& text) {
@@ -700,7 +729,13 @@ void BranchScreen::apply() {
     const QJsonObject settings = _settings.value_or(QJsonObject());
     const bool printOnly = _kitchenMode() == u"PRINT_ONLY"_s;
     _kitchenScreenHolder->setVisible(!printOnly);
-    _kitchenPhoneHolder->setVisible(BranchSettingsApi::canManageKitchenPhone(c));
+    const bool phone = BranchSettingsApi::canManageKitchenPhone(c);
+    _kitchenPhoneHolder->setVisible(phone);
+    // The phone block asks its list only of a user who may see it.
+    if (phone && _settings && !_kitchenPhoneBlock) {
+        _kitchenPhoneBlock = new KitchenPhoneBlock(controller());
+        _kitchenPhoneHolder->layout()->addWidget(_kitchenPhoneBlock);
+    }
     _cashSlip->setParams({.title = t.cashSlip(),
                           .note = t.cashSlipNote(),
                           .value = settings.value(u"cashSlipPrint"_s).toBool(),

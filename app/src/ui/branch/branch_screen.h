@@ -14,6 +14,11 @@
 
 class QLabel;
 class QLineEdit;
+class FireTogetherBlock;
+class KitchenModeBlock;
+class KitchenPhoneBlock;
+class KitchenScreenBlock;
+class KitchenVoiceBlock;
 class QStackedWidget;
 class TabroButton;
 class TabroRowList;
@@ -75,6 +80,8 @@ private:
     void _refuse(const QString& text);
     void _saveLater(QJsonObject changes);
     QString _kitchenMode() const;
+    // Places the kitchen blocks once the settings are there, and hands later settings to them.
+    void _placeKitchen();
 
     std::optional<QJsonObject> _settings;
     QJsonObject _ert;
@@ -86,6 +93,14 @@ private:
     QLabel* _title;
     QWidget* _kitchenScreenHolder;
     QWidget* _kitchenPhoneHolder;
+    QWidget* _kitchenModeHolder;
+    QWidget* _kitchenVoiceHolder;
+    QWidget* _fireTogetherHolder;
+    KitchenModeBlock* _kitchenModeBlock = nullptr;
+    KitchenScreenBlock* _kitchenScreenBlock = nullptr;
+    KitchenVoiceBlock* _kitchenVoiceBlock = nullptr;
+    KitchenPhoneBlock* _kitchenPhoneBlock = nullptr;
+    FireTogetherBlock* _fireTogetherBlock = nullptr;
     TabroSwitchRow* _cashSlip;
     TabroSwitchRow* _noSeparateAssembly;
     Field _threshold;

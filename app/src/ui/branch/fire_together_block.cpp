@@ -1,0 +1,110 @@
+#include "ui/branch/fire_together_block.h"
+
+#include "i18n/strings.h"
+#include "state/branch_settings_api.h"
+#include "state/business_controller.h"
+#include "theme/tabro_theme.h"
+#include "ui/branch/kitchen_block_parts.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "widgets/controls.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+FireTogetherBlock::FireTogetherBlock(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"fireTogether"_s);
+    setMaximumWidth(720);
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(8);
+    _title = tabroMakeLabel(this, {});
+    _text = tabroMakeLabel(this, {});
+    lines->addWidget(_title);
+    lines->addWidget(_text);
+    _loading = new PageLoading(this);
+    _loading->setMinimumHeight(120);
+    lines->addWidget(_loading);
+    _rowsLayout = new QVBoxLayout;
+    _rowsLayout->setContentsMargins(0, 0, 0, 0);
+    lines->addLayout(_rowsLayout);
+
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    retranslate();
+    restyle();
+    _load();
+}
+
+void FireTogetherBlock::_set(const QJsonObject& station, bool fire) {
+    const QString id = station.value(u"id"_s).toString();
+    calls().run(u"fire:"_s + id, [this, id, fire](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto fireCall =
+            guard(this, [c, id, fire] { return BranchSettingsApi::setFireWithOrder(*c, id, fire); });
+        const bool done = co_await ticket.step(fireCall);
+        if (done)
+            _load();
+    });
+}
+
+void FireTogetherBlock::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto stationsCall = guard(this, [c] { return c->kitchenStations(); });
+        const std::optional<QList<QJsonObject>> stations = co_await ticket.step(stationsCall);
+        if (!stations)
+            co_return;
+        _stations = *stations;
+        apply();
+    });
+}
+
+void FireTogetherBlock::retranslate() {
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    _title->setText(d.fireTitle());
+    _text->setText(d.fireText());
+    apply();
+}
+
+void FireTogetherBlock::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
+    tabroStyleLabel(_text, 13, 400, t.neutrals.muted);
+    apply();
+}
+
+void FireTogetherBlock::apply() {
+    _loading->setVisible(!_stations);
+    kitchenDrop(_rows);
+    if (!_stations)
+        return;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    const bool can = BranchSettingsApi::canManageKitchen(controller());
+    _rows = new QWidget;
+    auto* rows = new QVBoxLayout(_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    if (_stations->isEmpty()) {
+        auto* none = tabroMakeLabel(_rows, d.noStations());
+        none->setObjectName(u"noStations"_s);
+        tabroStyleLabel(none, 13, 400, theme().neutrals.muted);
+        rows->addWidget(none);
+    }
+    for (const QJsonObject& station : std::as_const(*_stations)) {
+        const bool fire = station.value(u"fireWithOrder"_s).toBool();
+        TabroSwitchRowParams params{.title = station.value(u"name"_s).toString(),
+                                    .note = fire ? d.fireOn() : d.fireOff(),
+                                    .value = fire};
+        if (can)
+            params.onChanged = [this, station](bool value) {
+                kitchenLater(this, [this, station, value] { _set(station, value); });
+            };
+        auto* row = new TabroSwitchRow(std::move(params), _rows);
+        row->setObjectName(u"fire-"_s + station.value(u"id"_s).toString());
+        rows->addWidget(row);
+    }
+    _rowsLayout->addWidget(_rows);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The fire-together block of the branch card: per kitchen station, whether its part of an
+// order starts late enough to be ready with the order's longest part.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+
+#include <optional>
+
+class PageLoading;
+class QLabel;
+class QVBoxLayout;
+
+class FireTogetherBlock : public AppScreen {
+    Q_OBJECT
+public:
+    explicit FireTogetherBlock(BusinessController& controller, QWidget* parent = nullptr);
+
+    // Every station of the answer; none until loaded.
+    const std::optional<QList<QJsonObject>>& stations() const { return _stations; }
+    void _set(const QJsonObject& station, bool fire);
+    void _load();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+
+private:
+    std::optional<QList<QJsonObject>> _stations;
+
+    QLabel* _title;
+    QLabel* _text;
+    PageLoading* _loading;
+    QVBoxLayout* _rowsLayout;
+    QWidget* _rows = nullptr;
+};

@@ -1,0 +1,75 @@
+#include "ui/branch/kitchen_block_parts.h"
+
+#include "theme/tabro_theme.h"
+#include "widgets/kit_control.h"
+#include "widgets/kit_widget.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QTimer>
+
+KitchenSplitRow::KitchenSplitRow(const QString& key, int beside, int sideWidth, QWidget* parent)
+    : QWidget(parent), _beside(beside), _sideWidth(sideWidth) {
+    setObjectName(key);
+    _layout = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    _layout->setContentsMargins(0, 8, 0, 8);
+    _layout->setSpacing(8);
+    auto* texts = new QWidget(this);
+    auto* lines = new QVBoxLayout(texts);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(2);
+    _title = tabroMakeLabel(texts, {});
+    _subtitle = tabroMakeLabel(texts, {});
+    _subtitle->setObjectName(key + QStringLiteral("-note"));
+    lines->addWidget(_title);
+    lines->addWidget(_subtitle);
+    lines->addStretch(1);
+    _side = new QWidget(this);
+    _layout->addWidget(texts, 1);
+    _layout->addWidget(_side, 0, Qt::AlignTop);
+    arrange(width());
+}
+
+void KitchenSplitRow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange(event->size().width());
+}
+
+void KitchenSplitRow::arrange(int width) {
+    const bool besides = width >= _beside * tabroTextScale(this);
+    if (besides == _besides &&
+        _layout->direction() == (besides ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom))
+        return;
+    _besides = besides;
+    _layout->setDirection(besides ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (besides)
+        _side->setFixedWidth(_sideWidth);
+    else {
+        _side->setMinimumWidth(0);
+        _side->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+}
+
+QWidget* kitchenDivider(QWidget* parent) {
+    auto* line = new QWidget(parent);
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, TabroTheme::of(parent).neutrals.divider);
+    line->setPalette(palette);
+    return line;
+}
+
+void kitchenLater(QObject* context, std::function<void()> action) {
+    QTimer::singleShot(0, context, std::move(action));
+}
+
+void kitchenDrop(QWidget*& rows) {
+    if (!rows)
+        return;
+    rows->hide();
+    rows->setParent(nullptr);
+    rows->deleteLater();
+    rows = nullptr;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// Pieces the kitchen blocks of the branch card share: a row whose choice stands beside its
+// texts when the row is wide enough (under them otherwise), a thin divider, and the deferral
+// a control's callback goes through before it changes the control.
+
+#include <QWidget>
+
+#include <functional>
+
+class QBoxLayout;
+class QLabel;
+
+class KitchenSplitRow : public QWidget {
+    Q_OBJECT
+public:
+    // beside: the least row width (times the text scale) at which the side column stands right
+    // of the texts, sideWidth wide.
+    KitchenSplitRow(const QString& key, int beside, int sideWidth, QWidget* parent = nullptr);
+    QLabel* title() const { return _title; }
+    QLabel* subtitle() const { return _subtitle; }
+    QWidget* side() const { return _side; }
+    bool besides() const { return _besides; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void arrange(int width);
+    int _beside;
+    int _sideWidth;
+    bool _besides = false;
+    QBoxLayout* _layout;
+    QLabel* _title;
+    QLabel* _subtitle;
+    QWidget* _side;
+};
+
+// A one-pixel line in the divider colour.
+QWidget* kitchenDivider(QWidget* parent);
+
+// Takes rows drawn before off the block at once (nothing finds them any more) and deletes them
+// once the event loop is back.
+void kitchenDrop(QWidget*& rows);
+
+// Runs the action once the event loop is back: a control's callback never redraws the control
+// while the control is still inside it.
+void kitchenLater(QObject* context, std::function<void()> action);

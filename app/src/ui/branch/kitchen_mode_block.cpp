@@ -1,0 +1,290 @@
+#include "ui/branch/kitchen_mode_block.h"
+
+#include "i18n/strings.h"
+#include "state/branch_settings_api.h"
+#include "state/business_controller.h"
+#include "theme/tabro_theme.h"
+#include "ui/branch/kitchen_block_parts.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/page_loading.h"
+#include "widgets/components.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kModes{u"KDS"_s, u"PRINT_ONLY"_s, u"MIXED"_s};
+const QStringList kWays{u"SCREEN"_s, u"PRINT"_s};
+
+struct KitchenLists {
+    QList<QJsonObject> stations;
+    QList<QJsonObject> printers;
+};
+
+// Stations first, then printers, as one action.
+QCoro::Task<KitchenLists> loadLists(BusinessController* c) {
+    KitchenLists lists;
+    auto stationsCall = c->kitchenStations();
+    lists.stations = co_await std::move(stationsCall);
+    auto printersCall = c->printers();
+    lists.printers = co_await std::move(printersCall);
+    co_return lists;
+}
+
+QString wayOf(const QJsonObject& station) {
+    return station.value(u"delivery"_s).toString() == u"PRINT"_s ? u"PRINT"_s : u"SCREEN"_s;
+}
+
+bool active(const QJsonObject& record) {
+    const QJsonValue value = record.value(u"active"_s);
+    return !(value.isBool() && !value.toBool());
+}
+
+} // namespace
+
+KitchenModeBlock::KitchenModeBlock(BusinessController& controller, QString kitchenMode, ModeCallback onMode,
+                                   QWidget* parent)
+    : AppScreen(controller, parent), _mode(std::move(kitchenMode)), _onMode(std::move(onMode)) {
+    setObjectName(u"kitchenModeBlock"_s);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(24);
+    auto* column = new QWidget(this);
+    column->setMaximumWidth(720);
+    auto* lines = new QVBoxLayout(column);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(8);
+    _title = tabroMakeLabel(column, {});
+    _modes = new TabroSegmented({}, column);
+    _modes->setObjectName(u"kitchenMode"_s);
+    _hint = tabroMakeLabel(column, {});
+    _hint->setObjectName(u"kitchenModeHint"_s);
+    _keeps = tabroMakeLabel(column, {});
+    _keeps->setObjectName(u"kitchenModeKeeps"_s);
+    lines->addWidget(_title);
+    lines->addWidget(_modes);
+    lines->addWidget(_hint);
+    lines->addWidget(_keeps);
+
+    // Not a stacked widget: that takes the height of its tallest page.
+    _stationsPlace = new QWidget(column);
+    auto* place = new QVBoxLayout(_stationsPlace);
+    place->setContentsMargins(0, 0, 0, 0);
+    _loading = new PageLoading(this);
+    _loading->setMinimumHeight(120);
+    place->addWidget(_loading);
+    auto* inner = new QWidget;
+    _stationsLayout = new QVBoxLayout(inner);
+    _stationsLayout->setContentsMargins(0, 0, 0, 0);
+    _stationsLayout->setSpacing(4);
+    _stationsTitle = tabroMakeLabel(inner, {});
+    _stationsLayout->addWidget(_stationsTitle);
+    auto* card = new TabroCard({.child = inner});
+    card->setObjectName(u"stationWays"_s);
+    _stationsCard = card;
+    place->addWidget(card);
+    lines->addWidget(_stationsPlace);
+    lines->addStretch(1);
+    outer->addWidget(column, 1);
+
+    auto* howInner = new QWidget;
+    auto* howLines = new QVBoxLayout(howInner);
+    howLines->setContentsMargins(0, 0, 0, 0);
+    _howTitle = tabroMakeLabel(howInner, {});
+    _howLines = tabroMakeLabel(howInner, {});
+    _howLines->setObjectName(u"kitchenModeHowLines"_s);
+    howLines->addWidget(_howTitle);
+    howLines->addWidget(_howLines);
+    howLines->addStretch(1);
+    _how = new TabroCard({.child = howInner});
+    _how->setObjectName(u"kitchenModeHow"_s);
+    _how->setFixedWidth(300);
+    _how->hide();
+    outer->addWidget(_how, 0, Qt::AlignTop);
+    outer->addStretch(0);
+
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    retranslate();
+    restyle();
+    apply();
+    _load();
+}
+
+void KitchenModeBlock::setKitchenMode(const QString& mode) {
+    if (mode == _mode)
+        return;
+    _mode = mode;
+    apply();
+    _load();
+}
+
+std::optional<QJsonObject> KitchenModeBlock::_printerOf(const QJsonObject& station) const {
+    const QString id = station.value(u"id"_s).toString();
+    for (const QJsonObject& printer : _printers)
+        if (printer.value(u"stationId"_s).isString() && printer.value(u"stationId"_s).toString() == id)
+            return printer;
+    for (const QJsonObject& printer : _printers)
+        if (!printer.contains(u"stationId"_s) || printer.value(u"stationId"_s).isNull())
+            return printer;
+    return std::nullopt;
+}
+
+void KitchenModeBlock::_way(const QJsonObject& station, const QString& way) {
+    if (way == wayOf(station))
+        return;
+    const QString id = station.value(u"id"_s).toString();
+    const QString name = station.value(u"name"_s).toString();
+    calls().run(u"way:"_s + id, [this, id, name, way](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto reasonCall =
+            askReason(this, {.title = Strings::of(this).settings().stationWayReason(name, way)});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        const QJsonObject body{{u"delivery"_s, way}, {u"reason"_s, *reason}};
+        auto wayCall =
+            guard(this, [c, id, body] { return BranchSettingsApi::setKitchenStation(*c, id, body); });
+        const bool done = co_await ticket.step(wayCall);
+        if (done)
+            _load();
+    });
+}
+
+void KitchenModeBlock::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto listsCall = guard(this, [c] { return loadLists(c); });
+        const std::optional<KitchenLists> lists = co_await ticket.step(listsCall);
+        if (!lists)
+            co_return;
+        QList<QJsonObject> stations;
+        for (const QJsonObject& station : lists->stations)
+            if (active(station))
+                stations.append(station);
+        QList<QJsonObject> printers;
+        for (const QJsonObject& printer : lists->printers)
+            if (printer.value(u"purpose"_s).toString() == u"KITCHEN"_s && active(printer))
+                printers.append(printer);
+        _stations = stations;
+        _printers = printers;
+        apply();
+    });
+}
+
+void KitchenModeBlock::retranslate() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    _title->setText(t.kitchenModeTitle());
+    _keeps->setText(t.kitchenModeKeeps());
+    _stationsTitle->setText(t.stationWays());
+    _howTitle->setText(t.kitchenModeHowTitle());
+    apply();
+}
+
+void KitchenModeBlock::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
+    tabroStyleLabel(_hint, 13, 400, t.neutrals.muted);
+    tabroStyleLabel(_keeps, 12, 400, t.neutrals.muted);
+    tabroStyleLabel(_stationsTitle, 14, 600, t.neutrals.text);
+    tabroStyleLabel(_howTitle, 14, 600, t.neutrals.text);
+    tabroStyleLabel(_howLines, 13, 400, t.neutrals.text);
+    apply();
+}
+
+void KitchenModeBlock::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _how->setVisible(event->size().width() >= 1080);
+}
+
+void KitchenModeBlock::apply() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const bool can = BranchSettingsApi::canManageKitchen(controller());
+    TabroSegmented::Params modes{.selected = _mode};
+    for (const QString& mode : kModes)
+        modes.segments.push_back({.value = mode, .label = t.kitchenMode(mode), .key = u"mode-"_s + mode});
+    if (can)
+        modes.onChanged = [this](const QVariant& value) {
+            const QString mode = value.toString();
+            kitchenLater(this, [this, mode] {
+                if (_onMode)
+                    _onMode(mode);
+            });
+        };
+    _modes->setParams(std::move(modes));
+    _hint->setText(t.kitchenModeHint(_mode));
+    QStringList how;
+    for (const QString& line : t.kitchenModeHow(_mode))
+        how << u"• "_s + line;
+    _howLines->setText(how.join(u'\n'));
+    // Its height for its own width: the hint of wrapped lines alone would make the row taller.
+    _how->setFixedHeight(_how->layout()->totalHeightForWidth(_how->width()));
+    _how->setVisible(width() >= 1080);
+    const bool mixed = _mode == u"MIXED"_s;
+    _stationsPlace->setVisible(mixed);
+    _loading->setVisible(!_stations);
+    _stationsCard->setVisible(_stations.has_value());
+    _drawStations();
+}
+
+void KitchenModeBlock::_drawStations() {
+    kitchenDrop(_rows);
+    if (!_stations || _mode != u"MIXED"_s)
+        return;
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& theme = TabroTheme::of(this);
+    const bool can = BranchSettingsApi::canManageKitchen(controller());
+    _rows = new QWidget;
+    auto* rows = new QVBoxLayout(_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    if (_stations->isEmpty()) {
+        auto* none = tabroMakeLabel(_rows, t.noKitchenStations());
+        none->setObjectName(u"noKitchenStations"_s);
+        tabroStyleLabel(none, 13, 400, theme.neutrals.muted);
+        rows->addWidget(none);
+    }
+    bool first = true;
+    for (const QJsonObject& station : std::as_const(*_stations)) {
+        if (!first)
+            rows->addWidget(kitchenDivider(_rows));
+        first = false;
+        const QString id = station.value(u"id"_s).toString();
+        const QString way = wayOf(station);
+        auto* row = new KitchenSplitRow(u"station-"_s + id, 480, 220, _rows);
+        row->title()->setText(station.value(u"name"_s).toString());
+        tabroStyleLabel(row->title(), 14, 500, theme.neutrals.text);
+        QColor tone = theme.neutrals.muted;
+        if (way == u"SCREEN"_s) {
+            row->subtitle()->setText(t.stationOnScreen());
+        } else if (const std::optional<QJsonObject> printer = _printerOf(station)) {
+            row->subtitle()->setText(t.stationPrintedBy(printer->value(u"name"_s).toString()));
+        } else {
+            row->subtitle()->setText(t.stationNoPrinter());
+            tone = theme.attention.foreground;
+        }
+        tabroStyleLabel(row->subtitle(), 12, 400, tone);
+        auto* side = new QVBoxLayout(row->side());
+        side->setContentsMargins(0, 0, 0, 0);
+        TabroSegmented::Params ways{.selected = way, .compact = true, .expand = true};
+        for (const QString& each : kWays)
+            ways.segments.push_back(
+                {.value = each, .label = t.stationWay(each), .key = u"stationWay-"_s + id + u'-' + each});
+        if (can)
+            ways.onChanged = [this, station](const QVariant& value) {
+                const QString tapped = value.toString();
+                kitchenLater(this, [this, station, tapped] { _way(station, tapped); });
+            };
+        auto* choice = new TabroSegmented(std::move(ways), row->side());
+        choice->setObjectName(u"stationWay-"_s + id);
+        side->addWidget(choice);
+        rows->addWidget(row);
+    }
+    _stationsLayout->addWidget(_rows);
+}

@@ -1,0 +1,67 @@
+#pragma once
+// The first kitchen block of the branch card: how the branch's kitchen receives orders. The
+// mode is chosen here and saved by the card (through the callback, with a reason); in the
+// mixed mode each station's way (its screen or a ticket on a kitchen printer) is changed here.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+
+#include <functional>
+#include <optional>
+
+class PageLoading;
+class QLabel;
+class QVBoxLayout;
+class TabroCard;
+class TabroSegmented;
+
+class KitchenModeBlock : public AppScreen {
+    Q_OBJECT
+public:
+    using ModeCallback = std::function<void(const QString& mode)>;
+    KitchenModeBlock(BusinessController& controller, QString kitchenMode, ModeCallback onMode,
+                     QWidget* parent = nullptr);
+
+    // The card's mode after its reload; the lists are read again only when it changed.
+    void setKitchenMode(const QString& mode);
+    const QString& kitchenMode() const { return _mode; }
+    // Active stations; none until the first load succeeded.
+    const std::optional<QList<QJsonObject>>& stations() const { return _stations; }
+    // Active kitchen printers.
+    const QList<QJsonObject>& printers() const { return _printers; }
+
+    // The station's own kitchen printer, else one serving every station.
+    std::optional<QJsonObject> _printerOf(const QJsonObject& station) const;
+    void _way(const QJsonObject& station, const QString& way);
+    void _load();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _drawStations();
+
+    QString _mode;
+    ModeCallback _onMode;
+    std::optional<QList<QJsonObject>> _stations;
+    QList<QJsonObject> _printers;
+
+    QLabel* _title;
+    TabroSegmented* _modes;
+    QLabel* _hint;
+    QLabel* _keeps;
+    QWidget* _stationsPlace;
+    PageLoading* _loading;
+    QWidget* _stationsCard;
+    QLabel* _stationsTitle;
+    QWidget* _rows = nullptr;
+    QVBoxLayout* _stationsLayout;
+    TabroCard* _how;
+    QLabel* _howTitle;
+    QLabel* _howLines;
+};

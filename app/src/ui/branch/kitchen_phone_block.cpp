@@ -1,0 +1,134 @@
+#include "ui/branch/kitchen_phone_block.h"
+
+#include "i18n/strings.h"
+#include "state/branch_settings_api.h"
+#include "state/business_controller.h"
+#include "theme/tabro_theme.h"
+#include "ui/branch/kitchen_block_parts.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "widgets/controls.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+KitchenPhoneBlock::KitchenPhoneBlock(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"kitchenPhoneBlock"_s);
+    setMaximumWidth(720);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    _content = new QWidget(this);
+    outer->addWidget(_content);
+    auto* lines = new QVBoxLayout(_content);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(8);
+    _title = tabroMakeLabel(_content, {});
+    _hint = tabroMakeLabel(_content, {});
+    _count = tabroMakeLabel(_content, {});
+    _count->setObjectName(u"phoneKitchenCount"_s);
+    lines->addWidget(_title);
+    lines->addWidget(_hint);
+    lines->addWidget(_count);
+    _rowsLayout = new QVBoxLayout;
+    _rowsLayout->setContentsMargins(0, 0, 0, 0);
+    lines->addLayout(_rowsLayout);
+    _content->hide();
+
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    retranslate();
+    restyle();
+    _load();
+}
+
+QString KitchenPhoneBlock::_when(const QString& iso) {
+    const QDateTime at = QDateTime::fromString(iso, Qt::ISODateWithMs);
+    return at.isValid() ? at.toLocalTime().toString(u"dd.MM HH:mm"_s) : QString();
+}
+
+void KitchenPhoneBlock::_switch(const QJsonObject& employee, bool on) {
+    const QString userId = employee.value(u"userId"_s).toString();
+    if (_saving.contains(userId))
+        return;
+    _saving.insert(userId);
+    apply();
+    calls().run(u"switch:"_s + userId, [this, userId, on](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto switchCall =
+            guard(this, [c, userId, on] { return BranchSettingsApi::setKitchenPhone(*c, userId, on); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(switchCall);
+        _saving.remove(userId);
+        if (saved && _employees) {
+            for (QJsonObject& row : *_employees)
+                if (row.value(u"userId"_s).toString() == userId)
+                    row = *saved;
+            showInfo(this,
+                     Strings::of(this).settings().phoneKitchenDone(saved->value(u"name"_s).toString(), on));
+        }
+        apply();
+    });
+}
+
+void KitchenPhoneBlock::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto listCall = guard(this, [c] { return BranchSettingsApi::kitchenPhone(*c); });
+        const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+        if (!list)
+            co_return;
+        _employees = *list;
+        apply();
+    });
+}
+
+void KitchenPhoneBlock::retranslate() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    _title->setText(t.phoneKitchenTitle());
+    _hint->setText(t.phoneKitchenHint());
+    apply();
+}
+
+void KitchenPhoneBlock::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
+    tabroStyleLabel(_hint, 13, 400, t.neutrals.muted);
+    tabroStyleLabel(_count, 13, 500, t.neutrals.text);
+    apply();
+}
+
+void KitchenPhoneBlock::apply() {
+    _content->setVisible(_employees.has_value());
+    kitchenDrop(_rows);
+    if (!_employees)
+        return;
+    const SettingsTexts& t = Strings::of(this).settings();
+    int on = 0;
+    for (const QJsonObject& e : std::as_const(*_employees))
+        on += e.value(u"enabled"_s).toBool() ? 1 : 0;
+    _count->setText(_employees->isEmpty() ? t.phoneKitchenNobody() : t.phoneKitchenOn(on));
+    _rows = new QWidget;
+    auto* rows = new QVBoxLayout(_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (const QJsonObject& e : std::as_const(*_employees)) {
+        const QString userId = e.value(u"userId"_s).toString();
+        const bool enabled = e.value(u"enabled"_s).toBool();
+        QStringList parts{t.phoneKitchenState(e.value(u"onShift"_s).toBool())};
+        if (e.value(u"changedAt"_s).isString())
+            parts << t.phoneKitchenChanged(enabled, e.value(u"changedByName"_s).toString(),
+                                           _when(e.value(u"changedAt"_s).toString()));
+        TabroSwitchRowParams params{
+            .title = e.value(u"name"_s).toString(), .note = parts.join(u" · "_s), .value = enabled};
+        if (!_saving.contains(userId))
+            params.onChanged = [this, e](bool value) {
+                kitchenLater(this, [this, e, value] { _switch(e, value); });
+            };
+        auto* row = new TabroSwitchRow(std::move(params), _rows);
+        row->setObjectName(u"phoneKitchen-"_s + userId);
+        rows->addWidget(row);
+    }
+    _rowsLayout->addWidget(_rows);
+}

@@ -1,0 +1,306 @@
+#include "ui/branch/kitchen_screen_block.h"
+
+#include "i18n/strings.h"
+#include "state/branch_settings_api.h"
+#include "state/business_controller.h"
+#include "theme/tabro_theme.h"
+#include "ui/branch/kitchen_block_parts.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kMarks{u"DISHES"_s, u"ORDERS"_s};
+const QStringList kReadyBy{u"KITCHEN"_s, u"TILL"_s};
+
+std::optional<QString> ownOf(const QJsonObject& station) {
+    const QJsonValue own = station.value(u"kdsMarks"_s);
+    return own.isString() ? std::optional(own.toString()) : std::nullopt;
+}
+
+} // namespace
+
+KitchenScreenBlock::KitchenScreenBlock(BusinessController& controller, QJsonObject settings,
+                                       SaveCallback onSave, QWidget* parent)
+    : AppScreen(controller, parent), _settings(std::move(settings)), _onSave(std::move(onSave)) {
+    setObjectName(u"kitchenScreenBlock"_s);
+    setMaximumWidth(720);
+    auto* lines = new QVBoxLayout(this);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(8);
+    _title = tabroMakeLabel(this, {});
+    _marksChoice = new TabroSegmented({}, this);
+    _marksChoice->setObjectName(u"kdsMarks"_s);
+    _marksHint = tabroMakeLabel(this, {});
+    _marksHint->setObjectName(u"kdsMarksHint"_s);
+    lines->addWidget(_title);
+    lines->addWidget(_marksChoice);
+    lines->addWidget(_marksHint);
+
+    auto* ready = new QWidget;
+    auto* readyLines = new QVBoxLayout(ready);
+    readyLines->setContentsMargins(0, 0, 0, 0);
+    readyLines->setSpacing(8);
+    _readyTitle = tabroMakeLabel(ready, {});
+    _assembler = tabroMakeLabel(ready, {});
+    _assembler->setObjectName(u"readyByAssembler"_s);
+    _readyChoice = new TabroSegmented({}, ready);
+    _readyChoice->setObjectName(u"orderReadyBy"_s);
+    _readyHint = tabroMakeLabel(ready, {});
+    _readyHint->setObjectName(u"readyByHint"_s);
+    readyLines->addWidget(_readyTitle);
+    readyLines->addWidget(_assembler);
+    readyLines->addWidget(_readyChoice);
+    readyLines->addWidget(_readyHint);
+    _readyCard = new TabroCard({.child = ready});
+    _readyCard->setObjectName(u"readyByCard"_s);
+    lines->addWidget(_readyCard);
+
+    _perStation = new TabroButton({.kind = TabroButtonKind::row, .key = u"perStation"_s});
+    lines->addWidget(_perStation, 0, Qt::AlignLeft);
+    auto* perStation = new QWidget;
+    _stationLayout = new QVBoxLayout(perStation);
+    _stationLayout->setContentsMargins(0, 0, 0, 0);
+    _stationLayout->setSpacing(0);
+    _stationCard = new TabroCard({.child = perStation});
+    _stationCard->setObjectName(u"stationMarks"_s);
+    lines->addWidget(_stationCard);
+    _keeps = tabroMakeLabel(this, {});
+    _keeps->setObjectName(u"kdsMarksKeeps"_s);
+    lines->addWidget(_keeps);
+
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    retranslate();
+    restyle();
+    _load();
+}
+
+void KitchenScreenBlock::setSettings(const QJsonObject& settings) {
+    const bool marksChanged = settings.value(u"kdsMarks"_s) != _settings.value(u"kdsMarks"_s);
+    _settings = settings;
+    apply();
+    if (marksChanged)
+        _load();
+}
+
+QString KitchenScreenBlock::_marks() const {
+    const QJsonValue value = _settings.value(u"kdsMarks"_s);
+    return value.isString() ? value.toString() : u"DISHES"_s;
+}
+
+QString KitchenScreenBlock::_readyBy() const {
+    const QJsonValue value = _settings.value(u"orderReadyBy"_s);
+    return value.isString() ? value.toString() : u"ASSEMBLY"_s;
+}
+
+bool KitchenScreenBlock::_separate() const {
+    const QJsonValue value = _settings.value(u"separateAssembly"_s);
+    return !(value.isBool() && !value.toBool());
+}
+
+void KitchenScreenBlock::_setMarks(const QString& value) {
+    if (value == _marks())
+        return;
+    calls().run(u"marks"_s, [this, value](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SettingsTexts& t = Strings::of(this).settings();
+        auto reasonCall = askReason(this, {.title = t.kdsMarksReason(t.kdsMarks(value))});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (reason && _onSave)
+            _onSave({{u"kdsMarks"_s, value}}, *reason);
+    });
+}
+
+void KitchenScreenBlock::_setReadyBy(const QString& value) {
+    if (value == _readyBy())
+        return;
+    calls().run(u"readyBy"_s, [this, value](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SettingsTexts& t = Strings::of(this).settings();
+        auto reasonCall = askReason(this, {.title = t.readyByReason(t.readyBy(value))});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (reason && _onSave)
+            _onSave({{u"orderReadyBy"_s, value}}, *reason);
+    });
+}
+
+void KitchenScreenBlock::_setStation(const QJsonObject& station, std::optional<QString> value) {
+    if (value == ownOf(station))
+        return;
+    const QString id = station.value(u"id"_s).toString();
+    const QString name = station.value(u"name"_s).toString();
+    calls().run(u"station:"_s + id, [this, id, name, value](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SettingsTexts& t = Strings::of(this).settings();
+        const QString caption = value ? t.kdsMarks(*value) : t.asBranch();
+        auto reasonCall = askReason(this, {.title = t.stationReason(name, caption)});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        // A null is sent as it is: the station follows the branch again.
+        const QJsonObject body{{u"kdsMarks"_s, value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null)},
+                               {u"reason"_s, *reason}};
+        auto saveCall =
+            guard(this, [c, id, body] { return BranchSettingsApi::setKitchenStation(*c, id, body); });
+        const bool done = co_await ticket.step(saveCall);
+        if (done)
+            _load();
+    });
+}
+
+void KitchenScreenBlock::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto stationsCall = guard(this, [c] { return c->kitchenStations(); });
+        const std::optional<QList<QJsonObject>> loaded = co_await ticket.step(stationsCall);
+        if (!loaded)
+            co_return;
+        QList<QJsonObject> kept;
+        for (const QJsonObject& station : *loaded) {
+            const QJsonValue active = station.value(u"active"_s);
+            if ((active.isBool() && !active.toBool()) ||
+                station.value(u"receives"_s).toString() == u"PRINT"_s)
+                continue;
+            kept.append(station);
+            // A station with its own value opens the card; a load never closes it.
+            if (ownOf(station))
+                _perStationOpen = true;
+        }
+        _stations = kept;
+        apply();
+    });
+}
+
+void KitchenScreenBlock::retranslate() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    _title->setText(t.kdsMarksTitle());
+    _readyTitle->setText(t.readyByTitle());
+    _assembler->setText(t.readyByAssembler());
+    _keeps->setText(t.kdsMarksKeeps());
+    apply();
+}
+
+void KitchenScreenBlock::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 16, 600, t.neutrals.text);
+    tabroStyleLabel(_marksHint, 13, 400, t.neutrals.muted);
+    tabroStyleLabel(_readyTitle, 14, 600, t.neutrals.text);
+    tabroStyleLabel(_assembler, 13, 400, t.neutrals.muted);
+    tabroStyleLabel(_readyHint, 13, 400, t.neutrals.muted);
+    tabroStyleLabel(_keeps, 12, 400, t.neutrals.muted);
+    apply();
+}
+
+void KitchenScreenBlock::apply() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    const bool can = BranchSettingsApi::canManageKitchen(controller());
+    const QString marks = _marks();
+    TabroSegmented::Params choice{.selected = marks};
+    for (const QString& value : kMarks)
+        choice.segments.push_back(
+            {.value = value, .label = t.kdsMarks(value), .key = u"kdsMarks-"_s + value});
+    if (can)
+        choice.onChanged = [this](const QVariant& value) {
+            const QString tapped = value.toString();
+            kitchenLater(this, [this, tapped] { _setMarks(tapped); });
+        };
+    _marksChoice->setParams(std::move(choice));
+    _marksHint->setText(t.kdsMarksHint(marks));
+
+    bool ordersSomewhere = marks == u"ORDERS"_s;
+    for (const QJsonObject& station : std::as_const(_stations))
+        ordersSomewhere = ordersSomewhere || station.value(u"marks"_s).toString() == u"ORDERS"_s;
+    _readyCard->setVisible(ordersSomewhere);
+    const bool separate = _separate();
+    _assembler->setVisible(separate);
+    _readyChoice->setVisible(!separate);
+    _readyHint->setVisible(!separate);
+    const QString readyBy = _readyBy();
+    TabroSegmented::Params ready{.selected = readyBy};
+    for (const QString& value : kReadyBy)
+        ready.segments.push_back({.value = value, .label = t.readyBy(value), .key = u"readyBy-"_s + value});
+    if (can)
+        ready.onChanged = [this](const QVariant& value) {
+            const QString tapped = value.toString();
+            kitchenLater(this, [this, tapped] { _setReadyBy(tapped); });
+        };
+    _readyChoice->setParams(std::move(ready));
+    _readyHint->setText(t.readyByHint(readyBy));
+
+    const bool any = !_stations.isEmpty();
+    _perStation->setVisible(any);
+    _perStation->setParams({.label = t.kdsMarksPerStation(),
+                            .action =
+                                [this] {
+                                    kitchenLater(this, [this] {
+                                        _perStationOpen = !_perStationOpen;
+                                        apply();
+                                    });
+                                },
+                            .glyph = TabroIcon::named(_perStationOpen ? u"expand_less" : u"expand_more"),
+                            .kind = TabroButtonKind::row,
+                            .key = u"perStation"_s});
+    _stationCard->setVisible(any && _perStationOpen);
+    _drawStations();
+}
+
+void KitchenScreenBlock::_drawStations() {
+    kitchenDrop(_rows);
+    if (_stations.isEmpty() || !_perStationOpen)
+        return;
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& theme = TabroTheme::of(this);
+    const bool can = BranchSettingsApi::canManageKitchen(controller());
+    _rows = new QWidget;
+    auto* rows = new QVBoxLayout(_rows);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    bool first = true;
+    for (const QJsonObject& station : std::as_const(_stations)) {
+        if (!first)
+            rows->addWidget(kitchenDivider(_rows));
+        first = false;
+        const QString id = station.value(u"id"_s).toString();
+        const std::optional<QString> own = ownOf(station);
+        const QJsonValue inForce = station.value(u"marks"_s);
+        const QString shown = inForce.isString() ? inForce.toString() : own.value_or(_marks());
+        auto* row = new KitchenSplitRow(u"stationMarksRow-"_s + id, 520, 260, _rows);
+        row->title()->setText(station.value(u"name"_s).toString());
+        tabroStyleLabel(row->title(), 14, 500, theme.neutrals.text);
+        row->subtitle()->setText(own ? t.stationOwnMarks() : t.stationAsBranch(t.kdsMarks(shown)));
+        tabroStyleLabel(row->subtitle(), 12, 400, theme.neutrals.muted);
+        auto* side = new QVBoxLayout(row->side());
+        side->setContentsMargins(0, 0, 0, 0);
+        side->setSpacing(4);
+        TabroSegmented::Params choice{.selected = shown, .compact = true, .expand = true};
+        for (const QString& value : kMarks)
+            choice.segments.push_back({.value = value,
+                                       .label = t.kdsMarksShort(value),
+                                       .key = u"stationMarks-"_s + id + u'-' + value});
+        if (can)
+            choice.onChanged = [this, station](const QVariant& value) {
+                const QString tapped = value.toString();
+                kitchenLater(this, [this, station, tapped] { _setStation(station, tapped); });
+            };
+        auto* segmented = new TabroSegmented(std::move(choice), row->side());
+        segmented->setObjectName(u"stationMarks-"_s + id);
+        side->addWidget(segmented);
+        if (own) {
+            TabroButtonParams asBranch{
+                .label = t.asBranch(), .kind = TabroButtonKind::row, .key = u"stationAsBranch-"_s + id};
+            if (can)
+                asBranch.action = [this, station] {
+                    kitchenLater(this, [this, station] { _setStation(station, std::nullopt); });
+                };
+            side->addWidget(new TabroButton(asBranch, row->side()), 0, Qt::AlignLeft);
+        }
+        rows->addWidget(row);
+    }
+    _stationLayout->addWidget(_rows);
+}

@@ -1,0 +1,299 @@
+#include "ui/branch/kitchen_voice_block.h"
+
+#include "i18n/strings.h"
+#include "native/tabro_host.h"
+#include "state/branch_settings_api.h"
+#include "state/business_controller.h"
+#include "theme/tabro_theme.h"
+#include "ui/branch/kitchen_block_parts.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QList<QJsonObject> eventsOf(const QJsonObject& voice) {
+    QList<QJsonObject> events;
+    for (const QJsonValue& event : voice.value(u"events"_s).toArray())
+        if (event.isObject())
+            events.append(event.toObject());
+    return events;
+}
+
+QStringList slotsIn(const QJsonObject& event) {
+    QStringList slots;
+    for (const QJsonValue& slot : event.value(u"slots"_s).toArray())
+        if (slot.isString())
+            slots.append(slot.toString());
+    return slots;
+}
+
+} // namespace
+
+TabroSpeech*& kitchenSystemSpeech() {
+    static TabroSpeech* speech = nullptr;
+    return speech;
+}
+
+KitchenVoiceSpeaker& kitchenVoiceSpeaker() {
+    static KitchenVoiceSpeaker speaker = &KitchenVoiceBlock::_systemSpeak;
+    return speaker;
+}
+
+void KitchenVoiceBlock::_systemSpeak(const QString& text, const QString& language) {
+    try {
+        if (TabroSpeech* speech = kitchenSystemSpeech())
+            speech->say(text, language == u"kk"_s ? u"kk-KZ"_s : u"ru-RU"_s);
+    } catch (...) {
+        // Nothing heard is all the user learns of a missing voice.
+    }
+}
+
+QString KitchenVoiceBlock::_sample(const QString& text, const QStringList& slots, const QString& language) {
+    QString sample = text;
+    for (qsizetype i = 0; i < slots.size(); ++i) {
+        const QString value = i == 0   ? u"101"_s
+                              : i == 1 ? stringsFor(language).settings().voiceSampleType()
+                                       : u"14:30"_s;
+        sample.replace(u'{' + slots[i] + u'}', value);
+    }
+    return sample;
+}
+
+KitchenVoiceBlock::KitchenVoiceBlock(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"kitchenVoiceBlock"_s);
+    setMaximumWidth(720);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    _content = new QWidget(this);
+    outer->addWidget(_content);
+    auto* lines = new QVBoxLayout(_content);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(8);
+    _title = tabroMakeLabel(_content, {});
+    _main = new TabroSwitchRow({}, _content);
+    _main->setObjectName(u"kdsVoice"_s);
+    lines->addWidget(_title);
+    lines->addWidget(_main);
+    _eventsLayout = new QVBoxLayout;
+    _eventsLayout->setSpacing(8);
+    lines->addLayout(_eventsLayout);
+    _saveButton = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"saveVoice"_s}, _content);
+    lines->addWidget(_saveButton, 0, Qt::AlignLeft);
+    _content->hide();
+
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    retranslate();
+    restyle();
+    _load();
+}
+
+KitchenVoiceBlock::Event& KitchenVoiceBlock::_event(const QString& code) {
+    auto found = _events.find(code);
+    if (found != _events.end())
+        return *found;
+    Event e;
+    e.card = new QWidget;
+    auto* inner = new QWidget;
+    auto* lines = new QVBoxLayout(inner);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(6);
+    e.on = new TabroSwitchRow({}, inner);
+    e.on->setObjectName(u"voiceOn-"_s + code);
+    lines->addWidget(e.on);
+    e.phrases = new QWidget(inner);
+    auto* phraseLines = new QVBoxLayout(e.phrases);
+    phraseLines->setContentsMargins(0, 0, 0, 0);
+    phraseLines->setSpacing(4);
+    const auto phraseRow = [&](const QString& language, QLabel*& label, QLineEdit*& field) {
+        label = tabroMakeLabel(e.phrases, {});
+        phraseLines->addWidget(label);
+        auto* row = new QHBoxLayout;
+        row->setSpacing(8);
+        field = new QLineEdit(e.phrases);
+        field->setObjectName(u"voice-"_s + code + u'-' + language);
+        row->addWidget(field, 1);
+        auto* listen = new TabroRoundButton(TabroIcon::named(u"volume_up").toIcon(), QString(),
+                                            [this, code, language] { _listen(code, language); });
+        listen->setObjectName(u"listen-"_s + code + u'-' + language);
+        e.listens.append(listen);
+        row->addWidget(listen);
+        phraseLines->addLayout(row);
+    };
+    phraseRow(u"ru"_s, e.ruLabel, e.ru);
+    phraseRow(u"kk"_s, e.kkLabel, e.kk);
+    e.slotsHint = tabroMakeLabel(e.phrases, {});
+    e.slotsHint->setObjectName(u"voiceSlots-"_s + code);
+    phraseLines->addWidget(e.slotsHint);
+    lines->addWidget(e.phrases);
+    auto* card = new TabroCard({.child = inner});
+    auto* holder = new QVBoxLayout(e.card);
+    holder->setContentsMargins(0, 0, 0, 0);
+    holder->addWidget(card);
+    e.card->setObjectName(u"voiceEvent-"_s + code);
+    e.card->setParent(_content);
+    e.card->hide();
+    return *_events.insert(code, e);
+}
+
+QStringList KitchenVoiceBlock::_slotsOf(const QString& code) const {
+    if (_voice)
+        for (const QJsonObject& event : eventsOf(*_voice))
+            if (event.value(u"event"_s).toString() == code)
+                return slotsIn(event);
+    return {};
+}
+
+int KitchenVoiceBlock::_maxLength() const {
+    const QJsonValue value = _voice ? _voice->value(u"maxLength"_s) : QJsonValue();
+    const double length = value.toDouble(-1);
+    return value.isDouble() && length >= 1 && length <= 100000 ? int(length) : 160;
+}
+
+void KitchenVoiceBlock::_listen(const QString& code, const QString& language) {
+    const Event& e = _events[code];
+    const QString text = (language == u"kk"_s ? e.kk : e.ru)->text();
+    if (const KitchenVoiceSpeaker& speaker = kitchenVoiceSpeaker())
+        speaker(_sample(text, _slotsOf(code), language), language);
+}
+
+void KitchenVoiceBlock::_take(const QJsonObject& settings) {
+    _voice = settings;
+    const auto fill = [](QLineEdit* field, QString& filled, const QString& text) {
+        // A phrase changed here since it was last filled keeps what the user typed.
+        if (field->text() == filled)
+            field->setText(text);
+        filled = text;
+    };
+    for (const QJsonObject& event : eventsOf(settings)) {
+        Event& e = _event(event.value(u"event"_s).toString());
+        fill(e.ru, e.filledRu, event.value(u"textRu"_s).toString());
+        fill(e.kk, e.filledKk, event.value(u"textKk"_s).toString());
+        const bool enabled = event.value(u"enabled"_s).toBool();
+        if (e.enabled == e.filledEnabled)
+            e.enabled = enabled;
+        e.filledEnabled = enabled;
+    }
+    apply();
+}
+
+void KitchenVoiceBlock::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto voiceCall = guard(this, [c] { return BranchSettingsApi::kdsVoice(*c); });
+        const std::optional<QJsonObject> voice = co_await ticket.step(voiceCall);
+        if (voice)
+            _take(*voice);
+    });
+}
+
+void KitchenVoiceBlock::_save(QJsonObject body) {
+    calls().run(u"save"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto saveCall = guard(this, [c, body] { return BranchSettingsApi::saveKdsVoice(*c, body); });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        if (!saved)
+            co_return;
+        _take(*saved);
+        showInfo(this, Strings::of(this).settings().voiceSaved());
+    });
+}
+
+void KitchenVoiceBlock::_savePhrases() {
+    if (!_voice)
+        return;
+    QJsonArray events;
+    for (const QJsonObject& event : eventsOf(*_voice)) {
+        const QString code = event.value(u"event"_s).toString();
+        const auto found = _events.find(code);
+        Event* e = found == _events.end() ? nullptr : &*found;
+        events.append(QJsonObject{{u"event"_s, code},
+                                  {u"enabled"_s, e && e->enabled},
+                                  {u"textRu"_s, e ? e->ru->text() : QString()},
+                                  {u"textKk"_s, e ? e->kk->text() : QString()}});
+        // What is sent is the server's once saved: its answer fills these fields.
+        if (e) {
+            e->filledRu = e->ru->text();
+            e->filledKk = e->kk->text();
+            e->filledEnabled = e->enabled;
+        }
+    }
+    _save({{u"events"_s, events}});
+}
+
+void KitchenVoiceBlock::retranslate() {
+    _title->setText(Strings::of(this).settings().voiceTitle());
+    apply();
+}
+
+void KitchenVoiceBlock::restyle() {
+    tabroStyleLabel(_title, 16, 600, theme().neutrals.text);
+    apply();
+}
+
+void KitchenVoiceBlock::apply() {
+    _content->setVisible(_voice.has_value());
+    if (!_voice)
+        return;
+    const SettingsTexts& t = Strings::of(this).settings();
+    const TabroTheme& theme = TabroTheme::of(this);
+    const bool can = BranchSettingsApi::canManageKitchen(controller());
+    const bool speaking = _voice->value(u"enabled"_s).toBool();
+    TabroSwitchRowParams main{.title = t.voiceOn(), .note = t.voiceNote(), .value = speaking};
+    if (can)
+        main.onChanged = [this](bool on) { kitchenLater(this, [this, on] { _save({{u"enabled"_s, on}}); }); };
+    _main->setParams(std::move(main));
+
+    for (Event& e : _events)
+        e.card->hide();
+    // The cards in the server's order.
+    while (_eventsLayout->count() > 0)
+        delete _eventsLayout->takeAt(0);
+    const int maxLength = _maxLength();
+    for (const QJsonObject& event : eventsOf(*_voice)) {
+        const QString code = event.value(u"event"_s).toString();
+        Event& e = _event(code);
+        _eventsLayout->addWidget(e.card);
+        e.card->setVisible(speaking);
+        TabroSwitchRowParams on{.title = t.voiceEvent(code), .value = e.enabled};
+        if (can)
+            on.onChanged = [this, code](bool value) {
+                kitchenLater(this, [this, code, value] {
+                    _events[code].enabled = value;
+                    apply();
+                });
+            };
+        e.on->setParams(std::move(on));
+        e.phrases->setVisible(e.enabled);
+        e.ruLabel->setText(t.voiceRussian());
+        e.kkLabel->setText(t.voiceKazakh());
+        tabroStyleLabel(e.ruLabel, 12, 500, theme.neutrals.muted);
+        tabroStyleLabel(e.kkLabel, 12, 500, theme.neutrals.muted);
+        for (QLineEdit* field : {e.ru, e.kk}) {
+            field->setMaxLength(maxLength);
+            field->setEnabled(can);
+        }
+        for (QWidget* listen : e.listens)
+            listen->setToolTip(t.voiceListen());
+        const QStringList slots = slotsIn(event);
+        e.slotsHint->setVisible(!slots.isEmpty());
+        e.slotsHint->setText(t.voiceSlots(slots));
+        tabroStyleLabel(e.slotsHint, 12, 400, theme.neutrals.muted);
+    }
+    _saveButton->setVisible(speaking);
+    TabroButtonParams save{.label = t.voiceSave(), .kind = TabroButtonKind::secondary, .key = u"saveVoice"_s};
+    if (can)
+        save.action = [this] { kitchenLater(this, [this] { _savePhrases(); }); };
+    _saveButton->setParams(std::move(save));
+}
