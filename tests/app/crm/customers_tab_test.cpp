@@ -29,12 +29,20 @@ private Q_SLOTS:
         w.type(u"customerSearch"_s, u"ab"_s);
         QVERIFY(allAnswered(*w.f->controller->api().client()));
         QCOMPARE(w.queries().size(), 1);
+        // Each step waits for its request: the server may take requests sent together in
+        // another order.
         w.pressKey(u"customerSearch"_s, Qt::Key_Return);
+        QTRY_COMPARE(w.queries().size(), 2);
         w.enter(u"a"_s);
+        QTRY_COMPARE(w.queries().size(), 3);
         w.enter(u"    "_s);
+        QTRY_COMPARE(w.queries().size(), 4);
         w.enter(u" +7 701 "_s);
+        QTRY_COMPARE(w.queries().size(), 5);
         w.press(u"segment-SLEEPING"_s);
+        QTRY_COMPARE(w.queries().size(), 6);
         w.chooseSort(1);
+        QTRY_COMPARE(w.queries().size(), 7);
         w.press(u"segment-ALL"_s);
         QTRY_COMPARE(w.queries().size(), 8);
         QCOMPARE(w.queries(), (QStringList{

@@ -103,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"deviceLine-d"_s), line);
         auto* mark = p.shown<QLabel>(u"deviceIcon-d"_s);
         QVERIFY(mark);
-        QCOMPARE(mark->property("iconName").toString(), icon);
+        QCOMPARE(mark->property("iconCode").toUInt(), uint(TabroIcon::named(icon).codepoint()));
         const TabroTheme& theme = TabroTheme::of();
         QCOMPARE(mark->property("iconColor").value<QColor>(),
                  icon == u"check_circle" ? theme.palette.color : theme.neutrals.outline);

@@ -465,17 +465,17 @@ WorkCalendarScreen::WorkCalendarScreen(BusinessController& controller, QWidget* 
     auto* arrowRow = new QHBoxLayout(arrows);
     arrowRow->setContentsMargins(0, 0, 0, 0);
     arrowRow->setSpacing(4);
-    const auto arrow = [this, arrows](const char16_t* icon, const QString& key, int delta) {
+    const auto arrow = [this, arrows](const TabroIcon& icon, const QString& key, int delta) {
         auto* button = new TabroButton({.action = [this, delta] { _shift(delta); },
-                                        .glyph = TabroIcon::named(icon),
+                                        .glyph = icon,
                                         .kind = TabroButtonKind::secondary,
                                         .compact = true,
                                         .key = key},
                                        arrows);
         return button;
     };
-    _prev = arrow(u"chevron_left", u"calendarPrev"_s, -1);
-    _next = arrow(u"chevron_right", u"calendarNext"_s, 1);
+    _prev = arrow(TabroIcon::named(u"chevron_left"), u"calendarPrev"_s, -1);
+    _next = arrow(TabroIcon::named(u"chevron_right"), u"calendarNext"_s, 1);
     arrowRow->addWidget(_prev);
     arrowRow->addWidget(_next);
     auto* monthBox = new QWidget;

@@ -235,17 +235,18 @@ void KitchenScreenBlock::apply() {
 
     const bool any = !_stations.isEmpty();
     _perStation->setVisible(any);
-    _perStation->setParams({.label = t.kdsMarksPerStation(),
-                            .action =
-                                [this] {
-                                    kitchenLater(this, [this] {
-                                        _perStationOpen = !_perStationOpen;
-                                        apply();
-                                    });
-                                },
-                            .glyph = TabroIcon::named(_perStationOpen ? u"expand_less" : u"expand_more"),
-                            .kind = TabroButtonKind::row,
-                            .key = u"perStation"_s});
+    _perStation->setParams(
+        {.label = t.kdsMarksPerStation(),
+         .action =
+             [this] {
+                 kitchenLater(this, [this] {
+                     _perStationOpen = !_perStationOpen;
+                     apply();
+                 });
+             },
+         .glyph = _perStationOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
+         .kind = TabroButtonKind::row,
+         .key = u"perStation"_s});
     _stationCard->setVisible(any && _perStationOpen);
     _drawStations();
 }

@@ -1101,16 +1101,16 @@ QWidget* ProblemDetail::_ask(const QJsonObject& p) {
         l->addWidget(label(ask.value(u"text"_s).toString()));
     const QJsonArray details = ask.value(u"details"_s).toArray();
     if (!details.isEmpty()) {
-        auto* toggle =
-            new TabroButton({.label = s.detailsButton(),
-                             .action =
-                                 [this] {
-                                     _detailsOpen = !_detailsOpen;
-                                     _rebuild();
-                                 },
-                             .glyph = TabroIcon::named(_detailsOpen ? u"expand_less" : u"expand_more"),
-                             .kind = TabroButtonKind::row,
-                             .compact = true});
+        auto* toggle = new TabroButton(
+            {.label = s.detailsButton(),
+             .action =
+                 [this] {
+                     _detailsOpen = !_detailsOpen;
+                     _rebuild();
+                 },
+             .glyph = _detailsOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
+             .kind = TabroButtonKind::row,
+             .compact = true});
         toggle->setObjectName(u"askDetails"_s);
         l->addWidget(toggle, 0, Qt::AlignLeft);
         if (_detailsOpen)

@@ -78,12 +78,12 @@ QToolButton* closeIcon(QWidget* parent, const QString& tip) {
     return button;
 }
 
-QPushButton* textButton(QWidget* parent, const QString& icon, const QString& key) {
+QPushButton* textButton(QWidget* parent, const TabroIcon& icon, const QString& key) {
     auto* button = new QPushButton(parent);
     button->setObjectName(key);
     button->setProperty("kind", u"text"_s);
     button->setCursor(Qt::PointingHandCursor);
-    button->setIcon(TabroIcon::named(icon).toIcon(TabroTheme::of().action()));
+    button->setIcon(icon.toIcon(TabroTheme::of().action()));
     return button;
 }
 
@@ -367,7 +367,8 @@ _GroupCard::_GroupCard(std::shared_ptr<_Group> group, bool root, SegmentBuilderS
     column->addLayout(_items);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
-    _addCondition = textButton(this, u"add"_s, _root ? u"addCondition"_s : u"addGroupCondition"_s);
+    _addCondition =
+        textButton(this, TabroIcon::named(u"add"), _root ? u"addCondition"_s : u"addGroupCondition"_s);
     buttons->addWidget(_addCondition);
     connect(_addCondition, &QPushButton::clicked, this, [this] {
         _group->items.emplace_back(std::make_shared<_Cond>());
@@ -375,7 +376,7 @@ _GroupCard::_GroupCard(std::shared_ptr<_Group> group, bool root, SegmentBuilderS
     });
     if (_root) {
         // Two levels: only the root adds groups.
-        _addGroup = textButton(this, u"account_tree"_s, u"addGroup"_s);
+        _addGroup = textButton(this, TabroIcon::named(u"account_tree"), u"addGroup"_s);
         buttons->addWidget(_addGroup);
         connect(_addGroup, &QPushButton::clicked, this, [this] {
             _group->items.emplace_back(_Group::made(u"OR"_s));

@@ -43,11 +43,11 @@ QWidget* distributionRow(const DistributionLine& line, const QString& key) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 6, 0, 6);
     layout->setSpacing(12);
-    const QString icon = line.kind == u"batch"   ? u"inventory_2"_s
-                         : line.kind == u"split" ? u"call_split"_s
-                                                 : u"hourglass_empty"_s;
+    const TabroIcon icon = line.kind == u"batch"   ? TabroIcon::named(u"inventory_2")
+                           : line.kind == u"split" ? TabroIcon::named(u"call_split")
+                                                   : TabroIcon::named(u"hourglass_empty");
     auto* mark = new QLabel(row);
-    mark->setPixmap(TabroIcon::named(icon).toIcon(t.neutrals.icon).pixmap(22, 22));
+    mark->setPixmap(icon.toIcon(t.neutrals.icon).pixmap(22, 22));
     layout->addWidget(mark, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -84,11 +84,9 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
     _batchLimit->setWordWrap(false);
     peakRow->addWidget(_batchLimit);
     _row->addWidget(_peak);
-    const auto icon = [this](const QString& name) {
-        return TabroIcon::named(name).toIcon(theme().neutrals.icon);
-    };
+    const auto icon = [this](const TabroIcon& glyph) { return glyph.toIcon(theme().neutrals.icon); };
     _settings = new TabroRoundButton(
-        icon(u"tune"_s), QString(),
+        icon(TabroIcon::named(u"tune")), QString(),
         [this] {
             if (_board && _board->settings && _actions.onSettings)
                 _actions.onSettings(*_board->settings);
@@ -97,7 +95,7 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
     _settings->setObjectName(u"dispatchSettings"_s);
     _row->addWidget(_settings);
     _metrics = new TabroRoundButton(
-        icon(u"insights"_s), QString(),
+        icon(TabroIcon::named(u"insights")), QString(),
         [this] {
             if (_actions.onMetrics)
                 _actions.onMetrics();
@@ -106,7 +104,7 @@ DispatchToolbar::DispatchToolbar(DispatchToolbarActions actions, QWidget* parent
     _metrics->setObjectName(u"openMetrics"_s);
     _row->addWidget(_metrics);
     _refresh = new TabroRoundButton(
-        icon(u"refresh"_s), QString(),
+        icon(TabroIcon::named(u"refresh")), QString(),
         [this] {
             if (_actions.onRefresh)
                 _actions.onRefresh();

@@ -38,10 +38,10 @@ TabroButton* paled(TabroButton* button) {
     return button;
 }
 
-TabroButton* iconAction(const QString& key, const char16_t* icon, const QString& tooltip,
+TabroButton* iconAction(const QString& key, const TabroIcon& icon, const QString& tooltip,
                         std::function<void()> action) {
     auto* button = new TabroButton(TabroButtonParams{.action = std::move(action),
-                                                     .glyph = TabroIcon::named(icon),
+                                                     .glyph = icon,
                                                      .kind = TabroButtonKind::secondary,
                                                      .compact = true,
                                                      .key = key});
@@ -265,9 +265,9 @@ QWidget* ZoneEditorScreen::_zoneCard(const Zone& zone) {
     header->addWidget(
         styled(body, tenge(zone.fee), 14, 700, theme.neutrals.text, u"zoneFee-"_s + zone.code, false));
     if (editable) {
-        header->addWidget(iconAction(u"editZone-"_s + zone.code, u"edit", t.editZoneTerms(),
+        header->addWidget(iconAction(u"editZone-"_s + zone.code, TabroIcon::named(u"edit"), t.editZoneTerms(),
                                      whenView([this, zone] { _editZone(zone); })));
-        header->addWidget(iconAction(u"zoneOff-"_s + zone.code, u"pause", t.zoneOff(),
+        header->addWidget(iconAction(u"zoneOff-"_s + zone.code, TabroIcon::named(u"pause"), t.zoneOff(),
                                      whenView([this, zone] { _switchZone(zone, false); })));
     }
     column->addLayout(header);
@@ -310,8 +310,8 @@ QWidget* ZoneEditorScreen::_zoneCard(const Zone& zone) {
         auto* row = new QHBoxLayout(line);
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(styled(line, t.zonePart(++number), 13, 400, theme.neutrals.text), 1);
-        row->addWidget(iconAction(u"remove-"_s + QString::number(i), u"delete", t.removeZonePart(),
-                                  whenView([this, i] { _removeArea(i); })));
+        row->addWidget(iconAction(u"remove-"_s + QString::number(i), TabroIcon::named(u"delete"),
+                                  t.removeZonePart(), whenView([this, i] { _removeArea(i); })));
         column->addWidget(line);
     }
     if (!drawn)

@@ -118,12 +118,12 @@ QString testMessage(const SettingsTexts& t, const QString& status, const QString
     return rest.isEmpty() ? t.testFailed() : t.testFailedBecause(rest);
 }
 
-QLabel* iconLabel(const QString& name, const QColor& color, const QString& key) {
+QLabel* iconLabel(const TabroIcon& icon, const QColor& color, const QString& key) {
     auto* label = new QLabel;
     label->setObjectName(key);
-    label->setPixmap(TabroIcon::named(name).toIcon(color).pixmap(24, 24));
+    label->setPixmap(icon.toIcon(color).pixmap(24, 24));
     label->setFixedSize(24, 24);
-    label->setProperty("iconName", name);
+    label->setProperty("iconCode", uint(icon.codepoint()));
     label->setProperty("iconColor", color);
     return label;
 }
@@ -499,11 +499,12 @@ QWidget* EquipmentScreen::_deviceRow(const QJsonObject& device, bool edgeWorks) 
     const bool screen = isScreenKind(kind);
     QLabel* icon = nullptr;
     if (on && paired)
-        icon = iconLabel(u"check_circle"_s, theme.isDark() ? theme.palette.darkAccent : theme.palette.color,
-                         u"deviceIcon-"_s + id);
-    else
         icon =
-            iconLabel(on ? u"hourglass_empty"_s : u"block"_s, theme.neutrals.outline, u"deviceIcon-"_s + id);
+            iconLabel(TabroIcon::named(u"check_circle"),
+                      theme.isDark() ? theme.palette.darkAccent : theme.palette.color, u"deviceIcon-"_s + id);
+    else
+        icon = iconLabel(on ? TabroIcon::named(u"hourglass_empty") : TabroIcon::named(u"block"),
+                         theme.neutrals.outline, u"deviceIcon-"_s + id);
     QStringList parts{t.deviceKind(kind)};
     if (const std::optional<QString> station = textOf(device.value(u"stationId"_s)))
         parts.append(_stationName(*station));
@@ -541,8 +542,8 @@ QWidget* EquipmentScreen::_printerRow(const QJsonObject& printer) {
     const TabroTheme& theme = this->theme();
     const QString id = idOf(printer);
     const bool on = isOn(printer);
-    QLabel* icon =
-        iconLabel(u"print"_s, on ? theme.neutrals.icon : theme.neutrals.outline, u"printerIcon-"_s + id);
+    QLabel* icon = iconLabel(TabroIcon::named(u"print"), on ? theme.neutrals.icon : theme.neutrals.outline,
+                             u"printerIcon-"_s + id);
     QStringList parts{printer.value(u"name"_s).toString(),
                       t.printPurpose(printer.value(u"purpose"_s).toString())};
     if (const std::optional<QString> station = textOf(printer.value(u"stationId"_s)))
@@ -575,7 +576,8 @@ QWidget* EquipmentScreen::_foundRow(const QJsonObject& found, int index) {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
     const QString key = QString::number(index);
-    QLabel* icon = iconLabel(u"local_printshop"_s, theme.neutrals.outline, u"foundIcon-"_s + key);
+    QLabel* icon =
+        iconLabel(TabroIcon::named(u"local_printshop"), theme.neutrals.outline, u"foundIcon-"_s + key);
     QLabel* first = tabroPlainLabel(found.value(u"label"_s).toString(), 15, 600, theme.neutrals.text,
                                     u"foundName-"_s + key);
     QLabel* second = tabroPlainLabel(
