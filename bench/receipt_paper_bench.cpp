@@ -67,7 +67,8 @@ void BM_PaperFirstPaint(benchmark::State& state) {
     record(state, "paper first paint", seconds, count);
 }
 
-void BM_PaperAfterEdit(benchmark::State& state) {
+// A painted paper, then what one step of the state does, timed and painted.
+template <typename Step> void benchPainted(benchmark::State& state, const std::string& name, Step step) {
     ReceiptPaper paper(paramsOf(0));
     paper.setLogoImage(logo());
     paper.resize(380, paper.heightForWidth(380));
@@ -78,29 +79,23 @@ void BM_PaperAfterEdit(benchmark::State& state) {
     for (auto _ : state) {
         ReceiptPaper::Params next = paramsOf(++edit);
         const auto start = std::chrono::steady_clock::now();
-        paper.setParams(std::move(next));
-        paper.resize(380, paper.heightForWidth(380));
+        step(paper, std::move(next));
         paintOnce(paper);
         seconds += since(start);
         ++count;
     }
-    record(state, "paper after one edit", seconds, count);
+    record(state, name, seconds, count);
+}
+
+void BM_PaperAfterEdit(benchmark::State& state) {
+    benchPainted(state, "paper after one edit", [](ReceiptPaper& paper, ReceiptPaper::Params next) {
+        paper.setParams(std::move(next));
+        paper.resize(380, paper.heightForWidth(380));
+    });
 }
 
 void BM_PaperRepaintUnchanged(benchmark::State& state) {
-    ReceiptPaper paper(paramsOf(0));
-    paper.setLogoImage(logo());
-    paper.resize(380, paper.heightForWidth(380));
-    paintOnce(paper);
-    double seconds = 0;
-    long count = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        paintOnce(paper);
-        seconds += since(start);
-        ++count;
-    }
-    record(state, "paper repaint, nothing changed", seconds, count);
+    benchPainted(state, "paper repaint, nothing changed", [](ReceiptPaper&, ReceiptPaper::Params) {});
 }
 } // namespace
 

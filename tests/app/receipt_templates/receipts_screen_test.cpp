@@ -92,11 +92,17 @@ struct ReceiptsPage {
                      QJsonObject{{"id", "p4"}, {"name", "Этикетки"}, {"purpose", "LABEL"}}}}}));
         s.on("GET", kBase + "/receipt-templates/*",
              [this](const FakeRequest&) { return FakeResponse::json(answer); });
+        s.on("PUT", kBase + "/receipt-templates/*",
+             [this](const FakeRequest&) { return FakeResponse::json(answer); });
+        s.on("DELETE", kBase + "/receipt-templates/*", [this](const FakeRequest&) {
+            return FakeResponse::json(answerOf({{"own", false}}));
+        });
         s.on("POST", kBase + "/receipt-templates/*/preview",
              [this](const FakeRequest&) { return FakeResponse::json(preview); });
         s.on("POST", kBase + "/receipt-template/preview",
              FakeResponse::json(QJsonObject{{"lines", QJsonArray{}}, {"seller", QJsonValue::Null}}));
         awaitTask(f->signIn());
+        QCOMPARE(bool(f->controller->currentBranch()), rights.withBranch);
         setAppStrings(stringsFor(u"ru"_s));
         auto* layout = new QVBoxLayout(window.get());
         layout->setContentsMargins(0, 0, 0, 0);
@@ -336,7 +342,7 @@ private Q_SLOTS:
         p.choose(u"receiptCut-FULL"_s);
         auto* copies = p.x.need<TabroSelect>(u"receiptCopies"_s);
         QVERIFY(copies);
-        copies->combo()->setCurrentIndex(0);
+        Q_EMIT copies->combo()->activated(0);
         QTRY_COMPARE(p.screen->working().value("copies"), QJsonValue(QJsonValue::Null));
         p.x.press(u"receiptSave"_s);
         QTRY_COMPARE(p.sent("PUT", u"/receipt-templates/KITCHEN"_s).size(), 1);
@@ -520,15 +526,20 @@ private Q_SLOTS:
         QTRY_COMPARE(p.previews(), 3);
         QCOMPARE(p.lastPreviewBody().value("lang"), QJsonValue(u"kk"_s));
         QCOMPARE(p.lastPreviewBody().value("width"), QJsonValue(32));
-        // Three edits in a burst: one request after the pause.
-        QCOMPARE(p.screen->previewTimer()->interval(), 150);
+        // Three edits in a burst: each restarts the wait, and one request goes after it. The
+        // wait is lengthened here so that a slow machine cannot end it between two presses.
+        QCOMPARE(p.screen->previewDelay(), 150);
+        p.screen->setPreviewDelay(60000);
         p.x.press(u"feedPlus"_s);
         p.x.press(u"feedPlus"_s);
         p.x.press(u"feedPlus"_s);
+        QVERIFY(p.screen->previewTimer()->isActive());
+        QCOMPARE(p.screen->previewTimer()->interval(), 60000);
+        QCOMPARE(p.previews(), 3);
+        p.screen->previewTimer()->setInterval(0);
         QTRY_COMPARE(p.previews(), 4);
         QVERIFY(!p.screen->previewTimer()->isActive());
         QCOMPARE(p.lastPreviewBody().value("template").toObject().value("feedLines"), QJsonValue(7));
-        QCOMPARE(p.previews(), 4);
     }
 
     void onlyTheNewestPreview() {

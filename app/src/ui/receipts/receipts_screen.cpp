@@ -137,7 +137,6 @@ ReceiptsScreen::ReceiptsScreen(BusinessController& controller, QWidget* parent)
     setObjectName(u"receiptsScreen"_s);
     _previewTimer = new QTimer(this);
     _previewTimer->setSingleShot(true);
-    _previewTimer->setInterval(150);
     connect(_previewTimer, &QTimer::timeout, this, [this] { _askPreview(); });
 
     auto* row = new QHBoxLayout(this);
@@ -495,14 +494,8 @@ void ReceiptsScreen::_toggleDetail(int index, const QString& type, bool on) {
 // ---- preview
 
 void ReceiptsScreen::_schedulePreview(bool now) {
-    _previewTimer->stop();
-    if (now) {
-        const int interval = _previewTimer->interval();
-        _previewTimer->start(0);
-        _previewTimer->setInterval(interval);
-    } else {
-        _previewTimer->start();
-    }
+    // A restart cancels the pending one: a burst of edits sends one request after the pause.
+    _previewTimer->start(now ? 0 : _previewDelay);
 }
 
 void ReceiptsScreen::_askPreview() {

@@ -50,8 +50,10 @@ public:
     bool previewFailed() const { return _previewFailed; }
     int previewWidth() const { return _paperWidth; }
     const QString& previewLanguage() const { return _language; }
-    // The timer that asks for the preview; tests set its interval.
+    // The timer that asks for the preview, and the quiet after an edit before it does.
     QTimer* previewTimer() const { return _previewTimer; }
+    int previewDelay() const { return _previewDelay; }
+    void setPreviewDelay(int ms) { _previewDelay = ms; }
     // The local id of the block whose editor is open.
     std::optional<int> openBlock() const { return _open; }
     bool _canWrite() const;
@@ -132,6 +134,7 @@ private:
     int _paperWidth = 48;
     QString _language = QStringLiteral("ru");
     int _previewCount = 0;
+    int _previewDelay = 150;
     bool _saving = false;
     bool _addOpen = false;
     std::optional<QJsonValue> _seller;
