@@ -75,9 +75,7 @@ struct ReceiptsPage {
         me.insert("permissions", QJsonArray::fromStringList(rights.branch));
         FakeServer& s = f->server;
         s.on("GET", kBase + "/me", FakeResponse::json(me));
-        if (!rights.withBranch)
-            s.on("GET", kBase + "/me/view-settings",
-                 FakeResponse::json(QJsonObject{{"place", QJsonObject{{"scope", "NETWORK"}}}}));
+
         s.on("GET", kBase + "/kds/stations",
              FakeResponse::json(
                  QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "st1"}, {"name", "Горячий"}}}}}));
@@ -101,7 +99,9 @@ struct ReceiptsPage {
              [this](const FakeRequest&) { return FakeResponse::json(preview); });
         s.on("POST", kBase + "/receipt-template/preview",
              FakeResponse::json(QJsonObject{{"lines", QJsonArray{}}, {"seller", QJsonValue::Null}}));
-        awaitTask(f->signIn());
+        // A signed-in network always has a current branch: without one is the state before.
+        if (rights.withBranch)
+            awaitTask(f->signIn());
         QCOMPARE(bool(f->controller->currentBranch()), rights.withBranch);
         setAppStrings(stringsFor(u"ru"_s));
         auto* layout = new QVBoxLayout(window.get());
