@@ -321,7 +321,7 @@ private Q_SLOTS:
         QVERIFY(!LeaveGuard::current());
         p.choose(u"blockSize-BIG"_s);
         QVERIFY(p.screen->dirty());
-        QVERIFY(p.x.shows(u"receiptUndo"_s));
+        QTRY_VERIFY(p.x.shows(u"receiptUndo"_s));
         p.x.press(u"receiptUndo"_s);
         QVERIFY(!p.screen->dirty());
         QVERIFY(!p.x.enabled(u"receiptSave"_s));
@@ -437,6 +437,7 @@ private Q_SLOTS:
         p.pressWhenShown(u"discardChanges"_s);
         QTRY_VERIFY(ended);
         QVERIFY(left);
+        QTRY_VERIFY(!p.shownButton(u"discardChanges"_s));
         p.choose(u"receiptDocument-RECEIPT"_s);
         p.pressWhenShown(u"discardChanges"_s);
         QTRY_COMPARE(p.screen->document(), u"RECEIPT"_s);
@@ -498,7 +499,11 @@ private Q_SLOTS:
         auto* handle = p.x.need(u"blockHandle-"_s + QString::number(from));
         auto* target = p.x.need(u"block-"_s + QString::number(to));
         QVERIFY(handle && target);
-        const QPoint centre = target->mapToGlobal(target->rect().center()) + QPoint(0, to > from ? 3 : -3);
+        // The rebuilt list is shown and laid out a turn after the load.
+        QTRY_VERIFY(handle->isVisible() && target->isVisible());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        const QPoint centre = target->mapToGlobal(target->rect().center() + QPoint(0, to > from ? 3 : -3));
         QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(centre));
         QStringList expected = before;
