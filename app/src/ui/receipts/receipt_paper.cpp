@@ -110,6 +110,9 @@ template <typename Each> void PaperPainter::layOut(Each each) const {
     const QFont heavy = paperFont(_m.fontSize, true);
     const QFontMetricsF regularMetrics(regular);
     const QFontMetricsF heavyMetrics(heavy);
+    // A receipt repeats few characters: each one's width is measured once per weight.
+    QHash<QString, double> regularWidths;
+    QHash<QString, double> heavyWidths;
     double top = 0;
     for (const QJsonObject& line : *_lines) {
         const PaperSize size = PaperSize::of(line.value(QStringLiteral("size")).toString());
@@ -128,7 +131,11 @@ template <typename Each> void PaperPainter::layOut(Each each) const {
             x += step;
             if (QChar::isSpace(character.toUcs4().value(0)))
                 continue;
-            const double natural = metrics.horizontalAdvance(character);
+            QHash<QString, double>& widths = bold ? heavyWidths : regularWidths;
+            auto known = widths.constFind(character);
+            if (known == widths.constEnd())
+                known = widths.insert(character, metrics.horizontalAdvance(character));
+            const double natural = *known;
             const double squeeze = natural > _m.glyphRoom ? _m.glyphRoom / natural : 1.0;
             // Line height 1.0: the glyph's box is one font size high.
             const double naturalHeight = _m.fontSize;
