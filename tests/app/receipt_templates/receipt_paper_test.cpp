@@ -1,9 +1,11 @@
 // The paper tape by its geometry: cells from the offered width, characters in their cells, the
 // feed and the cut, the logo and QR items, and a QR code read back by a real decoder.
+#include "kit_test_theme.h"
 #include "qr_reader.h"
 #include "test_main.h"
 #include "ui/receipts/receipt_paper.h"
 
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -242,6 +244,29 @@ private Q_SLOTS:
         QVERIFY(qAbs(logo.content.width() - 4 * 10 * 7.5) < kEps);
         QVERIFY(qAbs(logo.content.center().x() - logo.box.center().x()) < kEps);
         QCOMPARE(paper.logo()->pixel(0, 0), qRgba(0, 0, 0, 255));
+    }
+
+    void gallery_data() { Gallery::rows(); }
+    void gallery() {
+        QFETCH(bool, dark);
+        Gallery g(dark, QColor("#187256"));
+        // A guest receipt on 58 mm paper: logo, wide and inverse lines, a squeezed glyph, QR, full cut.
+        ReceiptPaper paper(
+            {.lines = {line({}, u"NORMAL"_s, u"LOGO"_s), line(u"    АБАЯ 52     "_s, u"WIDE"_s),
+                       line(u"     ТОО «Овелка Демо»"_s), line(u"ИТОГО        7 380 ₸"_s, u"TALL"_s),
+                       line(u"  ОПЛАЧЕНО  "_s, u"BIG"_s, u"TEXT"_s, true), line(u"ШЩЖ www"_s),
+                       line(u"https://ovelka.kz/feedback"_s, u"TALL"_s, u"QR"_s),
+                       line(u"  Не является фискальным чеком"_s)},
+             .width = 32,
+             .feedLines = 3,
+             .cut = u"FULL"_s});
+        QImage logo(160, 64, QImage::Format_ARGB32);
+        logo.fill(Qt::transparent);
+        QPainter(&logo).fillRect(QRect(40, 0, 80, 64), QColor(0xF2, 0x6B, 0x1D, 200));
+        paper.setLogoImage(logo);
+        paper.resize(330, paper.heightForWidth(330));
+        paper.setAutoFillBackground(true);
+        QVERIFY(g.shoot(&paper, u"receipt_paper"_s));
     }
 
     void inverseBandsAcrossTheWidth() {
