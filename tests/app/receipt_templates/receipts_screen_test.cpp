@@ -7,11 +7,13 @@
 #include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "test_main.h"
+#include "ui/branch/kitchen_ticket_block.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/message_area.h"
 #include "ui/receipts/receipt_paper.h"
 #include "ui/receipts/receipt_settings_tab.h"
 #include "ui/receipts/receipts_screen.h"
+#include "ui/settings/network_settings.h"
 #include "widgets/controls.h"
 
 #include <QCheckBox>
@@ -61,7 +63,7 @@ struct Rights {
     bool withBranch = true;
 };
 
-struct ReceiptsPage {
+struct TemplatesPage {
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(u"ru"_s);
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     ScreenHarness x{window.get()};
@@ -69,7 +71,7 @@ struct ReceiptsPage {
     QJsonObject answer = answerOf();
     QJsonObject preview = previewOf(u"№ 1042"_s);
 
-    explicit ReceiptsPage(Rights rights = {.network = {"network.settings"}}) {
+    explicit TemplatesPage(Rights rights = {.network = {"network.settings"}}) {
         QJsonObject me = sampleMe();
         me.insert("networkPermissions", QJsonArray::fromStringList(rights.network));
         me.insert("permissions", QJsonArray::fromStringList(rights.branch));
@@ -108,7 +110,7 @@ struct ReceiptsPage {
         layout->setContentsMargins(0, 0, 0, 0);
         window->resize(1200, 900);
     }
-    ~ReceiptsPage() {
+    ~TemplatesPage() {
         window.reset();
         (void)allAnswered(*f->controller->api().client());
     }
@@ -190,7 +192,7 @@ private Q_SLOTS:
         QFETCH(bool, withBranch);
         QFETCH(bool, onBranch);
         QFETCH(bool, writes);
-        ReceiptsPage p({.network = network, .branch = branch, .withBranch = withBranch});
+        TemplatesPage p({.network = network, .branch = branch, .withBranch = withBranch});
         p.open();
         QCOMPARE(p.screen->document(), u"KITCHEN"_s);
         if (withBranch) {
@@ -212,7 +214,7 @@ private Q_SLOTS:
     }
 
     void requestsTakenOnce() {
-        ReceiptsPage p({.network = {"network.settings"}});
+        TemplatesPage p({.network = {"network.settings"}});
         const QString branch = p.c().currentBranch()->id;
         // The kitchen ticket block's request: the kitchen ticket on that branch.
         setReceiptsLevel(p.c(), ReceiptLevel{.restaurantId = branch});
@@ -232,7 +234,7 @@ private Q_SLOTS:
     }
 
     void stationToGuestReceipt() {
-        ReceiptsPage p({.network = {"network.settings"}});
+        TemplatesPage p({.network = {"network.settings"}});
         const QString branch = p.c().currentBranch()->id;
         setReceiptsLevel(p.c(), ReceiptLevel{.restaurantId = branch, .stationId = u"st1"_s});
         p.open();
@@ -246,7 +248,7 @@ private Q_SLOTS:
     }
 
     void addMenuRules() {
-        ReceiptsPage p;
+        TemplatesPage p;
         p.open();
         p.x.press(u"blockAdd"_s);
         QTRY_VERIFY(p.x.find(u"addMenu"_s));
@@ -271,7 +273,7 @@ private Q_SLOTS:
         QVERIFY(p.x.find(u"addBlock-TEXT"_s));
 
         // Every listed type present and "TEXT" not listed: no add button.
-        ReceiptsPage q;
+        TemplatesPage q;
         q.answer.insert("blocks", QJsonArray{"NUMBER", "TYPE"});
         q.open();
         QVERIFY(q.x.find(u"blockAdd"_s)); // "TEXT" is always addable
@@ -281,7 +283,7 @@ private Q_SLOTS:
     }
 
     void textAndLinks() {
-        ReceiptsPage p;
+        TemplatesPage p;
         p.open();
         p.add(u"TEXT"_s);
         // Both blank: refused, nothing sent.
@@ -306,7 +308,7 @@ private Q_SLOTS:
     }
 
     void cleanAgain() {
-        ReceiptsPage p;
+        TemplatesPage p;
         p.open();
         QVERIFY(!p.x.enabled(u"receiptSave"_s));
         QVERIFY(!p.x.shows(u"receiptUndo"_s));
@@ -329,7 +331,7 @@ private Q_SLOTS:
     }
 
     void paperControls() {
-        ReceiptsPage p;
+        TemplatesPage p;
         p.answer.insert("template", QJsonObject{{"blocks", QJsonArray{block("NUMBER")}},
                                                 {"feedLines", 11},
                                                 {"cut", "PARTIAL"},
@@ -356,7 +358,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.message(), Strings::of().receipts().saved());
         QVERIFY(!p.screen->dirty());
 
-        ReceiptsPage q;
+        TemplatesPage q;
         q.answer.insert("template", QJsonObject{{"blocks", QJsonArray{}}, {"feedLines", 1}});
         q.open();
         q.x.press(u"feedMinus"_s);
@@ -365,7 +367,7 @@ private Q_SLOTS:
     }
 
     void levelBodies() {
-        ReceiptsPage p({.network = {"network.settings"}});
+        TemplatesPage p({.network = {"network.settings"}});
         const QString branch = p.c().currentBranch()->id;
         setReceiptsLevel(p.c(), ReceiptLevel{.printerId = u"p1"_s, .restaurantId = branch});
         p.open();
@@ -387,7 +389,7 @@ private Q_SLOTS:
 
     void readOnly() {
         // The guest receipt without the network settings right.
-        ReceiptsPage p({.network = {"device.manage"}, .branch = {"device.manage"}});
+        TemplatesPage p({.network = {"device.manage"}, .branch = {"device.manage"}});
         setReceiptsRequest(p.c(), u"RECEIPT"_s);
         p.open();
         QVERIFY(!p.screen->_canWrite());
@@ -405,7 +407,7 @@ private Q_SLOTS:
     }
 
     void sellerNotice() {
-        ReceiptsPage p({.network = {"network.settings"}});
+        TemplatesPage p({.network = {"network.settings"}});
         QString opened;
         p.c().openPlace = [&opened](const QString& place, bool) { opened = place; };
         setReceiptsRequest(p.c(), u"RECEIPT"_s);
@@ -417,7 +419,7 @@ private Q_SLOTS:
     }
 
     void askedBeforeLeaving() {
-        ReceiptsPage p;
+        TemplatesPage p;
         p.open();
         p.x.press(u"feedPlus"_s);
         QVERIFY(p.screen->dirty());
@@ -446,7 +448,7 @@ private Q_SLOTS:
     }
 
     void modifiersOff() {
-        ReceiptsPage p;
+        TemplatesPage p;
         p.answer.insert(
             "template",
             QJsonObject{
@@ -473,7 +475,7 @@ private Q_SLOTS:
                      {"type", "ITEM_COMMENT"}, {"size", "NORMAL"}, {"bold", false}, {"inverse", false}}}));
 
         // On the guest receipt no question.
-        ReceiptsPage q;
+        TemplatesPage q;
         q.answer = p.answer;
         setReceiptsRequest(q.c(), u"RECEIPT"_s);
         q.open();
@@ -493,7 +495,7 @@ private Q_SLOTS:
     void dragToEachPosition() {
         QFETCH(int, from);
         QFETCH(int, to);
-        ReceiptsPage p;
+        TemplatesPage p;
         p.open();
         const QStringList before{"NUMBER", "TYPE", "ITEMS"};
         auto* handle = p.x.need(u"blockHandle-"_s + QString::number(from));
@@ -516,7 +518,7 @@ private Q_SLOTS:
     }
 
     void previewAtOnceAndDebounced() {
-        ReceiptsPage p;
+        TemplatesPage p;
         p.open();
         QTRY_COMPARE(p.previews(), 1);
         QCOMPARE(p.lastPreviewBody().value("width"), QJsonValue(48));
@@ -548,7 +550,7 @@ private Q_SLOTS:
     }
 
     void onlyTheNewestPreview() {
-        ReceiptsPage p;
+        TemplatesPage p;
         FakeHold slow;
         p.f->server.queue("POST", kBase + "/receipt-templates/KITCHEN/preview",
                           FakeResponse::json(previewOf(u"old"_s)).held(slow));
@@ -593,7 +595,7 @@ private Q_SLOTS:
     void paperWidthOfTheAnswer() {
         QFETCH(QJsonValue, paperWidth);
         QFETCH(int, width);
-        ReceiptsPage p;
+        TemplatesPage p;
         if (!paperWidth.isUndefined())
             p.answer.insert("paperWidth", paperWidth);
         p.open();
@@ -604,7 +606,7 @@ private Q_SLOTS:
 
     void closedMidCall() {
         {
-            ReceiptsPage p;
+            TemplatesPage p;
             FakeHold gate;
             p.f->server.queue("POST", kBase + "/receipt-templates/KITCHEN/preview",
                               FakeResponse::json(p.preview).held(gate));
@@ -615,7 +617,7 @@ private Q_SLOTS:
             QTRY_VERIFY(allAnswered(*p.c().api().client()));
         }
         {
-            ReceiptsPage p;
+            TemplatesPage p;
             FakeHold gate;
             p.f->server.on("PUT", kBase + "/receipt-templates/KITCHEN",
                            FakeResponse::json(answerOf()).held(gate));
@@ -632,11 +634,33 @@ private Q_SLOTS:
         }
     }
 
+    void reachedFromSettingsAndTheKitchenBlock() {
+        TemplatesPage p({.network = {}, .branch = {"device.manage"}});
+        // The network settings' page "receipts".
+        std::unique_ptr<QWidget> page;
+        for (const ContentsGroup& group : networkSettingsContents(p.window.get(), p.c()))
+            for (const ContentsItem& item : group.items)
+                if (item.id == u"receipts"_s)
+                    page.reset(item.page());
+        QVERIFY(qobject_cast<ReceiptsScreen*>(page.get()));
+        page.reset();
+        // The kitchen ticket block of a user who does not see the network settings: the page
+        // over the window, turned to the branch.
+        auto* block = new KitchenTicketBlock(p.c());
+        p.window->layout()->addWidget(block);
+        p.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(p.window.get()));
+        p.x.press(u"openReceipts"_s);
+        ReceiptsScreen* opened = nullptr;
+        QTRY_VERIFY((opened = p.window->findChild<ReceiptsScreen*>()) && opened->answer());
+        QVERIFY(*opened->level() == ReceiptLevel{.restaurantId = p.c().currentBranch()->id});
+    }
+
     void gallery_data() { Gallery::rows(); }
     void gallery() {
         QFETCH(bool, dark);
         Gallery g(dark, QColor("#187256"));
-        ReceiptsPage p;
+        TemplatesPage p;
         p.answer = answerOf({{"own", false}, {"inheritedFrom", "NETWORK"}});
         p.preview = QJsonObject{
             {"lines",
