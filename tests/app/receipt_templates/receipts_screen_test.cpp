@@ -305,6 +305,8 @@ private Q_SLOTS:
         QTRY_COMPARE(p.message(), Strings::of().receipts().qrEmpty());
         p.x.type(u"qrLink"_s, u"  https://ovelka.kz/r  "_s);
         QCOMPARE(p.blockAt(3).value("text"), QJsonValue(u"https://ovelka.kz/r"_s));
+        // The card's title follows the link as it is typed, the field keeps its focus.
+        QCOMPARE(p.x.text(u"blockTitle-3"_s), u"QR-код: https://ovelka.kz/r"_s);
     }
 
     void cleanAgain() {

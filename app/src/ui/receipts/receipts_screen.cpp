@@ -825,6 +825,21 @@ QString ReceiptsScreen::_summary(const QJsonObject& block) const {
     return _style(block);
 }
 
+QString ReceiptsScreen::_title(const QJsonObject& block) const {
+    const QString type = block.value(u"type"_s).toString();
+    QString title = Strings::of(this).receipts().block(type);
+    const QString own = textOf(block.value(u"text"_s)).trimmed();
+    if ((type == u"TEXT"_s || type == u"QR"_s) && !own.isEmpty())
+        title += u": "_s + own;
+    return title;
+}
+
+void ReceiptsScreen::_retitle(int index) {
+    // Typing keeps its field: only the card's title follows the text.
+    if (auto* title = findChild<QLabel*>(u"blockTitle-"_s + QString::number(index)))
+        title->setText(_title(_blocks().at(index).toObject()));
+}
+
 QWidget* ReceiptsScreen::_blockTile(int index) {
     const ReceiptTexts& r = Strings::of(this).receipts();
     const QJsonObject block = _blocks().at(index).toObject();
@@ -862,11 +877,7 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
         rowLayout->addSpacing(8);
     }
     auto* texts = column(row, 2);
-    QString title = r.block(type);
-    const QString own = textOf(block.value(u"text"_s)).trimmed();
-    if ((type == u"TEXT"_s || type == u"QR"_s) && !own.isEmpty())
-        title += u": "_s + own;
-    QLabel* titleLabel = tabroMakeLabel(texts, title);
+    QLabel* titleLabel = tabroMakeLabel(texts, _title(block));
     titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setObjectName(u"blockTitle-"_s + suffix);
     titleLabel->setMaximumHeight(titleLabel->fontMetrics().lineSpacing() * 2 + 4);
@@ -979,6 +990,7 @@ QWidget* ReceiptsScreen::_editor(int index) {
         connect(link, &QLineEdit::textEdited, this, [this, index](const QString& text) {
             _editBlock(
                 index, [text](QJsonObject& b) { b.insert(u"text"_s, text.trimmed()); }, false);
+            _retitle(index);
         });
         layout->addWidget(new LabeledField(r.qrText(), link));
         layout->addWidget(mutedLabel(editor, r.qrNote()));
@@ -1013,6 +1025,7 @@ QWidget* ReceiptsScreen::_editor(int index) {
                                                                          : QJsonValue(text));
                     },
                     false);
+                _retitle(index);
             });
             return field;
         };

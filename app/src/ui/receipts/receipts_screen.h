@@ -89,6 +89,8 @@ private:
     QWidget* _sellerNotice();
     QWidget* _lines();
     QWidget* _blockTile(int index);
+    QString _title(const QJsonObject& block) const;
+    void _retitle(int index);
     QString _summary(const QJsonObject& block) const;
     QString _style(const QJsonObject& block) const;
     QWidget* _editor(int index);
