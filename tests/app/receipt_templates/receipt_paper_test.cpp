@@ -182,6 +182,14 @@ private Q_SLOTS:
             QVERIFY(qAbs(items[i].box.top() - items[i - 1].box.bottom()) < kEps);
         QCOMPARE(paper.texts(), (QStringList{u"a"_s, QString(), u"b"_s, u"https://x.kz"_s}));
         QCOMPARE(paper.accessibleName(), u"a\nb\nhttps://x.kz"_s);
+        // The code is a spoken item of its own, over its square (placed once the paper is laid out).
+        paper.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&paper));
+        auto* qr = paper.findChild<QWidget*>(u"paperQr"_s);
+        QVERIFY(qr);
+        QCOMPARE(qr->accessibleName(), u"qr code"_s);
+        QCOMPARE(QRectF(qr->geometry()),
+                 items[3].content.translated(paper.frame().topLeft()).toAlignedRect());
     }
 
     void qrSizes_data() {

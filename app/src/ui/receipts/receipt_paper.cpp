@@ -231,7 +231,19 @@ void ReceiptPaper::setParams(Params params) {
         if (!text.trimmed().isEmpty())
             spoken.append(text.trimmed());
     setAccessibleName(spoken.join(QLatin1Char('\n')));
+    // Each code stands over its square as a spoken item of its own.
+    qDeleteAll(_qrMarks);
+    _qrMarks.clear();
+    for (const QJsonObject& line : _params.lines)
+        if (kindOf(line) == QLatin1String("QR")) {
+            auto* mark = new QWidget(this);
+            mark->setObjectName(QStringLiteral("paperQr"));
+            mark->setAccessibleName(QStringLiteral("qr code"));
+            mark->setAttribute(Qt::WA_TransparentForMouseEvents);
+            _qrMarks.append(mark);
+        }
     build(width() > 0 ? std::optional<double>(width()) : std::nullopt);
+    placeQrMarks();
     updateGeometry();
     update();
 }
@@ -399,6 +411,15 @@ void ReceiptPaper::resizeEvent(QResizeEvent* event) {
     build(event->size().width());
     if (_m.cell != before)
         updateGeometry();
+    placeQrMarks();
+}
+
+void ReceiptPaper::placeQrMarks() {
+    const QPointF origin = frame().topLeft();
+    int at = 0;
+    for (const Item& item : items())
+        if (item.kind == ItemKind::qr && at < _qrMarks.size())
+            _qrMarks[at++]->setGeometry(item.content.translated(origin).toAlignedRect());
 }
 
 void ReceiptPaper::paintQr(QPainter& p, const Item& item) const {

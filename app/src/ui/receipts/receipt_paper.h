@@ -131,6 +131,7 @@ private:
     void build(std::optional<double> available);
     double itemsHeight() const;
     void paintQr(QPainter& p, const Item& item) const;
+    void placeQrMarks();
 
     Params _params;
     PaperPainter::Lines _lines;
@@ -140,4 +141,5 @@ private:
     QList<QImage> _drawn;
     std::optional<QImage> _logo;
     QHash<QString, std::pair<int, QByteArray>> _qr;
+    QList<QWidget*> _qrMarks;
 };
