@@ -682,6 +682,12 @@ FakeResponse DevServer::State::write(const FakeRequest& request, const QString& 
         if (std::optional<FakeResponse> answer = scripted(request, key))
             return *answer;
     }
+    // A removal that answers with what now applies in its place ("a/b.delete.json").
+    if (request.method == "DELETE") {
+        QFile removal(data.filePath(key + QStringLiteral(".delete.json")));
+        if (removal.open(QIODevice::ReadOnly))
+            return FakeResponse::json(QJsonDocument::fromJson(removal.readAll()).object());
+    }
     if (std::optional<FakeResponse> answer = branchMap(request, key))
         return *answer;
     (void)file(key);

@@ -236,16 +236,25 @@ TabroQrCode::TabroQrCode(const QString& text, int size, QWidget* parent, TabroQr
     : TabroControl(parent), _text(text) {
     setObjectName(QStringLiteral("totpQr"));
     setFixedSize(size, size);
+    TabroQrModules code = tabroQrModules(text, correction);
+    _modules = code.side;
+    _dark = std::move(code.dark);
+}
+
+TabroQrModules tabroQrModules(const QString& text, TabroQrCorrection correction) {
+    TabroQrModules modules;
     const QByteArray utf8 = text.toUtf8();
     const QRecLevel level = correction == TabroQrCorrection::low ? QR_ECLEVEL_L : QR_ECLEVEL_M;
     const QrEncoder& qr = qrEncoder();
+    // Version 0 lets the encoder take the smallest version that fits.
     if (QRcode* code = qr.encode ? qr.encode(utf8.constData(), 0, level) : nullptr) {
-        _modules = code->width;
-        _dark.resize(qsizetype(_modules) * _modules);
-        for (int i = 0; i < _modules * _modules; ++i)
-            _dark[i] = char(code->data[i] & 1);
+        modules.side = code->width;
+        modules.dark.resize(qsizetype(modules.side) * modules.side);
+        for (int i = 0; i < modules.side * modules.side; ++i)
+            modules.dark[i] = char(code->data[i] & 1);
         qr.free(code);
     }
+    return modules;
 }
 
 void TabroQrCode::setModuleOpacity(double opacity) {

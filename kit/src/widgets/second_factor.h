@@ -60,6 +60,14 @@ private:
 // How much of a QR code may be damaged and still read; less correction gives larger modules.
 enum class TabroQrCorrection { low, medium };
 
+// The modules of the smallest QR version that holds the text (UTF-8, 8-bit mode), row by row,
+// one byte per module (1 dark); side 0 when it cannot be encoded.
+struct TabroQrModules {
+    int side = 0;
+    QByteArray dark{};
+};
+TabroQrModules tabroQrModules(const QString& text, TabroQrCorrection correction);
+
 // A QR code painted module by module (black on white, with its own quiet zone).
 class TabroQrCode : public TabroControl {
     Q_OBJECT

@@ -5,8 +5,8 @@
 #include "state/network_settings_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/leave_guard.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/receipts/receipt_settings_tab.h"
+#include "ui/receipts/receipts_screen.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
@@ -78,8 +78,7 @@ ReceiptsPage::ReceiptsPage(BusinessController& controller, QWidget* parent) : Ap
                                             Strings::of(this).settings().back(), [this] { back(); });
     backButton->setObjectName(u"receiptsBack"_s);
     layout->addWidget(new TitledBar(title, {}, backButton, u"receiptsTitle"_s));
-    // The receipt templates are not built yet: the page names itself until they are.
-    auto* screen = new StandInPage(title);
+    auto* screen = new ReceiptsScreen(controller);
     screen->setObjectName(u"receiptsOverPage"_s);
     layout->addWidget(screen, 1);
     retranslate();

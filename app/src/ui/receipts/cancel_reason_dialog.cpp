@@ -30,9 +30,10 @@ QLabel* styled(QWidget* parent, const QString& text, double size, int weight, co
 }
 } // namespace
 
-QCoro::Task<std::optional<CancelReasonPick>> pickCancelReason(QWidget* context, BusinessController& controller,
-                                                              std::function<QString(const DeliveryTexts&)> title,
-                                                              std::function<QString(const DeliveryTexts&)> note) {
+QCoro::Task<std::optional<CancelReasonPick>>
+pickCancelReason(QWidget* context, BusinessController& controller,
+                 std::function<QString(const DeliveryTexts&)> title,
+                 std::function<QString(const DeliveryTexts&)> note) {
     const QPointer<QWidget> page(context);
     BusinessController* c = &controller;
     auto reasonsCall = guard(context, [c] { return ReceiptsControlApi::cancelReasons(*c); });
@@ -49,8 +50,8 @@ QCoro::Task<std::optional<CancelReasonPick>> pickCancelReason(QWidget* context, 
     co_return co_await std::move(dialogCall);
 }
 
-QCoro::Task<std::optional<CancelReasonPick>> _CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons,
-                                                                       QString title, QString note) {
+QCoro::Task<std::optional<CancelReasonPick>>
+_CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString title, QString note) {
     TabroRoute* route = showTabroDialog(
         context,
         [reasons, title, note](TabroRoute* r) -> QWidget* {
@@ -84,18 +85,20 @@ QCoro::Task<std::optional<CancelReasonPick>> _CancelReasonDialog::open(QWidget* 
                 column->addWidget(line);
                 QLabel* sub = styled(content, d.withWriteOff(), 12, 400, theme.problem.foreground);
                 // Under the reason's name, past the radio mark.
-                const int indent = line->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, line) +
-                                   line->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, line);
+                const int indent =
+                    line->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, line) +
+                    line->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, line);
                 sub->setContentsMargins(indent, 0, 0, 4);
                 column->addWidget(sub);
-                QObject::connect(line, &QRadioButton::toggled, confirm, [chosen, id, confirm, comment, r](bool on) {
-                    if (!on)
-                        return;
-                    *chosen = id;
-                    confirm->setAction([chosen, comment, r] {
-                        r->pop(QVariant::fromValue(QStringList{comment->text().trimmed(), *chosen}));
+                QObject::connect(
+                    line, &QRadioButton::toggled, confirm, [chosen, id, confirm, comment, r](bool on) {
+                        if (!on)
+                            return;
+                        *chosen = id;
+                        confirm->setAction([chosen, comment, r] {
+                            r->pop(QVariant::fromValue(QStringList{comment->text().trimmed(), *chosen}));
+                        });
                     });
-                });
             }
             column->addSpacing(8);
             QLabel* caption = styled(content, d.moreDetails(), 13, 500, theme.neutrals.muted);
@@ -106,11 +109,10 @@ QCoro::Task<std::optional<CancelReasonPick>> _CancelReasonDialog::open(QWidget* 
                                           .kind = TabroButtonKind::secondary,
                                           .key = u"cancelReasonBack"_s});
             auto* footer = new TabroButtonRow({.buttons = {back, confirm}, .flexes = {1, 2}});
-            return new TabroDialogFrame({.title = title,
-                                         .subtitle = note,
-                                         .content = content,
-                                         .footer = footer,
-                                         .onClose = [r] { r->dismiss(); }});
+            return new TabroDialogFrame(
+                {.title = title, .subtitle = note, .content = content, .footer = footer, .onClose = [r] {
+                     r->dismiss();
+                 }});
         },
         560);
     auto answerCall = TabroRoute::result(route);
@@ -136,7 +138,8 @@ QCoro::Task<std::optional<QString>> _ReasonKkDialog::open(QWidget* context, QJso
             content->setFixedWidth(420);
             auto* column = new QVBoxLayout(content);
             column->setContentsMargins(0, 0, 0, 0);
-            column->addWidget(new TabroFieldGroup({.label = t.reasonNameKk(), .note = t.kazakhPaperNote(), .child = field}));
+            column->addWidget(new TabroFieldGroup(
+                {.label = t.reasonNameKk(), .note = t.kazakhPaperNote(), .child = field}));
             auto* footer = new QWidget;
             auto* row = new QHBoxLayout(footer);
             row->setContentsMargins(0, 0, 0, 0);

@@ -20,9 +20,10 @@ struct CancelReasonPick {
 
 // The reasons that write products off, offered in a dialog; none when the user backed out or
 // the reasons could not be read (the failure is shown on the context's page).
-QCoro::Task<std::optional<CancelReasonPick>> pickCancelReason(QWidget* context, BusinessController& controller,
-                                                              std::function<QString(const DeliveryTexts&)> title,
-                                                              std::function<QString(const DeliveryTexts&)> note);
+QCoro::Task<std::optional<CancelReasonPick>>
+pickCancelReason(QWidget* context, BusinessController& controller,
+                 std::function<QString(const DeliveryTexts&)> title,
+                 std::function<QString(const DeliveryTexts&)> note);
 
 // The picker's dialog over the reasons given.
 class _CancelReasonDialog {

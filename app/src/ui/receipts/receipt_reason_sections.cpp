@@ -70,7 +70,8 @@ QWidget* ReceiptSettingsTab::_reasonRow(const QJsonObject& reason, bool delivery
     toggle->setObjectName((delivery ? u"deliveryReasonSwitch-"_s : u"reasonSwitch-"_s) + id);
     texts->addWidget(toggle);
     const QString subtitle = delivery ? kazakh : t.writeOff(writeOff) + u" · "_s + kazakh;
-    QLabel* sub = styled(subtitle, 13, !delivery && writeOff ? theme.problem.foreground : theme.neutrals.muted);
+    QLabel* sub =
+        styled(subtitle, 13, !delivery && writeOff ? theme.problem.foreground : theme.neutrals.muted);
     sub->setObjectName((delivery ? u"deliveryReasonNote-"_s : u"reasonNote-"_s) + id);
     sub->setContentsMargins(60, 0, 0, 4);
     texts->addWidget(sub);
@@ -99,7 +100,8 @@ QWidget* ReceiptSettingsTab::_cancelReasonsSection() {
     fields.push_back(divider(theme()));
     _newReason->setPlaceholderText(t.reasonName());
     fields.push_back(new TabroFieldGroup({.label = t.newReason(), .child = _newReason}));
-    fields.push_back(new TabroFieldGroup({.label = t.reasonNameKk(), .note = t.kazakhPaperNote(), .child = _newReasonKk}));
+    fields.push_back(
+        new TabroFieldGroup({.label = t.reasonNameKk(), .note = t.kazakhPaperNote(), .child = _newReasonKk}));
     auto* writeOff = new TabroSwitchRow({.title = t.withProductWriteOff(),
                                          .note = t.writeOffFixed(),
                                          .value = _newReasonWriteOff,
@@ -119,7 +121,8 @@ QWidget* ReceiptSettingsTab::_cancelReasonsSection() {
     rowLayout->addWidget(_addReasonButton);
     rowLayout->addStretch(1);
     fields.push_back(row);
-    auto* section = new TabroFormSection({.title = t.cancelReasons(), .note = t.cancelReasonsNote(), .fields = fields});
+    auto* section =
+        new TabroFormSection({.title = t.cancelReasons(), .note = t.cancelReasonsNote(), .fields = fields});
     section->setObjectName(u"cancelReasonsSection"_s);
     return section;
 }
@@ -143,8 +146,8 @@ QWidget* ReceiptSettingsTab::_deliveryReasonsSection() {
     rowLayout->addWidget(_addDeliveryReasonButton);
     rowLayout->addStretch(1);
     fields.push_back(row);
-    auto* section =
-        new TabroFormSection({.title = t.deliveryReasons(), .note = t.deliveryReasonsNote(), .fields = fields});
+    auto* section = new TabroFormSection(
+        {.title = t.deliveryReasons(), .note = t.deliveryReasonsNote(), .fields = fields});
     section->setObjectName(u"deliveryReasonsSection"_s);
     return section;
 }
@@ -208,8 +211,8 @@ void ReceiptSettingsTab::_addDeliveryReason() {
     const QString nameKk = _newDeliveryReasonKk->text().trimmed();
     calls().run(u"deliveryReasons"_s, [this, name, nameKk](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto createCall =
-            guard(this, [c, name, nameKk] { return ReceiptsControlApi::createDeliveryReason(*c, name, nameKk); });
+        auto createCall = guard(
+            this, [c, name, nameKk] { return ReceiptsControlApi::createDeliveryReason(*c, name, nameKk); });
         const bool created = co_await ticket.step(createCall);
         if (!created) {
             Q_EMIT settled();

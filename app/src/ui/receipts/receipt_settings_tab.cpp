@@ -21,8 +21,8 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -64,9 +64,11 @@ struct PaperKkLanded {
 };
 
 QCoro::Task<void> savePaperKkAll(BusinessController* c, std::optional<QString> networkNameKk,
-                                 QList<QPair<QString, QString>> stations, std::shared_ptr<PaperKkLanded> landed) {
+                                 QList<QPair<QString, QString>> stations,
+                                 std::shared_ptr<PaperKkLanded> landed) {
     if (networkNameKk) {
-        auto settingsCall = ReceiptsControlApi::saveCompanySettings(*c, QJsonObject{{u"networkNameKk"_s, *networkNameKk}});
+        auto settingsCall =
+            ReceiptsControlApi::saveCompanySettings(*c, QJsonObject{{u"networkNameKk"_s, *networkNameKk}});
         landed->settings = co_await std::move(settingsCall);
     }
     for (const auto& [id, nameKk] : stations) {
@@ -274,7 +276,8 @@ void ReceiptSettingsTab::_saveSettings(QJsonObject changes, QString message) {
         return;
     calls().run(u"settings"_s, [this, changes, message](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto saveCall = guard(this, [c, changes] { return ReceiptsControlApi::saveCompanySettings(*c, changes); });
+        auto saveCall =
+            guard(this, [c, changes] { return ReceiptsControlApi::saveCompanySettings(*c, changes); });
         const std::optional<QJsonObject> answer = co_await ticket.step(saveCall);
         if (answer) {
             _settings = *answer;
@@ -300,8 +303,9 @@ void ReceiptSettingsTab::_savePaperKk() {
     calls().run(u"paperKk"_s, [this, networkChange, stations](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto landed = std::make_shared<PaperKkLanded>();
-        auto saveCall =
-            guard(this, [c, networkChange, stations, landed] { return savePaperKkAll(c, networkChange, stations, landed); });
+        auto saveCall = guard(this, [c, networkChange, stations, landed] {
+            return savePaperKkAll(c, networkChange, stations, landed);
+        });
         const bool saved = co_await ticket.step(saveCall);
         // What reached the server counts as saved even when a later request failed, so only
         // what failed still reads as changed.
@@ -325,14 +329,16 @@ void ReceiptSettingsTab::_saveSeller() {
     const QString taxId = _sellerTaxId->text().trimmed();
     static const QRegularExpression twelveDigits(QRegularExpression::anchoredPattern(u"[0-9]{12}"_s));
     if (!taxId.isEmpty() && !twelveDigits.match(taxId).hasMatch()) {
-        showError(this, std::make_exception_ptr(UserTextException(Strings::of(this).settings().taxIdFormat())));
+        showError(this,
+                  std::make_exception_ptr(UserTextException(Strings::of(this).settings().taxIdFormat())));
         return;
     }
     const QJsonObject body{
-        {u"restaurants"_s, QJsonArray{QJsonObject{{u"restaurantId"_s, *_branch},
-                                                  {u"sellerLegalName"_s, orNull(_sellerName->text().trimmed())},
-                                                  {u"sellerTaxId"_s, orNull(taxId)},
-                                                  {u"sellerAddress"_s, orNull(_sellerAddress->text().trimmed())}}}}};
+        {u"restaurants"_s,
+         QJsonArray{QJsonObject{{u"restaurantId"_s, *_branch},
+                                {u"sellerLegalName"_s, orNull(_sellerName->text().trimmed())},
+                                {u"sellerTaxId"_s, orNull(taxId)},
+                                {u"sellerAddress"_s, orNull(_sellerAddress->text().trimmed())}}}}};
     calls().run(u"seller"_s, [this, body](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto saveCall = guard(this, [c, body] { return SiteDocumentsApi::updateSiteContacts(*c, body); });
@@ -358,8 +364,9 @@ void ReceiptSettingsTab::restyle() {
 
 void ReceiptSettingsTab::apply() {
     if (_savePaperKkButton)
-        _savePaperKkButton->setAction(!saving() && _paperKkChanged() ? std::function<void()>([this] { _savePaperKk(); })
-                                                                     : std::function<void()>());
+        _savePaperKkButton->setAction(!saving() && _paperKkChanged()
+                                          ? std::function<void()>([this] { _savePaperKk(); })
+                                          : std::function<void()>());
     if (_addReasonButton)
         _addReasonButton->setAction(_newReason->text().trimmed().size() >= 2
                                         ? std::function<void()>([this] { _addReason(); })
@@ -381,7 +388,8 @@ QWidget* ReceiptSettingsTab::_guestLinkSection() {
                                     .glyph = TabroIcon::named(u"receipt_long"),
                                     .kind = TabroButtonKind::secondary,
                                     .key = u"openGuestReceipt"_s});
-    auto* section = new TabroFormSection({.title = r.guestTitle(), .note = r.guestLinkText(), .fields = {button}});
+    auto* section =
+        new TabroFormSection({.title = r.guestTitle(), .note = r.guestLinkText(), .fields = {button}});
     section->setObjectName(u"guestReceiptLink"_s);
     return section;
 }
@@ -394,14 +402,16 @@ QWidget* ReceiptSettingsTab::_paperKkSection() {
     for (const QJsonObject& station : _stations)
         fields.push_back(new LabeledField(t.stationKkOf(textOf(station.value(u"name"_s))),
                                           _stationFields.value(idOf(station))));
-    _savePaperKkButton = new TabroButton({.label = t.savePaperKk(), .kind = TabroButtonKind::main, .key = u"savePaperKk"_s});
+    _savePaperKkButton =
+        new TabroButton({.label = t.savePaperKk(), .kind = TabroButtonKind::main, .key = u"savePaperKk"_s});
     auto* row = new QWidget;
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->addWidget(_savePaperKkButton);
     rowLayout->addStretch(1);
     fields.push_back(row);
-    auto* section = new TabroFormSection({.title = t.paperKazakhTitle(), .note = t.paperKazakhNote(), .fields = fields});
+    auto* section =
+        new TabroFormSection({.title = t.paperKazakhTitle(), .note = t.paperKazakhNote(), .fields = fields});
     section->setObjectName(u"paperKkSection"_s);
     return section;
 }
@@ -410,9 +420,10 @@ QWidget* ReceiptSettingsTab::_sellerSection() {
     const Strings& s = Strings::of(this);
     const SettingsTexts& t = s.settings();
     std::vector<QWidget*> fields;
-    TabroSelectParams branchParams{.value = _branch ? std::optional<QVariant>(*_branch) : std::nullopt,
-                                   .onChanged = [this](const QVariant& value) { _chooseBranch(value.toString()); },
-                                   .label = s.cashDesk().branch()};
+    TabroSelectParams branchParams{
+        .value = _branch ? std::optional<QVariant>(*_branch) : std::nullopt,
+        .onChanged = [this](const QVariant& value) { _chooseBranch(value.toString()); },
+        .label = s.cashDesk().branch()};
     for (const Branch& branch : controller().branches())
         branchParams.options.push_back({branch.id, branch.name});
     auto* branch = new TabroSelect(branchParams);
@@ -429,15 +440,16 @@ QWidget* ReceiptSettingsTab::_sellerSection() {
     fields.push_back(new LabeledField(t.sellerName(), _sellerName));
     fields.push_back(new LabeledField(s.sites().taxIdLabel(), _sellerTaxId));
     fields.push_back(new LabeledField(s.sites().sellerAddress(), _sellerAddress));
-    _saveSellerButton =
-        new TabroButton({.label = t.saveSeller(), .kind = TabroButtonKind::secondary, .key = u"saveSeller"_s});
+    _saveSellerButton = new TabroButton(
+        {.label = t.saveSeller(), .kind = TabroButtonKind::secondary, .key = u"saveSeller"_s});
     auto* row = new QWidget;
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->addWidget(_saveSellerButton);
     rowLayout->addStretch(1);
     fields.push_back(row);
-    auto* section = new TabroFormSection({.title = t.sellerOnReceipt(), .note = t.sellerNote(), .fields = fields});
+    auto* section =
+        new TabroFormSection({.title = t.sellerOnReceipt(), .note = t.sellerNote(), .fields = fields});
     section->setObjectName(u"sellerSection"_s);
     return section;
 }
@@ -536,6 +548,7 @@ void ReceiptSettingsTab::_rebuild() {
         if (field->parent() != this)
             field->show();
     _stack->setCurrentWidget(_scroll);
-    QTimer::singleShot(0, _scroll, [scroll = _scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
+    QTimer::singleShot(0, _scroll,
+                       [scroll = _scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
     apply();
 }

@@ -3,6 +3,7 @@
 // template, the Kazakh names printers put on paper, the seller on a branch's receipt, two till
 // rules, and the lists of cancel and delivery reasons.
 
+#include "state/receipt_templates_api.h"
 #include "ui/app_screen.h"
 
 #include <QCoro/QCoroTask>
@@ -24,12 +25,6 @@ void setReceiptsRequest(BusinessController& controller, const QString& document)
 std::optional<QString> takeReceiptsRequest(BusinessController& controller);
 // The receipt-template level the receipts page opens on next (a printer, a branch or a
 // station; none of them: the network), beside the document and taken the same way.
-struct ReceiptLevel {
-    std::optional<QString> printerId{};
-    std::optional<QString> restaurantId{};
-    std::optional<QString> stationId{};
-    bool operator==(const ReceiptLevel&) const = default;
-};
 void setReceiptsLevel(BusinessController& controller, const ReceiptLevel& level);
 std::optional<ReceiptLevel> takeReceiptsLevel(BusinessController& controller);
 

@@ -11,6 +11,7 @@
 #include "ui/finance/payment_types_card.h"
 #include "ui/finance/payment_types_screen.h"
 #include "ui/receipts/receipt_settings_tab.h"
+#include "ui/receipts/receipts_screen.h"
 #include "ui/settings/app_connect_screen.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/brand_style_tab.h"
@@ -64,7 +65,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
             {QStringLiteral("till"), t.tillAndReceipt(), [c] { return new ReceiptSettingsTab(*c); }});
     if (admin || has("device.manage") || has("ert.manage"))
         money.items.push_back(
-            {QStringLiteral("receipts"), s.receipts().tab(), standIn(s.receipts().tab())});
+            {QStringLiteral("receipts"), s.receipts().tab(), [c] { return new ReceiptsScreen(*c); }});
 
     ContentsGroup guests{t.groupGuests(), {}};
     if (admin && has("guest.chat.reply"))

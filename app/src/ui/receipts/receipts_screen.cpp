@@ -1,0 +1,1324 @@
+#include "ui/receipts/receipts_screen.h"
+
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/receipts_control_api.h"
+#include "theme/tabro_icon.h"
+#include "theme/tabro_theme.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/load_failed.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/receipts/receipt_paper.h"
+#include "ui/receipts/receipt_settings_tab.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QStringList kDocuments{u"KITCHEN"_s, u"KITCHEN_NOTICE"_s, u"RECEIPT"_s};
+const QStringList kSizes{u"NORMAL"_s, u"TALL"_s, u"WIDE"_s, u"BIG"_s};
+const QStringList kAligns{u"LEFT"_s, u"CENTER"_s, u"RIGHT"_s};
+const QStringList kAfters{u"NONE"_s, u"LINE"_s, u"DOUBLE"_s, u"BLANK"_s};
+const QStringList kCuts{u"PARTIAL"_s, u"FULL"_s, u"NONE"_s};
+constexpr int kWideFrom = 940;
+constexpr int kPreviewColumn = 412;
+
+QString textOf(const QJsonValue& value) {
+    return value.isString() ? value.toString() : QString();
+}
+
+QStringList stringsOf(const QJsonValue& value) {
+    QStringList all;
+    for (const QJsonValue& item : value.toArray())
+        if (item.isString())
+            all.append(item.toString());
+    return all;
+}
+
+// A deep copy through JSON text, so nothing is shared with the loaded answer.
+QJsonObject deepCopy(const QJsonObject& object) {
+    return QJsonDocument::fromJson(QJsonDocument(object).toJson(QJsonDocument::Compact)).object();
+}
+
+QLabel* mutedLabel(QWidget* parent, const QString& text, const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(parent, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, 13, 400, TabroTheme::of(parent).neutrals.muted);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+QWidget* column(QWidget* parent, int spacing = 8) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return box;
+}
+
+FitSegmentedButton* choice(const QStringList& codes, const QString& selected,
+                           const std::function<QString(const QString&)>& name, const QString& key,
+                           std::function<void(const QString&)> onChanged) {
+    std::vector<FitSegment> segments;
+    for (const QString& code : codes)
+        segments.push_back({.value = code, .label = name(code), .icon = {}, .key = key + u"-"_s + code});
+    auto* segmented = new FitSegmentedButton(
+        {.segments = segments,
+         .selected = selected,
+         .onChanged = onChanged ? std::function<void(const QVariant&)>(
+                                      [onChanged](const QVariant& value) { onChanged(value.toString()); })
+                                : std::function<void(const QVariant&)>()});
+    segmented->setObjectName(key);
+    if (!onChanged)
+        segmented->setEnabled(false);
+    return segmented;
+}
+
+// The handle a block is dragged by: the drop lands where the pointer is let go.
+class BlockHandle : public TabroControl {
+public:
+    BlockHandle(std::function<void(QPoint)> onDrop, QWidget* parent = nullptr)
+        : TabroControl(parent), _onDrop(std::move(onDrop)) {
+        setFixedSize(24, 24);
+        setCursor(Qt::OpenHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        TabroIcon::named(u"drag_indicator").paint(p, QRectF(rect()), theme().neutrals.icon);
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        _dragging = event->button() == Qt::LeftButton;
+        if (_dragging)
+            setCursor(Qt::ClosedHandCursor);
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!_dragging)
+            return;
+        _dragging = false;
+        setCursor(Qt::OpenHandCursor);
+        event->accept();
+        const QPoint at = mapToGlobal(event->position().toPoint());
+        // The drop rebuilds the list, this handle with it.
+        QTimer::singleShot(0, parentWidget(), [drop = _onDrop, at] { drop(at); });
+    }
+
+private:
+    std::function<void(QPoint)> _onDrop;
+    bool _dragging = false;
+};
+} // namespace
+
+ReceiptsScreen::ReceiptsScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"receiptsScreen"_s);
+    _previewTimer = new QTimer(this);
+    _previewTimer->setSingleShot(true);
+    connect(_previewTimer, &QTimer::timeout, this, [this] { _askPreview(); });
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    _formScroll = new QScrollArea(this);
+    _formScroll->setObjectName(u"receiptsForm"_s);
+    _formScroll->setWidgetResizable(true);
+    _formScroll->setFrameShape(QFrame::NoFrame);
+    _content = new QWidget;
+    _contentLayout = new QVBoxLayout(_content);
+    _contentLayout->setContentsMargins(pagePadding(this));
+    _contentLayout->setSpacing(16);
+    _formScroll->setWidget(_content);
+    row->addWidget(_formScroll, 1);
+
+    _sideScroll = new QScrollArea(this);
+    _sideScroll->setObjectName(u"receiptsSide"_s);
+    _sideScroll->setWidgetResizable(true);
+    _sideScroll->setFrameShape(QFrame::NoFrame);
+    _sideScroll->setFixedWidth(kPreviewColumn);
+    row->addWidget(_sideScroll);
+
+    _previewBox = new QWidget;
+    _previewBox->setObjectName(u"receiptPreview"_s);
+    _previewLayout = new QVBoxLayout(_previewBox);
+    _previewLayout->setContentsMargins(16, 16, 16, 16);
+    _previewLayout->setSpacing(10);
+
+    retranslate();
+    apply();
+    _start();
+}
+
+ReceiptsScreen::~ReceiptsScreen() {
+    _previewTimer->stop();
+    if (_leaveCheck)
+        LeaveGuard::clear(_leaveCheck);
+    // The preview column may stand outside the scroll areas for a moment.
+    if (!_previewBox->parent())
+        delete _previewBox;
+}
+
+// ---- rights
+
+bool ReceiptsScreen::_guestWriter() const {
+    return controller().onNetwork(u"network.settings"_s);
+}
+
+bool ReceiptsScreen::_networkWriter() const {
+    const BusinessController& c = controller();
+    return c.onNetwork(u"network.settings"_s) || c.onNetwork(u"device.manage"_s) ||
+           c.onNetwork(u"ert.manage"_s);
+}
+
+bool ReceiptsScreen::_canWrite() const {
+    if (_document == u"RECEIPT"_s)
+        return _guestWriter();
+    if (!_level || *_level == ReceiptLevel{})
+        return _networkWriter();
+    return ReceiptTemplatesApi::canSetUpTickets(controller()) || _guestWriter();
+}
+
+bool ReceiptsScreen::_kitchen() const {
+    return _document != u"RECEIPT"_s;
+}
+
+// ---- levels
+
+QList<ReceiptLevelChoice> ReceiptsScreen::_levelsOf(const QString& document) const {
+    QList<ReceiptLevelChoice> offered;
+    if (!_levels)
+        return offered;
+    const bool guest = document == u"RECEIPT"_s;
+    for (const ReceiptLevelChoice& choice : *_levels) {
+        if (choice.kind == u"STATION"_s && guest)
+            continue;
+        if (choice.kind == u"PRINTER"_s && choice.purpose != (guest ? u"RECEIPT"_s : u"KITCHEN"_s))
+            continue;
+        offered.append(choice);
+    }
+    return offered;
+}
+
+QString ReceiptsScreen::_label(const ReceiptLevelChoice& choice) const {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    if (choice.kind == u"RESTAURANT"_s)
+        return r.forBranch(choice.name);
+    if (choice.kind == u"STATION"_s)
+        return r.forStation(choice.name);
+    if (choice.kind == u"PRINTER"_s)
+        return r.forPrinter(choice.name);
+    return r.forNetwork();
+}
+
+void ReceiptsScreen::_start() {
+    calls().run(u"start"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController& c = controller();
+        QList<ReceiptLevelChoice> choices{{.kind = u"NETWORK"_s}};
+        if (const std::optional<Branch>& branch = c.currentBranch()) {
+            const QString branchId = branch->id;
+            choices.append(
+                {.kind = u"RESTAURANT"_s, .level = {.restaurantId = branchId}, .name = branch->name});
+            // One attempt: a failure leaves the choices where it came.
+            try {
+                auto stationsCall = c.kitchenStations();
+                const QList<QJsonObject> stations = co_await ticket.step(stationsCall);
+                for (const QJsonObject& station : stations)
+                    choices.append(
+                        {.kind = u"STATION"_s,
+                         .level = {.restaurantId = branchId, .stationId = textOf(station.value(u"id"_s))},
+                         .name = textOf(station.value(u"name"_s))});
+                auto printersCall = controller().printers();
+                const QList<QJsonObject> printers = co_await ticket.step(printersCall);
+                for (const QJsonObject& printer : printers) {
+                    const QString purpose = textOf(printer.value(u"purpose"_s));
+                    if ((purpose != u"KITCHEN"_s && purpose != u"RECEIPT"_s) ||
+                        printer.value(u"active"_s) == QJsonValue(false))
+                        continue;
+                    choices.append(
+                        {.kind = u"PRINTER"_s,
+                         .level = {.printerId = textOf(printer.value(u"id"_s)), .restaurantId = branchId},
+                         .name = textOf(printer.value(u"name"_s)),
+                         .purpose = purpose});
+                }
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+            }
+        }
+        BusinessController& owner = controller();
+        // The request acts once: both halves are taken and cleared here.
+        const std::optional<QString> requested = takeReceiptsRequest(owner);
+        const std::optional<ReceiptLevel> requestedLevel = takeReceiptsLevel(owner);
+        if (requested && kDocuments.contains(*requested))
+            _document = *requested;
+        _levels = choices;
+        const QList<ReceiptLevelChoice> offered = _levelsOf(_document);
+        const auto offers = [&offered](const ReceiptLevel& level) {
+            return std::any_of(offered.cbegin(), offered.cend(),
+                               [&level](const auto& c) { return c.level == level; });
+        };
+        if (requestedLevel && offers(*requestedLevel))
+            _level = *requestedLevel;
+        else if (_document == u"RECEIPT"_s || _networkWriter() || offered.size() < 2)
+            _level = ReceiptLevel{};
+        else
+            _level = offered.at(1).level;
+        _rebuild();
+        _load();
+    });
+}
+
+void ReceiptsScreen::_switch(std::optional<QString> document, std::optional<ReceiptLevel> level) {
+    if (!_levels)
+        return;
+    if (document.value_or(_document) == _document && level.value_or(*_level) == *_level)
+        return;
+    calls().run(u"switch"_s, [this, document, level](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto askCall = _ask();
+        const bool allowed = co_await ticket.step(askCall);
+        if (!allowed) {
+            _rebuildHead();
+            co_return;
+        }
+        _setDirty(false);
+        _document = document.value_or(_document);
+        ReceiptLevel wanted = level.value_or(*_level);
+        const QList<ReceiptLevelChoice> offered = _levelsOf(_document);
+        const auto offers = [&offered](const ReceiptLevel& l) {
+            return std::any_of(offered.cbegin(), offered.cend(),
+                               [&l](const auto& c) { return c.level == l; });
+        };
+        if (!offers(wanted)) {
+            // A station for the guest receipt: the same branch, else the network.
+            const ReceiptLevel branch{.restaurantId = wanted.restaurantId};
+            wanted = wanted.restaurantId && offers(branch) ? branch : ReceiptLevel{};
+        }
+        _level = wanted;
+        _load();
+    });
+}
+
+// ---- loading
+
+void ReceiptsScreen::_load() {
+    if (_document == u"RECEIPT"_s)
+        _loadSeller();
+    _answer.reset();
+    _loadError = nullptr;
+    _preview.reset();
+    _previewFailed = false;
+    _rebuild();
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto templateCall = ReceiptTemplatesApi::receiptTemplate(controller(), _document, *_level);
+        QJsonObject answer;
+        try {
+            answer = co_await ticket.step(templateCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _loadError = std::current_exception();
+            _rebuild();
+            co_return;
+        }
+        _copy_(answer);
+        const QJsonValue paperWidth = answer.value(u"paperWidth"_s);
+        _paperWidth = (paperWidth.isDouble() ? paperWidth.toInt() : 48) > 32 ? 48 : 32;
+        _setDirty(false);
+        _rebuild();
+        _schedulePreview(true);
+        Q_EMIT loaded();
+    });
+}
+
+void ReceiptsScreen::_loadSeller() {
+    const std::optional<Branch>& branch = controller().currentBranch();
+    if (!branch || _seller)
+        return;
+    calls().run(u"seller"_s, [this, id = branch->id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto sellerCall = ReceiptsControlApi::receiptPreview(controller(), id);
+        try {
+            const QJsonObject preview = co_await ticket.step(sellerCall);
+            _seller = preview.value(u"seller"_s);
+            _rebuild();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+        }
+    });
+}
+
+void ReceiptsScreen::_copy_(const QJsonObject& answer) {
+    _answer = answer;
+    _copy = deepCopy(answer.value(u"template"_s).toObject());
+    _ids.clear();
+    for (qsizetype i = 0; i < _blocks().size(); ++i)
+        _ids.append(_nextId++);
+    _open.reset();
+}
+
+QJsonArray ReceiptsScreen::_blocks() const {
+    return _copy.value(u"blocks"_s).toArray();
+}
+QStringList ReceiptsScreen::_known() const {
+    return _answer ? stringsOf(_answer->value(u"blocks"_s)) : QStringList();
+}
+QStringList ReceiptsScreen::_required() const {
+    return _answer ? stringsOf(_answer->value(u"required"_s)) : QStringList();
+}
+QStringList ReceiptsScreen::_details() const {
+    return _answer ? stringsOf(_answer->value(u"details"_s)) : QStringList();
+}
+
+// ---- changes
+
+void ReceiptsScreen::_changed(const std::function<void(QJsonObject&)>& edit, bool rebuild) {
+    edit(_copy);
+    // Deep equality: key order never counts, a key holding null differs from none.
+    _setDirty(_answer && _copy != _answer->value(u"template"_s).toObject());
+    if (rebuild)
+        _rebuild();
+    else
+        apply();
+    _schedulePreview(false);
+}
+
+void ReceiptsScreen::_editBlock(int index, const std::function<void(QJsonObject&)>& edit, bool rebuild) {
+    _changed(
+        [index, &edit](QJsonObject& copy) {
+            QJsonArray blocks = copy.value(u"blocks"_s).toArray();
+            if (index < 0 || index >= blocks.size())
+                return;
+            QJsonObject block = blocks.at(index).toObject();
+            edit(block);
+            blocks.replace(index, block);
+            copy.insert(u"blocks"_s, blocks);
+        },
+        rebuild);
+}
+
+void ReceiptsScreen::_setDirty(bool dirty) {
+    if (dirty == _dirty)
+        return;
+    _dirty = dirty;
+    if (dirty) {
+        const QPointer<ReceiptsScreen> self(this);
+        _leaveCheck = std::make_shared<const LeaveCheckFn>([self]() -> QCoro::Task<bool> {
+            if (!self)
+                return []() -> QCoro::Task<bool> { co_return true; }();
+            return self->_ask();
+        });
+        LeaveGuard::set(_leaveCheck);
+    } else if (_leaveCheck) {
+        LeaveGuard::clear(_leaveCheck);
+        _leaveCheck.reset();
+    }
+    apply();
+}
+
+QCoro::Task<bool> ReceiptsScreen::_ask() {
+    if (!_dirty)
+        return []() -> QCoro::Task<bool> { co_return true; }();
+    return confirmDiscard(this);
+}
+
+void ReceiptsScreen::_move(int from, int to) {
+    const int count = int(_blocks().size());
+    if (from < 0 || from >= count || to < 0 || to >= count || from == to)
+        return;
+    _ids.move(from, to);
+    _changed([from, to](QJsonObject& copy) {
+        QJsonArray blocks = copy.value(u"blocks"_s).toArray();
+        const QJsonValue block = blocks.takeAt(from);
+        blocks.insert(to, block);
+        copy.insert(u"blocks"_s, blocks);
+    });
+}
+
+void ReceiptsScreen::_toggleDetail(int index, const QString& type, bool on) {
+    const auto write = [this, index, type, on] {
+        _editBlock(index, [type, on](QJsonObject& block) {
+            QJsonArray details = block.value(u"details"_s).toArray();
+            if (on) {
+                details.append(QJsonObject{{u"type"_s, type},
+                                           {u"size"_s, block.value(u"size"_s).toString(u"NORMAL"_s)},
+                                           {u"bold"_s, block.value(u"bold"_s).toBool()},
+                                           {u"inverse"_s, false}});
+            } else {
+                QJsonArray kept;
+                for (const QJsonValue& detail : details)
+                    if (detail.toObject().value(u"type"_s).toString() != type)
+                        kept.append(detail);
+                details = kept;
+            }
+            block.insert(u"details"_s, details);
+        });
+    };
+    if (on || type != u"MODIFIERS"_s || !_kitchen()) {
+        write();
+        return;
+    }
+    calls().run(u"modifiers"_s, [this, write](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const ReceiptTexts& r = Strings::of(this).receipts();
+        auto confirmCall = confirmAction(this, r.modifiersOffAction(), u"modifiersOffConfirm"_s,
+                                         r.modifiersOffText(), r.modifiersOffTitle());
+        const bool confirmed = co_await ticket.step(confirmCall);
+        if (confirmed)
+            write();
+        else
+            _rebuild();
+    });
+}
+
+// ---- preview
+
+void ReceiptsScreen::_schedulePreview(bool now) {
+    // A restart cancels the pending one: a burst of edits sends one request after the pause.
+    _previewTimer->start(now ? 0 : _previewDelay);
+}
+
+void ReceiptsScreen::_askPreview() {
+    if (!_answer)
+        return;
+    const int number = ++_previewCount;
+    // A newer preview overtakes this one: its answer and its failure are then dropped.
+    calls().run(u"preview"_s, [this, number](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto previewCall = ReceiptTemplatesApi::previewReceiptTemplate(controller(), _document, *_level,
+                                                                       _copy, _language, _paperWidth);
+        try {
+            const QJsonObject answer = co_await ticket.step(previewCall);
+            if (_previewCount != number)
+                co_return;
+            _preview = answer;
+            _previewFailed = false;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            if (_previewCount != number)
+                co_return;
+            _previewFailed = true;
+        }
+        _previewPanel();
+        Q_EMIT previewed();
+    });
+}
+
+// ---- save, undo, reset
+
+void ReceiptsScreen::_save() {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    for (const QJsonValue& value : _blocks()) {
+        const QJsonObject block = value.toObject();
+        const QString type = block.value(u"type"_s).toString();
+        if (type == u"TEXT"_s && textOf(block.value(u"text"_s)).trimmed().isEmpty() &&
+            textOf(block.value(u"textKk"_s)).trimmed().isEmpty()) {
+            MessageArea::of(this)->showMessage(
+                {.text = r.textEmpty(), .tone = PageMessage::Tone::error, .key = u"errorText"_s});
+            return;
+        }
+        if (type == u"QR"_s && textOf(block.value(u"text"_s)).trimmed().isEmpty()) {
+            MessageArea::of(this)->showMessage(
+                {.text = r.qrEmpty(), .tone = PageMessage::Tone::error, .key = u"errorText"_s});
+            return;
+        }
+    }
+    _saving = true;
+    apply();
+    calls().run(u"save"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<qint64> version;
+        const QJsonValue known = _answer->value(u"version"_s);
+        if (known.isDouble())
+            version = known.toInteger();
+        auto saveCall =
+            guard(this, [c = &controller(), document = _document, level = *_level, copy = _copy, version] {
+                return ReceiptTemplatesApi::saveReceiptTemplate(*c, document, level, copy, version);
+            });
+        const std::optional<QJsonObject> saved = co_await ticket.step(saveCall);
+        _saving = false;
+        if (!saved) {
+            apply();
+            co_return;
+        }
+        _copy_(*saved);
+        _setDirty(false);
+        _rebuild();
+        showInfo(this, Strings::of(this).receipts().saved());
+        _schedulePreview(true);
+    });
+}
+
+void ReceiptsScreen::_undo() {
+    if (!_answer)
+        return;
+    const QJsonObject answer = *_answer;
+    _changed([this, answer](QJsonObject&) { _copy_(answer); });
+}
+
+void ReceiptsScreen::_reset() {
+    calls().run(u"reset"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const ReceiptTexts& r = Strings::of(this).receipts();
+        auto confirmCall = confirmAction(this, r.reset(), u"resetConfirm"_s, r.resetText(), r.resetTitle());
+        const bool confirmed = co_await ticket.step(confirmCall);
+        if (!confirmed)
+            co_return;
+        auto resetCall = guard(this, [c = &controller(), document = _document, level = *_level] {
+            return ReceiptTemplatesApi::resetReceiptTemplate(*c, document, level);
+        });
+        const std::optional<QJsonObject> reset = co_await ticket.step(resetCall);
+        if (!reset)
+            co_return;
+        _copy_(*reset);
+        _setDirty(false);
+        _rebuild();
+        showInfo(this, Strings::of(this).receipts().resetDone());
+        _schedulePreview(true);
+    });
+}
+
+// ---- building
+
+void ReceiptsScreen::retranslate() {
+    _rebuild();
+}
+
+void ReceiptsScreen::restyle() {
+    _rebuild();
+}
+
+void ReceiptsScreen::apply() {
+    if (_saveButton)
+        _saveButton->setAction(_dirty && !_saving ? std::function<void()>([this] { _save(); })
+                                                  : std::function<void()>());
+    if (auto* undo = findChild<QWidget*>(u"receiptUndo"_s))
+        undo->setVisible(_dirty);
+}
+
+void ReceiptsScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _placePreview();
+}
+
+void ReceiptsScreen::_placePreview() {
+    const bool wide = width() >= kWideFrom && !_loadError && _levels;
+    const bool shown = _levels && !_loadError;
+    QWidget* side = _sideScroll->widget();
+    if (wide) {
+        if (side != _previewBox) {
+            if (_form && _previewBox->parent() == _form)
+                _form->layout()->removeWidget(_previewBox);
+            _sideScroll->setWidget(_previewBox);
+        }
+        _sideScroll->show();
+    } else {
+        if (side == _previewBox)
+            _sideScroll->takeWidget();
+        _sideScroll->hide();
+        if (_form && shown && _previewBox->parent() != _form)
+            _form->layout()->addWidget(_previewBox);
+    }
+    _previewBox->setVisible(shown);
+}
+
+void ReceiptsScreen::_rebuild() {
+    // The preview column survives every rebuild of the form.
+    if (_previewBox->parent() == _form && _form) {
+        _form->layout()->removeWidget(_previewBox);
+        _previewBox->setParent(nullptr);
+    }
+    _saveButton = nullptr;
+    if (_head)
+        dropLater(_head);
+    if (_form)
+        dropLater(_form);
+    while (QLayoutItem* item = _contentLayout->takeAt(0))
+        delete item;
+    if (!_levels) {
+        _head = new PageLoading(this);
+        _contentLayout->addWidget(_head, 1);
+        _placePreview();
+        return;
+    }
+    _head = column(_content, 12);
+    _contentLayout->addWidget(_head);
+    _rebuildHead();
+    _form = column(_content, 16);
+    _form->setMaximumWidth(720);
+    auto* formLayout = static_cast<QVBoxLayout*>(_form->layout());
+    _contentLayout->addWidget(_form);
+    _contentLayout->addStretch(1);
+    if (_loadError) {
+        formLayout->addWidget(new LoadFailed(
+            _loadError, [this] { _load(); }, _form));
+    } else if (!_answer) {
+        auto* spinner = new TabroSpinner(36, _form);
+        spinner->setObjectName(u"formSpinner"_s);
+        formLayout->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else {
+        if (QWidget* seller = _sellerNotice())
+            formLayout->addWidget(seller);
+        formLayout->addWidget(_whose());
+        formLayout->addWidget(_lines());
+        formLayout->addWidget(_paper());
+        if (_canWrite())
+            formLayout->addWidget(_actions());
+    }
+    _previewPanel();
+    _placePreview();
+    apply();
+}
+
+void ReceiptsScreen::_rebuildHead() {
+    if (!_head || !_levels)
+        return;
+    QLayout* layout = _head->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            widget->deleteLater();
+        delete item;
+    }
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    layout->addWidget(mutedLabel(_head, r.intro(), u"receiptsIntro"_s));
+    const auto documentName = [&r](const QString& code) {
+        return code == u"RECEIPT"_s ? r.guest() : code == u"KITCHEN_NOTICE"_s ? r.notice() : r.kitchen();
+    };
+    layout->addWidget(choice(kDocuments, _document, documentName, u"receiptDocument"_s,
+                             [this](const QString& code) { _switch(code, std::nullopt); }));
+    const QString note = _document == u"RECEIPT"_s          ? r.guestReceiptNote()
+                         : _document == u"KITCHEN_NOTICE"_s ? r.noticeNote()
+                                                            : r.kitchenNote();
+    layout->addWidget(mutedLabel(_head, note, u"documentNote"_s));
+    const QList<ReceiptLevelChoice> offered = _levelsOf(_document);
+    std::vector<std::pair<QVariant, QString>> options;
+    int selected = 0;
+    for (int i = 0; i < offered.size(); ++i) {
+        options.push_back({i, _label(offered[i])});
+        if (_level && offered[i].level == *_level)
+            selected = i;
+    }
+    auto* levels = new TabroSelect({.value = QVariant(selected),
+                                    .options = options,
+                                    .onChanged =
+                                        [this, offered](const QVariant& value) {
+                                            const int at = value.toInt();
+                                            if (at >= 0 && at < offered.size())
+                                                _switch(std::nullopt, offered[at].level);
+                                        },
+                                    .label = r.forWhom()},
+                                   _head);
+    levels->setObjectName(u"receiptLevel"_s);
+    levels->setMaximumWidth(400);
+    layout->addWidget(levels);
+}
+
+QWidget* ReceiptsScreen::_whose() {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    const bool own = _answer->value(u"own"_s).toBool();
+    TabroButton* reset = nullptr;
+    if (own && _canWrite())
+        reset = new TabroButton({.label = r.reset(),
+                                 .action = [this] { _reset(); },
+                                 .kind = TabroButtonKind::secondary,
+                                 .compact = true,
+                                 .key = u"receiptReset"_s});
+    std::optional<QString> text;
+    if (!_canWrite())
+        text = _document == u"RECEIPT"_s ? r.readOnlyGuest() : r.readOnly();
+    return new TabroNotice({.tone = own ? TabroStatus::success : TabroStatus::info,
+                            .title = own ? r.own() : r.inherited(textOf(_answer->value(u"inheritedFrom"_s))),
+                            .text = text,
+                            .icon = TabroIcon::named(own ? u"check_circle" : u"info"),
+                            .trailing = reset,
+                            .key = u"whoseNotice"_s});
+}
+
+QWidget* ReceiptsScreen::_sellerNotice() {
+    const std::optional<Branch>& branch = controller().currentBranch();
+    if (_document != u"RECEIPT"_s || !branch || !_seller)
+        return nullptr;
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    const bool missing = _seller->isNull() || _seller->isUndefined();
+    TabroButton* fill = nullptr;
+    if (missing && _guestWriter())
+        fill = new TabroButton({.label = r.fillSeller(),
+                                .action =
+                                    [this] {
+                                        if (controller().openPlace)
+                                            controller().openPlace(u"settings/till"_s, false);
+                                    },
+                                .kind = TabroButtonKind::secondary,
+                                .compact = true,
+                                .key = u"fillSeller"_s});
+    return new TabroNotice({.tone = missing ? TabroStatus::problem : TabroStatus::success,
+                            .title = missing ? r.sellerMissing(branch->name) : r.sellerFilled(branch->name),
+                            .text = std::nullopt,
+                            .icon = TabroIcon::named(missing ? u"error" : u"check_circle"),
+                            .trailing = fill,
+                            .key = u"sellerNotice"_s});
+}
+
+QWidget* ReceiptsScreen::_lines() {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    auto* list = column(nullptr, 8);
+    list->setObjectName(u"blockList"_s);
+    for (int i = 0; i < _blocks().size(); ++i)
+        list->layout()->addWidget(_blockTile(i));
+    std::vector<QWidget*> fields{list};
+    if (_canWrite())
+        if (QWidget* add = _add())
+            fields.push_back(add);
+    std::optional<QString> note;
+    if (_canWrite())
+        note = r.linesNote();
+    return new TabroFormSection({.title = r.lines(), .note = note, .fields = fields});
+}
+
+QString ReceiptsScreen::_style(const QJsonObject& block) const {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    QStringList parts{r.sizeName(block.value(u"size"_s).toString(u"NORMAL"_s))};
+    if (block.value(u"bold"_s).toBool())
+        parts.append(r.bold().toLower());
+    if (block.value(u"inverse"_s).toBool())
+        parts.append(r.inverse().toLower());
+    const QString align = block.value(u"align"_s).toString(u"LEFT"_s);
+    if (align != u"LEFT"_s)
+        parts.append(r.alignName(align).toLower());
+    const QString after = block.value(u"after"_s).toString(u"NONE"_s);
+    if (after != u"NONE"_s)
+        parts.append(r.after().toLower() + u": "_s + r.afterName(after).toLower());
+    return parts.join(u", "_s);
+}
+
+QString ReceiptsScreen::_summary(const QJsonObject& block) const {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    const QString type = block.value(u"type"_s).toString();
+    const QString after = block.value(u"after"_s).toString(u"NONE"_s);
+    const QString afterPart = r.after().toLower() + u": "_s + r.afterName(after).toLower();
+    if (type == u"LOGO"_s)
+        return after == u"NONE"_s ? QString() : r.after() + u": "_s + r.afterName(after).toLower();
+    if (type == u"QR"_s) {
+        QStringList parts{r.qrSizeName(block.value(u"size"_s).toString(u"NORMAL"_s))};
+        if (after != u"NONE"_s)
+            parts.append(afterPart);
+        return parts.join(u", "_s);
+    }
+    return _style(block);
+}
+
+QString ReceiptsScreen::_title(const QJsonObject& block) const {
+    const QString type = block.value(u"type"_s).toString();
+    QString title = Strings::of(this).receipts().block(type);
+    const QString own = textOf(block.value(u"text"_s)).trimmed();
+    if ((type == u"TEXT"_s || type == u"QR"_s) && !own.isEmpty())
+        title += u": "_s + own;
+    return title;
+}
+
+void ReceiptsScreen::_retitle(int index) {
+    // Typing keeps its field: only the card's title follows the text.
+    if (auto* title = findChild<QLabel*>(u"blockTitle-"_s + QString::number(index)))
+        title->setText(_title(_blocks().at(index).toObject()));
+}
+
+QWidget* ReceiptsScreen::_blockTile(int index) {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    const QJsonObject block = _blocks().at(index).toObject();
+    const QString type = block.value(u"type"_s).toString();
+    const int id = _ids.value(index);
+    const bool writer = _canWrite();
+    const bool open = _open == id;
+    const QString suffix = QString::number(index);
+
+    auto* inner = column(nullptr, 8);
+    auto* row = new QWidget(inner);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(8);
+    if (writer) {
+        auto* handle = new BlockHandle([this, index](QPoint at) {
+            QWidget* list = findChild<QWidget*>(u"blockList"_s);
+            if (!list)
+                return;
+            // The drop's place counts the other cards whose middle lies above the pointer.
+            const QPoint local = list->mapFromGlobal(at);
+            int to = 0;
+            for (int i = 0; i < _blocks().size(); ++i) {
+                if (i == index)
+                    continue;
+                QWidget* card = list->findChild<QWidget*>(u"block-"_s + QString::number(i));
+                if (card && card->geometry().center().y() < local.y())
+                    ++to;
+            }
+            _move(index, to);
+        });
+        handle->setObjectName(u"blockHandle-"_s + suffix);
+        rowLayout->addWidget(handle);
+    } else {
+        rowLayout->addSpacing(8);
+    }
+    auto* texts = column(row, 2);
+    QLabel* titleLabel = tabroMakeLabel(texts, _title(block));
+    titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setObjectName(u"blockTitle-"_s + suffix);
+    titleLabel->setMaximumHeight(titleLabel->fontMetrics().lineSpacing() * 2 + 4);
+    tabroStyleLabel(titleLabel, 14, 600, theme().neutrals.text);
+    texts->layout()->addWidget(titleLabel);
+    const QString summary = _summary(block);
+    if (!summary.isEmpty())
+        texts->layout()->addWidget(mutedLabel(texts, summary, u"blockSummary-"_s + suffix));
+    const bool guestData =
+        type == u"GUEST_NAME"_s || type == u"GUEST_PHONE"_s || type == u"ADDRESS"_s || type == u"COURIER"_s;
+    if ((guestData && _kitchen()) || type == u"BONUS"_s) {
+        auto* note = new QWidget(texts);
+        auto* noteRow = new QHBoxLayout(note);
+        noteRow->setContentsMargins(0, 0, 0, 0);
+        noteRow->setSpacing(4);
+        auto* icon = new QLabel(note);
+        icon->setPixmap(TabroIcon::named(guestData ? u"person" : u"info").toIcon().pixmap(14, 14));
+        noteRow->addWidget(icon, 0, Qt::AlignTop);
+        noteRow->addWidget(mutedLabel(note, type == u"BONUS"_s ? r.bonusNote() : r.guestNote()), 1);
+        note->setObjectName(u"blockNote-"_s + suffix);
+        texts->layout()->addWidget(note);
+    }
+    rowLayout->addWidget(texts, 1);
+    if (_required().contains(type)) {
+        auto* lock = new QLabel(row);
+        lock->setPixmap(TabroIcon::named(u"lock").toIcon().pixmap(18, 18));
+        lock->setToolTip(r.requiredNote());
+        lock->setAccessibleName(r.required());
+        lock->setObjectName(u"blockRequired-"_s + suffix);
+        rowLayout->addWidget(lock);
+    } else if (writer) {
+        auto* remove = new TabroButton({.label = {},
+                                        .action =
+                                            [this, id] {
+                                                const int at = int(_ids.indexOf(id));
+                                                if (at < 0)
+                                                    return;
+                                                if (_open == id)
+                                                    _open.reset();
+                                                _ids.removeAt(at);
+                                                _changed([at](QJsonObject& copy) {
+                                                    QJsonArray blocks = copy.value(u"blocks"_s).toArray();
+                                                    blocks.removeAt(at);
+                                                    copy.insert(u"blocks"_s, blocks);
+                                                });
+                                            },
+                                        .glyph = TabroIcon::named(u"close"),
+                                        .kind = TabroButtonKind::row,
+                                        .compact = true,
+                                        .key = u"blockRemove-"_s + suffix});
+        remove->setToolTip(r.removeLine());
+        rowLayout->addWidget(remove);
+    }
+    const auto toggle = [this, id] {
+        _open = _open == id ? std::nullopt : std::optional<int>(id);
+        _rebuild();
+    };
+    if (writer) {
+        auto* edit = new TabroButton({.label = {},
+                                      .action = toggle,
+                                      .glyph = TabroIcon::named(open ? u"expand_less" : u"expand_more"),
+                                      .kind = TabroButtonKind::row,
+                                      .compact = true,
+                                      .key = u"blockEdit-"_s + suffix});
+        edit->setToolTip(r.edit());
+        rowLayout->addWidget(edit);
+    }
+    inner->layout()->addWidget(row);
+    if (writer && open)
+        inner->layout()->addWidget(_editor(index));
+    auto* card = new TabroCard({.child = inner,
+                                .padding = QMargins(12, 10, 12, 10),
+                                .onTap = writer ? std::function<void()>(toggle) : std::function<void()>()});
+    card->setObjectName(u"block-"_s + suffix);
+    return card;
+}
+
+QWidget* ReceiptsScreen::_editor(int index) {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    const QJsonObject block = _blocks().at(index).toObject();
+    const QString type = block.value(u"type"_s).toString();
+    auto* editor = column(nullptr, 10);
+    editor->setObjectName(u"blockEditor"_s);
+    QVBoxLayout* layout = static_cast<QVBoxLayout*>(editor->layout());
+    const auto setter = [this, index](const QString& key) {
+        return [this, index, key](const QString& value) {
+            _editBlock(index, [key, value](QJsonObject& b) { b.insert(key, value); });
+        };
+    };
+    const auto afterChoice = [&] {
+        layout->addWidget(
+            new LabeledField(r.after(), choice(
+                                            kAfters, block.value(u"after"_s).toString(u"NONE"_s),
+                                            [&r](const QString& c) { return r.afterName(c); },
+                                            u"blockAfter"_s, setter(u"after"_s))));
+    };
+    if (type == u"LOGO"_s) {
+        layout->addWidget(mutedLabel(editor, r.logoNote()));
+        if (_preview && !_preview->contains(u"logoUrl"_s))
+            layout->addWidget(mutedLabel(editor, r.noLogo(), u"noLogo"_s));
+        afterChoice();
+        return editor;
+    }
+    if (type == u"QR"_s) {
+        auto* link = new QLineEdit(textOf(block.value(u"text"_s)), editor);
+        link->setObjectName(u"qrLink"_s);
+        link->setPlaceholderText(r.qrHint());
+        link->setMaxLength(300);
+        link->setInputMethodHints(Qt::ImhUrlCharactersOnly);
+        connect(link, &QLineEdit::textEdited, this, [this, index](const QString& text) {
+            _editBlock(
+                index, [text](QJsonObject& b) { b.insert(u"text"_s, text.trimmed()); }, false);
+            _retitle(index);
+        });
+        layout->addWidget(new LabeledField(r.qrText(), link));
+        layout->addWidget(mutedLabel(editor, r.qrNote()));
+        layout->addWidget(
+            new LabeledField(r.qrSize(), choice(
+                                             kSizes, block.value(u"size"_s).toString(u"NORMAL"_s),
+                                             [&r](const QString& c) { return r.qrSizeName(c); },
+                                             u"blockSize"_s, setter(u"size"_s))));
+        afterChoice();
+        return editor;
+    }
+    if (type == u"TEXT"_s) {
+        const auto textField = [&](const QString& key, const QString& name) {
+            auto* field = new QPlainTextEdit(textOf(block.value(key)), editor);
+            field->setObjectName(name);
+            field->setTabChangesFocus(true);
+            const int line = field->fontMetrics().lineSpacing();
+            field->setMinimumHeight(line + 14);
+            field->setMaximumHeight(line * 4 + 14);
+            connect(field, &QPlainTextEdit::textChanged, this, [this, index, key, field] {
+                QString text = field->toPlainText();
+                if (text.size() > 500) {
+                    text.truncate(500);
+                    field->setPlainText(text);
+                    return;
+                }
+                const bool kazakh = key == u"textKk"_s;
+                _editBlock(
+                    index,
+                    [key, text, kazakh](QJsonObject& b) {
+                        b.insert(key, kazakh && text.trimmed().isEmpty() ? QJsonValue(QJsonValue::Null)
+                                                                         : QJsonValue(text));
+                    },
+                    false);
+                _retitle(index);
+            });
+            return field;
+        };
+        layout->addWidget(new LabeledField(r.text(), textField(u"text"_s, u"blockText"_s)));
+        layout->addWidget(new LabeledField(r.textKk(), textField(u"textKk"_s, u"blockTextKk"_s)));
+        layout->addWidget(mutedLabel(editor, r.textKkNote()));
+    }
+    layout->addWidget(new LabeledField(r.size(), choice(
+                                                     kSizes, block.value(u"size"_s).toString(u"NORMAL"_s),
+                                                     [&r](const QString& c) { return r.sizeName(c); },
+                                                     u"blockSize"_s, setter(u"size"_s))));
+    for (const auto& [name, label] : {std::pair{u"bold"_s, r.bold()}, std::pair{u"inverse"_s, r.inverse()}}) {
+        const QString key = name;
+        auto* toggle =
+            new TabroSwitchRow({.title = label,
+                                .note = std::nullopt,
+                                .value = block.value(key).toBool(),
+                                .onChanged = [this, index, key](bool on) {
+                                    _editBlock(index, [key, on](QJsonObject& b) { b.insert(key, on); });
+                                }});
+        toggle->setObjectName(key == u"bold"_s ? u"blockBold"_s : u"blockInverse"_s);
+        layout->addWidget(toggle);
+    }
+    layout->addWidget(new LabeledField(r.align(), choice(
+                                                      kAligns, block.value(u"align"_s).toString(u"LEFT"_s),
+                                                      [&r](const QString& c) { return r.alignName(c); },
+                                                      u"blockAlign"_s, setter(u"align"_s))));
+    afterChoice();
+    if (type == u"ITEMS"_s && !_details().isEmpty())
+        layout->addWidget(_itemDetails(index));
+    return editor;
+}
+
+QWidget* ReceiptsScreen::_itemDetails(int index) {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    const QJsonObject block = _blocks().at(index).toObject();
+    const QJsonArray details = block.value(u"details"_s).toArray();
+    auto* group = column(nullptr, 6);
+    group->setObjectName(u"itemDetails"_s);
+    group->layout()->addWidget(mutedLabel(group, r.underItem()));
+    for (const QString& type : _details()) {
+        int at = -1;
+        for (int i = 0; i < details.size(); ++i)
+            if (details.at(i).toObject().value(u"type"_s).toString() == type) {
+                at = i;
+                break;
+            }
+        auto* row = new QWidget(group);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        auto* check = new QCheckBox(r.detail(type), row);
+        check->setObjectName(u"detail-"_s + type);
+        check->setChecked(at >= 0);
+        connect(check, &QCheckBox::clicked, this,
+                [this, index, type](bool on) { _toggleDetail(index, type, on); });
+        rowLayout->addWidget(check, 1);
+        if (at >= 0) {
+            const QJsonObject detail = details.at(at).toObject();
+            const auto setDetail = [this, index, at](const QString& key, const QJsonValue& value) {
+                _editBlock(index, [at, key, value](QJsonObject& b) {
+                    QJsonArray all = b.value(u"details"_s).toArray();
+                    QJsonObject d = all.at(at).toObject();
+                    d.insert(key, value);
+                    all.replace(at, d);
+                    b.insert(u"details"_s, all);
+                });
+            };
+            std::vector<std::pair<QVariant, QString>> sizes;
+            for (const QString& size : kSizes)
+                sizes.push_back({size, r.sizeName(size)});
+            auto* size = new TabroSelect(
+                {.value = detail.value(u"size"_s).toString(u"NORMAL"_s),
+                 .options = sizes,
+                 .onChanged = [setDetail](const QVariant& v) { setDetail(u"size"_s, v.toString()); }},
+                row);
+            size->setObjectName(u"detailSize-"_s + type);
+            rowLayout->addWidget(size);
+            auto* bold = new TabroSwitchRow({.title = r.bold(),
+                                             .note = std::nullopt,
+                                             .value = detail.value(u"bold"_s).toBool(),
+                                             .onChanged = [setDetail](bool on) { setDetail(u"bold"_s, on); }},
+                                            row);
+            bold->setObjectName(u"detailBold-"_s + type);
+            rowLayout->addWidget(bold);
+        }
+        group->layout()->addWidget(row);
+    }
+    return group;
+}
+
+QWidget* ReceiptsScreen::_add() {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    QStringList addable;
+    QStringList present;
+    for (const QJsonValue& block : _blocks())
+        present.append(block.toObject().value(u"type"_s).toString());
+    QStringList offered = _known();
+    if (!offered.contains(u"TEXT"_s))
+        offered.append(u"TEXT"_s);
+    for (const QString& type : offered)
+        if (type == u"TEXT"_s || !present.contains(type))
+            addable.append(type);
+    if (addable.isEmpty())
+        return nullptr;
+    auto* box = column(nullptr, 4);
+    box->layout()->addWidget(new TabroButton({.label = r.add(),
+                                              .action =
+                                                  [this] {
+                                                      _addOpen = !_addOpen;
+                                                      _rebuild();
+                                                  },
+                                              .glyph = TabroIcon::named(u"add"),
+                                              .kind = TabroButtonKind::secondary,
+                                              .compact = true,
+                                              .key = u"blockAdd"_s}));
+    if (_addOpen) {
+        auto* menu = column(box, 2);
+        menu->setObjectName(u"addMenu"_s);
+        for (const QString& type : addable)
+            menu->layout()->addWidget(new TabroButton(
+                {.label = r.block(type),
+                 .action =
+                     [this, type] {
+                         _addOpen = false;
+                         const bool centred = type == u"TEXT"_s || type == u"QR"_s || type == u"LOGO"_s;
+                         QJsonObject block{{u"type"_s, type},
+                                           {u"size"_s, u"NORMAL"_s},
+                                           {u"bold"_s, false},
+                                           {u"inverse"_s, false},
+                                           {u"align"_s, centred ? u"CENTER"_s : u"LEFT"_s},
+                                           {u"after"_s, u"NONE"_s}};
+                         if (type == u"TEXT"_s || type == u"QR"_s)
+                             block.insert(u"text"_s, QString());
+                         if (type == u"TEXT"_s)
+                             block.insert(u"textKk"_s, QJsonValue::Null);
+                         const int id = _nextId++;
+                         _ids.append(id);
+                         _open = id;
+                         _changed([block](QJsonObject& copy) {
+                             QJsonArray blocks = copy.value(u"blocks"_s).toArray();
+                             blocks.append(block);
+                             copy.insert(u"blocks"_s, blocks);
+                         });
+                     },
+                 .kind = TabroButtonKind::row,
+                 .compact = true,
+                 .key = u"addBlock-"_s + type}));
+        box->layout()->addWidget(menu);
+    }
+    return box;
+}
+
+QWidget* ReceiptsScreen::_paper() {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    const bool writer = _canWrite();
+    const QJsonValue feedValue = _copy.value(u"feedLines"_s);
+    const int feed = feedValue.isDouble() ? feedValue.toInt() : 4;
+    auto* feedRow = new QWidget;
+    auto* feedLayout = new QHBoxLayout(feedRow);
+    feedLayout->setContentsMargins(0, 0, 0, 0);
+    const auto step = [this, feed](int by) {
+        return [this, feed, by] {
+            _changed([feed, by](QJsonObject& copy) { copy.insert(u"feedLines"_s, feed + by); });
+        };
+    };
+    auto* minus = new TabroButton({.label = u"−"_s,
+                                   .action = writer && feed > 0 ? step(-1) : std::function<void()>(),
+                                   .kind = TabroButtonKind::secondary,
+                                   .compact = true,
+                                   .key = u"feedMinus"_s});
+    auto* count = tabroMakeLabel(feedRow, QString::number(feed));
+    count->setObjectName(u"feedCount"_s);
+    auto* plus = new TabroButton({.label = u"+"_s,
+                                  .action = writer && feed < 12 ? step(1) : std::function<void()>(),
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"feedPlus"_s});
+    feedLayout->addWidget(minus);
+    feedLayout->addWidget(count);
+    feedLayout->addWidget(plus);
+    feedLayout->addStretch(1);
+
+    auto* cut = choice(
+        kCuts, _copy.value(u"cut"_s).toString(u"PARTIAL"_s), [&r](const QString& c) { return r.cutName(c); },
+        u"receiptCut"_s,
+        writer ? std::function<void(const QString&)>([this](const QString& code) {
+            _changed([code](QJsonObject& copy) { copy.insert(u"cut"_s, code); });
+        })
+               : std::function<void(const QString&)>());
+
+    std::vector<std::pair<QVariant, QString>> copies{{0, r.copiesPrinter()}};
+    for (int n = 1; n <= 5; ++n)
+        copies.push_back({n, QString::number(n)});
+    const QJsonValue copiesValue = _copy.value(u"copies"_s);
+    auto* copiesSelect = new TabroSelect(
+        {.value = QVariant(copiesValue.isDouble() ? copiesValue.toInt() : 0),
+         .options = copies,
+         .onChanged = [this](const QVariant& value) {
+             const int n = value.toInt();
+             _changed([n](QJsonObject& copy) {
+                 copy.insert(u"copies"_s, n > 0 ? QJsonValue(n) : QJsonValue(QJsonValue::Null));
+             });
+         }});
+    copiesSelect->setObjectName(u"receiptCopies"_s);
+    copiesSelect->setEnabled(writer);
+    copiesSelect->setMaximumWidth(240);
+    return new TabroFormSection(
+        {.title = r.paper(),
+         .note = std::nullopt,
+         .fields = {new LabeledField(r.feed(), feedRow), new LabeledField(r.cut(), cut),
+                    new LabeledField(r.copies(), copiesSelect)}});
+}
+
+QWidget* ReceiptsScreen::_actions() {
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    auto* bar = new QWidget;
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _saveButton =
+        new TabroButton({.label = r.save(), .action = [this] { _save(); }, .key = u"receiptSave"_s});
+    layout->addWidget(_saveButton);
+    auto* undo = new TabroButton({.label = r.undo(),
+                                  .action = [this] { _undo(); },
+                                  .kind = TabroButtonKind::secondary,
+                                  .key = u"receiptUndo"_s});
+    layout->addWidget(undo);
+    layout->addStretch(1);
+    return bar;
+}
+
+void ReceiptsScreen::_previewPanel() {
+    while (QLayoutItem* item = _previewLayout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            if (widget == _tape)
+                widget->hide();
+            else
+                widget->deleteLater();
+        }
+        delete item;
+    }
+    const ReceiptTexts& r = Strings::of(this).receipts();
+    QLabel* title = tabroMakeLabel(_previewBox, r.previewTitle());
+    tabroStyleLabel(title, 16, 600, theme().neutrals.text);
+    _previewLayout->addWidget(title);
+    _previewLayout->addWidget(choice(
+        {u"48"_s, u"32"_s}, QString::number(_paperWidth),
+        [&r](const QString& c) { return c == u"48"_s ? r.mm80() : r.mm58(); }, u"previewWidth"_s,
+        [this](const QString& code) {
+            _paperWidth = code.toInt();
+            _schedulePreview(true);
+        }));
+    _previewLayout->addWidget(choice(
+        {u"ru"_s, u"kk"_s}, _language,
+        [&r](const QString& c) { return c == u"ru"_s ? r.inRussian() : r.inKazakh(); }, u"previewLang"_s,
+        [this](const QString& code) {
+            _language = code;
+            _schedulePreview(true);
+        }));
+    _previewLayout->addWidget(mutedLabel(_previewBox, r.previewNote()));
+    if (_previewFailed) {
+        QLabel* failed = tabroMakeLabel(_previewBox, r.previewFailed());
+        failed->setObjectName(u"previewFailed"_s);
+        tabroStyleLabel(failed, 13, 500, theme().problem.foreground);
+        _previewLayout->addWidget(failed);
+    } else if (!_preview) {
+        auto* spinner = new TabroSpinner(28, _previewBox);
+        spinner->setObjectName(u"previewSpinner"_s);
+        _previewLayout->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else {
+        QList<QJsonObject> lines;
+        for (const QJsonValue& line : _preview->value(u"lines"_s).toArray())
+            lines.append(line.toObject());
+        const QJsonValue width = _preview->value(u"width"_s);
+        const QJsonValue feed = _preview->value(u"feedLines"_s);
+        const QJsonValue logo = _preview->value(u"logoUrl"_s);
+        ReceiptPaper::Params params{.lines = lines,
+                                    .width = width.isDouble() ? width.toInt() : _paperWidth,
+                                    .logoUrl = logo.isString() ? std::optional<QString>(logo.toString())
+                                                               : std::nullopt,
+                                    .feedLines = feed.isDouble() ? feed.toInt() : 4,
+                                    .cut = _preview->value(u"cut"_s).toString(u"PARTIAL"_s)};
+        if (!_tape)
+            _tape = new ReceiptPaper(params, _previewBox);
+        else
+            _tape->setParams(params);
+        _tape->show();
+        _previewLayout->addWidget(_tape);
+        const QJsonValue copies = _preview->value(u"copies"_s);
+        if (copies.isDouble()) {
+            QLabel* count = mutedLabel(_previewBox, r.previewCopies(copies.toInt()), u"previewCopies"_s);
+            count->setAlignment(Qt::AlignHCenter);
+            _previewLayout->addWidget(count);
+        }
+    }
+    _previewLayout->addStretch(1);
+}
