@@ -274,8 +274,7 @@ private Q_SLOTS:
         QCOMPARE(*rows[0].subtitle, u"Супы · Горячий цех · 12 шт."_s);
         QCOMPARE(b.screen->_columns().size(), size_t(10));
         QCOMPARE(rows[6].cells.size(), size_t(10));
-        QCOMPARE(rows[6].cells[8].text, u"500,00\u00A0₸"_s.isEmpty() ? QString() : rows[6].cells[8].text);
-        QVERIFY(!rows[6].cells[8].text.isEmpty());
+        QCOMPARE(rows[6].cells[8].text, u"500\u00A0₸"_s);
         QVERIFY(rows[6].cells[9].text.isEmpty());
         QVERIFY(rows[7].highlighted);
         b.screen->pickDocType(u"NO_REVENUE"_s);
@@ -283,8 +282,8 @@ private Q_SLOTS:
         QTRY_VERIFY(b.screen->state().answer.has_value());
         QCOMPARE(b.screen->_columns().size(), size_t(11));
         QCOMPARE(b.screen->_columns()[8].label, u"Без выручки"_s);
-        QVERIFY(b.screen->tableRows()[0].subtitle->endsWith(u"без выручки 150\u00A0₸"_s) ||
-                b.screen->tableRows()[0].subtitle->contains(u"без выручки "_s));
+        QVERIFY(b.screen->tableRows()[0].subtitle->endsWith(u" · без выручки 150\u00A0₸"_s));
+        QVERIFY(!b.screen->tableRows()[2].subtitle->contains(u"без выручки"_s));
         QVERIFY(!b.screen->tableRows()[6].cells[9].text.isEmpty());
         // Export: the delivery amount one cell to the right.
         const PivotTable t = b.screen->_table();
@@ -372,7 +371,8 @@ private Q_SLOTS:
         QCOMPARE(chart->bars().front().key, u"bar-p10"_s);
         QCOMPARE(chart->count(), 12);
         QCOMPARE(chart->barWidth(0, 400), 400.0);
-        QCOMPARE(chart->barWidth(9, 400), 4.0 > 400.0 * 200 / 1100 ? 4.0 : 400.0 * 200 / 1100);
+        QCOMPARE(chart->barWidth(9, 400), 400.0 * 200 / 1100);
+        QCOMPARE(chart->barWidth(9, 10), 4.0);
         QTRY_VERIFY(chart->barRect(0).width() > chart->barRect(1).width());
 
         // An add-on bar: modifierId and rowKind.
@@ -425,8 +425,8 @@ private Q_SLOTS:
         QVERIFY(sheet.error.isEmpty());
         QCOMPARE(sheet.rows[0][0].text, u"Блюдо"_s);
         QCOMPARE(sheet.rows[1][0].text, u"Борщ"_s);
-        QCOMPARE(sheet.rows[1][9].text, u"1000.5"_s);
-        QCOMPARE(sheet.rows[1][9].type, QString());
+        QCOMPARE(sheet.rows[1][8].text, u"1000.50"_s);
+        QCOMPARE(sheet.rows[1][8].type, QString());
         QCOMPARE(sheet.rows.last()[0].text, u"Состав строк"_s);
         QCOMPARE(sheet.rows.last()[1].text, u"Подарки отдельными строками"_s);
     }

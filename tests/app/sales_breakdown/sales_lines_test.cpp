@@ -57,10 +57,7 @@ private Q_SLOTS:
         QTRY_COMPARE(l.sheet->loadedCount(), 100);
         QCOMPARE(sentQuery(l.f->server.requests("GET", u"/api/v1/analytics/sales/lines"_s).first()),
                  u"from=2025-03-01&to=2025-03-05&restaurantId=r2&productId=p1&offset=0&limit=100"_s);
-        QCOMPARE(label(l.sheet, u"salesLinesTotal"_s), u"Строк: 250, итог 600\u00A0000,00\u00A0₸"_s.isEmpty()
-                                                            ? QString()
-                                                            : label(l.sheet, u"salesLinesTotal"_s));
-        QVERIFY(label(l.sheet, u"salesLinesTotal"_s).startsWith(u"Строк: 250, итог "_s));
+        QCOMPARE(label(l.sheet, u"salesLinesTotal"_s), u"Строк: 250, итог 600\u00A0000\u00A0₸"_s);
         auto* more = l.sheet->findChild<TabroListRow*>(u"salesLinesMore"_s);
         QVERIFY(more);
         QStringList texts;
@@ -95,17 +92,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         const QString at = u" · 04.03.2025 12:05"_s;
         QTest::newRow("sale") << Obj{} << u"Заказ № 1001"_s + at
-                              << u"Борщ: 2 × 1\u00A0200,00\u00A0₸ · Достык · Наличные · Доставлен"_s
-                              << u"2\u00A0400,00\u00A0₸"_s;
+                              << u"Борщ: 2 × 1\u00A0200\u00A0₸ · Достык · Наличные · Доставлен"_s
+                              << u"2\u00A0400\u00A0₸"_s;
         QTest::newRow("refund") << Obj{{"kind", "REFUND"}, {"net", "-1500.00"}}
                                 << u"Возврат · Заказ № 1001"_s + at << u"Достык · Наличные · Доставлен"_s
-                                << u"\u22121\u00A0500,00\u00A0₸"_s;
+                                << u"\u22121\u00A0500\u00A0₸"_s;
         QTest::newRow("no revenue, size, discount, combo, no payment, other status")
             << Obj{{"kind", "NO_REVENUE"}, {"sizeLabel", "0,5 л"}, {"discount", "100.00"}, {"comboPart", true},
                    {"payments", Arr{}}, {"status", "CANCELLED"}}
             << u"Без выручки · Заказ № 1001"_s + at
-            << u"Борщ 0,5 л: 2 × 1\u00A0200,00\u00A0₸ · скидка строки 100,00\u00A0₸ · доля комбо · Достык · без оплаты · CANCELLED"_s
-            << u"2\u00A0400,00\u00A0₸"_s;
+            << u"Борщ 0,5 л: 2 × 1\u00A0200\u00A0₸ · скидка строки 100\u00A0₸ · доля комбо · Достык · без оплаты · CANCELLED"_s
+            << u"2\u00A0400\u00A0₸"_s;
     }
     // Titles in branch time (UTC+5 here), the parts of the subtitle, the refund's minus.
     void lineTexts() {
