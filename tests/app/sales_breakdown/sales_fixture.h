@@ -27,8 +27,9 @@ inline Obj dish(const QString& key, const QString& name, const QString& net, con
 }
 
 inline Obj dishAnswer() {
-    return Obj{{"rows", Arr{dish("p1", "Борщ", "1000.50"), dish("p2", "Плов", "999.99"),
-                            dish("g1", "Чизкейк", "0.00", "GIFT"), dish("m1", "Двойной сыр", "120.00", "MODIFIER"),
+    Obj gift = dish("g1", "Чизкейк", "0.00", "GIFT");
+    gift.insert("noRevenue", "0.00");
+    return Obj{{"rows", Arr{dish("p1", "Борщ", "1000.50"), dish("p2", "Плов", "999.99"), gift, dish("m1", "Двойной сыр", "120.00", "MODIFIER"),
                             dish("p1", "Борщ", "10.00")}},
                {"total", dish("", "", "2130.49")},
                {"delivery", "500.00"},
