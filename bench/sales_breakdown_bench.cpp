@@ -47,16 +47,25 @@ QJsonObject answer(bool station) {
         }
         rows.append(r);
     }
-    return QJsonObject{{"rows", rows}, {"total", QJsonObject{{"net", "1.00"}}}, {"delivery", "100.00"}, {"revenue", "2.00"}};
+    return QJsonObject{
+        {"rows", rows}, {"total", QJsonObject{{"net", "1.00"}}}, {"delivery", "100.00"}, {"revenue", "2.00"}};
 }
 
 QJsonObject lines() {
     QJsonArray items;
     for (int i = 0; i < kLines; ++i)
-        items.append(QJsonObject{{"orderId", QStringLiteral("o%1").arg(i)}, {"orderNo", 1000 + i}, {"kind", "SALE"},
-                                 {"at", "2025-03-04T07:05:00Z"}, {"dishName", "Борщ"}, {"quantity", 2},
-                                 {"price", "1200.00"}, {"discount", "0.00"}, {"restaurantName", "Достык"},
-                                 {"payments", QJsonArray{"Наличные"}}, {"status", "DELIVERED"}, {"net", "2400.00"}});
+        items.append(QJsonObject{{"orderId", QStringLiteral("o%1").arg(i)},
+                                 {"orderNo", 1000 + i},
+                                 {"kind", "SALE"},
+                                 {"at", "2025-03-04T07:05:00Z"},
+                                 {"dishName", "Борщ"},
+                                 {"quantity", 2},
+                                 {"price", "1200.00"},
+                                 {"discount", "0.00"},
+                                 {"restaurantName", "Достык"},
+                                 {"payments", QJsonArray{"Наличные"}},
+                                 {"status", "DELIVERED"},
+                                 {"net", "2400.00"}});
     return QJsonObject{{"count", kLines}, {"total", "1.00"}, {"items", items}};
 }
 
@@ -65,7 +74,8 @@ BenchSignedIn& signedIn() {
         s.on("GET", "/api/v1/analytics/sales?by=product", FakeResponse::json(answer(false)));
         s.on("GET", "/api/v1/analytics/sales?by=station", FakeResponse::json(answer(true)));
         s.on("GET", "/api/v1/analytics/sales/lines", FakeResponse::json(lines()));
-        for (const char* path : {"/api/v1/production-stations", "/api/v1/menu-categories", "/api/v1/products"})
+        for (const char* path :
+             {"/api/v1/production-stations", "/api/v1/menu-categories", "/api/v1/products"})
             s.on("GET", QString::fromLatin1(path), FakeResponse::json(QJsonArray{}));
     });
     return made;
@@ -108,13 +118,15 @@ struct Plain {
         ApiQuery q{{"from", "2025-03-01"}, {"to", "2025-03-05"}, {"by", mode}};
         const QJsonValue got = run(signedIn().controller().api().get(QStringLiteral("/analytics/sales"), q));
         const QJsonArray rows = got.toObject().value("rows").toArray();
-        const QStringList keys{"name", "quantity", "gross", "discounts", "refundCount", "refunds", "noRevenue", "net", "share"};
+        const QStringList keys{"name",    "quantity",  "gross", "discounts", "refundCount",
+                               "refunds", "noRevenue", "net",   "share"};
         model = std::make_unique<QStandardItemModel>(int(rows.size()), int(keys.size()));
         for (int r = 0; r < rows.size(); ++r) {
             const QJsonObject o = rows[r].toObject();
             for (int k = 0; k < keys.size(); ++k) {
                 const QJsonValue v = o.value(keys[k]);
-                model->setItem(r, k, new QStandardItem(v.isString() ? v.toString() : QString::number(v.toInteger())));
+                model->setItem(
+                    r, k, new QStandardItem(v.isString() ? v.toString() : QString::number(v.toInteger())));
             }
         }
         proxy = std::make_unique<QSortFilterProxyModel>();
@@ -145,10 +157,18 @@ struct PlainStations : Plain {
 
 void BM_FirstFrame(benchmark::State& state) {
     switch (state.range(0)) {
-    case 0: benchFirstFrames<OursDishes>(state, "ours dishes first"); break;
-    case 1: benchFirstFrames<PlainDishes>(state, "plain dishes first"); break;
-    case 2: benchFirstFrames<OursStations>(state, "ours stations first"); break;
-    default: benchFirstFrames<PlainStations>(state, "plain stations first"); break;
+    case 0:
+        benchFirstFrames<OursDishes>(state, "ours dishes first");
+        break;
+    case 1:
+        benchFirstFrames<PlainDishes>(state, "plain dishes first");
+        break;
+    case 2:
+        benchFirstFrames<OursStations>(state, "ours stations first");
+        break;
+    default:
+        benchFirstFrames<PlainStations>(state, "plain stations first");
+        break;
     }
 }
 
@@ -189,7 +209,8 @@ void BM_Sort(benchmark::State& state) {
                 benchPaintFrame(o->page->scrollArea());
             } else {
                 const int columns[] = {1, 0, 8, 7};
-                p->view->sortByColumn(columns[column++], sort == std::string("name") ? Qt::AscendingOrder : Qt::DescendingOrder);
+                p->view->sortByColumn(columns[column++],
+                                      sort == std::string("name") ? Qt::AscendingOrder : Qt::DescendingOrder);
                 benchPaintFrame(p->view.get());
             }
             seconds += since(start);
@@ -225,7 +246,8 @@ void BM_LinesScroll(benchmark::State& state) {
         QStringList texts;
         const QJsonArray items = lines().value("items").toArray();
         for (const QJsonValue& v : items)
-            texts.append(QStringLiteral("Заказ № %1 · 04.03.2025 12:05\nБорщ: 2 × 1 200,00 ₸ · Достык · Наличные · Доставлен   2 400,00 ₸")
+            texts.append(QStringLiteral("Заказ № %1 · 04.03.2025 12:05\nБорщ: 2 × 1 200,00 ₸ · Достык · "
+                                        "Наличные · Доставлен   2 400,00 ₸")
                              .arg(v.toObject().value("orderNo").toInteger()));
         QStringListModel model(texts);
         QListView view;
@@ -254,12 +276,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    benchVerdict("sales dishes, answer to first frame", gBenchMs["ours dishes first"], gBenchMs["plain dishes first"], kBenchLimit);
-    benchVerdict("sales stations, answer to first frame", gBenchMs["ours stations first"], gBenchMs["plain stations first"], kBenchLimit);
-    benchVerdict("sales, switch table and chart", gBenchMs["ours switch table and chart"], gBenchMs["plain dishes first"], kBenchLimit);
+    benchVerdict("sales dishes, answer to first frame", gBenchMs["ours dishes first"],
+                 gBenchMs["plain dishes first"], kBenchLimit);
+    benchVerdict("sales stations, answer to first frame", gBenchMs["ours stations first"],
+                 gBenchMs["plain stations first"], kBenchLimit);
+    benchVerdict("sales, switch table and chart", gBenchMs["ours switch table and chart"],
+                 gBenchMs["plain dishes first"], kBenchLimit);
     benchVerdict("sales stations, sort", gBenchMs["ours sort"], gBenchMs["plain sort"], kBenchLimit);
-    benchVerdict("sales stations, scroll", gBenchMs["ours scroll"], gBenchMs["plain scroll"], kBenchScrollLimit);
-    benchVerdict("sales lines 5000, scroll", gBenchMs["ours lines scroll"], gBenchMs["plain lines scroll"], kBenchScrollLimit);
+    benchVerdict("sales stations, scroll", gBenchMs["ours scroll"], gBenchMs["plain scroll"],
+                 kBenchScrollLimit);
+    benchVerdict("sales lines 5000, scroll", gBenchMs["ours lines scroll"], gBenchMs["plain lines scroll"],
+                 kBenchScrollLimit);
     benchKeepVerdicts(argv[0]);
     std::fflush(stdout);
     std::_Exit(0);

@@ -50,20 +50,40 @@ private Q_SLOTS:
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("dish");
         QTest::addColumn<QString>("tail");
-        QTest::newRow("default types") << "product" << QStringList{} << QStringList{} << "" << "" << "" << "&by=product";
-        QTest::newRow("sale and no revenue") << "product" << QStringList{"REFUND", "NO_REVENUE"} << QStringList{} << ""
-                                             << "" << "" << "&by=product&docTypes=SALE,NO_REVENUE";
-        QTest::newRow("all three any order") << "product" << QStringList{"NO_REVENUE"} << QStringList{} << "" << ""
-                                             << "" << "&by=product&docTypes=SALE,REFUND,NO_REVENUE";
-        QTest::newRow("refund alone") << "product" << QStringList{"SALE"} << QStringList{} << "" << "" << ""
+        QTest::newRow("default types") << "product" << QStringList{} << QStringList{} << ""
+                                       << ""
+                                       << ""
+                                       << "&by=product";
+        QTest::newRow("sale and no revenue")
+            << "product" << QStringList{"REFUND", "NO_REVENUE"} << QStringList{} << ""
+            << ""
+            << ""
+            << "&by=product&docTypes=SALE,NO_REVENUE";
+        QTest::newRow("all three any order") << "product" << QStringList{"NO_REVENUE"} << QStringList{} << ""
+                                             << ""
+                                             << ""
+                                             << "&by=product&docTypes=SALE,REFUND,NO_REVENUE";
+        QTest::newRow("refund alone") << "product" << QStringList{"SALE"} << QStringList{} << ""
+                                      << ""
+                                      << ""
                                       << "&by=product&docTypes=REFUND";
-        QTest::newRow("row options") << "product" << QStringList{} << QStringList{"gifts", "combos", "modifiers"} << ""
-                                     << "" << "" << "&by=product&combos=LINE&split=MODIFIERS,GIFTS";
+        QTest::newRow("row options") << "product" << QStringList{}
+                                     << QStringList{"gifts", "combos", "modifiers"} << ""
+                                     << ""
+                                     << ""
+                                     << "&by=product&combos=LINE&split=MODIFIERS,GIFTS";
         QTest::newRow("row options dropped for stations")
-            << "station" << QStringList{} << QStringList{"gifts", "combos"} << "" << "" << "" << "&by=station";
-        QTest::newRow("no station") << "station" << QStringList{} << QStringList{} << "NONE" << "" << ""
+            << "station" << QStringList{} << QStringList{"gifts", "combos"} << ""
+            << ""
+            << ""
+            << "&by=station";
+        QTest::newRow("no station") << "station" << QStringList{} << QStringList{} << "NONE"
+                                    << ""
+                                    << ""
                                     << "&stationId=NONE&by=station";
-        QTest::newRow("category and dish") << "product" << QStringList{} << QStringList{} << "st-hot" << "c1" << "p1"
+        QTest::newRow("category and dish") << "product" << QStringList{} << QStringList{} << "st-hot"
+                                           << "c1"
+                                           << "p1"
                                            << "&stationId=st-hot&categoryId=c1&productId=p1&by=product";
     }
     // The order of the query, docTypes off the default pair, row options only by dish.
@@ -93,7 +113,8 @@ private Q_SLOTS:
         if (mode == u"station") {
             // Back by dish, the options are sent again.
             b.screen->setInputs(inputs());
-            QTRY_VERIFY(b.lastSalesQuery().endsWith(u"&by=product"_s + (rowTicks.isEmpty() ? u""_s : u"&combos=LINE&split=GIFTS"_s)));
+            QTRY_VERIFY(b.lastSalesQuery().endsWith(
+                u"&by=product"_s + (rowTicks.isEmpty() ? u""_s : u"&combos=LINE&split=GIFTS"_s)));
         }
     }
 
@@ -101,7 +122,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("answer");
         QTest::addColumn<int>("count");
         QTest::newRow("items") << QJsonValue(Obj{{"items", Arr{Obj{{"id", "c1"}, {"name", "Супы"}}}}}) << 1;
-        QTest::newRow("bare list") << QJsonValue(Arr{Obj{{"id", "c1"}, {"name", "Супы"}}, Obj{{"id", "c2"}}}) << 2;
+        QTest::newRow("bare list") << QJsonValue(Arr{Obj{{"id", "c1"}, {"name", "Супы"}}, Obj{{"id", "c2"}}})
+                                   << 2;
         QTest::newRow("object without items") << QJsonValue(Obj{{"total", 3}}) << 0;
     }
     void lists() {
@@ -212,13 +234,15 @@ private Q_SLOTS:
         QVERIFY(b.answered());
         pressVisible(u"salesWorkshop"_s);
         QTRY_COMPARE(menuKeys().size(), 4);
-        QCOMPARE(menuKeys(),
-                 (QSet<QString>{u"pick-Все цеха"_s, u"pick-Горячий цех"_s, u"pick-Аппарат (выключен)"_s,
-                                u"pick-Без цеха"_s}));
+        QCOMPARE(menuKeys(), (QSet<QString>{u"pick-Все цеха"_s, u"pick-Горячий цех"_s,
+                                            u"pick-Аппарат (выключен)"_s, u"pick-Без цеха"_s}));
         pressVisible(u"pick-Без цеха"_s);
         QTRY_COMPARE(b.screen->state().station, std::optional<QString>(u"NONE"_s));
         QTRY_VERIFY(shownChoice(b.screen, u"salesWorkshop"_s) == u"Без цеха"_s);
+        b.screen->pickStation(u"st-old"_s);
+        QCOMPARE(b.screen->_stationLabel(), u"Аппарат"_s);
         b.screen->pickDish(u"p1"_s);
+        QCOMPARE(b.screen->_dishLabel(), u"Борщ"_s);
         b.screen->pickCategory(QString());
         QCOMPARE(b.screen->state().dish, std::optional<QString>(u"p1"_s));
         b.screen->pickCategory(u"c1"_s);
@@ -227,8 +251,7 @@ private Q_SLOTS:
         b.screen->pickCategory(u"c2"_s);
         QVERIFY(!b.screen->state().dish);
         pressVisible(u"salesDocTypes"_s);
-        QTRY_COMPARE(menuKeys(),
-                     (QSet<QString>{u"pick-SALE"_s, u"pick-REFUND"_s, u"pick-NO_REVENUE"_s}));
+        QTRY_COMPARE(menuKeys(), (QSet<QString>{u"pick-SALE"_s, u"pick-REFUND"_s, u"pick-NO_REVENUE"_s}));
         pressVisible(u"pick-REFUND"_s);
         QTRY_COMPARE(b.screen->_docsLabel(), u"Продажи"_s);
         QVERIFY(b.answered());
@@ -251,7 +274,8 @@ private Q_SLOTS:
         QTest::newRow("missing is zero") << QJsonValue() << QJsonValue("0.00") << 0;
         QTest::newRow("cut at four decimals") << QJsonValue("1.00009") << QJsonValue("1.00001") << 0;
         QTest::newRow("fifth decimal no help") << QJsonValue("1.00019") << QJsonValue("1.0001") << 0;
-        QTest::newRow("beyond 64 bits") << QJsonValue("123456789012345678901234.5") << QJsonValue("123456789012345678901234.4") << 1;
+        QTest::newRow("beyond 64 bits")
+            << QJsonValue("123456789012345678901234.5") << QJsonValue("123456789012345678901234.4") << 1;
         QTest::newRow("a number") << QJsonValue(12.5) << QJsonValue("12.49") << 1;
     }
     void cmp() {
@@ -266,8 +290,8 @@ private Q_SLOTS:
     void dishTable() {
         Breakdown b;
         QVERIFY(b.loaded());
-        QCOMPARE(b.rowIds(), (QStringList{"dish--p1", "dish--p2", "dish--gift-g1", "dish--modifier-m1", "dish--p1-2",
-                                          "total", "delivery", "revenue"}));
+        QCOMPARE(b.rowIds(), (QStringList{"dish--p1", "dish--p2", "dish--gift-g1", "dish--modifier-m1",
+                                          "dish--p1-2", "total", "delivery", "revenue"}));
         const std::vector<ReportRow> rows = b.screen->tableRows();
         QCOMPARE(rows[2].title, u"Подарок: Чизкейк"_s);
         QCOMPARE(rows[3].title, u"Модификатор: Двойной сыр"_s);
@@ -302,8 +326,8 @@ private Q_SLOTS:
     void stationTable() {
         Breakdown b(u"station"_s);
         QVERIFY(b.loaded());
-        QCOMPARE(b.rowIds(), (QStringList{"station-st-hot", "station-st-cold", "station-NONE", "station-st-old",
-                                          "total", "delivery", "revenue"}));
+        QCOMPARE(b.rowIds(), (QStringList{"station-st-hot", "station-st-cold", "station-NONE",
+                                          "station-st-old", "total", "delivery", "revenue"}));
         b.screen->setSort(u"name"_s);
         QCOMPARE(b.rowIds().mid(0, 4),
                  (QStringList{"station-st-old", "station-NONE", "station-st-hot", "station-st-cold"}));
@@ -359,9 +383,12 @@ private Q_SLOTS:
         Breakdown b;
         Arr rows;
         for (int i = 0; i < 25; ++i)
-            rows.append(dish(u"p%1"_s.arg(i), u"Блюдо %1"_s.arg(i), i < 12 ? u"%1.00"_s.arg(i == 11 ? 0.01 : 100 * (i + 1)) : (i % 2 ? u"0.00"_s : u"-5.00"_s)));
+            rows.append(dish(u"p%1"_s.arg(i), u"Блюдо %1"_s.arg(i),
+                             i < 12 ? u"%1.00"_s.arg(i == 11 ? 0.01 : 100 * (i + 1))
+                                    : (i % 2 ? u"0.00"_s : u"-5.00"_s)));
         rows[11] = dish(u"p11"_s, u"Блюдо 11"_s, u"0.01"_s);
-        b.server().on("GET", "/api/v1/analytics/sales?by=product", FakeResponse::json(Obj{{"rows", rows}, {"total", dish("", "", "1.00")}}));
+        b.server().on("GET", "/api/v1/analytics/sales?by=product",
+                      FakeResponse::json(Obj{{"rows", rows}, {"total", dish("", "", "1.00")}}));
         b.screen->setShow(u"chart"_s);
         b.screen->pickRowOption(u"modifiers"_s);
         QTRY_VERIFY(b.screen->state().answer.has_value());
@@ -380,7 +407,8 @@ private Q_SLOTS:
         QCOMPARE(joined(b.screen->linesQuery(modifier, std::nullopt)),
                  kBase + u"&split=MODIFIERS&modifierId=m1&rowKind=MODIFIER"_s);
         QJsonObject plain = dish(u"p1"_s, u"Борщ"_s, u"50.00"_s);
-        QCOMPARE(joined(b.screen->linesQuery(plain, std::nullopt)), kBase + u"&split=MODIFIERS&productId=p1&rowKind=DISH"_s);
+        QCOMPARE(joined(b.screen->linesQuery(plain, std::nullopt)),
+                 kBase + u"&split=MODIFIERS&productId=p1&rowKind=DISH"_s);
         b.screen->pickRowOption(u"modifiers"_s);
         b.screen->pickDish(u"p9"_s);
         QCOMPARE(joined(b.screen->linesQuery(plain, std::nullopt)), kBase + u"&productId=p1"_s);

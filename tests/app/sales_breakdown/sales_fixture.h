@@ -18,29 +18,43 @@ namespace sales {
 using Obj = QJsonObject;
 using Arr = QJsonArray;
 
-inline Obj dish(const QString& key, const QString& name, const QString& net, const QString& kind = u"DISH"_s) {
-    return Obj{{"key", key},          {"name", name},         {"rowKind", kind},     {"categoryName", "Супы"},
-               {"stations", Arr{"Горячий цех"}}, {"quantity", 12}, {"gross", "1200.00"}, {"discounts", "0.00"},
-               {"refundCount", 0},    {"refunds", "0.00"},     {"cancelled", 0},      {"noRevenue", "150.00"},
-               {"net", net},          {"averagePrice", "100.00"}, {"cost", "300.00"}, {"grossProfit", net},
-               {"markup", "25.5"},    {"share", "10.0"}};
+inline Obj dish(const QString& key, const QString& name, const QString& net,
+                const QString& kind = u"DISH"_s) {
+    return Obj{{"key", key},
+               {"name", name},
+               {"rowKind", kind},
+               {"categoryName", "Супы"},
+               {"stations", Arr{"Горячий цех"}},
+               {"quantity", 12},
+               {"gross", "1200.00"},
+               {"discounts", "0.00"},
+               {"refundCount", 0},
+               {"refunds", "0.00"},
+               {"cancelled", 0},
+               {"noRevenue", "150.00"},
+               {"net", net},
+               {"averagePrice", "100.00"},
+               {"cost", "300.00"},
+               {"grossProfit", net},
+               {"markup", "25.5"},
+               {"share", "10.0"}};
 }
 
 inline Obj dishAnswer() {
     Obj gift = dish("g1", "Чизкейк", "0.00", "GIFT");
     gift.insert("noRevenue", "0.00");
-    return Obj{{"rows", Arr{dish("p1", "Борщ", "1000.50"), dish("p2", "Плов", "999.99"), gift, dish("m1", "Двойной сыр", "120.00", "MODIFIER"),
-                            dish("p1", "Борщ", "10.00")}},
+    return Obj{{"rows", Arr{dish("p1", "Борщ", "1000.50"), dish("p2", "Плов", "999.99"), gift,
+                            dish("m1", "Двойной сыр", "120.00", "MODIFIER"), dish("p1", "Борщ", "10.00")}},
                {"total", dish("", "", "2130.49")},
                {"delivery", "500.00"},
                {"revenue", "2630.49"}};
 }
 
-inline Obj station(const std::optional<QString>& key, const QString& name, const QString& net, const QString& share,
-                   int quantity, bool inactive = false) {
-    Obj o{{"name", name}, {"dishes", 3},         {"quantity", quantity}, {"gross", net},
-          {"discounts", "0.00"}, {"refundCount", 0}, {"refunds", "0.00"}, {"net", net},
-          {"share", share}, {"inactive", inactive}};
+inline Obj station(const std::optional<QString>& key, const QString& name, const QString& net,
+                   const QString& share, int quantity, bool inactive = false) {
+    Obj o{{"name", name},        {"dishes", 3},         {"quantity", quantity}, {"gross", net},
+          {"discounts", "0.00"}, {"refundCount", 0},    {"refunds", "0.00"},    {"net", net},
+          {"share", share},      {"inactive", inactive}};
     if (key)
         o.insert("key", *key);
     return o;
@@ -57,10 +71,18 @@ inline Obj stationAnswer() {
 }
 
 inline Obj lineOf(int n) {
-    return Obj{{"orderId", u"o%1"_s.arg(n)}, {"orderNo", 1000 + n}, {"kind", "SALE"},
-               {"at", "2025-03-04T07:05:00Z"}, {"dishName", "Борщ"}, {"quantity", 2},
-               {"price", "1200.00"}, {"discount", "0.00"}, {"comboPart", false},
-               {"restaurantName", "Достык"}, {"payments", Arr{"Наличные"}}, {"status", "DELIVERED"},
+    return Obj{{"orderId", u"o%1"_s.arg(n)},
+               {"orderNo", 1000 + n},
+               {"kind", "SALE"},
+               {"at", "2025-03-04T07:05:00Z"},
+               {"dishName", "Борщ"},
+               {"quantity", 2},
+               {"price", "1200.00"},
+               {"discount", "0.00"},
+               {"comboPart", false},
+               {"restaurantName", "Достык"},
+               {"payments", Arr{"Наличные"}},
+               {"status", "DELIVERED"},
                {"net", "2400.00"}};
 }
 
@@ -76,13 +98,16 @@ inline FakeResponse linesPage(const FakeRequest& request, int count) {
 
 inline void listRoutes(FakeServer& server) {
     server.on("GET", "/api/v1/production-stations",
-              FakeResponse::json(Obj{{"items", Arr{Obj{{"id", "st-hot"}, {"name", "Горячий цех"}, {"active", true}},
-                                                   Obj{{"id", "st-old"}, {"name", "Аппарат"}, {"active", false}}}}}));
-    server.on("GET", "/api/v1/menu-categories",
-              FakeResponse::json(Arr{Obj{{"id", "c1"}, {"name", "Супы"}}, Obj{{"id", "c2"}, {"name", "Салаты"}}}));
-    server.on("GET", "/api/v1/products",
-              FakeResponse::json(Obj{{"items", Arr{Obj{{"id", "p1"}, {"name", "Борщ"}, {"categoryId", "c1"}},
-                                                   Obj{{"id", "p2"}, {"name", "Оливье"}, {"categoryId", "c2"}}}}}));
+              FakeResponse::json(
+                  Obj{{"items", Arr{Obj{{"id", "st-hot"}, {"name", "Горячий цех"}, {"active", true}},
+                                    Obj{{"id", "st-old"}, {"name", "Аппарат"}, {"active", false}}}}}));
+    server.on(
+        "GET", "/api/v1/menu-categories",
+        FakeResponse::json(Arr{Obj{{"id", "c1"}, {"name", "Супы"}}, Obj{{"id", "c2"}, {"name", "Салаты"}}}));
+    server.on(
+        "GET", "/api/v1/products",
+        FakeResponse::json(Obj{{"items", Arr{Obj{{"id", "p1"}, {"name", "Борщ"}, {"categoryId", "c1"}},
+                                             Obj{{"id", "p2"}, {"name", "Оливье"}, {"categoryId", "c2"}}}}}));
 }
 
 inline SalesBreakdownInputs inputs(const QString& mode = u"product"_s) {
@@ -121,7 +146,8 @@ struct Breakdown {
     }
     FakeServer& server() { return f->server; }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->state().answer.has_value() || screen->state().error; });
+        return QTest::qWaitFor(
+            [this] { return screen->state().answer.has_value() || screen->state().error; });
     }
     bool answered() { return allAnswered(*f->controller->api().client()); }
     int salesReads() const { return f->server.count("GET", u"/api/v1/analytics/sales"_s); }

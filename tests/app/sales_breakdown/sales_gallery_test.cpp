@@ -26,10 +26,12 @@ private Q_SLOTS:
                     QTRY_VERIFY(b.screen->state().expanded.value(u"st-hot"_s).has_value());
                 }
                 QTest::qWait(50); // gallery: lets layouts settle before the shot; nothing is asserted on it
-                QVERIFY(gallery.shoot(b.window.get(), u"sales_%1_table_%2"_s.arg(mode, QString::fromLatin1(size))));
+                QVERIFY(gallery.shoot(b.window.get(),
+                                      u"sales_%1_table_%2"_s.arg(mode, QString::fromLatin1(size))));
                 b.screen->setShow(u"chart"_s);
                 QTest::qWait(50); // gallery: lets layouts settle before the shot; nothing is asserted on it
-                QVERIFY(gallery.shoot(b.window.get(), u"sales_%1_chart_%2"_s.arg(mode, QString::fromLatin1(size))));
+                QVERIFY(gallery.shoot(b.window.get(),
+                                      u"sales_%1_chart_%2"_s.arg(mode, QString::fromLatin1(size))));
             }
         }
     }
@@ -40,7 +42,8 @@ private Q_SLOTS:
         Gallery gallery(dark, QColor("#1F6FEB"));
         for (const auto& [width, size] : {std::pair{620, "wide"}, std::pair{380, "narrow"}}) {
             auto f = reportsFixture();
-            f->server.on("GET", "/api/v1/analytics/sales/lines", [](const FakeRequest& r) { return linesPage(r, 250); });
+            f->server.on("GET", "/api/v1/analytics/sales/lines",
+                         [](const FakeRequest& r) { return linesPage(r, 250); });
             QWidget window;
             window.setAutoFillBackground(true);
             window.resize(width, 820);

@@ -12,8 +12,8 @@
 using namespace sales;
 
 namespace {
-const ApiQuery kQuery{{"from", "2025-03-01"}, {"to", "2025-03-05"}, {"restaurantId", "r2"}, {"by", "product"},
-                      {"categoryId", ""},     {"productId", "p1"}};
+const ApiQuery kQuery{{"from", "2025-03-01"}, {"to", "2025-03-05"}, {"restaurantId", "r2"},
+                      {"by", "product"},      {"categoryId", ""},   {"productId", "p1"}};
 
 QString label(const QWidget* root, const QString& name) {
     const auto* l = root->findChild<QLabel*>(name);
@@ -98,8 +98,8 @@ private Q_SLOTS:
                                 << u"Возврат · Заказ № 1001"_s + at << u"Достык · Наличные · Доставлен"_s
                                 << u"\u22121\u00A0500\u00A0₸"_s;
         QTest::newRow("no revenue, size, discount, combo, no payment, other status")
-            << Obj{{"kind", "NO_REVENUE"}, {"sizeLabel", "0,5 л"}, {"discount", "100.00"}, {"comboPart", true},
-                   {"payments", Arr{}}, {"status", "CANCELLED"}}
+            << Obj{{"kind", "NO_REVENUE"}, {"sizeLabel", "0,5 л"}, {"discount", "100.00"},
+                   {"comboPart", true},    {"payments", Arr{}},    {"status", "CANCELLED"}}
             << u"Без выручки · Заказ № 1001"_s + at
             << u"Борщ 0,5 л: 2 × 1\u00A0200\u00A0₸ · скидка строки 100\u00A0₸ · доля комбо · Достык · без оплаты · CANCELLED"_s
             << u"2\u00A0400\u00A0₸"_s;

@@ -25,7 +25,8 @@ namespace {
             {u"all"_s, s.reports().tab(u"all"_s), [controller] { return new ReportsTab(*controller); }},
             {u"indicators"_s, s.reports().tab(u"indicators"_s),
              [controller] { return new KpiDictionaryTab(*controller); }},
-            {u"sales"_s, s.reports().tab(u"sales"_s), [controller] { return salesBreakdownPage(*controller); }},
+            {u"sales"_s, s.reports().tab(u"sales"_s),
+             [controller] { return salesBreakdownPage(*controller); }},
         };
         return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
     });

@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
 #include "state/business_controller.h"
+#include "state/report_filter.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
@@ -14,7 +15,6 @@
 #include "ui/reports/report_cells.h"
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_filter_bar.h"
-#include "state/report_filter.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -177,7 +177,8 @@ void SalesChart::paintRow(QPainter& p, int row, const QRect& box, const TabroRow
     if (bar >= int(_bars.size())) {
         p.setFont(tabroKitFont(13, 400));
         p.setPen(t.neutrals.muted);
-        p.drawText(box.adjusted(0, 8, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, Strings::of(this).reports().salesChartRest(_rest));
+        p.drawText(box.adjusted(0, 8, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   Strings::of(this).reports().salesChartRest(_rest));
         return;
     }
     const Bar& b = _bars[size_t(bar)];
@@ -198,8 +199,8 @@ void SalesChart::paintRow(QPainter& p, int row, const QRect& box, const TabroRow
         p.drawText(QRect(box.left(), box.top(), 260, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    labelM.elidedText(b.label, Qt::ElideRight, 260));
         p.setFont(amountFont);
-        p.drawText(QRect(box.right() - 130 + 1, box.top(), 130, box.height()), Qt::AlignRight | Qt::AlignVCenter,
-                   b.amount);
+        p.drawText(QRect(box.right() - 130 + 1, box.top(), 130, box.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, b.amount);
     } else {
         const int line = int(std::ceil(labelM.height()));
         const QRect top(box.left(), box.top() + 6, box.width(), line);
@@ -267,7 +268,8 @@ void SalesBreakdown::setInputs(SalesBreakdownInputs inputs) {
         _load();
 }
 
-ApiQuery SalesBreakdown::_query(const std::optional<QString>& by, const std::optional<QString>& station) const {
+ApiQuery SalesBreakdown::_query(const std::optional<QString>& by,
+                                const std::optional<QString>& station) const {
     ApiQuery q{{u"from"_s, _in.from}, {u"to"_s, _in.to}};
     if (_in.cityId)
         q.append({u"cityId"_s, *_in.cityId});
@@ -337,32 +339,28 @@ void SalesBreakdown::_load() {
     });
 }
 
+namespace {
+// A filter list, or none when it could not be read.
+QCoro::Task<std::optional<QList<QJsonObject>>> quietList(BusinessController& c, QString path) {
+    try {
+        auto listCall = AnalyticsApi::salesFilterList(c, std::move(path));
+        co_return co_await std::move(listCall);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+} // namespace
+
 void SalesBreakdown::_lists() {
     _listsLoading = true;
     _calls.run(u"lists"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         // The three start together; failed ones are asked again with the next load.
-        auto stationsCall = AnalyticsApi::salesFilterList(_c, u"/production-stations"_s);
-        auto categoriesCall = AnalyticsApi::salesFilterList(_c, u"/menu-categories"_s);
-        auto productsCall = AnalyticsApi::salesFilterList(_c, u"/products"_s);
-        std::optional<QList<QJsonObject>> stations, categories, products;
-        try {
-            stations = co_await ticket.step(stationsCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-        }
-        try {
-            categories = co_await ticket.step(categoriesCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-        }
-        try {
-            products = co_await ticket.step(productsCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-        }
+        auto stationsCall = quietList(_c, u"/production-stations"_s);
+        auto categoriesCall = quietList(_c, u"/menu-categories"_s);
+        auto productsCall = quietList(_c, u"/products"_s);
+        const std::optional<QList<QJsonObject>> stations = co_await ticket.step(stationsCall);
+        const std::optional<QList<QJsonObject>> categories = co_await ticket.step(categoriesCall);
+        const std::optional<QList<QJsonObject>> products = co_await ticket.step(productsCall);
         _listsLoading = false;
         if (!stations || !categories || !products)
             co_return;
@@ -381,31 +379,31 @@ void SalesBreakdown::_set(const std::function<void(_SalesBreakdownState&)>& chan
 
 // ---- Filter texts and menus --------------------------------------------------------------------
 
+namespace {
+// The "name" of the list entry whose "id" is the filter's.
+std::optional<QString> nameOf(const QList<QJsonObject>& list, const std::optional<QString>& id) {
+    if (id)
+        for (const QJsonObject& entry : list)
+            if (textOf(entry.value(u"id"_s)) == id)
+                return entry.value(u"name"_s).toString();
+    return std::nullopt;
+}
+} // namespace
+
 QString SalesBreakdown::_stationLabel() const {
     if (!_s.station)
         return texts().salesAllWorkshops();
     if (*_s.station == u"NONE")
         return texts().salesNoWorkshop();
-    for (const QJsonObject& station : _s.stations)
-        if (idOf(station) == *_s.station)
-            return station.value(u"name"_s).toString();
-    return texts().salesWorkshop();
+    return nameOf(_s.stations, _s.station).value_or(texts().salesWorkshop());
 }
 
 QString SalesBreakdown::_categoryLabel() const {
-    if (_s.category)
-        for (const QJsonObject& category : _s.categories)
-            if (textOf(category.value(u"id"_s)) == _s.category)
-                return category.value(u"name"_s).toString();
-    return texts().salesAllCategories();
+    return nameOf(_s.categories, _s.category).value_or(texts().salesAllCategories());
 }
 
 QString SalesBreakdown::_dishLabel() const {
-    if (_s.dish)
-        for (const QJsonObject& product : _s.products)
-            if (textOf(product.value(u"id"_s)) == _s.dish)
-                return product.value(u"name"_s).toString();
-    return texts().salesAllDishes();
+    return nameOf(_s.products, _s.dish).value_or(texts().salesAllDishes());
 }
 
 QString SalesBreakdown::_docsLabel() const {
@@ -449,7 +447,8 @@ QList<std::pair<QString, QString>> SalesBreakdown::dishItems() const {
     for (const QJsonObject& product : _s.products) {
         if (_s.category && textOf(product.value(u"categoryId"_s)) != _s.category)
             continue;
-        items.append({product.value(u"name"_s).toString(), textOf(product.value(u"id"_s)).value_or(QString())});
+        items.append(
+            {product.value(u"name"_s).toString(), textOf(product.value(u"id"_s)).value_or(QString())});
     }
     return items;
 }
@@ -471,7 +470,8 @@ void SalesBreakdown::pickCategory(const QString& value) {
             return;
         bool inside = false;
         for (const QJsonObject& product : s.products)
-            if (textOf(product.value(u"id"_s)) == s.dish && textOf(product.value(u"categoryId"_s)) == s.category)
+            if (textOf(product.value(u"id"_s)) == s.dish &&
+                textOf(product.value(u"categoryId"_s)) == s.category)
                 inside = true;
         if (!inside)
             s.dish.reset();
@@ -522,20 +522,23 @@ void SalesBreakdown::_menu(TabroSelectButton* button, const QList<std::pair<QStr
                                         .action = [onPick, value = value] { onPick(value); },
                                         .key = u"pick-"_s + label});
     const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
-    showTabroMenu(this, entries, TabroMenuAnchor{.globalRect = anchor, .gap = 4, .minWidth = 220, .maxWidth = 320});
+    showTabroMenu(this, entries,
+                  TabroMenuAnchor{.globalRect = anchor, .gap = 4, .minWidth = 220, .maxWidth = 320});
 }
 
 void SalesBreakdown::_marks(TabroSelectButton* button, const QList<std::pair<QString, QString>>& items,
                             const QSet<QString>& chosen, std::function<void(const QString&)> onPick) {
     std::vector<TabroMenuItem> entries;
     for (const auto& [label, value] : items)
-        entries.push_back(TabroMenuItem{.id = value,
-                                        .label = label,
-                                        .glyph = chosen.contains(value) ? TabroIcon::named(u"check") : TabroIcon(),
-                                        .action = [onPick, value = value] { onPick(value); },
-                                        .key = u"pick-"_s + value});
+        entries.push_back(
+            TabroMenuItem{.id = value,
+                          .label = label,
+                          .glyph = chosen.contains(value) ? TabroIcon::named(u"check") : TabroIcon(),
+                          .action = [onPick, value = value] { onPick(value); },
+                          .key = u"pick-"_s + value});
     const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
-    showTabroMenu(this, entries, TabroMenuAnchor{.globalRect = anchor, .gap = 4, .minWidth = 260, .maxWidth = 360});
+    showTabroMenu(this, entries,
+                  TabroMenuAnchor{.globalRect = anchor, .gap = 4, .minWidth = 260, .maxWidth = 360});
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------
@@ -582,13 +585,15 @@ QWidget* SalesBreakdown::_filters(QWidget* parent) {
         button->setObjectName(key);
         row->addWidget(button);
     };
-    select(t.salesWorkshop(), _stationLabel(), u"salesWorkshop"_s, "kitchen",
-           [this](TabroSelectButton* b) { _menu(b, stationItems(), [this](const QString& v) { pickStation(v); }); });
+    select(t.salesWorkshop(), _stationLabel(), u"salesWorkshop"_s, "kitchen", [this](TabroSelectButton* b) {
+        _menu(b, stationItems(), [this](const QString& v) { pickStation(v); });
+    });
     select(t.colCategory(), _categoryLabel(), u"salesCategory"_s, "category", [this](TabroSelectButton* b) {
         _menu(b, categoryItems(), [this](const QString& v) { pickCategory(v); });
     });
-    select(t.colDish(), _dishLabel(), u"salesDish"_s, "restaurant_menu",
-           [this](TabroSelectButton* b) { _menu(b, dishItems(), [this](const QString& v) { pickDish(v); }); });
+    select(t.colDish(), _dishLabel(), u"salesDish"_s, "restaurant_menu", [this](TabroSelectButton* b) {
+        _menu(b, dishItems(), [this](const QString& v) { pickDish(v); });
+    });
     select(t.salesDocTypes(), _docsLabel(), u"salesDocTypes"_s, "receipt", [this](TabroSelectButton* b) {
         QList<std::pair<QString, QString>> items;
         for (const QString& type : kDocOrder)
@@ -603,16 +608,18 @@ QWidget* SalesBreakdown::_filters(QWidget* parent) {
             _marks(b, items, _s.rowOptions, [this](const QString& v) { pickRowOption(v); });
         });
     const bool loaded = _s.answer.has_value();
-    row->addWidget(new ReportBarButton({.label = t.downloadExcel(),
-                                        .glyph = TabroIcon::named(u"download"_s),
-                                        .onTap = loaded ? std::function<void()>([this] { _excel(); }) : nullptr,
-                                        .key = u"salesExcel"_s},
-                                       bar));
-    row->addWidget(new ReportBarButton({.label = t.exportPrint(),
-                                        .glyph = TabroIcon::named(u"print"_s),
-                                        .onTap = loaded ? std::function<void()>([this] { _print(); }) : nullptr,
-                                        .key = u"salesPrint"_s},
-                                       bar));
+    row->addWidget(
+        new ReportBarButton({.label = t.downloadExcel(),
+                             .glyph = TabroIcon::named(u"download"_s),
+                             .onTap = loaded ? std::function<void()>([this] { _excel(); }) : nullptr,
+                             .key = u"salesExcel"_s},
+                            bar));
+    row->addWidget(
+        new ReportBarButton({.label = t.exportPrint(),
+                             .glyph = TabroIcon::named(u"print"_s),
+                             .onTap = loaded ? std::function<void()>([this] { _print(); }) : nullptr,
+                             .key = u"salesPrint"_s},
+                            bar));
     return bar;
 }
 
@@ -621,29 +628,35 @@ QWidget* SalesBreakdown::switches(QWidget* parent) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto add = [&](const QString& key, const QStringList& codes, const std::function<QString(const QString&)>& label,
-                   const QString& selected, std::function<void(const QString&)> onChanged) {
+    auto add = [&](const QString& key, const QStringList& codes,
+                   const std::function<QString(const QString&)>& label, const QString& selected,
+                   std::function<void(const QString&)> onChanged) {
         std::vector<TabroSegment> segments;
         for (const QString& code : codes)
             segments.push_back({.value = code, .label = label(code), .key = key + u"-"_s + code});
-        auto* choice = new TabroSegmented({.segments = segments,
-                                           .selected = selected,
-                                           .onChanged = [onChanged](const QVariant& v) { onChanged(v.toString()); },
-                                           .height = 32,
-                                           .compact = true},
-                                          box);
+        auto* choice =
+            new TabroSegmented({.segments = segments,
+                                .selected = selected,
+                                .onChanged = [onChanged](const QVariant& v) { onChanged(v.toString()); },
+                                .height = 32,
+                                .compact = true},
+                               box);
         choice->setObjectName(key);
         column->addSpacing(12);
         column->addWidget(choice, 0, Qt::AlignLeft);
     };
     const ReportsTexts& t = texts();
     if (_in.mode == u"product")
-        add(u"salesView"_s, {u"sales"_s, u"profit"_s}, [&t](const QString& c) { return t.salesView(c); }, _s.view,
-            [this](const QString& v) { setView(v); });
+        add(
+            u"salesView"_s, {u"sales"_s, u"profit"_s}, [&t](const QString& c) { return t.salesView(c); },
+            _s.view, [this](const QString& v) { setView(v); });
     else
-        add(u"salesSort"_s, {u"net"_s, u"quantity"_s, u"name"_s, u"share"_s},
-            [&t](const QString& c) { return t.salesSort(c); }, _s.sort, [this](const QString& v) { setSort(v); });
-    add(u"salesShow"_s, {u"table"_s, u"chart"_s}, [&t](const QString& c) { return t.salesShow(c); }, _s.show,
+        add(
+            u"salesSort"_s, {u"net"_s, u"quantity"_s, u"name"_s, u"share"_s},
+            [&t](const QString& c) { return t.salesSort(c); }, _s.sort,
+            [this](const QString& v) { setSort(v); });
+    add(
+        u"salesShow"_s, {u"table"_s, u"chart"_s}, [&t](const QString& c) { return t.salesShow(c); }, _s.show,
         [this](const QString& v) { setShow(v); });
     return box;
 }
@@ -726,19 +739,25 @@ QList<QJsonObject> SalesBreakdown::_rows() const {
 std::vector<ReportColumn> SalesBreakdown::_columns() const {
     const ReportsTexts& t = texts();
     if (_in.mode == u"station")
-        return {{t.salesWorkshop(), 1.8, false},      {t.salesColDishes(), 0.6, true},
-                {t.salesColPieces(), 0.9, true},      {t.salesColSum(), 1.1, true},
-                {t.colDiscounts(), 1.0, true},        {t.salesColRefundCount(), 0.8, true},
-                {t.salesColRefunds(), 1.1, true},     {t.salesColNet(), 1.1, true},
+        return {{t.salesWorkshop(), 1.8, false},  {t.salesColDishes(), 0.6, true},
+                {t.salesColPieces(), 0.9, true},  {t.salesColSum(), 1.1, true},
+                {t.colDiscounts(), 1.0, true},    {t.salesColRefundCount(), 0.8, true},
+                {t.salesColRefunds(), 1.1, true}, {t.salesColNet(), 1.1, true},
                 {t.colShare(), 0.7, true}};
     if (_profit())
-        return {{t.colDish(), 1.9, false},          {t.salesColSold(), 0.8, true},   {t.salesColGrossPrice(), 1.0, true},
-                {t.salesColAvgPrice(), 1.0, true},  {t.salesColNet(), 1.1, true},    {t.colCost(), 1.1, true},
-                {t.salesColProfit(), 1.1, true},    {t.salesColMarkup(), 0.8, true}, {t.colShare(), 0.7, true}};
-    std::vector<ReportColumn> columns{{t.colDish(), 1.9, false},           {t.salesWorkshop(), 1.1, false},
-                                      {t.salesColSold(), 0.8, true},       {t.salesColSum(), 1.1, true},
-                                      {t.colDiscounts(), 1.0, true},       {t.salesColRefundCount(), 0.8, true},
-                                      {t.salesColRefunds(), 1.1, true},    {t.salesColCancelled(), 0.8, true}};
+        return {{t.colDish(), 1.9, false},
+                {t.salesColSold(), 0.8, true},
+                {t.salesColGrossPrice(), 1.0, true},
+                {t.salesColAvgPrice(), 1.0, true},
+                {t.salesColNet(), 1.1, true},
+                {t.colCost(), 1.1, true},
+                {t.salesColProfit(), 1.1, true},
+                {t.salesColMarkup(), 0.8, true},
+                {t.colShare(), 0.7, true}};
+    std::vector<ReportColumn> columns{{t.colDish(), 1.9, false},        {t.salesWorkshop(), 1.1, false},
+                                      {t.salesColSold(), 0.8, true},    {t.salesColSum(), 1.1, true},
+                                      {t.colDiscounts(), 1.0, true},    {t.salesColRefundCount(), 0.8, true},
+                                      {t.salesColRefunds(), 1.1, true}, {t.salesColCancelled(), 0.8, true}};
     if (_noRevenue())
         columns.push_back({t.colNoRevenue(), 1.1, true});
     columns.push_back({t.salesColNet(), 1.1, true});
@@ -826,8 +845,8 @@ ReportRow SalesBreakdown::_dishRow(const QJsonObject& row, const std::optional<Q
     if (const auto noRevenue = _noRevenueOf(row))
         parts.append(*noRevenue);
     std::vector<report::ReportCell> cells;
-    report::ReportCell name = total ? report::numCell(title, std::nullopt, true)
-                                    : report::nameCell(title, noneIfEmpty(category));
+    report::ReportCell name =
+        total ? report::numCell(title, std::nullopt, true) : report::nameCell(title, noneIfEmpty(category));
     cells.push_back(name);
     cells.push_back(report::numCell(total || station ? QString() : _stationsOf(row)));
     cells.push_back(countCell(row.value(u"quantity"_s), total));
@@ -875,7 +894,8 @@ ReportRow SalesBreakdown::_profitRow(const QJsonObject& row, bool total) const {
         moneyCell(row.value(u"cost"_s), total),
         moneyCell(row.value(u"grossProfit"_s), true),
         report::numCell(report::percent(row.value(u"markup"_s), &t), std::nullopt, total),
-        report::numCell(total ? u"100 %"_s : report::percent(row.value(u"share"_s), &t), std::nullopt, total)};
+        report::numCell(total ? u"100 %"_s : report::percent(row.value(u"share"_s), &t), std::nullopt,
+                        total)};
     ReportRow out{.id = total ? u"total"_s : u"profit-"_s + rowId(row),
                   .cells = std::move(cells),
                   .title = title,
@@ -917,7 +937,8 @@ ReportRow SalesBreakdown::_stationRow(const QJsonObject& row, bool total) const 
         countCell(row.value(u"refundCount"_s), total),
         moneyCell(row.value(u"refunds"_s), total),
         moneyCell(row.value(u"net"_s), true),
-        report::numCell(total ? u"100 %"_s : report::percent(row.value(u"share"_s), &t), std::nullopt, total)};
+        report::numCell(total ? u"100 %"_s : report::percent(row.value(u"share"_s), &t), std::nullopt,
+                        total)};
     ReportRow out{.id = total ? u"total"_s : u"station-"_s + key,
                   .cells = std::move(cells),
                   .title = title,
@@ -953,7 +974,8 @@ std::vector<ReportRow> SalesBreakdown::_pnlRows() const {
         return {};
     const ReportsTexts& t = texts();
     const int width = int(_columns().size());
-    auto make = [&](const QString& id, const QString& title, const QString& note, const QString& key, bool strong) {
+    auto make = [&](const QString& id, const QString& title, const QString& note, const QString& key,
+                    bool strong) {
         std::vector<report::ReportCell> cells{report::nameCell(title, note)};
         for (int i = 1; i < width - 2; ++i)
             cells.push_back(report::numCell(QString()));
@@ -990,8 +1012,8 @@ std::vector<ReportRow> SalesBreakdown::tableRows() const {
         if (!open->has_value()) {
             std::vector<report::ReportCell> cells{report::numCell(texts().loadingOrders())};
             cells.resize(_columns().size());
-            out.push_back(
-                ReportRow{.id = u"loading-"_s + key, .cells = std::move(cells), .title = texts().loadingOrders()});
+            out.push_back(ReportRow{
+                .id = u"loading-"_s + key, .cells = std::move(cells), .title = texts().loadingOrders()});
             continue;
         }
         for (const QJsonValue& dish : (*open)->value(u"rows"_s).toArray())
@@ -999,7 +1021,9 @@ std::vector<ReportRow> SalesBreakdown::tableRows() const {
     }
     if (!out.empty()) {
         const QJsonObject total = _s.answer->value(u"total"_s).toObject();
-        out.push_back(station ? _stationRow(total, true) : _profit() ? _profitRow(total, true) : _dishRow(total, {}, true));
+        out.push_back(station     ? _stationRow(total, true)
+                      : _profit() ? _profitRow(total, true)
+                                  : _dishRow(total, {}, true));
         if (!_profit())
             for (ReportRow& row : _pnlRows())
                 out.push_back(std::move(row));
@@ -1047,7 +1071,8 @@ QWidget* SalesBreakdown::_chart(QWidget* parent) {
         if (value > 0)
             positive.append({std::move(value), row});
     }
-    std::stable_sort(positive.begin(), positive.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(positive.begin(), positive.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     if (positive.size() > 10)
         positive.resize(10);
     if (positive.isEmpty()) {
@@ -1094,7 +1119,8 @@ ApiQuery SalesBreakdown::linesQuery(const QJsonObject& row, const std::optional<
     return q;
 }
 
-void SalesBreakdown::_lines(const QString& title, const QJsonObject& row, const std::optional<QString>& station) {
+void SalesBreakdown::_lines(const QString& title, const QJsonObject& row,
+                            const std::optional<QString>& station) {
     BusinessController* c = &_c;
     const ApiQuery query = linesQuery(row, station);
     showTabroSheet(
@@ -1168,13 +1194,13 @@ PivotTable SalesBreakdown::_table() const {
         }
     }
     const QJsonObject total = _s.answer ? _s.answer->value(u"total"_s).toObject() : QJsonObject();
-    table.rows.append(station    ? stationLine(t.salesTotalRow(), total)
+    table.rows.append(station     ? stationLine(t.salesTotalRow(), total)
                       : _profit() ? profitLine(t.salesTotalRow(), total)
                                   : salesLine(t.salesTotalRow(), total));
     if (_s.answer && _s.answer->contains(u"delivery"_s) && !_profit()) {
         const int netAt = station ? 7 : (_noRevenue() ? 9 : 8);
-        for (const auto& [title, key] : {std::pair{t.salesDeliveryRow(), u"delivery"_s},
-                                         std::pair{t.salesRevenueRow(), u"revenue"_s}}) {
+        for (const auto& [title, key] :
+             {std::pair{t.salesDeliveryRow(), u"delivery"_s}, std::pair{t.salesRevenueRow(), u"revenue"_s}}) {
             QVariantList line{title};
             while (line.size() < table.header.size())
                 line.append(QVariant());
@@ -1225,7 +1251,8 @@ void SalesBreakdown::_excel() {
 
 // ---- Sales lines sheet -------------------------------------------------------------------------
 
-_SalesLinesSheet::_SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query, QWidget* parent)
+_SalesLinesSheet::_SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query,
+                                   QWidget* parent)
     : TabroControl(parent), _c(controller), _title(std::move(title)), _query(std::move(query)) {
     setObjectName(u"salesLines"_s);
     _scroll = scrollingColumn(this);
@@ -1327,16 +1354,13 @@ ReportRow _SalesLinesSheet::_line(const QJsonObject& line, QSet<QString>& keys) 
     keys.insert(key);
     const QString orderId = line.value(u"orderId"_s).toString();
     QPointer<_SalesLinesSheet> self(const_cast<_SalesLinesSheet*>(this));
-    return ReportRow{.id = key,
-                     .title = title,
-                     .subtitle = joinParts(parts),
-                     .value = value,
-                     .onTap = [self, orderId] {
-                         if (!self)
-                             return;
-                         self->_orderId = orderId;
-                         self->rebuild();
-                     }};
+    return ReportRow{
+        .id = key, .title = title, .subtitle = joinParts(parts), .value = value, .onTap = [self, orderId] {
+            if (!self)
+                return;
+            self->_orderId = orderId;
+            self->rebuild();
+        }};
 }
 
 void _SalesLinesSheet::rebuild() {
@@ -1355,13 +1379,15 @@ void _SalesLinesSheet::rebuild() {
     if (_page) {
         const qint64 count = _page->value(u"count"_s).toInteger();
         column->addWidget(textLabel(_content,
-                                    t.salesLinesTotal(grouped(count), moneyOf(_page->value(u"total"_s))), 13, 400,
-                                    theme.neutrals.muted, u"salesLinesTotal"_s));
+                                    t.salesLinesTotal(grouped(count), moneyOf(_page->value(u"total"_s))), 13,
+                                    400, theme.neutrals.muted, u"salesLinesTotal"_s));
     }
     column->addSpacing(12);
     if (_error) {
-        column->addWidget(new TabroNotice(TabroNoticeParams{
-            .tone = TabroStatus::problem, .title = t.ordersFailed(), .text = *_error, .key = u"salesLinesFailed"_s}));
+        column->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
+                                                            .title = t.ordersFailed(),
+                                                            .text = *_error,
+                                                            .key = u"salesLinesFailed"_s}));
     } else if (!_page) {
         auto* spinner = new TabroSpinner(28, _content);
         spinner->setObjectName(u"salesLinesLoading"_s);
@@ -1379,11 +1405,11 @@ void _SalesLinesSheet::rebuild() {
             rows->addWidget(_list);
         }
         if (more) {
-            auto* row = new TabroListRow(TabroListRowParams{
-                .title = t.showMore(),
-                .subtitle = t.shownOf(grouped(_loaded.size()), grouped(count)),
-                .onTap = [this] { _more(); },
-                .last = true});
+            auto* row = new TabroListRow(
+                TabroListRowParams{.title = t.showMore(),
+                                   .subtitle = t.shownOf(grouped(_loaded.size()), grouped(count)),
+                                   .onTap = [this] { _more(); },
+                                   .last = true});
             row->setObjectName(u"salesLinesMore"_s);
             rows->addWidget(row);
         }
@@ -1439,8 +1465,9 @@ QWidget* salesBreakdownPage(BusinessController& c) {
     const ReportsTexts& t = c.strings().reports();
     auto* breakdown = new SalesBreakdown(c, inputsOf(c, u"product"_s, t));
     auto* modes = new TabroSegmented(
-        {.segments = {{.value = u"product"_s, .label = t.salesMode(u"product"_s), .key = u"salesMode-product"_s},
-                      {.value = u"station"_s, .label = t.salesMode(u"station"_s), .key = u"salesMode-station"_s}},
+        {.segments =
+             {{.value = u"product"_s, .label = t.salesMode(u"product"_s), .key = u"salesMode-product"_s},
+              {.value = u"station"_s, .label = t.salesMode(u"station"_s), .key = u"salesMode-station"_s}},
          .selected = u"product"_s,
          .onChanged =
              [breakdown, &c](const QVariant& mode) {

@@ -190,7 +190,8 @@ private:
 class _SalesLinesSheet : public TabroControl {
     Q_OBJECT
 public:
-    _SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query, QWidget* parent = nullptr);
+    _SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query,
+                     QWidget* parent = nullptr);
     ApiQuery _q() const;
     qsizetype loadedCount() const { return _loaded.size(); }
     bool loading() const { return _loading; }
