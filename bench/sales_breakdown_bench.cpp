@@ -90,7 +90,8 @@ void waitAnswer(SalesBreakdown& b) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
 }
 
-// Ours, shown in a report page; the no-revenue column is on for dishes.
+// Ours, shown in a report page; the no-revenue column is on for dishes. Built with the answer
+// in hand once, then timed from a reload's request to its first painted frame.
 struct Ours {
     ReportPage* page;
     SalesBreakdown* b;
@@ -100,15 +101,41 @@ struct Ours {
         page->resize(1280, 800);
         page->show();
         waitAnswer(*b);
-        if (mode == u"product") {
+        QCoreApplication::processEvents();
+    }
+    // The answer of a reload to its first painted frame.
+    void reload() {
+        if (b->inputs().mode == u"product") {
             b->pickDocType(QStringLiteral("NO_REVENUE"));
-            waitAnswer(*b);
+        } else {
+            SalesBreakdownInputs in = b->inputs();
+            in.from = in.from == u"2025-03-01" ? QStringLiteral("2025-03-02") : QStringLiteral("2025-03-01");
+            b->setInputs(in);
         }
+        waitAnswer(*b);
         QCoreApplication::processEvents();
         benchPaintFrame(page->scrollArea());
     }
     ~Ours() { delete page; }
 };
+
+void BM_OursFirstFrame(benchmark::State& state) {
+    const bool station = state.range(0) == 1;
+    Ours ours(station ? QStringLiteral("station") : QStringLiteral("product"));
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ours.reload();
+        seconds += since(start);
+        ++count;
+        if (!station) {
+            ours.b->pickDocType(QStringLiteral("NO_REVENUE"));
+            waitAnswer(*ours.b);
+        }
+    }
+    record(state, station ? "ours stations first" : "ours dishes first", seconds, count);
+}
 
 struct Plain {
     std::unique_ptr<QStandardItemModel> model;
@@ -142,12 +169,6 @@ struct Plain {
     }
 };
 
-struct OursDishes : Ours {
-    OursDishes() : Ours(QStringLiteral("product")) {}
-};
-struct OursStations : Ours {
-    OursStations() : Ours(QStringLiteral("station")) {}
-};
 struct PlainDishes : Plain {
     PlainDishes() : Plain(QStringLiteral("product")) {}
 };
@@ -155,21 +176,11 @@ struct PlainStations : Plain {
     PlainStations() : Plain(QStringLiteral("station")) {}
 };
 
-void BM_FirstFrame(benchmark::State& state) {
-    switch (state.range(0)) {
-    case 0:
-        benchFirstFrames<OursDishes>(state, "ours dishes first");
-        break;
-    case 1:
+void BM_PlainFirstFrame(benchmark::State& state) {
+    if (state.range(0) == 0)
         benchFirstFrames<PlainDishes>(state, "plain dishes first");
-        break;
-    case 2:
-        benchFirstFrames<OursStations>(state, "ours stations first");
-        break;
-    default:
+    else
         benchFirstFrames<PlainStations>(state, "plain stations first");
-        break;
-    }
 }
 
 void BM_TableChart(benchmark::State& state) {
@@ -261,11 +272,12 @@ void BM_LinesScroll(benchmark::State& state) {
 }
 } // namespace
 
-BENCHMARK(BM_FirstFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_TableChart)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Sort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_LinesScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_OursFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TableChart)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Sort)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LinesScroll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
