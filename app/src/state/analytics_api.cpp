@@ -144,3 +144,22 @@ QCoro::Task<QJsonObject> AnalyticsApi::createTask(BusinessController& c, HintTas
                            {QStringLiteral("assigneeId"), task.assigneeId}};
     return objectOf(c.api().post(QStringLiteral("/tasks"), body));
 }
+
+QCoro::Task<QJsonObject> AnalyticsApi::sales(BusinessController& c, ApiQuery query) {
+    return _get(c, QStringLiteral("/analytics/sales"), std::move(query));
+}
+
+QCoro::Task<QJsonObject> AnalyticsApi::salesLines(BusinessController& c, ApiQuery query) {
+    return _get(c, QStringLiteral("/analytics/sales/lines"), std::move(query));
+}
+
+QCoro::Task<QList<QJsonObject>> AnalyticsApi::salesFilterList(BusinessController& c, QString path) {
+    auto listCall = c.api().get(std::move(path));
+    const QJsonValue answer = co_await std::move(listCall);
+    const QJsonArray items =
+        answer.isArray() ? answer.toArray() : answerObject(answer).value(QStringLiteral("items")).toArray();
+    QList<QJsonObject> list;
+    for (const QJsonValue& item : items)
+        list.append(item.toObject());
+    co_return list;
+}

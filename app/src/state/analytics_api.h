@@ -103,6 +103,11 @@ public:
     static QCoro::Task<QJsonObject> forecastPlan(BusinessController& c, QString restaurantId, QDate date);
     static QCoro::Task<QJsonObject> hints(BusinessController& c);
     static QCoro::Task<QJsonObject> createTask(BusinessController& c, HintTask task);
+    // The sales breakdown (by dish or station) and its single lines, with the caller's query.
+    static QCoro::Task<QJsonObject> sales(BusinessController& c, ApiQuery query);
+    static QCoro::Task<QJsonObject> salesLines(BusinessController& c, ApiQuery query);
+    // A filter list of the breakdown: a bare list or an object with "items" (none: empty).
+    static QCoro::Task<QList<QJsonObject>> salesFilterList(BusinessController& c, QString path);
 
 private:
     static bool _reads(const BusinessController& c) {

@@ -9,6 +9,7 @@
 #include "ui/common/merged_section.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/control/reports_tab.h"
+#include "ui/reports/sales_breakdown.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +25,8 @@ namespace {
             {u"all"_s, s.reports().tab(u"all"_s), [controller] { return new ReportsTab(*controller); }},
             {u"indicators"_s, s.reports().tab(u"indicators"_s),
              [controller] { return new KpiDictionaryTab(*controller); }},
+            {u"sales"_s, s.reports().tab(u"sales"_s),
+             [controller] { return salesBreakdownPage(*controller); }},
         };
         return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
     });

@@ -1,0 +1,1485 @@
+#include "ui/reports/sales_breakdown.h"
+
+#include "format/display_forms.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "state/business_controller.h"
+#include "state/report_filter.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/reports/order_receipt.h"
+#include "ui/reports/report_cells.h"
+#include "ui/reports/report_export.h"
+#include "ui/reports/report_filter_bar.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+#include "widgets/workspace.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList kDocOrder{u"SALE"_s, u"REFUND"_s, u"NO_REVENUE"_s};
+const QStringList kRowOptions{u"combos"_s, u"modifiers"_s, u"gifts"_s};
+
+std::optional<QString> textOf(const QJsonValue& value) {
+    return report::valueText(value);
+}
+QString moneyOf(const QJsonValue& value) {
+    return money(textOf(value));
+}
+qint64 countOf(const QJsonValue& value) {
+    if (value.isDouble())
+        return value.toInteger();
+    return textOf(value).value_or(u"0"_s).toLongLong();
+}
+QString groupedOf(const QJsonValue& value) {
+    return grouped(countOf(value));
+}
+PivotNumber num(const QString& measure, const QJsonValue& value) {
+    return PivotNumber{.measure = measure, .value = value};
+}
+QVariant cell(const PivotNumber& n) {
+    return QVariant::fromValue(n);
+}
+
+// A decimal text as a whole number of ten-thousandths; none when it is no decimal.
+boost::multiprecision::cpp_int exact(const QJsonValue& value) {
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(u"(-?)(\\d*)(?:\\.(\\d*))?"_s));
+    const QString text = textOf(value).value_or(u"0"_s).trimmed();
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+        return 0;
+    const QString fraction = QString(m.captured(3) + u"0000"_s).left(4);
+    const QString digits = (m.captured(2).isEmpty() ? u"0"_s : m.captured(2)) + fraction;
+    boost::multiprecision::cpp_int n(digits.toStdString());
+    return m.captured(1).isEmpty() ? n : boost::multiprecision::cpp_int(-n);
+}
+
+QString idOf(const QJsonObject& row) {
+    return textOf(row.value(u"key"_s)).value_or(QString());
+}
+
+QString joinParts(const QStringList& parts) {
+    return parts.join(u" · "_s);
+}
+
+// Ids repeated within one table get "-2", "-3" in order.
+void uniqueIds(std::vector<ReportRow>& rows) {
+    QHash<QString, int> seen;
+    for (ReportRow& row : rows) {
+        const int n = ++seen[row.id];
+        if (n > 1)
+            row.id += u"-"_s + QString::number(n);
+    }
+}
+
+QScrollArea* scrollingColumn(QWidget* owner) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(owner);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroll);
+    return scroll;
+}
+
+QLabel* textLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
+                  const QString& key = {}) {
+    QLabel* label = tabroMakeLabel(parent, text);
+    label->setTextFormat(Qt::PlainText);
+    tabroStyleLabel(label, size, weight, color);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+} // namespace
+
+// ---- Chart -------------------------------------------------------------------------------------
+
+SalesChart::SalesChart(QString title, std::vector<Bar> bars, int rest, QWidget* parent)
+    : TabroPaintedList(parent), _title(std::move(title)), _bars(std::move(bars)), _rest(rest) {
+    setObjectName(u"salesChart"_s);
+    for (const Bar& bar : _bars)
+        _largest = std::max(_largest, bar.value);
+    rowsChanged();
+}
+
+int SalesChart::rowCount() const {
+    return 1 + int(_bars.size()) + (_rest > 0 ? 1 : 0);
+}
+
+double SalesChart::barWidth(int bar, double available) const {
+    if (_largest <= 0)
+        return 4;
+    return std::max(4.0, available * _bars[size_t(bar)].value / _largest);
+}
+
+int SalesChart::measureRow(int row, int width) const {
+    const QFontMetricsF label(tabroKitFont(14, 400));
+    if (row == 0)
+        return int(std::ceil(QFontMetricsF(tabroKitFont(15, 700)).height())) + 10;
+    if (barIndex(row) >= int(_bars.size()))
+        return 8 + int(std::ceil(QFontMetricsF(tabroKitFont(13, 400)).height()));
+    const int line = int(std::ceil(label.height()));
+    return wideLine(width) ? 6 + std::max(line, 14) + 6 : 6 + line + 6 + 14 + 6;
+}
+
+QRect SalesChart::barIn(const QRect& box, int bar) const {
+    if (wideLine(box.width())) {
+        const int left = box.left() + 260 + 12;
+        const int available = std::max(0, box.width() - 260 - 12 - 12 - 130);
+        const int h = box.height();
+        return QRect(left, box.top() + (h - 14) / 2, int(std::round(barWidth(bar, available))), 14);
+    }
+    return QRect(box.left(), box.bottom() - 6 - 14 + 1, int(std::round(barWidth(bar, box.width()))), 14);
+}
+
+QRect SalesChart::barRect(int bar) const {
+    return barIn(rowRect(bar + 1), bar);
+}
+
+void SalesChart::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const TabroTheme& t = theme();
+    if (row == 0) {
+        p.setFont(tabroKitFont(15, 700));
+        p.setPen(t.neutrals.text);
+        p.drawText(box.adjusted(0, 0, 0, -10), Qt::AlignLeft | Qt::AlignVCenter, _title);
+        return;
+    }
+    const int bar = barIndex(row);
+    if (bar >= int(_bars.size())) {
+        p.setFont(tabroKitFont(13, 400));
+        p.setPen(t.neutrals.muted);
+        p.drawText(box.adjusted(0, 8, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   Strings::of(this).reports().salesChartRest(_rest));
+        return;
+    }
+    const Bar& b = _bars[size_t(bar)];
+    if (state.hovered || state.current) {
+        QColor tint = t.neutrals.text;
+        tint.setAlphaF(state.pressed ? 0.08 : 0.04);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(box), 8, 8);
+        p.fillPath(path, tint);
+    }
+    const QFont labelFont = tabroKitFont(14, 400);
+    const QFont amountFont = tabroKitFont(14, 600);
+    const QFontMetricsF labelM(labelFont);
+    const QRect barBox = barIn(box, bar);
+    if (wideLine(box.width())) {
+        p.setFont(labelFont);
+        p.setPen(t.neutrals.text);
+        p.drawText(QRect(box.left(), box.top(), 260, box.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   labelM.elidedText(b.label, Qt::ElideRight, 260));
+        p.setFont(amountFont);
+        p.drawText(QRect(box.right() - 130 + 1, box.top(), 130, box.height()),
+                   Qt::AlignRight | Qt::AlignVCenter, b.amount);
+    } else {
+        const int line = int(std::ceil(labelM.height()));
+        const QRect top(box.left(), box.top() + 6, box.width(), line);
+        p.setFont(amountFont);
+        p.setPen(t.neutrals.text);
+        const int amountWidth = int(std::ceil(QFontMetricsF(amountFont).horizontalAdvance(b.amount)));
+        p.drawText(top, Qt::AlignRight | Qt::AlignVCenter, b.amount);
+        p.setFont(labelFont);
+        p.drawText(top.adjusted(0, 0, -amountWidth - 12, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   labelM.elidedText(b.label, Qt::ElideRight, std::max(0, box.width() - amountWidth - 12)));
+    }
+    // Square on the left, rounded on the right.
+    QPainterPath path;
+    const QRectF r(barBox);
+    path.moveTo(r.topLeft());
+    path.lineTo(r.right() - 4, r.top());
+    path.quadTo(r.topRight(), QPointF(r.right(), r.top() + 4));
+    path.lineTo(r.right(), r.bottom() - 4);
+    path.quadTo(r.bottomRight(), QPointF(r.right() - 4, r.bottom()));
+    path.lineTo(r.bottomLeft());
+    path.closeSubpath();
+    p.fillPath(path, t.action());
+}
+
+QString SalesChart::spokenRow(int row) const {
+    if (row == 0)
+        return _title;
+    const int bar = barIndex(row);
+    if (bar >= int(_bars.size()))
+        return Strings::of(this).reports().salesChartRest(_rest);
+    return _bars[size_t(bar)].label + u", "_s + _bars[size_t(bar)].amount;
+}
+
+bool SalesChart::pressable(int row, int) const {
+    const int bar = barIndex(row);
+    return bar >= 0 && bar < int(_bars.size()) && bool(_bars[size_t(bar)].onTap);
+}
+
+void SalesChart::pressRow(int row, int) {
+    if (pressable(row, -1))
+        _bars[size_t(barIndex(row))].onTap();
+}
+
+// ---- Breakdown ---------------------------------------------------------------------------------
+
+SalesBreakdown::SalesBreakdown(BusinessController& controller, SalesBreakdownInputs inputs, QWidget* parent)
+    : TabroControl(parent), _c(controller), _in(std::move(inputs)) {
+    setObjectName(u"salesBreakdown"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    _column = outer;
+    _lists();
+    _load();
+}
+
+const ReportsTexts& SalesBreakdown::texts() const {
+    return Strings::of(this).reports();
+}
+
+void SalesBreakdown::setInputs(SalesBreakdownInputs inputs) {
+    const bool reload = inputs.mode != _in.mode || inputs.from != _in.from || inputs.to != _in.to ||
+                        inputs.cityId != _in.cityId || inputs.restaurantId != _in.restaurantId;
+    _in = std::move(inputs);
+    if (reload)
+        _load();
+}
+
+ApiQuery SalesBreakdown::_query(const std::optional<QString>& by,
+                                const std::optional<QString>& station) const {
+    ApiQuery q{{u"from"_s, _in.from}, {u"to"_s, _in.to}};
+    if (_in.cityId)
+        q.append({u"cityId"_s, *_in.cityId});
+    if (_in.restaurantId)
+        q.append({u"restaurantId"_s, *_in.restaurantId});
+    if (const std::optional<QString> s = station ? station : _s.station)
+        q.append({u"stationId"_s, *s});
+    if (_s.category)
+        q.append({u"categoryId"_s, *_s.category});
+    if (_s.dish)
+        q.append({u"productId"_s, *_s.dish});
+    if (by)
+        q.append({u"by"_s, *by});
+    if (_s.docTypes.size() != 2 || _noRevenue()) {
+        QStringList chosen;
+        for (const QString& type : kDocOrder)
+            if (_s.docTypes.contains(type))
+                chosen.append(type);
+        q.append({u"docTypes"_s, chosen.join(u',')});
+    }
+    if (_in.mode == u"station")
+        return q;
+    if (_s.rowOptions.contains(u"combos"_s))
+        q.append({u"combos"_s, u"LINE"_s});
+    QStringList split;
+    if (_s.rowOptions.contains(u"modifiers"_s))
+        split.append(u"MODIFIERS"_s);
+    if (_s.rowOptions.contains(u"gifts"_s))
+        split.append(u"GIFTS"_s);
+    if (!split.isEmpty())
+        q.append({u"split"_s, split.join(u',')});
+    return q;
+}
+
+int SalesBreakdown::_cmp(const QJsonValue& a, const QJsonValue& b) {
+    const auto x = exact(a);
+    const auto y = exact(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+void SalesBreakdown::_load() {
+    const int counter = ++_s.loadCounter;
+    _s.answer.reset();
+    _s.error.reset();
+    _s.expanded.clear();
+    if (_listsWanted && !_listsLoading)
+        _lists();
+    redraw();
+    _calls.run(u"load"_s, [this, counter](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> answer;
+        std::optional<QString> failure;
+        try {
+            auto salesCall = AnalyticsApi::sales(_c, _query(_in.mode));
+            answer = co_await ticket.step(salesCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (const ApiException& e) {
+            failure = e.message;
+        } catch (...) {
+            failure = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        if (counter != _s.loadCounter)
+            co_return;
+        _s.answer = answer;
+        _s.error = failure;
+        redraw();
+    });
+}
+
+namespace {
+// A filter list, or none when it could not be read.
+QCoro::Task<std::optional<QList<QJsonObject>>> quietList(BusinessController& c, QString path) {
+    try {
+        auto listCall = AnalyticsApi::salesFilterList(c, std::move(path));
+        co_return co_await std::move(listCall);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+} // namespace
+
+void SalesBreakdown::_lists() {
+    _listsLoading = true;
+    _calls.run(u"lists"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // The three start together; failed ones are asked again with the next load.
+        auto stationsCall = quietList(_c, u"/production-stations"_s);
+        auto categoriesCall = quietList(_c, u"/menu-categories"_s);
+        auto productsCall = quietList(_c, u"/products"_s);
+        const std::optional<QList<QJsonObject>> stations = co_await ticket.step(stationsCall);
+        const std::optional<QList<QJsonObject>> categories = co_await ticket.step(categoriesCall);
+        const std::optional<QList<QJsonObject>> products = co_await ticket.step(productsCall);
+        _listsLoading = false;
+        if (!stations || !categories || !products)
+            co_return;
+        _listsWanted = false;
+        _s.stations = *stations;
+        _s.categories = *categories;
+        _s.products = *products;
+        redraw();
+    });
+}
+
+void SalesBreakdown::_set(const std::function<void(_SalesBreakdownState&)>& change) {
+    change(_s);
+    _load();
+}
+
+// ---- Filter texts and menus --------------------------------------------------------------------
+
+namespace {
+// The "name" of the list entry whose "id" is the filter's.
+std::optional<QString> nameOf(const QList<QJsonObject>& list, const std::optional<QString>& id) {
+    if (id)
+        for (const QJsonObject& entry : list)
+            if (textOf(entry.value(u"id"_s)) == id)
+                return entry.value(u"name"_s).toString();
+    return std::nullopt;
+}
+} // namespace
+
+QString SalesBreakdown::_stationLabel() const {
+    if (!_s.station)
+        return texts().salesAllWorkshops();
+    if (*_s.station == u"NONE")
+        return texts().salesNoWorkshop();
+    return nameOf(_s.stations, _s.station).value_or(texts().salesWorkshop());
+}
+
+QString SalesBreakdown::_categoryLabel() const {
+    return nameOf(_s.categories, _s.category).value_or(texts().salesAllCategories());
+}
+
+QString SalesBreakdown::_dishLabel() const {
+    return nameOf(_s.products, _s.dish).value_or(texts().salesAllDishes());
+}
+
+QString SalesBreakdown::_docsLabel() const {
+    if (_s.docTypes == QSet<QString>{u"SALE"_s, u"REFUND"_s})
+        return texts().salesDocTypesDefault();
+    QStringList parts;
+    for (const QString& type : kDocOrder)
+        if (_s.docTypes.contains(type))
+            parts.append(texts().salesDocType(type));
+    return parts.join(u", "_s);
+}
+
+QString SalesBreakdown::_rowsLabel() const {
+    if (_s.rowOptions.isEmpty())
+        return texts().salesRows();
+    return texts().salesRowsChosen(int(_s.rowOptions.size()));
+}
+
+QList<std::pair<QString, QString>> SalesBreakdown::stationItems() const {
+    QList<std::pair<QString, QString>> items{{texts().salesAllWorkshops(), QString()}};
+    for (const QJsonObject& station : _s.stations) {
+        QString label = station.value(u"name"_s).toString();
+        if (station.value(u"active"_s) == QJsonValue(false))
+            label += u" ("_s + texts().salesWorkshopOff() + u")"_s;
+        items.append({label, textOf(station.value(u"id"_s)).value_or(QString())});
+    }
+    items.append({texts().salesNoWorkshop(), u"NONE"_s});
+    return items;
+}
+
+QList<std::pair<QString, QString>> SalesBreakdown::categoryItems() const {
+    QList<std::pair<QString, QString>> items{{texts().salesAllCategories(), QString()}};
+    for (const QJsonObject& category : _s.categories)
+        items.append(
+            {category.value(u"name"_s).toString(), textOf(category.value(u"id"_s)).value_or(QString())});
+    return items;
+}
+
+QList<std::pair<QString, QString>> SalesBreakdown::dishItems() const {
+    QList<std::pair<QString, QString>> items{{texts().salesAllDishes(), QString()}};
+    for (const QJsonObject& product : _s.products) {
+        if (_s.category && textOf(product.value(u"categoryId"_s)) != _s.category)
+            continue;
+        items.append(
+            {product.value(u"name"_s).toString(), textOf(product.value(u"id"_s)).value_or(QString())});
+    }
+    return items;
+}
+
+namespace {
+std::optional<QString> noneIfEmpty(const QString& value) {
+    return value.isEmpty() ? std::nullopt : std::optional<QString>(value);
+}
+} // namespace
+
+void SalesBreakdown::pickStation(const QString& value) {
+    _set([value](_SalesBreakdownState& s) { s.station = noneIfEmpty(value); });
+}
+
+void SalesBreakdown::pickCategory(const QString& value) {
+    _set([value](_SalesBreakdownState& s) {
+        s.category = noneIfEmpty(value);
+        if (!s.category || !s.dish)
+            return;
+        bool inside = false;
+        for (const QJsonObject& product : s.products)
+            if (textOf(product.value(u"id"_s)) == s.dish &&
+                textOf(product.value(u"categoryId"_s)) == s.category)
+                inside = true;
+        if (!inside)
+            s.dish.reset();
+    });
+}
+
+void SalesBreakdown::pickDish(const QString& value) {
+    _set([value](_SalesBreakdownState& s) { s.dish = noneIfEmpty(value); });
+}
+
+void SalesBreakdown::pickDocType(const QString& value) {
+    QSet<QString> copy = _s.docTypes;
+    if (!copy.remove(value))
+        copy.insert(value);
+    if (copy.isEmpty())
+        return;
+    _set([copy](_SalesBreakdownState& s) { s.docTypes = copy; });
+}
+
+void SalesBreakdown::pickRowOption(const QString& value) {
+    _set([value](_SalesBreakdownState& s) {
+        if (!s.rowOptions.remove(value))
+            s.rowOptions.insert(value);
+    });
+}
+
+void SalesBreakdown::setView(const QString& view) {
+    _s.view = view;
+    redraw();
+}
+
+void SalesBreakdown::setSort(const QString& sort) {
+    _s.sort = sort;
+    redraw();
+}
+
+void SalesBreakdown::setShow(const QString& show) {
+    _s.show = show;
+    redraw();
+}
+
+void SalesBreakdown::_menu(TabroSelectButton* button, const QList<std::pair<QString, QString>>& items,
+                           std::function<void(const QString&)> onPick) {
+    std::vector<TabroMenuItem> entries;
+    for (const auto& [label, value] : items)
+        entries.push_back(TabroMenuItem{.id = value.isEmpty() ? u"all"_s : value,
+                                        .label = label,
+                                        .action = [onPick, value = value] { onPick(value); },
+                                        .key = u"pick-"_s + label});
+    const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+    showTabroMenu(this, entries,
+                  TabroMenuAnchor{.globalRect = anchor, .gap = 4, .minWidth = 220, .maxWidth = 320});
+}
+
+void SalesBreakdown::_marks(TabroSelectButton* button, const QList<std::pair<QString, QString>>& items,
+                            const QSet<QString>& chosen, std::function<void(const QString&)> onPick) {
+    std::vector<TabroMenuItem> entries;
+    for (const auto& [label, value] : items)
+        entries.push_back(
+            TabroMenuItem{.id = value,
+                          .label = label,
+                          .glyph = chosen.contains(value) ? TabroIcon::named(u"check") : TabroIcon(),
+                          .action = [onPick, value = value] { onPick(value); },
+                          .key = u"pick-"_s + value});
+    const QRect anchor(button->mapToGlobal(QPoint(0, 0)), button->size());
+    showTabroMenu(this, entries,
+                  TabroMenuAnchor{.globalRect = anchor, .gap = 4, .minWidth = 260, .maxWidth = 360});
+}
+
+// ---- Drawing -----------------------------------------------------------------------------------
+
+void SalesBreakdown::redraw() {
+    if (_content) {
+        _column->removeWidget(_content);
+        tabroDropLater(_content);
+    }
+    _content = new QWidget(this);
+    auto* column = new QVBoxLayout(_content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(_filters(_content));
+    column->addSpacing(8);
+    column->addWidget(
+        textLabel(_content, texts().salesBreakdownNote(), 13, 400, theme().neutrals.muted, u"salesNote"_s));
+    column->addWidget(switches(_content));
+    column->addSpacing(12);
+    column->addWidget(body(_content));
+    column->addStretch(1);
+    _column->addWidget(_content);
+    Q_EMIT redrawn();
+}
+
+QWidget* SalesBreakdown::_filters(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(u"salesFilters"_s);
+    auto* row = new WrapLayout(bar, 10, true);
+    row->setLineGap(10);
+    row->setContentsMargins(0, 0, 0, 0);
+    const ReportsTexts& t = texts();
+    auto select = [&](const QString& caption, const QString& value, const QString& key, const char* icon,
+                      std::function<void(TabroSelectButton*)> onTap) {
+        auto* button = new TabroSelectButton({.value = value,
+                                              .onTap = {},
+                                              .icon = TabroIcon::named(QString::fromLatin1(icon)).toIcon(),
+                                              .label = caption + u": "_s + value,
+                                              .caption = caption},
+                                             bar);
+        TabroSelectButton::Params params = button->params();
+        params.onTap = [button, onTap] { onTap(button); };
+        button->setParams(params);
+        button->setObjectName(key);
+        row->addWidget(button);
+    };
+    select(t.salesWorkshop(), _stationLabel(), u"salesWorkshop"_s, "kitchen", [this](TabroSelectButton* b) {
+        _menu(b, stationItems(), [this](const QString& v) { pickStation(v); });
+    });
+    select(t.colCategory(), _categoryLabel(), u"salesCategory"_s, "category", [this](TabroSelectButton* b) {
+        _menu(b, categoryItems(), [this](const QString& v) { pickCategory(v); });
+    });
+    select(t.colDish(), _dishLabel(), u"salesDish"_s, "restaurant_menu", [this](TabroSelectButton* b) {
+        _menu(b, dishItems(), [this](const QString& v) { pickDish(v); });
+    });
+    select(t.salesDocTypes(), _docsLabel(), u"salesDocTypes"_s, "receipt", [this](TabroSelectButton* b) {
+        QList<std::pair<QString, QString>> items;
+        for (const QString& type : kDocOrder)
+            items.append({texts().salesDocType(type), type});
+        _marks(b, items, _s.docTypes, [this](const QString& v) { pickDocType(v); });
+    });
+    if (_in.mode == u"product")
+        select(t.salesRows(), _rowsLabel(), u"salesRows"_s, "list", [this](TabroSelectButton* b) {
+            QList<std::pair<QString, QString>> items;
+            for (const QString& option : kRowOptions)
+                items.append({texts().salesRowOption(option), option});
+            _marks(b, items, _s.rowOptions, [this](const QString& v) { pickRowOption(v); });
+        });
+    const bool loaded = _s.answer.has_value();
+    row->addWidget(
+        new ReportBarButton({.label = t.downloadExcel(),
+                             .glyph = TabroIcon::named(u"download"_s),
+                             .onTap = loaded ? std::function<void()>([this] { _excel(); }) : nullptr,
+                             .key = u"salesExcel"_s},
+                            bar));
+    row->addWidget(
+        new ReportBarButton({.label = t.exportPrint(),
+                             .glyph = TabroIcon::named(u"print"_s),
+                             .onTap = loaded ? std::function<void()>([this] { _print(); }) : nullptr,
+                             .key = u"salesPrint"_s},
+                            bar));
+    return bar;
+}
+
+QWidget* SalesBreakdown::switches(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto add = [&](const QString& key, const QStringList& codes,
+                   const std::function<QString(const QString&)>& label, const QString& selected,
+                   std::function<void(const QString&)> onChanged) {
+        std::vector<TabroSegment> segments;
+        for (const QString& code : codes)
+            segments.push_back({.value = code, .label = label(code), .key = key + u"-"_s + code});
+        auto* choice =
+            new TabroSegmented({.segments = segments,
+                                .selected = selected,
+                                .onChanged = [onChanged](const QVariant& v) { onChanged(v.toString()); },
+                                .height = 32,
+                                .compact = true},
+                               box);
+        choice->setObjectName(key);
+        column->addSpacing(12);
+        column->addWidget(choice, 0, Qt::AlignLeft);
+    };
+    const ReportsTexts& t = texts();
+    if (_in.mode == u"product")
+        add(
+            u"salesView"_s, {u"sales"_s, u"profit"_s}, [&t](const QString& c) { return t.salesView(c); },
+            _s.view, [this](const QString& v) { setView(v); });
+    else
+        add(
+            u"salesSort"_s, {u"net"_s, u"quantity"_s, u"name"_s, u"share"_s},
+            [&t](const QString& c) { return t.salesSort(c); }, _s.sort,
+            [this](const QString& v) { setSort(v); });
+    add(
+        u"salesShow"_s, {u"table"_s, u"chart"_s}, [&t](const QString& c) { return t.salesShow(c); }, _s.show,
+        [this](const QString& v) { setShow(v); });
+    return box;
+}
+
+QWidget* SalesBreakdown::body(QWidget* parent) {
+    if (_s.error) {
+        auto* box = new QWidget(parent);
+        auto* column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(10);
+        column->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
+                                                            .title = texts().salesFailed(),
+                                                            .text = *_s.error,
+                                                            .key = u"salesError"_s},
+                                          box));
+        column->addWidget(new TabroButton(TabroButtonParams{.label = Strings::of(this).common().retry(),
+                                                            .action = [this] { _load(); },
+                                                            .glyph = TabroIcon::named(u"refresh"_s),
+                                                            .kind = TabroButtonKind::secondary,
+                                                            .key = u"salesRetry"_s},
+                                          box),
+                          0, Qt::AlignLeft);
+        return box;
+    }
+    if (!_s.answer) {
+        auto* box = new QWidget(parent);
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(32, 32, 32, 32);
+        auto* spinner = new TabroSpinner(36, box);
+        spinner->setObjectName(u"salesLoading"_s);
+        layout->addWidget(spinner, 0, Qt::AlignCenter);
+        return box;
+    }
+    if (_s.show == u"chart")
+        return new TabroPanel({.child = _chart(nullptr), .padding = QMargins(16, 14, 16, 14)}, parent);
+    auto* table = new ReportTable(
+        {.columns = _columns(), .rows = tableRows(), .gap = 10, .emptyText = texts().noSales()}, nullptr);
+    table->setObjectName(u"sales-"_s + _in.mode);
+    return new TabroPanel({.child = table, .padding = QMargins(16, 6, 16, 8)}, parent);
+}
+
+// ---- Rows --------------------------------------------------------------------------------------
+
+QList<QJsonObject> SalesBreakdown::_rows() const {
+    QList<QJsonObject> rows;
+    if (!_s.answer)
+        return rows;
+    for (const QJsonValue& row : _s.answer->value(u"rows"_s).toArray())
+        rows.append(row.toObject());
+    if (_in.mode != u"station")
+        return rows;
+    const QString sort = _s.sort;
+    if (sort == u"quantity") {
+        std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject& a, const QJsonObject& b) {
+            return countOf(a.value(u"quantity"_s)) > countOf(b.value(u"quantity"_s));
+        });
+    } else if (sort == u"name") {
+        QList<std::pair<QString, QJsonObject>> named;
+        named.reserve(rows.size());
+        for (const QJsonObject& row : rows)
+            named.append({_stationName(row).toLower(), row});
+        std::stable_sort(named.begin(), named.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i] = named[i].second;
+    } else {
+        const QString key = sort == u"share" ? u"share"_s : u"net"_s;
+        QList<std::pair<boost::multiprecision::cpp_int, QJsonObject>> valued;
+        valued.reserve(rows.size());
+        for (const QJsonObject& row : rows)
+            valued.append({exact(row.value(key)), row});
+        std::stable_sort(valued.begin(), valued.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows[i] = valued[i].second;
+    }
+    return rows;
+}
+
+std::vector<ReportColumn> SalesBreakdown::_columns() const {
+    const ReportsTexts& t = texts();
+    if (_in.mode == u"station")
+        return {{t.salesWorkshop(), 1.8, false},  {t.salesColDishes(), 0.6, true},
+                {t.salesColPieces(), 0.9, true},  {t.salesColSum(), 1.1, true},
+                {t.colDiscounts(), 1.0, true},    {t.salesColRefundCount(), 0.8, true},
+                {t.salesColRefunds(), 1.1, true}, {t.salesColNet(), 1.1, true},
+                {t.colShare(), 0.7, true}};
+    if (_profit())
+        return {{t.colDish(), 1.9, false},
+                {t.salesColSold(), 0.8, true},
+                {t.salesColGrossPrice(), 1.0, true},
+                {t.salesColAvgPrice(), 1.0, true},
+                {t.salesColNet(), 1.1, true},
+                {t.colCost(), 1.1, true},
+                {t.salesColProfit(), 1.1, true},
+                {t.salesColMarkup(), 0.8, true},
+                {t.colShare(), 0.7, true}};
+    std::vector<ReportColumn> columns{{t.colDish(), 1.9, false},        {t.salesWorkshop(), 1.1, false},
+                                      {t.salesColSold(), 0.8, true},    {t.salesColSum(), 1.1, true},
+                                      {t.colDiscounts(), 1.0, true},    {t.salesColRefundCount(), 0.8, true},
+                                      {t.salesColRefunds(), 1.1, true}, {t.salesColCancelled(), 0.8, true}};
+    if (_noRevenue())
+        columns.push_back({t.colNoRevenue(), 1.1, true});
+    columns.push_back({t.salesColNet(), 1.1, true});
+    columns.push_back({t.salesColAvgPrice(), 1.0, true});
+    return columns;
+}
+
+QString SalesBreakdown::_rowName(const QJsonObject& row) const {
+    const QString kind = row.value(u"rowKind"_s).toString();
+    const QString name = row.value(u"name"_s).toString();
+    if (kind == u"GIFT")
+        return texts().salesGiftRow(name);
+    if (kind == u"MODIFIER")
+        return texts().salesModifierRow(name);
+    return name;
+}
+
+namespace {
+QString rowId(const QJsonObject& row) {
+    const QString kind = row.value(u"rowKind"_s).toString();
+    if (kind == u"GIFT")
+        return u"gift-"_s + idOf(row);
+    if (kind == u"MODIFIER")
+        return u"modifier-"_s + idOf(row);
+    return idOf(row);
+}
+QString stationKey(const QJsonObject& row) {
+    return row.contains(u"key"_s) && !row.value(u"key"_s).isNull() ? idOf(row) : u"NONE"_s;
+}
+} // namespace
+
+QString SalesBreakdown::_stationName(const QJsonObject& row) const {
+    if (!row.contains(u"key"_s) || row.value(u"key"_s).isNull())
+        return texts().salesNoWorkshop();
+    return row.value(u"name"_s).toString();
+}
+
+QString SalesBreakdown::_stationsOf(const QJsonObject& row) const {
+    QStringList names;
+    for (const QJsonValue& name : row.value(u"stations"_s).toArray())
+        names.append(name.toString());
+    return names.isEmpty() ? texts().salesNoWorkshop() : names.join(u", "_s);
+}
+
+std::optional<QString> SalesBreakdown::_noRevenueOf(const QJsonObject& row) const {
+    const std::optional<QString> amount = textOf(row.value(u"noRevenue"_s));
+    if (!_noRevenue() || !amount || *amount == u"0.00")
+        return std::nullopt;
+    return texts().salesNoRevenueOf(money(amount));
+}
+
+namespace {
+// The shared parts of the detail lines: discounts and refunds.
+void moneyParts(const ReportsTexts& t, const QJsonObject& row, QStringList& parts) {
+    const std::optional<QString> discounts = textOf(row.value(u"discounts"_s));
+    if (discounts && *discounts != u"0.00")
+        parts.append(t.salesDiscountsOf(money(discounts)));
+    const qint64 refunds = countOf(row.value(u"refundCount"_s));
+    if (refunds > 0)
+        parts.append(t.salesRefundsOf(int(refunds), moneyOf(row.value(u"refunds"_s))));
+}
+report::ReportCell moneyCell(const QJsonValue& value, bool strong) {
+    return report::numCell(moneyOf(value), std::nullopt, strong);
+}
+report::ReportCell countCell(const QJsonValue& value, bool strong) {
+    return report::numCell(groupedOf(value), std::nullopt, strong);
+}
+} // namespace
+
+ReportRow SalesBreakdown::_dishRow(const QJsonObject& row, const std::optional<QString>& station, bool total,
+                                   int indent) const {
+    const ReportsTexts& t = texts();
+    const QString title = total ? t.salesTotalRow() : _rowName(row);
+    QStringList parts;
+    const QString category = row.value(u"categoryName"_s).toString();
+    if (!total && !category.isEmpty())
+        parts.append(category);
+    if (!total && !station)
+        parts.append(_stationsOf(row));
+    parts.append(t.pcs(groupedOf(row.value(u"quantity"_s))));
+    moneyParts(t, row, parts);
+    const qint64 cancelled = countOf(row.value(u"cancelled"_s));
+    if (cancelled > 0)
+        parts.append(t.salesCancelledOf(grouped(cancelled)));
+    if (const auto noRevenue = _noRevenueOf(row))
+        parts.append(*noRevenue);
+    std::vector<report::ReportCell> cells;
+    report::ReportCell name =
+        total ? report::numCell(title, std::nullopt, true) : report::nameCell(title, noneIfEmpty(category));
+    cells.push_back(name);
+    cells.push_back(report::numCell(total || station ? QString() : _stationsOf(row)));
+    cells.push_back(countCell(row.value(u"quantity"_s), total));
+    cells.push_back(moneyCell(row.value(u"gross"_s), total));
+    cells.push_back(moneyCell(row.value(u"discounts"_s), total));
+    cells.push_back(countCell(row.value(u"refundCount"_s), total));
+    cells.push_back(moneyCell(row.value(u"refunds"_s), total));
+    cells.push_back(countCell(row.value(u"cancelled"_s), total));
+    if (_noRevenue())
+        cells.push_back(moneyCell(row.value(u"noRevenue"_s), total));
+    cells.push_back(moneyCell(row.value(u"net"_s), true));
+    cells.push_back(moneyCell(row.value(u"averagePrice"_s), total));
+    ReportRow out{.id = total ? u"total"_s : u"dish-"_s + station.value_or(QString()) + u"-"_s + rowId(row),
+                  .cells = std::move(cells),
+                  .title = title,
+                  .subtitle = joinParts(parts),
+                  .value = moneyOf(row.value(u"net"_s)),
+                  .highlighted = total,
+                  .indent = indent};
+    if (!total)
+        out.onTap = [self = actions(), title, row, station] { self->_lines(title, row, station); };
+    return out;
+}
+
+ReportRow SalesBreakdown::_profitRow(const QJsonObject& row, bool total) const {
+    const ReportsTexts& t = texts();
+    const QString title = total ? t.salesTotalRow() : _rowName(row);
+    const QString category = row.value(u"categoryName"_s).toString();
+    QStringList parts;
+    if (!total && !category.isEmpty())
+        parts.append(category);
+    parts.append(t.pcs(groupedOf(row.value(u"quantity"_s))));
+    parts.append(t.costOf(moneyOf(row.value(u"cost"_s))));
+    parts.append(t.salesProfitOf(moneyOf(row.value(u"grossProfit"_s))));
+    if (row.contains(u"markup"_s) && !row.value(u"markup"_s).isNull())
+        parts.append(t.salesMarkupOf(report::percent(row.value(u"markup"_s), &t)));
+    if (const auto noRevenue = _noRevenueOf(row))
+        parts.append(*noRevenue);
+    std::vector<report::ReportCell> cells{
+        total ? report::numCell(title, std::nullopt, true) : report::nameCell(title, noneIfEmpty(category)),
+        countCell(row.value(u"quantity"_s), total),
+        moneyCell(row.value(u"averageGrossPrice"_s), total),
+        moneyCell(row.value(u"averagePrice"_s), total),
+        moneyCell(row.value(u"net"_s), total),
+        moneyCell(row.value(u"cost"_s), total),
+        moneyCell(row.value(u"grossProfit"_s), true),
+        report::numCell(report::percent(row.value(u"markup"_s), &t), std::nullopt, total),
+        report::numCell(total ? u"100 %"_s : report::percent(row.value(u"share"_s), &t), std::nullopt,
+                        total)};
+    ReportRow out{.id = total ? u"total"_s : u"profit-"_s + rowId(row),
+                  .cells = std::move(cells),
+                  .title = title,
+                  .subtitle = joinParts(parts),
+                  .value = moneyOf(row.value(u"net"_s)),
+                  .highlighted = total};
+    if (!total)
+        out.onTap = [self = actions(), title, row] { self->_lines(title, row); };
+    return out;
+}
+
+ReportRow SalesBreakdown::_stationRow(const QJsonObject& row, bool total) const {
+    const ReportsTexts& t = texts();
+    const QString key = stationKey(row);
+    const QString title = total ? t.salesTotalRow() : _stationName(row);
+    const bool inactive = row.value(u"inactive"_s).toBool();
+    QStringList parts;
+    if (inactive)
+        parts.append(t.salesWorkshopOff());
+    parts.append(t.salesDishes(groupedOf(row.value(u"dishes"_s))));
+    parts.append(t.pcs(groupedOf(row.value(u"quantity"_s))));
+    moneyParts(t, row, parts);
+    if (!total && row.contains(u"share"_s) && !row.value(u"share"_s).isNull())
+        parts.append(t.shareOfPct(report::percent(row.value(u"share"_s), &t)));
+    if (const auto noRevenue = _noRevenueOf(row))
+        parts.append(*noRevenue);
+    report::ReportCell name = report::numCell(title, std::nullopt, true);
+    if (!total) {
+        // The arrow shows whether the station is open.
+        name = report::nameCell((_s.expanded.contains(key) ? u"\u25BE "_s : u"\u25B8 "_s) + title,
+                                inactive ? std::optional<QString>(t.salesWorkshopOff()) : std::nullopt);
+    }
+    std::vector<report::ReportCell> cells{
+        name,
+        countCell(row.value(u"dishes"_s), total),
+        countCell(row.value(u"quantity"_s), total),
+        moneyCell(row.value(u"gross"_s), total),
+        moneyCell(row.value(u"discounts"_s), total),
+        countCell(row.value(u"refundCount"_s), total),
+        moneyCell(row.value(u"refunds"_s), total),
+        moneyCell(row.value(u"net"_s), true),
+        report::numCell(total ? u"100 %"_s : report::percent(row.value(u"share"_s), &t), std::nullopt,
+                        total)};
+    ReportRow out{.id = total ? u"total"_s : u"station-"_s + key,
+                  .cells = std::move(cells),
+                  .title = title,
+                  .subtitle = joinParts(parts),
+                  .value = moneyOf(row.value(u"net"_s)),
+                  .highlighted = total};
+    if (!total)
+        out.onTap = [self = actions(), key] { self->_toggleStation(key); };
+    return out;
+}
+
+ReportRow SalesBreakdown::_nestedDish(const QJsonObject& row, const QString& station) const {
+    ReportRow out = _dishRow(row, station, false, 24);
+    const QString category = row.value(u"categoryName"_s).toString();
+    report::ReportCell name = report::nameCell(out.title, noneIfEmpty(category));
+    name.text = QString(4, QChar(0x2007)) + name.text; // a padded first cell under the station
+    out.cells = {name,
+                 report::numCell(QString()),
+                 countCell(row.value(u"quantity"_s), false),
+                 moneyCell(row.value(u"gross"_s), false),
+                 moneyCell(row.value(u"discounts"_s), false),
+                 countCell(row.value(u"refundCount"_s), false),
+                 moneyCell(row.value(u"refunds"_s), false),
+                 moneyCell(row.value(u"net"_s), false),
+                 report::numCell(report::percent(row.value(u"share"_s), &texts()))};
+    out.highlighted = false;
+    out.indent = 24;
+    return out;
+}
+
+std::vector<ReportRow> SalesBreakdown::_pnlRows() const {
+    if (!_s.answer || !_s.answer->contains(u"delivery"_s))
+        return {};
+    const ReportsTexts& t = texts();
+    const int width = int(_columns().size());
+    auto make = [&](const QString& id, const QString& title, const QString& note, const QString& key,
+                    bool strong) {
+        std::vector<report::ReportCell> cells{report::nameCell(title, note)};
+        for (int i = 1; i < width - 2; ++i)
+            cells.push_back(report::numCell(QString()));
+        cells.push_back(moneyCell(_s.answer->value(key), true));
+        cells.push_back(report::numCell(QString()));
+        return ReportRow{.id = id,
+                         .cells = std::move(cells),
+                         .title = title,
+                         .subtitle = note,
+                         .value = moneyOf(_s.answer->value(key)),
+                         .highlighted = strong};
+    };
+    return {make(u"delivery"_s, t.salesDeliveryRow(), t.salesDeliveryNote(), u"delivery"_s, false),
+            make(u"revenue"_s, t.salesRevenueRow(), t.salesRevenueNote(), u"revenue"_s, true)};
+}
+
+std::vector<ReportRow> SalesBreakdown::tableRows() const {
+    std::vector<ReportRow> out;
+    if (!_s.answer)
+        return out;
+    const QList<QJsonObject> rows = _rows();
+    out.reserve(size_t(rows.size()) + 3);
+    const bool station = _in.mode == u"station";
+    for (const QJsonObject& row : rows) {
+        if (!station) {
+            out.push_back(_profit() ? _profitRow(row) : _dishRow(row));
+            continue;
+        }
+        out.push_back(_stationRow(row));
+        const QString key = stationKey(row);
+        const auto open = _s.expanded.constFind(key);
+        if (open == _s.expanded.cend())
+            continue;
+        if (!open->has_value()) {
+            std::vector<report::ReportCell> cells{report::numCell(texts().loadingOrders())};
+            cells.resize(_columns().size());
+            out.push_back(ReportRow{
+                .id = u"loading-"_s + key, .cells = std::move(cells), .title = texts().loadingOrders()});
+            continue;
+        }
+        for (const QJsonValue& dish : (*open)->value(u"rows"_s).toArray())
+            out.push_back(_nestedDish(dish.toObject(), key));
+    }
+    if (!out.empty()) {
+        const QJsonObject total = _s.answer->value(u"total"_s).toObject();
+        out.push_back(station     ? _stationRow(total, true)
+                      : _profit() ? _profitRow(total, true)
+                                  : _dishRow(total, {}, true));
+        if (!_profit())
+            for (ReportRow& row : _pnlRows())
+                out.push_back(std::move(row));
+    }
+    uniqueIds(out);
+    return out;
+}
+
+void SalesBreakdown::_toggleStation(const QString& key) {
+    if (_s.expanded.contains(key)) {
+        _s.expanded.remove(key);
+        _calls.drop(u"station-"_s + key);
+        redraw();
+        return;
+    }
+    _s.expanded.insert(key, std::nullopt);
+    redraw();
+    const int counter = _s.loadCounter;
+    _calls.run(u"station-"_s + key, [this, key, counter](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &_c;
+        const ApiQuery query = _query(u"product"_s, key);
+        auto dishesCall = guard(this, [c, query] { return AnalyticsApi::sales(*c, query); });
+        const std::optional<QJsonObject> dishes = co_await ticket.step(dishesCall);
+        if (counter != _s.loadCounter)
+            co_return;
+        const auto waiting = _s.expanded.constFind(key);
+        if (waiting == _s.expanded.cend() || waiting->has_value())
+            co_return;
+        if (dishes)
+            _s.expanded.insert(key, dishes);
+        else
+            _s.expanded.remove(key);
+        redraw();
+    });
+}
+
+// ---- Chart -------------------------------------------------------------------------------------
+
+QWidget* SalesBreakdown::_chart(QWidget* parent) {
+    const QString measured = _profit() ? u"grossProfit"_s : u"net"_s;
+    const QList<QJsonObject> rows = _rows();
+    QList<std::pair<boost::multiprecision::cpp_int, QJsonObject>> positive;
+    for (const QJsonObject& row : rows) {
+        auto value = exact(row.value(measured));
+        if (value > 0)
+            positive.append({std::move(value), row});
+    }
+    std::stable_sort(positive.begin(), positive.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (positive.size() > 10)
+        positive.resize(10);
+    if (positive.isEmpty()) {
+        auto* box = new QWidget(parent);
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 12, 0, 12);
+        layout->addWidget(
+            textLabel(box, texts().salesChartEmpty(), 14, 400, theme().neutrals.muted, u"salesChartEmpty"_s));
+        return box;
+    }
+    const bool station = _in.mode == u"station";
+    std::vector<SalesChart::Bar> bars;
+    for (const auto& [value, row] : positive) {
+        const QString label = station ? _stationName(row) : _rowName(row);
+        const QString key = station ? stationKey(row) : rowId(row);
+        SalesChart::Bar bar{.key = u"bar-"_s + key,
+                            .label = label,
+                            .amount = moneyOf(row.value(measured)),
+                            // Only the bar widths read the value as a floating-point number.
+                            .value = textOf(row.value(measured)).value_or(u"0"_s).toDouble()};
+        if (station)
+            bar.onTap = [this, label, key] { _lines(label, {}, key); };
+        else
+            bar.onTap = [this, label, row = row] { _lines(label, row); };
+        bars.push_back(std::move(bar));
+    }
+    const int rest = int(rows.size() - positive.size());
+    return new SalesChart(texts().salesChartTitle(_profit()), std::move(bars), rest, parent);
+}
+
+// ---- Lines -------------------------------------------------------------------------------------
+
+ApiQuery SalesBreakdown::linesQuery(const QJsonObject& row, const std::optional<QString>& station) const {
+    ApiQuery q = _query(std::nullopt, station);
+    const QString kind = row.value(u"rowKind"_s).toString();
+    if (kind == u"MODIFIER") {
+        q.append({u"modifierId"_s, idOf(row)});
+    } else {
+        q.removeIf([](const QPair<QString, QString>& entry) { return entry.first == u"productId"; });
+        q.append({u"productId"_s, idOf(row)});
+    }
+    if (!kind.isEmpty() && (kind != u"DISH" || !_s.rowOptions.isEmpty()))
+        q.append({u"rowKind"_s, kind});
+    return q;
+}
+
+void SalesBreakdown::_lines(const QString& title, const QJsonObject& row,
+                            const std::optional<QString>& station) {
+    BusinessController* c = &_c;
+    const ApiQuery query = linesQuery(row, station);
+    showTabroSheet(
+        this, [c, title, query](TabroRoute*) { return new _SalesLinesSheet(*c, title, query); }, 620);
+}
+
+// ---- Export ------------------------------------------------------------------------------------
+
+PivotTable SalesBreakdown::_table() const {
+    const ReportsTexts& t = texts();
+    PivotTable table;
+    table.title = t.salesExcelTitle(_in.mode);
+    for (const ReportColumn& column : _columns())
+        table.header.append(column.label);
+    const bool station = _in.mode == u"station";
+    if (station)
+        table.header.append(t.colDish());
+    const QList<QJsonObject> rows = _rows();
+    auto stationLine = [&](const QString& name, const QJsonObject& r) {
+        return QVariantList{name,
+                            cell(num(u"count"_s, r.value(u"dishes"_s))),
+                            cell(num(u"count"_s, r.value(u"quantity"_s))),
+                            cell(num(u"money"_s, r.value(u"gross"_s))),
+                            cell(num(u"money"_s, r.value(u"discounts"_s))),
+                            cell(num(u"count"_s, r.value(u"refundCount"_s))),
+                            cell(num(u"money"_s, r.value(u"refunds"_s))),
+                            cell(num(u"money"_s, r.value(u"net"_s))),
+                            cell(num(u"pct"_s, r.value(u"share"_s)))};
+    };
+    auto profitLine = [&](const QString& name, const QJsonObject& r) {
+        return QVariantList{name,
+                            cell(num(u"count"_s, r.value(u"quantity"_s))),
+                            cell(num(u"money"_s, r.value(u"averageGrossPrice"_s))),
+                            cell(num(u"money"_s, r.value(u"averagePrice"_s))),
+                            cell(num(u"money"_s, r.value(u"net"_s))),
+                            cell(num(u"money"_s, r.value(u"cost"_s))),
+                            cell(num(u"money"_s, r.value(u"grossProfit"_s))),
+                            cell(num(u"pct"_s, r.value(u"markup"_s))),
+                            cell(num(u"pct"_s, r.value(u"share"_s)))};
+    };
+    auto salesLine = [&](const QString& name, const QJsonObject& r) {
+        QVariantList line{name,
+                          _stationsOf(r),
+                          cell(num(u"count"_s, r.value(u"quantity"_s))),
+                          cell(num(u"money"_s, r.value(u"gross"_s))),
+                          cell(num(u"money"_s, r.value(u"discounts"_s))),
+                          cell(num(u"count"_s, r.value(u"refundCount"_s))),
+                          cell(num(u"money"_s, r.value(u"refunds"_s))),
+                          cell(num(u"count"_s, r.value(u"cancelled"_s)))};
+        if (_noRevenue())
+            line.append(cell(num(u"money"_s, r.value(u"noRevenue"_s))));
+        line.append(cell(num(u"money"_s, r.value(u"net"_s))));
+        line.append(cell(num(u"money"_s, r.value(u"averagePrice"_s))));
+        return line;
+    };
+    for (const QJsonObject& row : rows) {
+        if (station) {
+            table.rows.append(stationLine(_stationName(row), row));
+            const auto open = _s.expanded.constFind(stationKey(row));
+            if (open == _s.expanded.cend() || !open->has_value())
+                continue;
+            for (const QJsonValue& value : (*open)->value(u"rows"_s).toArray()) {
+                const QJsonObject dish = value.toObject();
+                QVariantList line = stationLine(_stationName(row), dish);
+                line[1] = QVariant();
+                line.append(dish.value(u"name"_s).toString());
+                table.rows.append(line);
+            }
+        } else {
+            table.rows.append(_profit() ? profitLine(_rowName(row), row) : salesLine(_rowName(row), row));
+        }
+    }
+    const QJsonObject total = _s.answer ? _s.answer->value(u"total"_s).toObject() : QJsonObject();
+    table.rows.append(station     ? stationLine(t.salesTotalRow(), total)
+                      : _profit() ? profitLine(t.salesTotalRow(), total)
+                                  : salesLine(t.salesTotalRow(), total));
+    if (_s.answer && _s.answer->contains(u"delivery"_s) && !_profit()) {
+        const int netAt = station ? 7 : (_noRevenue() ? 9 : 8);
+        for (const auto& [title, key] :
+             {std::pair{t.salesDeliveryRow(), u"delivery"_s}, std::pair{t.salesRevenueRow(), u"revenue"_s}}) {
+            QVariantList line{title};
+            while (line.size() < table.header.size())
+                line.append(QVariant());
+            line[netAt] = cell(num(u"money"_s, _s.answer->value(key)));
+            table.rows.append(line);
+        }
+    }
+    const QDate from = QDate::fromString(_in.from, Qt::ISODate);
+    const QDate to = QDate::fromString(_in.to, Qt::ISODate);
+    table.meta.append(
+        {t.salesExcelPeriod(), from == to ? dmyDate(from) : dmyDate(from) + u" - "_s + dmyDate(to)});
+    table.meta.append({t.salesExcelPlace(), _in.placeName});
+    table.meta.append({t.salesWorkshop(), _stationLabel()});
+    table.meta.append({t.colCategory(), _categoryLabel()});
+    table.meta.append({t.colDish(), _dishLabel()});
+    table.meta.append({t.salesDocTypes(), _docsLabel()});
+    if (!station) {
+        QStringList chosen;
+        for (const QString& option : kRowOptions)
+            if (_s.rowOptions.contains(option))
+                chosen.append(t.salesRowOption(option));
+        table.meta.append({t.salesRows(), chosen.isEmpty() ? t.none() : chosen.join(u", "_s)});
+    }
+    return table;
+}
+
+QString SalesBreakdown::pageHtml() const {
+    const ReportsTexts* t = &texts();
+    const PivotFormat format = [t](const PivotNumber& n) -> QString {
+        if (n.value.isUndefined() || n.value.isNull())
+            return t->none();
+        if (n.measure == u"count")
+            return groupedOf(n.value);
+        if (n.measure == u"pct")
+            return report::percent(n.value, t);
+        return moneyOf(n.value);
+    };
+    return pivotHtml(_table(), format, t->salesPrinted(reportToday(_c)));
+}
+
+void SalesBreakdown::_print() {
+    spawn(printHtmlPage(this, _c, _table().title, pageHtml()));
+}
+
+void SalesBreakdown::_excel() {
+    spawn(pivotExcel(this, _c, _table()));
+}
+
+// ---- Sales lines sheet -------------------------------------------------------------------------
+
+_SalesLinesSheet::_SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query,
+                                   QWidget* parent)
+    : TabroControl(parent), _c(controller), _title(std::move(title)), _query(std::move(query)) {
+    setObjectName(u"salesLines"_s);
+    _scroll = scrollingColumn(this);
+    _more();
+    rebuild();
+}
+
+ApiQuery _SalesLinesSheet::_q() const {
+    ApiQuery q;
+    for (const auto& entry : _query)
+        if (entry.first != u"by" && !entry.second.isEmpty())
+            q.append(entry);
+    return q;
+}
+
+void _SalesLinesSheet::_more() {
+    // A press while a page loads does nothing, so no offset is asked twice.
+    if (_loading)
+        return;
+    _loading = true;
+    _calls.run(u"more"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> answer;
+        std::optional<QString> failure;
+        try {
+            ApiQuery q = _q();
+            q.append({u"offset"_s, QString::number(_loaded.size())});
+            q.append({u"limit"_s, u"100"_s});
+            auto pageCall = AnalyticsApi::salesLines(_c, q);
+            answer = co_await ticket.step(pageCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        _loading = false;
+        if (answer) {
+            _page = answer;
+            for (const QJsonValue& line : answer->value(u"items"_s).toArray()) {
+                _loaded.append(line.toObject());
+                _lineRows.push_back(_line(_loaded.last(), _keys));
+            }
+        } else {
+            _error = failure;
+        }
+        rebuild();
+    });
+}
+
+ReportRow _SalesLinesSheet::_line(const QJsonObject& line, QSet<QString>& keys) const {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const QString kind = line.value(u"kind"_s).toString();
+    const QString at = line.value(u"at"_s).toString();
+    const std::optional<QDateTime> when = branchTime(QVariant(at));
+    QString order = t.orderNo(textOf(line.value(u"orderNo"_s)).value_or(QString()));
+    if (kind == u"REFUND")
+        order = t.salesLineRefund() + u" · "_s + order;
+    else if (kind == u"NO_REVENUE")
+        order = t.salesDocType(u"NO_REVENUE"_s) + u" · "_s + order;
+    const QString title = order + u" · "_s + dmy(QVariant(at)) + u" "_s + (when ? hhmm(*when) : QString());
+    QStringList parts;
+    if (kind != u"REFUND") {
+        QString dish = line.value(u"dishName"_s).toString();
+        const QString size = line.value(u"sizeLabel"_s).toString();
+        if (!size.isEmpty())
+            dish += u" "_s + size;
+        const QString quantity = textOf(line.value(u"quantity"_s)).value_or(u"0"_s);
+        bool whole = false;
+        const qint64 pieces = quantity.toLongLong(&whole);
+        dish += u": "_s + (whole ? grouped(pieces) : quantity) + u" × "_s + moneyOf(line.value(u"price"_s));
+        parts.append(dish);
+        const std::optional<QString> discount = textOf(line.value(u"discount"_s));
+        if (discount && *discount != u"0.00")
+            parts.append(t.salesLineDiscount(money(discount)));
+        if (line.value(u"comboPart"_s).toBool())
+            parts.append(t.salesComboPart());
+    }
+    parts.append(line.value(u"restaurantName"_s).toString());
+    QStringList payments;
+    for (const QJsonValue& payment : line.value(u"payments"_s).toArray())
+        payments.append(payment.toString());
+    parts.append(payments.isEmpty() ? t.salesNoPayment() : payments.join(u", "_s));
+    parts.append(t.salesOrderStatus(line.value(u"status"_s).toString()));
+    const QString net = textOf(line.value(u"net"_s)).value_or(u"0.00"_s);
+    QString value = moneyOf(line.value(u"net"_s));
+    if (kind == u"REFUND") {
+        QString plain = net;
+        if (plain.startsWith(u'-'))
+            plain.remove(0, 1);
+        value = QChar(0x2212) + tenge(plain);
+    }
+    QString key = u"line-"_s + line.value(u"orderId"_s).toString() + u"-"_s + kind + u"-"_s + at;
+    // Two lines of one order at one moment share the key.
+    if (keys.contains(key)) {
+        int n = 2;
+        while (keys.contains(key + u"-"_s + QString::number(n)))
+            ++n;
+        key += u"-"_s + QString::number(n);
+    }
+    keys.insert(key);
+    const QString orderId = line.value(u"orderId"_s).toString();
+    QPointer<_SalesLinesSheet> self(const_cast<_SalesLinesSheet*>(this));
+    return ReportRow{
+        .id = key, .title = title, .subtitle = joinParts(parts), .value = value, .onTap = [self, orderId] {
+            if (!self)
+                return;
+            self->_orderId = orderId;
+            self->rebuild();
+        }};
+}
+
+void _SalesLinesSheet::rebuild() {
+    const int scrolled = _scroll->verticalScrollBar() ? _scroll->verticalScrollBar()->value() : 0;
+    if (QWidget* old = _scroll->takeWidget())
+        tabroDropLater(old);
+    _list = nullptr;
+    _content = new QWidget;
+    auto* column = new QVBoxLayout(_content);
+    column->setContentsMargins(20, 4, 20, 24);
+    column->setSpacing(0);
+    const ReportsTexts& t = Strings::of(this).reports();
+    const TabroTheme& theme = this->theme();
+    column->addWidget(textLabel(_content, _title, 18, 700, theme.neutrals.text, u"salesLinesTitle"_s));
+    column->addSpacing(4);
+    if (_page) {
+        const qint64 count = _page->value(u"count"_s).toInteger();
+        column->addWidget(textLabel(_content,
+                                    t.salesLinesTotal(grouped(count), moneyOf(_page->value(u"total"_s))), 13,
+                                    400, theme.neutrals.muted, u"salesLinesTotal"_s));
+    }
+    column->addSpacing(12);
+    if (_error) {
+        column->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
+                                                            .title = t.ordersFailed(),
+                                                            .text = *_error,
+                                                            .key = u"salesLinesFailed"_s}));
+    } else if (!_page) {
+        auto* spinner = new TabroSpinner(28, _content);
+        spinner->setObjectName(u"salesLinesLoading"_s);
+        column->addWidget(spinner, 0, Qt::AlignCenter);
+    } else if (!_orderId) {
+        const qint64 count = _page->value(u"count"_s).toInteger();
+        const bool more = _loaded.size() < count;
+        auto* body = new QWidget;
+        auto* rows = new QVBoxLayout(body);
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+        if (!_lineRows.empty()) {
+            _list = new ReportRowList(_lineRows, true, body);
+            _list->setObjectName(u"salesLinesList"_s);
+            rows->addWidget(_list);
+        }
+        if (more) {
+            auto* row = new TabroListRow(
+                TabroListRowParams{.title = t.showMore(),
+                                   .subtitle = t.shownOf(grouped(_loaded.size()), grouped(count)),
+                                   .onTap = [this] { _more(); },
+                                   .last = true});
+            row->setObjectName(u"salesLinesMore"_s);
+            rows->addWidget(row);
+        }
+        column->addWidget(new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}));
+    } else {
+        auto* back = new TabroButton(TabroButtonParams{.label = t.allOrders(),
+                                                       .action =
+                                                           [this] {
+                                                               _orderId.reset();
+                                                               rebuild();
+                                                           },
+                                                       .glyph = TabroIcon::named(u"arrow_back"_s),
+                                                       .kind = TabroButtonKind::row,
+                                                       .key = u"salesLinesBack"_s});
+        column->addWidget(back, 0, Qt::AlignLeft);
+        column->addSpacing(8);
+        auto* receipt = new OrderReceipt(_c, *_orderId);
+        receipt->setObjectName(u"orderReceipt"_s);
+        receipt->setProperty("receiptKey", *_orderId);
+        column->addWidget(receipt);
+    }
+    column->addStretch(1);
+    _scroll->setWidget(_content);
+    QMetaObject::invokeMethod(
+        _scroll,
+        [scroll = QPointer<QScrollArea>(_scroll), scrolled] {
+            if (scroll && scroll->verticalScrollBar())
+                scroll->verticalScrollBar()->setValue(scrolled);
+        },
+        Qt::QueuedConnection);
+}
+
+// ---- Page --------------------------------------------------------------------------------------
+
+namespace {
+SalesBreakdownInputs inputsOf(BusinessController& c, const QString& mode, const ReportsTexts& t) {
+    const ReportFilter filter = reportFilterOf(c).value();
+    QString place = t.wholeNetwork();
+    if (filter.scope.restaurantId)
+        place = t.excelBranch() + u" "_s + *filter.scope.restaurantId;
+    else if (filter.scope.cityId)
+        place = t.cityLevel() + u" "_s + *filter.scope.cityId;
+    return SalesBreakdownInputs{.mode = mode,
+                                .from = filter.from.toString(Qt::ISODate),
+                                .to = filter.to.toString(Qt::ISODate),
+                                .placeName = place,
+                                .cityId = filter.scope.cityId,
+                                .restaurantId = filter.scope.restaurantId};
+}
+} // namespace
+
+QWidget* salesBreakdownPage(BusinessController& c) {
+    const ReportsTexts& t = c.strings().reports();
+    auto* breakdown = new SalesBreakdown(c, inputsOf(c, u"product"_s, t));
+    auto* modes = new TabroSegmented(
+        {.segments =
+             {{.value = u"product"_s, .label = t.salesMode(u"product"_s), .key = u"salesMode-product"_s},
+              {.value = u"station"_s, .label = t.salesMode(u"station"_s), .key = u"salesMode-station"_s}},
+         .selected = u"product"_s,
+         .onChanged =
+             [breakdown, &c](const QVariant& mode) {
+                 breakdown->setInputs(inputsOf(c, mode.toString(), Strings::of(breakdown).reports()));
+             },
+         .compact = true});
+    modes->setObjectName(u"salesMode"_s);
+    QObject::connect(&reportFilterOf(c), &ReportFilterNotifier::changed, breakdown, [breakdown, &c] {
+        breakdown->setInputs(inputsOf(c, breakdown->inputs().mode, Strings::of(breakdown).reports()));
+    });
+    auto* bar = new ReportFilterBar({.controller = &c});
+    auto* page = new ReportPage({.children = {bar, modes, breakdown}});
+    page->setObjectName(u"salesPage"_s);
+    return page;
+}

@@ -1,0 +1,229 @@
+#pragma once
+// The sales of a period and place broken down by dish or by production station: the filter
+// bar and switches, the table (stations open into their dishes), the chart of the ten largest
+// rows, the printed page and the spreadsheet, and the sheet of single sales lines behind a row.
+
+#include "api/api_paths.h"
+#include "async/screen_calls.h"
+#include "ui/reports/pivot_export.h"
+#include "ui/reports/report_page.h"
+#include "widgets/kit_control.h"
+#include "widgets/painted_list.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class BusinessController;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class TabroSelectButton;
+class ReportsTexts;
+
+struct SalesBreakdownInputs {
+    QString mode = QStringLiteral("product"); // "product" or "station"
+    QString from;                             // yyyy-MM-dd
+    QString to;
+    QString placeName;
+    std::optional<QString> cityId{};
+    std::optional<QString> restaurantId{};
+};
+
+struct _SalesBreakdownState {
+    std::optional<QString> station;
+    std::optional<QString> category;
+    std::optional<QString> dish;
+    QString sort = QStringLiteral("net");
+    QString view = QStringLiteral("sales");
+    QSet<QString> docTypes{QStringLiteral("SALE"), QStringLiteral("REFUND")};
+    QSet<QString> rowOptions;
+    QString show = QStringLiteral("table");
+    std::optional<QJsonObject> answer;
+    std::optional<QString> error;
+    int loadCounter = 0;
+    QList<QJsonObject> stations;
+    QList<QJsonObject> categories;
+    QList<QJsonObject> products;
+    // A key without a value: its dishes are loading.
+    QHash<QString, std::optional<QJsonObject>> expanded;
+};
+
+// The chart: one painted list of a title, up to ten bars and the count of the rows left out.
+class SalesChart : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Bar {
+        QString key;
+        QString label;
+        QString amount;
+        double value = 0;
+        std::function<void()> onTap;
+    };
+    SalesChart(QString title, std::vector<Bar> bars, int rest, QWidget* parent = nullptr);
+    const std::vector<Bar>& bars() const { return _bars; }
+    // The bar's width for an available width: at least 4, the largest takes it all.
+    double barWidth(int bar, double available) const;
+    // The bar rectangle of a bar line in the widget.
+    QRect barRect(int bar) const;
+
+protected:
+    int rowCount() const override;
+    int measureRow(int row, int width) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+
+private:
+    int barIndex(int row) const { return row - 1; }
+    bool wideLine(int width) const { return width >= 640; }
+    QRect barIn(const QRect& box, int bar) const;
+    QString _title;
+    std::vector<Bar> _bars;
+    int _rest;
+    double _largest = 0;
+};
+
+class SalesBreakdown : public TabroControl {
+    Q_OBJECT
+public:
+    SalesBreakdown(BusinessController& controller, SalesBreakdownInputs inputs, QWidget* parent = nullptr);
+    // A new mode, period, city or branch reloads; a new place name alone does not.
+    void setInputs(SalesBreakdownInputs inputs);
+    const SalesBreakdownInputs& inputs() const { return _in; }
+    const _SalesBreakdownState& state() const { return _s; }
+
+    ApiQuery _query(const std::optional<QString>& by = std::nullopt,
+                    const std::optional<QString>& station = std::nullopt) const;
+    // Exact order of two decimal texts at four decimals; a missing value counts as 0.
+    static int _cmp(const QJsonValue& a, const QJsonValue& b);
+
+    QList<QJsonObject> _rows() const;
+    std::vector<ReportColumn> _columns() const;
+    std::vector<ReportRow> tableRows() const;
+    PivotTable _table() const;
+    QString pageHtml() const;
+    QString _stationLabel() const;
+    QString _categoryLabel() const;
+    QString _dishLabel() const;
+    QString _docsLabel() const;
+    QString _rowsLabel() const;
+    bool _noRevenue() const { return _s.docTypes.contains(QStringLiteral("NO_REVENUE")); }
+
+    // The menus' entries as (label, value), as the filter bar offers them.
+    QList<std::pair<QString, QString>> stationItems() const;
+    QList<std::pair<QString, QString>> categoryItems() const;
+    QList<std::pair<QString, QString>> dishItems() const;
+    // What a pick in each menu does (through _set).
+    void pickStation(const QString& value);
+    void pickCategory(const QString& value);
+    void pickDish(const QString& value);
+    void pickDocType(const QString& value);
+    void pickRowOption(const QString& value);
+    void setView(const QString& view);
+    void setSort(const QString& sort);
+    void setShow(const QString& show);
+
+    void _toggleStation(const QString& key);
+    void _lines(const QString& title, const QJsonObject& row = {},
+                const std::optional<QString>& station = std::nullopt);
+    // The query the sales lines of a row or a station are asked with.
+    ApiQuery linesQuery(const QJsonObject& row, const std::optional<QString>& station) const;
+
+Q_SIGNALS:
+    // Every redraw, for tests and benchmarks.
+    void redrawn();
+
+protected:
+    void retranslate() override { redraw(); }
+    void restyle() override { redraw(); }
+
+private:
+    void _load();
+    void _lists();
+    void _set(const std::function<void(_SalesBreakdownState&)>& change);
+    void _print();
+    void _excel();
+    void redraw();
+    QWidget* _filters(QWidget* parent);
+    QWidget* switches(QWidget* parent);
+    QWidget* body(QWidget* parent);
+    QWidget* _chart(QWidget* parent);
+    void _menu(TabroSelectButton* button, const QList<std::pair<QString, QString>>& items,
+               std::function<void(const QString&)> onPick);
+    void _marks(TabroSelectButton* button, const QList<std::pair<QString, QString>>& items,
+                const QSet<QString>& chosen, std::function<void(const QString&)> onPick);
+
+    bool _profit() const { return _in.mode == u"product" && _s.view == u"profit"; }
+    ReportRow _dishRow(const QJsonObject& row, const std::optional<QString>& station = std::nullopt,
+                       bool total = false, int indent = 0) const;
+    ReportRow _profitRow(const QJsonObject& row, bool total = false) const;
+    ReportRow _stationRow(const QJsonObject& row, bool total = false) const;
+    ReportRow _nestedDish(const QJsonObject& row, const QString& station) const;
+    std::vector<ReportRow> _pnlRows() const;
+    QString _rowName(const QJsonObject& row) const;
+    QString _stationName(const QJsonObject& row) const;
+    QString _stationsOf(const QJsonObject& row) const;
+    std::optional<QString> _noRevenueOf(const QJsonObject& row) const;
+    const ReportsTexts& texts() const;
+    // What a row's tap acts on: the rows are made from the state, their taps change it.
+    SalesBreakdown* actions() const { return const_cast<SalesBreakdown*>(this); }
+
+    BusinessController& _c;
+    SalesBreakdownInputs _in;
+    _SalesBreakdownState _s;
+    bool _listsWanted = true;
+    bool _listsLoading = false;
+    QVBoxLayout* _column = nullptr;
+    QWidget* _content = nullptr;
+    TabroScreenCalls _calls;
+};
+
+// The single sales lines behind a row, 100 a page, each opening its order's receipt.
+class _SalesLinesSheet : public TabroControl {
+    Q_OBJECT
+public:
+    _SalesLinesSheet(BusinessController& controller, QString title, ApiQuery query,
+                     QWidget* parent = nullptr);
+    ApiQuery _q() const;
+    qsizetype loadedCount() const { return _loaded.size(); }
+    bool loading() const { return _loading; }
+    const std::vector<ReportRow>& lineRows() const { return _lineRows; }
+    ReportRowList* list() const { return _list; }
+    // A line as a list row; keys repeated within the sheet get "-2", "-3".
+    ReportRow _line(const QJsonObject& line, QSet<QString>& keys) const;
+    void _more();
+
+protected:
+    void retranslate() override { rebuild(); }
+    void restyle() override { rebuild(); }
+
+private:
+    void rebuild();
+
+    BusinessController& _c;
+    QString _title;
+    ApiQuery _query;
+    std::optional<QJsonObject> _page;
+    QList<QJsonObject> _loaded;
+    std::optional<QString> _error;
+    std::optional<QString> _orderId;
+    bool _loading = false;
+    std::vector<ReportRow> _lineRows;
+    QSet<QString> _keys;
+    QScrollArea* _scroll = nullptr;
+    QWidget* _content = nullptr;
+    ReportRowList* _list = nullptr;
+    TabroScreenCalls _calls;
+};
+
+// The reports section's sales page until the sales report hosts the breakdown: the shared
+// filter's period and place, by dish or by station.
+QWidget* salesBreakdownPage(BusinessController& controller);
