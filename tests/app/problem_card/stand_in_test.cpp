@@ -1,9 +1,10 @@
-// The stand-in server's problems, as `make run` shows them: the plain list of the problems
+// The stand-in server's problems, as `make run` shows them: the open ones in the problems
 // section, and a card taken, given a courier and closed against the sample data.
 #include "dev_server.h"
 #include "problem_card_fixture.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"
+#include "ui/control/problems_tab.h"
 
 namespace {
 std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
@@ -34,8 +35,11 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> page((*section)(*f->controller));
         page->resize(900, 700);
         page->show();
-        for (const char* id : {"pb-cash", "pb-ask", "pb-couriers", "pb-cleared", "pb-network", "pb-done"})
-            QTRY_VERIFY(page->findChild<QWidget*>(u"problemRow-"_s + QString::fromLatin1(id)));
+        auto* cards = page->findChild<ProblemRows*>(u"problemsCards"_s);
+        QVERIFY(cards);
+        for (const char* id : {"pb-cash", "pb-ask", "pb-couriers", "pb-cleared", "pb-network"})
+            QTRY_VERIFY(cards->row(u"problem-"_s + QString::fromLatin1(id)));
+        QVERIFY(!cards->row(u"problem-pb-done"_s));
     }
 
     // Taken, then closed with a result, against the sample record.
