@@ -12,10 +12,12 @@
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QListView>
+#include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kCount = 500;
@@ -83,7 +85,7 @@ template <int Width, int Panel> struct ShownPage {
         page = new ProblemsTab(signedIn().controller(), &window);
         box->addWidget(page);
         window.show();
-        waitFor([this] { return page->answer().has_value() && !page->calls().busy(QStringLiteral("load")); });
+        waitFor([this] { return page->answer().has_value() && !page->loading(); });
         scroll = page->findChild<QScrollArea*>(QStringLiteral("problemsScroll"));
         waitFor([this] { return scroll->verticalScrollBar()->maximum() > 0; });
         QCoreApplication::processEvents();
@@ -103,7 +105,7 @@ template <int Width, int Panel> struct ShownPage {
                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(segment, &press);
         QApplication::sendEvent(segment, &release);
-        waitFor([this] { return !page->calls().busy(QStringLiteral("load")); });
+        waitFor([this] { return !page->loading(); });
         benchPaintFrame(scroll);
     }
 };

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace problems {
 
@@ -81,12 +82,11 @@ struct ProblemsWindow : ScreenHarness {
         (void)queuedWorkDone();
     }
     bool loaded(int loads = 1) {
-        return f->server.waitForRequest("GET", "/api/v1/problems", loads) && QTest::qWaitFor([this] {
-                   return tab && tab->answer().has_value() && !tab->calls().busy(u"load"_s);
-               });
+        return f->server.waitForRequest("GET", "/api/v1/problems", loads) &&
+               QTest::qWaitFor([this] { return tab && tab->answer().has_value() && !tab->loading(); });
     }
     QUrlQuery lastQuery() const { return f->server.requests("GET", "/api/v1/problems").last().query; }
-    QString message() const {
+    QString message() {
         const std::optional<PageMessage>& m = MessageArea::of(&window)->shown();
         return m ? m->text : QString();
     }

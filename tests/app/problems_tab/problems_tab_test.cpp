@@ -4,7 +4,9 @@
 #include "problems_fixture.h"
 #include "test_main.h"
 
+#include "state/control_api.h"
 #include "ui/common/load_failed.h"
+#include "ui/common/page_loading.h"
 #include "ui/control/problem_card.h"
 
 #include <QScrollArea>
@@ -22,7 +24,7 @@ QString described(const QUrlQuery& q) {
 }
 QString segmentLabel(ScreenHarness& h, const QString& key) {
     auto* segment = h.find<QWidget>(key);
-    return segment ? segment->property("text").toString() : QString();
+    return segment ? segment->accessibleName() : QString();
 }
 } // namespace
 
@@ -48,7 +50,6 @@ private Q_SLOTS:
         int loads = 1;
         for (const auto& step : steps) {
             // A problem picked and the list grown: the filter starts both over.
-            w.tab->findChild<ProblemRows*>(u"problemsRows"_s);
             w.press(u"showMore"_s);
             QVERIFY(w.loaded(++loads));
             QCOMPARE(w.tab->limit(), 200);
@@ -159,7 +160,7 @@ private Q_SLOTS:
         QTest::newRow("overdue whatever the due")
             << QJsonObject{{"overdue", true}, {"dueAt", iso(now.addSecs(3600))}} << u"просрочено"_s;
         QTest::newRow("no due") << QJsonObject{} << u"без срока"_s;
-        QTest::newRow("unreadable due") << QJsonObject{{"dueAt", "later"}} << u"до "_s;
+        QTest::newRow("unreadable due") << QJsonObject{{"dueAt", "later"}} << u"без срока"_s;
     }
     void dueAndTime() {
         QFETCH(QJsonObject, problem);
@@ -348,7 +349,7 @@ private Q_SLOTS:
             f.server.queue("GET", "/api/v1/problems",
                            FakeResponse::error(500, "INTERNAL", u"Сервер устал"_s));
         });
-        QTRY_VERIFY(w.find<LoadFailed>());
+        QTRY_VERIFY(w.window.findChild<LoadFailed*>());
         QVERIFY(!w.tab->answer());
         w.tab->findChild<PageLoading*>()->retry();
         QVERIFY(w.loaded(2));
@@ -376,7 +377,7 @@ private Q_SLOTS:
         QVERIFY(older.waitForRequest());
         w.press(u"severity-P3"_s);
         QVERIFY(w.f->server.waitForRequest("GET", "/api/v1/problems", 4));
-        QTRY_VERIFY(!w.tab->calls().busy(u"load"_s));
+        QTRY_VERIFY(!w.tab->loading());
         older.release();
         QVERIFY(queuedWorkDone());
         QCOMPARE(w.tab->answer()->value("items").toArray().size(), 30);

@@ -19,6 +19,7 @@
 #include "ui/control/problem_card.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
@@ -71,12 +72,22 @@ QString placeOf(const ControlTexts& t, const QJsonObject& p) {
     return place.isEmpty() ? t.networkScope() : place;
 }
 
+// The saved panel width; a store that cannot be read counts as none saved.
+QCoro::Task<std::optional<QString>> readWidth(std::shared_ptr<SettingsStore> store) {
+    try {
+        auto readCall = store->read(kWidthKey);
+        co_return co_await std::move(readCall);
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
 int countOf(const QJsonObject& answer, const QString& key) {
     const QJsonValue v = answer.value(u"counts"_s).toObject().value(key);
     return v.isDouble() ? int(std::clamp(v.toDouble(), 0.0, 1e9)) : 0;
 }
 
-QFont font(double size, int weight) {
+QFont rowFont(double size, int weight) {
     return tabroKitFont(size, weight);
 }
 
@@ -102,13 +113,13 @@ Placed place(const ProblemRow& row, const QRect& box, bool cards) {
         p.head = QRect(p.chip.right() + 8, top, std::max(1, right - p.chip.right() - 8), chip.height());
         int y = p.chip.bottom() + 1 + 8;
         const int w = std::max(1, right - left + 1);
-        const int th = tabroWrappedHeight(font(15, 700), w, row.typeName);
+        const int th = tabroWrappedHeight(rowFont(15, 700), w, row.typeName);
         p.title = QRect(left, y, w, th);
         y += th + kGap;
-        const int sh = row.summary.isEmpty() ? 0 : tabroWrappedHeight(font(13, 400), w, row.summary);
+        const int sh = row.summary.isEmpty() ? 0 : tabroWrappedHeight(rowFont(13, 400), w, row.summary);
         p.summary = QRect(left, y, w, sh);
         y += sh + kGap;
-        const int lh = QFontMetrics(font(12, 400)).height();
+        const int lh = QFontMetrics(rowFont(12, 400)).height();
         p.line = QRect(left, y, w, lh);
         p.height = y + lh + inner - box.top();
         return p;
@@ -117,13 +128,13 @@ Placed place(const ProblemRow& row, const QRect& box, bool cards) {
     const int x = p.chip.right() + 1 + 10;
     const int w = std::max(1, right - x + 1);
     int y = top;
-    const int th = tabroWrappedHeight(font(14, 600), w, row.typeName);
+    const int th = tabroWrappedHeight(rowFont(14, 600), w, row.typeName);
     p.title = QRect(x, y, w, th);
     y += th + 2;
-    const QFontMetrics small(font(12, 400));
-    const int sh = row.summary.isEmpty()
-                       ? 0
-                       : std::min(tabroWrappedHeight(font(12, 400), w, row.summary), 2 * small.lineSpacing());
+    const QFontMetrics small(rowFont(12, 400));
+    const int sh = row.summary.isEmpty() ? 0
+                                         : std::min(tabroWrappedHeight(rowFont(12, 400), w, row.summary),
+                                                    2 * small.lineSpacing());
     p.summary = QRect(x, y, w, sh);
     y += sh + 2;
     p.line = QRect(x, y, w, small.height());
@@ -160,21 +171,21 @@ void ProblemRows::paintRow(QPainter& p, int index, const QRect& box, const Tabro
         p.setBrush(state.hovered ? t.neutrals.background : t.neutrals.surface);
         p.drawRoundedRect(card, 14, 14);
         TabroChip::paintChip(p, at.chip, row.severityLabel, t.status(severityTone(row.severity)));
-        const QFontMetrics small(font(12, 400));
-        p.setFont(font(12, 600));
+        const QFontMetrics small(rowFont(12, 400));
+        p.setFont(rowFont(12, 600));
         p.setPen(dueColour);
-        const int dueWidth = QFontMetrics(font(12, 600)).horizontalAdvance(row.due);
+        const int dueWidth = QFontMetrics(rowFont(12, 600)).horizontalAdvance(row.due);
         p.drawText(at.head, Qt::AlignRight | Qt::AlignVCenter, row.due);
-        p.setFont(font(12, 400));
+        p.setFont(rowFont(12, 400));
         p.setPen(t.neutrals.muted);
         p.drawText(at.head.adjusted(0, 0, -dueWidth - 8, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    small.elidedText(row.place, Qt::ElideRight, std::max(0, at.head.width() - dueWidth - 8)));
-        p.setFont(font(15, 700));
+        p.setFont(rowFont(15, 700));
         p.setPen(t.neutrals.text);
         p.drawText(at.title, Qt::TextWordWrap, row.typeName);
-        p.setFont(font(13, 400));
+        p.setFont(rowFont(13, 400));
         p.drawText(at.summary, Qt::TextWordWrap, row.summary);
-        p.setFont(font(12, 400));
+        p.setFont(rowFont(12, 400));
         p.setPen(t.neutrals.muted);
         p.drawText(at.line, Qt::AlignLeft | Qt::AlignVCenter,
                    small.elidedText(row.owner, Qt::ElideRight, at.line.width()));
@@ -188,20 +199,20 @@ void ProblemRows::paintRow(QPainter& p, int index, const QRect& box, const Tabro
     if (index > 0)
         tabroPaintRule(p, box.left(), box.right(), box.top(), t.neutrals.divider);
     TabroChip::paintChip(p, at.chip, row.severityLabel, t.status(severityTone(row.severity)));
-    p.setFont(font(14, 600));
+    p.setFont(rowFont(14, 600));
     p.setPen(t.neutrals.text);
     p.drawText(at.title, Qt::TextWordWrap, row.typeName);
-    p.setFont(font(12, 400));
+    p.setFont(rowFont(12, 400));
     p.setPen(t.neutrals.muted);
     p.setClipRect(at.summary);
     p.drawText(at.summary, Qt::TextWordWrap, row.summary);
     p.setClipping(false);
-    const QFontMetrics small(font(12, 400));
+    const QFontMetrics small(rowFont(12, 400));
     const QString lead = row.place + u" · "_s;
     const int leadWidth = small.horizontalAdvance(lead);
     p.drawText(at.line, Qt::AlignLeft | Qt::AlignVCenter,
                small.elidedText(lead, Qt::ElideRight, at.line.width()));
-    p.setFont(font(12, row.overdue ? 600 : 400));
+    p.setFont(rowFont(12, row.overdue ? 600 : 400));
     p.setPen(row.overdue ? t.problem.foreground : t.neutrals.muted);
     p.drawText(at.line.adjusted(leadWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, row.due);
     p.restore();
@@ -282,9 +293,8 @@ QString ProblemsTab::_due(const QWidget* context, const QJsonObject& problem, co
     if (problem.value(u"overdue"_s).toBool())
         return t.overdueMark();
     const QJsonValue due = problem.value(u"dueAt"_s);
-    if (!due.isString() || due.toString().isEmpty())
-        return t.noDeadline();
-    return t.dueBy(_hm(context, due, now));
+    const QString time = _hm(context, due, now);
+    return time.isEmpty() ? t.noDeadline() : t.dueBy(time);
 }
 
 std::optional<QString> ProblemsTab::_next(const QJsonArray& items, const QString& resolved) {
@@ -431,14 +441,7 @@ ProblemsTab::ProblemsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
         std::shared_ptr<SettingsStore> store = _c.store();
         if (!store)
             co_return;
-        auto widthCall = [store]() -> QCoro::Task<std::optional<QString>> {
-            try {
-                auto readCall = store->read(kWidthKey);
-                co_return co_await std::move(readCall);
-            } catch (const std::exception&) {
-                co_return std::nullopt;
-            }
-        }();
+        auto widthCall = readWidth(store);
         const std::optional<QString> saved = co_await ticket.step(widthCall);
         if (!saved || _panelWidth)
             co_return;
@@ -451,6 +454,14 @@ ProblemsTab::ProblemsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     });
     retranslate();
     _reload();
+}
+
+ProblemDetail* ProblemsTab::detail() const {
+    return _detail;
+}
+
+bool ProblemsTab::loading() const {
+    return calls().busy(kLoad);
 }
 
 bool ProblemsTab::wide() const {
@@ -581,6 +592,12 @@ void ProblemsTab::retranslate() {
         _redraw();
 }
 
+void ProblemsTab::restyle() {
+    AppScreen::restyle();
+    if (_view)
+        _counts();
+}
+
 void ProblemsTab::_counts() {
     const ControlTexts& t = Strings::of(this).control();
     const bool openView = _status == u"ACTIVE" && !_mine;
@@ -620,12 +637,6 @@ void ProblemsTab::_counts() {
     }
     tabroStyleLabel(_noProblems, 14, 400, theme.neutrals.muted);
     tabroStyleLabel(_cap, 12, 400, theme.neutrals.muted);
-}
-
-void ProblemsTab::apply() {
-    _counts();
-    if (_answer)
-        _list();
 }
 
 void ProblemsTab::_redraw() {

@@ -84,7 +84,8 @@ public:
     std::optional<QString> effectiveSelection() const;
     std::optional<double> panelWidth() const { return _panelWidth; }
     bool wide() const;
-    ProblemDetail* detail() const { return _detail; }
+    bool loading() const;
+    ProblemDetail* detail() const;
     QCoro::Task<void> reloadNow() { return _load(); }
 
 Q_SIGNALS:
@@ -92,7 +93,7 @@ Q_SIGNALS:
 
 protected:
     void retranslate() override;
-    void apply() override;
+    void restyle() override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
