@@ -779,12 +779,12 @@ void ProblemsTab::_panel() {
     const QString id = *chosen;
     _detail = new ProblemDetail(_c,
                                 {.id = id,
-                                 .onChanged = [this]() -> QCoro::Task<void> {
-                                     // What was drawn before the reload: the next problem is found in it.
-                                     _beforeChange = _drawn;
-                                     auto reloadCall = _load();
-                                     co_await std::move(reloadCall);
-                                 },
+                                 .onChanged =
+                                     [this] {
+                                         // What was drawn before the reload: the next problem is found in it.
+                                         _beforeChange = _drawn;
+                                         return _load();
+                                     },
                                  .onResolved = [this, id] { _resolved(id); },
                                  .onClose =
                                      [this] {
