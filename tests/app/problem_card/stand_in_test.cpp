@@ -6,21 +6,6 @@
 #include "ui/common/area_registry.h"
 #include "ui/control/problems_tab.h"
 
-namespace {
-std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
-    auto f = std::make_unique<ControllerFixture>();
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(kWorker));
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
-    // The problems' writes go to the stand-in too, past the fixture's answer to any write.
-    f->server.on("POST", "/api/v1/problems/**",
-                 [&dev](const FakeRequest& request) { return dev.answer(request); });
-    awaitTask(f->signIn());
-    return f;
-}
-} // namespace
-
 class ProblemStandInTest : public QObject {
     Q_OBJECT
     const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};

@@ -7,20 +7,6 @@
 
 using namespace problems;
 
-namespace {
-std::unique_ptr<ControllerFixture> sampleFixture(const DevServer& dev) {
-    auto f = std::make_unique<ControllerFixture>();
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(kWorker));
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
-    f->server.on("POST", "/api/v1/problems/**",
-                 [&dev](const FakeRequest& request) { return dev.answer(request); });
-    awaitTask(f->signIn());
-    return f;
-}
-} // namespace
-
 class ProblemsGalleryTest : public QObject {
     Q_OBJECT
     const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
@@ -39,7 +25,7 @@ private Q_SLOTS:
                      {1100, "problems_compact", "problemsRows"},
                      {760, "problems_narrow", "problemsCards"}};
         for (const auto& shot : shots) {
-            auto f = sampleFixture(_dev);
+            auto f = standInFixture(_dev);
             QWidget window;
             MessageArea::host(&window);
             window.resize(shot.width, 900);
