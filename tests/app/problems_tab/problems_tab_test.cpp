@@ -270,9 +270,9 @@ private Q_SLOTS:
             QVERIFY(w.loaded());
             QVERIFY(!w.tab->panelWidth());
             auto* panel = w.find(u"problemsPanel"_s);
-            const int splitWidth = w.find(u"problemsSplit"_s)->width();
-            QCOMPARE(panel->width(),
-                     int(std::lround(ProblemsTab::_widths(splitWidth, 1, std::nullopt).shown)));
+            QWidget* split = w.find(u"problemsSplit"_s);
+            QTRY_COMPARE(panel->width(),
+                         int(std::lround(ProblemsTab::_widths(split->width(), 1, std::nullopt).shown)));
             auto* divider = w.find(u"problemsDivider"_s);
             QVERIFY(divider && divider->isVisible());
             const int before = panel->width();
@@ -333,11 +333,10 @@ private Q_SLOTS:
         w.press(u"checkNow"_s);
         QVERIFY(w.loaded(3));
         QCOMPARE(w.message(), u"Новых: 0 · обновлено повтором: 1 · закрыто системой: 0 · не удалось: 3"_s);
-        w.f->server.queue("POST", "/api/v1/problems/sweep",
-                          FakeResponse::error(403, "FORBIDDEN", u"Нет права"_s));
+        w.f->server.queue("POST", "/api/v1/problems/sweep", FakeResponse::error(500, "BOOM", u"Сбой"_s));
         w.press(u"checkNow"_s);
         QVERIFY(w.f->server.waitForRequest("POST", "/api/v1/problems/sweep", 3));
-        QTRY_COMPARE(w.message(), u"Нет права"_s);
+        QTRY_COMPARE(w.message(), u"Сбой"_s);
         QVERIFY(queuedWorkDone());
         QCOMPARE(w.f->server.count("GET", "/api/v1/problems"), 3);
     }
