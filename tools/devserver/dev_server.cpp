@@ -613,6 +613,8 @@ struct DevServer::State {
     std::optional<FakeResponse> branchMap(const FakeRequest& request, const QString& key);
     // The city map's helpers: zones switched on and off, street renames, the address check.
     std::optional<FakeResponse> geo(const FakeRequest& request, const QString& key);
+    // The problems list: the active ones, one's own, a domain and severity, with their counts.
+    std::optional<FakeResponse> problemList(const FakeRequest& request, const QString& key);
     FakeResponse scriptedChange(const FakeRequest& request, const QString& key, const QJsonObject& script,
                                 const QString& scriptFile);
     FakeResponse scriptedRow(const FakeRequest& request, const QString& key, const QJsonObject& script,
@@ -921,6 +923,43 @@ std::optional<FakeResponse> DevServer::State::geo(const FakeRequest& request, co
     return std::nullopt;
 }
 
+std::optional<FakeResponse> DevServer::State::problemList(const FakeRequest& request, const QString& key) {
+    if (key != QLatin1String("problems"))
+        return std::nullopt;
+    const auto wanted = [&request](const char* name) {
+        return request.query.queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded);
+    };
+    const QString status = wanted("status");
+    const QString severity = wanted("severity");
+    const QString domain = wanted("domain");
+    const bool mine = wanted("mine") == QLatin1String("true");
+    bool limited = false;
+    const qsizetype limit = wanted("limit").toLongLong(&limited);
+    QJsonArray items;
+    QJsonObject counts{{QStringLiteral("P1"), 0}, {QStringLiteral("P2"), 0}, {QStringLiteral("P3"), 0},
+                       {QStringLiteral("overdue"), 0}};
+    for (const QJsonValue& value : recordsOf(file(key)).value_or(QJsonArray())) {
+        const QJsonObject p = value.toObject();
+        const QString own = p.value(QStringLiteral("status")).toString();
+        const bool active = own == QLatin1String("OPEN") || own == QLatin1String("IN_PROGRESS");
+        if (!status.isEmpty() && (status == QLatin1String("ACTIVE") ? !active : !status.split(u',').contains(own)))
+            continue;
+        if (!domain.isEmpty() && p.value(QStringLiteral("domain")).toString() != domain)
+            continue;
+        if (mine && p.value(QStringLiteral("ownerName")).toString().isEmpty())
+            continue;
+        const QString level = p.value(QStringLiteral("severity")).toString();
+        counts.insert(level, counts.value(level).toInt() + 1);
+        if (!severity.isEmpty() && level != severity)
+            continue;
+        if (p.value(QStringLiteral("overdue")).toBool())
+            counts.insert(QStringLiteral("overdue"), counts.value(QStringLiteral("overdue")).toInt() + 1);
+        if (!limited || items.size() < limit)
+            items.append(view(key, p));
+    }
+    return FakeResponse::json(QJsonObject{{QStringLiteral("items"), items}, {QStringLiteral("counts"), counts}});
+}
+
 std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& request, const QString& key) {
     const QString found = located(key, QStringLiteral(".post.json"));
     QFile in(data.filePath(found));
@@ -1147,6 +1186,8 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
     if (request.method == "GET") {
         if (std::optional<FakeResponse> geo = _state->geo(request, key))
             return *geo;
+        if (std::optional<FakeResponse> problems = _state->problemList(request, key))
+            return *problems;
         QString chosen = queryKey(key, request.query);
         // The values of one pivot field (its rows against orders alone): a sample per field.
         if (key == QLatin1String("analytics/pivot") &&

@@ -3,6 +3,7 @@
 // a fixed clock for the card, and a window holding one card.
 
 #include "../control_core/control_fixture.h"
+#include "dev_server.h"
 #include "kit_test_theme.h"
 #include "ui/control/problem_card.h"
 
@@ -89,3 +90,17 @@ struct CardWindow : ScreenHarness {
         (void)queuedWorkDone();
     }
 };
+
+// Signed in over the stand-in server's own sample data, its problems' writes included (past the
+// fixture's answer to any write).
+inline std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
+    auto f = std::make_unique<ControllerFixture>();
+    QJsonObject me = sampleMe();
+    me.insert("permissions", QJsonArray::fromStringList(kWorker));
+    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
+    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+    f->server.on("POST", "/api/v1/problems/**",
+                 [&dev](const FakeRequest& request) { return dev.answer(request); });
+    awaitTask(f->signIn());
+    return f;
+}

@@ -1,24 +1,10 @@
-// The stand-in server's problems, as `make run` shows them: the plain list of the problems
+// The stand-in server's problems, as `make run` shows them: the open ones in the problems
 // section, and a card taken, given a courier and closed against the sample data.
 #include "dev_server.h"
 #include "problem_card_fixture.h"
 #include "test_main.h"
 #include "ui/common/area_registry.h"
-
-namespace {
-std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
-    auto f = std::make_unique<ControllerFixture>();
-    QJsonObject me = sampleMe();
-    me.insert("permissions", QJsonArray::fromStringList(kWorker));
-    f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
-    f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
-    // The problems' writes go to the stand-in too, past the fixture's answer to any write.
-    f->server.on("POST", "/api/v1/problems/**",
-                 [&dev](const FakeRequest& request) { return dev.answer(request); });
-    awaitTask(f->signIn());
-    return f;
-}
-} // namespace
+#include "ui/control/problems_tab.h"
 
 class ProblemStandInTest : public QObject {
     Q_OBJECT
@@ -34,8 +20,11 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> page((*section)(*f->controller));
         page->resize(900, 700);
         page->show();
-        for (const char* id : {"pb-cash", "pb-ask", "pb-couriers", "pb-cleared", "pb-network", "pb-done"})
-            QTRY_VERIFY(page->findChild<QWidget*>(u"problemRow-"_s + QString::fromLatin1(id)));
+        auto* cards = page->findChild<ProblemRows*>(u"problemsCards"_s);
+        QVERIFY(cards);
+        for (const char* id : {"pb-cash", "pb-ask", "pb-couriers", "pb-cleared", "pb-network"})
+            QTRY_VERIFY(cards->row(u"problem-"_s + QString::fromLatin1(id)));
+        QVERIFY(!cards->row(u"problem-pb-done"_s));
     }
 
     // Taken, then closed with a result, against the sample record.
