@@ -1,5 +1,6 @@
 #include "ui/journal/journal_importance.h"
 
+#include "api/api_exception.h"
 #include "i18n/journal_texts.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -73,20 +74,7 @@ _Importance::_Importance(BusinessController& controller, QWidget* parent) : AppS
     _list->setContentsMargins(0, 0, 0, 0);
     _list->setSpacing(0);
     column->addWidget(list);
-    column->addStretch(1);
-
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"journalImportance"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* padded = new QVBoxLayout(inner);
-    padded->setContentsMargins(pagePadding(this));
-    padded->addWidget(new TabroFormWidth(content, 720));
-    scroll->setWidget(inner);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    journalFormPage(this, content, u"journalImportance"_s);
 
     new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
     _load();

@@ -1,5 +1,6 @@
 #include "ui/journal/journal_integrity.h"
 
+#include "api/api_exception.h"
 #include "i18n/journal_texts.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -34,19 +35,7 @@ _Integrity::_Integrity(BusinessController& controller, QWidget* parent) : AppScr
     _box = new QVBoxLayout(content);
     _box->setContentsMargins(0, 0, 0, 0);
     _box->setSpacing(12);
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"journalIntegrity"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* inner = new QWidget;
-    auto* padded = new QVBoxLayout(inner);
-    padded->setContentsMargins(pagePadding(this));
-    padded->addWidget(new TabroFormWidth(content, 720));
-    padded->addStretch(1);
-    scroll->setWidget(inner);
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(scroll);
+    journalFormPage(this, content, u"journalIntegrity"_s);
     new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
     _load();
 }
