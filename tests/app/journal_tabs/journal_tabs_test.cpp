@@ -270,7 +270,12 @@ private Q_SLOTS:
         s.server().on("GET", b + "/journal/dictionary", FakeResponse::json(words));
         s.server().on("GET", b + "/journal", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
         s.server().on("GET", b + "/journal/views", FakeResponse::json(list({})));
-        s.server().on("GET", b + "/journal/activity", FakeResponse::json(activity()));
+        // The system's own row as the server may send it: an actor with neither id nor name.
+        QJsonObject answer = activity();
+        QJsonArray rows = answer.value("rows").toArray();
+        rows[1] = QJsonObject{{"actor", QJsonObject{}}, {"counts", QJsonObject{{"cash", 3}}}};
+        answer.insert("rows", rows);
+        s.server().on("GET", b + "/journal/activity", FakeResponse::json(answer));
         s.server().on("GET", b + "/journal/integrity", FakeResponse::json(QJsonObject{}));
         s.server().on("GET", b + "/journal/importance", FakeResponse::json(list({})));
         auto* section = s.show(new JournalSection(s.c()), {1280, 800});
@@ -278,10 +283,10 @@ private Q_SLOTS:
         auto* tab = section->findChild<_Activity*>();
         QVERIFY(tab);
         QTRY_VERIFY(tab->loader()->data());
-        SectionTabs::show(section->feed(), 1);
-        QTRY_VERIFY(s.ui.find(u"activity-system-cash"_s) &&
-                    s.ui.find(u"activity-system-cash"_s)->isVisible());
-        s.ui.press(u"activity-system-cash"_s);
+        // The tab is not on show: its number is tapped as the keyboard would.
+        _ActivityNumber* number = nullptr;
+        QTRY_VERIFY((number = section->findChild<_ActivityNumber*>(u"activity-system-cash"_s)));
+        number->tap();
         QTRY_VERIFY(section->feed()->filters().metric == u"cash"_s);
         const _Filters f = section->feed()->filters();
         QVERIFY(!f.userId);
