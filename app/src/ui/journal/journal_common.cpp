@@ -9,6 +9,7 @@
 #include "state/roles_api.h"
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
+#include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/journal/journal_entry_card.h"
 #include "widgets/components.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -776,4 +778,20 @@ void showObjectHistory(QWidget* context, BusinessController& controller, const Q
         co_return JournalPage{.entries = entries};
     };
     showJournalList(context, controller, std::move(loader), t.history(), t.historyNote());
+}
+
+void journalFormPage(QWidget* screen, QWidget* content, const QString& key) {
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(key);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* padded = new QVBoxLayout(inner);
+    padded->setContentsMargins(pagePadding(screen));
+    padded->addWidget(new TabroFormWidth(content, 720));
+    padded->addStretch(1);
+    scroll->setWidget(inner);
+    auto* outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
 }

@@ -198,3 +198,6 @@ QString journalKey(const QJsonValue& value);
 void journalClearBox(QVBoxLayout* box);
 // A centred spinner named by the key.
 QWidget* journalSpinner(const QString& key);
+// Fills the screen with a scrolling page in the page's margins whose content, the given widget,
+// is at most 720 wide; the scroll area carries the key.
+void journalFormPage(QWidget* screen, QWidget* content, const QString& key);

@@ -18,8 +18,11 @@
 #include "ui/common/section_tabs.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/journal/journal_activity.h"
 #include "ui/journal/journal_common.h"
 #include "ui/journal/journal_entry_card.h"
+#include "ui/journal/journal_importance.h"
+#include "ui/journal/journal_integrity.h"
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_page.h"
 #include "widgets/charts.h"
@@ -1299,8 +1302,17 @@ void JournalSection::_show() {
     } else {
         _feed = new _JournalFeed(controller(), *_dictionary, _pending);
         std::vector<SectionTab> tabs{{t.tabEvents(), new TabPage(_feed)}};
-        // The activity, integrity and importance pages come with their own screens; their places
-        // hold nothing yet.
+        QPointer<JournalSection> self(this);
+        tabs.push_back({t.tabActivity(), new TabPage(new _Activity(
+                                             controller(), [self](const QString& code, const QString& name,
+                                                                  const QJsonObject& actor) {
+                                                 if (self)
+                                                     self->_openMetric(code, name, actor);
+                                             }))});
+        if (_dictionary->value(u"canVerify").toBool())
+            tabs.push_back({t.tabIntegrity(), new TabPage(new _Integrity(controller()))});
+        if (_dictionary->value(u"canSetImportance").toBool())
+            tabs.push_back({t.tabImportance(), new TabPage(new _Importance(controller()))});
         _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"journalTabs"_s});
         _tabs->setObjectName(u"journalTabs"_s);
         _shown = _tabs;

@@ -1,0 +1,63 @@
+#pragma once
+// The journal's activity tab: for the shared report period and place, how many events of each
+// kind every person caused, with totals; a number opens its events in the feed, and the table
+// saves as a spreadsheet.
+
+#include "ui/app_screen.h"
+#include "widgets/kit_control.h"
+
+#include <QJsonObject>
+#include <QLabel>
+
+#include <functional>
+
+class QVBoxLayout;
+class ReportLoader;
+struct ReportFilter;
+
+// The metric's code and name, and the row's "actor".
+using JournalMetricAction =
+    std::function<void(const QString& code, const QString& name, const QJsonObject& actor)>;
+
+// A number of the wide table that opens its events.
+class _ActivityNumber : public QLabel {
+    Q_OBJECT
+public:
+    _ActivityNumber(const QString& text, std::function<void()> onTap, QWidget* parent = nullptr);
+    bool tappable() const { return bool(_onTap); }
+    void tap();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<void()> _onTap;
+};
+
+class _Activity : public AppScreen {
+    Q_OBJECT
+public:
+    _Activity(BusinessController& controller, JournalMetricAction onMetric, QWidget* parent = nullptr);
+    ReportLoader* loader() const { return _loader; }
+    // The spreadsheet's header and rows, as handed to the writer.
+    QStringList excelHeader() const;
+    QList<QVariantList> excelRows() const;
+    void _excel();
+
+protected:
+    void restyle() override;
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _redraw();
+    QWidget* _wide(const QJsonObject& data);
+    QWidget* _narrow(const QJsonObject& data);
+
+    JournalMetricAction _onMetric;
+    ReportLoader* _loader;
+    QVBoxLayout* _barBox;
+    QVBoxLayout* _body;
+    bool _shownWide = false;
+};

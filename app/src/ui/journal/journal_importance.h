@@ -1,0 +1,46 @@
+#pragma once
+// The journal's importance tab: every event type by section with the importance in force,
+// whether the network set it, a local search and the picker that sets or resets it.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+
+#include <exception>
+
+#include <optional>
+
+class QLineEdit;
+class QVBoxLayout;
+class TabroSwitchRow;
+
+class _Importance : public AppScreen {
+    Q_OBJECT
+public:
+    explicit _Importance(BusinessController& controller, QWidget* parent = nullptr);
+    const std::optional<QList<QJsonObject>>& items() const { return _items; }
+    // The items the search and the switch keep, in the server's order.
+    QList<QJsonObject> shown() const;
+    int ownCount() const;
+    void setSearch(const QString& text);
+    void setOwnOnly(bool on);
+    void _load();
+    void _pick(const QJsonObject& item);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    void _redraw();
+    void _redrawList();
+
+    std::optional<QList<QJsonObject>> _items;
+    std::exception_ptr _error;
+    QString _search;
+    bool _ownOnly = false;
+    QLineEdit* _searchField;
+    TabroSwitchRow* _switch;
+    QVBoxLayout* _list;
+};

@@ -1,0 +1,184 @@
+#include "ui/journal/journal_integrity.h"
+
+#include "api/api_exception.h"
+#include "i18n/journal_texts.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/journal_api.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/finance_common.h"
+#include "ui/journal/journal_common.h"
+#include "ui/journal/journal_entry_card.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kCheck = u"check"_s;
+} // namespace
+
+_Integrity::_Integrity(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"journalIntegrityScreen"_s);
+    auto* content = new QWidget;
+    _box = new QVBoxLayout(content);
+    _box->setContentsMargins(0, 0, 0, 0);
+    _box->setSpacing(12);
+    journalFormPage(this, content, u"journalIntegrity"_s);
+    new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+    _load();
+}
+
+void _Integrity::retranslate() {
+    _redraw();
+}
+void _Integrity::restyle() {
+    _redraw();
+}
+
+void _Integrity::_load() {
+    _error = nullptr;
+    _redraw();
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto readCall = JournalApi(controller()).journalIntegrity();
+        try {
+            _status = co_await ticket.step(readCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _error = std::current_exception();
+        }
+        _redraw();
+    });
+}
+
+void _Integrity::_check() {
+    if (_checking)
+        return;
+    _checking = true;
+    _redraw();
+    calls().run(kCheck, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto checkCall = guard(this, [c] { return JournalApi(*c).checkJournalIntegrity(); });
+        const std::optional<QJsonObject> answered = co_await ticket.step(checkCall);
+        _checking = false;
+        if (answered) {
+            _status = *answered;
+            // A fresh answer outranks the notice of a failed read.
+            _error = nullptr;
+        }
+        _redraw();
+    });
+}
+
+QString _Integrity::_date(const QJsonValue& since) {
+    const QString sent = since.isString() ? since.toString() : QString();
+    if (const std::optional<QDateTime> time = branchTime(QVariant(sent)); time && time->isValid())
+        return dmyDate(time->date());
+    if (const QDate day = QDate::fromString(sent, Qt::ISODate); day.isValid())
+        return dmyDate(day);
+    return sent;
+}
+
+QWidget* _Integrity::_result(const QJsonObject& status) {
+    const JournalTexts& t = Strings::of(this).journal();
+    const QString when = dmyHm(status.value(u"checkedAt").toVariant());
+    const QJsonValue ok = status.value(u"ok");
+    if (ok.isNull() || ok.isUndefined())
+        return new TabroNotice({.tone = TabroStatus::neutral,
+                                .title = t.neverChecked(),
+                                .icon = TabroIcon::named(u"info_outline"),
+                                .key = u"integrityNever"_s});
+    if (ok.isBool() && ok.toBool()) {
+        const qint64 checked = qint64(status.value(u"checked").toDouble());
+        return new TabroNotice({.tone = TabroStatus::success,
+                                .title = t.intact(),
+                                .text = t.intactText(checked, when),
+                                .icon = TabroIcon::named(u"verified"),
+                                .key = u"integrityOk"_s});
+    }
+    const bool hasEntry = status.value(u"brokenEntry").isObject();
+    const QJsonObject entry = status.value(u"brokenEntry").toObject();
+    QString where;
+    if (!hasEntry) {
+        where = t.brokenAtEnd();
+    } else {
+        QStringList parts{codeName(entry.value(u"section")), journalObject(entry, t), journalPlace(entry, t)};
+        if (status.value(u"brokenSeq").isDouble())
+            parts << t.brokenRecord(qint64(status.value(u"brokenSeq").toDouble()));
+        parts.removeAll(QString());
+        where = parts.join(u", "_s);
+    }
+    QStringList lines{t.brokenWhere(where)};
+    if (hasEntry)
+        lines << t.brokenWhen(journalWhen(entry));
+    lines << t.checkedAt(when);
+    const QString problem =
+        status.value(u"problem").isString() ? status.value(u"problem").toString() : QString();
+    auto* notice = new TabroNotice({.tone = TabroStatus::problem,
+                                    .title = t.broken(problem.toLower()),
+                                    .text = lines.join(u'\n'),
+                                    .icon = TabroIcon::named(u"gpp_maybe"),
+                                    .key = u"integrityBroken"_s});
+    if (!hasEntry)
+        return notice;
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(notice);
+    BusinessController* c = &controller();
+    auto* open = new TabroButton({.label = t.openRecord(),
+                                  .action = [this, c, entry] { showJournalEntry(this, *c, entry); },
+                                  .kind = TabroButtonKind::secondary,
+                                  .compact = true,
+                                  .key = u"integrityOpen"_s});
+    open->setObjectName(u"integrityOpen"_s);
+    column->addWidget(open, 0, Qt::AlignLeft);
+    return box;
+}
+
+void _Integrity::_redraw() {
+    const Strings& s = Strings::of(this);
+    const JournalTexts& t = s.journal();
+    journalClearBox(_box);
+    _box->addWidget(tabroPlainLabel(t.integrityTitle(), 18, 700, theme().neutrals.text));
+    auto* intro = tabroPlainLabel(t.integrityIntro(), 14, 400, theme().neutrals.muted);
+    intro->setWordWrap(true);
+    _box->addWidget(intro);
+    if (_error)
+        _box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                         .title = t.failed(),
+                                         .text = errorMessage(_error, s),
+                                         .key = u"integrityFailed"_s}));
+    else if (!_status)
+        _box->addWidget(journalSpinner(u"integrityLoading"_s));
+    else
+        _box->addWidget(_result(*_status));
+    auto* check = new TabroButton({.label = _checking ? t.checking() : t.check(),
+                                   .action = _checking ? std::function<void()>() : [this] { _check(); },
+                                   .glyph = TabroIcon::named(u"verified"),
+                                   .key = u"journalCheck"_s});
+    check->setObjectName(u"journalCheck"_s);
+    _box->addWidget(check, 0, Qt::AlignLeft);
+    if (_status && _status->value(u"since").isString()) {
+        auto* since = tabroPlainLabel(t.since(_date(_status->value(u"since"))), 13, 400,
+                                      theme().neutrals.muted, u"journalSince"_s);
+        since->setWordWrap(true);
+        _box->addWidget(since);
+    }
+    auto* schedule = tabroPlainLabel(t.scheduleNote(), 13, 400, theme().neutrals.muted, u"journalSchedule"_s);
+    schedule->setWordWrap(true);
+    _box->addWidget(schedule);
+}

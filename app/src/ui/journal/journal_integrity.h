@@ -1,0 +1,37 @@
+#pragma once
+// The journal's integrity tab: the result of the last check of the journal's chain, a check on
+// demand and the way to the broken record.
+
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+
+#include <exception>
+#include <optional>
+
+class QVBoxLayout;
+
+class _Integrity : public AppScreen {
+    Q_OBJECT
+public:
+    explicit _Integrity(BusinessController& controller, QWidget* parent = nullptr);
+    const std::optional<QJsonObject>& status() const { return _status; }
+    bool checking() const { return _checking; }
+    void _load();
+    void _check();
+    // A "since" value as a day, or as sent when it is no date.
+    static QString _date(const QJsonValue& since);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    void _redraw();
+    QWidget* _result(const QJsonObject& status);
+
+    std::optional<QJsonObject> _status;
+    std::exception_ptr _error;
+    bool _checking = false;
+    QVBoxLayout* _box;
+};
