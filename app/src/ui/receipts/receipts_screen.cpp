@@ -747,7 +747,7 @@ QWidget* ReceiptsScreen::_whose() {
     return new TabroNotice({.tone = own ? TabroStatus::success : TabroStatus::info,
                             .title = own ? r.own() : r.inherited(textOf(_answer->value(u"inheritedFrom"_s))),
                             .text = text,
-                            .icon = TabroIcon::named(own ? u"check_circle" : u"info"),
+                            .icon = own ? TabroIcon::named(u"check_circle") : TabroIcon::named(u"info"),
                             .trailing = reset,
                             .key = u"whoseNotice"_s});
 }
@@ -772,7 +772,7 @@ QWidget* ReceiptsScreen::_sellerNotice() {
     return new TabroNotice({.tone = missing ? TabroStatus::problem : TabroStatus::success,
                             .title = missing ? r.sellerMissing(branch->name) : r.sellerFilled(branch->name),
                             .text = std::nullopt,
-                            .icon = TabroIcon::named(missing ? u"error" : u"check_circle"),
+                            .icon = missing ? TabroIcon::named(u"error") : TabroIcon::named(u"check_circle"),
                             .trailing = fill,
                             .key = u"sellerNotice"_s});
 }
@@ -894,7 +894,8 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
         noteRow->setContentsMargins(0, 0, 0, 0);
         noteRow->setSpacing(4);
         auto* icon = new QLabel(note);
-        icon->setPixmap(TabroIcon::named(guestData ? u"person" : u"info").toIcon().pixmap(14, 14));
+        icon->setPixmap(
+            (guestData ? TabroIcon::named(u"person") : TabroIcon::named(u"info")).toIcon().pixmap(14, 14));
         noteRow->addWidget(icon, 0, Qt::AlignTop);
         noteRow->addWidget(mutedLabel(note, type == u"BONUS"_s ? r.bonusNote() : r.guestNote()), 1);
         note->setObjectName(u"blockNote-"_s + suffix);
@@ -936,12 +937,13 @@ QWidget* ReceiptsScreen::_blockTile(int index) {
         _rebuild();
     };
     if (writer) {
-        auto* edit = new TabroButton({.label = {},
-                                      .action = toggle,
-                                      .glyph = TabroIcon::named(open ? u"expand_less" : u"expand_more"),
-                                      .kind = TabroButtonKind::row,
-                                      .compact = true,
-                                      .key = u"blockEdit-"_s + suffix});
+        auto* edit = new TabroButton(
+            {.label = {},
+             .action = toggle,
+             .glyph = open ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
+             .kind = TabroButtonKind::row,
+             .compact = true,
+             .key = u"blockEdit-"_s + suffix});
         edit->setToolTip(r.edit());
         rowLayout->addWidget(edit);
     }

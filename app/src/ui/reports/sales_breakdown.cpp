@@ -571,11 +571,11 @@ QWidget* SalesBreakdown::_filters(QWidget* parent) {
     row->setLineGap(10);
     row->setContentsMargins(0, 0, 0, 0);
     const ReportsTexts& t = texts();
-    auto select = [&](const QString& caption, const QString& value, const QString& key, const char* icon,
+    auto select = [&](const QString& caption, const QString& value, const QString& key, const TabroIcon& icon,
                       std::function<void(TabroSelectButton*)> onTap) {
         auto* button = new TabroSelectButton({.value = value,
                                               .onTap = {},
-                                              .icon = TabroIcon::named(QString::fromLatin1(icon)).toIcon(),
+                                              .icon = icon.toIcon(),
                                               .label = caption + u": "_s + value,
                                               .caption = caption},
                                              bar);
@@ -585,28 +585,32 @@ QWidget* SalesBreakdown::_filters(QWidget* parent) {
         button->setObjectName(key);
         row->addWidget(button);
     };
-    select(t.salesWorkshop(), _stationLabel(), u"salesWorkshop"_s, "kitchen", [this](TabroSelectButton* b) {
-        _menu(b, stationItems(), [this](const QString& v) { pickStation(v); });
-    });
-    select(t.colCategory(), _categoryLabel(), u"salesCategory"_s, "category", [this](TabroSelectButton* b) {
-        _menu(b, categoryItems(), [this](const QString& v) { pickCategory(v); });
-    });
-    select(t.colDish(), _dishLabel(), u"salesDish"_s, "restaurant_menu", [this](TabroSelectButton* b) {
-        _menu(b, dishItems(), [this](const QString& v) { pickDish(v); });
-    });
-    select(t.salesDocTypes(), _docsLabel(), u"salesDocTypes"_s, "receipt", [this](TabroSelectButton* b) {
-        QList<std::pair<QString, QString>> items;
-        for (const QString& type : kDocOrder)
-            items.append({texts().salesDocType(type), type});
-        _marks(b, items, _s.docTypes, [this](const QString& v) { pickDocType(v); });
-    });
+    select(t.salesWorkshop(), _stationLabel(), u"salesWorkshop"_s, TabroIcon::named(u"kitchen"),
+           [this](TabroSelectButton* b) {
+               _menu(b, stationItems(), [this](const QString& v) { pickStation(v); });
+           });
+    select(t.colCategory(), _categoryLabel(), u"salesCategory"_s, TabroIcon::named(u"category"),
+           [this](TabroSelectButton* b) {
+               _menu(b, categoryItems(), [this](const QString& v) { pickCategory(v); });
+           });
+    select(
+        t.colDish(), _dishLabel(), u"salesDish"_s, TabroIcon::named(u"restaurant_menu"),
+        [this](TabroSelectButton* b) { _menu(b, dishItems(), [this](const QString& v) { pickDish(v); }); });
+    select(t.salesDocTypes(), _docsLabel(), u"salesDocTypes"_s, TabroIcon::named(u"receipt"),
+           [this](TabroSelectButton* b) {
+               QList<std::pair<QString, QString>> items;
+               for (const QString& type : kDocOrder)
+                   items.append({texts().salesDocType(type), type});
+               _marks(b, items, _s.docTypes, [this](const QString& v) { pickDocType(v); });
+           });
     if (_in.mode == u"product")
-        select(t.salesRows(), _rowsLabel(), u"salesRows"_s, "list", [this](TabroSelectButton* b) {
-            QList<std::pair<QString, QString>> items;
-            for (const QString& option : kRowOptions)
-                items.append({texts().salesRowOption(option), option});
-            _marks(b, items, _s.rowOptions, [this](const QString& v) { pickRowOption(v); });
-        });
+        select(t.salesRows(), _rowsLabel(), u"salesRows"_s, TabroIcon::named(u"list"),
+               [this](TabroSelectButton* b) {
+                   QList<std::pair<QString, QString>> items;
+                   for (const QString& option : kRowOptions)
+                       items.append({texts().salesRowOption(option), option});
+                   _marks(b, items, _s.rowOptions, [this](const QString& v) { pickRowOption(v); });
+               });
     const bool loaded = _s.answer.has_value();
     row->addWidget(
         new ReportBarButton({.label = t.downloadExcel(),
