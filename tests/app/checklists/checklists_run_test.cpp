@@ -237,7 +237,8 @@ private Q_SLOTS:
         QTRY_VERIFY(x.shows(u"loadError"_s));
         x.press(u"loadRetry"_s);
         QTRY_VERIFY(x.view->run());
-        QVERIFY(x.shows(u"runDetails"_s));
+        // The details may be drawn after the run arrives.
+        QTRY_VERIFY(x.shows(u"runDetails"_s));
     }
 
     void closedWhileLoading() {

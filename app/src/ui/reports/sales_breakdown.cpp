@@ -614,13 +614,13 @@ QWidget* SalesBreakdown::_filters(QWidget* parent) {
     const bool loaded = _s.answer.has_value();
     row->addWidget(
         new ReportBarButton({.label = t.downloadExcel(),
-                             .glyph = TabroIcon::named(u"download"_s),
+                             .glyph = TabroIcon::named(u"download"),
                              .onTap = loaded ? std::function<void()>([this] { _excel(); }) : nullptr,
                              .key = u"salesExcel"_s},
                             bar));
     row->addWidget(
         new ReportBarButton({.label = t.exportPrint(),
-                             .glyph = TabroIcon::named(u"print"_s),
+                             .glyph = TabroIcon::named(u"print"),
                              .onTap = loaded ? std::function<void()>([this] { _print(); }) : nullptr,
                              .key = u"salesPrint"_s},
                             bar));
@@ -678,7 +678,7 @@ QWidget* SalesBreakdown::body(QWidget* parent) {
                                           box));
         column->addWidget(new TabroButton(TabroButtonParams{.label = Strings::of(this).common().retry(),
                                                             .action = [this] { _load(); },
-                                                            .glyph = TabroIcon::named(u"refresh"_s),
+                                                            .glyph = TabroIcon::named(u"refresh"),
                                                             .kind = TabroButtonKind::secondary,
                                                             .key = u"salesRetry"_s},
                                           box),
@@ -1425,7 +1425,7 @@ void _SalesLinesSheet::rebuild() {
                                                                _orderId.reset();
                                                                rebuild();
                                                            },
-                                                       .glyph = TabroIcon::named(u"arrow_back"_s),
+                                                       .glyph = TabroIcon::named(u"arrow_back"),
                                                        .kind = TabroButtonKind::row,
                                                        .key = u"salesLinesBack"_s});
         column->addWidget(back, 0, Qt::AlignLeft);
