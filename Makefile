@@ -110,6 +110,15 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_work_calendar
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_segments
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_feed
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_address_check
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_dispatch_metrics
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_branch_card
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_orders_refresh
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pivot_values
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_receipt_paper
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_sales_breakdown
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_problems
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_activity
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:
