@@ -1,6 +1,7 @@
 // Screenshots of the breakdown's tables and chart and of the lines sheet, wide and narrow, light
 // and dark.
 #include "sales_fixture.h"
+#include "screen_harness.h"
 #include "test_main.h"
 
 using namespace sales;
@@ -25,11 +26,11 @@ private Q_SLOTS:
                     b.screen->_toggleStation(u"st-hot"_s);
                     QTRY_VERIFY(b.screen->state().expanded.value(u"st-hot"_s).has_value());
                 }
-                QTest::qWait(50); // gallery: lets layouts settle before the shot; nothing is asserted on it
+                QVERIFY(queuedWorkDone()); // the layouts the step left pending settle before the shot
                 QVERIFY(gallery.shoot(b.window.get(),
                                       u"sales_%1_table_%2"_s.arg(mode, QString::fromLatin1(size))));
                 b.screen->setShow(u"chart"_s);
-                QTest::qWait(50); // gallery: lets layouts settle before the shot; nothing is asserted on it
+                QVERIFY(queuedWorkDone()); // the layouts the step left pending settle before the shot
                 QVERIFY(gallery.shoot(b.window.get(),
                                       u"sales_%1_chart_%2"_s.arg(mode, QString::fromLatin1(size))));
             }
@@ -51,7 +52,7 @@ private Q_SLOTS:
             (new QVBoxLayout(&window))->addWidget(sheet);
             window.show();
             QTRY_COMPARE(sheet->loadedCount(), 100);
-            QTest::qWait(50); // gallery: lets layouts settle before the shot; nothing is asserted on it
+            QVERIFY(queuedWorkDone()); // the layouts the step left pending settle before the shot
             QVERIFY(gallery.shoot(&window, u"sales_lines_%1"_s.arg(QString::fromLatin1(size))));
         }
     }

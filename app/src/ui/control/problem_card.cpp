@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/control_api.h"
 #include "state/staff_api.h"
+#include "theme/tabro_style.h"
 #include "ui/common/announcers.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -120,9 +121,7 @@ QFrame* toneBox(const StatusColors& tone, const QString& name) {
     box->setObjectName(name);
     QColor border = tone.foreground;
     border.setAlphaF(0.5);
-    // The box's own tint and border: the kit has no tinted frame of its own.
-    box->setStyleSheet(u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }"_s.arg(
-        name, tone.background.name(QColor::HexArgb), border.name(QColor::HexArgb)));
+    tabroSetBox(box, {.fill = tone.background, .border = border, .borderWidth = 1, .radius = 10});
     return box;
 }
 
@@ -1216,8 +1215,7 @@ QWidget* ProblemDetail::_row(const QJsonObject& row) {
     auto* w = new QFrame;
     w->setObjectName(u"row-"_s + target);
     if (picked)
-        w->setStyleSheet(
-            u"QFrame#row-%1 { background: %2; }"_s.arg(target, TabroTheme::of(this).palette.soft.name()));
+        tabroSetFill(w, TabroTheme::of(this).palette.soft);
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(12, 10, 12, 10);
     const QStringList lines = texts(row.value(u"lines"_s));
@@ -1629,9 +1627,8 @@ QWidget* ProblemDetail::_bar(const QJsonObject& p) {
     auto* bar = new QFrame;
     bar->setObjectName(u"problemBar"_s);
     bar->setFrameShape(QFrame::NoFrame);
-    // The bar's top border line: a plain frame has only all four sides.
-    bar->setStyleSheet(u"QFrame#problemBar { border-top: 1px solid %1; }"_s.arg(
-        TabroTheme::of(this).neutrals.divider.name()));
+    tabroSetBox(bar,
+                {.border = TabroTheme::of(this).neutrals.divider, .borderWidth = 1, .edges = Qt::TopEdge});
     auto* l = new QHBoxLayout(bar);
     l->setContentsMargins(12, 8, 12, 8);
     const auto find = [&buttons](const QString& key) {

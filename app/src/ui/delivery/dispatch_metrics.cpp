@@ -323,11 +323,9 @@ void DispatchMetricsScreen::_show() {
     if (!_metrics)
         return;
     const TabroStrings& kit = Strings::of(this).common();
-    const QPointer<DispatchMetricsScreen> self(this);
-    const auto onTap = [self](Section section) {
-        return [self, section](QString title, ModeMetrics row) {
-            if (!self)
-                return;
+    // The rows' taps come from the screen's own tables, so the screen is there to answer them.
+    const auto onTap = [this](Section section) {
+        return [this, section](QString title, ModeMetrics row) {
             std::optional<QString> mode;
             std::optional<QString> courier;
             std::optional<QString> shift;
@@ -337,7 +335,7 @@ void DispatchMetricsScreen::_show() {
                 courier = row.courierUserId;
             if (section == Section::byShift)
                 shift = row.shiftId;
-            spawn(self->_drill(title, mode, courier, shift), u"dispatch metrics drill"_s);
+            spawn(_drill(title, mode, courier, shift), u"dispatch metrics drill"_s);
         };
     };
     const QList<ModeMetrics>* lists[] = {&_metrics->byMode, &_metrics->byCourier, &_metrics->byShift};
