@@ -7,6 +7,8 @@
 #include "ui/reports/pivot_filter_sheet.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace pvt;
@@ -103,6 +105,40 @@ private Q_SLOTS:
         QCOMPARE(s.rows().size(), count);
         QCOMPARE(visibleNamed(u"filterSearch"_s) != nullptr, search);
         QCOMPARE(s.footer(), u"Без этого фильтра"_s);
+    }
+
+    // The sheet opens at the spinner's height and grows to its values once they come: a few
+    // values stand whole without scrolling, many fill the sheet to its cap and scroll inside.
+    void growsToValues_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("5") << 5 << true;
+        QTest::newRow("300") << 300 << false;
+    }
+    void growsToValues() {
+        QFETCH(int, count);
+        QFETCH(bool, whole);
+        Host h;
+        h.show(1000, 800);
+        FakeHold gate;
+        h.server().on("GET", kPivot, FakeResponse::json(valuesAnswer(numbered(count))).held(gate));
+        Sheet s(h, u"item"_s);
+        QVERIFY(h.server().waitForRequest("GET", kPivot, 1));
+        QVERIFY(queuedWorkDone());
+        const int loadingHeight = s.sheet()->height();
+        gate.release();
+        QVERIFY(s.loaded());
+        QTRY_VERIFY(s.sheet()->height() > loadingHeight);
+        QVERIFY(queuedWorkDone());
+        auto* scroll = s.sheet()->findChild<QScrollArea*>();
+        QVERIFY(scroll);
+        QVERIFY(s.list()->height() >= s.list()->heightForWidth(s.list()->width()));
+        if (whole) {
+            QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        } else {
+            QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+            QVERIFY(s.sheet()->height() >= 800 * 0.8);
+        }
     }
 
     // Select-all ticks only what the search shows; clear-all unticks everything, hidden too.

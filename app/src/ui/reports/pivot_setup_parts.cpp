@@ -85,6 +85,9 @@ _PinnedSheet::_PinnedSheet(Params params, QWidget* parent) : TabroControl(parent
     _column->setSpacing(0);
     _column->addStretch(1);
     _scroll->setWidget(_body);
+    // The body lies on the sheet's own surface, not on the window's colour.
+    _scroll->viewport()->setAutoFillBackground(false);
+    _body->setAutoFillBackground(false);
     // The sheet grows and shrinks with its body (a load ends, an edit adds a tile).
     _body->installEventFilter(this);
     layout->addWidget(_scroll, 1);
@@ -152,7 +155,9 @@ void _PinnedSheet::_refitLater() {
     _relayoutDue = true;
     QTimer::singleShot(0, this, [this] {
         _relayoutDue = false;
-        // The page keeps the height it asked for before: the layouts up to it are asked anew.
+        // The scroll's layout item keeps the height it answered before (the loading one): only
+        // its own geometry change drops that, and the layouts up to the page are asked anew.
+        _scroll->updateGeometry();
         for (QWidget* w = this; w; w = w->parentWidget()) {
             if (w->layout())
                 w->layout()->invalidate();
