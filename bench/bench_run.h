@@ -15,6 +15,7 @@
 #include "native/memory_secure_storage.h"
 #include "state/business_controller.h"
 #include "store/settings_store.h"
+#include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
 #include "theme/theme_choice.h"
 
@@ -99,8 +100,9 @@ struct BenchSignedIn {
                                                  {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
                                                  {"permissions", QJsonArray::fromStringList(rights)}}));
         server.on("GET", base + "/restaurants",
-                  FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{
-                                                               {"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
+                  FakeResponse::json(QJsonObject{
+                      {"items", QJsonArray{QJsonObject{
+                                    {"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
         routes(server);
         bench = std::make_unique<BenchController>(server.url(base));
         bench->signIn(server.url(base));
@@ -142,9 +144,7 @@ inline void record(benchmark::State& state, const std::string& name, double seco
 // process also grows the heap that every later one reuses, so whichever side ran first would
 // pay for the other.
 template <typename Shown> void benchFirstFrames(benchmark::State& state, const std::string& name) {
-    {
-        Shown warm;
-    }
+    { Shown warm; }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     double seconds = 0;
     long count = 0;
@@ -183,7 +183,8 @@ inline void keepLeast(std::map<std::string, double>& map, const std::string& nam
 }
 
 // Scrolling end to end one page per frame, as often as the state asks: the time of a frame.
-inline void benchScrolls(benchmark::State& state, const std::string& name, QScrollBar* bar, QWidget* painted) {
+inline void benchScrolls(benchmark::State& state, const std::string& name, QScrollBar* bar,
+                         QWidget* painted) {
     double seconds = 0;
     long frames = 0;
     for (auto _ : state) {
@@ -199,7 +200,8 @@ inline double benchRatio(const std::string& mine, const std::string& plain) {
 }
 
 // The same for two of the times recorded by name.
-inline void benchVerdict(const std::string& what, const std::string& mine, const std::string& plain, double limit) {
+inline void benchVerdict(const std::string& what, const std::string& mine, const std::string& plain,
+                         double limit) {
     benchVerdict(what, gBenchMs[mine], gBenchMs[plain], limit);
 }
 
@@ -215,6 +217,9 @@ inline int benchMain(int argc, char** argv, const std::function<void()>& report,
     if (look == BenchLook::themed)
         tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
     setAppStrings(stringsFor(QStringLiteral("ru")));
+    // Sheets and dialogs stand in place at once: a run measures the work, not an animation
+    // still sliding the page in (and drawing it through an opacity effect).
+    TabroMotion::setReduced(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -63,6 +63,9 @@ struct ShownSheet {
         }
         search = sheet->findChild<QLineEdit*>(QStringLiteral("filterSearch"));
         scroll = sheet->findChild<QScrollArea*>();
+        // The sheet grows to its values a turn of the loop after they come.
+        while (scroll->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
         paint();
     }
     ~ShownSheet() {
