@@ -106,7 +106,9 @@ template <int Width, int Panel> struct ShownPage {
         QApplication::sendEvent(segment, &press);
         QApplication::sendEvent(segment, &release);
         waitFor([this] { return !page->loading(); });
-        benchPaintFrame(scroll);
+        // The frame the answer asked for, once: the loop above may have painted it already,
+        // and a forced repaint on top would count two frames against the plain view's one.
+        benchPaintPending(scroll);
     }
 };
 using TablePage = ShownPage<1600, 0>;

@@ -1,4 +1,5 @@
 #include "theme/tabro_theme.h"
+#include "theme/kept_by_key.h"
 
 #include "theme/colors.h"
 
@@ -91,8 +92,10 @@ StatusColors TabroTheme::status(TabroStatus tone) const {
 }
 
 double interTracking(double size) {
-    const double v = (std::exp(-0.1745 * size) * 0.185 - 0.0223) * size;
-    return QString::number(v, 'f', 2).toDouble();
+    return tabroKeptByKey<double, double>(size, [size] {
+        const double v = (std::exp(-0.1745 * size) * 0.185 - 0.0223) * size;
+        return QString::number(v, 'f', 2).toDouble();
+    });
 }
 
 TabroThemeNotifier* TabroThemeNotifier::instance() {

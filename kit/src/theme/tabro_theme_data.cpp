@@ -1,4 +1,5 @@
 #include "theme/tabro_theme_data.h"
+#include "theme/kept_by_key.h"
 
 #include "theme/tabro_style.h"
 
@@ -69,12 +70,14 @@ QString tabroRegisterFonts() {
 }
 
 QFont tabroFont(double pixelSize, int weight) {
-    QFont f(tabroRegisterFonts());
-    f.setPixelSize(qRound(pixelSize));
-    f.setWeight(static_cast<QFont::Weight>(weight));
-    f.setLetterSpacing(QFont::AbsoluteSpacing, interTracking(pixelSize));
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
+    return tabroKeptByKey<std::pair<double, int>, QFont>({pixelSize, weight}, [pixelSize, weight] {
+        QFont f(tabroRegisterFonts());
+        f.setPixelSize(qRound(pixelSize));
+        f.setWeight(static_cast<QFont::Weight>(weight));
+        f.setLetterSpacing(QFont::AbsoluteSpacing, interTracking(pixelSize));
+        f.setStyleStrategy(QFont::PreferAntialias);
+        return f;
+    });
 }
 
 bool tabroPadsTapTargets() { return currentDensity == TabroDensity::touch; }

@@ -1,4 +1,5 @@
 #include "widgets/components.h"
+#include "theme/kept_by_key.h"
 
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme_data.h"
@@ -311,8 +312,11 @@ TabroChip::TabroChip(const QString& text, TabroStatus tone, QWidget* parent) : T
 }
 
 QSize TabroChip::chipSize(const QString& text) {
-    const QFontMetrics fm(tabroFont(12, 600));
-    return {fm.horizontalAdvance(text) + 20, std::max(24, fm.height() + 8)};
+    // Rows measure their chips on every paint; chips carry a handful of texts.
+    return tabroKeptByKey<QString, QSize>(text, [&text] {
+        const QFontMetrics fm(tabroFont(12, 600));
+        return QSize(fm.horizontalAdvance(text) + 20, std::max(24, fm.height() + 8));
+    });
 }
 
 QSize TabroChip::sizeHint() const { return chipSize(_text); }

@@ -1,4 +1,5 @@
 #include "widgets/kit_widget.h"
+#include "theme/kept_by_key.h"
 
 #include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
@@ -41,13 +42,15 @@ void tabroSetTextColor(QWidget* widget, const QColor& color) {
 }
 
 QFont tabroKitFont(double pixelSize, int weight) {
-    QFont f = tabroFont(std::max(1.0, pixelSize), weight);
-    // Unhinted outlines: widths then follow the size, the same on every machine.
-    f.setHintingPreference(QFont::PreferNoHinting);
-    if (std::abs(pixelSize - std::round(pixelSize)) > 1e-9) {
-        // Qt keeps pixel sizes whole; points carry the fraction (the kit lays out at 96 dpi).
-        f.setPointSizeF(pixelSize * 72.0 / 96.0);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, interTracking(pixelSize));
-    }
-    return f;
+    return tabroKeptByKey<std::pair<double, int>, QFont>({pixelSize, weight}, [pixelSize, weight] {
+        QFont f = tabroFont(std::max(1.0, pixelSize), weight);
+        // Unhinted outlines: widths then follow the size, the same on every machine.
+        f.setHintingPreference(QFont::PreferNoHinting);
+        if (std::abs(pixelSize - std::round(pixelSize)) > 1e-9) {
+            // Qt keeps pixel sizes whole; points carry the fraction (the kit lays out at 96 dpi).
+            f.setPointSizeF(pixelSize * 72.0 / 96.0);
+            f.setLetterSpacing(QFont::AbsoluteSpacing, interTracking(pixelSize));
+        }
+        return f;
+    });
 }

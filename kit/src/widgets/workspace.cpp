@@ -101,7 +101,8 @@ QString unbroken(const QString& text) {
     return s;
 }
 
-QString unbrokenNumbers(const QString& text) {
+// The rules written out; for texts with characters outside the basic plane.
+static QString unbrokenNumbersByRules(const QString& text) {
     static const QRegularExpression groups(QStringLiteral("(?<=\\d) (?=\\d{3}(?!\\d))"));
     static const QRegularExpression units(QStringLiteral("(?<=\\d) (?=[₸%])"));
     static const QRegularExpression number(QStringLiteral("(?<=№) (?=\\d)"));
@@ -110,6 +111,32 @@ QString unbrokenNumbers(const QString& text) {
     s.replace(units, QStringLiteral("\u00A0"));
     s.replace(number, QStringLiteral("\u00A0"));
     return s;
+}
+
+QString unbrokenNumbers(const QString& text) {
+    // Rows call this for every text they hold: one scan finds the spaces to glue. Each rule
+    // looks only at the characters around a space, never at another space, so one pass
+    // answers what the three rules applied one after another would.
+    QString s;
+    const qsizetype n = text.size();
+    const auto digit = [&text, n](qsizetype at) { return at < n && text[at].isDigit(); };
+    for (qsizetype i = 0; i < n; ++i) {
+        if (text[i].isSurrogate())
+            return unbrokenNumbersByRules(text);
+        if (text[i] != u' ' || i == 0)
+            continue;
+        const QChar before = text[i - 1];
+        const QChar after = i + 1 < n ? text[i + 1] : QChar();
+        const bool group = before.isDigit() && digit(i + 1) && digit(i + 2) && digit(i + 3) && !digit(i + 4);
+        const bool unit = before.isDigit() && (after == u'\u20B8' || after == u'%');
+        const bool numbered = before == u'\u2116' && after.isDigit();
+        if (group || unit || numbered) {
+            if (s.isNull())
+                s = text;
+            s[i] = QChar(0x00A0);
+        }
+    }
+    return s.isNull() ? text : s;
 }
 
 namespace TabroFit {

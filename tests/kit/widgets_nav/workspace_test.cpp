@@ -60,6 +60,11 @@ private Q_SLOTS:
         QTest::newRow("percent") << "15 %" << "15" + nbsp + "%";
         QTest::newRow("number sign") << "Заказ № 15" << "Заказ №" + nbsp + "15";
         QTest::newRow("words stay") << "три слова тут" << "три слова тут";
+        QTest::newRow("group at the end, then a letter") << "5 000 и 7 000шт" << "5" + nbsp + "000 и 7" + nbsp + "000шт";
+        QTest::newRow("every rule in one text") << "№ 12 500 ₸ и 3 %" << "№" + nbsp + "12" + nbsp + "500" + nbsp + "₸ и 3" + nbsp + "%";
+        QTest::newRow("spaces at the ends") << " 123 " << " 123 ";
+        QTest::newRow("other decimal digits") << QString::fromUtf8("١ ٢٣٤") << QString::fromUtf8("١") + nbsp + QString::fromUtf8("٢٣٤");
+        QTest::newRow("beyond the basic plane") << QString::fromUtf8("😀 1 234") << QString::fromUtf8("😀 1") + nbsp + "234";
     }
     void unbreakableSpaces() {
         QFETCH(QString, in);

@@ -152,6 +152,12 @@ int ProblemRows::measureRow(int row, int width) const {
     return place(_rows[size_t(row)], QRect(0, 0, width, 0), _cards).height;
 }
 
+const QString& ProblemRows::_due(const ProblemRow& row) const {
+    if (!row.due)
+        row.due = ProblemsTab::_dueText(this, row.overdue, row.dueAt, row.now);
+    return *row.due;
+}
+
 QString ProblemRows::measureKey(int row) const {
     const ProblemRow& r = _rows[size_t(row)];
     return r.severityLabel + u'|' + r.typeName + u'|' + r.summary;
@@ -174,8 +180,9 @@ void ProblemRows::paintRow(QPainter& p, int index, const QRect& box, const Tabro
         const QFontMetrics small(rowFont(12, 400));
         p.setFont(rowFont(12, 600));
         p.setPen(dueColour);
-        const int dueWidth = QFontMetrics(rowFont(12, 600)).horizontalAdvance(row.due);
-        p.drawText(at.head, Qt::AlignRight | Qt::AlignVCenter, row.due);
+        const QString& due = _due(row);
+        const int dueWidth = QFontMetrics(rowFont(12, 600)).horizontalAdvance(due);
+        p.drawText(at.head, Qt::AlignRight | Qt::AlignVCenter, due);
         p.setFont(rowFont(12, 400));
         p.setPen(t.neutrals.muted);
         p.drawText(at.head.adjusted(0, 0, -dueWidth - 8, 0), Qt::AlignLeft | Qt::AlignVCenter,
@@ -214,13 +221,13 @@ void ProblemRows::paintRow(QPainter& p, int index, const QRect& box, const Tabro
                small.elidedText(lead, Qt::ElideRight, at.line.width()));
     p.setFont(rowFont(12, row.overdue ? 600 : 400));
     p.setPen(row.overdue ? t.problem.foreground : t.neutrals.muted);
-    p.drawText(at.line.adjusted(leadWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, row.due);
+    p.drawText(at.line.adjusted(leadWidth, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, _due(row));
     p.restore();
 }
 
 QString ProblemRows::spokenRow(int row) const {
     const ProblemRow& r = _rows[size_t(row)];
-    return tabroSpokenRow({r.severityLabel, r.typeName, r.summary, r.place, r.due});
+    return tabroSpokenRow({r.severityLabel, r.typeName, r.summary, r.place, _due(r)});
 }
 
 // ---- the divider
@@ -289,11 +296,15 @@ QString ProblemsTab::_hm(const QWidget* context, const QJsonValue& at, const QDa
 }
 
 QString ProblemsTab::_due(const QWidget* context, const QJsonObject& problem, const QDateTime& now) {
+    return _dueText(context, problem.value(u"overdue"_s).toBool(), problem.value(u"dueAt"_s), now);
+}
+
+QString ProblemsTab::_dueText(const QWidget* context, bool overdue, const QJsonValue& dueAt,
+                              const QDateTime& now) {
     const ControlTexts& t = Strings::of(context).control();
-    if (problem.value(u"overdue"_s).toBool())
+    if (overdue)
         return t.overdueMark();
-    const QJsonValue due = problem.value(u"dueAt"_s);
-    const QString time = _hm(context, due, now);
+    const QString time = _hm(context, dueAt, now);
     return time.isEmpty() ? t.noDeadline() : t.dueBy(time);
 }
 
@@ -514,7 +525,8 @@ void ProblemsTab::_setFilter(const std::function<void()>& change) {
     change();
     _selection.reset();
     _limit = 100;
-    _redraw();
+    // The chips show the choice at once; the list is drawn once, from the answer to it.
+    _counts();
     _reload();
 }
 
@@ -650,7 +662,8 @@ void ProblemsTab::_redraw() {
 void ProblemsTab::_list() {
     const ControlTexts& t = Strings::of(this).control();
     const bool isWide = wide();
-    const QDateTime now = problemsNow()();
+    // Local once: every row's time is told against today's local date.
+    const QDateTime now = problemsNow()().toLocalTime();
     const std::optional<QString> chosen = effectiveSelection();
     const QJsonArray items = _drawn;
     _noProblems->setVisible(items.isEmpty());
@@ -671,7 +684,8 @@ void ProblemsTab::_list() {
                         .typeName = text(p, u"typeName"_s),
                         .summary = summaryOf(p),
                         .place = placeOf(t, p),
-                        .due = _due(this, p, now),
+                        .dueAt = p.value(u"dueAt"_s),
+                        .now = now,
                         .overdue = p.value(u"overdue"_s).toBool(),
                         .owner = owner.isEmpty() ? t.nobodyTook() : t.handledBy(owner),
                         .selected = isWide && chosen == id});

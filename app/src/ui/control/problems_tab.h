@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QPointer>
 
 #include <optional>
@@ -26,7 +27,8 @@ class TabroButton;
 class TabroSegmented;
 class TabroTable;
 
-// One problem as the compact rows and the cards paint it; texts made once per load.
+// One problem as the compact rows and the cards paint it; texts made once per load, the due
+// text (a date read and told in local time) only once the row is painted.
 struct ProblemRow {
     QString key;
     QString id;
@@ -35,7 +37,9 @@ struct ProblemRow {
     QString typeName;
     QString summary;
     QString place;
-    QString due;
+    QJsonValue dueAt;
+    QDateTime now;
+    mutable std::optional<QString> due;
     bool overdue = false;
     QString owner;
     bool selected = false;
@@ -55,6 +59,7 @@ protected:
     bool pressable(int, int cell) const override { return cell < 0; }
 
 private:
+    const QString& _due(const ProblemRow& row) const;
     bool _cards;
 };
 
@@ -74,6 +79,8 @@ public:
     static ProblemsWidths _widths(double available, double scale, std::optional<double> saved);
     static QString _hm(const QWidget* context, const QJsonValue& at, const QDateTime& now);
     static QString _due(const QWidget* context, const QJsonObject& problem, const QDateTime& now);
+    static QString _dueText(const QWidget* context, bool overdue, const QJsonValue& dueAt,
+                            const QDateTime& now);
     // The problem to move to once `resolved` is closed, in the items as drawn; none keeps it.
     static std::optional<QString> _next(const QJsonArray& items, const QString& resolved);
 
