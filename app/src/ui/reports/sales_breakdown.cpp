@@ -26,6 +26,7 @@
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,6 +38,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace Qt::StringLiterals;
 
@@ -704,39 +706,50 @@ QWidget* SalesBreakdown::body(QWidget* parent) {
 
 // ---- Rows --------------------------------------------------------------------------------------
 
+std::vector<int> SalesBreakdown::_order() const {
+    std::vector<int> order;
+    if (!_s.answer)
+        return order;
+    const QJsonArray all = _s.answer->value(u"rows"_s).toArray();
+    const int n = int(all.size());
+    order.resize(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    if (_in.mode != u"station")
+        return order;
+    // Each row's key read once; equal keys keep the answer's order.
+    const QString sort = _s.sort;
+    if (sort == u"quantity") {
+        std::vector<qint64> counts(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            counts[size_t(i)] = countOf(all[i].toObject().value(u"quantity"_s));
+        std::stable_sort(order.begin(), order.end(),
+                         [&counts](int a, int b) { return counts[size_t(a)] > counts[size_t(b)]; });
+    } else if (sort == u"name") {
+        std::vector<QString> names(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            names[size_t(i)] = _stationName(all[i].toObject()).toLower();
+        std::stable_sort(order.begin(), order.end(),
+                         [&names](int a, int b) { return names[size_t(a)] < names[size_t(b)]; });
+    } else {
+        const QString key = sort == u"share" ? u"share"_s : u"net"_s;
+        std::vector<boost::multiprecision::cpp_int> values(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            values[size_t(i)] = exact(all[i].toObject().value(key));
+        std::stable_sort(order.begin(), order.end(),
+                         [&values](int a, int b) { return values[size_t(a)] > values[size_t(b)]; });
+    }
+    return order;
+}
+
 QList<QJsonObject> SalesBreakdown::_rows() const {
     QList<QJsonObject> rows;
     if (!_s.answer)
         return rows;
-    for (const QJsonValue& row : _s.answer->value(u"rows"_s).toArray())
-        rows.append(row.toObject());
-    if (_in.mode != u"station")
-        return rows;
-    const QString sort = _s.sort;
-    if (sort == u"quantity") {
-        std::stable_sort(rows.begin(), rows.end(), [](const QJsonObject& a, const QJsonObject& b) {
-            return countOf(a.value(u"quantity"_s)) > countOf(b.value(u"quantity"_s));
-        });
-    } else if (sort == u"name") {
-        QList<std::pair<QString, QJsonObject>> named;
-        named.reserve(rows.size());
-        for (const QJsonObject& row : rows)
-            named.append({_stationName(row).toLower(), row});
-        std::stable_sort(named.begin(), named.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            rows[i] = named[i].second;
-    } else {
-        const QString key = sort == u"share" ? u"share"_s : u"net"_s;
-        QList<std::pair<boost::multiprecision::cpp_int, QJsonObject>> valued;
-        valued.reserve(rows.size());
-        for (const QJsonObject& row : rows)
-            valued.append({exact(row.value(key)), row});
-        std::stable_sort(valued.begin(), valued.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            rows[i] = valued[i].second;
-    }
+    const QJsonArray all = _s.answer->value(u"rows"_s).toArray();
+    const std::vector<int> order = _order();
+    rows.reserve(qsizetype(order.size()));
+    for (const int i : order)
+        rows.append(all[i].toObject());
     return rows;
 }
 
@@ -1000,16 +1013,34 @@ std::vector<ReportRow> SalesBreakdown::tableRows() const {
     std::vector<ReportRow> out;
     if (!_s.answer)
         return out;
-    const QList<QJsonObject> rows = _rows();
-    out.reserve(size_t(rows.size()) + 3);
+    const QJsonArray all = _s.answer->value(u"rows"_s).toArray();
+    const std::vector<int> order = _order();
+    out.reserve(order.size() + 3);
     const bool station = _in.mode == u"station";
-    for (const QJsonObject& row : rows) {
+    const QString signature = QString::number(_s.loadCounter) + u'|' + _in.mode + u'|' +
+                              (_profit() ? u"p"_s : u"s"_s) + (_noRevenue() ? u"n"_s : QString()) + u'|' +
+                              QString::number(quintptr(&texts()));
+    if (_built.signature != signature || _built.rows.size() != size_t(all.size())) {
+        _built.signature = signature;
+        _built.rows.assign(size_t(all.size()), std::nullopt);
+        _built.open.assign(size_t(all.size()), false);
+    }
+    for (const int i : order) {
+        const QJsonObject row = all[i].toObject();
+        std::optional<ReportRow>& made = _built.rows[size_t(i)];
         if (!station) {
-            out.push_back(_profit() ? _profitRow(row) : _dishRow(row));
+            if (!made)
+                made = _profit() ? _profitRow(row) : _dishRow(row);
+            out.push_back(*made);
             continue;
         }
-        out.push_back(_stationRow(row));
         const QString key = stationKey(row);
+        const bool isOpen = _s.expanded.contains(key);
+        if (!made || _built.open[size_t(i)] != isOpen) {
+            made = _stationRow(row);
+            _built.open[size_t(i)] = isOpen;
+        }
+        out.push_back(*made);
         const auto open = _s.expanded.constFind(key);
         if (open == _s.expanded.cend())
             continue;

@@ -168,6 +168,8 @@ private:
     ReportRow _stationRow(const QJsonObject& row, bool total = false) const;
     ReportRow _nestedDish(const QJsonObject& row, const QString& station) const;
     std::vector<ReportRow> _pnlRows() const;
+    // The answer's rows in the order shown, as indexes into the answer.
+    std::vector<int> _order() const;
     QString _rowName(const QJsonObject& row) const;
     QString _stationName(const QJsonObject& row) const;
     QString _stationsOf(const QJsonObject& row) const;
@@ -184,6 +186,14 @@ private:
     QVBoxLayout* _column = nullptr;
     QWidget* _content = nullptr;
     TabroScreenCalls _calls;
+    // The table's rows of the answer as made, by the answer's index: a sort or a switch only
+    // reorders them. Made anew for another answer, mode, view or language.
+    struct _Built {
+        QString signature;
+        std::vector<std::optional<ReportRow>> rows;
+        std::vector<bool> open; // a station row's arrow as made
+    };
+    mutable _Built _built;
 };
 
 // The single sales lines behind a row, 100 a page, each opening its order's receipt.
