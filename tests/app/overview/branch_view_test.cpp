@@ -14,6 +14,8 @@
 #include "ui/control/overview_screen.h"
 #include "widgets/components.h"
 
+#include <QScopeGuard>
+
 using namespace overview;
 
 namespace {
@@ -35,6 +37,7 @@ private Q_SLOTS:
     void overviewFollowsPlace() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         Window w;
+        awaitTask(w.f->controller->setPlace(ViewPlace::network()));
         auto* screen = w.put(new OverviewScreen(*w.f->controller));
         QCOMPARE(screen->body()->objectName(), u"controlBoard"_s);
         QVERIFY(!screen->branchView());
@@ -43,15 +46,16 @@ private Q_SLOTS:
         QCOMPARE(screen->body()->objectName(), u"branch-r1"_s);
         const QPointer<BranchView> first = screen->branchView();
         QTRY_VERIFY(first->live());
+        const int liveBefore = w.count(kLive);
         // A change of period keeps the view and reloads it.
         w.f->controller->setPeriod(ViewPeriod::of(u"YESTERDAY"_s));
         QCOMPARE(screen->branchView(), first.data());
-        QTRY_COMPARE(w.count(kLive), 2);
+        QTRY_COMPARE(w.count(kLive), liveBefore + 1);
         awaitTask(w.f->controller->setPlace(ViewPlace::restaurant(u"r2"_s)));
         QVERIFY(!first);
         QCOMPARE(screen->body()->objectName(), u"branch-r2"_s);
         QTRY_VERIFY(w.f->server.waitForRequest("GET", u"/api/v1/control/live/r2"_s));
-        QCOMPARE(w.count(kLive), 2);
+        QCOMPARE(w.count(kLive), liveBefore + 1);
         awaitTask(w.f->controller->setPlace(ViewPlace::network()));
         QCOMPARE(screen->body()->objectName(), u"controlBoard"_s);
     }
@@ -62,7 +66,8 @@ private Q_SLOTS:
         {
             Window w;
             QString opened;
-            new PageScope(&w.window, PageScopeData{.open = [&opened](const QString& place) { opened = place; }});
+            new PageScope(&w.window,
+                          PageScopeData{.open = [&opened](const QString& place) { opened = place; }});
             auto* screen = w.put(new OverviewScreen(*w.f->controller));
             QVERIFY(w.shows(u"kpiDictionary"_s));
             QCOMPARE(screen->indicatorsButton()->params().label, u"Показатели"_s);
@@ -80,6 +85,7 @@ private Q_SLOTS:
     void loadQueries() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         Window w;
+        w.f->controller->setPeriod(ViewPeriod::of(u"TODAY"_s));
         auto* view = w.put(new BranchView(*w.f->controller, u"r1"_s));
         QVERIFY(loadedTimes(w, view, 1));
         const QStringList order = requestlog::paths(w.f->server, u"/api/v1"_s).filter(u"/control/"_s);
@@ -102,8 +108,8 @@ private Q_SLOTS:
         QVERIFY(tiles);
         const QList<KpiTile*> shown = tiles->findChildren<KpiTile*>(Qt::FindDirectChildrenOnly);
         QCOMPARE(shown.size(), 2);
-        QVERIFY(view->liveCard()->y() < view->pausePanel()->y());
-        QVERIFY(view->pausePanel()->y() < w.find<QWidget>(u"branchKpis"_s)->y());
+        QTRY_VERIFY(view->liveCard()->y() < view->pausePanel()->y() &&
+                    view->pausePanel()->y() < w.find<QWidget>(u"branchKpis"_s)->y());
     }
 
     void periodLine_data() {
@@ -189,10 +195,12 @@ private Q_SLOTS:
         Window w;
         auto* view = w.put(new BranchView(*w.f->controller, u"r1"_s));
         QVERIFY(loadedTimes(w, view, 1));
+        setAppStrings(stringsFor(u"kk"_s));
+        const auto back = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
         awaitTask(w.f->controller->language().applyUser(u"kk"_s));
         QVERIFY(loadedTimes(w, view, 2));
         QTRY_COMPARE(w.text(u"liveOrdersTodayLabel"_s), stringsFor(u"kk"_s).control().ordersToday());
-        QVERIFY(w.text(u"liveOrdersTodayLabel"_s) != appStrings().control().ordersToday());
+        QVERIFY(w.text(u"liveOrdersTodayLabel"_s) != stringsFor(u"ru"_s).control().ordersToday());
     }
 
     // A problem row opens the problem's window; closing it loads the card and the tiles again.
@@ -223,32 +231,35 @@ private Q_SLOTS:
         const auto couriers = [](int a, int b, int u) {
             return QJsonObject{{"couriers", QJsonObject{{"available", a}, {"busy", b}, {"unavailable", u}}}};
         };
-        const auto kitchen = [](int o, int t) { return QJsonObject{{"ordersInKitchen", o}, {"kitchenTasks", t}}; };
+        const auto kitchen = [](int o, int t) {
+            return QJsonObject{{"ordersInKitchen", o}, {"kitchenTasks", t}};
+        };
         QTest::newRow("revenue null") << QJsonObject{{"revenueToday", QJsonValue::Null}} << u"liveRevenue"_s
                                       << u"нет доступа"_s << false;
         QTest::newRow("till null") << QJsonObject{{"cashRegister", QJsonValue::Null}} << u"liveTill"_s
                                    << u"нет данных"_s << false;
-        QTest::newRow("revenue") << QJsonObject{} << u"liveRevenue"_s << u"1\u00A0284\u00A0500\u00A0₸"_s << false;
-        QTest::newRow("couriers hidden") << QJsonObject{{"couriers", QJsonValue::Null}} << u"liveCouriers"_s
-                                         << u"нет доступа"_s << false;
+        QTest::newRow("revenue") << QJsonObject{} << u"liveRevenue"_s << u"1\u00A0284\u00A0500\u00A0₸"_s
+                                 << false;
+        QTest::newRow("couriers hidden")
+            << QJsonObject{{"couriers", QJsonValue::Null}} << u"liveCouriers"_s << u"нет доступа"_s << false;
         QTest::newRow("couriers 0 and 3") << couriers(0, 3, 0) << u"liveCouriers"_s
                                           << u"свободны" + nb + u"0" + nb + u"· заняты" + nb + u"3" << true;
-        QTest::newRow("2 unavailable") << couriers(0, 3, 2) << u"liveCouriers"_s
-                                       << u"свободны" + nb + u"0" + nb + u"· заняты" + nb + u"3" + nb +
-                                              u"· недоступны" + nb + u"2"
-                                       << true;
+        QTest::newRow("2 unavailable")
+            << couriers(0, 3, 2) << u"liveCouriers"_s
+            << u"свободны" + nb + u"0" + nb + u"· заняты" + nb + u"3" + nb + u"· недоступны" + nb + u"2"
+            << true;
         QTest::newRow("couriers 0 and 0") << couriers(0, 0, 0) << u"liveCouriers"_s
                                           << u"свободны" + nb + u"0" + nb + u"· заняты" + nb + u"0" << false;
         QTest::newRow("kitchen 1/2") << kitchen(1, 2) << u"liveKitchen"_s
                                      << u"1" + nb + u"заказ · 2" + nb + u"задачи" << false;
-        QTest::newRow("kitchen 11/5") << kitchen(11, 5) << u"liveKitchen"_s
-                                      << u"11" + nb + u"заказов · 5" + nb + u"задач" << false;
-        QTest::newRow("kitchen 22/21") << kitchen(22, 21) << u"liveKitchen"_s
-                                       << u"22" + nb + u"заказа · 21" + nb + u"задача" << false;
+        QTest::newRow("kitchen 11/5")
+            << kitchen(11, 5) << u"liveKitchen"_s << u"11" + nb + u"заказов · 5" + nb + u"задач" << false;
+        QTest::newRow("kitchen 22/21")
+            << kitchen(22, 21) << u"liveKitchen"_s << u"22" + nb + u"заказа · 21" + nb + u"задача" << false;
         QTest::newRow("oldest late") << QJsonObject{} << u"liveOldest"_s
                                      << u"№ 1042 · "_s + appStrings().common().duration(47) << true;
-        QTest::newRow("no oldest") << QJsonObject{{"oldestOrder", QJsonValue::Null}} << u"liveOldest"_s << u"нет"_s
-                                   << false;
+        QTest::newRow("no oldest") << QJsonObject{{"oldestOrder", QJsonValue::Null}} << u"liveOldest"_s
+                                   << u"нет"_s << false;
         QTest::newRow("late") << QJsonObject{} << u"liveLate"_s << u"2"_s << true;
         QTest::newRow("none late") << QJsonObject{{"lateOrders", 0}, {"late", QJsonArray{}}} << u"liveLate"_s
                                    << u"0"_s << false;
@@ -256,11 +267,12 @@ private Q_SLOTS:
                                    << u"Опаздывают: № 1042 (+"_s + appStrings().common().duration(12) +
                                           u"), № 1047 (+"_s + appStrings().common().duration(5) + u")"_s
                                    << false;
-        QTest::newRow("on shift") << QJsonObject{} << u"liveOnShift"_s << u"На смене: Дана (кассир)"_s << false;
-        QTest::newRow("nobody on shift") << QJsonObject{{"onShift", QJsonArray{}}} << u"liveOnShift"_s
-                                         << u"На смене никого"_s << false;
-        QTest::newRow("device online") << QJsonObject{} << u"deviceOnline-0"_s
-                                       << u"Компьютер филиала «Касса»: на связи"_s << false;
+        QTest::newRow("on shift") << QJsonObject{} << u"liveOnShift"_s << u"На смене: Дана (кассир)"_s
+                                  << false;
+        QTest::newRow("nobody on shift")
+            << QJsonObject{{"onShift", QJsonArray{}}} << u"liveOnShift"_s << u"На смене никого"_s << false;
+        QTest::newRow("device online")
+            << QJsonObject{} << u"deviceOnline-0"_s << u"Компьютер филиала «Касса»: на связи"_s << false;
         QTest::newRow("title") << QJsonObject{{"state", "SOMETHING"}} << u"liveTitle"_s
                                << u"Абая 52 · Статус уточняется · день 15.03.2024"_s << false;
     }
@@ -284,9 +296,10 @@ private Q_SLOTS:
     void devicesAndProblems() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         auto f = controlFixture(kPausing);
-        const QJsonArray devices{QJsonObject{{"kind", "BRANCH_EDGE"}, {"name", "Сервер"}, {"online", QJsonValue::Null}},
-                                 QJsonObject{{"kind", "PRINT"}, {"name", "Зал"}, {"online", false}},
-                                 QJsonObject{{"kind", "PRINT"}, {"name", "Бар"}, {"online", true}}};
+        const QJsonArray devices{
+            QJsonObject{{"kind", "BRANCH_EDGE"}, {"name", "Сервер"}, {"online", QJsonValue::Null}},
+            QJsonObject{{"kind", "PRINT"}, {"name", "Зал"}, {"online", false}},
+            QJsonObject{{"kind", "PRINT"}, {"name", "Бар"}, {"online", true}}};
         LiveCard card(liveAnswer({{"devices", devices}, {"problems", QJsonArray{}}}), *f->controller, {});
         const QList<TabroNotice*> notices = card.findChildren<TabroNotice*>();
         QCOMPARE(notices.size(), 2);
@@ -305,7 +318,8 @@ private Q_SLOTS:
     void letterColours_data() { Gallery::rows(); }
     void letterColours() {
         QFETCH(bool, dark);
-        KitScope kit({.theme = kitTheme(dark ? TabroBrightness::dark : TabroBrightness::light), .reducedMotion = true});
+        KitScope kit({.theme = kitTheme(dark ? TabroBrightness::dark : TabroBrightness::light),
+                      .reducedMotion = true});
         auto f = controlFixture(kPausing);
         LiveCard card(liveAnswer(), *f->controller, {});
         const TabroTheme& theme = TabroTheme::of(&card);
@@ -326,11 +340,12 @@ private Q_SLOTS:
                 contrastRatio(white, b.background) >= contrastRatio(black, b.background) ? white : black;
             QCOMPARE(badge->property("letterColour").value<QColor>().rgb(), expected.rgb());
         }
-        QCOMPARE(LiveCard::letterColour(QColor(0x77, 0x77, 0x77)).rgb(),
-                 (contrastRatio(white, QColor(0x77, 0x77, 0x77)) >= contrastRatio(black, QColor(0x77, 0x77, 0x77))
-                      ? white
-                      : black)
-                     .rgb());
+        QCOMPARE(
+            LiveCard::letterColour(QColor(0x77, 0x77, 0x77)).rgb(),
+            (contrastRatio(white, QColor(0x77, 0x77, 0x77)) >= contrastRatio(black, QColor(0x77, 0x77, 0x77))
+                 ? white
+                 : black)
+                .rgb());
     }
 
     // 170 wide from 356 offered, half of the rest less 16 below.

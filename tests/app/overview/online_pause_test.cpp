@@ -32,7 +32,8 @@ QStringList offeredCodes(const QJsonObject& record, const QString& kind) {
 
 struct PanelWindow : Window {
     QPointer<OnlinePausePanel> panel;
-    explicit PanelWindow(const QJsonObject& record, const std::function<void(ControllerFixture&)>& routes = {})
+    explicit PanelWindow(const QJsonObject& record,
+                         const std::function<void(ControllerFixture&)>& routes = {})
         : Window(kPausing, [&](ControllerFixture& f) {
               f.server.on("GET", kPause, FakeResponse::json(record));
               if (routes)
@@ -40,6 +41,7 @@ struct PanelWindow : Window {
           }) {
         panel = put(new OnlinePausePanel(*f->controller, u"r1"_s));
         (void)QTest::qWaitFor([this] { return panel->record().has_value(); });
+        (void)queuedWorkDone();
     }
     OnlinePauseDialog* dialog() const {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -94,12 +96,14 @@ private Q_SLOTS:
         const QJsonArray channels{
             QJsonObject{{"integrationId", "a"}, {"name", "Wolt"}, {"supported", true}, {"status", "SENT"}},
             QJsonObject{{"integrationId", "b"}, {"name", "Glovo"}, {"supported", true}, {"status", "FAILED"}},
-            QJsonObject{{"integrationId", "c"}, {"name", "Яндекс"}, {"supported", false}, {"status", "FAILED"}},
+            QJsonObject{
+                {"integrationId", "c"}, {"name", "Яндекс"}, {"supported", false}, {"status", "FAILED"}},
             QJsonObject{{"integrationId", "d"}, {"name", "Чоко"}, {"supported", true}}};
         PanelWindow w(pauseRecord({{"pause", kPauseOn}, {"extra", kExtraOn}, {"channels", channels}}));
-        const QStringList lines{u"Wolt: пауза включена"_s, u"Glovo: не принял паузу. Поставьте паузу в кабинете агрегатора"_s,
-                                u"Яндекс: пауза не действует, агрегатор этого не позволяет. Поставьте паузу в его кабинете"_s,
-                                u"Чоко: ждём ответа"_s};
+        const QStringList lines{
+            u"Wolt: пауза включена"_s, u"Glovo: не принял паузу. Поставьте паузу в кабинете агрегатора"_s,
+            u"Яндекс: пауза не действует, агрегатор этого не позволяет. Поставьте паузу в его кабинете"_s,
+            u"Чоко: ждём ответа"_s};
         const QStringList ids{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
         const TabroTheme& theme = TabroTheme::of(w.panel);
         for (int i = 0; i < 4; ++i) {
@@ -133,7 +137,8 @@ private Q_SLOTS:
             QJsonObject{{"option", "40"}, {"until", "2024-03-15T07:40:00Z"}, {"untilText", "12:40"}},
             // 12:20 local written with +06:00 as 13:20: earlier.
             QJsonObject{{"option", "20"}, {"until", "2024-03-15T13:20:00+06:00"}, {"untilText", "12:20"}},
-            QJsonObject{{"option", "END_OF_DAY"}, {"until", "2024-03-15T23:00:00+05:00"}, {"untilText", "23:00"}}};
+            QJsonObject{
+                {"option", "END_OF_DAY"}, {"until", "2024-03-15T23:00:00+05:00"}, {"untilText", "23:00"}}};
         const QJsonObject none = pauseRecord({{"pauseOptions", options}});
         QCOMPARE(offeredCodes(none, u"PAUSE"_s), (QStringList{"15", "40", "20", "END_OF_DAY"}));
         const QJsonObject running = pauseRecord({{"pauseOptions", options}, {"pause", kPauseOn}});
@@ -279,10 +284,11 @@ private Q_SLOTS:
     // Two rows for a branch with both; "Снять" ends that kind there and loads the list again.
     void banner() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
-        const QJsonArray items{QJsonObject{{"restaurantId", "r1"},
-                                           {"restaurantName", "Абая 52"},
-                                           {"pause", QJsonObject{{"untilText", "12:30"}}},
-                                           {"extra", QJsonObject{{"extraMinutes", 3}, {"untilText", "13:00"}}}}};
+        const QJsonArray items{
+            QJsonObject{{"restaurantId", "r1"},
+                        {"restaurantName", "Абая 52"},
+                        {"pause", QJsonObject{{"untilText", "12:30"}}},
+                        {"extra", QJsonObject{{"extraMinutes", 3}, {"untilText", "13:00"}}}}};
         Window w(kPausing, [&items](ControllerFixture& f) {
             f.server.queue("GET", "/api/v1/online-pauses", FakeResponse::json(QJsonObject{{"items", items}}));
             f.server.on("POST", kPause + u"/end"_s, FakeResponse::json(pauseRecord()));
@@ -291,8 +297,7 @@ private Q_SLOTS:
         QTRY_COMPARE(banner->items().size(), 1);
         QCOMPARE(w.text(u"pauseRow-r1-PAUSE"_s), u"Абая 52: пауза до 12:30"_s);
         QCOMPARE(w.text(u"pauseRow-r1-EXTRA"_s), u"Абая 52: прибавка 3 минуты до 13:00"_s);
-        QVERIFY(w.find<QWidget>(u"pauseRow-r1-PAUSE"_s)->y() < w.find<QWidget>(u"pauseRow-r1-EXTRA"_s)->y() ||
-                w.find<QWidget>(u"pauseRow-r1-PAUSE"_s)->parentWidget()->y() <
+        QTRY_VERIFY(w.find<QWidget>(u"pauseRow-r1-PAUSE"_s)->parentWidget()->y() <
                     w.find<QWidget>(u"pauseRow-r1-EXTRA"_s)->parentWidget()->y());
         QCOMPARE(w.find<TabroButton>(u"lift-r1-EXTRA"_s)->params().label, u"Снять"_s);
         w.press(u"lift-r1-EXTRA"_s);
@@ -306,8 +311,9 @@ private Q_SLOTS:
     // A failed end from the banner leaves the list unreloaded.
     void bannerFailedEnd() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
-        const QJsonArray items{QJsonObject{
-            {"restaurantId", "r1"}, {"restaurantName", "Абая 52"}, {"pause", QJsonObject{{"untilText", "12:30"}}}}};
+        const QJsonArray items{QJsonObject{{"restaurantId", "r1"},
+                                           {"restaurantName", "Абая 52"},
+                                           {"pause", QJsonObject{{"untilText", "12:30"}}}}};
         Window w(kPausing, [&items](ControllerFixture& f) {
             f.server.on("GET", "/api/v1/online-pauses", FakeResponse::json(QJsonObject{{"items", items}}));
             f.server.on("POST", kPause + u"/end"_s, FakeResponse::error(409, u"CONFLICT"_s, u"Уже снята"_s));
