@@ -133,7 +133,7 @@ public:
     void add(QWidget* fact) {
         _facts.append(fact);
         _layout->addWidget(fact);
-        fact->setFixedWidth(LiveCard::factWidth(width()));
+        fit(fact, LiveCard::factWidth(width()));
     }
 
 protected:
@@ -141,11 +141,17 @@ protected:
         QWidget::resizeEvent(event);
         const int w = LiveCard::factWidth(width());
         for (QWidget* fact : _facts)
-            if (fact->width() != w || fact->minimumWidth() != w)
-                fact->setFixedWidth(w);
+            if (fact->minimumWidth() != w)
+                fit(fact, w);
     }
 
 private:
+    // The row places each fact at its size: a value that wraps needs the height it takes.
+    static void fit(QWidget* fact, int w) {
+        fact->setFixedWidth(w);
+        fact->setFixedHeight(fact->layout()->heightForWidth(w));
+    }
+
     WrapLayout* _layout;
     QList<QWidget*> _facts;
 };
