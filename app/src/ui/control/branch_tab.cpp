@@ -1,10 +1,12 @@
 #include "ui/control/branch_tab.h"
 
 #include "async/spawn.h"
+#include "format/json_number.h"
 #include "i18n/control_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/control_api.h"
+#include "state/money.h"
 #include "theme/colors.h"
 #include "theme/tabro_pressable.h"
 #include "ui/common/form_helpers.h"
@@ -37,27 +39,22 @@ namespace {
 
 const QString kLoad = u"load"_s;
 
-// A JSON value written as text: whole numbers without a fraction, decimals in their shortest digits.
+// A number or text of the answer as text; none reads empty.
 QString asText(const QJsonValue& value) {
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    if (value.isBool())
-        return value.toBool() ? u"true"_s : u"false"_s;
-    return QString();
+    return jsonDecimalText(value);
 }
 
 std::optional<QString> decimalOrNull(const QJsonValue& value) {
     if (value.isNull() || value.isUndefined())
         return std::nullopt;
-    return asText(value);
+    return jsonDecimalText(value);
 }
 
+// A count of the answer, range-checked; a whole number written as text counts too.
 int whole(const QJsonValue& value) {
     if (value.isString())
-        return value.toString().toInt();
-    return int(value.toDouble());
+        return clampedInt(value.toString().toLongLong());
+    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
 }
 
 QList<QJsonObject> objects(const QJsonValue& value) {

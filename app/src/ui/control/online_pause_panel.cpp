@@ -1,5 +1,6 @@
 #include "ui/control/online_pause_panel.h"
 
+#include "format/json_number.h"
 #include "i18n/control_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -52,12 +53,14 @@ QWidget* buttonRow(const std::vector<QWidget*>& buttons, bool alignEnd = false) 
     return row;
 }
 
+// Minutes of a record or an option, range-checked; 0 when they are no whole number.
 int wholeMinutes(const QJsonValue& value) {
-    if (value.isDouble())
-        return int(value.toDouble());
-    bool ok = false;
-    const int n = value.toString().toInt(&ok);
-    return ok ? n : 0;
+    if (value.isString()) {
+        bool ok = false;
+        const qint64 n = value.toString().toLongLong(&ok);
+        return ok ? clampedInt(n) : 0;
+    }
+    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
 }
 
 // An ISO date-time with its offset as an instant; none when it is no date-time.
