@@ -308,23 +308,32 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.find<QWidget>(u"onlinePauses"_s));
     }
 
-    // A failed end from the banner leaves the list unreloaded.
+    // A failed end from the banner leaves the list unreloaded; while it runs "Снять" sends nothing.
     void bannerFailedEnd() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         const QJsonArray items{QJsonObject{{"restaurantId", "r1"},
                                            {"restaurantName", "Абая 52"},
                                            {"pause", QJsonObject{{"untilText", "12:30"}}}}};
-        Window w(kPausing, [&items](ControllerFixture& f) {
+        FakeHold gate;
+        Window w(kPausing, [&items, &gate](ControllerFixture& f) {
             f.server.on("GET", "/api/v1/online-pauses", FakeResponse::json(QJsonObject{{"items", items}}));
-            f.server.on("POST", kPause + u"/end"_s, FakeResponse::error(409, u"CONFLICT"_s, u"Уже снята"_s));
+            f.server.on("POST", kPause + u"/end"_s,
+                        FakeResponse::error(409, u"CONFLICT"_s, u"Уже снята"_s).held(gate));
         });
         auto* banner = w.put(new OnlinePauseBanner(*w.f->controller));
         QTRY_COMPARE(banner->items().size(), 1);
         w.press(u"lift-r1-PAUSE"_s);
+        QVERIFY(gate.waitForRequest());
+        QVERIFY(!w.enabled(u"lift-r1-PAUSE"_s));
+        w.press(u"lift-r1-PAUSE"_s);
+        banner->end(u"r1"_s, u"PAUSE"_s);
+        gate.release();
         QTRY_COMPARE(w.message(), u"Уже снята"_s);
         QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QCOMPARE(w.f->server.requests("POST", kPause + u"/end"_s).size(), 1);
         QCOMPARE(w.f->server.requests("GET", u"/api/v1/online-pauses"_s).size(), 1);
         QVERIFY(w.shows(u"pauseRow-r1-PAUSE"_s));
+        QTRY_VERIFY(w.enabled(u"lift-r1-PAUSE"_s));
     }
 
     // Closed while a start is in flight: the late answer touches nothing.
