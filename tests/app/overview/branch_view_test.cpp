@@ -380,6 +380,31 @@ private Q_SLOTS:
         QCOMPARE(w.count(kPause), 0);
     }
 
+    // The board's page of a branch loads that branch with the view period, whatever the place.
+    void pageOfItsOwn() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        Window w;
+        awaitTask(w.f->controller->setPlace(ViewPlace::network()));
+        w.f->controller->setPeriod(ViewPeriod::of(u"YESTERDAY"_s));
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        bool ended = false;
+        spawn(
+            [&]() -> QCoro::Task<void> {
+                auto pageCall = openBranchView(&w.window, *w.f->controller, u"r1"_s);
+                co_await std::move(pageCall);
+                ended = true;
+            },
+            u"branch page"_s);
+        BranchView* view = nullptr;
+        QTRY_VERIFY((view = qobject_cast<BranchView*>(visibleNamed(u"branch-r1"_s))));
+        QTRY_VERIFY(view->live() && view->dashboard());
+        QCOMPARE(lastDashboardQuery(*w.f).queryItemValue(u"period"_s), u"yesterday"_s);
+        QCOMPARE(lastDashboardQuery(*w.f).queryItemValue(u"restaurantId"_s), u"r1"_s);
+        TabroRoute::of(view)->dismiss();
+        QTRY_VERIFY(ended);
+    }
+
     // Closed with its calls in flight: nothing is touched when the answers come.
     void closedMidLoad() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});

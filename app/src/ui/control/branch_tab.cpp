@@ -489,3 +489,11 @@ void BranchView::_rebuild() {
         _column->insertWidget(_column->count() - 1, _kpis);
     }
 }
+
+QCoro::Task<void> openBranchView(QWidget* context, BusinessController& controller, QString branchId) {
+    BusinessController* c = &controller;
+    auto pageCall = openFullPage(context, u"branchPage"_s, [c, branchId](QWidget*) -> QWidget* {
+        return new BranchView(*c, branchId);
+    });
+    co_await std::move(pageCall);
+}

@@ -5,6 +5,9 @@
 #include "ui/app_screen.h"
 #include "widgets/kit_control.h"
 
+#include "widgets/kit_control.h"
+#include <QCoro/QCoroTask>
+
 #include <QColor>
 #include <QJsonObject>
 #include <QList>
@@ -95,3 +98,7 @@ private:
     OnlinePausePanel* _pausePanel = nullptr;
     QWidget* _kpis = nullptr;
 };
+
+// The branch view on a page of its own over the main window, as the control board opens one; ends
+// when the page is closed.
+QCoro::Task<void> openBranchView(QWidget* context, BusinessController& controller, QString branchId);
