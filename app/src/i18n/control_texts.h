@@ -227,7 +227,8 @@
     X(colName)                                                                                               \
     X(newMark)                                                                                               \
     X(postButton)                                                                                            \
-    X(postedMark)
+    X(postedMark)                                                                                            \
+    X(indicators)
 
 // Texts with parameters that differ by language; the Kazakh header checks that each one is its own.
 #define CONTROL_TEXTS_WITH_PARAMS(X)                                                                         \

@@ -199,3 +199,6 @@ QString ControlTexts::extraNote() const {
 QString ControlTexts::liftPause() const {
     return QStringLiteral("Снять");
 }
+QString ControlTexts::indicators() const {
+    return QStringLiteral("Показатели");
+}

@@ -215,3 +215,6 @@ QString ControlTextsKk::extraNote() const {
 QString ControlTextsKk::liftPause() const {
     return QStringLiteral("Алып тастау");
 }
+QString ControlTextsKk::indicators() const {
+    return QStringLiteral("Көрсеткіштер");
+}

@@ -1,0 +1,499 @@
+#include "ui/control/branch_tab.h"
+
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/control_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/control_api.h"
+#include "state/money.h"
+#include "theme/colors.h"
+#include "theme/tabro_pressable.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/control/control_common.h"
+#include "ui/control/online_pause_panel.h"
+#include "ui/control/problem_card.h"
+#include "widgets/components.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+
+// A number or text of the answer as text; none reads empty.
+QString asText(const QJsonValue& value) {
+    return jsonDecimalText(value);
+}
+
+std::optional<QString> decimalOrNull(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    return jsonDecimalText(value);
+}
+
+// A count of the answer, range-checked; a whole number written as text counts too.
+int whole(const QJsonValue& value) {
+    if (value.isString())
+        return clampedInt(value.toString().toLongLong());
+    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
+}
+
+QList<QJsonObject> objects(const QJsonValue& value) {
+    QList<QJsonObject> list;
+    for (const QJsonValue& v : value.toArray())
+        list.append(v.toObject());
+    return list;
+}
+
+// The round mark beside the card's title.
+class StateDot : public QWidget {
+public:
+    explicit StateDot(QColor colour, QWidget* parent = nullptr) : QWidget(parent), _colour(colour) {
+        setObjectName(u"liveDot"_s);
+        setProperty("colour", colour);
+        setFixedSize(10, 10);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(_colour);
+        p.drawEllipse(rect());
+    }
+
+private:
+    QColor _colour;
+};
+
+// The severity badge of a problem row: a circle of radius 14 with the label's first letter.
+class SeverityBadge : public QWidget {
+public:
+    SeverityBadge(QString letter, QColor background, QWidget* parent = nullptr)
+        : QWidget(parent), _letter(std::move(letter)), _background(background),
+          _colour(LiveCard::letterColour(background)) {
+        setProperty("letterColour", _colour);
+        setProperty("letter", _letter);
+        setFixedSize(28, 28);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(_background);
+        p.drawEllipse(rect());
+        QFont font = TabroTextStyle::base().font();
+        font.setPixelSize(10);
+        font.setWeight(QFont::DemiBold);
+        p.setFont(font);
+        p.setPen(_colour);
+        p.drawText(rect(), Qt::AlignCenter, _letter);
+    }
+
+private:
+    QString _letter;
+    QColor _background;
+    QColor _colour;
+};
+
+// The facts in rows, each as wide as the width they are offered allows.
+class FactsBlock : public QWidget {
+public:
+    explicit FactsBlock(QWidget* parent = nullptr) : QWidget(parent) {
+        _layout = new WrapLayout(this, 16);
+        _layout->setLineGap(12);
+        _layout->setContentsMargins(0, 0, 0, 0);
+        setObjectName(u"liveFacts"_s);
+    }
+    void add(QWidget* fact) {
+        _facts.append(fact);
+        _layout->addWidget(fact);
+        fit(fact, LiveCard::factWidth(width()));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const int w = LiveCard::factWidth(width());
+        for (QWidget* fact : _facts)
+            if (fact->minimumWidth() != w)
+                fit(fact, w);
+    }
+
+private:
+    // The row places each fact at its size: a value that wraps needs the height it takes.
+    static void fit(QWidget* fact, int w) {
+        fact->setFixedWidth(w);
+        fact->setFixedHeight(fact->layout()->heightForWidth(w));
+    }
+
+    WrapLayout* _layout;
+    QList<QWidget*> _facts;
+};
+
+QWidget* divider(const TabroTheme& theme) {
+    auto* line = new QFrame;
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, theme.neutrals.divider);
+    line->setPalette(palette);
+    line->setObjectName(u"liveDivider"_s);
+    return line;
+}
+
+// Opens the problem's window; once it is closed the view loads again (when it is still there).
+QCoro::Task<void> openAndReload(QWidget* context, WindowSpec spec, std::function<void()> reload) {
+    auto windowCall = openWindow(context, std::move(spec));
+    co_await std::move(windowCall);
+    if (reload)
+        reload();
+}
+
+} // namespace
+
+// ---- Live card ---------------------------------------------------------------------------------
+
+LiveCard::LiveCard(QJsonObject answer, BusinessController& controller, std::function<void()> reload,
+                   QWidget* parent)
+    : TabroControl(parent), _answer(std::move(answer)), _controller(controller), _reload(std::move(reload)) {
+    setObjectName(u"liveCard"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _build();
+}
+
+int LiveCard::factWidth(int offered) {
+    return offered >= 356 ? 170 : std::max(0, (offered - 16) / 2);
+}
+
+QColor LiveCard::badgeBackground(const TabroTheme& theme, const QString& severity) {
+    if (severity == u"P1")
+        return theme.problem.foreground;
+    if (severity == u"P2")
+        return theme.attention.foreground;
+    return theme.neutrals.outline;
+}
+
+QColor LiveCard::letterColour(const QColor& background) {
+    return readableOn(background);
+}
+
+QList<LiveCard::Fact> LiveCard::facts(const ControlTexts& t, const TabroStrings& kit, const QJsonObject& a) {
+    QList<Fact> list;
+    list.append(
+        {u"liveOrdersToday"_s, t.ordersToday(), asText(a.value(u"ordersToday"_s)), t.ordersTodayHint()});
+    const std::optional<QString> revenue = decimalOrNull(a.value(u"revenueToday"_s));
+    list.append({u"liveRevenue"_s, t.revenueToday(),
+                 revenue ? kpiValue(t, u"MONEY"_s, revenue) : t.noAccess(), t.revenueTodayHint()});
+    const std::optional<QString> till = decimalOrNull(a.value(u"cashRegister"_s));
+    list.append(
+        {u"liveTill"_s, t.tillNow(), till ? kpiValue(t, u"MONEY"_s, till) : t.kpiNoData(), t.tillNowHint()});
+    list.append(
+        {u"liveInProgress"_s, t.inProgress(), asText(a.value(u"ordersInProgress"_s)), t.inProgressHint()});
+    list.append({u"liveKitchen"_s, t.inKitchen(),
+                 t.kitchenValue(whole(a.value(u"ordersInKitchen"_s)), whole(a.value(u"kitchenTasks"_s))),
+                 t.inKitchenHint()});
+    const QJsonValue oldest = a.value(u"oldestOrder"_s);
+    if (oldest.isObject()) {
+        const QJsonObject o = oldest.toObject();
+        list.append({u"liveOldest"_s, t.oldest(),
+                     u"№ "_s + asText(o.value(u"number"_s)) + u" · "_s +
+                         kit.duration(whole(o.value(u"ageMinutes"_s))),
+                     t.oldestHint(), o.value(u"late"_s) == QJsonValue(true)});
+    } else {
+        list.append({u"liveOldest"_s, t.oldest(), t.valueNone(), t.oldestHint()});
+    }
+    const int late = whole(a.value(u"lateOrders"_s));
+    list.append({u"liveLate"_s, t.late(), QString::number(late), t.lateHint(), late > 0});
+    const QJsonValue couriers = a.value(u"couriers"_s);
+    if (couriers.isObject()) {
+        const QJsonObject c = couriers.toObject();
+        const int available = whole(c.value(u"available"_s));
+        const int busy = whole(c.value(u"busy"_s));
+        list.append({u"liveCouriers"_s, t.couriersFact(),
+                     t.couriersValue(available, busy, whole(c.value(u"unavailable"_s))), t.couriersHint(),
+                     available == 0 && busy != 0});
+    } else {
+        list.append({u"liveCouriers"_s, t.couriersFact(), t.noAccess(), t.couriersHint()});
+    }
+    return list;
+}
+
+void LiveCard::openProblem(const QJsonObject& problem) {
+    const QString id = problem.value(u"id"_s).toString();
+    const QString type = problem.value(u"typeName"_s).toString();
+    const QString name = type.isEmpty() ? problem.value(u"title"_s).toString() : type;
+    const QJsonValue place = problem.value(u"restaurantName"_s);
+    WindowSpec spec = problemWindow(_controller, id, name,
+                                    place.isString() ? std::optional(place.toString()) : std::nullopt);
+    spawn(openAndReload(this, std::move(spec), _reload), u"problem window"_s);
+}
+
+void LiveCard::_build() {
+    dropLater(_shown);
+    const ControlTexts& t = Strings::of(this).control();
+    const TabroStrings& kit = Strings::of(this).common();
+    const TabroTheme& theme = TabroTheme::of(this);
+    const QJsonObject& a = _answer;
+
+    auto* inner = new QWidget;
+    auto* box = new QVBoxLayout(inner);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(12);
+
+    // Header.
+    const bool working = a.value(u"state"_s).toString() == u"WORKING";
+    const QColor brand = theme.isDark() ? theme.palette.darkAccent : theme.palette.color;
+    auto* header = new QWidget;
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    headerRow->setSpacing(8);
+    headerRow->addWidget(new StateDot(working ? brand : theme.neutrals.outline), 0, Qt::AlignVCenter);
+    headerRow->addWidget(
+        tabroPlainLabel(t.liveTitle(asText(a.value(u"name"_s)), t.liveState(a.value(u"state"_s).toString()),
+                                    dmy(a.value(u"businessDate"_s).toString())),
+                        16, 600, theme.neutrals.text, u"liveTitle"_s),
+        1);
+    box->addWidget(header);
+
+    // A notice per device that is not plainly online.
+    const QList<QJsonObject> devices = objects(a.value(u"devices"_s));
+    for (const QJsonObject& device : devices) {
+        if (device.value(u"online"_s) == QJsonValue(true))
+            continue;
+        const bool edge = device.value(u"kind"_s).toString() == u"BRANCH_EDGE";
+        const QString name = asText(device.value(u"name"_s));
+        box->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = t.device(edge, name, false),
+                                        .text = t.deviceOfflineText(edge),
+                                        .icon = TabroIcon::named(u"print_disabled"),
+                                        .key = u"deviceOffline-"_s + name}));
+    }
+
+    // Facts.
+    auto* factsBlock = new FactsBlock;
+    for (const Fact& fact : facts(t, kit, a)) {
+        auto* cell = new QWidget;
+        auto* cellBox = new QVBoxLayout(cell);
+        cellBox->setContentsMargins(0, 0, 0, 0);
+        cellBox->setSpacing(2);
+        auto* labelRow = new QHBoxLayout;
+        labelRow->setContentsMargins(0, 0, 0, 0);
+        labelRow->setSpacing(0);
+        QLabel* label = tabroPlainLabel(fact.label, 12, 400, theme.neutrals.muted, fact.key + u"Label"_s);
+        labelRow->addWidget(label, 0, Qt::AlignVCenter);
+        labelRow->addWidget(new HintIcon(fact.label, fact.hint), 0, Qt::AlignVCenter);
+        labelRow->addStretch(1);
+        cellBox->addLayout(labelRow);
+        cellBox->addWidget(tabroPlainLabel(
+            fact.value, 16, 600, fact.red ? theme.problem.foreground : theme.neutrals.text, fact.key));
+        cell->setProperty("red", fact.red);
+        factsBlock->add(cell);
+    }
+    box->addWidget(factsBlock);
+
+    // Late orders.
+    const QList<QJsonObject> late = objects(a.value(u"late"_s));
+    if (!late.isEmpty()) {
+        QStringList parts;
+        for (const QJsonObject& order : late)
+            parts << t.lateOrder(asText(order.value(u"number"_s)),
+                                 kit.duration(whole(order.value(u"lateMinutes"_s))));
+        box->addWidget(tabroPlainLabel(t.lateList(parts.join(u", "_s)), 12, 400, theme.neutrals.text,
+                                       u"liveLateList"_s));
+    }
+
+    // People on shift.
+    const QList<QJsonObject> onShift = objects(a.value(u"onShift"_s));
+    QStringList people;
+    for (const QJsonObject& person : onShift)
+        people << asText(person.value(u"name"_s)) + u" ("_s + asText(person.value(u"position"_s)) + u')';
+    box->addWidget(tabroPlainLabel(people.isEmpty() ? t.nobodyOnShift() : t.onShift(people.join(u", "_s)), 12,
+                                   400, theme.neutrals.text, u"liveOnShift"_s));
+
+    // Devices online.
+    int onlineIndex = 0;
+    for (const QJsonObject& device : devices) {
+        if (device.value(u"online"_s) != QJsonValue(true))
+            continue;
+        const bool edge = device.value(u"kind"_s).toString() == u"BRANCH_EDGE";
+        box->addWidget(tabroPlainLabel(t.device(edge, asText(device.value(u"name"_s)), true), 12, 400,
+                                       theme.neutrals.muted,
+                                       u"deviceOnline-"_s + QString::number(onlineIndex++)));
+    }
+
+    // Critical problems.
+    const QList<QJsonObject> problems = objects(a.value(u"problems"_s));
+    if (!problems.isEmpty()) {
+        box->addWidget(divider(theme));
+        box->addWidget(
+            tabroPlainLabel(t.criticalProblems(), 14, 600, theme.neutrals.text, u"liveProblemsHeading"_s));
+        for (const QJsonObject& problem : problems) {
+            const QString severity = problem.value(u"severity"_s).toString();
+            const QString label = t.severity(severity);
+            auto* row = new QWidget;
+            auto* rowBox = new QHBoxLayout(row);
+            rowBox->setContentsMargins(4, 4, 4, 4);
+            rowBox->setSpacing(12);
+            auto* badge = new SeverityBadge(label.left(1), badgeBackground(theme, severity));
+            badge->setObjectName(u"liveBadge-"_s + problem.value(u"id"_s).toString());
+            rowBox->addWidget(badge, 0, Qt::AlignVCenter);
+            auto* texts = new QVBoxLayout;
+            texts->setContentsMargins(0, 0, 0, 0);
+            texts->setSpacing(0);
+            texts->addWidget(
+                tabroPlainLabel(asText(problem.value(u"title"_s)), 14, 500, theme.neutrals.text));
+            texts->addWidget(tabroPlainLabel(label, 12, 400, theme.neutrals.muted));
+            rowBox->addLayout(texts, 1);
+            auto* pressable = new TabroPressable(
+                row, [this, problem] { openProblem(problem); }, 8);
+            pressable->setObjectName(u"liveProblem-"_s + problem.value(u"id"_s).toString());
+            box->addWidget(pressable);
+        }
+    }
+
+    _shown = new TabroCard({.child = inner});
+    _root->addWidget(_shown);
+}
+
+// ---- Branch view -------------------------------------------------------------------------------
+
+BranchView::BranchView(BusinessController& controller, QString branchId, QWidget* parent)
+    : AppScreen(controller, parent), _branchId(std::move(branchId)) {
+    setObjectName(u"branch-"_s + _branchId);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(u"branchScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setContentsMargins(pagePadding(this));
+    _column->setSpacing(16);
+    _column->addStretch(1);
+    _scroll->setWidget(body);
+    root->addWidget(_scroll);
+    if (controller.canPauseOnline()) {
+        _pausePanel = new OnlinePausePanel(controller, _branchId);
+        _column->insertWidget(0, _pausePanel);
+    }
+    connect(&controller, &BusinessController::viewChanged, this, [this] { _load(); });
+    new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+    // The desktop's refresh gesture.
+    auto* f5 = new QShortcut(QKeySequence::Refresh, this);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, this, [this] { refresh(); });
+    _rebuild();
+    // Once the view stands in its window, so that a failure of the first load shows in its place.
+    QTimer::singleShot(0, this, [this] { _load(); });
+}
+
+bool BranchView::loading() const {
+    return calls().busy(kLoad);
+}
+
+void BranchView::refresh() {
+    _load();
+}
+
+QString BranchView::periodLine(const ControlTexts& t, const QJsonObject& dashboard) {
+    const QJsonObject period = dashboard.value(u"period"_s).toObject();
+    const QString from = period.value(u"from"_s).toString();
+    const QString to = period.value(u"to"_s).toString();
+    const QString days = from == to ? dmy(from) : t.range(dmy(from), dmy(to));
+    return days + u" · "_s + t.comparison(asText(period.value(u"comparison"_s)));
+}
+
+void BranchView::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = _branchId;
+        auto liveCall = guard(this, [c, id] { return ControlApi(*c).liveCard(id); });
+        const std::optional<QJsonObject> live = co_await ticket.step(liveCall);
+        const ControlPeriodWords words = controlPeriod(c->period(), c->viewToday());
+        const DashboardQuery query{
+            .restaurantId = id, .period = words.period, .from = words.from, .to = words.to};
+        auto dashboardCall =
+            guard(this, [c, query] { return ControlApi(*c).controlDashboard(u"BRANCH"_s, query); });
+        const std::optional<QJsonObject> dashboard = co_await ticket.step(dashboardCall);
+        if (live)
+            _live = *live;
+        if (dashboard)
+            _dashboard = *dashboard;
+        _rebuild();
+        Q_EMIT loaded();
+    });
+}
+
+void BranchView::_rebuild() {
+    const ControlTexts& t = Strings::of(this).control();
+    const TabroTheme& theme = TabroTheme::of(this);
+    dropLater(_livePlace);
+    _liveCard = nullptr;
+    if (_live) {
+        QPointer<BranchView> view(this);
+        _liveCard = new LiveCard(*_live, controller(), [view] {
+            if (view)
+                view->_load();
+        });
+        _livePlace = _liveCard;
+    } else {
+        _livePlace = new PageLoading(this);
+        _livePlace->setObjectName(u"branchLoading"_s);
+        _livePlace->setMinimumHeight(160);
+    }
+    _column->insertWidget(0, _livePlace);
+
+    dropLater(_kpis);
+    if (_live && _dashboard) {
+        _kpis = new QWidget;
+        _kpis->setObjectName(u"branchKpis"_s);
+        auto* box = new QVBoxLayout(_kpis);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(8);
+        box->addWidget(
+            tabroPlainLabel(periodLine(t, *_dashboard), 12, 400, theme.neutrals.muted, u"branchPeriod"_s));
+        auto* tiles = new QWidget;
+        tiles->setObjectName(u"branchTiles"_s);
+        auto* wrap = new WrapLayout(tiles, 8);
+        wrap->setLineGap(8);
+        wrap->setContentsMargins(0, 0, 0, 0);
+        for (const QJsonValue& kpi : _dashboard->value(u"kpis"_s).toArray())
+            wrap->addWidget(new KpiTile({.kpi = kpi.toObject(), .controller = &controller()}));
+        box->addWidget(tiles);
+        // After the live card and the online orders panel.
+        _column->insertWidget(_column->count() - 1, _kpis);
+    }
+}
+
+QCoro::Task<void> openBranchView(QWidget* context, BusinessController& controller, QString branchId) {
+    BusinessController* c = &controller;
+    auto pageCall = openFullPage(context, u"branchPage"_s, [c, branchId](QWidget*) -> QWidget* {
+        return new BranchView(*c, branchId);
+    });
+    co_await std::move(pageCall);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// One branch at a glance: its live card (what happens there now), the online orders panel for
+// users who may pause them, and the branch's KPI tiles for the view period.
+
+#include "ui/app_screen.h"
+#include "widgets/kit_control.h"
+
+#include "widgets/kit_control.h"
+#include <QCoro/QCoroTask>
+
+#include <QColor>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class ControlTexts;
+class TabroStrings;
+class OnlinePausePanel;
+class QScrollArea;
+class QVBoxLayout;
+
+// The live card of a branch, made from the live card answer; a problem window opened from it
+// runs reload once it is closed.
+class LiveCard : public TabroControl {
+    Q_OBJECT
+public:
+    LiveCard(QJsonObject answer, BusinessController& controller, std::function<void()> reload,
+             QWidget* parent = nullptr);
+
+    // One fact of the card: its key, label, value, hint and whether it is marked red.
+    struct Fact {
+        QString key;
+        QString label;
+        QString value;
+        QString hint;
+        bool red = false;
+    };
+    static QList<Fact> facts(const ControlTexts& t, const TabroStrings& kit, const QJsonObject& answer);
+    // A fact's width for the width the card offers the facts.
+    static int factWidth(int offered);
+    // The colour of a severity letter: white or near-black, whichever reads better on the badge.
+    static QColor badgeBackground(const TabroTheme& theme, const QString& severity);
+    static QColor letterColour(const QColor& background);
+
+    void openProblem(const QJsonObject& problem);
+
+protected:
+    void retranslate() override { _build(); }
+    void restyle() override { _build(); }
+
+private:
+    void _build();
+    QJsonObject _answer;
+    BusinessController& _controller;
+    std::function<void()> _reload;
+    QVBoxLayout* _root;
+    QWidget* _shown = nullptr;
+};
+
+// The branch view. Loads run when it opens, on a change of the view's place or period, a change
+// of language, a refresh and the close of a problem window opened from it; only the newest load
+// shows its answers, and a failed reload keeps what is shown.
+class BranchView : public AppScreen {
+    Q_OBJECT
+public:
+    BranchView(BusinessController& controller, QString branchId, QWidget* parent = nullptr);
+    const QString& branchId() const { return _branchId; }
+    const std::optional<QJsonObject>& live() const { return _live; }
+    const std::optional<QJsonObject>& dashboard() const { return _dashboard; }
+    LiveCard* liveCard() const { return _liveCard; }
+    OnlinePausePanel* pausePanel() const { return _pausePanel; }
+    bool loading() const;
+    // Loads again, as the refresh gesture does.
+    void refresh();
+
+    // The period line of the dashboard answer: the period, " · " and the comparison.
+    static QString periodLine(const ControlTexts& t, const QJsonObject& dashboard);
+
+Q_SIGNALS:
+    void loaded();
+
+protected:
+    void retranslate() override { _rebuild(); }
+
+private:
+    void _load();
+    void _rebuild();
+    QString _branchId;
+    std::optional<QJsonObject> _live;
+    std::optional<QJsonObject> _dashboard;
+    QScrollArea* _scroll;
+    QVBoxLayout* _column;
+    QWidget* _livePlace = nullptr;
+    LiveCard* _liveCard = nullptr;
+    OnlinePausePanel* _pausePanel = nullptr;
+    QWidget* _kpis = nullptr;
+};
+
+// The branch view on a page of its own over the main window, as the control board opens one; ends
+// when the page is closed.
+QCoro::Task<void> openBranchView(QWidget* context, BusinessController& controller, QString branchId);

@@ -1,0 +1,477 @@
+#include "ui/control/online_pause_panel.h"
+
+#include "format/json_number.h"
+#include "i18n/control_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QDateTime>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+// Starts and ends share one key: while one runs, no other is sent.
+const QString kAction = u"action"_s;
+
+const ControlTexts& texts(const QWidget* w) {
+    return Strings::of(w).control();
+}
+
+QWidget* column(int spacing, QWidget* parent = nullptr) {
+    auto* w = new QWidget(parent);
+    auto* box = new QVBoxLayout(w);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(spacing);
+    return w;
+}
+
+QWidget* buttonRow(const std::vector<QWidget*>& buttons, bool alignEnd = false) {
+    auto* row = new QWidget;
+    auto* box = new QHBoxLayout(row);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(8);
+    if (alignEnd)
+        box->addStretch(1);
+    for (QWidget* b : buttons)
+        box->addWidget(b);
+    if (!alignEnd)
+        box->addStretch(1);
+    return row;
+}
+
+// Minutes of a record or an option, range-checked; 0 when they are no whole number.
+int wholeMinutes(const QJsonValue& value) {
+    if (value.isString()) {
+        bool ok = false;
+        const qint64 n = value.toString().toLongLong(&ok);
+        return ok ? clampedInt(n) : 0;
+    }
+    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
+}
+
+// An ISO date-time with its offset as an instant; none when it is no date-time.
+std::optional<QDateTime> instant(const QJsonValue& value) {
+    const QDateTime at = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return at.isValid() ? std::optional(at) : std::nullopt;
+}
+
+QList<QJsonObject> objects(const QJsonValue& value) {
+    QList<QJsonObject> list;
+    for (const QJsonValue& v : value.toArray())
+        list.append(v.toObject());
+    return list;
+}
+
+// Remembers a button with what it does, so that apply() can hold it back while an action runs.
+TabroButton* held(QList<TabroButton*>& buttons, QList<std::function<void()>>& actions, TabroButtonParams p) {
+    actions.append(p.action);
+    auto* button = new TabroButton(std::move(p));
+    buttons.append(button);
+    return button;
+}
+
+void holdWhile(bool busy, const QList<TabroButton*>& buttons, const QList<std::function<void()>>& actions) {
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const bool held = !buttons[i]->params().action;
+        if (busy != held)
+            buttons[i]->setAction(busy ? std::function<void()>() : actions[i]);
+    }
+}
+
+} // namespace
+
+// ---- Panel -------------------------------------------------------------------------------------
+
+OnlinePausePanel::OnlinePausePanel(BusinessController& controller, QString restaurantId, QWidget* parent)
+    : AppScreen(controller, parent), _restaurantId(std::move(restaurantId)) {
+    setObjectName(u"onlinePausePanel"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _redraw();
+    _load();
+}
+
+QString OnlinePausePanel::channelLine(const ControlTexts& t, const QJsonObject& channel) {
+    const QString name = channel.value(u"name"_s).toString();
+    if (channel.value(u"supported"_s) != QJsonValue(true))
+        return t.aggregatorUnsupported(name);
+    const QString status = channel.value(u"status"_s).toString();
+    if (status == u"SENT")
+        return t.aggregatorPaused(name);
+    if (status == u"FAILED")
+        return t.aggregatorRefused(name);
+    return t.aggregatorWaiting(name);
+}
+
+void OnlinePausePanel::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = _restaurantId;
+        auto readCall = guard(this, [c, id] { return c->onlinePause(id); });
+        const std::optional<QJsonObject> record = co_await ticket.step(readCall);
+        if (record)
+            _take(*record);
+    });
+}
+
+void OnlinePausePanel::_take(const QJsonObject& record) {
+    _record = record;
+    _redraw();
+    Q_EMIT recordChanged();
+}
+
+void OnlinePausePanel::start(const QString& kind) {
+    if (!_record || calls().busy(kAction))
+        return;
+    calls().run(kAction, [this, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto askCall = OnlinePauseDialog::ask(this, *_record, kind);
+        const std::optional<QString> option = co_await ticket.step(askCall);
+        if (!option)
+            co_return;
+        BusinessController* c = &controller();
+        const QString id = _restaurantId;
+        auto startCall =
+            guard(this, [c, id, kind, choice = *option] { return c->startOnlinePause(id, kind, choice); });
+        const std::optional<QJsonObject> record = co_await ticket.step(startCall);
+        if (record)
+            _take(*record);
+    });
+}
+
+void OnlinePausePanel::end(const QString& kind) {
+    if (!_record || calls().busy(kAction))
+        return;
+    calls().run(kAction, [this, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = _restaurantId;
+        auto endCall = guard(this, [c, id, kind] { return c->endOnlinePause(id, kind); });
+        const std::optional<QJsonObject> record = co_await ticket.step(endCall);
+        if (record)
+            _take(*record);
+    });
+}
+
+void OnlinePausePanel::apply() {
+    holdWhile(calls().busy(kAction), _buttons, _actions);
+}
+
+void OnlinePausePanel::_redraw() {
+    _buttons.clear();
+    _actions.clear();
+    dropLater(_shown);
+    if (!_record)
+        return;
+    const ControlTexts& t = texts(this);
+    const TabroTheme& theme = TabroTheme::of(this);
+    const QJsonObject& r = *_record;
+    const bool paused = r.value(u"pause"_s).isObject();
+    const bool extra = r.value(u"extra"_s).isObject();
+    QWidget* body = column(12);
+    auto* box = static_cast<QVBoxLayout*>(body->layout());
+    const auto button = [this](QString label, QString key, TabroButtonKind kind, std::function<void()> action,
+                               TabroIcon glyph = {}) {
+        return held(_buttons, _actions,
+                    {.label = std::move(label),
+                     .action = std::move(action),
+                     .glyph = glyph,
+                     .kind = kind,
+                     .compact = true,
+                     .key = std::move(key)});
+    };
+    if (!paused && !extra)
+        box->addWidget(
+            tabroPlainLabel(t.acceptingAsUsual(), 14, 400, theme.neutrals.muted, u"acceptingAsUsual"_s));
+    if (paused) {
+        const QJsonObject pause = r.value(u"pause"_s).toObject();
+        std::vector<QWidget*> buttons{
+            button(t.endPause(), u"endPause"_s, TabroButtonKind::main, [this] { end(u"PAUSE"_s); })};
+        if (pause.value(u"untilEndOfDay"_s) != QJsonValue(true))
+            buttons.push_back(button(t.extend(), u"extendPause"_s, TabroButtonKind::secondary,
+                                     [this] { start(u"PAUSE"_s); }));
+        auto* callout = new TabroCallout(
+            {.tone = TabroStatus::attention,
+             .caption = t.pausedUntil(pause.value(u"untilText"_s).toString()),
+             .lines = {TabroCallout::textLine(t.notAcceptingNew()),
+                       TabroCallout::textLine(t.pauseWhoStarted(pause.value(u"startedByName"_s).toString())),
+                       buttonRow(buttons)}});
+        callout->setObjectName(u"pauseCallout"_s);
+        box->addWidget(callout);
+    }
+    if (extra) {
+        const QJsonObject on = r.value(u"extra"_s).toObject();
+        const int m = wholeMinutes(on.value(u"extraMinutes"_s));
+        auto* callout = new TabroCallout(
+            {.tone = TabroStatus::info,
+             .caption = t.extraUntil(m, on.value(u"untilText"_s).toString()),
+             .lines = {TabroCallout::textLine(t.extraWhat(m)),
+                       buttonRow({button(t.endExtra(), u"endExtra"_s, TabroButtonKind::secondary,
+                                         [this] { end(u"EXTRA"_s); })})}});
+        callout->setObjectName(u"extraCallout"_s);
+        box->addWidget(callout);
+    }
+    if (paused) {
+        for (const QJsonObject& channel : objects(r.value(u"channels"_s))) {
+            const bool failed = channel.value(u"status"_s).toString() == u"FAILED";
+            box->addWidget(tabroPlainLabel(channelLine(t, channel), 13, failed ? 600 : 400,
+                                           failed ? theme.problem.foreground : theme.neutrals.muted,
+                                           u"channel-"_s + channel.value(u"integrationId"_s).toString()));
+        }
+    }
+    if (!paused || !extra) {
+        std::vector<QWidget*> starts;
+        if (!paused)
+            starts.push_back(button(
+                t.pauseOnline(), u"startPause"_s, TabroButtonKind::secondary, [this] { start(u"PAUSE"_s); },
+                TabroIcon::named(u"pause_circle")));
+        if (!extra)
+            starts.push_back(button(
+                t.addTime(), u"startExtra"_s, TabroButtonKind::secondary, [this] { start(u"EXTRA"_s); },
+                TabroIcon::named(u"schedule")));
+        box->addWidget(buttonRow(starts));
+    }
+    _shown = new TabroPanel({.title = t.onlineOrders(), .child = body});
+    _shown->setObjectName(u"onlinePause"_s);
+    _root->addWidget(_shown);
+    apply();
+}
+
+// ---- Dialog ------------------------------------------------------------------------------------
+
+OnlinePauseDialog::OnlinePauseDialog(QJsonObject record, QString kind,
+                                     std::function<void(std::optional<QString>)> done, QWidget* parent)
+    : TabroControl(parent), _record(std::move(record)), _kind(std::move(kind)), _done(std::move(done)) {
+    setObjectName(u"onlinePauseDialog"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    setMaximumWidth(440);
+    _redraw();
+}
+
+QCoro::Task<std::optional<QString>> OnlinePauseDialog::ask(QWidget* context, QJsonObject record,
+                                                           QString kind) {
+    TabroRoute* route = showTabroDialog(
+        context,
+        [record, kind](TabroRoute* r) -> QWidget* {
+            return new OnlinePauseDialog(record, kind, [r](std::optional<QString> option) {
+                if (option)
+                    r->pop(*option);
+                else
+                    r->dismiss();
+            });
+        },
+        440);
+    auto answerCall = TabroRoute::result(route);
+    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toString();
+}
+
+QList<QJsonObject> OnlinePauseDialog::offered(const QJsonObject& record, const QString& kind) {
+    const bool pause = kind == u"PAUSE";
+    QList<QJsonObject> all = objects(record.value(pause ? u"pauseOptions"_s : u"extraOptions"_s));
+    if (!pause || !record.value(u"pause"_s).isObject())
+        return all;
+    // Later as instants: the texts may carry different offsets.
+    const std::optional<QDateTime> running = instant(record.value(u"pause"_s).toObject().value(u"until"_s));
+    if (!running)
+        return all;
+    QList<QJsonObject> later;
+    for (const QJsonObject& option : all)
+        if (const std::optional<QDateTime> until = instant(option.value(u"until"_s));
+            until && *until > *running)
+            later.append(option);
+    return later;
+}
+
+QString OnlinePauseDialog::optionLabel(const ControlTexts& t, const QString& kind,
+                                       const QJsonObject& option) {
+    const QString code = option.value(u"option"_s).toString();
+    const QString label = code == u"END_OF_DAY" ? t.tillClosing() : t.minutes(wholeMinutes(code));
+    return kind == u"PAUSE" ? t.optionUntil(label, option.value(u"untilText"_s).toString()) : label;
+}
+
+std::optional<QJsonObject> OnlinePauseDialog::_chosenOption() const {
+    if (!_chosen)
+        return std::nullopt;
+    for (const QJsonObject& option : offered(_record, _kind))
+        if (option.value(u"option"_s).toString() == *_chosen)
+            return option;
+    return std::nullopt;
+}
+
+void OnlinePauseDialog::choose(const QString& option) {
+    _chosen = option;
+    _redraw();
+}
+
+void OnlinePauseDialog::_redraw() {
+    dropLater(_shown);
+    const ControlTexts& t = texts(this);
+    const TabroTheme& theme = TabroTheme::of(this);
+    const bool pause = _kind == u"PAUSE";
+    const bool running = _record.value(u"pause"_s).isObject();
+    const std::optional<QJsonObject> picked = _chosenOption();
+
+    QWidget* content = column(12);
+    auto* box = static_cast<QVBoxLayout*>(content->layout());
+    box->addWidget(tabroPlainLabel(pause ? t.howLong() : t.howManyMinutes(), 14, 600, theme.neutrals.text,
+                                   u"pausePrompt"_s));
+    for (const QJsonObject& option : offered(_record, _kind)) {
+        const QString code = option.value(u"option"_s).toString();
+        auto* tile = new TabroRadioTile({.title = optionLabel(t, _kind, option),
+                                         .selected = picked && code == *_chosen,
+                                         .onTap = [this, code] { choose(code); }});
+        tile->setObjectName(u"option-"_s + code);
+        box->addWidget(tile);
+    }
+    if (!picked) {
+        box->addWidget(
+            tabroPlainLabel(t.chooseThenConfirm(), 13, 400, theme.neutrals.muted, u"chooseThenConfirm"_s));
+    } else {
+        const QString untilText = picked->value(u"untilText"_s).toString();
+        std::vector<QWidget*> lines{TabroCallout::textLine(pause ? t.pauseNote() : t.extraNote())};
+        if (pause) {
+            QStringList unsupported;
+            for (const QJsonObject& channel : objects(_record.value(u"channels"_s)))
+                if (channel.value(u"supported"_s) != QJsonValue(true))
+                    unsupported << channel.value(u"name"_s).toString();
+            if (!unsupported.isEmpty())
+                lines.push_back(TabroCallout::textLine(t.unsupportedFor(unsupported.join(u", "_s))));
+        }
+        auto* callout = new TabroCallout(
+            {.tone = pause ? TabroStatus::attention : TabroStatus::info,
+             .caption = pause ? t.notAcceptingUntil(untilText)
+                              : t.extraWhatUntil(wholeMinutes(picked->value(u"minutes"_s)), untilText),
+             .lines = lines});
+        callout->setObjectName(u"chosenCallout"_s);
+        box->addWidget(callout);
+    }
+
+    QString confirmLabel = pause ? t.turnOnPause() : t.add();
+    if (picked)
+        confirmLabel = pause ? t.turnOnPauseUntil(picked->value(u"untilText"_s).toString())
+                             : t.addMinutes(wholeMinutes(picked->value(u"minutes"_s)));
+    std::function<void()> confirm;
+    if (picked)
+        confirm = [this, code = *_chosen] {
+            if (_done)
+                _done(code);
+        };
+    auto* cancel = new TabroButton({.label = Strings::of(this).common().cancel(),
+                                    .action =
+                                        [this] {
+                                            if (_done)
+                                                _done(std::nullopt);
+                                        },
+                                    .kind = TabroButtonKind::secondary,
+                                    .compact = true,
+                                    .key = u"pauseCancel"_s});
+    auto* ok = new TabroButton(
+        {.label = confirmLabel, .action = std::move(confirm), .compact = true, .key = u"pauseConfirm"_s});
+    QString title = t.addTime();
+    if (pause)
+        title = running ? t.extendPause() : t.pauseOnline();
+    _shown = new TabroDialogFrame(
+        {.title = title, .content = content, .footer = buttonRow({cancel, ok}, true), .onClose = [this] {
+             if (_done)
+                 _done(std::nullopt);
+         }});
+    _root->addWidget(_shown);
+}
+
+// ---- Banner ------------------------------------------------------------------------------------
+
+OnlinePauseBanner::OnlinePauseBanner(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"onlinePauseBanner"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _load();
+}
+
+void OnlinePauseBanner::_load() {
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto listCall = guard(this, [c] { return c->onlinePauses(); });
+        const std::optional<QList<QJsonObject>> items = co_await ticket.step(listCall);
+        if (!items)
+            co_return;
+        _items = *items;
+        _redraw();
+        Q_EMIT itemsChanged();
+    });
+}
+
+void OnlinePauseBanner::end(const QString& restaurantId, const QString& kind) {
+    if (calls().busy(kAction))
+        return;
+    calls().run(kAction, [this, restaurantId, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto endCall = guard(this, [c, restaurantId, kind] { return c->endOnlinePause(restaurantId, kind); });
+        const std::optional<QJsonObject> ended = co_await ticket.step(endCall);
+        // A failed end leaves the list as it was.
+        if (ended)
+            _load();
+    });
+}
+
+void OnlinePauseBanner::apply() {
+    holdWhile(calls().busy(kAction), _buttons, _actions);
+}
+
+void OnlinePauseBanner::_redraw() {
+    _buttons.clear();
+    _actions.clear();
+    dropLater(_shown);
+    if (_items.isEmpty())
+        return;
+    const ControlTexts& t = texts(this);
+    const TabroTheme& theme = TabroTheme::of(this);
+    std::vector<QWidget*> rows;
+    const auto row = [&](const QString& id, const QString& kind, const QString& text) {
+        const QString key = id + u'-' + kind;
+        QLabel* label = tabroPlainLabel(text, 14, 400, theme.neutrals.text, u"pauseRow-"_s + key);
+        auto* lift = held(_buttons, _actions,
+                          {.label = t.liftPause(),
+                           .action = [this, id, kind] { end(id, kind); },
+                           .kind = TabroButtonKind::secondary,
+                           .compact = true,
+                           .key = u"lift-"_s + key});
+        auto* line = new QWidget;
+        auto* box = new QHBoxLayout(line);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(12);
+        box->addWidget(label, 1);
+        box->addWidget(lift, 0, Qt::AlignVCenter);
+        rows.push_back(line);
+    };
+    for (const QJsonObject& item : _items) {
+        const QString id = item.value(u"restaurantId"_s).toString();
+        const QString name = item.value(u"restaurantName"_s).toString();
+        if (const QJsonValue pause = item.value(u"pause"_s); pause.isObject())
+            row(id, u"PAUSE"_s, t.branchPausedUntil(name, pause.toObject().value(u"untilText"_s).toString()));
+        if (const QJsonValue extra = item.value(u"extra"_s); extra.isObject())
+            row(id, u"EXTRA"_s,
+                t.branchExtraUntil(name, wholeMinutes(extra.toObject().value(u"extraMinutes"_s)),
+                                   extra.toObject().value(u"untilText"_s).toString()));
+    }
+    _shown = new TabroCallout({.tone = TabroStatus::attention, .caption = t.onlineOrders(), .lines = rows});
+    _shown->setObjectName(u"onlinePauses"_s);
+    _root->addWidget(_shown);
+    apply();
+}
