@@ -382,7 +382,11 @@ bool PivotGrid::press(const QString& key) {
 }
 
 PivotCards::PivotCards(std::vector<Card> cards, QWidget* parent)
-    : TabroPaintedList(parent), _cards(std::move(cards)) {
+    : TabroPaintedList(parent), _cards(std::move(cards)),
+      _titleHeight(int(QFontMetricsF(tabroKitFont(15, 700)).height()) + 24),
+      _lineHeight(
+          int(QFontMetricsF(tabroKitFont(15, 600)).height() + QFontMetricsF(tabroKitFont(14, 400)).height()) +
+          22) {
     setObjectName(u"pivotCards"_s);
 }
 
@@ -405,13 +409,17 @@ bool PivotCards::press(const QString& cardKey, const QString& lineKey) {
 }
 
 int PivotCards::titleHeight() const {
-    return int(QFontMetricsF(tabroKitFont(15, 700)).height()) + 24;
+    return _titleHeight;
 }
 
 int PivotCards::lineHeight() const {
-    return int(QFontMetricsF(tabroKitFont(15, 600)).height() +
-               QFontMetricsF(tabroKitFont(14, 400)).height()) +
-           22;
+    return _lineHeight;
+}
+
+QString PivotCards::measureKey(int row) const {
+    // A card's height depends only on how many lines it has.
+    const Card& c = _cards[size_t(row)];
+    return QString::number(c.lines.size()) + u'/' + QString::number(c.totals.size());
 }
 
 int PivotCards::measureRow(int row, int) const {
@@ -855,8 +863,18 @@ QWidget* PivotReport::_viewButtons() {
     const ReportsTexts& t = Strings::of(this).reports();
     auto* holder = new QWidget;
     holder->setObjectName(u"pivotViewButtons"_s);
-    auto* row = new WrapLayout(holder, 8);
-    row->setLineGap(8);
+    // In the panel's header the buttons keep one row; under the summary they wrap.
+    QLayout* row;
+    if (_wide) {
+        auto* line = new QHBoxLayout(holder);
+        line->setSpacing(8);
+        row = line;
+    } else {
+        auto* wrap = new WrapLayout(holder, 8);
+        wrap->setLineGap(8);
+        row = wrap;
+    }
+    row->setContentsMargins(0, 0, 0, 0);
     auto* presetsButton = new TabroSelectButton({.value = t.presetsButton(),
                                                  .icon = TabroIcon::named(u"table_chart").toIcon(),
                                                  .label = t.presetsButton()},

@@ -136,6 +136,7 @@ public:
 protected:
     int rowCount() const override { return int(_cards.size()); }
     int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
     int cellUnder(int row, const QPoint& at) const override;
@@ -146,6 +147,8 @@ private:
     int lineHeight() const;
     int titleHeight() const;
     std::vector<Card> _cards;
+    int _titleHeight;
+    int _lineHeight;
 };
 
 } // namespace pivot
