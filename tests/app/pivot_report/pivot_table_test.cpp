@@ -201,19 +201,29 @@ private Q_SLOTS:
             int withCell = 0;
             for (const QJsonValue& c : sample.value(u"cells"_s).toArray())
                 withCell += c[u"row"_s].toInt() == row;
-            const pivot::PivotCards::Card* card = cards->card(u"pivotRow-"_s + QString::number(row));
-            QVERIFY(card);
-            QCOMPARE(int(card->lines.size()), withCell + 1);
-            QCOMPARE(card->lines.back().title, u"Итого"_s);
-            QVERIFY(card->lines.back().strong && card->lines.back().last);
-            QCOMPARE(card->lines.back().key, u"pivotRowTotal-"_s + QString::number(row));
-            QCOMPARE(card->lines.front().lines.size(), 3);
-            QVERIFY(card->lines.front().lines.first().startsWith(u"Чистая сумма "_s));
+            const QString key = u"pivotRow-"_s + QString::number(row);
+            QVERIFY(cards->card(key));
+            const std::vector<pivot::_PhoneCell> lines = cards->phoneCells(key);
+            QCOMPARE(int(lines.size()), withCell + 1);
+            QCOMPARE(lines.back().title, u"Итого"_s);
+            QVERIFY(lines.back().strong && lines.back().last);
+            QCOMPARE(lines.back().key, u"pivotRowTotal-"_s + QString::number(row));
+            QVERIFY(!lines.front().last);
+            QCOMPARE(lines.front().lines.size(), 3);
+            QVERIFY(lines.front().lines.first().startsWith(u"Чистая сумма "_s));
         }
         const pivot::PivotCards::Card* totals = cards->card(u"pivotTotal"_s);
         QVERIFY(totals);
         QCOMPARE(totals->title, u"Всего"_s);
         QCOMPARE(totals->totals.size(), size_t(3));
+        // A line opens its figure's orders.
+        h.server().on("GET", u"/api/v1/analytics/orders"_s,
+                      FakeResponse::json(QJsonObject{{u"items"_s, QJsonArray{}}, {u"count"_s, 0}}));
+        QVERIFY(cards->press(u"pivotRow-1"_s, u"pivotRowTotal-1"_s));
+        QTRY_VERIFY(lastOrders(h.server()));
+        QCOMPARE(lastOrders(h.server())->filters,
+                 (QJsonObject{{u"branch"_s, QJsonArray{sample[u"rows"_s][1][u"key"_s][0]}}}));
+        closeSheet();
         // The narrow setup panel: the summary and the button that opens the sheet.
         QCOMPARE(h.text(u"summaryColumns"_s).contains(u"День недели"_s), true);
         QVERIFY(h.text(u"summaryFilters"_s).contains(u"Без фильтров"_s));

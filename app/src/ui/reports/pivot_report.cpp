@@ -381,8 +381,8 @@ bool PivotGrid::press(const QString& key) {
     return true;
 }
 
-PivotCards::PivotCards(std::vector<Card> cards, QWidget* parent)
-    : TabroPaintedList(parent), _cards(std::move(cards)),
+PivotCards::PivotCards(Params params, QWidget* parent)
+    : TabroPaintedList(parent), _p(std::move(params)),
       _titleHeight(int(QFontMetricsF(tabroKitFont(15, 700)).height()) + 24),
       _lineHeight(
           int(QFontMetricsF(tabroKitFont(15, 600)).height() + QFontMetricsF(tabroKitFont(14, 400)).height()) +
@@ -390,21 +390,46 @@ PivotCards::PivotCards(std::vector<Card> cards, QWidget* parent)
     setObjectName(u"pivotCards"_s);
 }
 
+QString PivotCards::keyOf(const Card& card) {
+    return card.row < 0 ? u"pivotTotal"_s : u"pivotRow-"_s + QString::number(card.row);
+}
+
 const PivotCards::Card* PivotCards::card(const QString& key) const {
-    for (const Card& c : _cards)
-        if (c.key == key)
+    for (const Card& c : _p.cards)
+        if (keyOf(c) == key)
             return &c;
     return nullptr;
 }
 
+_PhoneCell PivotCards::phoneCell(const Card& card, const Line& line) const {
+    _PhoneCell cell{.title = line.column < 0 ? _p.totalTitle : _p.columnTitles.value(line.column),
+                    .strong = line.strong,
+                    .last = line.last};
+    for (int k = 0; k < line.values.size(); ++k)
+        cell.lines << _p.measureLabels.value(k) + u' ' + line.values[k];
+    const int row = card.row;
+    const std::optional<int> column = line.column < 0 ? std::nullopt : std::optional<int>(line.column);
+    cell.key = column ? QString(u"pivotCell-"_s + QString::number(row) + u'-' + QString::number(*column))
+                      : QString(u"pivotRowTotal-"_s + QString::number(row));
+    if (_p.onTap)
+        cell.onTap = [onTap = _p.onTap, row, column] { onTap(row, column); };
+    return cell;
+}
+
+std::vector<_PhoneCell> PivotCards::phoneCells(const QString& cardKey) const {
+    std::vector<_PhoneCell> out;
+    if (const Card* c = card(cardKey))
+        for (const Line& line : c->lines)
+            out.push_back(phoneCell(*c, line));
+    return out;
+}
+
 bool PivotCards::press(const QString& cardKey, const QString& lineKey) {
-    for (const Card& c : _cards)
-        if (c.key == cardKey)
-            for (const _PhoneCell& line : c.lines)
-                if (line.key == lineKey && line.onTap) {
-                    line.onTap();
-                    return true;
-                }
+    for (const _PhoneCell& cell : phoneCells(cardKey))
+        if (cell.key == lineKey && cell.onTap) {
+            cell.onTap();
+            return true;
+        }
     return false;
 }
 
@@ -418,18 +443,18 @@ int PivotCards::lineHeight() const {
 
 QString PivotCards::measureKey(int row) const {
     // A card's height depends only on how many lines it has.
-    const Card& c = _cards[size_t(row)];
+    const Card& c = _p.cards[size_t(row)];
     return QString::number(c.lines.size()) + u'/' + QString::number(c.totals.size());
 }
 
 int PivotCards::measureRow(int row, int) const {
-    const Card& c = _cards[size_t(row)];
+    const Card& c = _p.cards[size_t(row)];
     const int body = c.totals.empty() ? lineHeight() * int(c.lines.size()) : 30 * int(c.totals.size()) + 8;
     return titleHeight() + body + 10 + 10; // the card's bottom padding and the gap after it
 }
 
 int PivotCards::cellUnder(int row, const QPoint& at) const {
-    const Card& c = _cards[size_t(row)];
+    const Card& c = _p.cards[size_t(row)];
     const int y = at.y() - rowRect(row).top() - titleHeight();
     if (y < 0 || c.lines.empty())
         return -1;
@@ -438,20 +463,25 @@ int PivotCards::cellUnder(int row, const QPoint& at) const {
 }
 
 bool PivotCards::pressable(int row, int cell) const {
-    const Card& c = _cards[size_t(row)];
-    return cell >= 0 && cell < int(c.lines.size()) && bool(c.lines[size_t(cell)].onTap);
+    const Card& c = _p.cards[size_t(row)];
+    return cell >= 0 && cell < int(c.lines.size()) && bool(_p.onTap);
 }
 
 void PivotCards::pressRow(int row, int cell) {
-    if (pressable(row, cell))
-        _cards[size_t(row)].lines[size_t(cell)].onTap();
+    if (!pressable(row, cell))
+        return;
+    const Card& c = _p.cards[size_t(row)];
+    const Line& line = c.lines[size_t(cell)];
+    _p.onTap(c.row, line.column < 0 ? std::nullopt : std::optional<int>(line.column));
 }
 
 QString PivotCards::spokenRow(int row) const {
-    const Card& c = _cards[size_t(row)];
+    const Card& c = _p.cards[size_t(row)];
     QStringList parts{c.title};
-    for (const _PhoneCell& line : c.lines)
-        parts << line.title + u' ' + line.lines.join(u", "_s);
+    for (const Line& line : c.lines) {
+        const _PhoneCell cell = phoneCell(c, line);
+        parts << cell.title + u' ' + cell.lines.join(u", "_s);
+    }
     for (const auto& [label, value] : c.totals)
         parts << label + u' ' + value;
     return tabroSpokenRow(parts);
@@ -460,7 +490,7 @@ QString PivotCards::spokenRow(int row) const {
 void PivotCards::paintRow(QPainter& p, int row, const QRect& whole, const TabroRowState&) {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& t = theme();
-    const Card& c = _cards[size_t(row)];
+    const Card& c = _p.cards[size_t(row)];
     const QRect box = whole.adjusted(0, 0, 0, -10);
     QPainterPath card;
     card.addRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
@@ -493,7 +523,8 @@ void PivotCards::paintRow(QPainter& p, int row, const QRect& whole, const TabroR
     }
     const int lh = lineHeight();
     const QFontMetricsF plainM(tabroKitFont(14, 400));
-    for (const _PhoneCell& line : c.lines) {
+    for (const Line& kept : c.lines) {
+        const _PhoneCell line = phoneCell(c, kept);
         const QFont title = tabroKitFont(15, line.strong ? 700 : 600);
         const QFontMetricsF m(title);
         const double textWidth = box.width() - 2 * side - 28;
@@ -1031,41 +1062,38 @@ QWidget* PivotReport::_narrowTable(const PivotLookups& l) {
     const ReportsTexts& t = Strings::of(this).reports();
     const QStringList& measures = _setup->measures();
     const bool hasColumns = !_setup->columns().isEmpty();
-    const auto linesOf = [&](const QJsonObject& values) {
+    const auto valuesOf = [&](const QJsonObject& values) {
         QStringList out;
+        out.reserve(measures.size());
         for (const QString& m : measures)
-            out << t.pivotMeasure(m) + u' ' + _value(m, values.value(m), t);
+            out << _value(m, values.value(m), t);
         return out;
     };
-    std::vector<PivotCards::Card> cards;
-    cards.reserve(size_t(l.rows.size()) + 1);
+    PivotCards::Params p{
+        .totalTitle = t.total(),
+        .onTap = [this](std::optional<int> row, std::optional<int> column) { _cell(row, column); }};
+    for (const QString& m : measures)
+        p.measureLabels << t.pivotMeasure(m);
+    for (const QJsonValue& c : l.columns)
+        p.columnTitles << _colLabel(c.toObject(), t);
+    p.cards.reserve(size_t(l.rows.size()) + 1);
     for (int r = 0; r < l.rows.size(); ++r) {
-        PivotCards::Card card{.key = u"pivotRow-"_s + QString::number(r),
-                              .title = joined(l.rows[r].toObject().value(u"label"_s), u" · "_s)};
-        for (int i = 0; i < l.columns.size(); ++i) {
-            const QJsonObject* values = l.cell(r, i);
-            if (!values)
-                continue;
-            card.lines.push_back({.title = _colLabel(l.columns[i].toObject(), t),
-                                  .lines = linesOf(*values),
-                                  .onTap = [this, r, i] { _cell(r, i); },
-                                  .last = i == l.columns.size() - 1 && !hasColumns,
-                                  .key = u"pivotCell-"_s + QString::number(r) + u'-' + QString::number(i)});
-        }
+        PivotCards::Card card{.row = r, .title = joined(l.rows[r].toObject().value(u"label"_s), u" · "_s)};
+        for (int i = 0; i < l.columns.size(); ++i)
+            if (const QJsonObject* values = l.cell(r, i))
+                card.lines.push_back({.column = i,
+                                      .values = valuesOf(*values),
+                                      .last = i == l.columns.size() - 1 && !hasColumns});
         if (hasColumns)
-            card.lines.push_back({.title = t.total(),
-                                  .lines = linesOf(l.rowTotals.value(r)),
-                                  .onTap = [this, r] { _cell(r, std::nullopt); },
-                                  .strong = true,
-                                  .last = true,
-                                  .key = u"pivotRowTotal-"_s + QString::number(r)});
-        cards.push_back(std::move(card));
+            card.lines.push_back(
+                {.column = -1, .values = valuesOf(l.rowTotals.value(r)), .strong = true, .last = true});
+        p.cards.push_back(std::move(card));
     }
-    PivotCards::Card totals{.key = u"pivotTotal"_s, .title = t.pivotTotal()};
+    PivotCards::Card totals{.row = -1, .title = t.pivotTotal()};
     for (const QString& m : measures)
         totals.totals.push_back({t.pivotMeasure(m), _value(m, l.total.value(m), t)});
-    cards.push_back(std::move(totals));
-    _cards = new PivotCards(std::move(cards));
+    p.cards.push_back(std::move(totals));
+    _cards = new PivotCards(std::move(p));
     return _cards;
 }
 

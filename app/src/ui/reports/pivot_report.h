@@ -121,20 +121,38 @@ private:
 class PivotCards : public TabroPaintedList {
     Q_OBJECT
 public:
+    // A card line as kept: the column (-1: the row's total) and the values as written; its
+    // texts and its tap are made when it is painted or pressed.
+    struct Line {
+        int column = -1;
+        QStringList values;
+        bool strong = false;
+        bool last = false;
+    };
     struct Card {
-        QString key;
+        int row = -1; // -1: the totals card
         QString title;
-        std::vector<_PhoneCell> lines;
+        std::vector<Line> lines;
         // The totals card: label on the left, value on the right.
         std::vector<std::pair<QString, QString>> totals;
     };
-    explicit PivotCards(std::vector<Card> cards, QWidget* parent = nullptr);
-    const std::vector<Card>& cards() const { return _cards; }
+    struct Params {
+        std::vector<Card> cards;
+        QStringList columnTitles;
+        QStringList measureLabels;
+        QString totalTitle;
+        std::function<void(std::optional<int> row, std::optional<int> column)> onTap;
+    };
+    explicit PivotCards(Params params, QWidget* parent = nullptr);
+    const std::vector<Card>& cards() const { return _p.cards; }
+    static QString keyOf(const Card& card);
     const Card* card(const QString& key) const;
+    _PhoneCell phoneCell(const Card& card, const Line& line) const;
+    std::vector<_PhoneCell> phoneCells(const QString& cardKey) const;
     bool press(const QString& cardKey, const QString& lineKey);
 
 protected:
-    int rowCount() const override { return int(_cards.size()); }
+    int rowCount() const override { return int(_p.cards.size()); }
     int measureRow(int row, int width) const override;
     QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
@@ -146,7 +164,7 @@ protected:
 private:
     int lineHeight() const;
     int titleHeight() const;
-    std::vector<Card> _cards;
+    Params _p;
     int _titleHeight;
     int _lineHeight;
 };
