@@ -1190,10 +1190,11 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
             return *problems;
         QString chosen = queryKey(key, request.query);
         // The values of one pivot field (its rows against orders alone): a sample per field.
-        if (key == QLatin1String("analytics/pivot") &&
-            request.query.queryItemValue(QStringLiteral("measures")) == QLatin1String("orders") &&
-            !request.query.hasQueryItem(QStringLiteral("columns")) &&
-            !request.query.hasQueryItem(QStringLiteral("filters"))) {
+        const bool valuesRead = key == QLatin1String("analytics/pivot") &&
+                                request.query.queryItemValue(QStringLiteral("measures")) == QLatin1String("orders") &&
+                                !request.query.hasQueryItem(QStringLiteral("columns")) &&
+                                !request.query.hasQueryItem(QStringLiteral("filters"));
+        if (valuesRead) {
             const QString values =
                 QStringLiteral("analytics/pivot-values/") + request.query.queryItemValue(QStringLiteral("rows"));
             if (plainKey(values) && !_state->file(values, false).isNull())
@@ -1201,7 +1202,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         }
         // A pivot table by its row fields and column fields (a sample per shape); a period that
         // ends before 2024 has no sales.
-        if (key == QLatin1String("analytics/pivot") && !chosen.startsWith(QLatin1String("analytics/pivot-values/"))) {
+        if (key == QLatin1String("analytics/pivot") && !valuesRead) {
             QString shape = request.query.queryItemValue(QStringLiteral("rows"), QUrl::FullyDecoded).replace(u',', u'_');
             if (const QString columns = request.query.queryItemValue(QStringLiteral("columns"), QUrl::FullyDecoded); !columns.isEmpty())
                 shape += QStringLiteral("-by-") + QString(columns).replace(u',', u'_');
