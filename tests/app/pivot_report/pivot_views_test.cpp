@@ -94,6 +94,16 @@ private Q_SLOTS:
         QTRY_COMPARE(selectText(h, u"pivotViews"_s), u"Вид: Итоги недели"_s);
         QCOMPARE(barText(h, u"saveView"_s), u"Сохранить"_s);
         QCOMPARE(barText(h, u"saveViewAs"_s), u"Сохранить как"_s);
+        // Saving into it posts the same name again, no id; the answer is the current view.
+        h.press(u"saveView"_s);
+        QTRY_COMPARE(requestlog::writes(h.server(), u"/pivot-views"_s).size(), 2);
+        const QJsonObject again = requestlog::writes(h.server(), u"/pivot-views"_s).last().json().toObject();
+        QCOMPARE(again.value(u"name"_s).toString(), u"Итоги недели"_s);
+        QVERIFY(!again.contains(u"id"_s));
+        QTRY_COMPARE(r->view()->value(u"id"_s).toString(), u"v-new2"_s);
+        h.views.removeFirst();
+        r->_loadViews();
+        QTRY_COMPARE(r->views().size(), 1);
 
         // Own and shared views: headings and the divider; a shared one that may not be edited
         // has no delete button.
@@ -104,8 +114,8 @@ private Q_SLOTS:
         QTRY_COMPARE(r->views().size(), 2);
         h.press(u"pivotViews"_s);
         QTRY_VERIFY(visibleNamed(u"pivotViewsMenu"_s));
-        QCOMPARE(viewsMenu(), (QStringList{u"viewsShared"_s, u"view-s1"_s, u"viewsMine"_s, u"view-v-new1"_s,
-                                           u"deleteView-v-new1"_s}));
+        QCOMPARE(viewsMenu(), (QStringList{u"viewsShared"_s, u"view-s1"_s, u"viewsMine"_s, u"view-v-new2"_s,
+                                           u"deleteView-v-new2"_s}));
         QVERIFY(hasDivider());
 
         // A view of another channel: the definition, then the filter's channel, one load.
@@ -132,21 +142,21 @@ private Q_SLOTS:
         // A failed delete keeps the current view; the views reload.
         h.press(u"pivotViews"_s);
         QTRY_VERIFY(visibleNamed(u"pivotViewsMenu"_s));
-        QCOMPARE(viewsMenu(), (QStringList{u"viewsShared"_s, u"view-s1"_s, u"viewsMine"_s, u"view-v-new1"_s,
-                                           u"deleteView-v-new1"_s}));
-        h.pressVisible(u"view-v-new1"_s);
+        QCOMPARE(viewsMenu(), (QStringList{u"viewsShared"_s, u"view-s1"_s, u"viewsMine"_s, u"view-v-new2"_s,
+                                           u"deleteView-v-new2"_s}));
+        h.pressVisible(u"view-v-new2"_s);
         QTRY_COMPARE(selectText(h, u"pivotViews"_s), u"Вид: Итоги недели"_s);
-        h.server().queue("DELETE", kViews + u"/v-new1"_s,
+        h.server().queue("DELETE", kViews + u"/v-new2"_s,
                          FakeResponse::error(500, u"FAIL"_s, u"Не удалось"_s));
         h.press(u"pivotViews"_s);
-        h.pressVisible(u"deleteView-v-new1"_s);
+        h.pressVisible(u"deleteView-v-new2"_s);
         QTRY_VERIFY(!shownMessage(r).isEmpty() && shownMessage(r).contains(u"Не удалось"_s));
         QVERIFY(allAnswered(*h.c().api().client()));
-        QCOMPARE(r->view()->value(u"id"_s).toString(), u"v-new1"_s);
+        QCOMPARE(r->view()->value(u"id"_s).toString(), u"v-new2"_s);
         QCOMPARE(selectText(h, u"pivotViews"_s), u"Вид: Итоги недели"_s);
         // Deleted for real: the name goes, the count shows.
         h.press(u"pivotViews"_s);
-        h.pressVisible(u"deleteView-v-new1"_s);
+        h.pressVisible(u"deleteView-v-new2"_s);
         QTRY_VERIFY(!r->view());
         QTRY_COMPARE(selectText(h, u"pivotViews"_s), u"Виды: 1"_s);
         QCOMPARE(barText(h, u"saveView"_s), u"Сохранить вид"_s);
