@@ -692,6 +692,11 @@ PivotReport::PivotReport(BusinessController& controller, QWidget* parent)
     _wide = reportWide(this);
     _loader = new ReportLoader(this, controller, [this](ReportFilter f) { return fetch(std::move(f)); });
     _build();
+    // The editor's value sheets read the figures of the current period and place.
+    connect(&_loader->filter(), &ReportFilterNotifier::changed, this, [this] {
+        if (_editor)
+            _editor->setFilter(_loader->filter().value());
+    });
     connect(_loader, &ReportLoader::changed, this, [this] {
         _applyExportButton();
         _rebuildResult();
