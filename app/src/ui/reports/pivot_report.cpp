@@ -801,6 +801,15 @@ void refill(QVBoxLayout* slot, QWidget*& shown, QWidget* next) {
 }
 } // namespace
 
+// The summary and the note carry the muted colour of the theme they were made in.
+void PivotReport::restyle() {
+    AppScreen::restyle();
+    if (!_setupSlot)
+        return;
+    _refreshSetup();
+    _rebuildResult();
+}
+
 void PivotReport::_rebuildSetup() {
     const ReportsTexts& t = Strings::of(this).reports();
     retire(_setupPanel);

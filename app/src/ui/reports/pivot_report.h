@@ -222,6 +222,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void retranslate() override;
+    void restyle() override;
 
 private:
     void _build();
