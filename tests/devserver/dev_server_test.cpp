@@ -426,6 +426,27 @@ private Q_SLOTS:
         QCOMPARE(stand("GET", "/analytics/purchase-lines?from=2026-03-01&to=2026-03-09").items().size(), 4);
     }
 
+    // The shipped pivot sample: a table per shape of rows and columns, none for an old period,
+    // and the values of one field still read as they were.
+    void pivotSampleServesTablesByShape() {
+        Stand stand(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        QVERIFY(stand.listening);
+        const QString base = QStringLiteral("/analytics/pivot?from=2026-03-01&to=2026-03-09&rows=");
+        const QJsonObject standard = stand("GET", base + "branch&columns=weekday&measures=revenue%2Corders").object();
+        QCOMPARE(standard["rows"].toArray().size(), 3);
+        QCOMPARE(standard["columns"].toArray().size(), 7);
+        QCOMPARE(standard["from"].toString(), QStringLiteral("2026-03-01"));
+        QCOMPARE(stand("GET", base + "tillShift%2Citem&measures=quantity").object()["rows"].toArray().size(), 3);
+        QCOMPARE(stand("GET", base + "branch&measures=revenue").object()["columns"].toArray().size(), 1);
+        const QJsonObject old =
+            stand("GET", QStringLiteral("/analytics/pivot?from=2023-03-01&to=2023-03-09&rows=branch&measures=revenue"))
+                .object();
+        QVERIFY(old.contains(QStringLiteral("rows")));
+        QCOMPARE(old["rows"].toArray().size(), 0);
+        QVERIFY(!stand("GET", QStringLiteral("/analytics/pivot?rows=payment&measures=orders")).object()["rows"].toArray().isEmpty());
+        QCOMPARE(stand("GET", "/analytics/pivot-views").items().size(), 2);
+    }
+
     // The shipped stock reports sample: an item's movements in two pages with lots, negatives,
     // a turnover with every kind, an item card and the movements of one kind.
     void stockReportsSampleServesEachReport() {

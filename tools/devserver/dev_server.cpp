@@ -1190,14 +1190,27 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
             return *problems;
         QString chosen = queryKey(key, request.query);
         // The values of one pivot field (its rows against orders alone): a sample per field.
-        if (key == QLatin1String("analytics/pivot") &&
-            request.query.queryItemValue(QStringLiteral("measures")) == QLatin1String("orders") &&
-            !request.query.hasQueryItem(QStringLiteral("columns")) &&
-            !request.query.hasQueryItem(QStringLiteral("filters"))) {
+        const bool valuesRead = key == QLatin1String("analytics/pivot") &&
+                                request.query.queryItemValue(QStringLiteral("measures")) == QLatin1String("orders") &&
+                                !request.query.hasQueryItem(QStringLiteral("columns")) &&
+                                !request.query.hasQueryItem(QStringLiteral("filters"));
+        if (valuesRead) {
             const QString values =
                 QStringLiteral("analytics/pivot-values/") + request.query.queryItemValue(QStringLiteral("rows"));
             if (plainKey(values) && !_state->file(values, false).isNull())
                 chosen = values;
+        }
+        // A pivot table by its row fields and column fields (a sample per shape); a period that
+        // ends before 2024 has no sales.
+        if (key == QLatin1String("analytics/pivot") && !valuesRead) {
+            QString shape = request.query.queryItemValue(QStringLiteral("rows"), QUrl::FullyDecoded).replace(u',', u'_');
+            if (const QString columns = request.query.queryItemValue(QStringLiteral("columns"), QUrl::FullyDecoded); !columns.isEmpty())
+                shape += QStringLiteral("-by-") + QString(columns).replace(u',', u'_');
+            if (request.query.queryItemValue(QStringLiteral("to")) < QLatin1String("2024"))
+                shape = QStringLiteral("empty");
+            const QString table = QStringLiteral("analytics/pivot-tables/") + shape;
+            if (plainKey(table) && !_state->file(table, false).isNull())
+                chosen = table;
         }
         // A read in Kazakh takes "a/b.kk.json" when the sample has one.
         if (chosen.isEmpty() && request.header("accept-language").startsWith("kk"))

@@ -55,14 +55,19 @@ public:
     const ReportFilter& value() const { return _value; }
     void setValue(ReportFilter value) {
         _value = std::move(value);
+        ++_assignments;
         Q_EMIT changed();
     }
+    // Counts every assignment, equal values too: a quiet reload tells by it that the filter was
+    // set meanwhile.
+    quint64 assignments() const { return _assignments; }
 
 Q_SIGNALS:
     void changed();
 
 private:
     ReportFilter _value;
+    quint64 _assignments = 0;
 };
 
 struct ReportFilterEntry {

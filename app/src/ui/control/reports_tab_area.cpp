@@ -1,34 +1,30 @@
-// The reports section's part that control offers: the tabs "all" (the report catalogue) and
-// "indicators" (the KPI dictionary) for users who see control. The section's other report
-// pages are not built yet; without the control right it stays the stand-in page.
+// The reports section and its one table of built report pages, by tab id. A tab whose report is
+// not built yet stands in as a page titled by its label; a new report adds its line here.
 
-#include "i18n/reports.h"
-#include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "ui/common/area_registry.h"
-#include "ui/common/merged_section.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/control/reports_tab.h"
+#include "ui/reports/pivot_report.h"
+#include "ui/reports/reports_screen.h"
 #include "ui/reports/sales_breakdown.h"
+#include "ui/stock/negatives_report.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-[[maybe_unused]] const bool reportsSection =
-    AreaRegistry::addSection(u"reports"_s, [](BusinessController& c) -> QWidget* {
-        const Strings& s = c.strings();
-        if (!c.canSeeControl())
-            return new StandInPage(s.sectionTitle(u"reports"_s));
-        BusinessController* controller = &c;
-        std::vector<MergedPage> pages{
-            {u"all"_s, s.reports().tab(u"all"_s), [controller] { return new ReportsTab(*controller); }},
-            {u"indicators"_s, s.reports().tab(u"indicators"_s),
-             [controller] { return new KpiDictionaryTab(*controller); }},
-            {u"sales"_s, s.reports().tab(u"sales"_s),
-             [controller] { return salesBreakdownPage(*controller); }},
-        };
-        return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
-    });
+const ReportPages& reportPages() {
+    static const ReportPages pages{
+        {u"sales"_s, [](BusinessController& c) -> QWidget* { return salesBreakdownPage(c); }},
+        {u"negatives"_s, [](BusinessController& c) -> QWidget* { return new NegativesReport(c); }},
+        {u"pivot"_s, [](BusinessController& c) -> QWidget* { return new PivotReport(c); }},
+        {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
+        {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
+    };
+    return pages;
+}
+
+[[maybe_unused]] const bool reportsSection = AreaRegistry::addSection(
+    u"reports"_s, [](BusinessController& c) -> QWidget* { return new ReportsScreen(c, reportPages()); });
 
 } // namespace

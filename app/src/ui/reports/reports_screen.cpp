@@ -1,0 +1,217 @@
+#include "ui/reports/reports_screen.h"
+
+#include "i18n/reports.h"
+#include "i18n/stock.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/receipts_control_api.h"
+#include "state/recent_places.h"
+#include "state/report_filter.h"
+#include "state/stock_api.h"
+#include "ui/common/page.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/view_bar.h"
+#include "widgets/states.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool holds(const BusinessController& c, const QString& right) {
+    return c.permissions().contains(right);
+}
+
+} // namespace
+
+ReportsPnlLink::ReportsPnlLink(QWidget* parent) : TabroControl(parent) {
+    setObjectName(u"reportsPnlLink"_s);
+    const ReportsTexts& t = Strings::of(this).reports();
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(new TabroEmpty({.icon = TabroIcon::named(u"account_balance_wallet"),
+                                      .title = t.pnlMoved(),
+                                      .text = t.pnlMovedText(),
+                                      .actionLabel = t.pnlOpen(),
+                                      .onAction =
+                                          [this] {
+                                              // Outside a page scope there is nowhere to go.
+                                              if (PageScope* scope = PageScope::maybeOf(this))
+                                                  if (scope->data().open)
+                                                      scope->data().open(u"money/pnl"_s);
+                                          },
+                                      .actionKey = u"reportsPnlOpen"_s}));
+    column->addStretch(1);
+}
+
+KeyedReportPage::KeyedReportPage(BusinessController& controller, std::function<QString()> key,
+                                 std::function<QWidget*()> make, QWidget* parent)
+    : QWidget(parent), _keyOf(std::move(key)), _make(std::move(make)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&controller, &BusinessController::changed, this, &KeyedReportPage::follow);
+    follow();
+}
+
+void KeyedReportPage::follow() {
+    const QString next = _keyOf();
+    if (_page && next == _key)
+        return;
+    _key = next;
+    if (_page) {
+        _page->hide();
+        _page->setParent(nullptr);
+        _page->deleteLater();
+    }
+    _page = _make();
+    _page->setProperty("reportKey", _key);
+    layout()->addWidget(_page);
+}
+
+std::vector<ContentsGroup> reportsContents(QWidget* context, BusinessController& c,
+                                           const ReportPages& pages) {
+    const Strings& s = Strings::of(context);
+    const ReportsTexts& t = s.reports();
+    BusinessController* controller = &c;
+    const auto pageOf = [&pages, controller](const QString& id,
+                                             const QString& label) -> std::function<QWidget*()> {
+        const auto it = pages.constFind(id);
+        if (it == pages.constEnd())
+            return [label] { return static_cast<QWidget*>(new StandInPage(label)); };
+        return [factory = it.value(), controller] { return factory(*controller); };
+    };
+    // Shown, the page tells the view bar it takes any place and the period.
+    const auto viewed = [controller](std::function<QWidget*()> make) -> std::function<QWidget*()> {
+        return [make = std::move(make), controller] {
+            QWidget* page = make();
+            new ViewUse(page, *controller, {u"NETWORK"_s, u"CITY"_s, u"RESTAURANT"_s}, true);
+            return page;
+        };
+    };
+    const auto tab = [&](const QString& id, bool view) {
+        const QString label = t.tab(id);
+        return ContentsItem{
+            .id = id, .label = label, .page = view ? viewed(pageOf(id, label)) : pageOf(id, label)};
+    };
+    const bool pnl = holds(c, u"pnl.view"_s);
+    const bool analytics = AnalyticsApi::canSeeAnalytics(c);
+    const bool control = holds(c, u"control.view"_s);
+
+    ContentsGroup sales{.heading = t.groupSales()};
+    if (pnl)
+        sales.items.push_back(tab(u"sales"_s, true));
+    if (pnl && readsFinance(c))
+        sales.items.push_back(ContentsItem{.id = u"pnl"_s, .label = t.tab(u"pnl"_s), .page = [] {
+                                               return static_cast<QWidget*>(new ReportsPnlLink);
+                                           }});
+    if (analytics)
+        sales.items.push_back(tab(u"cashiers"_s, true));
+    if (pnl) {
+        // Started afresh for every branch.
+        const QString label = t.tab(u"noRevenue"_s);
+        auto make = pageOf(u"noRevenue"_s, label);
+        sales.items.push_back(ContentsItem{
+            .id = u"noRevenue"_s, .label = label, .page = viewed([controller, make] {
+                                                      return static_cast<QWidget*>(new KeyedReportPage(
+                                                          *controller,
+                                                          [controller]() -> QString {
+                                                              const auto& branch =
+                                                                  controller->currentBranch();
+                                                              return u"noRevenue-"_s +
+                                                                     (branch ? branch->id : QString());
+                                                          },
+                                                          make));
+                                                  })});
+    }
+    if (ReceiptsControlApi::canSeeCancelReport(c))
+        sales.items.push_back(tab(u"cancellations"_s, true));
+
+    ContentsGroup menu{.heading = t.groupMenu()};
+    if (analytics)
+        menu.items.push_back(tab(u"menu"_s, true));
+    if (AnalyticsApi::canSeeCost(c))
+        menu.items.push_back(tab(u"cost"_s, true));
+    if (analytics)
+        menu.items.push_back(tab(u"forecast"_s, true));
+    if (AnalyticsApi::canSeePurchaseAnalytics(c))
+        menu.items.push_back(tab(u"purchases"_s, true));
+
+    ContentsGroup stock{.heading = t.groupStock()};
+    if (StockApi::canSeeStock(c)) {
+        stock.items.push_back(linkTo(u"turnover"_s, s.stock().tabTurnover(), u"stock/movement"_s));
+        const QString label = s.stock().tabNegatives();
+        stock.items.push_back(
+            ContentsItem{.id = u"negatives"_s, .label = label, .page = pageOf(u"negatives"_s, label)});
+    }
+
+    ContentsGroup risk{.heading = t.groupRisk()};
+    if (ReceiptsControlApi::canSeeRiskJournal(c)) {
+        risk.items.push_back(tab(u"risk"_s, true));
+        risk.items.push_back(tab(u"exceptions"_s, true));
+    }
+
+    ContentsGroup other{.heading = t.groupOther()};
+    if (c.canSeeCouriers())
+        other.items.push_back(tab(u"delivery"_s, true));
+    if (holds(c, u"crm.view"_s))
+        other.items.push_back(tab(u"guests"_s, false));
+    if (analytics)
+        other.items.push_back(tab(u"pivot"_s, true));
+    if (control) {
+        other.items.push_back(tab(u"all"_s, false));
+        other.items.push_back(tab(u"indicators"_s, false));
+    }
+    return {std::move(sales), std::move(menu), std::move(stock), std::move(risk), std::move(other)};
+}
+
+ReportsScreen::ReportsScreen(BusinessController& controller, ReportPages pages, QWidget* parent)
+    : AppScreen(controller, parent), _pages(std::move(pages)) {
+    setObjectName(u"reportsScreen"_s);
+    // Read once: a screen already shown keeps its tab.
+    _initial = takeReportTab(controller);
+    if (!_initial)
+        _initial = controller.takeTab();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    build();
+    // The tab opened for a request is a visit as much as one the user picks.
+    if (_initial && _ids.contains(*_initial))
+        controller.recent().visit(u"reports"_s, *_initial);
+    // New rights show at the next build; the open tab stays open.
+    connect(&controller, &BusinessController::changed, this, [this] {
+        if (shownIds() != _ids)
+            build();
+    });
+}
+
+QStringList ReportsScreen::shownIds() const {
+    QStringList ids;
+    for (const ContentsGroup& g : reportsContents(const_cast<ReportsScreen*>(this), controller(), _pages))
+        for (const ContentsItem& item : g.items)
+            ids << item.id;
+    return ids;
+}
+
+void ReportsScreen::build() {
+    std::optional<QString> open = _initial;
+    if (_contents) {
+        open = _contents->openId();
+        _contents->hide();
+        _contents->setParent(nullptr);
+        _contents->deleteLater();
+    }
+    std::vector<ContentsGroup> groups = reportsContents(this, controller(), _pages);
+    _ids.clear();
+    for (const ContentsGroup& g : groups)
+        for (const ContentsItem& item : g.items)
+            _ids << item.id;
+    BusinessController* c = &controller();
+    _contents =
+        new SectionContents({.groups = std::move(groups),
+                             .onOpen = [c](const QString& id) { c->recent().visit(u"reports"_s, id); },
+                             .initial = open,
+                             .key = u"reportsContents"_s});
+    layout()->addWidget(_contents);
+}
