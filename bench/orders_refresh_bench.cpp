@@ -121,13 +121,18 @@ void BM_OrdersPage(benchmark::State& state) {
         scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
 
+        // The scroll to the end asked for the next page: the keystroke is typed once it came,
+        // on a screen that waits for nothing.
+        while (screen->loadingMore())
+            spin();
+        QCoreApplication::processEvents();
         auto* field = screen->findChild<QLineEdit*>(QStringLiteral("ordersSearch"));
         const auto typed = std::chrono::steady_clock::now();
         field->insert(u"7"_qs);
         while (screen->loading() || screen->items().size() != 50)
             spin();
-        QCoreApplication::processEvents();
-        benchPaintFrame(area->viewport());
+        // The frame the answer asked for, once (the loop may have painted it already).
+        benchPaintPending(area->viewport());
         search += msSince(typed);
         delete screen;
     }
@@ -200,7 +205,7 @@ void BM_PlainList(benchmark::State& state) {
             foundLines << benchPlainText(item);
         model.setStringList(foundLines);
         QCoreApplication::processEvents();
-        benchPaintFrame(list.viewport());
+        benchPaintPending(list.viewport());
         search += msSince(typed);
     }
     keepLeast(gRefresh, "plain", refresh / double(state.iterations()));
