@@ -9,6 +9,7 @@
 #include "ui/common/merged_section.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/control/reports_tab.h"
+#include "ui/reports/risk_reports.h"
 #include "ui/reports/sales_breakdown.h"
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,8 @@ namespace {
              [controller] { return new KpiDictionaryTab(*controller); }},
             {u"sales"_s, s.reports().tab(u"sales"_s),
              [controller] { return salesBreakdownPage(*controller); }},
+            {u"risk"_s, s.reports().tab(u"risk"_s), [controller] { return new RiskJournalReport(*controller); }},
+            {u"exceptions"_s, s.reports().tab(u"exceptions"_s), [controller] { return new ExceptionsReport(*controller); }},
         };
         return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
     });
