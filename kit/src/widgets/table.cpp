@@ -207,11 +207,12 @@ const TabroTableRow& TabroTable::row(int index) const {
 
 void TabroTable::rowsChanged() {
     _made.clear();
-    _twoLines = _params.makeRow ? _params.twoLines
-                                : std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
-                                      return std::any_of(r.styles.begin(), r.styles.end(),
-                                                         [](const auto& s) { return !s.detail.isEmpty(); });
-                                  });
+    _twoLines = _params.makeRow
+                    ? _params.twoLines
+                    : std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
+                          return std::any_of(r.styles.begin(), r.styles.end(),
+                                             [](const auto& s) { return !s.detail.isEmpty(); });
+                      });
     setVerticalScrollBarPolicy(_params.fitRows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
@@ -403,8 +404,11 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             p.setFont(detailFont);
             p.setPen(t.neutrals.muted);
             const QRectF detailBox(box.left(), top + mainH, box.width(), detailH);
-            p.drawText(detailBox, align | Qt::AlignVCenter,
-                       QFontMetricsF(detailFont).elidedText(style->detail, Qt::ElideRight, box.width()));
+            if (style->detailBadge)
+                paintBadge(p, detailBox, style->detail, t.status(*style->detailBadge), detailSize);
+            else
+                p.drawText(detailBox, align | Qt::AlignVCenter,
+                           QFontMetricsF(detailFont).elidedText(style->detail, Qt::ElideRight, box.width()));
         }
         if (style && style->badge) {
             paintBadge(p, box, text, t.status(*style->badge), ctx.size);
@@ -522,8 +526,7 @@ void TabroTable::mouseMoveEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
     if (row != _hover) {
         _hover = row;
-        viewport()->setCursor(row >= 0 && this->row(row).onTap ? Qt::PointingHandCursor
-                                                                          : Qt::ArrowCursor);
+        viewport()->setCursor(row >= 0 && this->row(row).onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
         viewport()->update();
     }
 }

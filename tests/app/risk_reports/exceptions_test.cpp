@@ -109,6 +109,7 @@ private Q_SLOTS:
         QCOMPARE(flagged.badge->text, u"Выше среднего"_s);
         QCOMPARE(flagged.badge->tone, TabroStatus::attention);
         QCOMPARE(flagged.cells[0].detail, u"Выше среднего"_s);
+        QCOMPARE(flagged.cells[0].detailBadge, std::optional<TabroStatus>(TabroStatus::attention));
         QCOMPARE(flagged.cells[1].text, u"Отмена 2, Скидка 3"_s);
         QCOMPARE(flagged.cells[2].text, u"31\u00A0200\u00A0₸"_s);
         QCOMPARE(flagged.cells[2].weight, 600);

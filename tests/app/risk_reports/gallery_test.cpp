@@ -46,7 +46,7 @@ private Q_SLOTS:
                 QTRY_VERIFY(journal->loader()->data());
                 QVERIFY(s.answered());
                 // Every kind of sample event is there, and the picker knows its people.
-                QCOMPARE(journal->rows().size(), size_t(8));
+                QCOMPARE(journal->rowCount(), 8);
                 QCOMPARE(journal->employeeOptions().size(), size_t(4));
                 QVERIFY(queuedWorkDone());
                 QVERIFY(gallery.shoot(s.window.get(), u"risk_journal_"_s + name));

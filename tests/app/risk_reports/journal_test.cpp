@@ -265,7 +265,7 @@ private Q_SLOTS:
         Risk r({riskEvent(u"e"_s, u"DISCOUNT"_s, extra)});
         auto* journal = r.journal({700, 860});
         QTRY_VERIFY(journal->loader()->data());
-        const ReportRow& row = journal->rows().at(0);
+        const ReportRow row = journal->row(0);
         QCOMPARE(bool(row.onTap), opens);
         QVERIFY(!row.highlighted);
         QVERIFY(!row.value); // no amount: no value in the narrow form
@@ -285,7 +285,7 @@ private Q_SLOTS:
                 riskEvent(u"e2"_s, u"DRAWER_OPEN"_s, {{"userName", QJsonValue()}})});
         auto* journal = r.journal();
         QTRY_VERIFY(journal->loader()->data());
-        const ReportRow& full = journal->rows().at(0);
+        const ReportRow full = journal->row(0);
         QCOMPARE(full.id, u"risk-e1"_s);
         QStringList cells;
         for (const auto& cell : full.cells)
@@ -297,7 +297,7 @@ private Q_SLOTS:
         QCOMPARE(full.subtitle.value(),
                  u"04.03.2025, 14:30 · Марат Ахметов · № 3073 · подтвердил Дана · Абая · Гость ушёл"_s);
         QCOMPARE(full.value.value(), u"7\u00A0300\u00A0₸"_s);
-        const ReportRow& bare = journal->rows().at(1);
+        const ReportRow bare = journal->row(1);
         QCOMPARE(bare.cells.at(2).text, u"Сотрудник"_s);
         QCOMPARE(bare.cells.at(4).text, u"нет"_s);
         QCOMPARE(bare.cells.at(4).color, journal->palette().color(QPalette::WindowText).isValid()

@@ -99,15 +99,21 @@ struct Risk {
 };
 
 // The shown report table of that name: a redraw leaves the old one to go later.
+// A new one is shown by its layout a turn later, so this waits for it.
 inline ReportTable* shownTable(const QWidget* root, const QString& name) {
-    for (ReportTable* table : root->findChildren<ReportTable*>(name))
-        if (table->isVisibleTo(root->window()))
-            return table;
-    return nullptr;
+    ReportTable* shown = nullptr;
+    (void)QTest::qWaitFor([&] {
+        for (ReportTable* table : root->findChildren<ReportTable*>(name))
+            if (table->isVisibleTo(root->window()))
+                shown = table;
+        return shown != nullptr;
+    });
+    return shown;
 }
 
 // Presses a line of a report table as the user does, in whichever form it shows.
 inline void tapRow(ReportTable* table, const QString& id) {
+    QVERIFY2(table, qPrintable(QStringLiteral("no table for ") + id));
     if (TabroTable* wide = table->table()) {
         for (int i = 0; i < wide->rowCount(); ++i) {
             if (wide->row(i).key == QStringLiteral("row-") + id) {

@@ -9,6 +9,7 @@
 #include "state/finance_api.h"
 #include "state/receipts_control_api.h"
 #include "state/report_filter.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/relocalized.h"
@@ -69,6 +70,14 @@ bool nonEmpty(const std::optional<QString>& text) {
 // The order number as the server wrote it, a text or a number.
 std::optional<QString> orderNumberOf(const QJsonObject& event) {
     return report::valueText(event.value(u"orderNumber"));
+}
+
+// The event's time as dmyHm writes it, through a clock made once for the whole list.
+QString whenText(const QJsonObject& event, BranchWallClock& clock) {
+    const std::optional<BranchWallClock::Wall> wall = clock.of(event.value(u"occurredAt"));
+    if (!wall)
+        return dmyHm(event.value(u"occurredAt").toVariant());
+    return wall->date.toString(u"dd.MM.yyyy"_s) + u", "_s + wall->time.toString(u"HH:mm"_s);
 }
 
 void clearBox(QVBoxLayout* box) {
@@ -407,6 +416,14 @@ QCoro::Task<QJsonObject> RiskJournalReport::fetch(BusinessController& c, ReportF
     co_return QJsonObject{{u"items"_s, items}};
 }
 
+int RiskJournalReport::rowCount() const {
+    return _table ? _table->params().rowCount : 0;
+}
+
+ReportRow RiskJournalReport::row(int index) const {
+    return _table ? _table->params().makeRow(index) : ReportRow{};
+}
+
 QList<QJsonObject> RiskJournalReport::_events() const {
     return _loader->data() ? objects(_loader->data()->value(u"items")) : QList<QJsonObject>();
 }
@@ -448,13 +465,13 @@ std::vector<_RiskPickOption> RiskJournalReport::kindOptions() const {
 
 void RiskJournalReport::chooseEmployee(std::optional<QString> id) {
     _employee = std::move(id);
-    _redraw();
+    // The reload redraws at once, without the old answer.
     _loader->reload();
 }
 
 void RiskJournalReport::chooseKind(std::optional<QString> code) {
     _kind = std::move(code);
-    _redraw();
+    // The reload redraws at once, without the old answer.
     _loader->reload();
 }
 
@@ -468,17 +485,25 @@ std::vector<ReportColumn> RiskJournalReport::_eventColumns(const ReportsTexts& t
             {.label = t.colSum(), .flex = 0.9, .numeric = true}};
 }
 
-ReportRow RiskJournalReport::_eventRow(const QJsonObject& event) {
+ReportRow RiskJournalReport::_eventRow(const QJsonObject& event, _RowMaking& making) {
     const ReportsTexts& t = Strings::of(this).reports();
     const QColor muted = theme().neutrals.muted;
-    const QString when = dmyHm(event.value(u"occurredAt").toVariant());
+    const QString when = whenText(event, making.clock);
     const QString branch = textOr(event, u"restaurantName");
     const QString who = nonEmpty(textOf(event, u"userName")) ? *textOf(event, u"userName") : t.employee();
     const QString operation = riskKindText(event, t);
     const std::optional<QString> reason = textOf(event, u"reason");
     const std::optional<QString> approver = textOf(event, u"approvedByName");
     const std::optional<QString> number = orderNumberOf(event);
-    const QString sum = riskEventSum(event);
+    // Sums repeat across a long journal, and each is an exact decimal rounding.
+    const QJsonValue amount = event.value(u"amount");
+    const QString sumKey =
+        textOr(event, u"kind") + u'|' + report::valueText(amount).value_or(QString()) + u'|' +
+        report::valueText(event.value(u"details").toObject().value(u"amount")).value_or(QString());
+    auto known = making.sums.constFind(sumKey);
+    if (known == making.sums.cend())
+        known = making.sums.insert(sumKey, riskEventSum(event));
+    const QString sum = *known;
     QStringList subtitle{when, who};
     if (number)
         subtitle << u"№ "_s + *number;
@@ -543,17 +568,24 @@ void RiskJournalReport::_redraw() {
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
     clearBox(_body);
-    _rows.clear();
+    _table.clear();
     if (!loaded)
         return;
     _shownWide = reportWide(this);
     const QList<QJsonObject> events = _events();
-    _rows.reserve(size_t(events.size()));
-    for (const QJsonObject& event : events)
-        _rows.push_back(_eventRow(event));
+    // Rows are made as the table first needs them: a journal may hold tens of thousands.
+    auto making = std::make_shared<_RowMaking>(_RowMaking{.clock = BranchWallClock(chosenBranchClock())});
+    const bool twoLines = std::any_of(events.begin(), events.end(),
+                                      [](const QJsonObject& e) { return nonEmpty(textOf(e, u"reason")); });
     _body->addWidget(new ReportHeading(t.riskTitle(), t.riskSummary(events.size())));
-    auto* table = new ReportTable({.columns = _eventColumns(t), .rows = _rows, .emptyText = t.noRisk()});
+    auto* table =
+        new ReportTable({.columns = _eventColumns(t),
+                         .emptyText = t.noRisk(),
+                         .rowCount = int(events.size()),
+                         .makeRow = [this, making, events](int i) { return _eventRow(events[i], *making); },
+                         .twoLines = twoLines});
     table->setObjectName(u"riskTable"_s);
+    _table = table;
     _body->addWidget(panelOf(table));
 }
 
@@ -565,8 +597,9 @@ QList<QVariantList> RiskJournalReport::excelRows() const {
     const ReportsTexts& t = Strings::of(this).reports();
     const auto cell = [](const std::optional<QString>& text) { return text ? QVariant(*text) : QVariant(); };
     QList<QVariantList> out;
+    BranchWallClock clock(chosenBranchClock());
     for (const QJsonObject& event : _events())
-        out << QVariantList{dmyHm(event.value(u"occurredAt").toVariant()),
+        out << QVariantList{whenText(event, clock),
                             textOr(event, u"restaurantName"),
                             cell(textOf(event, u"userName")),
                             riskKindText(event, t),
@@ -674,8 +707,11 @@ void ExceptionsReport::_redraw() {
         const QString userId = textOr(line, u"userId");
         _employeeRows.push_back(
             {.id = u"exception-"_s + userId,
-             .cells = {report::nameCell(name,
-                                        flagged ? std::optional<QString>(t.aboveAverage()) : std::nullopt),
+             .cells = {flagged ? report::ReportCell{.text = name,
+                                                    .weight = 600,
+                                                    .detail = t.aboveAverage(),
+                                                    .detailBadge = TabroStatus::attention}
+                               : report::nameCell(name),
                        report::numCell(_kinds(line, t)), report::numCell(sum, std::nullopt, true),
                        report::numCell(moneyWhole(report::valueText(line.value(u"revenue")))), shareCell},
              .title = name,

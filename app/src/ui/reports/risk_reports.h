@@ -5,6 +5,7 @@
 
 #include "theme/tabro_icon.h"
 #include "ui/app_screen.h"
+#include "ui/common/branch_time.h"
 #include "ui/reports/report_page.h"
 #include "widgets/workspace.h"
 
@@ -12,6 +13,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -78,7 +80,9 @@ public:
     static QCoro::Task<QJsonObject> fetch(BusinessController& c, ReportFilter filter,
                                           std::optional<QString> employee, std::optional<QString> kind);
     static std::vector<ReportColumn> _eventColumns(const ReportsTexts& t);
-    const std::vector<ReportRow>& rows() const { return _rows; }
+    // The rows of the table shown now; none before an answer.
+    int rowCount() const;
+    ReportRow row(int index) const;
     const QHash<QString, QString>& knownEmployees() const { return _known; }
     const std::optional<QString>& employee() const { return _employee; }
     const std::optional<QString>& kind() const { return _kind; }
@@ -97,7 +101,11 @@ protected:
 
 private:
     QList<QJsonObject> _events() const;
-    ReportRow _eventRow(const QJsonObject& event);
+    struct _RowMaking {
+        BranchWallClock clock;
+        QHash<QString, QString> sums{};
+    };
+    ReportRow _eventRow(const QJsonObject& event, _RowMaking& making);
     QString _employeeName(const std::optional<QString>& id) const;
     void _learn();
     void _redraw();
@@ -108,8 +116,7 @@ private:
     std::optional<QString> _employee;
     std::optional<QString> _kind;
     QHash<QString, QString> _known;
-    // The table reads its rows where they are kept.
-    std::vector<ReportRow> _rows;
+    QPointer<ReportTable> _table;
     bool _shownWide = false;
 };
 
