@@ -207,12 +207,11 @@ const TabroTableRow& TabroTable::row(int index) const {
 
 void TabroTable::rowsChanged() {
     _made.clear();
-    _twoLines = _params.makeRow
-                    ? _params.twoLines
-                    : std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
-                          return std::any_of(r.styles.begin(), r.styles.end(),
-                                             [](const auto& s) { return !s.detail.isEmpty(); });
-                      });
+    _twoLines = _params.makeRow ? _params.twoLines
+                                : std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
+                                      return std::any_of(r.styles.begin(), r.styles.end(),
+                                                         [](const auto& s) { return !s.detail.isEmpty(); });
+                                  });
     setVerticalScrollBarPolicy(_params.fitRows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
@@ -526,7 +525,8 @@ void TabroTable::mouseMoveEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
     if (row != _hover) {
         _hover = row;
-        viewport()->setCursor(row >= 0 && this->row(row).onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        viewport()->setCursor(row >= 0 && this->row(row).onTap ? Qt::PointingHandCursor
+                                                                          : Qt::ArrowCursor);
         viewport()->update();
     }
 }

@@ -33,11 +33,11 @@ struct TabroTableColumn {
 // How one cell is painted; a cell without a style is plain text in weight 400.
 struct TabroTableCellStyle {
     int weight = 400;
-    std::optional<QColor> color{};            // none: the text colour
-    QString detail{};                         // a muted second line
+    std::optional<QColor> color{};      // none: the text colour
+    QString detail{};                   // a muted second line
     std::optional<TabroStatus> detailBadge{}; // the second line as a pill in the tone's colours
-    std::optional<TabroStatus> badge{};       // the text as a pill in the tone's colours
-    bool shrink = false;                      // shrunk to fit its one line instead of cut
+    std::optional<TabroStatus> badge{}; // the text as a pill in the tone's colours
+    bool shrink = false;                // shrunk to fit its one line instead of cut
 };
 
 struct TabroTableRow {

@@ -37,7 +37,7 @@ struct ReportCell {
     QString text;
     int weight = 400;
     std::optional<QColor> color{};
-    QString detail{};                         // a muted second line
+    QString detail{}; // a muted second line
     std::optional<TabroStatus> detailBadge{}; // the second line as a badge of that tone
 };
 

@@ -129,8 +129,7 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     }
     if (!l.last) {
         p.setPen(QPen(t.neutrals.divider, 1));
-        p.drawLine(QPointF(box.left() + kSide, box.bottom() + 0.5),
-                   QPointF(box.right() - kSide, box.bottom() + 0.5));
+        p.drawLine(QPointF(box.left() + kSide, box.bottom() + 0.5), QPointF(box.right() - kSide, box.bottom() + 0.5));
     }
     const int rightEdge = box.right() - (l.onTap ? 36 : kSide);
     if (l.onTap)
@@ -141,8 +140,7 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     if (l.value)
         rightWidth = std::min(rightMax, valueM.horizontalAdvance(*l.value));
     if (l.badge)
-        rightWidth =
-            std::max(rightWidth, std::min(rightMax, double(TabroChip::chipSize(l.badge->text).width())));
+        rightWidth = std::max(rightWidth, std::min(rightMax, double(TabroChip::chipSize(l.badge->text).width())));
     const double valueH = l.value ? valueM.height() : 0;
     const double chipH = l.badge ? TabroChip::chipSize(l.badge->text).height() : 0;
     const double rightH = valueH + chipH + (l.value && l.badge ? 4 : 0);
@@ -157,8 +155,7 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     if (l.badge) {
         const QSize chip = TabroChip::chipSize(l.badge->text);
         const double w = std::min(rightWidth, double(chip.width()));
-        TabroChip::paintChip(p, QRectF(rightEdge - w, ry, w, chip.height()), l.badge->text,
-                             t.status(l.badge->tone));
+        TabroChip::paintChip(p, QRectF(rightEdge - w, ry, w, chip.height()), l.badge->text, t.status(l.badge->tone));
     }
     const double textRight = rightEdge - (rightWidth > 0 ? rightWidth + 12 : 0);
     const double textLeft = box.left() + kSide;
@@ -293,10 +290,8 @@ void ReportTable::build(bool force) {
             row.cells.reserve(qsizetype(r.cells.size()));
             for (const report::ReportCell& cell : r.cells) {
                 row.cells.append(cell.text);
-                row.styles.push_back({.weight = cell.weight,
-                                      .color = cell.color,
-                                      .detail = cell.detail,
-                                      .detailBadge = cell.detailBadge});
+                row.styles.push_back(
+                    {.weight = cell.weight, .color = cell.color, .detail = cell.detail, .detailBadge = cell.detailBadge});
             }
             return row;
         };
