@@ -403,8 +403,11 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             p.setFont(detailFont);
             p.setPen(t.neutrals.muted);
             const QRectF detailBox(box.left(), top + mainH, box.width(), detailH);
-            p.drawText(detailBox, align | Qt::AlignVCenter,
-                       QFontMetricsF(detailFont).elidedText(style->detail, Qt::ElideRight, box.width()));
+            if (style->detailBadge)
+                paintBadge(p, detailBox, style->detail, t.status(*style->detailBadge), detailSize);
+            else
+                p.drawText(detailBox, align | Qt::AlignVCenter,
+                           QFontMetricsF(detailFont).elidedText(style->detail, Qt::ElideRight, box.width()));
         }
         if (style && style->badge) {
             paintBadge(p, box, text, t.status(*style->badge), ctx.size);

@@ -35,6 +35,7 @@ struct TabroTableCellStyle {
     int weight = 400;
     std::optional<QColor> color{};      // none: the text colour
     QString detail{};                   // a muted second line
+    std::optional<TabroStatus> detailBadge{}; // the second line as a pill in the tone's colours
     std::optional<TabroStatus> badge{}; // the text as a pill in the tone's colours
     bool shrink = false;                // shrunk to fit its one line instead of cut
 };

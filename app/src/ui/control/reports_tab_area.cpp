@@ -6,6 +6,7 @@
 #include "ui/control/reports_tab.h"
 #include "ui/reports/pivot_report.h"
 #include "ui/reports/reports_screen.h"
+#include "ui/reports/risk_reports.h"
 #include "ui/reports/sales_breakdown.h"
 #include "ui/stock/negatives_report.h"
 
@@ -20,6 +21,8 @@ const ReportPages& reportPages() {
         {u"pivot"_s, [](BusinessController& c) -> QWidget* { return new PivotReport(c); }},
         {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
         {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
+        {u"risk"_s, [](BusinessController& c) -> QWidget* { return new RiskJournalReport(c); }},
+        {u"exceptions"_s, [](BusinessController& c) -> QWidget* { return new ExceptionsReport(c); }},
     };
     return pages;
 }

@@ -2,6 +2,8 @@
 // How numbers read in report cells, and the cells of the wide report tables. Other screens
 // write money changes and percentages their own ways, so these live in their own namespace.
 
+#include "theme/tabro_theme.h"
+
 #include <QColor>
 #include <QJsonValue>
 #include <QString>
@@ -36,6 +38,7 @@ struct ReportCell {
     int weight = 400;
     std::optional<QColor> color{};
     QString detail{}; // a muted second line
+    std::optional<TabroStatus> detailBadge{}; // the second line as a badge of that tone
 };
 
 // A one-line number cell.

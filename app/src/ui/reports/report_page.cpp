@@ -262,7 +262,8 @@ ReportRowList::Line ReportRowList::lineOf(const ReportRow& r, bool roomy, bool l
 
 void ReportTable::build(bool force) {
     Form form = Form::empty;
-    if (!_params.rows.empty())
+    const int count = _params.makeRow ? _params.rowCount : int(_params.rows.size());
+    if (count > 0)
         form = reportWide(this) ? Form::wide : Form::narrow;
     const bool isRoomy = roomy(tabroTextScale(this), window()->width());
     if (!force && form == _form && (form != Form::narrow || isRoomy == _builtRoomy))
@@ -278,26 +279,32 @@ void ReportTable::build(bool force) {
     } else if (form == Form::wide) {
         // A row's line is made when it first comes into view: a report may hold tens of thousands.
         const std::vector<ReportRow>& rows = _params.rows;
-        const auto line = [&rows](int index) {
-            const ReportRow& r = rows[size_t(index)];
+        const std::function<ReportRow(int)> make = _params.makeRow;
+        const auto line = [&rows, make](int index) {
+            std::optional<ReportRow> made;
+            if (make)
+                made = make(index);
+            const ReportRow& r = made ? *made : rows[size_t(index)];
             TabroTableRow row{
                 .onTap = r.onTap, .highlighted = r.highlighted, .key = QStringLiteral("row-") + r.id};
             row.cells.reserve(qsizetype(r.cells.size()));
             for (const report::ReportCell& cell : r.cells) {
                 row.cells.append(cell.text);
-                row.styles.push_back({.weight = cell.weight, .color = cell.color, .detail = cell.detail});
+                row.styles.push_back(
+                    {.weight = cell.weight, .color = cell.color, .detail = cell.detail, .detailBadge = cell.detailBadge});
             }
             return row;
         };
-        const bool twoLines = std::any_of(rows.begin(), rows.end(), [](const ReportRow& r) {
-            return std::any_of(r.cells.begin(), r.cells.end(),
-                               [](const report::ReportCell& cell) { return !cell.detail.isEmpty(); });
-        });
+        const bool twoLines =
+            make ? _params.twoLines : std::any_of(rows.begin(), rows.end(), [](const ReportRow& r) {
+                return std::any_of(r.cells.begin(), r.cells.end(),
+                                   [](const report::ReportCell& cell) { return !cell.detail.isEmpty(); });
+            });
         TabroTable::Params table{.columns = {},
                                  .rows = {},
                                  .spacing = _params.gap,
                                  .fitRows = true,
-                                 .rowCount = int(rows.size()),
+                                 .rowCount = count,
                                  .makeRow = line,
                                  .twoLines = twoLines};
         for (const ReportColumn& c : _params.columns)
@@ -306,6 +313,11 @@ void ReportTable::build(bool force) {
         _table = new TabroTable(std::move(table), this);
         _layout->addWidget(_table);
     } else {
+        if (_params.makeRow && _params.rows.empty()) {
+            _params.rows.reserve(size_t(count));
+            for (int i = 0; i < count; ++i)
+                _params.rows.push_back(_params.makeRow(i));
+        }
         _list = new ReportRowList(_params.rows, isRoomy, this);
         _layout->addWidget(_list);
     }

@@ -85,6 +85,12 @@ struct ReportTableParams {
     std::vector<ReportRow> rows{};
     int gap = 10;
     std::optional<QString> emptyText{};
+    // Instead of rows: rowCount rows made when the wide table first needs each one, so a report
+    // of tens of thousands shows at once; the narrow list makes them all. twoLines says whether
+    // cells carry a second line.
+    int rowCount = 0;
+    std::function<ReportRow(int)> makeRow{};
+    bool twoLines = false;
 };
 
 // The narrow form of a report table: rows painted as list rows, only those in view.

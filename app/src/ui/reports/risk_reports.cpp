@@ -1,0 +1,880 @@
+#include "ui/reports/risk_reports.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/finance.h"
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/receipts_control_api.h"
+#include "state/report_filter.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/relocalized.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/finance/custody_card.h"
+#include "ui/finance/finance_common.h"
+#include "ui/orders/order_card_dialog.h"
+#include "ui/reports/report_cells.h"
+#include "ui/reports/report_export.h"
+#include "ui/reports/report_filter_bar.h"
+#include "ui/reports/report_loader.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kOpen = u"open"_s;
+const QString kExcel = u"excel"_s;
+const QString kOperations = u"operations"_s;
+const QString kDot = u" \u00B7 "_s;
+
+QList<QJsonObject> objects(const QJsonValue& value) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& item : value.toArray())
+        out << item.toObject();
+    return out;
+}
+
+// A text of the record, or none when absent, null or not a text.
+std::optional<QString> textOf(const QJsonObject& o, QStringView key) {
+    const QJsonValue v = o.value(key);
+    return v.isString() ? std::optional<QString>(v.toString()) : std::nullopt;
+}
+
+QString textOr(const QJsonObject& o, QStringView key) {
+    return textOf(o, key).value_or(QString());
+}
+
+bool nonEmpty(const std::optional<QString>& text) {
+    return text && !text->isEmpty();
+}
+
+// The order number as the server wrote it, a text or a number.
+std::optional<QString> orderNumberOf(const QJsonObject& event) {
+    return report::valueText(event.value(u"orderNumber"));
+}
+
+// The event's time as dmyHm writes it, through a clock made once for the whole list.
+QString whenText(const QJsonObject& event, BranchWallClock& clock) {
+    const std::optional<BranchWallClock::Wall> wall = clock.of(event.value(u"occurredAt"));
+    if (!wall)
+        return dmyHm(event.value(u"occurredAt").toVariant());
+    return wall->date.toString(u"dd.MM.yyyy"_s) + u", "_s + wall->time.toString(u"HH:mm"_s);
+}
+
+void clearBox(QVBoxLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            tabroDropLater(widget);
+        delete item;
+    }
+}
+
+QWidget* gap(int height) {
+    auto* spacer = new QWidget;
+    spacer->setFixedHeight(height);
+    return spacer;
+}
+
+RiskEventsQuery queryOf(const ReportFilter& filter) {
+    return RiskEventsQuery{.period = ControlPeriod{.from = filter.from,
+                                                   .to = filter.to,
+                                                   .cityId = filter.scope.cityId,
+                                                   .restaurantId = filter.scope.restaurantId}};
+}
+
+// The cash transaction behind an event, in a sheet that follows the language while open.
+void showTransactionSheet(QWidget* context, const QJsonObject& event, const QJsonObject& tx) {
+    showTabroSheet(
+        context,
+        [event, tx](TabroRoute* route) -> QWidget* {
+            auto* holder = new Relocalized([event, tx, route]() -> QWidget* {
+                const Strings& s = appStrings();
+                const ReportsTexts& r = s.reports();
+                const FinanceTexts& f = s.finance();
+                std::vector<std::pair<QString, QString>> lines{
+                    {f.amount(), money(report::valueText(tx.value(u"amount")), &f)},
+                    {f.when(), dmyHm(tx.value(u"occurredAt").toVariant())},
+                    {f.branch(), textOr(event, u"restaurantName")}};
+                const auto optional = [&lines](const QString& label, const std::optional<QString>& value) {
+                    if (value)
+                        lines.emplace_back(label, *value);
+                };
+                optional(r.riskCashType(), textOf(tx, u"cashOperationTypeName"));
+                optional(f.counterparty(), textOf(tx, u"counterparty"));
+                optional(f.comment(), textOf(tx, u"reason"));
+                optional(f.whoPosted(), textOf(event, u"userName"));
+                lines.emplace_back(f.status(),
+                                   f.transactionStatuses().value(textOr(tx, u"status")).value_or(QString()));
+                auto* card = new QWidget;
+                auto* column = new QVBoxLayout(card);
+                column->setContentsMargins(0, 0, 0, 0);
+                column->setSpacing(0);
+                for (size_t i = 0; i < lines.size(); ++i) {
+                    auto* line = new TabroListRow(
+                        {.title = lines[i].first, .value = lines[i].second, .last = i + 1 == lines.size()});
+                    line->setObjectName(u"txLine-"_s + QString::number(i));
+                    column->addWidget(line);
+                }
+                auto* framed = new TabroCard({.child = card, .padding = QMargins(16, 4, 16, 4)});
+                const QString title =
+                    r.riskKind(textOr(event, u"kind")) + u": "_s + r.riskCashOperation().toLower();
+                auto* sheet = new TabroSheet(
+                    {.title = title, .children = {framed}, .closeKey = u"txSheetClose"_s, .onClose = [route] {
+                         route->dismiss();
+                     }});
+                sheet->setObjectName(u"txSheet"_s);
+                return sheet;
+            });
+            holder->setObjectName(u"txSheetHolder"_s);
+            return holder;
+        },
+        560);
+}
+
+// The cashier's custody card on a page of its own; the back button closes it.
+void showCustodyPage(QWidget* context, BusinessController& c, const QJsonObject& row) {
+    BusinessController* controller = &c;
+    spawn(openFullPage(context, u"riskCustodyPage"_s,
+                       [controller, row](QWidget*) -> QWidget* {
+                           auto* page = new QWidget;
+                           page->setObjectName(u"riskCustody"_s);
+                           auto* column = new QVBoxLayout(page);
+                           column->setContentsMargins(16, 12, 16, 12);
+                           column->setSpacing(8);
+                           auto* header = new QHBoxLayout;
+                           auto* back = new TabroRoundButton(
+                               TabroIcon::named(u"arrow_back").toIcon(TabroTheme::of().neutrals.icon),
+                               QString(), [page] {
+                                   if (TabroRoute* route = TabroRoute::of(page))
+                                       route->dismiss();
+                               });
+                           back->setObjectName(u"riskCustodyBack"_s);
+                           header->addWidget(back);
+                           // Rebuilt on a language switch; the card below keeps its state.
+                           auto* title = new Relocalized([] {
+                               return tabroPlainLabel(appStrings().finance().tabCustody(), 22, 700,
+                                                      TabroTheme::of().neutrals.text, u"riskCustodyTitle"_s);
+                           });
+                           header->addWidget(title, 1);
+                           column->addLayout(header);
+                           column->addWidget(new CustodyCard(*controller, CustodyCardParams{.row = row}), 1);
+                           return page;
+                       }),
+          u"risk custody page"_s);
+}
+
+QCoro::Task<void> openCustody(QWidget* context, BusinessController& c, QJsonObject event) {
+    const std::optional<QString> branch = textOf(event, u"restaurantId");
+    BusinessController* controller = &c;
+    auto custodyCall =
+        guard(context, [controller, branch] { return FinanceApi(*controller).tillCustody(branch); });
+    const std::optional<QList<QJsonObject>> rows = co_await std::move(custodyCall);
+    if (!rows)
+        co_return;
+    const QJsonObject details = event.value(u"details").toObject();
+    const QJsonValue cashier = details.value(u"cashierUserId");
+    const QJsonValue account = details.value(u"accountId");
+    for (const QJsonObject& row : *rows) {
+        if (row.value(u"userId") == cashier && row.value(u"accountId") == account) {
+            showCustodyPage(context, c, row);
+            co_return;
+        }
+    }
+    showInfo(context, Strings::of(context).reports().riskCustodyMissing());
+}
+
+QCoro::Task<void> openTransaction(QWidget* context, BusinessController& c, QJsonObject event) {
+    const QString id = textOr(event, u"entityId");
+    BusinessController* controller = &c;
+    auto txCall =
+        guard(context, [controller, id] { return FinanceApi(*controller).financialTransaction(id); });
+    const std::optional<QJsonObject> tx = co_await std::move(txCall);
+    if (!tx)
+        co_return;
+    showTransactionSheet(context, event, *tx);
+}
+
+// A report page's bar and body boxes inside a ReportPage under the loader's placeholder.
+ReportPage* reportFrame(QWidget* screen, ReportLoader* loader, QVBoxLayout*& barBox, QVBoxLayout*& body,
+                        const QString& key) {
+    auto* bar = new QWidget;
+    barBox = new QVBoxLayout(bar);
+    barBox->setContentsMargins(0, 0, 0, 0);
+    auto* bodyHolder = new QWidget;
+    body = new QVBoxLayout(bodyHolder);
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(12);
+    auto* page = new ReportPage({.children = {bar, loader->placeholder(), bodyHolder},
+                                 .onRefresh = [loader] { loader->reload(); },
+                                 .listKey = key});
+    page->setObjectName(key);
+    auto* column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(page);
+    return page;
+}
+
+QWidget* panelOf(ReportTable* table) {
+    return new TabroPanel({.child = table});
+}
+
+// The approver's dialog names who made the operation, the employee's who confirmed it.
+QString operationSecondLine(const QJsonObject& event, bool approver, const ReportsTexts& t) {
+    QStringList parts{dmyHm(event.value(u"occurredAt").toVariant()), textOr(event, u"restaurantName")};
+    if (approver) {
+        const QString who = textOr(event, u"userName");
+        parts << (who.isEmpty() ? t.employee() : who);
+    } else if (const std::optional<QString> by = textOf(event, u"approvedByName")) {
+        parts << t.approvedBy(*by);
+    }
+    if (nonEmpty(textOf(event, u"reason")))
+        parts << *textOf(event, u"reason");
+    parts.removeAll(QString());
+    return parts.join(kDot);
+}
+
+QString operationFirstLine(const QJsonObject& event, const ReportsTexts& t) {
+    QStringList parts{riskKindText(event, t)};
+    if (const std::optional<QString> number = orderNumberOf(event))
+        parts << u"№ "_s + *number;
+    parts << riskEventSum(event);
+    parts.removeAll(QString());
+    return parts.join(kDot);
+}
+
+} // namespace
+
+// ---- One event ---------------------------------------------------------------------------------
+
+const QStringList& riskKinds() {
+    static const QStringList kinds{u"CANCEL"_s,
+                                   u"CANCEL_AFTER_KITCHEN"_s,
+                                   u"ITEM_REMOVED"_s,
+                                   u"EDIT_AFTER_PAYMENT"_s,
+                                   u"DISCOUNT"_s,
+                                   u"REFUND"_s,
+                                   u"DRAWER_OPEN"_s,
+                                   u"FOREIGN_PIN"_s,
+                                   u"CASH_IN"_s,
+                                   u"CASH_OUT"_s,
+                                   u"RECEIPT_REPRINT"_s,
+                                   u"CUSTODY_CORRECTION"_s,
+                                   u"PAYMENT_CORRECTION"_s};
+    return kinds;
+}
+
+QString riskKindText(const QJsonObject& event, const ReportsTexts& t) {
+    const QString kind = textOr(event, u"kind");
+    if (kind == u"FOREIGN_PIN" && event.value(u"details").toObject().value(u"failed").toBool())
+        return t.riskKind(u"WRONG_PIN"_s);
+    if (kind == u"CANCEL" && event.value(u"afterKitchen").toBool())
+        return t.riskKind(u"CANCEL_AFTER_KITCHEN"_s);
+    return t.riskKind(kind);
+}
+
+QString riskEventSum(const QJsonObject& event) {
+    const std::optional<QString> amount = report::valueText(event.value(u"amount"));
+    if (!amount)
+        return QString();
+    if (textOr(event, u"kind") == u"CUSTODY_CORRECTION") {
+        const std::optional<QString> change =
+            report::valueText(event.value(u"details").toObject().value(u"amount"));
+        if (nonEmpty(change)) {
+            if (change->startsWith(u'-'))
+                return QChar(0x2212) + tengeWhole(change->mid(1));
+            return u"+"_s + tengeWhole(*change);
+        }
+    }
+    return moneyWhole(amount);
+}
+
+bool riskEventOpens(const QJsonObject& event) {
+    const QString type = textOr(event, u"entityType");
+    if (type == u"financial_transaction" || type == u"till_custody_entry")
+        return nonEmpty(textOf(event, u"entityId"));
+    return nonEmpty(textOf(event, u"orderId"));
+}
+
+QCoro::Task<void> openRiskEvent(QWidget* context, BusinessController& c, QJsonObject event) {
+    if (!riskEventOpens(event))
+        return []() -> QCoro::Task<void> { co_return; }();
+    const QString type = textOr(event, u"entityType");
+    if (type == u"financial_transaction")
+        return openTransaction(context, c, std::move(event));
+    if (type == u"till_custody_entry")
+        return openCustody(context, c, std::move(event));
+    return openOrderCard(context, c, textOr(event, u"orderId"));
+}
+
+void openRiskEventOnce(QWidget* context, TabroScreenCalls& calls, BusinessController& c, QJsonObject event) {
+    if (calls.busy(kOpen) || !riskEventOpens(event))
+        return;
+    BusinessController* controller = &c;
+    const QPointer<QWidget> where(context);
+    calls.run(kOpen, [where, controller, event](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!where)
+            co_return;
+        auto openCall = openRiskEvent(where, *controller, event);
+        co_await ticket.step(openCall);
+    });
+}
+
+// ---- The picker --------------------------------------------------------------------------------
+
+_RiskPick::_RiskPick(_RiskPickParams params, QWidget* parent)
+    : TabroSelectButton({.value = params.current,
+                         .onTap = {},
+                         .icon = params.glyph.toIcon(),
+                         .label = params.title + u": "_s + params.current,
+                         .caption = params.title},
+                        parent),
+      _pick(std::move(params)) {
+    const bool choice = _pick.options.size() >= 2;
+    setEnabled(choice);
+    if (choice) {
+        TabroSelectButton::Params p = TabroSelectButton::params();
+        p.onTap = [this] { open(); };
+        setParams(std::move(p));
+    }
+}
+
+TabroRoute* _RiskPick::open() {
+    if (!isEnabled())
+        return nullptr;
+    std::vector<TabroMenuItem> items;
+    for (size_t i = 0; i < _pick.options.size(); ++i) {
+        const _RiskPickOption& option = _pick.options[i];
+        // The action may outlive the button: a pick rebuilds the bar.
+        auto onPick = _pick.onPick;
+        const std::optional<QString> value = option.value;
+        items.push_back(TabroMenuItem{.id = option.value.value_or(u"all"_s),
+                                      .label = option.text,
+                                      .action =
+                                          [onPick, value] {
+                                              if (onPick)
+                                                  onPick(value);
+                                          },
+                                      .key = objectName() + u"-"_s + QString::number(i)});
+    }
+    const QRect anchor(mapToGlobal(QPoint(0, 0)), size());
+    return showTabroMenu(this, items,
+                         TabroMenuAnchor{.globalRect = anchor, .gap = 4, .minWidth = 220, .maxWidth = 320});
+}
+
+// ---- The journal -------------------------------------------------------------------------------
+
+RiskJournalReport::RiskJournalReport(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"riskJournal"_s);
+    BusinessController* c = &controller;
+    _loader = new ReportLoader(this, controller, [this, c](ReportFilter filter) {
+        return fetch(*c, std::move(filter), _employee, _kind);
+    });
+    reportFrame(this, _loader, _barBox, _body, u"riskJournalPage"_s);
+    connect(_loader, &ReportLoader::changed, this, [this] {
+        _learn();
+        _redraw();
+    });
+    _redraw();
+}
+
+QCoro::Task<QJsonObject> RiskJournalReport::fetch(BusinessController& c, ReportFilter filter,
+                                                  std::optional<QString> employee,
+                                                  std::optional<QString> kind) {
+    RiskEventsQuery query = queryOf(filter);
+    query.userId = std::move(employee);
+    if (kind == u"CANCEL_AFTER_KITCHEN") {
+        query.kind = u"CANCEL"_s;
+        query.afterKitchen = true;
+    } else {
+        query.kind = std::move(kind);
+    }
+    auto eventsCall = ReceiptsControlApi::riskEvents(c, std::move(query));
+    const QList<QJsonObject> events = co_await std::move(eventsCall);
+    QJsonArray items;
+    for (const QJsonObject& event : events)
+        items.append(event);
+    co_return QJsonObject{{u"items"_s, items}};
+}
+
+int RiskJournalReport::rowCount() const {
+    return _table ? _table->params().rowCount : 0;
+}
+
+ReportRow RiskJournalReport::row(int index) const {
+    return _table ? _table->params().makeRow(index) : ReportRow{};
+}
+
+QList<QJsonObject> RiskJournalReport::_events() const {
+    return _loader->data() ? objects(_loader->data()->value(u"items")) : QList<QJsonObject>();
+}
+
+void RiskJournalReport::_learn() {
+    for (const QJsonObject& event : _events())
+        if (const std::optional<QString> id = textOf(event, u"userId"))
+            _known.insert(*id, textOr(event, u"userName"));
+}
+
+QString RiskJournalReport::_employeeName(const std::optional<QString>& id) const {
+    const ReportsTexts& t = Strings::of(this).reports();
+    if (!id)
+        return t.allEmployees();
+    const QString name = _known.value(*id);
+    return name.isEmpty() ? t.employee() : name;
+}
+
+std::vector<_RiskPickOption> RiskJournalReport::employeeOptions() const {
+    const ReportsTexts& t = Strings::of(this).reports();
+    std::vector<std::pair<QString, QString>> people;
+    for (auto it = _known.cbegin(); it != _known.cend(); ++it)
+        people.emplace_back(it.value(), it.key());
+    // Plain code-unit order of the names; the id keeps equal names in a stable order.
+    std::sort(people.begin(), people.end());
+    std::vector<_RiskPickOption> out{{.text = t.allEmployees(), .value = std::nullopt}};
+    for (const auto& [name, id] : people)
+        out.push_back({.text = name.isEmpty() ? t.employee() : name, .value = id});
+    return out;
+}
+
+std::vector<_RiskPickOption> RiskJournalReport::kindOptions() const {
+    const ReportsTexts& t = Strings::of(this).reports();
+    std::vector<_RiskPickOption> out{{.text = t.allOperations(), .value = std::nullopt}};
+    for (const QString& code : riskKinds())
+        out.push_back({.text = t.riskKind(code), .value = code});
+    return out;
+}
+
+void RiskJournalReport::chooseEmployee(std::optional<QString> id) {
+    _employee = std::move(id);
+    // The reload redraws at once, without the old answer.
+    _loader->reload();
+}
+
+void RiskJournalReport::chooseKind(std::optional<QString> code) {
+    _kind = std::move(code);
+    // The reload redraws at once, without the old answer.
+    _loader->reload();
+}
+
+std::vector<ReportColumn> RiskJournalReport::_eventColumns(const ReportsTexts& t) {
+    return {{.label = t.colWhen(), .flex = 1.2},
+            {.label = t.colBranch(), .flex = 1.3},
+            {.label = t.colEmployee(), .flex = 1.4},
+            {.label = t.colOperation(), .flex = 2},
+            {.label = t.colApproved(), .flex = 1.3},
+            {.label = t.colOrderRef(), .flex = 0.7},
+            {.label = t.colSum(), .flex = 0.9, .numeric = true}};
+}
+
+ReportRow RiskJournalReport::_eventRow(const QJsonObject& event, _RowMaking& making) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const QColor muted = theme().neutrals.muted;
+    const QString when = whenText(event, making.clock);
+    const QString branch = textOr(event, u"restaurantName");
+    const QString who = nonEmpty(textOf(event, u"userName")) ? *textOf(event, u"userName") : t.employee();
+    const QString operation = riskKindText(event, t);
+    const std::optional<QString> reason = textOf(event, u"reason");
+    const std::optional<QString> approver = textOf(event, u"approvedByName");
+    const std::optional<QString> number = orderNumberOf(event);
+    // Sums repeat across a long journal, and each is an exact decimal rounding.
+    const QJsonValue amount = event.value(u"amount");
+    const QString sumKey =
+        textOr(event, u"kind") + u'|' + report::valueText(amount).value_or(QString()) + u'|' +
+        report::valueText(event.value(u"details").toObject().value(u"amount")).value_or(QString());
+    auto known = making.sums.constFind(sumKey);
+    if (known == making.sums.cend())
+        known = making.sums.insert(sumKey, riskEventSum(event));
+    const QString sum = *known;
+    QStringList subtitle{when, who};
+    if (number)
+        subtitle << u"№ "_s + *number;
+    if (approver)
+        subtitle << t.approvedBy(*approver);
+    subtitle << branch;
+    if (nonEmpty(reason))
+        subtitle << *reason;
+    subtitle.removeAll(QString());
+    ReportRow row{
+        .id = u"risk-"_s + textOr(event, u"id"),
+        .cells = {report::numCell(when), report::numCell(branch), report::numCell(who, std::nullopt, true),
+                  report::nameCell(operation, nonEmpty(reason) ? reason : std::nullopt),
+                  approver ? report::numCell(*approver) : report::numCell(t.none(), muted),
+                  number ? report::numCell(u"№ "_s + *number) : report::numCell(t.none(), muted),
+                  report::numCell(sum, std::nullopt, true)},
+        .title = operation,
+        .subtitle = subtitle.join(kDot),
+        .value = event.contains(u"amount") && !event.value(u"amount").isNull() ? std::optional<QString>(sum)
+                                                                               : std::nullopt};
+    if (riskEventOpens(event)) {
+        BusinessController* c = &controller();
+        row.onTap = [this, c, event] { openRiskEventOnce(this, calls(), *c, event); };
+    }
+    return row;
+}
+
+void RiskJournalReport::retranslate() {
+    _redraw();
+}
+
+void RiskJournalReport::restyle() {
+    _redraw();
+}
+
+void RiskJournalReport::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_loader->data() && reportWide(this) != _shownWide)
+        _redraw();
+}
+
+void RiskJournalReport::_redraw() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    clearBox(_barBox);
+    const bool loaded = _loader->data().has_value();
+    auto* employees =
+        new _RiskPick({.glyph = TabroIcon::named(u"person"),
+                       .title = t.colEmployee(),
+                       .current = _employeeName(_employee),
+                       .options = employeeOptions(),
+                       .onPick = [this](std::optional<QString> id) { chooseEmployee(std::move(id)); }});
+    employees->setObjectName(u"riskEmployee"_s);
+    auto* kinds =
+        new _RiskPick({.glyph = TabroIcon::named(u"filter_list"),
+                       .title = t.colOperation(),
+                       .current = _kind ? t.riskKind(*_kind) : t.allOperations(),
+                       .options = kindOptions(),
+                       .onPick = [this](std::optional<QString> code) { chooseKind(std::move(code)); }});
+    kinds->setObjectName(u"riskKind"_s);
+    ReportFilterBarParams bar{.controller = &controller(), .extra = {employees, kinds}, .note = t.riskNote()};
+    if (loaded)
+        bar.onExcel = [this] { _excel(); };
+    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+    clearBox(_body);
+    _table.clear();
+    if (!loaded)
+        return;
+    _shownWide = reportWide(this);
+    const QList<QJsonObject> events = _events();
+    // Rows are made as the table first needs them: a journal may hold tens of thousands.
+    auto making = std::make_shared<_RowMaking>(_RowMaking{.clock = BranchWallClock(chosenBranchClock())});
+    const bool twoLines = std::any_of(events.begin(), events.end(),
+                                      [](const QJsonObject& e) { return nonEmpty(textOf(e, u"reason")); });
+    _body->addWidget(new ReportHeading(t.riskTitle(), t.riskSummary(events.size())));
+    auto* table =
+        new ReportTable({.columns = _eventColumns(t),
+                         .emptyText = t.noRisk(),
+                         .rowCount = int(events.size()),
+                         .makeRow = [this, making, events](int i) { return _eventRow(events[i], *making); },
+                         .twoLines = twoLines});
+    table->setObjectName(u"riskTable"_s);
+    _table = table;
+    _body->addWidget(panelOf(table));
+}
+
+QStringList RiskJournalReport::excelHeader() const {
+    return Strings::of(this).reports().riskColumns();
+}
+
+QList<QVariantList> RiskJournalReport::excelRows() const {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const auto cell = [](const std::optional<QString>& text) { return text ? QVariant(*text) : QVariant(); };
+    QList<QVariantList> out;
+    BranchWallClock clock(chosenBranchClock());
+    for (const QJsonObject& event : _events())
+        out << QVariantList{whenText(event, clock),
+                            textOr(event, u"restaurantName"),
+                            cell(textOf(event, u"userName")),
+                            riskKindText(event, t),
+                            cell(textOf(event, u"reason")),
+                            cell(textOf(event, u"approvedByName")),
+                            excelNumber(event.value(u"orderNumber")),
+                            excelNumber(event.value(u"amount"))};
+    return out;
+}
+
+void RiskJournalReport::_excel() {
+    calls().run(kExcel, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = exportExcel(this, controller(), Strings::of(this).reports().riskTitle(),
+                                    excelHeader(), excelRows());
+        co_await ticket.step(saveCall);
+    });
+}
+
+// ---- The exceptions ----------------------------------------------------------------------------
+
+ExceptionsReport::ExceptionsReport(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"exceptionsReport"_s);
+    BusinessController* c = &controller;
+    _loader = new ReportLoader(this, controller, [c](ReportFilter filter) {
+        return ReceiptsControlApi::exceptionsReport(*c, queryOf(filter).period);
+    });
+    reportFrame(this, _loader, _barBox, _body, u"exceptionsPage"_s);
+    connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
+    _redraw();
+}
+
+QString ExceptionsReport::_kinds(const QJsonObject& line, const ReportsTexts& t) {
+    QStringList parts;
+    for (const QJsonObject& kind : objects(line.value(u"kinds")))
+        parts << t.riskKind(textOr(kind, u"kind")) + u' ' +
+                     report::valueText(kind.value(u"count")).value_or(u"0"_s);
+    return parts.join(u", "_s);
+}
+
+qint64 ExceptionsReport::_count(const QJsonObject& line) {
+    qint64 total = 0;
+    for (const QJsonObject& kind : objects(line.value(u"kinds"))) {
+        const QJsonValue count = kind.value(u"count");
+        total += count.isString() ? count.toString().toLongLong() : count.toInteger();
+    }
+    return total;
+}
+
+QString ExceptionsReport::_share(const QJsonObject& line, const ReportsTexts& t) {
+    const QJsonValue share = line.value(u"sharePct");
+    if (share.isUndefined() || share.isNull())
+        return t.noRevenueShort();
+    return report::percent(share, &t);
+}
+
+QString ExceptionsReport::headingText(const QJsonObject& answer, const ReportsTexts& t) {
+    const std::optional<QString> factor = report::valueText(answer.value(u"factor"));
+    return t.exceptionsText(report::percent(answer.value(u"networkSharePct"), &t),
+                            decimalText(factor.value_or(u"2"_s)));
+}
+
+void ExceptionsReport::retranslate() {
+    _redraw();
+}
+
+void ExceptionsReport::restyle() {
+    _redraw();
+}
+
+void ExceptionsReport::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_loader->data() && reportWide(this) != _shownWide)
+        _redraw();
+}
+
+void ExceptionsReport::_redraw() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const TabroTheme& th = theme();
+    clearBox(_barBox);
+    const bool loaded = _loader->data().has_value();
+    ReportFilterBarParams bar{.controller = &controller(), .note = t.exceptionsNote()};
+    if (loaded)
+        bar.onExcel = [this] { _excel(); };
+    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+    clearBox(_body);
+    _employeeRows.clear();
+    _approverRows.clear();
+    if (!loaded)
+        return;
+    _shownWide = reportWide(this);
+    const QJsonObject& data = *_loader->data();
+    const ReportBadge above{.tone = TabroStatus::attention, .text = t.aboveAverage()};
+    for (const QJsonObject& line : objects(data.value(u"employees"))) {
+        const bool flagged = line.value(u"flagged").toBool();
+        const bool noShare = line.value(u"sharePct").isUndefined() || line.value(u"sharePct").isNull();
+        const QString name = textOr(line, u"name");
+        const QString share = _share(line, t);
+        const QString sum = moneyWhole(report::valueText(line.value(u"amount")));
+        report::ReportCell shareCell = report::numCell(share);
+        if (flagged)
+            shareCell = report::numCell(share, th.attention.foreground, true);
+        else if (noShare)
+            shareCell = report::numCell(share, th.neutrals.muted);
+        const QString userId = textOr(line, u"userId");
+        _employeeRows.push_back(
+            {.id = u"exception-"_s + userId,
+             .cells = {flagged ? report::ReportCell{.text = name,
+                                                    .weight = 600,
+                                                    .detail = t.aboveAverage(),
+                                                    .detailBadge = TabroStatus::attention}
+                               : report::nameCell(name),
+                       report::numCell(_kinds(line, t)), report::numCell(sum, std::nullopt, true),
+                       report::numCell(moneyWhole(report::valueText(line.value(u"revenue")))), shareCell},
+             .title = name,
+             .subtitle = (noShare ? t.noOwnRevenueLong() : t.shareOfPct(share)) + kDot +
+                         t.operationsCount(_count(line)),
+             .value = sum,
+             .badge = flagged ? std::optional<ReportBadge>(above) : std::nullopt,
+             .onTap = [this, name, userId] { _operations(name, userId, false); },
+             .highlighted = flagged});
+    }
+    if (data.value(u"online").isObject()) {
+        const QJsonObject online = data.value(u"online").toObject();
+        const QString sum = moneyWhole(report::valueText(online.value(u"amount")));
+        QStringList subtitle{t.onlineChannels()};
+        if (!online.value(u"sharePct").isUndefined() && !online.value(u"sharePct").isNull())
+            subtitle << t.shareOfPct(_share(online, t));
+        subtitle << t.operationsCount(_count(online));
+        _employeeRows.push_back(
+            {.id = u"exception-online"_s,
+             .cells = {report::nameCell(t.online(), t.onlineChannels()), report::numCell(_kinds(online, t)),
+                       report::numCell(sum, std::nullopt, true),
+                       report::numCell(moneyWhole(report::valueText(online.value(u"revenue")))),
+                       report::numCell(_share(online, t))},
+             .title = t.online(),
+             .subtitle = subtitle.join(kDot),
+             .value = sum});
+    }
+    for (const QJsonObject& line : objects(data.value(u"approvers"))) {
+        const QString name = textOr(line, u"name");
+        const QString userId = textOr(line, u"userId");
+        const QString sum = moneyWhole(report::valueText(line.value(u"amount")));
+        const QString title = t.approvedByTitle(name);
+        _approverRows.push_back(
+            {.id = u"approver-"_s + userId,
+             .cells = {report::nameCell(name), report::numCell(_kinds(line, t)),
+                       report::numCell(report::valueText(line.value(u"count")).value_or(QString())),
+                       report::numCell(sum, std::nullopt, true)},
+             .title = name,
+             .subtitle = _kinds(line, t),
+             .value = sum,
+             .onTap = [this, title, userId] { _operations(title, userId, true); }});
+    }
+
+    _body->addWidget(new ReportHeading(t.exceptionsTitle(), headingText(data, t)));
+    auto* employees = new ReportTable({.columns = {{.label = t.colEmployee(), .flex = 1.8},
+                                                   {.label = t.colOperations(), .flex = 2.4},
+                                                   {.label = t.colSum(), .flex = 1, .numeric = true},
+                                                   {.label = t.colRevenue(), .flex = 1, .numeric = true},
+                                                   {.label = t.colShare(), .flex = 0.8, .numeric = true}},
+                                       .rows = _employeeRows,
+                                       .emptyText = t.noExceptions()});
+    employees->setObjectName(u"exceptionsTable"_s);
+    _body->addWidget(panelOf(employees));
+    _body->addWidget(gap(8));
+    _body->addWidget(new ReportHeading(t.whoApproved(), t.whoApprovedNote()));
+    auto* approvers = new ReportTable({.columns = {{.label = t.colWhoApproved(), .flex = 1.8},
+                                                   {.label = t.colOperations(), .flex = 2.4},
+                                                   {.label = t.allTotal(), .flex = 0.7, .numeric = true},
+                                                   {.label = t.colSum(), .flex = 1, .numeric = true}},
+                                       .rows = _approverRows,
+                                       .emptyText = t.noApprovals()});
+    approvers->setObjectName(u"approversTable"_s);
+    _body->addWidget(panelOf(approvers));
+}
+
+void ExceptionsReport::_operations(const QString& title, const QString& userId, bool approver) {
+    // One dialog per tap: a second tap while the first still reads does nothing.
+    if (calls().busy(kOperations))
+        return;
+    BusinessController* c = &controller();
+    const ReportFilter filter = reportFilterOf(*c).value();
+    calls().run(kOperations,
+                [this, c, filter, title, userId, approver](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    RiskEventsQuery query = queryOf(filter);
+                    if (approver)
+                        query.approvedBy = userId;
+                    else
+                        query.userId = userId;
+                    auto eventsCall =
+                        guard(this, [c, query] { return ReceiptsControlApi::riskEvents(*c, query); });
+                    const std::optional<QList<QJsonObject>> events = co_await ticket.step(eventsCall);
+                    if (!events)
+                        co_return;
+                    const QList<QJsonObject> shown = *events;
+                    showTabroDialog(
+                        this,
+                        [c, title, filter, shown, approver](TabroRoute* route) -> QWidget* {
+                            const ReportsTexts& t = appStrings().reports();
+                            auto* list = new TabroControl;
+                            list->setObjectName(u"operationsList"_s);
+                            auto* column = new QVBoxLayout(list);
+                            column->setContentsMargins(0, 0, 0, 0);
+                            column->setSpacing(0);
+                            // The lines' openings, one at a time; they go with the dialog.
+                            auto* openings = new TabroScreenCalls(list);
+                            for (qsizetype i = 0; i < shown.size(); ++i) {
+                                const QJsonObject event = shown[i];
+                                std::function<void()> onTap;
+                                if (riskEventOpens(event))
+                                    onTap = [list, openings, c, event] {
+                                        openRiskEventOnce(list, *openings, *c, event);
+                                    };
+                                auto* line =
+                                    new TabroListRow({.title = operationFirstLine(event, t),
+                                                      .subtitle = operationSecondLine(event, approver, t),
+                                                      .onTap = onTap,
+                                                      .last = i + 1 == shown.size()});
+                                line->setObjectName(u"operation-"_s + textOr(event, u"id"));
+                                column->addWidget(line);
+                            }
+                            auto* frame = new TabroDialogFrame(
+                                {.title = title,
+                                 .subtitle = t.operationsCount(shown.size()) + kDot +
+                                             periodText(filter.from, filter.to, &appStrings().finance()),
+                                 .content = list,
+                                 .onClose = [route] { route->dismiss(); }});
+                            frame->setObjectName(u"operationsDialog"_s);
+                            return frame;
+                        },
+                        720);
+                });
+}
+
+QStringList ExceptionsReport::excelHeader() const {
+    return Strings::of(this).reports().exceptionsColumns();
+}
+
+QList<QVariantList> ExceptionsReport::excelRows() const {
+    QList<QVariantList> out;
+    if (!_loader->data())
+        return out;
+    const ReportsTexts& t = Strings::of(this).reports();
+    const QJsonObject& data = *_loader->data();
+    for (const QJsonObject& line : objects(data.value(u"employees")))
+        out << QVariantList{textOr(line, u"name"),
+                            _kinds(line, t),
+                            excelNumber(line.value(u"amount")),
+                            excelNumber(line.value(u"revenue")),
+                            excelNumber(line.value(u"sharePct")),
+                            line.value(u"flagged").toBool() ? t.yesLower() : t.none()};
+    if (data.value(u"online").isObject()) {
+        const QJsonObject online = data.value(u"online").toObject();
+        out << QVariantList{t.online(),
+                            _kinds(online, t),
+                            excelNumber(online.value(u"amount")),
+                            excelNumber(online.value(u"revenue")),
+                            excelNumber(online.value(u"sharePct")),
+                            QVariant()};
+    }
+    for (const QJsonObject& line : objects(data.value(u"approvers")))
+        out << QVariantList{t.approvedByRow(textOr(line, u"name")),
+                            _kinds(line, t),
+                            excelNumber(line.value(u"amount")),
+                            QVariant(),
+                            QVariant(),
+                            QVariant()};
+    return out;
+}
+
+void ExceptionsReport::_excel() {
+    calls().run(kExcel, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = exportExcel(this, controller(), Strings::of(this).reports().exceptionsFile(),
+                                    excelHeader(), excelRows());
+        co_await ticket.step(saveCall);
+    });
+}

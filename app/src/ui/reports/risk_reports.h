@@ -1,0 +1,156 @@
+#pragma once
+// The risky operations journal and the exceptions per employee, and what both do with one risk
+// event: the operation's text, its sum, and opening the order, the cashier's custody card or the
+// cash transaction it touched.
+
+#include "theme/tabro_icon.h"
+#include "ui/app_screen.h"
+#include "ui/common/branch_time.h"
+#include "ui/reports/report_page.h"
+#include "widgets/workspace.h"
+
+#include <QCoro/QCoroTask>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ReportLoader;
+class TabroRoute;
+class ReportsTexts;
+class QVBoxLayout;
+struct ReportFilter;
+
+// The kind codes the kind picker offers, in its order.
+const QStringList& riskKinds();
+// The operation's text: a failed foreign PIN and a cancellation after the kitchen read as such.
+QString riskKindText(const QJsonObject& event, const ReportsTexts& t);
+// The event's sum in whole tenge; a custody correction shows its signed change. Empty without
+// an amount.
+QString riskEventSum(const QJsonObject& event);
+// Whether the event leads to an order, a custody entry or a cash transaction.
+bool riskEventOpens(const QJsonObject& event);
+// Opens what the event touched over the context: the transaction sheet, the custody page or the
+// order's dialog. Failures of the reads are shown; ends once the thing is shown or refused.
+QCoro::Task<void> openRiskEvent(QWidget* context, BusinessController& c, QJsonObject event);
+// One opening per tap: while an earlier opening of these calls still reads, a tap does nothing.
+void openRiskEventOnce(QWidget* context, TabroScreenCalls& calls, BusinessController& c, QJsonObject event);
+
+struct _RiskPickOption {
+    QString text;
+    std::optional<QString> value; // none: all
+};
+
+struct _RiskPickParams {
+    TabroIcon glyph{};
+    QString title;
+    QString current;
+    std::vector<_RiskPickOption> options{};
+    std::function<void(std::optional<QString>)> onPick{};
+};
+
+// A filter-bar choice of one value: enabled with two options or more, opens its list under
+// itself.
+class _RiskPick : public TabroSelectButton {
+    Q_OBJECT
+public:
+    explicit _RiskPick(_RiskPickParams params, QWidget* parent = nullptr);
+    const _RiskPickParams& pick() const { return _pick; }
+    // Opens the list; none when the button is disabled.
+    TabroRoute* open();
+
+private:
+    _RiskPickParams _pick;
+};
+
+class RiskJournalReport : public AppScreen {
+    Q_OBJECT
+public:
+    explicit RiskJournalReport(BusinessController& controller, QWidget* parent = nullptr);
+
+    ReportLoader* loader() const { return _loader; }
+    // The journal's read for a filter and the choices; gives {"items": [...]}.
+    static QCoro::Task<QJsonObject> fetch(BusinessController& c, ReportFilter filter,
+                                          std::optional<QString> employee, std::optional<QString> kind);
+    static std::vector<ReportColumn> _eventColumns(const ReportsTexts& t);
+    // The rows of the table shown now; none before an answer.
+    int rowCount() const;
+    ReportRow row(int index) const;
+    const QHash<QString, QString>& knownEmployees() const { return _known; }
+    const std::optional<QString>& employee() const { return _employee; }
+    const std::optional<QString>& kind() const { return _kind; }
+    std::vector<_RiskPickOption> employeeOptions() const;
+    std::vector<_RiskPickOption> kindOptions() const;
+    void chooseEmployee(std::optional<QString> id);
+    void chooseKind(std::optional<QString> code);
+    QStringList excelHeader() const;
+    QList<QVariantList> excelRows() const;
+    void _excel();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QList<QJsonObject> _events() const;
+    struct _RowMaking {
+        BranchWallClock clock;
+        QHash<QString, QString> sums{};
+    };
+    ReportRow _eventRow(const QJsonObject& event, _RowMaking& making);
+    QString _employeeName(const std::optional<QString>& id) const;
+    void _learn();
+    void _redraw();
+
+    ReportLoader* _loader;
+    QVBoxLayout* _barBox;
+    QVBoxLayout* _body;
+    std::optional<QString> _employee;
+    std::optional<QString> _kind;
+    QHash<QString, QString> _known;
+    QPointer<ReportTable> _table;
+    bool _shownWide = false;
+};
+
+class ExceptionsReport : public AppScreen {
+    Q_OBJECT
+public:
+    explicit ExceptionsReport(BusinessController& controller, QWidget* parent = nullptr);
+
+    ReportLoader* loader() const { return _loader; }
+    static QString _kinds(const QJsonObject& line, const ReportsTexts& t);
+    static qint64 _count(const QJsonObject& line);
+    static QString _share(const QJsonObject& line, const ReportsTexts& t);
+    // The heading's text: the network's share and the factor.
+    static QString headingText(const QJsonObject& answer, const ReportsTexts& t);
+    const std::vector<ReportRow>& employeeRows() const { return _employeeRows; }
+    const std::vector<ReportRow>& approverRows() const { return _approverRows; }
+    // The operations behind an employee's line (approver false) or an approver's line.
+    void _operations(const QString& title, const QString& userId, bool approver);
+    QStringList excelHeader() const;
+    QList<QVariantList> excelRows() const;
+    void _excel();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _redraw();
+
+    ReportLoader* _loader;
+    QVBoxLayout* _barBox;
+    QVBoxLayout* _body;
+    std::vector<ReportRow> _employeeRows;
+    std::vector<ReportRow> _approverRows;
+    bool _shownWide = false;
+};
