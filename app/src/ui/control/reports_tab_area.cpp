@@ -9,6 +9,9 @@
 #include "ui/common/merged_section.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/control/reports_tab.h"
+#include "ui/reports/cancellations_report.h"
+#include "ui/reports/cashiers_report.h"
+#include "ui/reports/no_revenue_report.h"
 #include "ui/reports/sales_breakdown.h"
 
 using namespace Qt::StringLiterals;
@@ -27,6 +30,10 @@ namespace {
              [controller] { return new KpiDictionaryTab(*controller); }},
             {u"sales"_s, s.reports().tab(u"sales"_s),
              [controller] { return salesBreakdownPage(*controller); }},
+            {u"cashiers"_s, s.reports().tab(u"cashiers"_s), [controller] { return new CashiersReport(*controller); }},
+            {u"cancellations"_s, s.reports().tab(u"cancellations"_s),
+             [controller] { return new CancellationsReport(*controller); }},
+            {u"noRevenue"_s, s.reports().tab(u"noRevenue"_s), [controller] { return new NoRevenueReport(*controller); }},
         };
         return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
     });
