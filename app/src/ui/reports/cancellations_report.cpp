@@ -189,7 +189,7 @@ _CancelOrdersList::_CancelOrdersList(BusinessController& controller, const QList
     _rows.reserve(size_t(orders.size()));
     BusinessController* c = &controller;
     // One clock for the whole list: a dialog may hold thousands of orders.
-    BranchWallClock wall{BranchClock()};
+    BranchWallClock wall{chosenBranchClock()};
     for (const QJsonObject& o : orders) {
         const QString id = o.value("orderId"_L1).toString();
         const std::optional<BranchWallClock::Wall> at = wall.of(o.value("cancelledAt"_L1));

@@ -34,6 +34,7 @@ public:
 protected:
     ReportFilterBarParams bar() override;
     void body(QVBoxLayout* box, const QJsonObject& data) override;
+    void forgetBody() override { _table = nullptr; }
 
 private:
     ReportTable* _table = nullptr;

@@ -36,6 +36,7 @@ public:
 protected:
     ReportFilterBarParams bar() override;
     void body(QVBoxLayout* box, const QJsonObject& data) override;
+    void forgetBody() override { _table = nullptr; }
 
 private:
     void _shiftOrders(const QString& userId, const QString& name, const QJsonObject& shift);

@@ -73,6 +73,7 @@ LoadedReport::LoadedReport(BusinessController& controller, const QString& key, R
 void LoadedReport::redraw() {
     clearBox(_barBox);
     _barBox->addWidget(new ReportFilterBar(bar()));
+    forgetBody();
     clearBox(_bodyBox);
     if (_loader->data())
         body(_bodyBox, *_loader->data());

@@ -32,6 +32,8 @@ protected:
     virtual ReportFilterBarParams bar() = 0;
     // The body under the bar, made only while an answer is there.
     virtual void body(QVBoxLayout* box, const QJsonObject& data) = 0;
+    // The old body is about to go: drop what points into it.
+    virtual void forgetBody() = 0;
     // Makes bar and body again; a subclass calls it once at the end of its constructor.
     void redraw();
     void retranslate() override { redraw(); }

@@ -37,6 +37,7 @@ public:
 protected:
     ReportFilterBarParams bar() override;
     void body(QVBoxLayout* box, const QJsonObject& data) override;
+    void forgetBody() override { _table = nullptr; }
 
 private:
     QString _group = QStringLiteral("byType");
