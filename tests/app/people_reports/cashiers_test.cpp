@@ -47,7 +47,8 @@ private Q_SLOTS:
         QVERIFY(!equal->cells[3].color);
         const ReportRow* below = rowOf(rows, u"cashier-u2"_s);
         QCOMPARE(below->cells[3].weight, 600);
-        QCOMPARE(below->cells[3].color->rgba(), TabroTheme::of(s.screen).status(TabroStatus::attention).foreground.rgba());
+        QCOMPARE(below->cells[3].color->rgba(),
+                 TabroTheme::of(s.screen).status(TabroStatus::attention).foreground.rgba());
         const ReportRow* missing = rowOf(rows, u"cashier-u3"_s);
         QCOMPARE(missing->cells[3].text, u"нет"_s);
         QVERIFY(!missing->cells[3].color);
@@ -62,8 +63,12 @@ private Q_SLOTS:
     void pluralWords_data() {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("word");
-        for (const auto& [n, w] : {std::pair{1, "заказ"}, {3, "заказа"}, {11, "заказов"}, {12, "заказов"},
-                                   {21, "заказ"}, {25, "заказов"}})
+        for (const auto& [n, w] : {std::pair{1, "заказ"},
+                                   {3, "заказа"},
+                                   {11, "заказов"},
+                                   {12, "заказов"},
+                                   {21, "заказ"},
+                                   {25, "заказов"}})
             QTest::addRow("%d", n) << n << QString::fromUtf8(w);
     }
     void pluralWords() {
@@ -95,7 +100,8 @@ private Q_SLOTS:
         QVERIFY(s.server().waitForRequest("GET", "/api/v1/analytics/orders"));
         const FakeRequest sent = s.server().requests("GET", "/api/v1/analytics/orders").last();
         const QJsonObject filters =
-            QJsonDocument::fromJson(sent.query.queryItemValue(u"filters"_s, QUrl::FullyDecoded).toUtf8()).object();
+            QJsonDocument::fromJson(sent.query.queryItemValue(u"filters"_s, QUrl::FullyDecoded).toUtf8())
+                .object();
         QCOMPARE(filters, (Obj{{"cashier", "u2"}, {"shift", "none"}}));
         QTRY_VERIFY(s.window->findChild<ReportOrdersSheet*>());
         QTRY_COMPARE(s.window->findChild<QLabel*>(u"ordersTitle"_s)->text(), u"Арман: Вне смены"_s);
@@ -144,8 +150,8 @@ private Q_SLOTS:
         QCOMPARE(sheet.rows[2][1].text, u"Смена 05.03.2025, 09:00 до 18:30"_s);
         QCOMPARE(sheet.rows[5][1].text, u"Вне смены"_s);
         QCOMPARE(sheet.rows[1][2].text, u"1"_s);
-        QVERIFY(!sheet.rows[1][2].type.isEmpty()); // the count is a text cell
-        QCOMPARE(sheet.rows[1][3].type, QString()); // the revenue a number
+        QVERIFY(!sheet.rows[1][2].type.isEmpty());                            // the count is a text cell
+        QCOMPARE(sheet.rows[1][3].type, QString());                           // the revenue a number
         QVERIFY(sheet.rows[6].size() < 5 || sheet.rows[6][4].text.isEmpty()); // no average: empty
     }
 

@@ -12,8 +12,11 @@
 #include "ui/reports/no_revenue_report.h"
 #include "ui/reports/report_orders.h"
 #include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+
 #include "ui/reports/repeat_guests_sheet.h"
 #include "xlsx_reader.h"
+#include <QJsonDocument>
 
 #include <QJsonArray>
 #include <QTest>
@@ -35,46 +38,55 @@ struct FixedZone {
 
 inline Obj shift(const QJsonValue& id, const QString& start, const QJsonValue& end, int orders,
                  const QJsonValue& avg = "4000.00") {
-    return Obj{{"shiftId", id}, {"startedAt", start}, {"endedAt", end}, {"orders", orders},
-               {"revenue", "40000.00"}, {"avgCheck", avg}};
+    return Obj{{"shiftId", id},    {"startedAt", start},    {"endedAt", end},
+               {"orders", orders}, {"revenue", "40000.00"}, {"avgCheck", avg}};
 }
 
 inline Obj cashier(const QString& id, const QString& name, int orders, const QJsonValue& avg, Arr shifts) {
-    return Obj{{"userId", id},          {"name", name},        {"orders", orders}, {"revenue", "100000.00"},
-               {"avgCheck", avg},       {"discounts", QJsonValue()}, {"shifts", shifts}};
+    return Obj{{"userId", id},           {"name", name},    {"orders", orders},
+               {"revenue", "100000.00"}, {"avgCheck", avg}, {"discounts", QJsonValue()},
+               {"shifts", shifts}};
 }
 
 inline Obj cashiersAnswer() {
-    return Obj{{"avgCheckTarget", "4500.00"},
-               {"rows", Arr{cashier("u1", "Жанар", 1, "4500.00",
-                                    Arr{shift("ts1", "2025-03-05T04:00:00Z", "2025-03-05T13:30:00Z", 1),
-                                        shift("ts2", "2025-03-05T04:00:00Z", QJsonValue(), 3)}),
-                            cashier("u2", "Арман", 3, "4499.99", Arr{shift(QJsonValue(), "", QJsonValue(), 3)}),
-                            cashier("u3", "Дана", 11, QJsonValue(), Arr{})}}};
+    return Obj{
+        {"avgCheckTarget", "4500.00"},
+        {"rows", Arr{cashier("u1", "Жанар", 1, "4500.00",
+                             Arr{shift("ts1", "2025-03-05T04:00:00Z", "2025-03-05T13:30:00Z", 1),
+                                 shift("ts2", "2025-03-05T04:00:00Z", QJsonValue(), 3)}),
+                     cashier("u2", "Арман", 3, "4499.99", Arr{shift(QJsonValue(), "", QJsonValue(), 3)}),
+                     cashier("u3", "Дана", 11, QJsonValue(), Arr{})}}};
 }
 
-inline Obj reason(const QJsonValue& id, const QJsonValue& code, const QString& name, const QJsonValue& writeOff,
-                  const QJsonValue& amount = "5000.00") {
-    return Obj{{"reasonId", id}, {"reasonCode", code}, {"name", name},
+inline Obj reason(const QJsonValue& id, const QJsonValue& code, const QString& name,
+                  const QJsonValue& writeOff, const QJsonValue& amount = "5000.00") {
+    return Obj{{"reasonId", id}, {"reasonCode", code},   {"name", name},
                {"orders", 2},    {"writeOff", writeOff}, {"amount", amount}};
 }
 
 inline Obj cancelsAnswer() {
     return Obj{{"orders", 8},
                {"amount", "20000.00"},
-               {"rows", Arr{reason("cr1", "X", "Гость передумал", false), reason(QJsonValue(), "LATE", "Долго", true),
-                            reason(QJsonValue(), QJsonValue(), "Агрегатор", QJsonValue()),
-                            reason(QJsonValue(), QJsonValue(), "Закрытие дня", QJsonValue(), QJsonValue())}}};
+               {"rows",
+                Arr{reason("cr1", "X", "Гость передумал", false), reason(QJsonValue(), "LATE", "Долго", true),
+                    reason(QJsonValue(), QJsonValue(), "Агрегатор", QJsonValue()),
+                    reason(QJsonValue(), QJsonValue(), "Закрытие дня", QJsonValue(), QJsonValue())}}};
 }
 
 inline Obj cancelledOrder(int n, const QJsonValue& by = "Марат") {
-    return Obj{{"orderId", u"o%1"_s.arg(n)}, {"number", n},      {"restaurantName", "Абая"}, {"total", "5400.00"},
-               {"cancelledAt", "2025-03-05T04:07:00Z"}, {"cancelledBy", by}, {"reason", "передумал"}};
+    return Obj{{"orderId", u"o%1"_s.arg(n)},
+               {"number", n},
+               {"restaurantName", "Абая"},
+               {"total", "5400.00"},
+               {"cancelledAt", "2025-03-05T04:07:00Z"},
+               {"cancelledBy", by},
+               {"reason", "передумал"}};
 }
 
-inline Obj group(const QString& key, const QString& name, const QJsonValue& price, const QJsonValue& cost, Arr ids,
-                 const QJsonValue& quantity = QJsonValue()) {
-    Obj o{{"key", key}, {"name", name}, {"orders", ids.size()}, {"price", price}, {"cost", cost}, {"orderIds", ids}};
+inline Obj group(const QString& key, const QString& name, const QJsonValue& price, const QJsonValue& cost,
+                 Arr ids, const QJsonValue& quantity = QJsonValue()) {
+    Obj o{{"key", key},     {"name", name}, {"orders", ids.size()},
+          {"price", price}, {"cost", cost}, {"orderIds", ids}};
     if (!quantity.isNull())
         o.insert("quantity", quantity);
     return o;
@@ -88,11 +100,19 @@ inline Obj noRevenueAnswer() {
                {"byProduct", Arr{group("p1", "Бургер", "1500.50", "300.00", Arr{"n1"}, "2.5")}},
                {"byDay", Arr{group("d1", "2025-03-05", "1500.50", QJsonValue(), Arr{"n2", "none"}),
                              group("d2", "2025-03-04", "0.00", "0.00", Arr{"zzz"})}},
-               {"items", Arr{Obj{{"orderId", "n1"}, {"orderNo", 11}, {"date", "2025-03-05"},
-                                 {"paymentTypeName", "Персонал"}, {"userName", "Жанар"}, {"reason", "обед"},
+               {"items", Arr{Obj{{"orderId", "n1"},
+                                 {"orderNo", 11},
+                                 {"date", "2025-03-05"},
+                                 {"paymentTypeName", "Персонал"},
+                                 {"userName", "Жанар"},
+                                 {"reason", "обед"},
                                  {"cost", QJsonValue()}},
-                             Obj{{"orderId", "n2"}, {"orderNo", 12}, {"date", "2025-03-05"},
-                                 {"paymentTypeName", "Персонал"}, {"userName", "Арман"}, {"reason", "обед"},
+                             Obj{{"orderId", "n2"},
+                                 {"orderNo", 12},
+                                 {"date", "2025-03-05"},
+                                 {"paymentTypeName", "Персонал"},
+                                 {"userName", "Арман"},
+                                 {"reason", "обед"},
                                  {"cost", "100.00"}}}}};
 }
 

@@ -367,8 +367,8 @@ void _RepeatGuestsSheet::_excel() {
             rows.append({_name, nameOf(g), g.value("phone"_L1).toString(),
                          dmy(g.value("firstDate"_L1).toVariant()),
                          g.value("repeated"_L1) == QJsonValue(true) ? t.yes() : t.no(),
-                         days.isDouble() ? QVariant(countOf(days)) : QVariant(),
-                         QVariant(qint64(g.value("orders"_L1).toArray().size()))});
+                         days.isDouble() ? excelNumber(days) : QVariant(),
+                         excelNumber(QJsonValue(qint64(g.value("orders"_L1).toArray().size())))});
         }
         auto saveCall = exportExcel(this, _c, t.colRepeated(), t.repeatColumns(), rows);
         co_await ticket.step(saveCall);
