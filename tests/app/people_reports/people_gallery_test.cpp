@@ -22,12 +22,18 @@ Obj guestsPage(const FakeRequest& r) {
                          {"firstDate", "2025-03-01"},
                          {"repeated", i % 2 == 0},
                          {"daysToRepeat", i % 2 == 0 ? QJsonValue(i % 5) : QJsonValue()},
-                         {"orders", Arr{Obj{{"id", u"o%1"_s.arg(i)}, {"orderNo", 500 + i}, {"restaurantName", "Абая"},
-                                            {"businessDate", "2025-03-02"}, {"quantity", "2"}},
-                                        Obj{{"id", u"p%1"_s.arg(i)}, {"orderNo", 900 + i}, {"restaurantName", "Достык"},
-                                            {"businessDate", "2025-03-04"}, {"quantity", "1.5"}}}}});
-    return Obj{{"items", items},         {"count", 250},   {"guests", 250},
-               {"repeatedCount", 125},   {"repeatDays", 14}, {"repeatLastFirstDay", "2025-02-20"},
+                         {"orders", Arr{Obj{{"id", u"o%1"_s.arg(i)},
+                                            {"orderNo", 500 + i},
+                                            {"restaurantName", "Абая"},
+                                            {"businessDate", "2025-03-02"},
+                                            {"quantity", "2"}},
+                                        Obj{{"id", u"p%1"_s.arg(i)},
+                                            {"orderNo", 900 + i},
+                                            {"restaurantName", "Достык"},
+                                            {"businessDate", "2025-03-04"},
+                                            {"quantity", "1.5"}}}}});
+    return Obj{{"items", items},       {"count", 250},     {"guests", 250},
+               {"repeatedCount", 125}, {"repeatDays", 14}, {"repeatLastFirstDay", "2025-02-20"},
                {"fullPhones", false}};
 }
 
@@ -61,7 +67,8 @@ private Q_SLOTS:
                 Arr orders;
                 for (int i = 0; i < 12; ++i)
                     orders.append(cancelledOrder(2040 + i, i % 3 ? QJsonValue(u"Марат"_s) : QJsonValue()));
-                f->server.on("GET", "/api/v1/reports/cancellations/orders", FakeResponse::json(Obj{{"items", orders}}));
+                f->server.on("GET", "/api/v1/reports/cancellations/orders",
+                             FakeResponse::json(Obj{{"items", orders}}));
                 Shown<CancellationsReport> s(std::move(f), width);
                 QVERIFY(s.loaded());
                 QVERIFY(queuedWorkDone());
@@ -116,8 +123,11 @@ private Q_SLOTS:
             QWidget badges;
             badges.setAutoFillBackground(true);
             auto* row = new QHBoxLayout(&badges);
-            for (const auto& [letter, label] : {std::pair{"A", ""}, {"B", ""}, {"C", ""}, {"A", "X"}, {"B", "Y"}})
-                row->addWidget(AbcBadge{.letter = QString::fromLatin1(letter), .label = QString::fromLatin1(label)}.build());
+            for (const auto& [letter, label] :
+                 {std::pair{"A", ""}, {"B", ""}, {"C", ""}, {"A", "X"}, {"B", "Y"}})
+                row->addWidget(
+                    AbcBadge{.letter = QString::fromLatin1(letter), .label = QString::fromLatin1(label)}
+                        .build());
             badges.resize(260, 48);
             badges.show();
             QVERIFY(queuedWorkDone());

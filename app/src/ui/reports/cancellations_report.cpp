@@ -152,7 +152,11 @@ void CancellationsReport::_orders(const QJsonObject& row) {
                     empty->setObjectName(u"cancelOrdersEmpty"_s);
                     column->addWidget(empty, 0, Qt::AlignLeft);
                 } else {
-                    column->addWidget(new _CancelOrdersList(*c, list));
+                    column->addWidget(new _CancelOrdersList(
+                        _CancelOrdersList::lines(list, Strings::of(content).reports()),
+                        [c](QWidget* over, const QString& id) {
+                            spawn(openOrderCard(over, *c, id), u"cancelled order card"_s);
+                        }));
                 }
                 auto* frame = new TabroDialogFrame({.title = title,
                                                     .subtitle = subtitle,
@@ -181,30 +185,33 @@ void CancellationsReport::_excel() {
           u"cancellations spreadsheet"_s);
 }
 
-_CancelOrdersList::_CancelOrdersList(BusinessController& controller, const QList<QJsonObject>& orders,
-                                     QWidget* parent)
-    : TabroControl(parent) {
-    setObjectName(u"cancelOrdersList"_s);
-    const ReportsTexts& t = Strings::of(this).reports();
-    _rows.reserve(size_t(orders.size()));
-    BusinessController* c = &controller;
+std::vector<ReportRow> _CancelOrdersList::lines(const QList<QJsonObject>& orders, const ReportsTexts& t) {
+    std::vector<ReportRow> rows;
+    rows.reserve(size_t(orders.size()));
     // One clock for the whole list: a dialog may hold thousands of orders.
     BranchWallClock wall{chosenBranchClock()};
     for (const QJsonObject& o : orders) {
-        const QString id = o.value("orderId"_L1).toString();
         const std::optional<BranchWallClock::Wall> at = wall.of(o.value("cancelledAt"_L1));
         QStringList second{at ? dmyDate(at->date) + u", "_s + at->time.toString(u"HH:mm"_s) : QString()};
         if (const std::optional<QString> by = keyOf(o, "cancelledBy"_L1))
             second << *by;
         second << o.value("reason"_L1).toString();
-        ReportRow row{.id = u"cancelOrder-"_s + id,
-                      .title = t.numberOf(textOf(o, "number"_L1).value_or(QString())) + u" \u00B7 "_s +
-                               o.value("restaurantName"_L1).toString() + u" \u00B7 "_s +
-                               moneyWhole(textOf(o, "total"_L1)),
-                      .subtitle = second.join(u" \u00B7 "_s)};
-        row.onTap = [this, c, id] { spawn(openOrderCard(this, *c, id), u"cancelled order card"_s); };
-        _rows.push_back(std::move(row));
+        rows.push_back({.id = u"cancelOrder-"_s + o.value("orderId"_L1).toString(),
+                        .title = t.numberOf(textOf(o, "number"_L1).value_or(QString())) + u" \u00B7 "_s +
+                                 o.value("restaurantName"_L1).toString() + u" \u00B7 "_s +
+                                 moneyWhole(textOf(o, "total"_L1)),
+                        .subtitle = second.join(u" \u00B7 "_s)});
     }
+    return rows;
+}
+
+_CancelOrdersList::_CancelOrdersList(std::vector<ReportRow> rows,
+                                     std::function<void(QWidget*, const QString&)> open, QWidget* parent)
+    : TabroControl(parent), _rows(std::move(rows)) {
+    setObjectName(u"cancelOrdersList"_s);
+    static const qsizetype prefix = u"cancelOrder-"_s.size();
+    for (ReportRow& row : _rows)
+        row.onTap = [this, open, id = row.id.mid(prefix)] { open(this, id); };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     _list = new ReportRowList(_rows, true, this);

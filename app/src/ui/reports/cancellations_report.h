@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -45,7 +46,10 @@ private:
 class _CancelOrdersList : public TabroControl {
     Q_OBJECT
 public:
-    _CancelOrdersList(BusinessController& controller, const QList<QJsonObject>& orders,
+    // The rows of the orders, in the order received.
+    static std::vector<ReportRow> lines(const QList<QJsonObject>& orders, const ReportsTexts& t);
+    // open: shows one order's card over the list, by its id.
+    _CancelOrdersList(std::vector<ReportRow> rows, std::function<void(QWidget*, const QString&)> open,
                       QWidget* parent = nullptr);
     ReportRowList* list() const { return _list; }
     const std::vector<ReportRow>& rows() const { return _rows; }
