@@ -168,18 +168,8 @@ private Q_SLOTS:
     }
 
     void closedWhileLoadingOrReadingOrders() {
-        {
-            FakeHold hold;
-            auto f = reportsFixture();
-            f->server.on("GET", "/api/v1/reports/cancellations",
-                         FakeResponse::json(cancelsAnswer()).held(hold));
-            auto s = std::make_unique<Shown<CancellationsReport>>(std::move(f));
-            QVERIFY(hold.waitForRequest());
-            auto kept = std::move(s->f);
-            s.reset();
-            hold.release();
-            QVERIFY(allAnswered(*kept->controller->api().client()));
-        }
+        QVERIFY(
+            people::closesQuietly<CancellationsReport>(u"/api/v1/reports/cancellations"_s, cancelsAnswer()));
         FakeHold hold;
         auto f = withCancels(cancelsAnswer());
         f->server.on("GET", kOrders, FakeResponse::json(Obj{{"items", Arr{cancelledOrder(1)}}}).held(hold));

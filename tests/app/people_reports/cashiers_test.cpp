@@ -156,15 +156,7 @@ private Q_SLOTS:
     }
 
     void closedWhileLoading() {
-        FakeHold hold;
-        auto f = reportsFixture();
-        f->server.on("GET", "/api/v1/analytics/cashiers", FakeResponse::json(cashiersAnswer()).held(hold));
-        auto s = std::make_unique<Shown<CashiersReport>>(std::move(f));
-        QVERIFY(hold.waitForRequest());
-        std::unique_ptr<ControllerFixture> kept = std::move(s->f);
-        s.reset();
-        hold.release();
-        QVERIFY(allAnswered(*kept->controller->api().client()));
+        QVERIFY(people::closesQuietly<CashiersReport>(u"/api/v1/analytics/cashiers"_s, cashiersAnswer()));
     }
 };
 

@@ -126,15 +126,7 @@ private Q_SLOTS:
     }
 
     void closedWhileLoading() {
-        FakeHold hold;
-        auto f = reportsFixture({"pnl.view"});
-        f->server.on("GET", kPath, FakeResponse::json(noRevenueAnswer()).held(hold));
-        auto s = std::make_unique<Shown<NoRevenueReport>>(std::move(f));
-        QVERIFY(hold.waitForRequest());
-        auto kept = std::move(s->f);
-        s.reset();
-        hold.release();
-        QVERIFY(allAnswered(*kept->controller->api().client()));
+        QVERIFY(people::closesQuietly<NoRevenueReport>(kPath, noRevenueAnswer(), {"pnl.view"}));
     }
 };
 

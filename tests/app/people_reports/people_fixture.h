@@ -137,6 +137,22 @@ template <typename Screen> struct Shown {
     const std::vector<ReportRow>& rows(ReportTable* table) const { return table->params().rows; }
 };
 
+// Closes the screen while its first load is held, then lets the answer come: nothing may touch it.
+template <typename Screen>
+[[nodiscard]] bool closesQuietly(const QString& path, const Obj& answer,
+                                 const QStringList& rights = {"analytics.view"}) {
+    FakeHold hold;
+    auto f = reportsFixture(rights);
+    f->server.on("GET", path, FakeResponse::json(answer).held(hold));
+    auto s = std::make_unique<Shown<Screen>>(std::move(f));
+    if (!hold.waitForRequest())
+        return false;
+    std::unique_ptr<ControllerFixture> kept = std::move(s->f);
+    s.reset();
+    hold.release();
+    return allAnswered(*kept->controller->api().client()) && queuedWorkDone();
+}
+
 inline const ReportRow* rowOf(const std::vector<ReportRow>& rows, const QString& id) {
     for (const ReportRow& r : rows)
         if (r.id == id)

@@ -34,13 +34,6 @@ QString hm(const QDateTime& at) {
     return at.toString(u"HH:mm"_s);
 }
 
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
-}
-
 QString shiftKey(const QJsonObject& shift) {
     const QJsonValue id = shift.value("shiftId"_L1);
     return id.isString() ? id.toString() : u"none"_s;
@@ -83,13 +76,13 @@ std::vector<ReportRow> CashiersReport::lines(const QJsonObject& data, const QSet
                                              CashiersReport* screen) {
     const std::optional<QString> goal = amount(data, "avgCheckTarget"_L1);
     std::vector<ReportRow> rows;
-    for (const QJsonObject& e : objects(data.value("rows"_L1))) {
+    for (const QJsonObject& e : reportObjects(data.value("rows"_L1))) {
         const QString userId = e.value("userId"_L1).toString();
         const QString name = e.value("name"_L1).toString();
         const qint64 orders = countOf(e.value("orders"_L1));
         const std::optional<QString> revenue = amount(e, "revenue"_L1);
         const std::optional<QString> avg = amount(e, "avgCheck"_L1);
-        const QList<QJsonObject> shifts = objects(e.value("shifts"_L1));
+        const QList<QJsonObject> shifts = reportObjects(e.value("shifts"_L1));
         const int counted = int(std::count_if(shifts.begin(), shifts.end(), [](const QJsonObject& s) {
             return s.value("shiftId"_L1).isString();
         }));
@@ -174,11 +167,11 @@ void CashiersReport::_excel() {
         return;
     const ReportsTexts& t = Strings::of(this).reports();
     QList<QVariantList> rows;
-    for (const QJsonObject& e : objects(loader()->data()->value("rows"_L1))) {
+    for (const QJsonObject& e : reportObjects(loader()->data()->value("rows"_L1))) {
         const QString name = e.value("name"_L1).toString();
         rows.append({name, t.totalRow(), QString::number(countOf(e.value("orders"_L1))),
                      excelNumber(e.value("revenue"_L1)), excelNumber(e.value("avgCheck"_L1))});
-        for (const QJsonObject& s : objects(e.value("shifts"_L1)))
+        for (const QJsonObject& s : reportObjects(e.value("shifts"_L1)))
             rows.append({name, _shift(s, t), QString::number(countOf(s.value("orders"_L1))),
                          excelNumber(s.value("revenue"_L1)), excelNumber(s.value("avgCheck"_L1))});
     }

@@ -6,6 +6,7 @@
 #include "widgets/kit_control.h"
 
 #include <QHBoxLayout>
+#include <QJsonArray>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -77,6 +78,13 @@ void LoadedReport::redraw() {
     clearBox(_bodyBox);
     if (_loader->data())
         body(_bodyBox, *_loader->data());
+}
+
+QList<QJsonObject> reportObjects(const QJsonValue& value) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& item : value.toArray())
+        out << item.toObject();
+    return out;
 }
 
 qint64 countOf(const QJsonValue& value) {

@@ -9,6 +9,7 @@
 #include "ui/reports/report_loader.h"
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -45,6 +46,8 @@ private:
     QVBoxLayout* _bodyBox;
 };
 
+// The objects of a list, in order; anything else reads as no entries.
+QList<QJsonObject> reportObjects(const QJsonValue& value);
 // A count as digits; a missing or fractional one is 0.
 qint64 countOf(const QJsonValue& value);
 

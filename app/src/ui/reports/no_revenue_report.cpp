@@ -29,13 +29,6 @@ std::optional<QString> textOf(const QJsonObject& o, QLatin1StringView key) {
     return report::valueText(o.value(key));
 }
 
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
-}
-
 } // namespace
 
 NoRevenueReport::NoRevenueReport(BusinessController& controller, QWidget* parent)
@@ -79,7 +72,7 @@ std::vector<ReportRow> NoRevenueReport::lines(const QJsonObject& data, const QSt
                                               const ReportsTexts& t, NoRevenueReport* screen) {
     const bool byProduct = group == u"byProduct";
     std::vector<ReportRow> rows;
-    for (const QJsonObject& e : objects(data.value(group))) {
+    for (const QJsonObject& e : reportObjects(data.value(group))) {
         const QString name = groupName(e, group);
         const qint64 orders = countOf(e.value("orders"_L1));
         const QString quantity = textOf(e, "quantity"_L1).value_or(u"0"_s);
@@ -147,7 +140,7 @@ void NoRevenueReport::_orders(const QJsonObject& entry) {
     for (const QJsonValue& id : entry.value("orderIds"_L1).toArray())
         ids.insert(id.toString());
     QList<QJsonObject> kept;
-    for (const QJsonObject& item : objects(loader()->data()->value("items"_L1)))
+    for (const QJsonObject& item : reportObjects(loader()->data()->value("items"_L1)))
         if (ids.contains(item.value("orderId"_L1).toString()))
             kept << item;
     const QString title = groupName(entry, _group);

@@ -32,13 +32,6 @@ namespace {
 const QString kMore = u"more"_s;
 const QString kExcel = u"excel"_s;
 
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
-}
-
 QString choiceCode(std::optional<bool> repeated) {
     if (!repeated)
         return u"all"_s;
@@ -151,7 +144,7 @@ void _RepeatGuestsSheet::_load() {
         }
         if (answer) {
             _page = answer;
-            _loaded.append(objects(answer->value("items"_L1)));
+            _loaded.append(reportObjects(answer->value("items"_L1)));
         } else {
             _error = failure;
         }
@@ -317,7 +310,7 @@ QWidget* _RepeatGuestsSheet::guestView(const QJsonObject& guest) {
     auto* rows = new QVBoxLayout(body);
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
-    const QList<QJsonObject> orders = objects(guest.value("orders"_L1));
+    const QList<QJsonObject> orders = reportObjects(guest.value("orders"_L1));
     for (qsizetype i = 0; i < orders.size(); ++i) {
         const QJsonObject& o = orders[i];
         const QString id = o.value("id"_L1).toString();
@@ -349,7 +342,7 @@ void _RepeatGuestsSheet::_excel() {
                 query.offset = int(gathered.size());
                 auto pageCall = AnalyticsApi::repeatGuests(_c, query);
                 const QJsonObject page = co_await ticket.step(pageCall);
-                const QList<QJsonObject> items = objects(page.value("items"_L1));
+                const QList<QJsonObject> items = reportObjects(page.value("items"_L1));
                 gathered.append(items);
                 if (items.isEmpty() || gathered.size() >= countOf(page.value("count"_L1)))
                     break;
