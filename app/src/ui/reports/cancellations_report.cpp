@@ -207,11 +207,14 @@ std::vector<ReportRow> _CancelOrdersList::lines(const QList<QJsonObject>& orders
 
 _CancelOrdersList::_CancelOrdersList(std::vector<ReportRow> rows,
                                      std::function<void(QWidget*, const QString&)> open, QWidget* parent)
-    : TabroControl(parent), _rows(std::move(rows)) {
+    : TabroControl(parent), _rows(std::move(rows)), _open(std::move(open)) {
     setObjectName(u"cancelOrdersList"_s);
-    static const qsizetype prefix = u"cancelOrder-"_s.size();
-    for (ReportRow& row : _rows)
-        row.onTap = [this, open, id = row.id.mid(prefix)] { open(this, id); };
+    // Small taps, kept inside each function object: a list may hold thousands.
+    for (size_t i = 0; i < _rows.size(); ++i)
+        _rows[i].onTap = [this, i] {
+            static const qsizetype prefix = u"cancelOrder-"_s.size();
+            _open(this, _rows[i].id.mid(prefix));
+        };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     _list = new ReportRowList(_rows, true, this);

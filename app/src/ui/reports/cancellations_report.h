@@ -56,5 +56,6 @@ public:
 
 private:
     std::vector<ReportRow> _rows;
+    std::function<void(QWidget*, const QString&)> _open;
     ReportRowList* _list = nullptr;
 };
