@@ -74,8 +74,8 @@ private Q_SLOTS:
         QCOMPARE(labels(s.screen->table()->params().columns),
                  (QStringList{"Блюдо", "Заказов", "Штук", "По меню", "Себестоимость"}));
         const ReportRow& dish = s.rows(s.screen->table())[0];
-        QCOMPARE(dish.cells[2].text, u"2.5"_s);
-        QCOMPARE(*dish.subtitle, u"1 заказ · 2.5 шт. · по меню 1\u00A0500,50\u00A0₸"_s);
+        QCOMPARE(dish.cells[2].text, u"2,5"_s);
+        QCOMPARE(*dish.subtitle, u"1 заказ · 2,5 шт. · по меню 1\u00A0500,50\u00A0₸"_s);
         s.screen->setGroup(u"byDay"_s);
         QCOMPARE(labels(s.screen->table()->params().columns),
                  (QStringList{"День", "Заказов", "По меню", "Себестоимость"}));

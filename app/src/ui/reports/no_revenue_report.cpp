@@ -1,6 +1,7 @@
 #include "ui/reports/no_revenue_report.h"
 
 #include "async/spawn.h"
+#include "format/display_forms.h"
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/finance_api.h"
@@ -75,7 +76,7 @@ std::vector<ReportRow> NoRevenueReport::lines(const QJsonObject& data, const QSt
     for (const QJsonObject& e : reportObjects(data.value(group))) {
         const QString name = groupName(e, group);
         const qint64 orders = countOf(e.value("orders"_L1));
-        const QString quantity = textOf(e, "quantity"_L1).value_or(u"0"_s);
+        const QString quantity = decimalText(textOf(e, "quantity"_L1).value_or(u"0"_s));
         const QString price = money(textOf(e, "price"_L1));
         const QString cost = money(textOf(e, "cost"_L1));
         // The table paints text only: the arrow stands for the chevron.
