@@ -118,6 +118,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_receipt_paper
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_sales_breakdown
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_problems
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_people_reports
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_activity
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pivot_report
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_risk_journal

@@ -4,6 +4,9 @@
 #include "state/business_controller.h"
 #include "ui/common/area_registry.h"
 #include "ui/control/reports_tab.h"
+#include "ui/reports/cancellations_report.h"
+#include "ui/reports/cashiers_report.h"
+#include "ui/reports/no_revenue_report.h"
 #include "ui/reports/pivot_report.h"
 #include "ui/reports/reports_screen.h"
 #include "ui/reports/risk_reports.h"
@@ -16,13 +19,16 @@ namespace {
 
 const ReportPages& reportPages() {
     static const ReportPages pages{
-        {u"sales"_s, [](BusinessController& c) -> QWidget* { return salesBreakdownPage(c); }},
         {u"negatives"_s, [](BusinessController& c) -> QWidget* { return new NegativesReport(c); }},
         {u"pivot"_s, [](BusinessController& c) -> QWidget* { return new PivotReport(c); }},
-        {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
-        {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
         {u"risk"_s, [](BusinessController& c) -> QWidget* { return new RiskJournalReport(c); }},
         {u"exceptions"_s, [](BusinessController& c) -> QWidget* { return new ExceptionsReport(c); }},
+        {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
+        {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
+        {u"sales"_s, [](BusinessController& c) -> QWidget* { return salesBreakdownPage(c); }},
+        {u"cashiers"_s, [](BusinessController& c) -> QWidget* { return new CashiersReport(c); }},
+        {u"cancellations"_s, [](BusinessController& c) -> QWidget* { return new CancellationsReport(c); }},
+        {u"noRevenue"_s, [](BusinessController& c) -> QWidget* { return new NoRevenueReport(c); }},
     };
     return pages;
 }

@@ -1,0 +1,61 @@
+#pragma once
+// Cancelled orders by reason: per reason the orders, their amount and what became of the
+// products. A reason opens a dialog with its orders, each opening the order's card. The report
+// reads only the filter's dates and place, never its channel.
+
+#include "ui/reports/loaded_report.h"
+#include "ui/reports/report_page.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class ReportsTexts;
+class TabroRoute;
+
+class CancellationsReport : public LoadedReport {
+    Q_OBJECT
+public:
+    explicit CancellationsReport(BusinessController& controller, QWidget* parent = nullptr);
+
+    ReportTable* table() const { return _table; }
+    // The text of a reason's write-off flag.
+    static QString _kind(const QJsonObject& row, const ReportsTexts& t);
+    // The reason lines; several reasons with the same key get "-2", "-3" after it.
+    static std::vector<ReportRow> lines(const QJsonObject& data, const ReportsTexts& t, const QColor& problem,
+                                        const QColor& muted, CancellationsReport* screen = nullptr);
+    // Loads one reason's orders and opens them in a dialog.
+    void _orders(const QJsonObject& row);
+    void _excel();
+
+protected:
+    ReportFilterBarParams bar() override;
+    void body(QVBoxLayout* box, const QJsonObject& data) override;
+    void forgetBody() override { _table = nullptr; }
+
+private:
+    ReportTable* _table = nullptr;
+};
+
+// The orders of one reason, painted: a row per order, each opening the order's card over the
+// dialog.
+class _CancelOrdersList : public TabroControl {
+    Q_OBJECT
+public:
+    // The rows of the orders, in the order received.
+    static std::vector<ReportRow> lines(const QList<QJsonObject>& orders, const ReportsTexts& t);
+    // open: shows one order's card over the list, by its id.
+    _CancelOrdersList(std::vector<ReportRow> rows, std::function<void(QWidget*, const QString&)> open,
+                      QWidget* parent = nullptr);
+    ReportRowList* list() const { return _list; }
+    const std::vector<ReportRow>& rows() const { return _rows; }
+
+private:
+    std::vector<ReportRow> _rows;
+    std::function<void(QWidget*, const QString&)> _open;
+    ReportRowList* _list = nullptr;
+};

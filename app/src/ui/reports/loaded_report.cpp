@@ -1,0 +1,126 @@
+#include "ui/reports/loaded_report.h"
+
+#include "theme/tabro_icon.h"
+#include "theme/tabro_pressable.h"
+#include "ui/reports/report_page.h"
+#include "widgets/kit_control.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+void clearBox(QVBoxLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            tabroDropLater(widget);
+        delete item;
+    }
+}
+
+// The back button's face: the arrow and the words in the action colour, restyled with the theme.
+class BackFace : public TabroControl {
+public:
+    explicit BackFace(const QString& text) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(4, 6, 8, 6);
+        row->setSpacing(6);
+        _arrow = tabroMakeLabel(this, QStringLiteral("\u2190"), false);
+        _words = tabroMakeLabel(this, text, false);
+        row->addWidget(_arrow);
+        row->addWidget(_words);
+        restyle();
+    }
+
+protected:
+    void restyle() override {
+        tabroStyleLabel(_arrow, 18, 600, theme().action());
+        tabroStyleLabel(_words, 14, 600, theme().action());
+    }
+
+private:
+    QLabel* _arrow;
+    QLabel* _words;
+};
+
+} // namespace
+
+LoadedReport::LoadedReport(BusinessController& controller, const QString& key, ReportLoader::Fetch fetch,
+                           QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(key);
+    _loader = new ReportLoader(this, controller, std::move(fetch));
+    auto* bar = new QWidget;
+    _barBox = new QVBoxLayout(bar);
+    _barBox->setContentsMargins(0, 0, 0, 16);
+    auto* body = new QWidget;
+    _bodyBox = new QVBoxLayout(body);
+    _bodyBox->setContentsMargins(0, 0, 0, 0);
+    _bodyBox->setSpacing(0);
+    auto* page = new ReportPage({.children = {bar, _loader->placeholder(), body},
+                                 .onRefresh = [this] { _loader->reload(); },
+                                 .listKey = key});
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(page);
+    connect(_loader, &ReportLoader::changed, this, [this] { redraw(); });
+}
+
+void LoadedReport::redraw() {
+    clearBox(_barBox);
+    _barBox->addWidget(new ReportFilterBar(bar()));
+    forgetBody();
+    clearBox(_bodyBox);
+    if (_loader->data())
+        body(_bodyBox, *_loader->data());
+}
+
+QList<QJsonObject> reportObjects(const QJsonValue& value) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& item : value.toArray())
+        out << item.toObject();
+    return out;
+}
+
+qint64 countOf(const QJsonValue& value) {
+    if (!value.isDouble())
+        return 0;
+    const double v = value.toDouble();
+    if (std::trunc(v) != v || std::abs(v) > 9e15)
+        return 0;
+    return value.toInteger();
+}
+
+QScrollArea* sheetScroll(QWidget* owner, const QString& key) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(owner);
+    scroll->setObjectName(key);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(scroll);
+    return scroll;
+}
+
+QVBoxLayout* freshSheetColumn(QScrollArea* scroll) {
+    if (QWidget* old = scroll->takeWidget())
+        tabroDropLater(old);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 4, 20, 24);
+    column->setSpacing(0);
+    scroll->setWidget(content);
+    return column;
+}
+
+QWidget* sheetBackButton(const QString& text, const QString& key, std::function<void()> onTap) {
+    auto* back = new TabroPressable(new BackFace(text), std::move(onTap), 8);
+    back->setObjectName(key);
+    return back;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The frame of a report screen that loads one answer through the report loader: the filter
+// bar, the loader's placeholder and the body made from the answer, all made again when the
+// answer, the language or the theme changes. Also the parts the report sheets share.
+
+#include "state/report_filter.h"
+#include "ui/app_screen.h"
+#include "ui/reports/report_filter_bar.h"
+#include "ui/reports/report_loader.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+
+class LoadedReport : public AppScreen {
+    Q_OBJECT
+public:
+    ReportLoader* loader() const { return _loader; }
+    // The shared filter as it is now.
+    const ReportFilter& filterNow() const { return _loader->filter().value(); }
+
+protected:
+    LoadedReport(BusinessController& controller, const QString& key, ReportLoader::Fetch fetch,
+                 QWidget* parent = nullptr);
+    // The bar for the current state; called on every redraw.
+    virtual ReportFilterBarParams bar() = 0;
+    // The body under the bar, made only while an answer is there.
+    virtual void body(QVBoxLayout* box, const QJsonObject& data) = 0;
+    // The old body is about to go: drop what points into it.
+    virtual void forgetBody() = 0;
+    // Makes bar and body again; a subclass calls it once at the end of its constructor.
+    void redraw();
+    void retranslate() override { redraw(); }
+    void restyle() override { redraw(); }
+
+private:
+    ReportLoader* _loader;
+    QVBoxLayout* _barBox;
+    QVBoxLayout* _bodyBox;
+};
+
+// The objects of a list, in order; anything else reads as no entries.
+QList<QJsonObject> reportObjects(const QJsonValue& value);
+// A count as digits; a missing or fractional one is 0.
+qint64 countOf(const QJsonValue& value);
+
+// A sheet's scrolling column (20 at the sides, 4 at the top, 24 at the bottom), made anew on each
+// call; the old column goes later, since a tap inside it may still be running.
+QVBoxLayout* freshSheetColumn(QScrollArea* scroll);
+// The scroll area a sheet's column stands in, filling the owner.
+QScrollArea* sheetScroll(QWidget* owner, const QString& key = {});
+// The left-aligned text button with a back arrow that steps a sheet back one view.
+QWidget* sheetBackButton(const QString& text, const QString& key, std::function<void()> onTap);

@@ -1,0 +1,69 @@
+#pragma once
+// What was given away without revenue: three tiles with the totals, the orders grouped by
+// payment type, employee, dish or day, each group opening a sheet of its orders, each order its
+// receipt.
+
+#include "ui/reports/loaded_report.h"
+#include "ui/reports/report_page.h"
+#include "widgets/kit_control.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QScrollArea;
+class ReportsTexts;
+
+class NoRevenueReport : public LoadedReport {
+    Q_OBJECT
+public:
+    explicit NoRevenueReport(BusinessController& controller, QWidget* parent = nullptr);
+
+    const QString& group() const { return _group; }
+    // Chooses the grouping; drawn from the answer already there.
+    void setGroup(const QString& group);
+    ReportTable* table() const { return _table; }
+    static std::vector<ReportColumn> columns(const QString& group, const ReportsTexts& t);
+    static std::vector<ReportRow> lines(const QJsonObject& data, const QString& group, const ReportsTexts& t,
+                                        NoRevenueReport* screen = nullptr);
+    // A group's name as shown: a day as dd.MM.yyyy.
+    static QString groupName(const QJsonObject& entry, const QString& group);
+    // Opens the sheet of a group's orders.
+    void _orders(const QJsonObject& entry);
+
+protected:
+    ReportFilterBarParams bar() override;
+    void body(QVBoxLayout* box, const QJsonObject& data) override;
+    void forgetBody() override { _table = nullptr; }
+
+private:
+    QString _group = QStringLiteral("byType");
+    ReportTable* _table = nullptr;
+};
+
+// The orders of one group, fixed when it opens; an order opens its receipt in the same sheet.
+class _NoRevenueOrders : public TabroControl {
+    Q_OBJECT
+public:
+    _NoRevenueOrders(BusinessController& controller, QString title, QList<QJsonObject> orders,
+                     QWidget* parent = nullptr);
+    const std::optional<QString>& selected() const { return _selected; }
+    void select(std::optional<QString> orderId);
+
+protected:
+    void retranslate() override { rebuild(); }
+    void restyle() override;
+
+private:
+    void rebuild();
+
+    BusinessController& _c;
+    QString _title;
+    QList<QJsonObject> _orders;
+    std::optional<QString> _selected;
+    QScrollArea* _scroll;
+    TabroLabelStyles _styles;
+};

@@ -1,0 +1,369 @@
+#include "ui/reports/repeat_guests_sheet.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "ui/common/error_message.h"
+#include "ui/common/message_area.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/reports/loaded_report.h"
+#include "ui/reports/order_receipt.h"
+#include "ui/reports/report_cells.h"
+#include "ui/reports/report_export.h"
+#include "ui/reports/report_page.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kMore = u"more"_s;
+const QString kExcel = u"excel"_s;
+
+QString choiceCode(std::optional<bool> repeated) {
+    if (!repeated)
+        return u"all"_s;
+    return *repeated ? u"yes"_s : u"no"_s;
+}
+
+QString nameOf(const QJsonObject& guest) {
+    const QJsonValue name = guest.value("name"_L1);
+    return name.isString() ? name.toString() : QString();
+}
+
+QString ordersCount(const QJsonObject& guest, const ReportsTexts& t) {
+    const qint64 n = guest.value("orders"_L1).toArray().size();
+    return QString::number(n) + u' ' + t.ordersWord(n);
+}
+
+} // namespace
+
+QCoro::Task<void> showRepeatGuests(QWidget* context, BusinessController& c, ReportFilter filter, QString name,
+                                   QString variantId) {
+    TabroRoute* route = showTabroSheet(
+        context,
+        [&c, filter, name, variantId](TabroRoute*) {
+            return new _RepeatGuestsSheet(c, filter, name, variantId);
+        },
+        560);
+    auto endedCall = routeEnded(route);
+    co_await std::move(endedCall);
+}
+
+StatusBadge* AbcBadge::build(QWidget* parent) const {
+    const TabroStatus tone = letter == u"A"   ? TabroStatus::success
+                             : letter == u"C" ? TabroStatus::attention
+                                              : TabroStatus::neutral;
+    auto* badge = new StatusBadge(tone, label.isEmpty() ? letter : label, {}, parent);
+    badge->setObjectName(u"abc-"_s + letter);
+    return badge;
+}
+
+_RepeatGuestsSheet::_RepeatGuestsSheet(BusinessController& controller, ReportFilter filter, QString name,
+                                       QString variantId, QWidget* parent)
+    : TabroControl(parent), _c(controller), _filterValue(std::move(filter)), _name(std::move(name)),
+      _variantId(std::move(variantId)) {
+    setObjectName(u"repeatGuests"_s);
+    _scroll = sheetScroll(this, u"repeatGuestsScroll"_s);
+    _more();
+    rebuild();
+}
+
+QString _RepeatGuestsSheet::_who(const QJsonObject& guest) {
+    const QString name = nameOf(guest);
+    return name.isEmpty() ? guest.value("phone"_L1).toString() : name;
+}
+
+QString _RepeatGuestsSheet::_when(const QJsonObject& guest, const ReportsTexts& t) {
+    const QJsonValue days = guest.value("daysToRepeat"_L1);
+    if (guest.value("repeated"_L1) != QJsonValue(true) || !days.isDouble())
+        return t.noRepeat();
+    const qint64 n = countOf(days);
+    return n == 0 ? t.repeatSameDay() : t.repeatAfter(int(n));
+}
+
+QString _RepeatGuestsSheet::summary(const QJsonObject& page, const ReportsTexts& t) {
+    const qint64 guests = countOf(page.value("guests"_L1));
+    QStringList parts{
+        t.repeatedOfGuests(grouped(countOf(page.value("repeatedCount"_L1))), grouped(guests), guests)};
+    const QJsonValue until = page.value("repeatLastFirstDay"_L1);
+    if (until.isString() && !until.toString().isEmpty())
+        parts << t.firstOrderUntil(dmy(QVariant(until.toString())),
+                                   int(countOf(page.value("repeatDays"_L1))));
+    if (page.value("fullPhones"_L1) != QJsonValue(true))
+        parts << t.phonesHidden();
+    return parts.join(u". "_s);
+}
+
+void _RepeatGuestsSheet::_more() {
+    // One page at a time: a second tap while one is on its way would ask for the same offset.
+    if (_calls.busy(kMore) || _error)
+        return;
+    _load();
+}
+
+void _RepeatGuestsSheet::_filter(std::optional<bool> repeated) {
+    _repeated = repeated;
+    _page.reset();
+    _loaded.clear();
+    _customerId.reset();
+    _orderId.reset();
+    // A page of the earlier choice still on its way is overtaken by this newer call of the key.
+    if (!_error)
+        _load();
+    rebuild();
+}
+
+void _RepeatGuestsSheet::_load() {
+    const RepeatGuestsQuery query{.filter = _filterValue,
+                                  .variantId = _variantId,
+                                  .offset = int(_loaded.size()),
+                                  .repeated = _repeated};
+    _calls.run(kMore, [this, query](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        std::optional<QJsonObject> answer;
+        std::optional<QString> failure;
+        try {
+            auto pageCall = AnalyticsApi::repeatGuests(_c, query);
+            answer = co_await ticket.step(pageCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        if (answer) {
+            _page = answer;
+            _loaded.append(reportObjects(answer->value("items"_L1)));
+        } else {
+            _error = failure;
+        }
+        rebuild();
+    });
+}
+
+void _RepeatGuestsSheet::showGuest(std::optional<QString> customerId) {
+    _customerId = std::move(customerId);
+    _orderId.reset();
+    rebuild();
+}
+
+void _RepeatGuestsSheet::showOrder(std::optional<QString> orderId) {
+    _orderId = std::move(orderId);
+    rebuild();
+}
+
+void _RepeatGuestsSheet::restyle() {
+    _styles.restyle(theme());
+}
+
+void _RepeatGuestsSheet::rebuild() {
+    _styles = TabroLabelStyles();
+    QVBoxLayout* column = freshSheetColumn(_scroll);
+    QWidget* content = _scroll->widget();
+    const ReportsTexts& t = Strings::of(this).reports();
+    QLabel* title = _styles.make(content, 18, 700, TabroLabelStyles::Tone::text, u"repeatGuestsTitle"_s);
+    title->setText(t.repeatTitle(_name));
+    column->addWidget(title);
+    column->addSpacing(4);
+    if (_page) {
+        QLabel* total = _styles.make(content, 13, 400, TabroLabelStyles::Tone::muted, u"repeatGuestsTotal"_s);
+        total->setText(summary(*_page, t));
+        column->addWidget(total);
+    }
+    column->addSpacing(12);
+    const auto guest = std::find_if(_loaded.cbegin(), _loaded.cend(), [this](const QJsonObject& g) {
+        return _customerId && g.value("customerId"_L1).toString() == *_customerId;
+    });
+    if (_error) {
+        column->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                           .title = t.guestsFailed(),
+                                           .text = *_error,
+                                           .key = u"repeatGuestsFailed"_s}));
+    } else if (_orderId) {
+        column->addWidget(
+            sheetBackButton(t.guestOrders(), u"repeatOrderBack"_s, [this] { showOrder(std::nullopt); }), 0,
+            Qt::AlignLeft);
+        column->addSpacing(8);
+        auto* receipt = new OrderReceipt(_c, *_orderId);
+        receipt->setObjectName(u"orderReceipt"_s);
+        column->addWidget(receipt);
+    } else if (guest != _loaded.cend()) {
+        column->addWidget(guestView(*guest));
+    } else {
+        column->addWidget(listView());
+    }
+    column->addStretch(1);
+    restyle();
+}
+
+QWidget* _RepeatGuestsSheet::listView() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* bar = new QWidget;
+    auto* flow = new QHBoxLayout(bar);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(10);
+    auto* choice = new TabroSegmented(
+        {.segments = {{.value = u"all"_s, .label = t.repeatAll(), .key = u"repeatShow-all"_s},
+                      {.value = u"yes"_s, .label = t.orderedAgain(), .key = u"repeatShow-yes"_s},
+                      {.value = u"no"_s, .label = t.notOrderedAgain(), .key = u"repeatShow-no"_s}},
+         .selected = choiceCode(_repeated),
+         .onChanged =
+             [this](const QVariant& v) {
+                 const QString code = v.toString();
+                 _filter(code == u"all" ? std::nullopt : std::optional<bool>(code == u"yes"));
+             },
+         .height = std::nullopt});
+    choice->setObjectName(u"repeatShow"_s);
+    flow->addWidget(choice);
+    if (!_loaded.isEmpty())
+        flow->addWidget(new ReportBarButton({.label = t.downloadExcel(),
+                                             .glyph = TabroIcon::named(u"download"),
+                                             .onTap = [this] { _excel(); },
+                                             .key = u"repeatExcel"_s}));
+    flow->addStretch(1);
+    column->addWidget(bar);
+    column->addSpacing(12);
+    if (!_page) {
+        auto* box = new QWidget;
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(24, 24, 24, 24);
+        auto* spinner = new TabroSpinner(28, box);
+        spinner->setObjectName(u"repeatGuestsLoading"_s);
+        layout->addWidget(spinner, 0, Qt::AlignCenter);
+        column->addWidget(box);
+        return view;
+    }
+    if (_loaded.isEmpty()) {
+        column->addWidget(
+            tabroPlainLabel(t.noSuchGuests(), 14, 400, theme().neutrals.muted, u"repeatGuestsNone"_s));
+        return view;
+    }
+    const qint64 count = countOf(_page->value("count"_L1));
+    const bool more = _loaded.size() < count;
+    auto* body = new QWidget;
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    for (qsizetype i = 0; i < _loaded.size(); ++i) {
+        const QJsonObject& g = _loaded[i];
+        const QString id = g.value("customerId"_L1).toString();
+        QStringList sub;
+        if (!nameOf(g).isEmpty())
+            sub << g.value("phone"_L1).toString();
+        sub << t.firstOrder(dmy(g.value("firstDate"_L1).toVariant())) << _when(g, t);
+        auto* row = new TabroListRow({.title = _who(g),
+                                      .subtitle = sub.join(u" \u00B7 "_s),
+                                      .value = ordersCount(g, t),
+                                      .onTap = [this, id] { showGuest(id); },
+                                      .last = !more && i == _loaded.size() - 1});
+        row->setObjectName(u"repeatGuest-"_s + id);
+        rows->addWidget(row);
+    }
+    if (more) {
+        auto* row = new TabroListRow({.title = t.showMore(),
+                                      .subtitle = t.shownOf(QString::number(_loaded.size()), grouped(count)),
+                                      .onTap = [this] { _more(); },
+                                      .last = true});
+        row->setObjectName(u"repeatGuestsMore"_s);
+        rows->addWidget(row);
+    }
+    column->addWidget(new TabroCard({.child = body, .padding = QMargins()}));
+    return view;
+}
+
+QWidget* _RepeatGuestsSheet::guestView(const QJsonObject& guest) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    auto* view = new QWidget;
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(
+        sheetBackButton(t.allGuests(), u"repeatGuestBack"_s, [this] { showGuest(std::nullopt); }), 0,
+        Qt::AlignLeft);
+    column->addSpacing(4);
+    QLabel* who = _styles.make(view, 16, 700, TabroLabelStyles::Tone::text, u"repeatGuestName"_s);
+    who->setText(_who(guest));
+    column->addWidget(who);
+    column->addSpacing(2);
+    QLabel* line = _styles.make(view, 13, 400, TabroLabelStyles::Tone::muted, u"repeatGuestLine"_s);
+    line->setText(guest.value("phone"_L1).toString() + u" \u00B7 "_s +
+                  t.firstOrder(dmy(guest.value("firstDate"_L1).toVariant())) + u" \u00B7 "_s +
+                  _when(guest, t));
+    column->addWidget(line);
+    column->addSpacing(12);
+    auto* body = new QWidget;
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    const QList<QJsonObject> orders = reportObjects(guest.value("orders"_L1));
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        const QJsonObject& o = orders[i];
+        const QString id = o.value("id"_L1).toString();
+        const std::optional<QString> quantity = report::valueText(o.value("quantity"_L1));
+        auto* row = new TabroListRow(
+            {.title = t.orderNo(report::valueText(o.value("orderNo"_L1)).value_or(QString())),
+             .subtitle = o.value("restaurantName"_L1).toString() + u" \u00B7 "_s +
+                         dmy(o.value("businessDate"_L1).toVariant()),
+             .value = t.pieces(quantity ? decimalText(*quantity) : u"0"_s),
+             .onTap = [this, id] { showOrder(id); },
+             .last = i == orders.size() - 1});
+        row->setObjectName(u"repeatOrder-"_s + id);
+        rows->addWidget(row);
+    }
+    column->addWidget(new TabroCard({.child = body, .padding = QMargins()}));
+    return view;
+}
+
+void _RepeatGuestsSheet::_excel() {
+    if (_calls.busy(kExcel))
+        return;
+    const RepeatGuestsQuery first{
+        .filter = _filterValue, .variantId = _variantId, .repeated = _repeated, .limit = 500};
+    _calls.run(kExcel, [this, first](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QList<QJsonObject> gathered;
+        try {
+            while (true) {
+                RepeatGuestsQuery query = first;
+                query.offset = int(gathered.size());
+                auto pageCall = AnalyticsApi::repeatGuests(_c, query);
+                const QJsonObject page = co_await ticket.step(pageCall);
+                const QList<QJsonObject> items = reportObjects(page.value("items"_L1));
+                gathered.append(items);
+                if (items.isEmpty() || gathered.size() >= countOf(page.value("count"_L1)))
+                    break;
+            }
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            showError(this, std::current_exception());
+            co_return;
+        }
+        const ReportsTexts& t = Strings::of(this).reports();
+        QList<QVariantList> rows;
+        for (const QJsonObject& g : gathered) {
+            const QJsonValue days = g.value("daysToRepeat"_L1);
+            rows.append({_name, nameOf(g), g.value("phone"_L1).toString(),
+                         dmy(g.value("firstDate"_L1).toVariant()),
+                         g.value("repeated"_L1) == QJsonValue(true) ? t.yes() : t.no(),
+                         days.isDouble() ? excelNumber(days) : QVariant(),
+                         excelNumber(QJsonValue(qint64(g.value("orders"_L1).toArray().size())))});
+        }
+        auto saveCall = exportExcel(this, _c, t.colRepeated(), t.repeatColumns(), rows);
+        co_await ticket.step(saveCall);
+    });
+}

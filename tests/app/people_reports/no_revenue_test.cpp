@@ -1,0 +1,134 @@
+// Orders without revenue through the fake server: tiles, the four groupings without a new
+// request, the sheet of a group's orders and the receipt inside it, a close while loading.
+#include "people_fixture.h"
+#include "test_main.h"
+#include "ui/finance/stat_tile.h"
+#include "ui/reports/order_receipt.h"
+#include "widgets/components.h"
+
+using namespace people;
+
+namespace {
+
+const QString kPath = u"/api/v1/reports/no-revenue"_s;
+
+std::unique_ptr<ControllerFixture> withAnswer(const Obj& answer) {
+    auto f = reportsFixture({"pnl.view"});
+    f->server.on("GET", kPath, FakeResponse::json(answer));
+    return f;
+}
+
+_NoRevenueOrders* sheet() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* s = qobject_cast<_NoRevenueOrders*>(w))
+            return s;
+    return nullptr;
+}
+
+QStringList labels(const std::vector<ReportColumn>& columns) {
+    QStringList out;
+    for (const ReportColumn& c : columns)
+        out << c.label;
+    return out;
+}
+
+} // namespace
+
+class NoRevenueTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
+    void cleanup() {
+        if (_NoRevenueOrders* s = sheet())
+            TabroRoute::of(s)->dismiss();
+        QVERIFY(queuedWorkDone());
+    }
+
+    void tilesAndAMissingGrouping() {
+        Obj answer = noRevenueAnswer();
+        answer.remove("byType");
+        Shown<NoRevenueReport> s(withAnswer(answer));
+        QVERIFY(s.loaded());
+        QCOMPARE(s.window->findChild<StatTile*>(u"noRevenueCost"_s)->valueLabel()->text(), u"нет"_s);
+        QCOMPARE(s.window->findChild<StatTile*>(u"noRevenuePrice"_s)->valueLabel()->text(),
+                 u"1\u00A0500,50\u00A0₸"_s);
+        QCOMPARE(s.window->findChild<StatTile*>(u"noRevenueOrdersTile"_s)->valueLabel()->text(), u"2"_s);
+        QVERIFY(s.window->findChild<TabroSegmented*>(u"noRevenueGroup"_s));
+        QTRY_VERIFY(s.screen->table()->emptyLabel());
+        QCOMPARE(s.screen->table()->emptyLabel()->text(), u"За период ничего не отдали без выручки"_s);
+        const FakeRequest sent = s.server().requests("GET", kPath).last();
+        QVERIFY(!sent.query.hasQueryItem(u"channel"_s));
+    }
+
+    void groupingsWithoutARequest() {
+        Shown<NoRevenueReport> s(withAnswer(noRevenueAnswer()));
+        QVERIFY(s.loaded());
+        const ReportsTexts& t = appStrings().reports();
+        QCOMPARE(labels(s.screen->table()->params().columns),
+                 (QStringList{"Тип или сотрудник", "Заказов", "По меню", "Себестоимость"}));
+        const ReportRow& staff = s.rows(s.screen->table())[0];
+        QCOMPARE(staff.id, u"noRevenue-staff"_s);
+        QCOMPARE(staff.cells[2].text, u"нет"_s);
+        QCOMPARE(*staff.subtitle, u"2 заказа · по меню нет"_s);
+        s.screen->setGroup(u"byProduct"_s);
+        QCOMPARE(labels(s.screen->table()->params().columns),
+                 (QStringList{"Блюдо", "Заказов", "Штук", "По меню", "Себестоимость"}));
+        const ReportRow& dish = s.rows(s.screen->table())[0];
+        QCOMPARE(dish.cells[2].text, u"2,5"_s);
+        QCOMPARE(*dish.subtitle, u"1 заказ · 2,5 шт. · по меню 1\u00A0500,50\u00A0₸"_s);
+        s.screen->setGroup(u"byDay"_s);
+        QCOMPARE(labels(s.screen->table()->params().columns),
+                 (QStringList{"День", "Заказов", "По меню", "Себестоимость"}));
+        const ReportRow& day = s.rows(s.screen->table())[0];
+        QCOMPARE(day.title, u"05.03.2025"_s);
+        QCOMPARE(day.cells[3].text, u"нет"_s);
+        QCOMPARE(*day.value, u"нет"_s);
+        s.screen->setGroup(u"byType"_s);
+        QCOMPARE(s.screen->table()->params().columns.size(), size_t(4));
+        QCOMPARE(s.server().count("GET", kPath), 1);
+        (void)t;
+    }
+
+    void theSheetOfADayAndBackFromAReceipt() {
+        auto f = withAnswer(noRevenueAnswer());
+        f->server.on("GET", "/api/v1/orders/n2", FakeResponse::json(Obj{{"id", "n2"}, {"number", 12}}));
+        Shown<NoRevenueReport> s(std::move(f));
+        QVERIFY(s.loaded());
+        s.screen->setGroup(u"byDay"_s);
+        s.rows(s.screen->table())[0].onTap();
+        QTRY_VERIFY(sheet());
+        QCOMPARE(sheet()->findChild<QLabel*>(u"noRevenueTitle"_s)->text(), u"05.03.2025"_s);
+        QCOMPARE(sheet()->findChild<QLabel*>(u"noRevenueCount"_s)->text(), u"1 заказ без выручки"_s);
+        auto* row = sheet()->findChild<TabroListRow*>(u"noRevenueOrder-n2"_s);
+        QVERIFY(row);
+        QVERIFY(row->isLast());
+        // A reload of the report leaves the open sheet as it was.
+        s.screen->loader()->reload();
+        QVERIFY(s.server().waitForRequest("GET", kPath, 2));
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+        QTRY_VERIFY(sheet()->findChild<OrderReceipt*>());
+        QCOMPARE(sheet()->findChild<OrderReceipt*>()->orderId(), u"n2"_s);
+        QWidget* back = sheet()->findChild<QWidget*>(u"noRevenueBack"_s);
+        QVERIFY(back);
+        QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
+        QTRY_VERIFY(!sheet()->selected());
+        QTRY_VERIFY(sheet()->findChild<TabroListRow*>(u"noRevenueOrder-n2"_s));
+    }
+
+    void idsMatchingNothing() {
+        Shown<NoRevenueReport> s(withAnswer(noRevenueAnswer()));
+        QVERIFY(s.loaded());
+        s.screen->setGroup(u"byDay"_s);
+        s.rows(s.screen->table())[1].onTap();
+        QTRY_VERIFY(sheet());
+        QCOMPARE(sheet()->findChild<QLabel*>(u"noRevenueCount"_s)->text(), u"0 заказов без выручки"_s);
+        QVERIFY(!sheet()->findChild<TabroListRow*>());
+    }
+
+    void closedWhileLoading() {
+        QVERIFY(people::closesQuietly<NoRevenueReport>(kPath, noRevenueAnswer(), {"pnl.view"}));
+    }
+};
+
+TABRO_TEST(NoRevenueTest)
+#include "no_revenue_test.moc"
