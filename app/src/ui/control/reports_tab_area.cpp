@@ -9,6 +9,8 @@
 #include "ui/common/merged_section.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/control/reports_tab.h"
+#include "ui/reports/cost_report.h"
+#include "ui/reports/menu_report.h"
 #include "ui/reports/sales_breakdown.h"
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,8 @@ namespace {
              [controller] { return new KpiDictionaryTab(*controller); }},
             {u"sales"_s, s.reports().tab(u"sales"_s),
              [controller] { return salesBreakdownPage(*controller); }},
+            {u"cost"_s, s.reports().tab(u"cost"_s), [controller] { return costReportPage(*controller); }},
+            {u"menu"_s, s.reports().tab(u"menu"_s), [controller] { return menuReportPage(*controller); }},
         };
         return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
     });
