@@ -210,7 +210,7 @@ void MenuReport::resizeEvent(QResizeEvent* event) {
 bool MenuReport::eventFilter(QObject* watched, QEvent* event) {
     // The painted table knows rows, not cells: the column under a press decides whether the
     // row's tap opens the repeat guests.
-    if (event->type() == QEvent::ChildAdded && watched == _dishTable) {
+    if (event->type() == QEvent::ChildPolished && watched == _dishTable) {
         if (auto* table = qobject_cast<TabroTable*>(static_cast<QChildEvent*>(event)->child()))
             table->viewport()->installEventFilter(this);
     } else if (event->type() == QEvent::MouseButtonPress && _dishTable && _dishTable->table() &&
@@ -289,7 +289,8 @@ QWidget* MenuReport::_tiles(const QJsonObject& data, const std::vector<QJsonObje
         {.label = t.abcGroupsBy(_basis),
          .value = u"A "_s + grouped(counts[0]) + u" · B "_s + grouped(counts[1]) + u" · C "_s + grouped(counts[2]),
          .note = t.abcThresholds(decimalText(data.value(u"abcAPct").toString()),
-                                 decimalText(data.value(u"abcBPct").toString()))});
+                                 decimalText(data.value(u"abcBPct").toString())),
+         .valueKey = u"abcCountsValue"_s});
     groups->setObjectName(u"abcCounts"_s);
     return new ReportTiles({
         new TabroMetricCard({.label = t.itemsRevenue(),
