@@ -389,10 +389,12 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
             report::nameCellRight(whole(row.value(u"margin")), row.value(u"noRecipe").toBool()
                                                                     ? t.noRecipeShort()
                                                                     : report::percent(row.value(u"marginPct"), &t)),
+            // The painted table has no room for three pills and a note: the letters take the
+            // badge colour of the chosen basis's group.
             report::ReportCell{.text = letters,
                                .weight = 600,
-                               .detail = wasLetter,
-                               .badge = abcTone(groups.value(_basis).toString())},
+                               .color = th.status(abcTone(groups.value(_basis).toString())).foreground,
+                               .detail = wasLetter},
             report::ReportCell{.text = advice.value(u"text").toString(), .weight = 500, .color = adviceColour,
                                .detail = perSale},
             report::ReportCell{.text = repeat.headline,
@@ -412,8 +414,8 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
             if (xyz)
                 cells.push_back({.text = xyzOf.value(u"group").toString(),
                                  .weight = 600,
-                                 .detail = variation,
-                                 .badge = XyzBadge::tone(xyzOf.value(u"group").toString())});
+                                 .color = th.status(XyzBadge::tone(xyzOf.value(u"group").toString())).foreground,
+                                 .detail = variation});
         } else if (xyz) {
             cells.push_back({});
         }

@@ -2,8 +2,6 @@
 // How numbers read in report cells, and the cells of the wide report tables. Other screens
 // write money changes and percentages their own ways, so these live in their own namespace.
 
-#include "theme/tabro_theme.h"
-
 #include <QColor>
 #include <QJsonValue>
 #include <QString>
@@ -38,7 +36,6 @@ struct ReportCell {
     int weight = 400;
     std::optional<QColor> color{};
     QString detail{}; // a muted second line
-    std::optional<TabroStatus> badge{}; // the text as a pill in the tone's colours
 };
 
 // A one-line number cell.
