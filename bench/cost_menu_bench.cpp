@@ -33,28 +33,41 @@ QJsonObject menuAnswer() {
     QJsonArray rows;
     const QStringList letters{"A", "B", "C"};
     for (int i = 0; i < kRows; ++i)
-        rows.append(QJsonObject{
-            {"variantId", QStringLiteral("v%1").arg(i)},
-            {"name", QStringLiteral("Блюдо %1").arg(i)},
-            {"size", QJsonValue()},
-            {"category", QStringLiteral("Категория %1").arg(i % 40)},
-            {"quantity", QString::number((i * 31) % 5000 + 1)},
-            {"revenue", amount(i, 1)},
-            {"cost", amount(i, 2)},
-            {"margin", amount(i, 3)},
-            {"marginPct", "42.5"},
-            {"marginPerSale", "640.00"},
-            {"noRecipe", false},
-            {"groups", QJsonObject{{"revenue", letters[i % 3]}, {"quantity", letters[(i / 3) % 3]}, {"margin", letters[(i / 9) % 3]}}},
-            {"previous", QJsonObject{{"quantity", "120"}, {"revenue", amount(i, 4)}}},
-            {"recommendation", QJsonObject{{"code", "KEEP"}, {"text", "Оставить как есть"}}},
-            {"repeat", QJsonObject{{"guests", i % 50}, {"repeated", i % 7}, {"sharePct", "21.4"}, {"categorySharePct", QJsonValue()}}},
-            {"xyz", QJsonObject{{"group", "X"}, {"variation", "8.4"}}},
-            {"inCategory", QJsonObject{{"averageMarginPerSale", "600.00"}}}});
-    return QJsonObject{{"totals", QJsonObject{{"revenue", "1"}, {"quantity", "1"}, {"margin", "1"}, {"marginPct", "1"}}},
-                       {"previousTotals", QJsonObject{{"revenue", "1"}, {"quantity", "1"}}},
-                       {"abcAPct", "80"}, {"abcBPct", "15"}, {"xyzWeeks", 8}, {"xyzXPct", "10"}, {"xyzYPct", "25"},
-                       {"repeatDays", 30}, {"repeatMinGuests", 20}, {"repeatLastFirstDay", "2025-02-01"}, {"rows", rows}};
+        rows.append(
+            QJsonObject{{"variantId", QStringLiteral("v%1").arg(i)},
+                        {"name", QStringLiteral("Блюдо %1").arg(i)},
+                        {"size", QJsonValue()},
+                        {"category", QStringLiteral("Категория %1").arg(i % 40)},
+                        {"quantity", QString::number((i * 31) % 5000 + 1)},
+                        {"revenue", amount(i, 1)},
+                        {"cost", amount(i, 2)},
+                        {"margin", amount(i, 3)},
+                        {"marginPct", "42.5"},
+                        {"marginPerSale", "640.00"},
+                        {"noRecipe", false},
+                        {"groups", QJsonObject{{"revenue", letters[i % 3]},
+                                               {"quantity", letters[(i / 3) % 3]},
+                                               {"margin", letters[(i / 9) % 3]}}},
+                        {"previous", QJsonObject{{"quantity", "120"}, {"revenue", amount(i, 4)}}},
+                        {"recommendation", QJsonObject{{"code", "KEEP"}, {"text", "Оставить как есть"}}},
+                        {"repeat", QJsonObject{{"guests", i % 50},
+                                               {"repeated", i % 7},
+                                               {"sharePct", "21.4"},
+                                               {"categorySharePct", QJsonValue()}}},
+                        {"xyz", QJsonObject{{"group", "X"}, {"variation", "8.4"}}},
+                        {"inCategory", QJsonObject{{"averageMarginPerSale", "600.00"}}}});
+    return QJsonObject{
+        {"totals", QJsonObject{{"revenue", "1"}, {"quantity", "1"}, {"margin", "1"}, {"marginPct", "1"}}},
+        {"previousTotals", QJsonObject{{"revenue", "1"}, {"quantity", "1"}}},
+        {"abcAPct", "80"},
+        {"abcBPct", "15"},
+        {"xyzWeeks", 8},
+        {"xyzXPct", "10"},
+        {"xyzYPct", "25"},
+        {"repeatDays", 30},
+        {"repeatMinGuests", 20},
+        {"repeatLastFirstDay", "2025-02-01"},
+        {"rows", rows}};
 }
 
 QJsonObject costAnswer() {
@@ -68,18 +81,24 @@ QJsonObject costAnswer() {
                                  {"previousUnitCost", amount(i, 6)},
                                  {"cost", amount(i, 7)},
                                  {"foodCostPct", "31.4"}});
-    return QJsonObject{{"total", QJsonObject{{"foodCostPct", "31.4"}, {"cost", "1"}, {"revenue", "1"}}},
-                       {"previous", QJsonObject{{"foodCostPct", "30"}, {"cost", "1"}, {"revenue", "1"}}},
-                       {"targetMinPct", "28"}, {"targetMaxPct", "32"},
-                       {"causes", QJsonObject{{"change", "0"}, {"products", QJsonArray()}, {"recipes", QJsonArray()}}},
-                       {"days", QJsonArray()}, {"categories", QJsonArray()}, {"items", items}};
+    return QJsonObject{
+        {"total", QJsonObject{{"foodCostPct", "31.4"}, {"cost", "1"}, {"revenue", "1"}}},
+        {"previous", QJsonObject{{"foodCostPct", "30"}, {"cost", "1"}, {"revenue", "1"}}},
+        {"targetMinPct", "28"},
+        {"targetMaxPct", "32"},
+        {"causes", QJsonObject{{"change", "0"}, {"products", QJsonArray()}, {"recipes", QJsonArray()}}},
+        {"days", QJsonArray()},
+        {"categories", QJsonArray()},
+        {"items", items}};
 }
 
 BenchSignedIn& signedIn() {
     static auto* made = new BenchSignedIn({"analytics.view"}, [](FakeServer& server) {
         server.on("GET", kApi + "/analytics/menu-abc", FakeResponse::json(menuAnswer()));
         server.on("GET", kApi + "/analytics/unsold",
-                  FakeResponse::json(QJsonObject{{"days", 14}, {"unsold", QJsonArray()}, {"stopListMaxHours", 24},
+                  FakeResponse::json(QJsonObject{{"days", 14},
+                                                 {"unsold", QJsonArray()},
+                                                 {"stopListMaxHours", 24},
                                                  {"stopList", QJsonArray()}}));
         server.on("GET", kApi + "/analytics/cost", FakeResponse::json(costAnswer()));
     });
@@ -185,7 +204,8 @@ void plain(benchmark::State& state, const std::string& name, const QString& path
     state.counters["scroll_ms_per_frame"] = gMs[name + " plain scroll"];
 }
 
-const QStringList kMenuKeys{"name", "quantity", "revenue", "margin", "category", "marginPct", "marginPerSale"};
+const QStringList kMenuKeys{"name",     "quantity",  "revenue",      "margin",
+                            "category", "marginPct", "marginPerSale"};
 const QStringList kCostKeys{"name", "quantity", "unitCost", "cost", "foodCostPct"};
 
 void BM_MenuReport(benchmark::State& state) {
@@ -211,13 +231,13 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("menu of 20,000 dishes, the answer to the first painted frame", gMs["menu ours open"],
                      gMs["menu plain open"], kBenchLimit);
-        benchVerdict("menu of 20,000 dishes, a basis switch (a sort)", gMs["menu ours sort"], gMs["menu plain sort"],
-                     kBenchLimit);
-        benchVerdict("menu of 20,000 dishes, scrolling end to end", gMs["menu ours scroll"], gMs["menu plain scroll"],
-                     kBenchScrollLimit);
+        benchVerdict("menu of 20,000 dishes, a basis switch (a sort)", gMs["menu ours sort"],
+                     gMs["menu plain sort"], kBenchLimit);
+        benchVerdict("menu of 20,000 dishes, scrolling end to end", gMs["menu ours scroll"],
+                     gMs["menu plain scroll"], kBenchScrollLimit);
         benchVerdict("cost of 20,000 items, the answer to the first painted frame", gMs["cost ours open"],
                      gMs["cost plain open"], kBenchLimit);
-        benchVerdict("cost of 20,000 items, scrolling end to end", gMs["cost ours scroll"], gMs["cost plain scroll"],
-                     kBenchScrollLimit);
+        benchVerdict("cost of 20,000 items, scrolling end to end", gMs["cost ours scroll"],
+                     gMs["cost plain scroll"], kBenchScrollLimit);
     });
 }

@@ -19,7 +19,8 @@ void routeAll(FakeServer& server) {
     server.on("GET", "/api/v1/analytics/settings", FakeResponse::json(standInAnswer("settings")));
 }
 
-template <typename Report> void shootPage(const Gallery& gallery, BusinessController& c, const QString& name) {
+template <typename Report>
+void shootPage(const Gallery& gallery, BusinessController& c, const QString& name) {
     for (const auto& [width, form] : {std::pair{1280, "wide"}, std::pair{420, "narrow"}}) {
         Shown<Report> s(c, width);
         s.window->resize(width, width > 900 ? 1900 : 2600);
@@ -55,7 +56,8 @@ private Q_SLOTS:
         Shown<CostReport> s(*f->controller, 1280);
         s.window->resize(1280, 800);
         QTRY_VERIFY(s.loaded());
-        const QJsonArray recipes = standInAnswer("cost").value("causes").toObject().value("recipes").toArray();
+        const QJsonArray recipes =
+            standInAnswer("cost").value("causes").toObject().value("recipes").toArray();
         s.report->openRecipe(recipes.first().toObject());
         QTRY_VERIFY(s.window->findChild<QWidget*>(u"recipeSheet"_s));
         QTest::qWait(300); // gallery: lets the sheet slide in before the shot; nothing is asserted on it

@@ -1,8 +1,8 @@
 // The cost report against the fake server: the share against the band, the notes, the signed
 // percentages, the day chart as painted, every tap and the spreadsheet.
 #include "cost_menu_fixture.h"
-#include "test_main.h"
 #include "i18n/reports.h"
+#include "test_main.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -47,10 +47,10 @@ private Q_SLOTS:
         QTest::newRow("sixth digit counts") << u"31.400001"_s << u"31.4"_s << 1;
         QTest::newRow("negative below zero") << u"-0.5"_s << u"0"_s << -1;
         QTest::newRow("zero and zero") << u"0"_s << u"0.000"_s << 0;
-        QTest::newRow("30 digits") << u"123456789012345678901234567890"_s << u"123456789012345678901234567889.9"_s
-                                   << 1;
-        QTest::newRow("30 digits negative") << u"-123456789012345678901234567890"_s
-                                            << u"-123456789012345678901234567890.000000"_s << 0;
+        QTest::newRow("30 digits") << u"123456789012345678901234567890"_s
+                                   << u"123456789012345678901234567889.9"_s << 1;
+        QTest::newRow("30 digits negative")
+            << u"-123456789012345678901234567890"_s << u"-123456789012345678901234567890.000000"_s << 0;
     }
     void compareDecimalText() {
         QFETCH(QString, a);
@@ -98,12 +98,14 @@ private Q_SLOTS:
     // Heights, widths and colours as painted, and a day's tap opening that day's orders.
     void chartBars() {
         auto f = analyticsFixture();
-        f->server.on("GET", "/api/v1/analytics/orders", FakeResponse::json(QJsonObject{{"count", 0}, {"items", QJsonArray()}}));
+        f->server.on("GET", "/api/v1/analytics/orders",
+                     FakeResponse::json(QJsonObject{{"count", 0}, {"items", QJsonArray()}}));
         QWidget window;
         window.resize(440, 240);
         QList<QJsonObject> tapped;
-        auto* chart = new CostShareChart(daysOf({u"20"_s, u"32"_s, u"32.5"_s, u""_s}, QDate(2025, 3, 1)), u"28"_s,
-                                         u"32"_s, [&tapped](const QJsonObject& day) { tapped << day; }, &window);
+        auto* chart = new CostShareChart(
+            daysOf({u"20"_s, u"32"_s, u"32.5"_s, u""_s}, QDate(2025, 3, 1)), u"28"_s, u"32"_s,
+            [&tapped](const QJsonObject& day) { tapped << day; }, &window);
         chart->resize(440, 218);
         window.show();
         QCOMPARE(chart->top(), 50.0);
@@ -133,7 +135,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("over");
         QTest::addColumn<QString>("shown");
         QTest::newRow("equal") << QJsonValue("32") << u"32"_s << false << u"32\u00A0%"_s;
-        QTest::newRow("equal, trailing zeros") << QJsonValue("32.000000") << u"32.00"_s << false << u"32\u00A0%"_s;
+        QTest::newRow("equal, trailing zeros")
+            << QJsonValue("32.000000") << u"32.00"_s << false << u"32\u00A0%"_s;
         QTest::newRow("0.000001 above") << QJsonValue("32.000001") << u"32"_s << true << u"32\u00A0%"_s;
         QTest::newRow("missing") << QJsonValue() << u"32"_s << false << u"нет"_s;
     }
@@ -143,7 +146,8 @@ private Q_SLOTS:
         QFETCH(bool, over);
         QFETCH(QString, shown);
         auto f = analyticsFixture();
-        f->server.on("GET", "/api/v1/analytics/cost", FakeResponse::json(withTotal(standInAnswer("cost"), share, max)));
+        f->server.on("GET", "/api/v1/analytics/cost",
+                     FakeResponse::json(withTotal(standInAnswer("cost"), share, max)));
         Shown<CostReport> s(*f->controller);
         QTRY_VERIFY(s.loaded());
         auto* tile = s.find<TabroMetricCard>(u"costShare"_s);
@@ -191,7 +195,8 @@ private Q_SLOTS:
     void causes() {
         auto f = analyticsFixture();
         f->server.on("GET", "/api/v1/analytics/cost", FakeResponse::json(standInAnswer("cost")));
-        f->server.on("GET", "/api/v1/analytics/purchase-lines", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
+        f->server.on("GET", "/api/v1/analytics/purchase-lines",
+                     FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
         f->server.on("GET", "/api/v1/analytics/orders",
                      FakeResponse::json(QJsonObject{{"count", 0}, {"items", QJsonArray()}}));
         Shown<CostReport> s(*f->controller);
@@ -212,11 +217,14 @@ private Q_SLOTS:
         QTRY_VERIFY(causes->table());
         tapLine(causes, 0);
         QVERIFY(f->server.waitForRequest("GET", "/api/v1/analytics/purchase-lines"));
-        QCOMPARE(f->server.requests("GET", "/api/v1/analytics/purchase-lines").last().query.queryItemValue("itemId"),
+        QCOMPARE(f->server.requests("GET", "/api/v1/analytics/purchase-lines")
+                     .last()
+                     .query.queryItemValue("itemId"),
                  u"itm-beef"_s);
 
         QJsonObject pasta;
-        const QJsonArray recipes = standInAnswer("cost").value("causes").toObject().value("recipes").toArray();
+        const QJsonArray recipes =
+            standInAnswer("cost").value("causes").toObject().value("recipes").toArray();
         for (const QJsonValue& r : recipes)
             if (r.toObject().value("variantId") == "var-pasta")
                 pasta = r.toObject();
@@ -227,7 +235,8 @@ private Q_SLOTS:
         for (auto* row : sheet->findChildren<TabroListRow*>())
             for (QLabel* l : row->findChildren<QLabel*>())
                 titles << l->text();
-        QVERIFY2(titles.contains(appStrings().reports().noRecipe(u"Раньше"_s)), qPrintable(titles.join(u'|')));
+        QVERIFY2(titles.contains(appStrings().reports().noRecipe(u"Раньше"_s)),
+                 qPrintable(titles.join(u'|')));
         QVERIFY(sheet->findChild<QWidget*>(u"version-rv-20"_s));
         auto* orders = sheet->findChild<TabroButton*>(u"recipeOrders"_s);
         QVERIFY(orders);

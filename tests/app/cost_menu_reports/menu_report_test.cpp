@@ -2,21 +2,22 @@
 // choice working on the answer at hand, the repeat cells, the ninety days, the unsold and
 // stop lists, both reads of a load and which load's lists are kept.
 #include "cost_menu_fixture.h"
-#include "test_main.h"
+#include "format/display_forms.h"
 #include "i18n/reports.h"
 #include "state/report_filter.h"
+#include "test_main.h"
+#include "ui/reports/report_orders.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
-#include "ui/reports/report_orders.h"
-#include "format/display_forms.h"
 
 namespace {
 
 struct Menu {
     std::unique_ptr<ControllerFixture> f = analyticsFixture();
-    explicit Menu(QJsonObject main = standInAnswer("menu-abc"), QJsonObject unsold = standInAnswer("unsold")) {
+    explicit Menu(QJsonObject main = standInAnswer("menu-abc"),
+                  QJsonObject unsold = standInAnswer("unsold")) {
         f->server.on("GET", "/api/v1/analytics/menu-abc", FakeResponse::json(main));
         f->server.on("GET", "/api/v1/analytics/unsold", FakeResponse::json(unsold));
         f->server.on("GET", "/api/v1/analytics/orders",
@@ -93,7 +94,8 @@ private Q_SLOTS:
         Menu m;
         Shown<MenuReport> s(*m.f->controller);
         QTRY_VERIFY(s.loaded());
-        const QStringList byRevenue{"var-burger-l", "var-steak", "var-pasta", "var-lemonade", "var-soup", "var-cake"};
+        const QStringList byRevenue{"var-burger-l", "var-steak", "var-pasta",
+                                    "var-lemonade", "var-soup",  "var-cake"};
         QCOMPARE(rowIds(s.table(u"abcTable"_s)), byRevenue);
         QCOMPARE(tileValue(s).replace(u'\u00A0', u' '), u"A 2 · B 2 · C 2"_s);
         const QString revenueNote = noteText(s);
@@ -112,12 +114,13 @@ private Q_SLOTS:
         auto* choice = s.find<TabroSegmented>(u"abcBy"_s);
         QVERIFY(choice);
         choice->params().onChanged(u"margin"_s);
-        const QStringList byMargin{"var-lemonade", "var-burger-l", "var-pasta", "var-steak", "var-soup", "var-cake"};
+        const QStringList byMargin{"var-lemonade", "var-burger-l", "var-pasta",
+                                   "var-steak",    "var-soup",     "var-cake"};
         QCOMPARE(rowIds(s.table(u"abcTable"_s)), byMargin);
         QCOMPARE(tileValue(s).replace(u'\u00A0', u' '), u"A 2 · B 2 · C 2"_s);
         QVERIFY(noteText(s).contains(u"маржи"_s));
         QVERIFY(s.find<TabroMetricCard>(u"abcCounts"_s));
-        QCOMPARE(wasOf(u"var-steak"_s), QString());      // B then and now by margin
+        QCOMPARE(wasOf(u"var-steak"_s), QString()); // B then and now by margin
         QCOMPARE(wasOf(u"var-cake"_s), u"было B"_s);
         QCOMPARE(m.f->server.count("GET", "/api/v1/analytics/menu-abc"), menuReads);
         QStringList fileOrder;
@@ -210,8 +213,9 @@ private Q_SLOTS:
         button->params().action();
         QCOMPARE(reportFilterOf(*m.f->controller).value().from, start);
         QCOMPARE(reportFilterOf(*m.f->controller).value().to, end);
-        QTRY_COMPARE(m.f->server.requests("GET", "/api/v1/analytics/menu-abc").last().query.queryItemValue("from"),
-                     start.toString(Qt::ISODate));
+        QTRY_COMPARE(
+            m.f->server.requests("GET", "/api/v1/analytics/menu-abc").last().query.queryItemValue("from"),
+            start.toString(Qt::ISODate));
     }
 
     // An unsold dish without a last sale reads "earlier than" and "more than", and cannot be
@@ -255,9 +259,11 @@ private Q_SLOTS:
         Menu m;
         FakeHold menuGate;
         FakeHold unsoldGate;
-        m.f->server.on("GET", "/api/v1/analytics/menu-abc", FakeResponse::json(standInAnswer("menu-abc")).held(menuGate));
+        m.f->server.on("GET", "/api/v1/analytics/menu-abc",
+                       FakeResponse::json(standInAnswer("menu-abc")).held(menuGate));
         m.f->server.on("GET", "/api/v1/analytics/unsold",
-                       (unsoldFails ? FakeResponse::error(500, "BOOM", u"Сбой"_s) : FakeResponse::json(standInAnswer("unsold")))
+                       (unsoldFails ? FakeResponse::error(500, "BOOM", u"Сбой"_s)
+                                    : FakeResponse::json(standInAnswer("unsold")))
                            .held(unsoldGate));
         Shown<MenuReport> s(*m.f->controller);
         QVERIFY(menuGate.waitForRequest());
@@ -291,7 +297,8 @@ private Q_SLOTS:
     void closedMidLoad() {
         Menu m;
         FakeHold gate;
-        m.f->server.on("GET", "/api/v1/analytics/unsold", FakeResponse::json(standInAnswer("unsold")).held(gate));
+        m.f->server.on("GET", "/api/v1/analytics/unsold",
+                       FakeResponse::json(standInAnswer("unsold")).held(gate));
         auto s = std::make_unique<Shown<MenuReport>>(*m.f->controller);
         QVERIFY(gate.waitForRequest());
         s.reset();

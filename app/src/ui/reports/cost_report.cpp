@@ -50,14 +50,6 @@ QList<QJsonObject> objects(const QJsonValue& value) {
     return out;
 }
 
-void clearBox(QVBoxLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            tabroDropLater(widget);
-        delete item;
-    }
-}
-
 // Millionths of a decimal text, exactly; what is not a digit counts as nothing.
 boost::multiprecision::cpp_int millionths(const QString& text) {
     QString rest = text.trimmed();
@@ -80,11 +72,6 @@ double asDouble(const QJsonValue& value) {
     return text ? text->toDouble() : 0;
 }
 
-QString nameWithSize(const QJsonObject& row) {
-    const QString size = row.value(u"size").toString();
-    return size.isEmpty() ? row.value(u"name").toString() : row.value(u"name").toString() + u' ' + size;
-}
-
 // One tappable day column; the chart paints it.
 class DayColumn : public QAbstractButton {
 public:
@@ -104,6 +91,37 @@ protected:
 };
 
 } // namespace
+
+AnalyticsPage analyticsPage(QWidget* screen, ReportLoader* loader, const QString& key) {
+    auto* bar = new QWidget;
+    auto* barBox = new QVBoxLayout(bar);
+    barBox->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget;
+    auto* bodyBox = new QVBoxLayout(body);
+    bodyBox->setContentsMargins(0, 0, 0, 0);
+    bodyBox->setSpacing(12);
+    auto* page = new ReportPage({.children = {bar, loader->placeholder(), body},
+                                 .onRefresh = [loader] { loader->reload(); },
+                                 .listKey = key + u"List"_s});
+    page->setObjectName(key);
+    auto* column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(page);
+    return {.bar = barBox, .body = bodyBox};
+}
+
+void analyticsClear(QVBoxLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            tabroDropLater(widget);
+        delete item;
+    }
+}
+
+QString dishName(const QJsonObject& row) {
+    const QString size = row.value(u"size").toString();
+    return size.isEmpty() ? row.value(u"name").toString() : row.value(u"name").toString() + u' ' + size;
+}
 
 int compareDecimalText(const QString& a, const QString& b) {
     const boost::multiprecision::cpp_int x = millionths(a);
@@ -249,20 +267,9 @@ CostReport::CostReport(BusinessController& controller, QWidget* parent) : AppScr
     BusinessController* c = &controller;
     _loader = new ReportLoader(this, controller,
                                [c](ReportFilter filter) { return AnalyticsApi::costReport(*c, filter); });
-    auto* bar = new QWidget;
-    _barBox = new QVBoxLayout(bar);
-    _barBox->setContentsMargins(0, 0, 0, 0);
-    auto* body = new QWidget;
-    _body = new QVBoxLayout(body);
-    _body->setContentsMargins(0, 0, 0, 0);
-    _body->setSpacing(12);
-    auto* page = new ReportPage({.children = {bar, _loader->placeholder(), body},
-                                 .onRefresh = [this] { _loader->reload(); },
-                                 .listKey = u"costReportList"_s});
-    page->setObjectName(u"costReport"_s);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(page);
+    const AnalyticsPage page = analyticsPage(this, _loader, u"costReport"_s);
+    _barBox = page.bar;
+    _body = page.body;
     connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
     _redraw();
 }
@@ -275,7 +282,7 @@ void CostReport::resizeEvent(QResizeEvent* event) {
 
 void CostReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
-    clearBox(_barBox);
+    analyticsClear(_barBox);
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(),
                               .channels = true,
@@ -283,7 +290,7 @@ void CostReport::_redraw() {
     if (loaded)
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
-    clearBox(_body);
+    analyticsClear(_body);
     if (!loaded)
         return;
     const QJsonObject& data = *_loader->data();
@@ -294,13 +301,14 @@ void CostReport::_redraw() {
     if (days.isEmpty()) {
         _body->addWidget(tabroPlainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"costNoDays"_s));
     } else {
-        auto* chart = new CostShareChart(
-            days, data.value(u"targetMinPct").toString(), data.value(u"targetMaxPct").toString(),
-            [this](const QJsonObject& day) {
-                const QDate date = QDate::fromString(day.value(u"date").toString(), Qt::ISODate);
-                _orders(_loader->filter().value().copyWith(date, date),
-                        Strings::of(this).reports().ordersOf(dmyDate(date)), {});
-            });
+        auto* chart =
+            new CostShareChart(days, data.value(u"targetMinPct").toString(),
+                               data.value(u"targetMaxPct").toString(), [this](const QJsonObject& day) {
+                                   const QDate date =
+                                       QDate::fromString(day.value(u"date").toString(), Qt::ISODate);
+                                   _orders(_loader->filter().value().copyWith(date, date),
+                                           Strings::of(this).reports().ordersOf(dmyDate(date)), {});
+                               });
         _body->addWidget(new TabroPanel({.child = chart, .padding = QMargins(16, 14, 16, 14)}));
     }
     _body->addWidget(new ReportHeading(t.whyChanged(), t.whyChangedNote()));
@@ -330,8 +338,9 @@ QWidget* CostReport::_tiles(const QJsonObject& data) {
                              .valueKey = u"costShareValue"_s}),
         new TabroMetricCard({.label = t.costSold(),
                              .value = whole(total.value(u"cost")),
-                             .note = report::moneySignPlus(staff) ? t.beforeWithStaff(before, moneyWhole(staff))
-                                                                  : t.before(before)}),
+                             .note = report::moneySignPlus(staff)
+                                         ? t.beforeWithStaff(before, moneyWhole(staff))
+                                         : t.before(before)}),
         new TabroMetricCard({.label = t.colRevenue(),
                              .value = whole(total.value(u"revenue")),
                              .note = t.before(whole(previous.value(u"revenue")))}),
@@ -351,14 +360,16 @@ QWidget* CostReport::_causes(const QJsonObject& data) {
     const QList<QJsonObject> products = objects(causes.value(u"products"));
     const QList<QJsonObject> recipes = objects(causes.value(u"recipes"));
     if (products.isEmpty() && recipes.isEmpty())
-        return new TabroPanel({.child = tabroPlainLabel(t.noCauses(), 14, 400, th.neutrals.muted, u"noCauses"_s)});
+        return new TabroPanel(
+            {.child = tabroPlainLabel(t.noCauses(), 14, 400, th.neutrals.muted, u"noCauses"_s)});
     const auto effectCell = [&th](const QJsonValue& effect) {
         const bool grew = report::moneySignPlus(textOf(effect).value_or(QString()));
         return report::numCell(report::signedMoney(effect),
                                grew ? th.problem.foreground : th.success.foreground, true);
     };
-    ReportTableParams table{.columns = {{t.colReason(), 2}, {t.now(), 1.6, true}, {t.colChange(), 1, true},
-                                        {t.colEffect(), 1, true}}};
+    ReportTableParams table{
+        .columns = {
+            {t.colReason(), 2}, {t.now(), 1.6, true}, {t.colChange(), 1, true}, {t.colEffect(), 1, true}}};
     const ReportFilter filter = _loader->filter().value();
     for (const QJsonObject& product : products) {
         const QString unit = t.unit(product.value(u"unit").toString());
@@ -375,12 +386,13 @@ QWidget* CostReport::_causes(const QJsonObject& data) {
                                                   : t.was(whole(product.value(u"previousPrice")))),
                       report::numCell(change), effectCell(product.value(u"effect"))},
             .title = t.priceFor(name, price, unit),
-            .subtitle = (isNew ? t.newProduct() : t.wasChange(whole(product.value(u"previousPrice")), change)) +
-                        u" · "_s + t.usedQty(report::qty(product.value(u"quantity")), unit),
+            .subtitle =
+                (isNew ? t.newProduct() : t.wasChange(whole(product.value(u"previousPrice")), change)) +
+                u" · "_s + t.usedQty(report::qty(product.value(u"quantity")), unit),
             .value = report::signedMoney(product.value(u"effect")),
             .onTap = [this, filter, name, itemId] {
-                spawn(showReceiptLines(this, controller(), filter, Strings::of(this).reports().receiptsOf(name),
-                                       {.itemId = itemId}));
+                spawn(showReceiptLines(this, controller(), filter,
+                                       Strings::of(this).reports().receiptsOf(name), {.itemId = itemId}));
             }});
     }
     for (const QJsonObject& recipe : recipes) {
@@ -391,7 +403,7 @@ QWidget* CostReport::_causes(const QJsonObject& data) {
             moved ? t.versionsMoved(from.value(u"versionNo").toInt(), to.value(u"versionNo").toInt())
                   : t.normsChanged();
         const QString reason = to.value(u"changeReason").toString();
-        const QString name = nameWithSize(recipe);
+        const QString name = dishName(recipe);
         table.rows.push_back(ReportRow{
             .id = u"recipe-"_s + recipe.value(u"variantId").toString(),
             .cells = {report::nameCell(name, t.recipeNorms()), report::nameCellRight(versions, reason),
@@ -422,8 +434,8 @@ void CostReport::openRecipe(const QJsonObject& cause) {
             column->setContentsMargins(20, 20, 20, 20);
             column->setSpacing(12);
             column->addWidget(tabroPlainLabel(t.recipeOf(name), 18, 700, th.neutrals.text, u"recipeTitle"_s));
-            column->addWidget(tabroPlainLabel(t.costGrewByRecipe(report::signedMoney(cause.value(u"effect"))), 13,
-                                              400, th.neutrals.muted));
+            column->addWidget(tabroPlainLabel(t.costGrewByRecipe(report::signedMoney(cause.value(u"effect"))),
+                                              13, 400, th.neutrals.muted));
             auto* card = new QWidget;
             auto* rows = new QVBoxLayout(card);
             rows->setContentsMargins(0, 0, 0, 0);
@@ -448,17 +460,17 @@ void CostReport::openRecipe(const QJsonObject& cause) {
             rows->addWidget(versionRow(t.now(), cause.value(u"toVersion"), true));
             column->addWidget(new TabroCard({.child = card, .padding = QMargins(12, 4, 12, 4)}));
             const QString variantId = cause.value(u"variantId").toString();
-            column->addWidget(new TabroButton({.label = t.ordersWithItem(),
-                                               .action =
-                                                   [self, route, filter, name, variantId] {
-                                                       route->pop(QVariant());
-                                                       if (self)
-                                                           self->_orders(filter, name,
-                                                                         {{u"variant"_s, variantId}});
-                                                   },
-                                               .glyph = TabroIcon::named(u"receipt"),
-                                               .kind = TabroButtonKind::secondary,
-                                               .key = u"recipeOrders"_s}));
+            column->addWidget(
+                new TabroButton({.label = t.ordersWithItem(),
+                                 .action =
+                                     [self, route, filter, name, variantId] {
+                                         route->pop(QVariant());
+                                         if (self)
+                                             self->_orders(filter, name, {{u"variant"_s, variantId}});
+                                     },
+                                 .glyph = TabroIcon::named(u"receipt"),
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = u"recipeOrders"_s}));
             column->addStretch();
             return sheet;
         },
@@ -468,7 +480,9 @@ void CostReport::openRecipe(const QJsonObject& cause) {
 
 QWidget* CostReport::_categories(const QJsonObject& data) {
     const ReportsTexts& t = Strings::of(this).reports();
-    ReportTableParams table{.columns = {{t.colCategory(), 2}, {t.colRevenue(), 1, true}, {t.colCost(), 1, true},
+    ReportTableParams table{.columns = {{t.colCategory(), 2},
+                                        {t.colRevenue(), 1, true},
+                                        {t.colCost(), 1, true},
                                         {t.colShare(), 0.7, true}}};
     const ReportFilter filter = _loader->filter().value();
     for (const QJsonObject& row : objects(data.value(u"categories"))) {
@@ -482,7 +496,9 @@ QWidget* CostReport::_categories(const QJsonObject& data) {
             .title = name,
             .subtitle = t.revenueAndShare(whole(row.value(u"revenue")), share),
             .value = whole(row.value(u"cost")),
-            .onTap = [this, filter, name, id] { _orders(filter, name, {{u"category"_s, id}}); }});
+            .onTap = [this, filter, name, id] {
+                _orders(filter, name, {{u"category"_s, id}});
+            }});
     }
     auto* categories = new ReportTable(std::move(table));
     categories->setObjectName(u"costCategories"_s);
@@ -491,8 +507,11 @@ QWidget* CostReport::_categories(const QJsonObject& data) {
 
 QWidget* CostReport::_items(const QJsonObject& data) {
     const ReportsTexts& t = Strings::of(this).reports();
-    ReportTableParams table{.columns = {{t.colItem(), 2.2}, {t.colSold(), 0.7, true}, {t.colPortion(), 1, true},
-                                        {t.colCost(), 1, true}, {t.colShare(), 0.7, true}}};
+    ReportTableParams table{.columns = {{t.colItem(), 2.2},
+                                        {t.colSold(), 0.7, true},
+                                        {t.colPortion(), 1, true},
+                                        {t.colCost(), 1, true},
+                                        {t.colShare(), 0.7, true}}};
     const ReportFilter filter = _loader->filter().value();
     const QJsonArray items = data.value(u"items").toArray();
     table.rows.reserve(size_t(items.size()));
@@ -501,9 +520,9 @@ QWidget* CostReport::_items(const QJsonObject& data) {
         const QString name = row.value(u"name").toString();
         const QString variantId = row.value(u"variantId").toString();
         const QString portion = whole(row.value(u"unitCost"));
-        const std::optional<QString> was =
-            textOf(row.value(u"previousUnitCost")) ? std::optional(whole(row.value(u"previousUnitCost")))
-                                                   : std::nullopt;
+        const std::optional<QString> was = textOf(row.value(u"previousUnitCost"))
+                                               ? std::optional(whole(row.value(u"previousUnitCost")))
+                                               : std::nullopt;
         const QString share = report::percent(row.value(u"foodCostPct"), &t);
         table.rows.push_back(ReportRow{
             .id = u"item-"_s + variantId,
@@ -511,10 +530,12 @@ QWidget* CostReport::_items(const QJsonObject& data) {
                       report::numCell(report::qty(row.value(u"quantity"))),
                       report::nameCellRight(portion, was ? t.was(*was) : t.newItem()),
                       report::numCell(whole(row.value(u"cost")), std::nullopt, true), report::numCell(share)},
-            .title = nameWithSize(row),
+            .title = dishName(row),
             .subtitle = t.portionSub(portion, was, share),
             .value = whole(row.value(u"cost")),
-            .onTap = [this, filter, name, variantId] { _orders(filter, name, {{u"variant"_s, variantId}}); }});
+            .onTap = [this, filter, name, variantId] {
+                _orders(filter, name, {{u"variant"_s, variantId}});
+            }});
     }
     auto* itemsTable = new ReportTable(std::move(table));
     itemsTable->setObjectName(u"costItems"_s);
@@ -537,16 +558,17 @@ QList<QVariantList> CostReport::excelRows() const {
     for (const QJsonObject& day : objects(_loader->data()->value(u"days"))) {
         // The orders count as text: the file shows it as sent.
         rows << QVariantList{dmy(QVariant(day.value(u"date").toString())),
-                             textOf(day.value(u"orders")).value_or(QString()), excelNumber(day.value(u"revenue")),
-                             excelNumber(day.value(u"cost")), excelNumber(day.value(u"foodCostPct"))};
+                             textOf(day.value(u"orders")).value_or(QString()),
+                             excelNumber(day.value(u"revenue")), excelNumber(day.value(u"cost")),
+                             excelNumber(day.value(u"foodCostPct"))};
     }
     return rows;
 }
 
 void CostReport::_excel() {
     calls().run(u"excel"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall =
-            exportExcel(this, controller(), Strings::of(this).reports().costFile(), excelHeader(), excelRows());
+        auto saveCall = exportExcel(this, controller(), Strings::of(this).reports().costFile(), excelHeader(),
+                                    excelRows());
         co_await ticket.step(saveCall);
     });
 }

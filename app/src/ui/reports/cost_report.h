@@ -19,6 +19,18 @@ class QVBoxLayout;
 class ReportLoader;
 class ReportsTexts;
 
+// The page both analytics reports stand in: the filter bar's box and the body's box around the
+// loader's placeholder, in a report page under the key, reloading on F5.
+struct AnalyticsPage {
+    QVBoxLayout* bar;
+    QVBoxLayout* body;
+};
+AnalyticsPage analyticsPage(QWidget* screen, ReportLoader* loader, const QString& key);
+// Drops every widget of a box.
+void analyticsClear(QVBoxLayout* box);
+// A dish's name, followed by its size when it has one.
+QString dishName(const QJsonObject& row);
+
 // Two decimal texts compared exactly in millionths (digits past the sixth are cut, not
 // rounded): negative, zero or positive.
 int compareDecimalText(const QString& a, const QString& b);

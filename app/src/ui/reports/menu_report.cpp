@@ -7,6 +7,7 @@
 #include "state/analytics_api.h"
 #include "state/money.h"
 #include "ui/common/value_texts.h"
+#include "ui/reports/cost_report.h"
 #include "ui/reports/goals_button.h"
 #include "ui/reports/repeat_guests_sheet.h"
 #include "ui/reports/report_cells.h"
@@ -43,19 +44,6 @@ QString whole(const QJsonValue& value) {
     return moneyWhole(textOf(value));
 }
 
-void clearBox(QVBoxLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            tabroDropLater(widget);
-        delete item;
-    }
-}
-
-QString displayName(const QJsonObject& row) {
-    const QString size = row.value(u"size").toString();
-    return size.isEmpty() ? row.value(u"name").toString() : row.value(u"name").toString() + u' ' + size;
-}
-
 // Whole hundredths of a share text, cut, not rounded.
 qint64 hundredths(const QString& text) {
     const QString trimmed = text.trimmed();
@@ -66,7 +54,9 @@ qint64 hundredths(const QString& text) {
 }
 
 TabroStatus abcTone(const QString& letter) {
-    return letter == u"A"_s ? TabroStatus::success : letter == u"C"_s ? TabroStatus::attention : TabroStatus::neutral;
+    return letter == u"A"_s   ? TabroStatus::success
+           : letter == u"C"_s ? TabroStatus::attention
+                              : TabroStatus::neutral;
 }
 
 std::optional<int> xyzWeeksOf(const QJsonObject& data) {
@@ -116,7 +106,9 @@ QString _rest(const QString& a, const QString& b) {
 }
 
 TabroStatus XyzBadge::tone(const QString& letter) {
-    return letter == u"X"_s ? TabroStatus::success : letter == u"Z"_s ? TabroStatus::attention : TabroStatus::neutral;
+    return letter == u"X"_s   ? TabroStatus::success
+           : letter == u"Z"_s ? TabroStatus::attention
+                              : TabroStatus::neutral;
 }
 
 StatusBadge* XyzBadge::build(QWidget* parent) const {
@@ -149,20 +141,9 @@ MenuReport::MenuReport(BusinessController& controller, QWidget* parent) : AppScr
             std::rethrow_exception(failure);
         co_return QJsonObject{{u"menu"_s, menu}, {u"unsold"_s, unsold}};
     });
-    auto* bar = new QWidget;
-    _barBox = new QVBoxLayout(bar);
-    _barBox->setContentsMargins(0, 0, 0, 0);
-    auto* body = new QWidget;
-    _body = new QVBoxLayout(body);
-    _body->setContentsMargins(0, 0, 0, 0);
-    _body->setSpacing(12);
-    auto* page = new ReportPage({.children = {bar, _loader->placeholder(), body},
-                                 .onRefresh = [this] { _loader->reload(); },
-                                 .listKey = u"menuReportList"_s});
-    page->setObjectName(u"menuReport"_s);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(page);
+    const AnalyticsPage page = analyticsPage(this, _loader, u"menuReport"_s);
+    _barBox = page.bar;
+    _body = page.body;
     connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
     _redraw();
 }
@@ -184,16 +165,18 @@ std::vector<QJsonObject> MenuReport::orderedRows() const {
         return rows;
     const QJsonArray list = _loader->data()->value(u"menu").toObject().value(u"rows").toArray();
     rows.reserve(size_t(list.size()));
-    std::vector<QString> keys;
+    // Each amount is read once, then compared as compareDecimal compares them.
+    std::vector<Money> keys;
     keys.reserve(size_t(list.size()));
     for (const QJsonValue& value : list) {
         rows.push_back(value.toObject());
-        keys.push_back(textOf(rows.back().value(_basis)).value_or(u"0"_s));
+        keys.push_back(Money::parse(textOf(rows.back().value(_basis)).value_or(u"0"_s)));
     }
     std::vector<size_t> order(rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::sort(order.begin(), order.end(), [&keys](size_t a, size_t b) { return compareDecimal(keys[a], keys[b]) > 0; });
+    std::sort(order.begin(), order.end(),
+              [&keys](size_t a, size_t b) { return keys[a].compareTo(keys[b]) > 0; });
     std::vector<QJsonObject> sorted;
     sorted.reserve(rows.size());
     for (size_t i : order)
@@ -222,7 +205,7 @@ bool MenuReport::eventFilter(QObject* watched, QEvent* event) {
 
 void MenuReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
-    clearBox(_barBox);
+    analyticsClear(_barBox);
     _dishTable = nullptr;
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(),
@@ -231,7 +214,7 @@ void MenuReport::_redraw() {
     if (loaded)
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
-    clearBox(_body);
+    analyticsClear(_body);
     if (!loaded)
         return;
     const QJsonObject data = _loader->data()->value(u"menu").toObject();
@@ -239,11 +222,11 @@ void MenuReport::_redraw() {
     const std::vector<QJsonObject> rows = orderedRows();
     _body->addWidget(_tiles(data, rows));
     const std::optional<int> weeks = xyzWeeksOf(data);
-    QStringList note = t.menuNote(decimalText(data.value(u"abcAPct").toString()),
-                                  decimalText(data.value(u"abcBPct").toString()),
-                                  decimalText(_rest(data.value(u"abcAPct").toString(), data.value(u"abcBPct").toString())),
-                                  t.shareOf(_basis), int(data.value(u"repeatDays").toInteger()),
-                                  int(data.value(u"repeatMinGuests").toInteger()));
+    QStringList note = t.menuNote(
+        decimalText(data.value(u"abcAPct").toString()), decimalText(data.value(u"abcBPct").toString()),
+        decimalText(_rest(data.value(u"abcAPct").toString(), data.value(u"abcBPct").toString())),
+        t.shareOf(_basis), int(data.value(u"repeatDays").toInteger()),
+        int(data.value(u"repeatMinGuests").toInteger()));
     if (weeks && *weeks >= 4)
         note << t.xyzNote(decimalText(textOf(data.value(u"xyzXPct")).value_or(QString())),
                           decimalText(textOf(data.value(u"xyzYPct")).value_or(QString())), *weeks);
@@ -285,12 +268,13 @@ QWidget* MenuReport::_tiles(const QJsonObject& data, const std::vector<QJsonObje
         else if (letter == u"C"_s)
             ++counts[2];
     }
-    auto* groups = new TabroMetricCard(
-        {.label = t.abcGroupsBy(_basis),
-         .value = u"A "_s + grouped(counts[0]) + u" · B "_s + grouped(counts[1]) + u" · C "_s + grouped(counts[2]),
-         .note = t.abcThresholds(decimalText(data.value(u"abcAPct").toString()),
-                                 decimalText(data.value(u"abcBPct").toString())),
-         .valueKey = u"abcCountsValue"_s});
+    auto* groups =
+        new TabroMetricCard({.label = t.abcGroupsBy(_basis),
+                             .value = u"A "_s + grouped(counts[0]) + u" · B "_s + grouped(counts[1]) +
+                                      u" · C "_s + grouped(counts[2]),
+                             .note = t.abcThresholds(decimalText(data.value(u"abcAPct").toString()),
+                                                     decimalText(data.value(u"abcBPct").toString())),
+                             .valueKey = u"abcCountsValue"_s});
     groups->setObjectName(u"abcCounts"_s);
     return new ReportTiles({
         new TabroMetricCard({.label = t.itemsRevenue(),
@@ -329,11 +313,12 @@ QWidget* MenuReport::_notices(const QJsonObject& data) {
                                         .kind = TabroButtonKind::secondary,
                                         .key = u"repeatLongerPeriod"_s});
         const bool wide = reportWide(this);
-        column->addWidget(new TabroNotice({.tone = TabroStatus::info,
-                                           .title = t.repeatNeedsLonger(int(data.value(u"repeatDays").toInteger())),
-                                           .text = t.guestNeedsTime(),
-                                           .trailing = wide ? button : nullptr,
-                                           .key = u"repeatPeriodShort"_s}));
+        column->addWidget(
+            new TabroNotice({.tone = TabroStatus::info,
+                             .title = t.repeatNeedsLonger(int(data.value(u"repeatDays").toInteger())),
+                             .text = t.guestNeedsTime(),
+                             .trailing = wide ? button : nullptr,
+                             .key = u"repeatPeriodShort"_s}));
         if (!wide) {
             auto* row = new QWidget;
             auto* line = new QHBoxLayout(row);
@@ -351,30 +336,37 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
     const TabroTheme& th = theme();
     const std::optional<int> weeks = xyzWeeksOf(data);
     const bool xyz = weeks && *weeks >= 4;
-    const bool repeatKnown = !(data.value(u"repeatLastFirstDay").isNull() || data.value(u"repeatLastFirstDay").isUndefined());
-    ReportTableParams table{.columns = {{t.colItem(), 2.2}, {t.colSold(), 0.8, true}, {t.colRevenue(), 1, true},
-                                        {t.colMargin(), 1, true}, {t.colGroups(), 1.3}, {t.colAdvice(), 1.6},
+    const bool repeatKnown =
+        !(data.value(u"repeatLastFirstDay").isNull() || data.value(u"repeatLastFirstDay").isUndefined());
+    ReportTableParams table{.columns = {{t.colItem(), 2.2},
+                                        {t.colSold(), 0.8, true},
+                                        {t.colRevenue(), 1, true},
+                                        {t.colMargin(), 1, true},
+                                        {t.colGroups(), 1.3},
+                                        {t.colAdvice(), 1.6},
                                         {t.colOrderedAgain(), 1.3}},
                             .emptyText = t.noSales()};
     if (xyz)
         table.columns.push_back({t.colXyz(), 0.9});
     table.rows.reserve(rows.size());
     for (const QJsonObject& row : rows) {
-        const QString name = displayName(row);
+        const QString name = dishName(row);
         const QJsonObject groups = row.value(u"groups").toObject();
         const QJsonObject previous = row.value(u"previous").toObject();
         const QJsonObject advice = row.value(u"recommendation").toObject();
-        const QString letters = groups.value(u"revenue").toString() + u" · "_s + groups.value(u"quantity").toString() +
-                                u" · "_s + groups.value(u"margin").toString();
+        const QString letters = groups.value(u"revenue").toString() + u" · "_s +
+                                groups.value(u"quantity").toString() + u" · "_s +
+                                groups.value(u"margin").toString();
         QString wasLetter;
         const QJsonObject previousGroups = previous.value(u"groups").toObject();
         if (!previousGroups.isEmpty() && previousGroups.value(_basis) != groups.value(_basis))
             wasLetter = t.was(previousGroups.value(_basis).toString());
         const QString code = advice.value(u"code").toString();
         const QColor adviceColour = code == u"REMOVE"_s ? th.problem.foreground
-                                    : (code == u"LOWER_COST"_s || code == u"RAISE_SALES"_s) ? th.attention.foreground
-                                    : code == u"KEEP"_s                                       ? th.palette.onSoft
-                                                                                              : th.neutrals.text;
+                                    : (code == u"LOWER_COST"_s || code == u"RAISE_SALES"_s)
+                                        ? th.attention.foreground
+                                    : code == u"KEEP"_s ? th.palette.onSoft
+                                                        : th.neutrals.text;
         const QJsonValue inCategory = row.value(u"inCategory");
         const QString perSale =
             t.perSale(whole(row.value(u"marginPerSale")),
@@ -384,27 +376,31 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
         const RepeatTexts repeat = repeatOf(row, repeatKnown, t);
         std::vector<report::ReportCell> cells{
             report::nameCell(name, row.value(u"category").toString()),
-            report::nameCellRight(report::qty(row.value(u"quantity")), t.was(report::qty(previous.value(u"quantity")))),
+            report::nameCellRight(report::qty(row.value(u"quantity")),
+                                  t.was(report::qty(previous.value(u"quantity")))),
             report::nameCellRight(whole(row.value(u"revenue")), t.was(whole(previous.value(u"revenue")))),
-            report::nameCellRight(whole(row.value(u"margin")), row.value(u"noRecipe").toBool()
-                                                                    ? t.noRecipeShort()
-                                                                    : report::percent(row.value(u"marginPct"), &t)),
+            report::nameCellRight(whole(row.value(u"margin")),
+                                  row.value(u"noRecipe").toBool()
+                                      ? t.noRecipeShort()
+                                      : report::percent(row.value(u"marginPct"), &t)),
             // The painted table has no room for three pills and a note: the letters take the
             // badge colour of the chosen basis's group.
             report::ReportCell{.text = letters,
                                .weight = 600,
                                .color = th.status(abcTone(groups.value(_basis).toString())).foreground,
                                .detail = wasLetter},
-            report::ReportCell{.text = advice.value(u"text").toString(), .weight = 500, .color = adviceColour,
+            report::ReportCell{.text = advice.value(u"text").toString(),
+                               .weight = 500,
+                               .color = adviceColour,
                                .detail = perSale},
             report::ReportCell{.text = repeat.headline,
                                .weight = repeat.strong ? 600 : 400,
                                .color = repeat.strong ? th.neutrals.text : th.neutrals.muted,
                                .detail = repeat.detail},
         };
-        QString subtitle = t.menuRowSubtitle(letters, advice.value(u"text").toString(), perSale,
-                                             report::qty(row.value(u"quantity")),
-                                             report::qty(previous.value(u"quantity")), repeat.headline, repeat.detail);
+        QString subtitle = t.menuRowSubtitle(
+            letters, advice.value(u"text").toString(), perSale, report::qty(row.value(u"quantity")),
+            report::qty(previous.value(u"quantity")), repeat.headline, repeat.detail);
         const QJsonObject xyzOf = row.value(u"xyz").toObject();
         if (!xyzOf.isEmpty()) {
             const QString variation = textOf(xyzOf.value(u"variation"))
@@ -412,10 +408,11 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
                                           : t.xyzNoSales();
             subtitle += u" · "_s + t.xyzOfRow(xyzOf.value(u"group").toString()) + u", "_s + variation;
             if (xyz)
-                cells.push_back({.text = xyzOf.value(u"group").toString(),
-                                 .weight = 600,
-                                 .color = th.status(XyzBadge::tone(xyzOf.value(u"group").toString())).foreground,
-                                 .detail = variation});
+                cells.push_back(
+                    {.text = xyzOf.value(u"group").toString(),
+                     .weight = 600,
+                     .color = th.status(XyzBadge::tone(xyzOf.value(u"group").toString())).foreground,
+                     .detail = variation});
         } else if (xyz) {
             cells.push_back({});
         }
@@ -435,7 +432,7 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
 void MenuReport::_tapRow(const QJsonObject& row, bool repeatKnown) {
     const int column = std::exchange(_pressedColumn, -1);
     const ReportFilter filter = _loader->filter().value();
-    const QString name = displayName(row);
+    const QString name = dishName(row);
     const QString variantId = row.value(u"variantId").toString();
     BusinessController* c = &controller();
     QPointer<MenuReport> self(this);
@@ -449,7 +446,8 @@ void MenuReport::_tapRow(const QJsonObject& row, bool repeatKnown) {
     }
     ReportOrdersOptions options{.filters = {{u"variant"_s, variantId}}};
     if (repeatKnown)
-        options.action = ReportOrdersAction{.label = Strings::of(this).reports().whoOrderedAgain(), .onTap = openRepeat};
+        options.action =
+            ReportOrdersAction{.label = Strings::of(this).reports().whoOrderedAgain(), .onTap = openRepeat};
     spawn(showReportOrders(this, controller(), filter, name, std::move(options)));
 }
 
@@ -457,13 +455,15 @@ void MenuReport::_unsold(const QJsonObject& unsold) {
     const ReportsTexts& t = Strings::of(this).reports();
     const int days = int(unsold.value(u"days").toInteger());
     _body->addWidget(new ReportHeading(t.unsoldTitle(days), t.unsoldNote()));
-    ReportTableParams unsoldTable{.columns = {{t.colItem(), 2}, {t.colBranch(), 1.4}, {t.colLastSale(), 1},
+    ReportTableParams unsoldTable{.columns = {{t.colItem(), 2},
+                                              {t.colBranch(), 1.4},
+                                              {t.colLastSale(), 1},
                                               {t.colDaysUnsold(), 1, true}},
                                   .emptyText = t.noSuchItems()};
     const ReportFilter current = _loader->filter().value();
     for (const QJsonValue& value : unsold.value(u"unsold").toArray()) {
         const QJsonObject row = value.toObject();
-        const QString name = displayName(row);
+        const QString name = dishName(row);
         const QString branch = row.value(u"restaurantName").toString();
         const QString restaurantId = report::valueText(row.value(u"restaurantId")).value_or(QString());
         const QString variantId = row.value(u"variantId").toString();
@@ -475,12 +475,14 @@ void MenuReport::_unsold(const QJsonObject& unsold) {
                       report::numCell(last.isValid() ? dmyDate(last) : t.earlierThan(days)),
                       report::numCell(without ? *without : t.moreThan(grouped(days)), std::nullopt, true)},
             .title = name,
-            .subtitle = branch + u" · "_s + (last.isValid() ? t.lastSaleOn(dmyDate(last)) : t.noSalesLonger(days)),
+            .subtitle =
+                branch + u" · "_s + (last.isValid() ? t.lastSaleOn(dmyDate(last)) : t.noSalesLonger(days)),
             .value = without ? std::optional(t.daysShort(without->toInt())) : std::nullopt};
         if (last.isValid()) {
             ReportFilter filter{.from = last, .to = last, .scope = {.restaurantId = restaurantId}};
             line.onTap = [this, filter, name, variantId] {
-                spawn(showReportOrders(this, controller(), filter, Strings::of(this).reports().lastSaleTitle(name),
+                spawn(showReportOrders(this, controller(), filter,
+                                       Strings::of(this).reports().lastSaleTitle(name),
                                        {.filters = {{u"variant"_s, variantId}}}));
             };
         }
@@ -492,12 +494,12 @@ void MenuReport::_unsold(const QJsonObject& unsold) {
 
     const QString maxHours = textOf(unsold.value(u"stopListMaxHours")).value_or(QString());
     _body->addWidget(new ReportHeading(t.stopTitle(maxHours.toInt()), t.stopNote()));
-    ReportTableParams stopTable{.columns = {{t.colItem(), 2}, {t.colBranch(), 1.4}, {t.colReason(), 1.6},
-                                            {t.colInStop(), 1, true}},
-                                .emptyText = t.noSuchItems()};
+    ReportTableParams stopTable{
+        .columns = {{t.colItem(), 2}, {t.colBranch(), 1.4}, {t.colReason(), 1.6}, {t.colInStop(), 1, true}},
+        .emptyText = t.noSuchItems()};
     for (const QJsonValue& value : unsold.value(u"stopList").toArray()) {
         const QJsonObject row = value.toObject();
-        const QString name = displayName(row);
+        const QString name = dishName(row);
         const QString branch = row.value(u"restaurantName").toString();
         const QString reason = row.value(u"reason").toString();
         const QString since = t.since(dmy(QVariant(row.value(u"since").toString())));
@@ -528,7 +530,7 @@ QList<QVariantList> MenuReport::excelRows() const {
         const QJsonObject previous = row.value(u"previous").toObject();
         const QJsonObject repeat = row.value(u"repeat").toObject();
         const QJsonObject xyz = row.value(u"xyz").toObject();
-        out << QVariantList{displayName(row),
+        out << QVariantList{dishName(row),
                             row.value(u"category").toString(),
                             excelNumber(row.value(u"quantity")),
                             excelNumber(row.value(u"revenue")),
@@ -553,8 +555,8 @@ QList<QVariantList> MenuReport::excelRows() const {
 
 void MenuReport::_excel() {
     calls().run(u"excel"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto saveCall =
-            exportExcel(this, controller(), Strings::of(this).reports().menuFile(), excelHeader(), excelRows());
+        auto saveCall = exportExcel(this, controller(), Strings::of(this).reports().menuFile(), excelHeader(),
+                                    excelRows());
         co_await ticket.step(saveCall);
     });
 }
