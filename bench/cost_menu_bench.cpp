@@ -131,6 +131,8 @@ template <typename Report> void ours(benchmark::State& state, const std::string&
             if (basis) {
                 const auto sorted = std::chrono::steady_clock::now();
                 report.setBasis(QStringLiteral("margin"));
+                // The switch's cost includes dropping the table it replaced.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
                 QCoreApplication::processEvents();
                 benchPaintFrame(&report);
                 sort += msSince(sorted);

@@ -5,6 +5,7 @@
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
+#include "ui/common/stand_in_page.h"
 #include "state/exact_int.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
@@ -468,7 +469,7 @@ void CostReport::openRecipe(const QJsonObject& cause) {
                                          if (self)
                                              self->_orders(filter, name, {{u"variant"_s, variantId}});
                                      },
-                                 .glyph = TabroIcon::named(u"receipt"),
+                                 .glyph = TabroIcon::named(u"receipt_long"),
                                  .kind = TabroButtonKind::secondary,
                                  .key = u"recipeOrders"_s}));
             column->addStretch();
@@ -574,5 +575,7 @@ void CostReport::_excel() {
 }
 
 QWidget* costReportPage(BusinessController& c) {
+    if (!AnalyticsApi::canSeeCost(c))
+        return new StandInPage(Strings::of().noRights());
     return new CostReport(c);
 }

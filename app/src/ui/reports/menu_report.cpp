@@ -5,6 +5,7 @@
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
+#include "ui/common/stand_in_page.h"
 #include "state/money.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/cost_report.h"
@@ -562,5 +563,7 @@ void MenuReport::_excel() {
 }
 
 QWidget* menuReportPage(BusinessController& c) {
+    if (!AnalyticsApi::canSeeAnalytics(c))
+        return new StandInPage(Strings::of().noRights());
     return new MenuReport(c);
 }
