@@ -5,8 +5,8 @@
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
-#include "ui/common/stand_in_page.h"
 #include "state/money.h"
+#include "ui/common/stand_in_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/cost_report.h"
 #include "ui/reports/goals_button.h"
@@ -145,7 +145,10 @@ MenuReport::MenuReport(BusinessController& controller, QWidget* parent) : AppScr
     const AnalyticsPage page = analyticsPage(this, _loader, u"menuReport"_s);
     _barBox = page.bar;
     _body = page.body;
-    connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
+    connect(_loader, &ReportLoader::changed, this, [this] {
+        _built.clear();
+        _redraw();
+    });
     _redraw();
 }
 
@@ -160,29 +163,34 @@ void MenuReport::setBasis(const QString& code) {
     _redraw();
 }
 
+std::vector<size_t> MenuReport::_order() const {
+    std::vector<size_t> order;
+    if (!_loader->data())
+        return order;
+    const QJsonArray list = _loader->data()->value(u"menu").toObject().value(u"rows").toArray();
+    // Each amount is read once, then compared as compareDecimal compares them.
+    std::vector<Money> keys;
+    keys.reserve(size_t(list.size()));
+    for (const QJsonValue& value : list)
+        keys.push_back(Money::parse(textOf(value.toObject().value(_basis)).value_or(u"0"_s)));
+    order.resize(keys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&keys](size_t a, size_t b) { return keys[a].compareTo(keys[b]) > 0; });
+    return order;
+}
+
 std::vector<QJsonObject> MenuReport::orderedRows() const {
     std::vector<QJsonObject> rows;
     if (!_loader->data())
         return rows;
     const QJsonArray list = _loader->data()->value(u"menu").toObject().value(u"rows").toArray();
-    rows.reserve(size_t(list.size()));
-    // Each amount is read once, then compared as compareDecimal compares them.
-    std::vector<Money> keys;
-    keys.reserve(size_t(list.size()));
-    for (const QJsonValue& value : list) {
-        rows.push_back(value.toObject());
-        keys.push_back(Money::parse(textOf(rows.back().value(_basis)).value_or(u"0"_s)));
-    }
-    std::vector<size_t> order(rows.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&keys](size_t a, size_t b) { return keys[a].compareTo(keys[b]) > 0; });
-    std::vector<QJsonObject> sorted;
-    sorted.reserve(rows.size());
+    const std::vector<size_t> order = _order();
+    rows.reserve(order.size());
     for (size_t i : order)
-        sorted.push_back(std::move(rows[i]));
-    return sorted;
+        rows.push_back(list[qsizetype(i)].toObject());
+    return rows;
 }
 
 void MenuReport::resizeEvent(QResizeEvent* event) {
@@ -220,8 +228,9 @@ void MenuReport::_redraw() {
         return;
     const QJsonObject data = _loader->data()->value(u"menu").toObject();
     _shownWide = reportWide(this);
-    const std::vector<QJsonObject> rows = orderedRows();
-    _body->addWidget(_tiles(data, rows));
+    const std::vector<size_t> order = _order();
+    const QJsonArray list = data.value(u"rows").toArray();
+    _body->addWidget(_tiles(list));
     const std::optional<int> weeks = xyzWeeksOf(data);
     QStringList note = t.menuNote(
         decimalText(data.value(u"abcAPct").toString()), decimalText(data.value(u"abcBPct").toString()),
@@ -249,19 +258,20 @@ void MenuReport::_redraw() {
     choiceBox->addWidget(choice);
     choiceBox->addStretch();
     _body->addWidget(choiceRow);
-    _body->addWidget(_dishes(data, rows));
+    _body->addWidget(_dishes(data, list, order));
     const QJsonObject unsold = _loader->data()->value(u"unsold").toObject();
     if (!unsold.isEmpty())
         _unsold(unsold);
 }
 
-QWidget* MenuReport::_tiles(const QJsonObject& data, const std::vector<QJsonObject>& rows) {
+QWidget* MenuReport::_tiles(const QJsonArray& rows) {
+    const QJsonObject data = _loader->data()->value(u"menu").toObject();
     const ReportsTexts& t = Strings::of(this).reports();
     const QJsonObject totals = data.value(u"totals").toObject();
     const QJsonObject previous = data.value(u"previousTotals").toObject();
     int counts[3] = {0, 0, 0};
-    for (const QJsonObject& row : rows) {
-        const QString letter = row.value(u"groups").toObject().value(_basis).toString();
+    for (const QJsonValue& row : rows) {
+        const QString letter = row.toObject().value(u"groups").toObject().value(_basis).toString();
         if (letter == u"A"_s)
             ++counts[0];
         else if (letter == u"B"_s)
@@ -332,7 +342,8 @@ QWidget* MenuReport::_notices(const QJsonObject& data) {
     return box;
 }
 
-QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObject>& rows) {
+QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
+                             const std::vector<size_t>& order) {
     const ReportsTexts& t = Strings::of(this).reports();
     const TabroTheme& th = theme();
     const std::optional<int> weeks = xyzWeeksOf(data);
@@ -349,8 +360,32 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
                             .emptyText = t.noSales()};
     if (xyz)
         table.columns.push_back({t.colXyz(), 0.9});
-    table.rows.reserve(rows.size());
-    for (const QJsonObject& row : rows) {
+    // Only the groups cell follows the basis: the other cells are made once per answer.
+    if (_built.size() != size_t(list.size()))
+        _built.assign(size_t(list.size()), std::nullopt);
+    const auto groupsCell = [&](const QJsonObject& row) {
+        const QJsonObject groups = row.value(u"groups").toObject();
+        const QJsonObject previousGroups = row.value(u"previous").toObject().value(u"groups").toObject();
+        QString wasLetter;
+        if (!previousGroups.isEmpty() && previousGroups.value(_basis) != groups.value(_basis))
+            wasLetter = t.was(previousGroups.value(_basis).toString());
+        // The painted table has no room for three pills and a note: the letters take the
+        // badge colour of the chosen basis's group.
+        return report::ReportCell{.text = groups.value(u"revenue").toString() + u" · "_s +
+                                          groups.value(u"quantity").toString() + u" · "_s +
+                                          groups.value(u"margin").toString(),
+                                  .weight = 600,
+                                  .color = th.status(abcTone(groups.value(_basis).toString())).foreground,
+                                  .detail = wasLetter};
+    };
+    table.rows.reserve(order.size());
+    for (size_t index : order) {
+        const QJsonObject row = list[qsizetype(index)].toObject();
+        if (_built[index]) {
+            table.rows.push_back(*_built[index]);
+            table.rows.back().cells[4] = groupsCell(row);
+            continue;
+        }
         const QString name = dishName(row);
         const QJsonObject groups = row.value(u"groups").toObject();
         const QJsonObject previous = row.value(u"previous").toObject();
@@ -358,10 +393,6 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
         const QString letters = groups.value(u"revenue").toString() + u" · "_s +
                                 groups.value(u"quantity").toString() + u" · "_s +
                                 groups.value(u"margin").toString();
-        QString wasLetter;
-        const QJsonObject previousGroups = previous.value(u"groups").toObject();
-        if (!previousGroups.isEmpty() && previousGroups.value(_basis) != groups.value(_basis))
-            wasLetter = t.was(previousGroups.value(_basis).toString());
         const QString code = advice.value(u"code").toString();
         const QColor adviceColour = code == u"REMOVE"_s ? th.problem.foreground
                                     : (code == u"LOWER_COST"_s || code == u"RAISE_SALES"_s)
@@ -384,12 +415,7 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
                                   row.value(u"noRecipe").toBool()
                                       ? t.noRecipeShort()
                                       : report::percent(row.value(u"marginPct"), &t)),
-            // The painted table has no room for three pills and a note: the letters take the
-            // badge colour of the chosen basis's group.
-            report::ReportCell{.text = letters,
-                               .weight = 600,
-                               .color = th.status(abcTone(groups.value(_basis).toString())).foreground,
-                               .detail = wasLetter},
+            groupsCell(row),
             report::ReportCell{.text = advice.value(u"text").toString(),
                                .weight = 500,
                                .color = adviceColour,
@@ -423,6 +449,7 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const std::vector<QJsonObj
                                        .subtitle = subtitle,
                                        .value = whole(row.value(u"revenue")),
                                        .onTap = [this, row, repeatKnown] { _tapRow(row, repeatKnown); }});
+        _built[index] = table.rows.back();
     }
     _dishTable = new ReportTable(std::move(table));
     _dishTable->setObjectName(u"abcTable"_s);

@@ -7,13 +7,16 @@
 #include "state/report_filter.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
+#include "ui/reports/report_page.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
+class QJsonArray;
 class QVBoxLayout;
 class ReportLoader;
 class ReportTable;
@@ -48,16 +51,23 @@ public:
     static constexpr int repeatColumn = 6;
 
 protected:
-    void retranslate() override { _redraw(); }
-    void restyle() override { _redraw(); }
+    void retranslate() override {
+        _built.clear();
+        _redraw();
+    }
+    void restyle() override {
+        _built.clear();
+        _redraw();
+    }
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _redraw();
-    QWidget* _tiles(const QJsonObject& data, const std::vector<QJsonObject>& rows);
+    std::vector<size_t> _order() const;
+    QWidget* _tiles(const QJsonArray& rows);
     QWidget* _notices(const QJsonObject& data);
-    QWidget* _dishes(const QJsonObject& data, const std::vector<QJsonObject>& rows);
+    QWidget* _dishes(const QJsonObject& data, const QJsonArray& list, const std::vector<size_t>& order);
     void _unsold(const QJsonObject& unsold);
     void _tapRow(const QJsonObject& row, bool repeatKnown);
     void _excel();
@@ -65,6 +75,8 @@ private:
     QVBoxLayout* _barBox;
     QVBoxLayout* _body;
     ReportTable* _dishTable = nullptr;
+    // The dish rows made for this answer, by their place in it.
+    std::vector<std::optional<ReportRow>> _built;
     QString _basis = QStringLiteral("revenue");
     bool _shownWide = false;
     int _pressedColumn = -1;
