@@ -3,6 +3,7 @@
 #include "cost_menu_fixture.h"
 #include "i18n/reports.h"
 #include "test_main.h"
+#include "ui/reports/goals_button.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -271,6 +272,27 @@ private Q_SLOTS:
         QCOMPARE(rows[0][1].typeId(), QMetaType::QString);
         QCOMPARE(rows[0][1].toString(), u"60"_s);
         QCOMPARE(rows[30][4], QVariant()); // a day without a share leaves its cell empty
+    }
+
+    // Saving the goals from the report's button loads the report again.
+    void goalsSaveReloads() {
+        auto f = analyticsFixture();
+        f->server.on("GET", "/api/v1/analytics/cost", FakeResponse::json(standInAnswer("cost")));
+        f->server.on("GET", "/api/v1/analytics/settings", FakeResponse::json(standInAnswer("settings")));
+        f->server.on("PUT", "/api/v1/analytics/settings",
+                     [](const FakeRequest& r) { return FakeResponse::json(r.json().toObject()); });
+        Shown<CostReport> s(*f->controller);
+        QTRY_VERIFY(s.loaded());
+        auto* goals = s.window->findChild<GoalsButton*>();
+        QVERIFY(goals);
+        QTest::mouseClick(goals, Qt::LeftButton, {}, goals->rect().center());
+        TabroButton* save = nullptr;
+        QTRY_VERIFY((save = s.window->findChild<TabroButton*>(u"saveGoals"_s)));
+        QTRY_VERIFY(bool(save->params().action));
+        save->params().action();
+        QVERIFY(f->server.waitForRequest("PUT", "/api/v1/analytics/settings"));
+        QVERIFY(f->server.waitForRequest("GET", "/api/v1/analytics/cost", 2));
+        QTRY_VERIFY(s.loaded());
     }
 
     void closedMidLoad() {
