@@ -525,18 +525,19 @@ QWidget* CostReport::_items(const QJsonObject& data) {
                                                ? std::optional(whole(row.value(u"previousUnitCost")))
                                                : std::nullopt;
         const QString share = report::percent(row.value(u"foodCostPct"), &t);
-        table.rows.push_back(ReportRow{
-            .id = u"item-"_s + variantId,
-            .cells = {report::nameCell(name, row.value(u"size").toString()),
-                      report::numCell(report::qty(row.value(u"quantity"))),
-                      report::nameCellRight(portion, was ? t.was(*was) : t.newItem()),
-                      report::numCell(whole(row.value(u"cost")), std::nullopt, true), report::numCell(share)},
-            .title = dishName(row),
-            .subtitle = t.portionSub(portion, was, share),
-            .value = whole(row.value(u"cost")),
-            .onTap = [this, filter, name, variantId] {
-                _orders(filter, name, {{u"variant"_s, variantId}});
-            }});
+        const QString cost = whole(row.value(u"cost"));
+        table.rows.push_back(
+            ReportRow{.id = u"item-"_s + variantId,
+                      .cells = {report::nameCell(name, row.value(u"size").toString()),
+                                report::numCell(report::qty(row.value(u"quantity"))),
+                                report::nameCellRight(portion, was ? t.was(*was) : t.newItem()),
+                                report::numCell(cost, std::nullopt, true), report::numCell(share)},
+                      .title = dishName(row),
+                      .subtitle = t.portionSub(portion, was, share),
+                      .value = cost,
+                      .onTap = [this, filter, name, variantId] {
+                          _orders(filter, name, {{u"variant"_s, variantId}});
+                      }});
     }
     auto* itemsTable = new ReportTable(std::move(table));
     itemsTable->setObjectName(u"costItems"_s);

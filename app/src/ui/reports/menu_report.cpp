@@ -406,11 +406,13 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
                           ? t.categoryAverage(whole(inCategory.toObject().value(u"averageMarginPerSale")))
                           : t.oneInCategory());
         const RepeatTexts repeat = repeatOf(row, repeatKnown, t);
+        const QString sold = report::qty(row.value(u"quantity"));
+        const QString soldBefore = report::qty(previous.value(u"quantity"));
+        const QString revenue = whole(row.value(u"revenue"));
         std::vector<report::ReportCell> cells{
             report::nameCell(name, row.value(u"category").toString()),
-            report::nameCellRight(report::qty(row.value(u"quantity")),
-                                  t.was(report::qty(previous.value(u"quantity")))),
-            report::nameCellRight(whole(row.value(u"revenue")), t.was(whole(previous.value(u"revenue")))),
+            report::nameCellRight(sold, t.was(soldBefore)),
+            report::nameCellRight(revenue, t.was(whole(previous.value(u"revenue")))),
             report::nameCellRight(whole(row.value(u"margin")),
                                   row.value(u"noRecipe").toBool()
                                       ? t.noRecipeShort()
@@ -425,9 +427,8 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
                                .color = repeat.strong ? th.neutrals.text : th.neutrals.muted,
                                .detail = repeat.detail},
         };
-        QString subtitle = t.menuRowSubtitle(
-            letters, advice.value(u"text").toString(), perSale, report::qty(row.value(u"quantity")),
-            report::qty(previous.value(u"quantity")), repeat.headline, repeat.detail);
+        QString subtitle = t.menuRowSubtitle(letters, advice.value(u"text").toString(), perSale, sold,
+                                             soldBefore, repeat.headline, repeat.detail);
         const QJsonObject xyzOf = row.value(u"xyz").toObject();
         if (!xyzOf.isEmpty()) {
             const QString variation = textOf(xyzOf.value(u"variation"))
@@ -447,7 +448,7 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
                                        .cells = std::move(cells),
                                        .title = name,
                                        .subtitle = subtitle,
-                                       .value = whole(row.value(u"revenue")),
+                                       .value = revenue,
                                        .onTap = [this, row, repeatKnown] { _tapRow(row, repeatKnown); }});
         _built[index] = table.rows.back();
     }
