@@ -122,6 +122,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_activity
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pivot_report
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_risk_journal
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cost_menu
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

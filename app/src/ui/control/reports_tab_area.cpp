@@ -6,6 +6,8 @@
 #include "ui/control/reports_tab.h"
 #include "ui/reports/cancellations_report.h"
 #include "ui/reports/cashiers_report.h"
+#include "ui/reports/cost_report.h"
+#include "ui/reports/menu_report.h"
 #include "ui/reports/no_revenue_report.h"
 #include "ui/reports/pivot_report.h"
 #include "ui/reports/reports_screen.h"
@@ -23,12 +25,14 @@ const ReportPages& reportPages() {
         {u"pivot"_s, [](BusinessController& c) -> QWidget* { return new PivotReport(c); }},
         {u"risk"_s, [](BusinessController& c) -> QWidget* { return new RiskJournalReport(c); }},
         {u"exceptions"_s, [](BusinessController& c) -> QWidget* { return new ExceptionsReport(c); }},
-        {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
-        {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
-        {u"sales"_s, [](BusinessController& c) -> QWidget* { return salesBreakdownPage(c); }},
         {u"cashiers"_s, [](BusinessController& c) -> QWidget* { return new CashiersReport(c); }},
         {u"cancellations"_s, [](BusinessController& c) -> QWidget* { return new CancellationsReport(c); }},
         {u"noRevenue"_s, [](BusinessController& c) -> QWidget* { return new NoRevenueReport(c); }},
+        {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
+        {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
+        {u"sales"_s, [](BusinessController& c) -> QWidget* { return salesBreakdownPage(c); }},
+        {u"cost"_s, [](BusinessController& c) -> QWidget* { return costReportPage(c); }},
+        {u"menu"_s, [](BusinessController& c) -> QWidget* { return menuReportPage(c); }},
     };
     return pages;
 }

@@ -50,5 +50,10 @@ inline ReportCell numCell(const QString& text, std::optional<QColor> color = std
 inline ReportCell nameCell(const QString& name, const std::optional<QString>& detail = std::nullopt) {
     return ReportCell{.text = name, .weight = 600, .detail = detail.value_or(QString())};
 }
+// A cell of a number column in two lines, both at the end: the first in weight 600, the second,
+// when not empty, muted under it.
+inline ReportCell nameCellRight(const QString& first, const QString& second) {
+    return ReportCell{.text = first, .weight = 600, .detail = second};
+}
 
 } // namespace report

@@ -1,0 +1,582 @@
+#include "ui/reports/cost_report.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "state/exact_int.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/reports/goals_button.h"
+#include "ui/reports/report_cells.h"
+#include "ui/reports/report_export.h"
+#include "ui/reports/report_filter_bar.h"
+#include "ui/reports/report_loader.h"
+#include "ui/reports/report_orders.h"
+#include "ui/reports/report_page.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QAbstractButton>
+#include <QJsonArray>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using report::ReportCell;
+
+std::optional<QString> textOf(const QJsonValue& value) {
+    return report::valueText(value);
+}
+
+QString whole(const QJsonValue& value) {
+    return moneyWhole(textOf(value));
+}
+
+QList<QJsonObject> objects(const QJsonValue& value) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& item : value.toArray())
+        out << item.toObject();
+    return out;
+}
+
+// Millionths of a decimal text, exactly; what is not a digit counts as nothing.
+boost::multiprecision::cpp_int millionths(const QString& text) {
+    QString rest = text.trimmed();
+    const bool negative = rest.startsWith(u'-');
+    if (negative)
+        rest = rest.mid(1);
+    const qsizetype point = rest.indexOf(u'.');
+    const QString wholePart = point < 0 ? rest : rest.left(point);
+    QString fraction = point < 0 ? QString() : rest.mid(point + 1);
+    fraction = fraction.leftJustified(6, u'0', true);
+    boost::multiprecision::cpp_int value = 0;
+    for (const QChar ch : QString(wholePart + fraction))
+        if (ch.isDigit())
+            value = value * 10 + ch.digitValue();
+    return negative ? -value : value;
+}
+
+double asDouble(const QJsonValue& value) {
+    const std::optional<QString> text = textOf(value);
+    return text ? text->toDouble() : 0;
+}
+
+// One tappable day column; the chart paints it.
+class DayColumn : public QAbstractButton {
+public:
+    explicit DayColumn(QWidget* parent) : QAbstractButton(parent) {
+        setFocusPolicy(Qt::TabFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!hasFocus())
+            return;
+        QPainter p(this);
+        p.setPen(QPen(TabroTheme::of(this).action(), 1, Qt::DashLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+} // namespace
+
+AnalyticsPage analyticsPage(QWidget* screen, ReportLoader* loader, const QString& key) {
+    auto* bar = new QWidget;
+    auto* barBox = new QVBoxLayout(bar);
+    barBox->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget;
+    auto* bodyBox = new QVBoxLayout(body);
+    bodyBox->setContentsMargins(0, 0, 0, 0);
+    bodyBox->setSpacing(12);
+    auto* page = new ReportPage({.children = {bar, loader->placeholder(), body},
+                                 .onRefresh = [loader] { loader->reload(); },
+                                 .listKey = key + u"List"_s});
+    page->setObjectName(key);
+    auto* column = new QVBoxLayout(screen);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(page);
+    return {.bar = barBox, .body = bodyBox};
+}
+
+void analyticsClear(QVBoxLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            tabroDropLater(widget);
+        delete item;
+    }
+}
+
+QString dishName(const QJsonObject& row) {
+    const QString size = row.value(u"size").toString();
+    return size.isEmpty() ? row.value(u"name").toString() : row.value(u"name").toString() + u' ' + size;
+}
+
+int compareDecimalText(const QString& a, const QString& b) {
+    const boost::multiprecision::cpp_int x = millionths(a);
+    const boost::multiprecision::cpp_int y = millionths(b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+QString _signedPct(const QJsonValue& value, const ReportsTexts& texts) {
+    const std::optional<QString> text = textOf(value);
+    if (!text)
+        return texts.none();
+    if (text->startsWith(u'-'))
+        return u"\u2212"_s + report::percent(QJsonValue(text->mid(1)), &texts);
+    return u"+"_s + report::percent(QJsonValue(*text), &texts);
+}
+
+// ---- The day chart ---------------------------------------------------------------------------
+
+CostShareChart::CostShareChart(QList<QJsonObject> days, QString minPct, QString maxPct,
+                               std::function<void(const QJsonObject&)> onDay, QWidget* parent)
+    : TabroControl(parent), _days(std::move(days)), _minText(std::move(minPct)), _maxText(std::move(maxPct)),
+      _min(_minText.toDouble()), _max(_maxText.toDouble()), _onDay(std::move(onDay)) {
+    setObjectName(u"costChart"_s);
+    setFixedHeight(218);
+    for (const QJsonObject& day : _days)
+        _values << asDouble(day.value(u"foodCostPct"));
+    _top = scaleTop(_values, _max);
+    for (int i = 0; i < _days.size(); ++i) {
+        auto* column = new DayColumn(this);
+        column->setObjectName(u"costDay-"_s + _days[i].value(u"date").toString());
+        const QJsonObject day = _days[i];
+        connect(column, &QAbstractButton::clicked, this, [this, day] {
+            if (_onDay)
+                _onDay(day);
+        });
+        _buttons << column;
+    }
+    retranslate();
+}
+
+double CostShareChart::scaleTop(const QList<double>& values, double upper) {
+    double m = upper;
+    for (double v : values)
+        m = std::max(m, v);
+    return std::ceil(m / 10) * 10 + 10;
+}
+
+bool CostShareChart::labelled(int dayOfMonth, int count) {
+    return count <= 14 || dayOfMonth == 1 || dayOfMonth % 5 == 0;
+}
+
+double CostShareChart::columnWidth() const {
+    return _days.isEmpty() ? 0 : std::max(0.0, double(width()) - 40) / double(_days.size());
+}
+
+QRectF CostShareChart::barRect(int index) const {
+    const double column = columnWidth();
+    const double barWidth = std::min(column / 2, 28.0);
+    const double height = _values[index] * 180 / _top;
+    const double left = 40 + column * index + (column - barWidth) / 2;
+    return QRectF(left, 190 - height, barWidth, height);
+}
+
+QColor CostShareChart::barColor(int index) const {
+    const TabroTheme& th = theme();
+    return _values[index] > _max ? th.problem.foreground : th.palette.color;
+}
+
+void CostShareChart::retranslate() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    setAccessibleName(t.costChartLabel(decimalText(_minText), decimalText(_maxText)));
+    for (int i = 0; i < _days.size(); ++i)
+        _buttons[i]->setAccessibleName(t.costDayLabel(dmy(QVariant(_days[i].value(u"date").toString())),
+                                                      report::percent(_days[i].value(u"foodCostPct"), &t)));
+}
+
+void CostShareChart::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    const double column = columnWidth();
+    for (int i = 0; i < _buttons.size(); ++i)
+        _buttons[i]->setGeometry(QRectF(40 + column * i, 10, column, 208).toAlignedRect());
+}
+
+void CostShareChart::paintEvent(QPaintEvent*) {
+    const TabroTheme& th = theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double right = width();
+    QFont small = font();
+    small.setPixelSize(11);
+    p.setFont(small);
+    for (int step = 0; step <= 4; ++step) {
+        const double value = _top * step / 4;
+        const double y = yOf(value);
+        p.setPen(th.neutrals.muted);
+        p.drawText(QRectF(0, y - 7, 32, 11 * 1.2), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(std::lround(value)) + u" %"_s);
+        p.setPen(QPen(th.neutrals.divider, 1));
+        p.drawLine(QPointF(40, y), QPointF(right, y));
+    }
+    QColor band = th.palette.soft;
+    band.setAlphaF(0.7f);
+    p.fillRect(QRectF(QPointF(40, yOf(_max)), QPointF(right, yOf(_min))), band);
+    p.setPen(QPen(th.palette.color, 2));
+    p.drawLine(QPointF(40, yOf(_max)), QPointF(right, yOf(_max)));
+
+    const double column = columnWidth();
+    const bool every = _days.size() <= 14;
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < _days.size(); ++i) {
+        const QRectF bar = barRect(i);
+        if (bar.height() > 0) {
+            QPainterPath path;
+            const double r = std::min(4.0, std::min(bar.width(), bar.height()) / 2);
+            path.moveTo(bar.bottomLeft());
+            path.lineTo(bar.left(), bar.top() + r);
+            path.quadTo(bar.topLeft(), QPointF(bar.left() + r, bar.top()));
+            path.lineTo(bar.right() - r, bar.top());
+            path.quadTo(bar.topRight(), QPointF(bar.right(), bar.top() + r));
+            path.lineTo(bar.bottomRight());
+            path.closeSubpath();
+            p.fillPath(path, barColor(i));
+        }
+        const QDate date = QDate::fromString(_days[i].value(u"date").toString(), Qt::ISODate);
+        if (!date.isValid() || (!every && !labelled(date.day(), int(_days.size()))))
+            continue;
+        const QString label = QString::number(date.day());
+        QFont axis = small;
+        const double room = column;
+        const double natural = QFontMetricsF(axis).horizontalAdvance(label);
+        if (natural > room && room > 0)
+            axis.setPixelSize(std::max(6, int(11 * room / natural)));
+        p.setFont(axis);
+        p.setPen(th.neutrals.muted);
+        p.drawText(QRectF(40 + column * i, 196, column, 16), Qt::AlignHCenter | Qt::AlignTop, label);
+    }
+}
+
+// ---- The report ------------------------------------------------------------------------------
+
+CostReport::CostReport(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"costReportScreen"_s);
+    BusinessController* c = &controller;
+    _loader = new ReportLoader(this, controller,
+                               [c](ReportFilter filter) { return AnalyticsApi::costReport(*c, filter); });
+    const AnalyticsPage page = analyticsPage(this, _loader, u"costReport"_s);
+    _barBox = page.bar;
+    _body = page.body;
+    connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
+    _redraw();
+}
+
+void CostReport::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_loader->data() && reportWide(this) != _shownWide)
+        _redraw();
+}
+
+void CostReport::_redraw() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    analyticsClear(_barBox);
+    const bool loaded = _loader->data().has_value();
+    ReportFilterBarParams bar{.controller = &controller(),
+                              .channels = true,
+                              .trailing = new GoalsButton(controller(), [this] { _loader->reload(); })};
+    if (loaded)
+        bar.onExcel = [this] { _excel(); };
+    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+    analyticsClear(_body);
+    if (!loaded)
+        return;
+    const QJsonObject& data = *_loader->data();
+    _shownWide = reportWide(this);
+    _body->addWidget(_tiles(data));
+    _body->addWidget(new ReportHeading(t.costByDay(), t.costByDayNote()));
+    const QList<QJsonObject> days = objects(data.value(u"days"));
+    if (days.isEmpty()) {
+        _body->addWidget(tabroPlainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"costNoDays"_s));
+    } else {
+        auto* chart =
+            new CostShareChart(days, data.value(u"targetMinPct").toString(),
+                               data.value(u"targetMaxPct").toString(), [this](const QJsonObject& day) {
+                                   const QDate date =
+                                       QDate::fromString(day.value(u"date").toString(), Qt::ISODate);
+                                   _orders(_loader->filter().value().copyWith(date, date),
+                                           Strings::of(this).reports().ordersOf(dmyDate(date)), {});
+                               });
+        _body->addWidget(new TabroPanel({.child = chart, .padding = QMargins(16, 14, 16, 14)}));
+    }
+    _body->addWidget(new ReportHeading(t.whyChanged(), t.whyChangedNote()));
+    _body->addWidget(_causes(data));
+    _body->addWidget(new ReportHeading(t.byCategories()));
+    _body->addWidget(_categories(data));
+    _body->addWidget(new ReportHeading(t.byItems(), t.portionNote()));
+    _body->addWidget(_items(data));
+}
+
+QWidget* CostReport::_tiles(const QJsonObject& data) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const QJsonObject total = data.value(u"total").toObject();
+    const QJsonObject previous = data.value(u"previous").toObject();
+    const std::optional<QString> share = textOf(total.value(u"foodCostPct"));
+    const bool over = share && compareDecimalText(*share, data.value(u"targetMaxPct").toString()) > 0;
+    const QString staff = textOf(data.value(u"staffSaleCost")).value_or(u"0"_s);
+    const QString before = whole(previous.value(u"cost"));
+    QList<QWidget*> tiles{
+        new TabroMetricCard({.label = t.costShare(),
+                             .value = report::percent(total.value(u"foodCostPct"), &t),
+                             .note = t.costGoal(decimalText(data.value(u"targetMinPct").toString()),
+                                                decimalText(data.value(u"targetMaxPct").toString()),
+                                                report::percent(previous.value(u"foodCostPct"), &t)),
+                             .noteTone = over ? TabroStatus::problem : TabroStatus::success,
+                             .tone = over ? std::optional(TabroStatus::problem) : std::nullopt,
+                             .valueKey = u"costShareValue"_s}),
+        new TabroMetricCard({.label = t.costSold(),
+                             .value = whole(total.value(u"cost")),
+                             .note = report::moneySignPlus(staff)
+                                         ? t.beforeWithStaff(before, moneyWhole(staff))
+                                         : t.before(before)}),
+        new TabroMetricCard({.label = t.colRevenue(),
+                             .value = whole(total.value(u"revenue")),
+                             .note = t.before(whole(previous.value(u"revenue")))}),
+        new TabroMetricCard({.label = t.costChange(),
+                             .value = report::signedMoney(data.value(u"causes").toObject().value(u"change")),
+                             .note = t.sameVolume()}),
+    };
+    tiles[0]->setObjectName(u"costShare"_s);
+    tiles[3]->setObjectName(u"costChange"_s);
+    return new ReportTiles(tiles);
+}
+
+QWidget* CostReport::_causes(const QJsonObject& data) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const TabroTheme& th = theme();
+    const QJsonObject causes = data.value(u"causes").toObject();
+    const QList<QJsonObject> products = objects(causes.value(u"products"));
+    const QList<QJsonObject> recipes = objects(causes.value(u"recipes"));
+    if (products.isEmpty() && recipes.isEmpty())
+        return new TabroPanel(
+            {.child = tabroPlainLabel(t.noCauses(), 14, 400, th.neutrals.muted, u"noCauses"_s)});
+    const auto effectCell = [&th](const QJsonValue& effect) {
+        const bool grew = report::moneySignPlus(textOf(effect).value_or(QString()));
+        return report::numCell(report::signedMoney(effect),
+                               grew ? th.problem.foreground : th.success.foreground, true);
+    };
+    ReportTableParams table{
+        .columns = {
+            {t.colReason(), 2}, {t.now(), 1.6, true}, {t.colChange(), 1, true}, {t.colEffect(), 1, true}}};
+    const ReportFilter filter = _loader->filter().value();
+    for (const QJsonObject& product : products) {
+        const QString unit = t.unit(product.value(u"unit").toString());
+        const QString price = whole(product.value(u"price"));
+        const bool isNew = !textOf(product.value(u"previousPrice"));
+        const QString change = _signedPct(product.value(u"changePct"), t);
+        const QString name = product.value(u"name").toString();
+        const QString itemId = product.value(u"itemId").toString();
+        table.rows.push_back(ReportRow{
+            .id = u"product-"_s + itemId,
+            .cells = {report::nameCell(name, t.productPrice()),
+                      report::nameCellRight(t.perUnit(price, unit),
+                                            isNew ? t.newProductShort()
+                                                  : t.was(whole(product.value(u"previousPrice")))),
+                      report::numCell(change), effectCell(product.value(u"effect"))},
+            .title = t.priceFor(name, price, unit),
+            .subtitle =
+                (isNew ? t.newProduct() : t.wasChange(whole(product.value(u"previousPrice")), change)) +
+                u" · "_s + t.usedQty(report::qty(product.value(u"quantity")), unit),
+            .value = report::signedMoney(product.value(u"effect")),
+            .onTap = [this, filter, name, itemId] {
+                spawn(showReceiptLines(this, controller(), filter,
+                                       Strings::of(this).reports().receiptsOf(name), {.itemId = itemId}));
+            }});
+    }
+    for (const QJsonObject& recipe : recipes) {
+        const QJsonObject from = recipe.value(u"fromVersion").toObject();
+        const QJsonObject to = recipe.value(u"toVersion").toObject();
+        const bool moved = !from.isEmpty() && !to.isEmpty() && from.value(u"id") != to.value(u"id");
+        const QString versions =
+            moved ? t.versionsMoved(from.value(u"versionNo").toInt(), to.value(u"versionNo").toInt())
+                  : t.normsChanged();
+        const QString reason = to.value(u"changeReason").toString();
+        const QString name = dishName(recipe);
+        table.rows.push_back(ReportRow{
+            .id = u"recipe-"_s + recipe.value(u"variantId").toString(),
+            .cells = {report::nameCell(name, t.recipeNorms()), report::nameCellRight(versions, reason),
+                      report::numCell(t.soldQty(report::qty(recipe.value(u"quantity")))),
+                      effectCell(recipe.value(u"effect"))},
+            .title = name + u": "_s + versions,
+            .subtitle = reason.isEmpty() ? t.recipeNorms() : reason,
+            .value = report::signedMoney(recipe.value(u"effect")),
+            .onTap = [this, recipe] { openRecipe(recipe); }});
+    }
+    auto* causesTable = new ReportTable(std::move(table));
+    causesTable->setObjectName(u"costCauses"_s);
+    return new TabroPanel({.child = causesTable, .padding = QMargins(16, 6, 16, 8)});
+}
+
+void CostReport::openRecipe(const QJsonObject& cause) {
+    QPointer<CostReport> self(this);
+    const ReportFilter filter = _loader->filter().value();
+    TabroRoute* route = showTabroSheet(
+        this,
+        [self, cause, filter](TabroRoute* route) -> QWidget* {
+            const ReportsTexts& t = Strings::of(self).reports();
+            const TabroTheme& th = TabroTheme::of(self);
+            const QString name = cause.value(u"name").toString();
+            auto* sheet = new QWidget;
+            sheet->setObjectName(u"recipeSheet"_s);
+            auto* column = new QVBoxLayout(sheet);
+            column->setContentsMargins(20, 20, 20, 20);
+            column->setSpacing(12);
+            column->addWidget(tabroPlainLabel(t.recipeOf(name), 18, 700, th.neutrals.text, u"recipeTitle"_s));
+            column->addWidget(tabroPlainLabel(t.costGrewByRecipe(report::signedMoney(cause.value(u"effect"))),
+                                              13, 400, th.neutrals.muted));
+            auto* card = new QWidget;
+            auto* rows = new QVBoxLayout(card);
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setSpacing(0);
+            const auto versionRow = [&](const QString& label, const QJsonValue& value, bool last) {
+                const QJsonObject version = value.toObject();
+                if (version.isEmpty())
+                    return new TabroListRow({.title = t.noRecipe(label), .last = last});
+                QStringList parts;
+                if (const QString at = version.value(u"approvedAt").toString(); !at.isEmpty())
+                    parts << t.approvedOn(dmy(QVariant(at)));
+                if (const QString why = version.value(u"changeReason").toString(); !why.isEmpty())
+                    parts << why;
+                auto* row = new TabroListRow(
+                    {.title = t.version(label, version.value(u"versionNo").toInt()),
+                     .subtitle = parts.isEmpty() ? std::nullopt : std::optional(parts.join(u" · "_s)),
+                     .last = last});
+                row->setObjectName(u"version-"_s + version.value(u"id").toString());
+                return row;
+            };
+            rows->addWidget(versionRow(t.earlier(), cause.value(u"fromVersion"), false));
+            rows->addWidget(versionRow(t.now(), cause.value(u"toVersion"), true));
+            column->addWidget(new TabroCard({.child = card, .padding = QMargins(12, 4, 12, 4)}));
+            const QString variantId = cause.value(u"variantId").toString();
+            column->addWidget(
+                new TabroButton({.label = t.ordersWithItem(),
+                                 .action =
+                                     [self, route, filter, name, variantId] {
+                                         route->pop(QVariant());
+                                         if (self)
+                                             self->_orders(filter, name, {{u"variant"_s, variantId}});
+                                     },
+                                 .glyph = TabroIcon::named(u"receipt_long"),
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = u"recipeOrders"_s}));
+            column->addStretch();
+            return sheet;
+        },
+        520);
+    spawn(routeEnded(route));
+}
+
+QWidget* CostReport::_categories(const QJsonObject& data) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    ReportTableParams table{.columns = {{t.colCategory(), 2},
+                                        {t.colRevenue(), 1, true},
+                                        {t.colCost(), 1, true},
+                                        {t.colShare(), 0.7, true}}};
+    const ReportFilter filter = _loader->filter().value();
+    for (const QJsonObject& row : objects(data.value(u"categories"))) {
+        const QString name = row.value(u"name").toString();
+        const QString id = report::valueText(row.value(u"categoryId")).value_or(QString());
+        const QString share = report::percent(row.value(u"foodCostPct"), &t);
+        table.rows.push_back(ReportRow{
+            .id = u"cat-"_s + id,
+            .cells = {report::nameCell(name), report::numCell(whole(row.value(u"revenue"))),
+                      report::numCell(whole(row.value(u"cost")), std::nullopt, true), report::numCell(share)},
+            .title = name,
+            .subtitle = t.revenueAndShare(whole(row.value(u"revenue")), share),
+            .value = whole(row.value(u"cost")),
+            .onTap = [this, filter, name, id] {
+                _orders(filter, name, {{u"category"_s, id}});
+            }});
+    }
+    auto* categories = new ReportTable(std::move(table));
+    categories->setObjectName(u"costCategories"_s);
+    return new TabroPanel({.child = categories, .padding = QMargins(16, 6, 16, 8)});
+}
+
+QWidget* CostReport::_items(const QJsonObject& data) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    ReportTableParams table{.columns = {{t.colItem(), 2.2},
+                                        {t.colSold(), 0.7, true},
+                                        {t.colPortion(), 1, true},
+                                        {t.colCost(), 1, true},
+                                        {t.colShare(), 0.7, true}}};
+    const ReportFilter filter = _loader->filter().value();
+    const QJsonArray items = data.value(u"items").toArray();
+    table.rows.reserve(size_t(items.size()));
+    for (const QJsonValue& value : items) {
+        const QJsonObject row = value.toObject();
+        const QString name = row.value(u"name").toString();
+        const QString variantId = row.value(u"variantId").toString();
+        const QString portion = whole(row.value(u"unitCost"));
+        const std::optional<QString> was = textOf(row.value(u"previousUnitCost"))
+                                               ? std::optional(whole(row.value(u"previousUnitCost")))
+                                               : std::nullopt;
+        const QString share = report::percent(row.value(u"foodCostPct"), &t);
+        const QString cost = whole(row.value(u"cost"));
+        table.rows.push_back(
+            ReportRow{.id = u"item-"_s + variantId,
+                      .cells = {report::nameCell(name, row.value(u"size").toString()),
+                                report::numCell(report::qty(row.value(u"quantity"))),
+                                report::nameCellRight(portion, was ? t.was(*was) : t.newItem()),
+                                report::numCell(cost, std::nullopt, true), report::numCell(share)},
+                      .title = dishName(row),
+                      .subtitle = t.portionSub(portion, was, share),
+                      .value = cost,
+                      .onTap = [this, filter, name, variantId] {
+                          _orders(filter, name, {{u"variant"_s, variantId}});
+                      }});
+    }
+    auto* itemsTable = new ReportTable(std::move(table));
+    itemsTable->setObjectName(u"costItems"_s);
+    return new TabroPanel({.child = itemsTable, .padding = QMargins(16, 6, 16, 8)});
+}
+
+void CostReport::_orders(ReportFilter filter, QString title, QJsonObject filters) {
+    spawn(showReportOrders(this, controller(), std::move(filter), std::move(title),
+                           {.filters = std::move(filters), .staffSales = true}));
+}
+
+QStringList CostReport::excelHeader() const {
+    return Strings::of(this).reports().costColumns();
+}
+
+QList<QVariantList> CostReport::excelRows() const {
+    QList<QVariantList> rows;
+    if (!_loader->data())
+        return rows;
+    for (const QJsonObject& day : objects(_loader->data()->value(u"days"))) {
+        // The orders count as text: the file shows it as sent.
+        rows << QVariantList{dmy(QVariant(day.value(u"date").toString())),
+                             textOf(day.value(u"orders")).value_or(QString()),
+                             excelNumber(day.value(u"revenue")), excelNumber(day.value(u"cost")),
+                             excelNumber(day.value(u"foodCostPct"))};
+    }
+    return rows;
+}
+
+void CostReport::_excel() {
+    calls().run(u"excel"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = exportExcel(this, controller(), Strings::of(this).reports().costFile(), excelHeader(),
+                                    excelRows());
+        co_await ticket.step(saveCall);
+    });
+}
+
+QWidget* costReportPage(BusinessController& c) {
+    if (!AnalyticsApi::canSeeCost(c))
+        return new StandInPage(Strings::of().noRights());
+    return new CostReport(c);
+}

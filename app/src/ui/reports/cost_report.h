@@ -1,0 +1,110 @@
+#pragma once
+// The food cost report: the share of cost in revenue against the network's target band, what
+// moved it (product prices and recipe norms), the share day by day as a painted bar chart, and
+// the cost by menu category and item. Every figure opens the orders or receipts behind it.
+
+#include "state/report_filter.h"
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QVBoxLayout;
+class ReportLoader;
+class ReportsTexts;
+
+// The page both analytics reports stand in: the filter bar's box and the body's box around the
+// loader's placeholder, in a report page under the key, reloading on F5.
+struct AnalyticsPage {
+    QVBoxLayout* bar;
+    QVBoxLayout* body;
+};
+AnalyticsPage analyticsPage(QWidget* screen, ReportLoader* loader, const QString& key);
+// Drops every widget of a box.
+void analyticsClear(QVBoxLayout* box);
+// A dish's name, followed by its size when it has one.
+QString dishName(const QJsonObject& row);
+
+// Two decimal texts compared exactly in millionths (digits past the sixth are cut, not
+// rounded): negative, zero or positive.
+int compareDecimalText(const QString& a, const QString& b);
+// A signed percentage: "−" and the magnitude for a text with a leading minus, else "+" (so zero
+// reads +0 %); a missing value reads "нет".
+QString _signedPct(const QJsonValue& value, const ReportsTexts& texts);
+
+// The share of cost by day: bars over the target band, one tappable column per day.
+class CostShareChart : public TabroControl {
+    Q_OBJECT
+public:
+    CostShareChart(QList<QJsonObject> days, QString minPct, QString maxPct,
+                   std::function<void(const QJsonObject&)> onDay, QWidget* parent = nullptr);
+
+    // The scale's top for the largest value: the next ten above, plus ten.
+    static double scaleTop(const QList<double>& values, double upper);
+    // Whether a day of the month carries its label among count days.
+    static bool labelled(int dayOfMonth, int count);
+    double top() const { return _top; }
+    // A day's bar in widget coordinates, and its colour.
+    QRectF barRect(int index) const;
+    QColor barColor(int index) const;
+    QAbstractButton* dayButton(int index) const { return _buttons.value(index); }
+
+    QSize sizeHint() const override { return {600, 218}; }
+    QSize minimumSizeHint() const override { return {200, 218}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void retranslate() override;
+
+private:
+    double yOf(double value) const { return 190 - value * 180 / _top; }
+    double columnWidth() const;
+    QList<QJsonObject> _days;
+    QList<double> _values;
+    QString _minText;
+    QString _maxText;
+    double _min;
+    double _max;
+    double _top;
+    std::function<void(const QJsonObject&)> _onDay;
+    QList<QAbstractButton*> _buttons;
+};
+
+class CostReport : public AppScreen {
+    Q_OBJECT
+public:
+    explicit CostReport(BusinessController& controller, QWidget* parent = nullptr);
+    ReportLoader* loader() const { return _loader; }
+    // The spreadsheet's header and rows of the loaded answer.
+    QStringList excelHeader() const;
+    QList<QVariantList> excelRows() const;
+    // The recipe sheet of one recipe cause.
+    void openRecipe(const QJsonObject& cause);
+
+protected:
+    void retranslate() override { _redraw(); }
+    void restyle() override { _redraw(); }
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _redraw();
+    QWidget* _tiles(const QJsonObject& data);
+    QWidget* _causes(const QJsonObject& data);
+    QWidget* _categories(const QJsonObject& data);
+    QWidget* _items(const QJsonObject& data);
+    void _orders(ReportFilter filter, QString title, QJsonObject filters);
+    void _excel();
+    ReportLoader* _loader;
+    QVBoxLayout* _barBox;
+    QVBoxLayout* _body;
+    bool _shownWide = false;
+};
+
+QWidget* costReportPage(BusinessController& c);

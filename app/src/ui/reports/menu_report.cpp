@@ -1,0 +1,597 @@
+#include "ui/reports/menu_report.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "state/money.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/value_texts.h"
+#include "ui/reports/cost_report.h"
+#include "ui/reports/goals_button.h"
+#include "ui/reports/repeat_guests_sheet.h"
+#include "ui/reports/report_cells.h"
+#include "ui/reports/report_export.h"
+#include "ui/reports/report_filter_bar.h"
+#include "ui/reports/report_loader.h"
+#include "ui/reports/report_orders.h"
+#include "ui/reports/report_page.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+
+#include <QAbstractScrollArea>
+#include <QChildEvent>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<QString> textOf(const QJsonValue& value) {
+    return report::valueText(value);
+}
+
+QString whole(const QJsonValue& value) {
+    return moneyWhole(textOf(value));
+}
+
+// Whole hundredths of a share text, cut, not rounded.
+qint64 hundredths(const QString& text) {
+    const QString trimmed = text.trimmed();
+    const qsizetype point = trimmed.indexOf(u'.');
+    const qint64 wholePart = (point < 0 ? trimmed : trimmed.left(point)).toLongLong();
+    const QString fraction = (point < 0 ? QString() : trimmed.mid(point + 1)).leftJustified(2, u'0', true);
+    return wholePart * 100 + fraction.toLongLong();
+}
+
+TabroStatus abcTone(const QString& letter) {
+    return letter == u"A"_s   ? TabroStatus::success
+           : letter == u"C"_s ? TabroStatus::attention
+                              : TabroStatus::neutral;
+}
+
+std::optional<int> xyzWeeksOf(const QJsonObject& data) {
+    const QJsonValue weeks = data.value(u"xyzWeeks");
+    if (!weeks.isDouble())
+        return std::nullopt;
+    return int(weeks.toInteger());
+}
+
+struct RepeatTexts {
+    QString headline;
+    QString detail;
+    bool strong = false;
+    bool opens = false;
+};
+
+RepeatTexts repeatOf(const QJsonObject& row, bool periodKnown, const ReportsTexts& t) {
+    const QJsonObject repeat = row.value(u"repeat").toObject();
+    const qint64 guests = repeat.value(u"guests").toInteger();
+    const std::optional<QString> share = textOf(repeat.value(u"sharePct"));
+    RepeatTexts out;
+    out.strong = share.has_value();
+    out.opens = guests != 0;
+    if (!periodKnown)
+        out.headline = t.noData();
+    else if (share)
+        out.headline = report::percent(repeat.value(u"sharePct"), &t);
+    else
+        out.headline = guests != 0 ? t.fewData() : t.noGuests();
+    QStringList parts;
+    if (share)
+        parts << t.repeatedOf(grouped(repeat.value(u"repeated").toInteger()), grouped(guests));
+    else if (guests > 0)
+        parts << t.guests(grouped(guests), guests);
+    if (textOf(repeat.value(u"categorySharePct")))
+        parts << t.byCategory(report::percent(repeat.value(u"categorySharePct"), &t));
+    out.detail = parts.join(u" · "_s);
+    return out;
+}
+
+} // namespace
+
+QString _rest(const QString& a, const QString& b) {
+    // Shares over 100 in all would give a negative C: it reads as none.
+    const qint64 c = std::max<qint64>(0, 10000 - hundredths(a) - hundredths(b));
+    return QString::number(c / 100) + u'.' + QString::number(c % 100).rightJustified(2, u'0');
+}
+
+TabroStatus XyzBadge::tone(const QString& letter) {
+    return letter == u"X"_s   ? TabroStatus::success
+           : letter == u"Z"_s ? TabroStatus::attention
+                              : TabroStatus::neutral;
+}
+
+StatusBadge* XyzBadge::build(QWidget* parent) const {
+    return new StatusBadge(tone(letter), letter, {}, parent);
+}
+
+MenuReport::MenuReport(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"menuReportScreen"_s);
+    BusinessController* c = &controller;
+    _loader = new ReportLoader(this, controller, [c](ReportFilter filter) -> QCoro::Task<QJsonObject> {
+        // Both start at once; the unsold lists travel with this load's answer, so only the
+        // newest load's lists are ever shown.
+        auto menuCall = AnalyticsApi::menuAbc(*c, filter);
+        auto unsoldCall = AnalyticsApi::unsold(*c, filter.scope);
+        std::exception_ptr failure;
+        QJsonObject menu;
+        QJsonObject unsold;
+        try {
+            menu = co_await std::move(menuCall);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        try {
+            unsold = co_await std::move(unsoldCall);
+        } catch (...) {
+            if (!failure)
+                failure = std::current_exception();
+        }
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return QJsonObject{{u"menu"_s, menu}, {u"unsold"_s, unsold}};
+    });
+    const AnalyticsPage page = analyticsPage(this, _loader, u"menuReport"_s);
+    _barBox = page.bar;
+    _body = page.body;
+    connect(_loader, &ReportLoader::changed, this, [this] {
+        _built.clear();
+        _redraw();
+    });
+    _redraw();
+}
+
+QDate MenuReport::ninetyDaysBefore(const QDate& end) {
+    return end.addDays(-89);
+}
+
+void MenuReport::setBasis(const QString& code) {
+    if (code == _basis)
+        return;
+    _basis = code;
+    _redraw();
+}
+
+std::vector<size_t> MenuReport::_order() const {
+    std::vector<size_t> order;
+    if (!_loader->data())
+        return order;
+    const QJsonArray list = _loader->data()->value(u"menu").toObject().value(u"rows").toArray();
+    // Each amount is read once, then compared as compareDecimal compares them.
+    std::vector<Money> keys;
+    keys.reserve(size_t(list.size()));
+    for (const QJsonValue& value : list)
+        keys.push_back(Money::parse(textOf(value.toObject().value(_basis)).value_or(u"0"_s)));
+    order.resize(keys.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&keys](size_t a, size_t b) { return keys[a].compareTo(keys[b]) > 0; });
+    return order;
+}
+
+std::vector<QJsonObject> MenuReport::orderedRows() const {
+    std::vector<QJsonObject> rows;
+    if (!_loader->data())
+        return rows;
+    const QJsonArray list = _loader->data()->value(u"menu").toObject().value(u"rows").toArray();
+    const std::vector<size_t> order = _order();
+    rows.reserve(order.size());
+    for (size_t i : order)
+        rows.push_back(list[qsizetype(i)].toObject());
+    return rows;
+}
+
+void MenuReport::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_loader->data() && reportWide(this) != _shownWide)
+        _redraw();
+}
+
+bool MenuReport::eventFilter(QObject* watched, QEvent* event) {
+    // The painted table knows rows, not cells: the column under a press decides whether the
+    // row's tap opens the repeat guests.
+    if (event->type() == QEvent::ChildPolished && watched == _dishTable) {
+        if (auto* table = qobject_cast<TabroTable*>(static_cast<QChildEvent*>(event)->child()))
+            table->viewport()->installEventFilter(this);
+    } else if (event->type() == QEvent::MouseButtonPress && _dishTable && _dishTable->table() &&
+               watched == _dishTable->table()->viewport()) {
+        _pressedColumn = _dishTable->table()->columnAt(int(static_cast<QMouseEvent*>(event)->position().x()));
+    }
+    return AppScreen::eventFilter(watched, event);
+}
+
+void MenuReport::_redraw() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    analyticsClear(_barBox);
+    _dishTable = nullptr;
+    const bool loaded = _loader->data().has_value();
+    ReportFilterBarParams bar{.controller = &controller(),
+                              .channels = true,
+                              .trailing = new GoalsButton(controller(), [this] { _loader->reload(); })};
+    if (loaded)
+        bar.onExcel = [this] { _excel(); };
+    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+    analyticsClear(_body);
+    if (!loaded)
+        return;
+    const QJsonObject data = _loader->data()->value(u"menu").toObject();
+    _shownWide = reportWide(this);
+    const std::vector<size_t> order = _order();
+    const QJsonArray list = data.value(u"rows").toArray();
+    _body->addWidget(_tiles(list));
+    const std::optional<int> weeks = xyzWeeksOf(data);
+    QStringList note = t.menuNote(
+        decimalText(data.value(u"abcAPct").toString()), decimalText(data.value(u"abcBPct").toString()),
+        decimalText(_rest(data.value(u"abcAPct").toString(), data.value(u"abcBPct").toString())),
+        t.shareOf(_basis), int(data.value(u"repeatDays").toInteger()),
+        int(data.value(u"repeatMinGuests").toInteger()));
+    if (weeks && *weeks >= 4)
+        note << t.xyzNote(decimalText(textOf(data.value(u"xyzXPct")).value_or(QString())),
+                          decimalText(textOf(data.value(u"xyzYPct")).value_or(QString())), *weeks);
+    auto* heading = new ReportHeading(t.menuItems(), note.join(u'\n'));
+    heading->setObjectName(u"menuNote"_s);
+    _body->addWidget(heading);
+    _body->addWidget(_notices(data));
+    std::vector<TabroSegment> segments;
+    for (const QString& code : {u"revenue"_s, u"quantity"_s, u"margin"_s})
+        segments.push_back({.value = code, .label = t.abcBy(code), .key = u"abcBy-"_s + code});
+    auto* choice = new TabroSegmented({.segments = std::move(segments),
+                                       .selected = _basis,
+                                       .onChanged = [this](const QVariant& v) { setBasis(v.toString()); },
+                                       .height = 32});
+    choice->setObjectName(u"abcBy"_s);
+    auto* choiceRow = new QWidget;
+    auto* choiceBox = new QHBoxLayout(choiceRow);
+    choiceBox->setContentsMargins(0, 0, 0, 0);
+    choiceBox->addWidget(choice);
+    choiceBox->addStretch();
+    _body->addWidget(choiceRow);
+    _body->addWidget(_dishes(data, list, order));
+    const QJsonObject unsold = _loader->data()->value(u"unsold").toObject();
+    if (!unsold.isEmpty())
+        _unsold(unsold);
+}
+
+QWidget* MenuReport::_tiles(const QJsonArray& rows) {
+    const QJsonObject data = _loader->data()->value(u"menu").toObject();
+    const ReportsTexts& t = Strings::of(this).reports();
+    const QJsonObject totals = data.value(u"totals").toObject();
+    const QJsonObject previous = data.value(u"previousTotals").toObject();
+    int counts[3] = {0, 0, 0};
+    for (const QJsonValue& row : rows) {
+        const QString letter = row.toObject().value(u"groups").toObject().value(_basis).toString();
+        if (letter == u"A"_s)
+            ++counts[0];
+        else if (letter == u"B"_s)
+            ++counts[1];
+        else if (letter == u"C"_s)
+            ++counts[2];
+    }
+    auto* groups =
+        new TabroMetricCard({.label = t.abcGroupsBy(_basis),
+                             .value = u"A "_s + grouped(counts[0]) + u" · B "_s + grouped(counts[1]) +
+                                      u" · C "_s + grouped(counts[2]),
+                             .note = t.abcThresholds(decimalText(data.value(u"abcAPct").toString()),
+                                                     decimalText(data.value(u"abcBPct").toString())),
+                             .valueKey = u"abcCountsValue"_s});
+    groups->setObjectName(u"abcCounts"_s);
+    return new ReportTiles({
+        new TabroMetricCard({.label = t.itemsRevenue(),
+                             .value = whole(totals.value(u"revenue")),
+                             .note = t.before(whole(previous.value(u"revenue")))}),
+        new TabroMetricCard({.label = t.soldPieces(),
+                             .value = report::qty(totals.value(u"quantity")),
+                             .note = t.before(report::qty(previous.value(u"quantity")))}),
+        new TabroMetricCard({.label = t.colMargin(),
+                             .value = whole(totals.value(u"margin")),
+                             .note = t.ofRevenue(report::percent(totals.value(u"marginPct"), &t))}),
+        groups,
+    });
+}
+
+QWidget* MenuReport::_notices(const QJsonObject& data) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    const std::optional<int> weeks = xyzWeeksOf(data);
+    if (weeks && *weeks < 4)
+        column->addWidget(new TabroNotice({.tone = TabroStatus::info,
+                                           .title = t.xyzNeedsWeeks(*weeks),
+                                           .text = t.xyzWhy(),
+                                           .key = u"xyzPeriodShort"_s}));
+    if (data.value(u"repeatLastFirstDay").isNull() || data.value(u"repeatLastFirstDay").isUndefined()) {
+        auto* button = new TabroButton({.label = t.show90(),
+                                        .action =
+                                            [this] {
+                                                const QDate end = _loader->filter().value().to;
+                                                setReportPeriod(controller(), ninetyDaysBefore(end), end);
+                                            },
+                                        .glyph = TabroIcon::named(u"calendar_today"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"repeatLongerPeriod"_s});
+        const bool wide = reportWide(this);
+        column->addWidget(
+            new TabroNotice({.tone = TabroStatus::info,
+                             .title = t.repeatNeedsLonger(int(data.value(u"repeatDays").toInteger())),
+                             .text = t.guestNeedsTime(),
+                             .trailing = wide ? button : nullptr,
+                             .key = u"repeatPeriodShort"_s}));
+        if (!wide) {
+            auto* row = new QWidget;
+            auto* line = new QHBoxLayout(row);
+            line->setContentsMargins(0, 0, 0, 0);
+            line->addWidget(button);
+            line->addStretch();
+            column->addWidget(row);
+        }
+    }
+    return box;
+}
+
+QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
+                             const std::vector<size_t>& order) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const TabroTheme& th = theme();
+    const std::optional<int> weeks = xyzWeeksOf(data);
+    const bool xyz = weeks && *weeks >= 4;
+    const bool repeatKnown =
+        !(data.value(u"repeatLastFirstDay").isNull() || data.value(u"repeatLastFirstDay").isUndefined());
+    ReportTableParams table{.columns = {{t.colItem(), 2.2},
+                                        {t.colSold(), 0.8, true},
+                                        {t.colRevenue(), 1, true},
+                                        {t.colMargin(), 1, true},
+                                        {t.colGroups(), 1.3},
+                                        {t.colAdvice(), 1.6},
+                                        {t.colOrderedAgain(), 1.3}},
+                            .emptyText = t.noSales()};
+    if (xyz)
+        table.columns.push_back({t.colXyz(), 0.9});
+    // Only the groups cell follows the basis: the other cells are made once per answer.
+    if (_built.size() != size_t(list.size()))
+        _built.assign(size_t(list.size()), std::nullopt);
+    const auto groupsCell = [&](const QJsonObject& row) {
+        const QJsonObject groups = row.value(u"groups").toObject();
+        const QJsonObject previousGroups = row.value(u"previous").toObject().value(u"groups").toObject();
+        QString wasLetter;
+        if (!previousGroups.isEmpty() && previousGroups.value(_basis) != groups.value(_basis))
+            wasLetter = t.was(previousGroups.value(_basis).toString());
+        // The painted table has no room for three pills and a note: the letters take the
+        // badge colour of the chosen basis's group.
+        return report::ReportCell{.text = groups.value(u"revenue").toString() + u" · "_s +
+                                          groups.value(u"quantity").toString() + u" · "_s +
+                                          groups.value(u"margin").toString(),
+                                  .weight = 600,
+                                  .color = th.status(abcTone(groups.value(_basis).toString())).foreground,
+                                  .detail = wasLetter};
+    };
+    table.rows.reserve(order.size());
+    for (size_t index : order) {
+        const QJsonObject row = list[qsizetype(index)].toObject();
+        if (_built[index]) {
+            table.rows.push_back(*_built[index]);
+            table.rows.back().cells[4] = groupsCell(row);
+            continue;
+        }
+        const QString name = dishName(row);
+        const QJsonObject groups = row.value(u"groups").toObject();
+        const QJsonObject previous = row.value(u"previous").toObject();
+        const QJsonObject advice = row.value(u"recommendation").toObject();
+        const QString letters = groups.value(u"revenue").toString() + u" · "_s +
+                                groups.value(u"quantity").toString() + u" · "_s +
+                                groups.value(u"margin").toString();
+        const QString code = advice.value(u"code").toString();
+        const QColor adviceColour = code == u"REMOVE"_s ? th.problem.foreground
+                                    : (code == u"LOWER_COST"_s || code == u"RAISE_SALES"_s)
+                                        ? th.attention.foreground
+                                    : code == u"KEEP"_s ? th.palette.onSoft
+                                                        : th.neutrals.text;
+        const QJsonValue inCategory = row.value(u"inCategory");
+        const QString perSale =
+            t.perSale(whole(row.value(u"marginPerSale")),
+                      inCategory.isObject()
+                          ? t.categoryAverage(whole(inCategory.toObject().value(u"averageMarginPerSale")))
+                          : t.oneInCategory());
+        const RepeatTexts repeat = repeatOf(row, repeatKnown, t);
+        const QString sold = report::qty(row.value(u"quantity"));
+        const QString soldBefore = report::qty(previous.value(u"quantity"));
+        const QString revenue = whole(row.value(u"revenue"));
+        std::vector<report::ReportCell> cells{
+            report::nameCell(name, row.value(u"category").toString()),
+            report::nameCellRight(sold, t.was(soldBefore)),
+            report::nameCellRight(revenue, t.was(whole(previous.value(u"revenue")))),
+            report::nameCellRight(whole(row.value(u"margin")),
+                                  row.value(u"noRecipe").toBool()
+                                      ? t.noRecipeShort()
+                                      : report::percent(row.value(u"marginPct"), &t)),
+            groupsCell(row),
+            report::ReportCell{.text = advice.value(u"text").toString(),
+                               .weight = 500,
+                               .color = adviceColour,
+                               .detail = perSale},
+            report::ReportCell{.text = repeat.headline,
+                               .weight = repeat.strong ? 600 : 400,
+                               .color = repeat.strong ? th.neutrals.text : th.neutrals.muted,
+                               .detail = repeat.detail},
+        };
+        QString subtitle = t.menuRowSubtitle(letters, advice.value(u"text").toString(), perSale, sold,
+                                             soldBefore, repeat.headline, repeat.detail);
+        const QJsonObject xyzOf = row.value(u"xyz").toObject();
+        if (!xyzOf.isEmpty()) {
+            const QString variation = textOf(xyzOf.value(u"variation"))
+                                          ? t.xyzVariation(report::percent(xyzOf.value(u"variation"), &t))
+                                          : t.xyzNoSales();
+            subtitle += u" · "_s + t.xyzOfRow(xyzOf.value(u"group").toString()) + u", "_s + variation;
+            if (xyz)
+                cells.push_back(
+                    {.text = xyzOf.value(u"group").toString(),
+                     .weight = 600,
+                     .color = th.status(XyzBadge::tone(xyzOf.value(u"group").toString())).foreground,
+                     .detail = variation});
+        } else if (xyz) {
+            cells.push_back({});
+        }
+        table.rows.push_back(ReportRow{.id = row.value(u"variantId").toString(),
+                                       .cells = std::move(cells),
+                                       .title = name,
+                                       .subtitle = subtitle,
+                                       .value = revenue,
+                                       .onTap = [this, row, repeatKnown] { _tapRow(row, repeatKnown); }});
+        _built[index] = table.rows.back();
+    }
+    _dishTable = new ReportTable(std::move(table));
+    _dishTable->setObjectName(u"abcTable"_s);
+    _dishTable->installEventFilter(this);
+    return new TabroPanel({.child = _dishTable, .padding = QMargins(16, 6, 16, 8)});
+}
+
+void MenuReport::_tapRow(const QJsonObject& row, bool repeatKnown) {
+    const int column = std::exchange(_pressedColumn, -1);
+    const ReportFilter filter = _loader->filter().value();
+    const QString name = dishName(row);
+    const QString variantId = row.value(u"variantId").toString();
+    BusinessController* c = &controller();
+    QPointer<MenuReport> self(this);
+    const auto openRepeat = [self, c, filter, name, variantId] {
+        if (self)
+            spawn(showRepeatGuests(self, *c, filter, name, variantId));
+    };
+    if (column == repeatColumn && row.value(u"repeat").toObject().value(u"guests").toInteger() != 0) {
+        openRepeat();
+        return;
+    }
+    ReportOrdersOptions options{.filters = {{u"variant"_s, variantId}}};
+    if (repeatKnown)
+        options.action =
+            ReportOrdersAction{.label = Strings::of(this).reports().whoOrderedAgain(), .onTap = openRepeat};
+    spawn(showReportOrders(this, controller(), filter, name, std::move(options)));
+}
+
+void MenuReport::_unsold(const QJsonObject& unsold) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const int days = int(unsold.value(u"days").toInteger());
+    _body->addWidget(new ReportHeading(t.unsoldTitle(days), t.unsoldNote()));
+    ReportTableParams unsoldTable{.columns = {{t.colItem(), 2},
+                                              {t.colBranch(), 1.4},
+                                              {t.colLastSale(), 1},
+                                              {t.colDaysUnsold(), 1, true}},
+                                  .emptyText = t.noSuchItems()};
+    const ReportFilter current = _loader->filter().value();
+    for (const QJsonValue& value : unsold.value(u"unsold").toArray()) {
+        const QJsonObject row = value.toObject();
+        const QString name = dishName(row);
+        const QString branch = row.value(u"restaurantName").toString();
+        const QString restaurantId = report::valueText(row.value(u"restaurantId")).value_or(QString());
+        const QString variantId = row.value(u"variantId").toString();
+        const QDate last = QDate::fromString(row.value(u"lastSoldOn").toString(), Qt::ISODate);
+        const std::optional<QString> without = textOf(row.value(u"daysWithout"));
+        ReportRow line{
+            .id = u"unsold-"_s + restaurantId + u'-' + variantId,
+            .cells = {report::nameCell(name, row.value(u"category").toString()), report::numCell(branch),
+                      report::numCell(last.isValid() ? dmyDate(last) : t.earlierThan(days)),
+                      report::numCell(without ? *without : t.moreThan(grouped(days)), std::nullopt, true)},
+            .title = name,
+            .subtitle =
+                branch + u" · "_s + (last.isValid() ? t.lastSaleOn(dmyDate(last)) : t.noSalesLonger(days)),
+            .value = without ? std::optional(t.daysShort(without->toInt())) : std::nullopt};
+        if (last.isValid()) {
+            ReportFilter filter{.from = last, .to = last, .scope = {.restaurantId = restaurantId}};
+            line.onTap = [this, filter, name, variantId] {
+                spawn(showReportOrders(this, controller(), filter,
+                                       Strings::of(this).reports().lastSaleTitle(name),
+                                       {.filters = {{u"variant"_s, variantId}}}));
+            };
+        }
+        unsoldTable.rows.push_back(std::move(line));
+    }
+    auto* unsoldView = new ReportTable(std::move(unsoldTable));
+    unsoldView->setObjectName(u"unsoldTable"_s);
+    _body->addWidget(new TabroPanel({.child = unsoldView, .padding = QMargins(16, 6, 16, 8)}));
+
+    const QString maxHours = textOf(unsold.value(u"stopListMaxHours")).value_or(QString());
+    _body->addWidget(new ReportHeading(t.stopTitle(maxHours.toInt()), t.stopNote()));
+    ReportTableParams stopTable{
+        .columns = {{t.colItem(), 2}, {t.colBranch(), 1.4}, {t.colReason(), 1.6}, {t.colInStop(), 1, true}},
+        .emptyText = t.noSuchItems()};
+    for (const QJsonValue& value : unsold.value(u"stopList").toArray()) {
+        const QJsonObject row = value.toObject();
+        const QString name = dishName(row);
+        const QString branch = row.value(u"restaurantName").toString();
+        const QString reason = row.value(u"reason").toString();
+        const QString since = t.since(dmy(QVariant(row.value(u"since").toString())));
+        const QString hours = textOf(row.value(u"hours")).value_or(QString());
+        stopTable.rows.push_back(ReportRow{
+            .id = u"stop-"_s + report::valueText(row.value(u"restaurantId")).value_or(QString()) + u'-' +
+                  row.value(u"variantId").toString() + u'-' + row.value(u"channel").toString(),
+            .cells = {report::nameCell(name, since), report::numCell(branch),
+                      report::numCell(reason.isEmpty() ? t.noReasonCap() : reason),
+                      report::numCell(hours, std::nullopt, true)},
+            .title = name,
+            .subtitle = branch + u" · "_s + (reason.isEmpty() ? t.noReason() : reason) + u" · "_s + since,
+            .value = t.hoursShort(hours.toInt())});
+    }
+    auto* stopView = new ReportTable(std::move(stopTable));
+    stopView->setObjectName(u"stopTable"_s);
+    _body->addWidget(new TabroPanel({.child = stopView, .padding = QMargins(16, 6, 16, 8)}));
+}
+
+QStringList MenuReport::excelHeader() const {
+    return Strings::of(this).reports().menuColumns();
+}
+
+QList<QVariantList> MenuReport::excelRows() const {
+    QList<QVariantList> out;
+    for (const QJsonObject& row : orderedRows()) {
+        const QJsonObject groups = row.value(u"groups").toObject();
+        const QJsonObject previous = row.value(u"previous").toObject();
+        const QJsonObject repeat = row.value(u"repeat").toObject();
+        const QJsonObject xyz = row.value(u"xyz").toObject();
+        out << QVariantList{dishName(row),
+                            row.value(u"category").toString(),
+                            excelNumber(row.value(u"quantity")),
+                            excelNumber(row.value(u"revenue")),
+                            excelNumber(row.value(u"cost")),
+                            excelNumber(row.value(u"margin")),
+                            excelNumber(row.value(u"marginPerSale")),
+                            groups.value(u"revenue").toString(),
+                            groups.value(u"quantity").toString(),
+                            groups.value(u"margin").toString(),
+                            excelNumber(previous.value(u"quantity")),
+                            excelNumber(previous.value(u"revenue")),
+                            row.value(u"recommendation").toObject().value(u"text").toString(),
+                            excelNumber(repeat.value(u"sharePct")),
+                            excelNumber(repeat.value(u"repeated")),
+                            excelNumber(repeat.value(u"guests")),
+                            excelNumber(repeat.value(u"categorySharePct")),
+                            xyz.value(u"group").toString(),
+                            excelNumber(xyz.value(u"variation"))};
+    }
+    return out;
+}
+
+void MenuReport::_excel() {
+    calls().run(u"excel"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = exportExcel(this, controller(), Strings::of(this).reports().menuFile(), excelHeader(),
+                                    excelRows());
+        co_await ticket.step(saveCall);
+    });
+}
+
+QWidget* menuReportPage(BusinessController& c) {
+    if (!AnalyticsApi::canSeeAnalytics(c))
+        return new StandInPage(Strings::of().noRights());
+    return new MenuReport(c);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The menu analysis: every dish size sold with its ABC groups by revenue, sales count and margin,
+// its XYZ group, the server's advice and how many guests came back for it; under the list the
+// dishes a branch has stopped selling and the long stop-list entries. The basis of the groups is
+// chosen here and reorders the list without asking the server again.
+
+#include "state/report_filter.h"
+#include "theme/tabro_theme.h"
+#include "ui/app_screen.h"
+#include "ui/reports/report_page.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class QJsonArray;
+class QVBoxLayout;
+class ReportLoader;
+class ReportTable;
+class StatusBadge;
+
+// The share of group C from the A and B shares, in hundredths, never below zero: "4.50".
+QString _rest(const QString& a, const QString& b);
+
+// An XYZ group as an ABC badge: X as A, Z as C, anything else as B.
+struct XyzBadge {
+    QString letter;
+    static TabroStatus tone(const QString& letter);
+    StatusBadge* build(QWidget* parent = nullptr) const;
+};
+
+class MenuReport : public AppScreen {
+    Q_OBJECT
+public:
+    explicit MenuReport(BusinessController& controller, QWidget* parent = nullptr);
+    ReportLoader* loader() const { return _loader; }
+    const QString& basis() const { return _basis; }
+    // As the basis choice does: rebuilds from the answer at hand.
+    void setBasis(const QString& code);
+    // The dishes in the order of the basis, as the table and the file show them.
+    std::vector<QJsonObject> orderedRows() const;
+    QStringList excelHeader() const;
+    QList<QVariantList> excelRows() const;
+    ReportTable* dishTable() const { return _dishTable; }
+    // The first day of the ninety that end on the given day.
+    static QDate ninetyDaysBefore(const QDate& end);
+    // The repeat-guests column of the dish table.
+    static constexpr int repeatColumn = 6;
+
+protected:
+    void retranslate() override {
+        _built.clear();
+        _redraw();
+    }
+    void restyle() override {
+        _built.clear();
+        _redraw();
+    }
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void _redraw();
+    std::vector<size_t> _order() const;
+    QWidget* _tiles(const QJsonArray& rows);
+    QWidget* _notices(const QJsonObject& data);
+    QWidget* _dishes(const QJsonObject& data, const QJsonArray& list, const std::vector<size_t>& order);
+    void _unsold(const QJsonObject& unsold);
+    void _tapRow(const QJsonObject& row, bool repeatKnown);
+    void _excel();
+    ReportLoader* _loader;
+    QVBoxLayout* _barBox;
+    QVBoxLayout* _body;
+    ReportTable* _dishTable = nullptr;
+    // The dish rows made for this answer, by their place in it.
+    std::vector<std::optional<ReportRow>> _built;
+    QString _basis = QStringLiteral("revenue");
+    bool _shownWide = false;
+    int _pressedColumn = -1;
+};
+
+QWidget* menuReportPage(BusinessController& c);

@@ -1,0 +1,245 @@
+// The menu analysis over 20,000 dishes and the cost report over 20,000 items, against a plain
+// QTableView over a QSortFilterProxyModel of the same decimal texts, both read from the
+// in-process fake server: from the request to the first painted frame, a change of the ABC basis
+// (a sort of all rows) and scrolling end to end one page per repainted frame.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "state/money.h"
+#include "ui/reports/cost_report.h"
+#include "ui/reports/menu_report.h"
+#include "ui/reports/report_loader.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+constexpr int kRows = 20000;
+const QString kApi = QStringLiteral("/api/v1");
+const QSize kSize(1280, 800);
+
+QString amount(int i, int salt) {
+    return QString::number((i * 7919 + salt * 104729) % 9000000 + 1000) + QStringLiteral(".") +
+           QString::number(i % 100).rightJustified(2, u'0');
+}
+
+QJsonObject menuAnswer() {
+    QJsonArray rows;
+    const QStringList letters{"A", "B", "C"};
+    for (int i = 0; i < kRows; ++i)
+        rows.append(
+            QJsonObject{{"variantId", QStringLiteral("v%1").arg(i)},
+                        {"name", QStringLiteral("Блюдо %1").arg(i)},
+                        {"size", QJsonValue()},
+                        {"category", QStringLiteral("Категория %1").arg(i % 40)},
+                        {"quantity", QString::number((i * 31) % 5000 + 1)},
+                        {"revenue", amount(i, 1)},
+                        {"cost", amount(i, 2)},
+                        {"margin", amount(i, 3)},
+                        {"marginPct", "42.5"},
+                        {"marginPerSale", "640.00"},
+                        {"noRecipe", false},
+                        {"groups", QJsonObject{{"revenue", letters[i % 3]},
+                                               {"quantity", letters[(i / 3) % 3]},
+                                               {"margin", letters[(i / 9) % 3]}}},
+                        {"previous", QJsonObject{{"quantity", "120"}, {"revenue", amount(i, 4)}}},
+                        {"recommendation", QJsonObject{{"code", "KEEP"}, {"text", "Оставить как есть"}}},
+                        {"repeat", QJsonObject{{"guests", i % 50},
+                                               {"repeated", i % 7},
+                                               {"sharePct", "21.4"},
+                                               {"categorySharePct", QJsonValue()}}},
+                        {"xyz", QJsonObject{{"group", "X"}, {"variation", "8.4"}}},
+                        {"inCategory", QJsonObject{{"averageMarginPerSale", "600.00"}}}});
+    return QJsonObject{
+        {"totals", QJsonObject{{"revenue", "1"}, {"quantity", "1"}, {"margin", "1"}, {"marginPct", "1"}}},
+        {"previousTotals", QJsonObject{{"revenue", "1"}, {"quantity", "1"}}},
+        {"abcAPct", "80"},
+        {"abcBPct", "15"},
+        {"xyzWeeks", 8},
+        {"xyzXPct", "10"},
+        {"xyzYPct", "25"},
+        {"repeatDays", 30},
+        {"repeatMinGuests", 20},
+        {"repeatLastFirstDay", "2025-02-01"},
+        {"rows", rows}};
+}
+
+QJsonObject costAnswer() {
+    QJsonArray items;
+    for (int i = 0; i < kRows; ++i)
+        items.append(QJsonObject{{"variantId", QStringLiteral("v%1").arg(i)},
+                                 {"name", QStringLiteral("Блюдо %1").arg(i)},
+                                 {"size", QJsonValue()},
+                                 {"quantity", QString::number(i % 900 + 1)},
+                                 {"unitCost", amount(i, 5)},
+                                 {"previousUnitCost", amount(i, 6)},
+                                 {"cost", amount(i, 7)},
+                                 {"foodCostPct", "31.4"}});
+    return QJsonObject{
+        {"total", QJsonObject{{"foodCostPct", "31.4"}, {"cost", "1"}, {"revenue", "1"}}},
+        {"previous", QJsonObject{{"foodCostPct", "30"}, {"cost", "1"}, {"revenue", "1"}}},
+        {"targetMinPct", "28"},
+        {"targetMaxPct", "32"},
+        {"causes", QJsonObject{{"change", "0"}, {"products", QJsonArray()}, {"recipes", QJsonArray()}}},
+        {"days", QJsonArray()},
+        {"categories", QJsonArray()},
+        {"items", items}};
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"analytics.view"}, [](FakeServer& server) {
+        server.on("GET", kApi + "/analytics/menu-abc", FakeResponse::json(menuAnswer()));
+        server.on("GET", kApi + "/analytics/unsold",
+                  FakeResponse::json(QJsonObject{{"days", 14},
+                                                 {"unsold", QJsonArray()},
+                                                 {"stopListMaxHours", 24},
+                                                 {"stopList", QJsonArray()}}));
+        server.on("GET", kApi + "/analytics/cost", FakeResponse::json(costAnswer()));
+    });
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gMs;
+
+template <typename Report> void ours(benchmark::State& state, const std::string& name, bool basis) {
+    BenchSignedIn& bench = signedIn();
+    double open = 0;
+    double sort = 0;
+    double scroll = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        Report report(bench.controller());
+        report.resize(kSize);
+        report.show();
+        while (!report.loader()->data())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&report);
+        open += msSince(start);
+        if constexpr (std::is_same_v<Report, MenuReport>) {
+            if (basis) {
+                const auto sorted = std::chrono::steady_clock::now();
+                report.setBasis(QStringLiteral("margin"));
+                // The switch's cost includes dropping the table it replaced.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QCoreApplication::processEvents();
+                benchPaintFrame(&report);
+                sort += msSince(sorted);
+            }
+        }
+        auto* area = report.template findChild<QScrollArea*>();
+        const auto scrolled = std::chrono::steady_clock::now();
+        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gMs, name + " ours open", open / double(state.iterations()));
+    keepLeast(gMs, name + " ours sort", sort / double(state.iterations()));
+    keepLeast(gMs, name + " ours scroll", scroll / double(frames));
+    state.counters["open_ms"] = gMs[name + " ours open"];
+    state.counters["scroll_ms_per_frame"] = gMs[name + " ours scroll"];
+}
+
+// Sorts its decimal texts as exact amounts, as the report does.
+class DecimalProxy : public QSortFilterProxyModel {
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override {
+        return compareDecimal(left.data().toString(), right.data().toString()) < 0;
+    }
+};
+
+void plain(benchmark::State& state, const std::string& name, const QString& path, const QString& list,
+           const QStringList& keys, int sortColumn) {
+    BenchSignedIn& bench = signedIn();
+    QNetworkAccessManager net;
+    double open = 0;
+    double sort = 0;
+    double scroll = 0;
+    long frames = 0;
+    const QString url = bench.server.url(kApi + path);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(list).toArray();
+        reply->deleteLater();
+        QStandardItemModel model(int(rows.size()), int(keys.size()));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QJsonObject row = rows[r].toObject();
+            for (int k = 0; k < keys.size(); ++k)
+                model.setItem(r, k, new QStandardItem(row.value(keys[k]).toVariant().toString()));
+        }
+        DecimalProxy proxy;
+        proxy.setSourceModel(&model);
+        QTableView table;
+        table.setModel(&proxy);
+        table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        table.resize(kSize);
+        table.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&table);
+        open += msSince(start);
+        const auto sorted = std::chrono::steady_clock::now();
+        proxy.sort(sortColumn, Qt::DescendingOrder);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&table);
+        sort += msSince(sorted);
+        const auto scrolled = std::chrono::steady_clock::now();
+        frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gMs, name + " plain open", open / double(state.iterations()));
+    keepLeast(gMs, name + " plain sort", sort / double(state.iterations()));
+    keepLeast(gMs, name + " plain scroll", scroll / double(frames));
+    state.counters["open_ms"] = gMs[name + " plain open"];
+    state.counters["scroll_ms_per_frame"] = gMs[name + " plain scroll"];
+}
+
+const QStringList kMenuKeys{"name",     "quantity",  "revenue",      "margin",
+                            "category", "marginPct", "marginPerSale"};
+const QStringList kCostKeys{"name", "quantity", "unitCost", "cost", "foodCostPct"};
+
+void BM_MenuReport(benchmark::State& state) {
+    ours<MenuReport>(state, "menu", true);
+}
+void BM_PlainMenu(benchmark::State& state) {
+    plain(state, "menu", QStringLiteral("/analytics/menu-abc"), QStringLiteral("rows"), kMenuKeys, 3);
+}
+void BM_CostReport(benchmark::State& state) {
+    ours<CostReport>(state, "cost", false);
+}
+void BM_PlainCost(benchmark::State& state) {
+    plain(state, "cost", QStringLiteral("/analytics/cost"), QStringLiteral("items"), kCostKeys, 3);
+}
+} // namespace
+
+BENCHMARK(BM_MenuReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainMenu)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CostReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainCost)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("menu of 20,000 dishes, the answer to the first painted frame", gMs["menu ours open"],
+                     gMs["menu plain open"], kBenchLimit);
+        benchVerdict("menu of 20,000 dishes, a basis switch (a sort)", gMs["menu ours sort"],
+                     gMs["menu plain sort"], kBenchLimit);
+        benchVerdict("menu of 20,000 dishes, scrolling end to end", gMs["menu ours scroll"],
+                     gMs["menu plain scroll"], kBenchScrollLimit);
+        benchVerdict("cost of 20,000 items, the answer to the first painted frame", gMs["cost ours open"],
+                     gMs["cost plain open"], kBenchLimit);
+        benchVerdict("cost of 20,000 items, scrolling end to end", gMs["cost ours scroll"],
+                     gMs["cost plain scroll"], kBenchScrollLimit);
+    });
+}
