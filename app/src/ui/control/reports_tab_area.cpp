@@ -9,7 +9,7 @@
 #include "ui/common/merged_section.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/control/reports_tab.h"
-#include "ui/reports/sales_breakdown.h"
+#include "ui/reports/sales_report.h"
 
 using namespace Qt::StringLiterals;
 
@@ -25,8 +25,7 @@ namespace {
             {u"all"_s, s.reports().tab(u"all"_s), [controller] { return new ReportsTab(*controller); }},
             {u"indicators"_s, s.reports().tab(u"indicators"_s),
              [controller] { return new KpiDictionaryTab(*controller); }},
-            {u"sales"_s, s.reports().tab(u"sales"_s),
-             [controller] { return salesBreakdownPage(*controller); }},
+            {u"sales"_s, s.reports().tab(u"sales"_s), [controller] { return new SalesReport(*controller); }},
         };
         return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
     });
