@@ -383,6 +383,7 @@ void SalesReport::_moreOrders(const QString& branchId, const QString& day) {
         }
         const QJsonObject more = answer->value_or(QJsonValue()).toObject();
         QJsonObject a = _s.orders.value(d);
+        const qsizetype shownBefore = orderItems(d).size();
         QJsonArray items = a.value(u"items"_s).toArray();
         for (const QJsonValue& value : more.value(u"rows"_s).toArray()) {
             const QJsonObject row = value.toObject();
@@ -401,7 +402,8 @@ void SalesReport::_moreOrders(const QString& branchId, const QString& day) {
         a.insert(u"items"_s, items);
         a.insert(u"truncated"_s, more.value(u"truncated"_s).toBool(false));
         _s.orders.insert(d, a);
-        _s.shown.insert(d, _s.shown.value(d, 5) + 20);
+        // Up to 20 rows more than were shown, even when more were allowed than there were.
+        _s.shown.insert(d, int(std::min<qsizetype>(_s.shown.value(d, 5), shownBefore)) + 20);
         redraw();
     });
 }
@@ -921,7 +923,7 @@ QWidget* SalesReport::_phone(QWidget* parent) {
     }
     column->addWidget(crumbBox);
 
-    const auto ordersText = [&t](const QJsonValue& orders) {
+    const auto ordersText = [&t](const QJsonValue& orders) -> QString {
         return textOf(orders).value_or(u"0"_s) + u' ' + t.ordersWord(countOf(orders));
     };
     if (!b) {
