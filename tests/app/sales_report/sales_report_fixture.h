@@ -136,6 +136,14 @@ struct Report {
         QVERIFY2(r && r->onTap, qPrintable(key));
         r->onTap();
     }
+    // Branch r2 and its day 5 March opened, their figures loaded.
+    bool openDay() {
+        tap(u"sales-branch-r2"_s);
+        if (!QTest::qWaitFor([this] { return screen->state().days.contains(u"r2"_s); }))
+            return false;
+        tap(u"sales-day-r2|2025-03-05"_s);
+        return QTest::qWaitFor([this] { return screen->state().orders.contains(u"r2|2025-03-05"_s); });
+    }
     int count(const QString& path) const { return f->server.count("GET", u"/api/v1"_s + path); }
 };
 

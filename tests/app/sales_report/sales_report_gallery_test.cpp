@@ -20,10 +20,7 @@ private Q_SLOTS:
         routeReceipt(r.server(), u"o2"_s, sampleOrder());
         r.open();
         QVERIFY(r.loaded());
-        r.tap(u"sales-branch-r2"_s);
-        QTRY_VERIFY(r.screen->state().days.contains(u"r2"_s));
-        r.tap(u"sales-day-r2|2025-03-05"_s);
-        QTRY_VERIFY(r.screen->state().orders.contains(u"r2|2025-03-05"_s));
+        QVERIFY(r.openDay());
         r.tap(u"sales-order-o2"_s);
         QTRY_VERIFY(r.screen->receipt() && r.screen->receipt()->loaded());
         QVERIFY(queuedWorkDone()); // the layouts the step left pending settle before the shot

@@ -248,10 +248,7 @@ private Q_SLOTS:
                       FakeResponse::json(moreAnswer(25, true)).held(hold));
         r.open();
         QVERIFY(r.loaded());
-        r.tap(u"sales-branch-r2"_s);
-        QTRY_VERIFY(r.screen->state().days.contains(u"r2"_s));
-        r.tap(u"sales-day-r2|2025-03-05"_s);
-        QTRY_VERIFY(r.screen->state().orders.contains(u"r2|2025-03-05"_s));
+        QVERIFY(r.openDay());
         r.tap(u"more-r2|2025-03-05"_s);
         QCOMPARE(cell(r.row(u"more-r2|2025-03-05"_s), 0), u"Показаны первые 12 · Показать ещё"_s);
         r.tap(u"more-r2|2025-03-05"_s);
@@ -347,10 +344,7 @@ private Q_SLOTS:
         QTRY_VERIFY(r.screen->wide());
         QTRY_VERIFY(visibleNamed(u"salesTree"_s));
         QVERIFY(visibleNamed(u"salesHint"_s));
-        r.tap(u"sales-branch-r2"_s);
-        QTRY_VERIFY(r.screen->state().days.contains(u"r2"_s));
-        r.tap(u"sales-day-r2|2025-03-05"_s);
-        QTRY_VERIFY(r.screen->state().orders.contains(u"r2|2025-03-05"_s));
+        QVERIFY(r.openDay());
         r.tap(u"sales-order-o2"_s);
         QVERIFY(r.row(u"sales-order-o2"_s)->selected);
         QTRY_VERIFY(r.screen->receipt() && r.screen->receipt()->isVisible());

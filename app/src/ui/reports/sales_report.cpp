@@ -299,16 +299,18 @@ QCoro::Task<bool> SalesReport::loadDays(TabroCallTicket& ticket, QString branchI
     co_return true;
 }
 
-void SalesReport::_toggleBranch(const QString& branchId) {
-    if (_s.open.remove(branchId)) {
-        _s.failed.remove(branchId);
-        redraw();
-        return;
-    }
-    _s.open.insert(branchId);
-    _s.failed.remove(branchId);
+bool SalesReport::toggled(const QString& node) {
+    // Closing forgets a failure, so that opening again asks again.
+    _s.failed.remove(node);
+    const bool opened = !_s.open.remove(node);
+    if (opened)
+        _s.open.insert(node);
     redraw();
-    if (_s.days.contains(branchId))
+    return opened;
+}
+
+void SalesReport::_toggleBranch(const QString& branchId) {
+    if (!toggled(branchId) || _s.days.contains(branchId))
         return;
     const int g = _s.generation;
     _calls.run(u"days-"_s + branchId, [this, branchId, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -324,15 +326,7 @@ void SalesReport::_toggleBranch(const QString& branchId) {
 
 void SalesReport::_toggleDay(const QString& branchId, const QString& day) {
     const QString d = dayKey(branchId, day);
-    if (_s.open.remove(d)) {
-        _s.failed.remove(d);
-        redraw();
-        return;
-    }
-    _s.open.insert(d);
-    _s.failed.remove(d);
-    redraw();
-    if (_s.orders.contains(d))
+    if (!toggled(d) || _s.orders.contains(d))
         return;
     const int g = _s.generation;
     const QDate date = QDate::fromString(day, u"yyyy-MM-dd"_s);

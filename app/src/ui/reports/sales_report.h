@@ -121,6 +121,8 @@ private:
                        std::function<void()> onTap) const;
     TabroTableRow _note(const QString& text, int level, bool failure = false) const;
     TabroTableRow moreRow(const QString& branchId, const QString& day) const;
+    // Opens or closes a node in a redraw; true when it is open now.
+    bool toggled(const QString& node);
     std::optional<QJsonObject> branchRow(const QString& id) const;
     QList<QJsonObject> orderItems(const QString& day) const;
     const ReportsTexts& texts() const;
