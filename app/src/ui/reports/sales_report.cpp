@@ -467,68 +467,106 @@ TabroTableRow SalesReport::moreRow(const QString& branchId, const QString& day) 
 
 std::vector<TabroTableRow> SalesReport::treeRows() const {
     std::vector<TabroTableRow> rows;
+    for (const std::function<TabroTableRow()>& make : rowMakers())
+        rows.push_back(make());
+    return rows;
+}
+
+// Each row is made only when the table first paints or reads it: a day may hold thousands.
+std::vector<std::function<TabroTableRow()>> SalesReport::rowMakers() const {
+    std::vector<std::function<TabroTableRow()>> rows;
     if (!_s.pnl || !_s.branches)
         return rows;
-    const ReportsTexts& t = texts();
-    const QJsonObject lines = _lines(*_s.pnl);
-    const auto [from, to] = _range();
-    rows.push_back(_row(u"total"_s, _levelName(), _s.pnl->value(u"orders"_s), lines.value(u"GROSS_REVENUE"_s),
-                        lines.value(u"DISCOUNTS"_s), lines.value(u"NET_REVENUE"_s), 0, std::nullopt, true,
-                        false, wholePeriod(from, to, t), {}));
     SalesReport* self = const_cast<SalesReport*>(this);
+    const QJsonObject pnl = *_s.pnl;
+    rows.push_back([self, pnl] {
+        const QJsonObject lines = _lines(pnl);
+        const auto [from, to] = self->_range();
+        return self->_row(u"total"_s, self->_levelName(), pnl.value(u"orders"_s),
+                          lines.value(u"GROSS_REVENUE"_s), lines.value(u"DISCOUNTS"_s),
+                          lines.value(u"NET_REVENUE"_s), 0, std::nullopt, true, false,
+                          wholePeriod(from, to, self->texts()), {});
+    });
+    const auto note = [self, &rows](bool failed, QString (ReportsTexts::*failure)() const,
+                                    QString (ReportsTexts::*waiting)() const, int level) {
+        rows.push_back([self, failed, failure, waiting, level] {
+            return self->_note((self->texts().*(failed ? failure : waiting))(), level, failed);
+        });
+    };
     for (const QJsonObject& branch : *_s.branches) {
         const QString id = branch.value(u"restaurantId"_s).toString();
-        const QJsonObject bl = branch.value(u"lines"_s).toObject();
         const bool open = _s.open.contains(id);
-        rows.push_back(_row(u"branch-"_s + id, textOf(branch.value(u"name"_s)).value_or(QString()),
-                            branch.value(u"orders"_s), bl.value(u"GROSS_REVENUE"_s), bl.value(u"DISCOUNTS"_s),
-                            bl.value(u"NET_REVENUE"_s), 0, open, false, false, {},
-                            [self, id] { self->_toggleBranch(id); }));
+        rows.push_back([self, branch, id, open] {
+            const QJsonObject bl = branch.value(u"lines"_s).toObject();
+            return self->_row(u"branch-"_s + id, textOf(branch.value(u"name"_s)).value_or(QString()),
+                              branch.value(u"orders"_s), bl.value(u"GROSS_REVENUE"_s),
+                              bl.value(u"DISCOUNTS"_s), bl.value(u"NET_REVENUE"_s), 0, open, false, false, {},
+                              [self, id] { self->_toggleBranch(id); });
+        });
         if (!open)
             continue;
         const auto days = _s.days.constFind(id);
         if (days == _s.days.cend()) {
-            rows.push_back(_s.failed.contains(id) ? _note(t.salesFailed(), 1, true)
-                                                  : _note(t.loadingDays(), 1));
+            note(_s.failed.contains(id), &ReportsTexts::salesFailed, &ReportsTexts::loadingDays, 1);
             continue;
         }
         if (days->isEmpty())
-            rows.push_back(_note(t.noSales(), 1));
+            note(false, &ReportsTexts::noSales, &ReportsTexts::noSales, 1);
         for (const QJsonObject& day : *days) {
             const QString key = day.value(u"key"_s).toString();
             const QString d = dayKey(id, key);
             const bool dayOpen = _s.open.contains(d);
-            rows.push_back(_row(u"day-"_s + d, _dayName(key), day.value(u"orders"_s),
-                                day.value(u"grossRevenue"_s), day.value(u"discounts"_s),
-                                day.value(u"netRevenue"_s), 1, dayOpen, false, false, {},
-                                [self, id, key] { self->_toggleDay(id, key); }));
+            rows.push_back([self, day, id, key, d, dayOpen] {
+                return self->_row(u"day-"_s + d, self->_dayName(key), day.value(u"orders"_s),
+                                  day.value(u"grossRevenue"_s), day.value(u"discounts"_s),
+                                  day.value(u"netRevenue"_s), 1, dayOpen, false, false, {},
+                                  [self, id, key] { self->_toggleDay(id, key); });
+            });
             if (!dayOpen)
                 continue;
             if (!_s.orders.contains(d)) {
-                rows.push_back(_s.failed.contains(d) ? _note(t.ordersFailed(), 2, true)
-                                                     : _note(t.loadingOrders(), 2));
+                note(_s.failed.contains(d), &ReportsTexts::ordersFailed, &ReportsTexts::loadingOrders, 2);
                 continue;
             }
             const QList<QJsonObject> items = orderItems(d);
             const int k = _s.shown.value(d, 5);
             for (qsizetype i = 0; i < std::min<qsizetype>(k, items.size()); ++i) {
-                const QJsonObject& item = items[i];
+                const QJsonObject item = items[i];
                 const QString orderId = textOf(item.value(u"id"_s)).value_or(QString());
-                const std::optional<QString> channel = textOf(detailsOf(item).value(u"channel"_s));
-                rows.push_back(_row(u"order-"_s + orderId, textOf(item.value(u"label"_s)).value_or(QString()),
-                                    QJsonValue(1), detailOr(item, u"gross"_s),
-                                    detailsOf(item).value(u"discounts"_s), detailOr(item, u"net"_s), 2,
-                                    std::nullopt, false, _s.orderId == orderId, {}, [self, orderId, channel] {
-                                        self->_s.orderId = orderId;
-                                        self->_s.orderChannel = channel;
-                                        self->redraw();
-                                    }));
+                const bool selected = _s.orderId == orderId;
+                rows.push_back([self, item, orderId, selected] {
+                    const std::optional<QString> channel = textOf(detailsOf(item).value(u"channel"_s));
+                    return self->_row(u"order-"_s + orderId,
+                                      textOf(item.value(u"label"_s)).value_or(QString()), QJsonValue(1),
+                                      detailOr(item, u"gross"_s), detailsOf(item).value(u"discounts"_s),
+                                      detailOr(item, u"net"_s), 2, std::nullopt, false, selected, {},
+                                      [self, orderId, channel] {
+                                          self->_s.orderId = orderId;
+                                          self->_s.orderChannel = channel;
+                                          self->redraw();
+                                      });
+                });
             }
             if (k < items.size() || _s.orders.value(d).value(u"truncated"_s).toBool(false))
-                rows.push_back(moreRow(id, key));
+                rows.push_back([self, id, key] { return self->moreRow(id, key); });
         }
     }
     return rows;
+}
+
+void SalesReport::showRows() {
+    auto makers = std::make_shared<std::vector<std::function<TabroTableRow()>>>(rowMakers());
+    const ReportsTexts& t = texts();
+    _tree->setParams({.columns = {{.caption = t.colSalesTree(), .share = 3},
+                                  {.caption = t.colOrders(), .share = 0.7, .numeric = true},
+                                  {.caption = t.colBeforeDiscounts(), .share = 1.2, .numeric = true},
+                                  {.caption = t.colDiscounts(), .share = 1, .numeric = true},
+                                  {.caption = t.colRevenue(), .share = 1.2, .numeric = true},
+                                  {.caption = t.colAvgCheck(), .share = 1, .numeric = true}},
+                      .spacing = 10,
+                      .rowCount = int(makers->size()),
+                      .makeRow = [makers](int row) { return (*makers)[size_t(row)](); },
+                      .twoLines = true});
 }
 
 // ---- Spreadsheet -------------------------------------------------------------------------------
@@ -689,7 +727,7 @@ void SalesReport::redraw(bool force) {
     const Form now = form();
     if (!force && now == Form::wide && _built == Form::wide && _tree) {
         // Only the rows and the side change: the tree keeps its scroll position.
-        _tree->setRows(treeRows());
+        showRows();
         placeSide();
         Q_EMIT redrawn();
         return;
@@ -781,17 +819,10 @@ void SalesReport::redraw(bool force) {
         auto* row = new QHBoxLayout;
         row->setSpacing(14);
         if (!_tree) {
-            std::vector<TabroTableColumn> columns{
-                {.caption = t.colSalesTree(), .share = 3},
-                {.caption = t.colOrders(), .share = 0.7, .numeric = true},
-                {.caption = t.colBeforeDiscounts(), .share = 1.2, .numeric = true},
-                {.caption = t.colDiscounts(), .share = 1, .numeric = true},
-                {.caption = t.colRevenue(), .share = 1.2, .numeric = true},
-                {.caption = t.colAvgCheck(), .share = 1, .numeric = true}};
-            _tree = new TabroTable({.columns = std::move(columns), .spacing = 10, .twoLines = true});
+            _tree = new TabroTable({});
             _tree->setObjectName(u"salesTree"_s);
         }
-        _tree->setRows(treeRows());
+        showRows();
         auto* panel = new TabroPanel({.child = _tree, .padding = QMargins(16, 6, 16, 8)});
         _tree->show();
         row->addWidget(panel, 1);

@@ -82,6 +82,7 @@ public:
 
     // The wide tree's rows as they are drawn.
     std::vector<TabroTableRow> treeRows() const;
+    std::vector<std::function<TabroTableRow()>> rowMakers() const;
     bool wide() const;
     TabroTable* tree() const { return _tree; }
     OrderReceipt* receipt() const { return _receipt; }
@@ -105,6 +106,7 @@ private:
     QWidget* modeBar(QWidget* parent);
     QWidget* side();
     void placeSide();
+    void showRows();
     QWidget* _phone(QWidget* parent);
     QWidget* summary(QWidget* parent, const QString& label, const QJsonValue& net, const QJsonValue& orders);
     struct ListRow {
