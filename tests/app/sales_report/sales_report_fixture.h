@@ -98,7 +98,8 @@ struct Report {
         f->server.on("GET", "/api/v1/control/kpis/NET_REVENUE/drill-down", FakeResponse::json(moreAnswer(3)));
         window->resize(width, 900);
         window->setAutoFillBackground(true);
-        new QVBoxLayout(window.get());
+        // No margins: the report is as wide as the window.
+        (new QVBoxLayout(window.get()))->setContentsMargins(0, 0, 0, 0);
     }
     BusinessController& c() { return *f->controller; }
     FakeServer& server() { return f->server; }

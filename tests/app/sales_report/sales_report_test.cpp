@@ -335,12 +335,12 @@ private Q_SLOTS:
         r.open();
         QVERIFY(r.loaded());
         QTRY_VERIFY(r.screen->width() > 0);
-        r.window->resize(int(std::floor(1099 * scale)), 900);
-        QTRY_VERIFY(!r.screen->wide());
+        r.window->resize(int(std::ceil(1100 * scale)) - 1, 900);
+        QTRY_COMPARE(r.screen->width(), int(std::ceil(1100 * scale)) - 1);
+        QVERIFY(!r.screen->wide());
         QTRY_VERIFY(visibleNamed(u"salesCrumb-0"_s));
         QVERIFY(!visibleNamed(u"salesTree"_s));
-        r.window->resize(int(std::ceil(1100 * scale)) + 2 * r.window->layout()->contentsMargins().left(),
-                         900);
+        r.window->resize(int(std::ceil(1100 * scale)), 900);
         QTRY_VERIFY(r.screen->wide());
         QTRY_VERIFY(visibleNamed(u"salesTree"_s));
         QVERIFY(visibleNamed(u"salesHint"_s));

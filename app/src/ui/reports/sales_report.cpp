@@ -140,6 +140,7 @@ void SalesReport::_load() {
     _s.orderChannel.reset();
     _s.phoneBranch.reset();
     _s.phoneDay.reset();
+    _figures.clear();
     redraw();
     _calls.run(kLoad, [this, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
         ApiQuery query{{u"from"_s, ymd(_s.from)}, {u"to"_s, ymd(_s.to)}};
@@ -339,6 +340,7 @@ void SalesReport::_toggleDay(const QString& branchId, const QString& day) {
             co_return;
         if (answer) {
             _s.orders.insert(d, *answer);
+            keepOrderFigures(d);
             _s.shown.insert(d, 5);
         } else if (_s.open.contains(d)) {
             _s.failed.insert(d);
@@ -396,6 +398,7 @@ void SalesReport::_moreOrders(const QString& branchId, const QString& day) {
         a.insert(u"items"_s, items);
         a.insert(u"truncated"_s, more.value(u"truncated"_s).toBool(false));
         _s.orders.insert(d, a);
+        keepOrderFigures(d);
         // Up to 20 rows more than were shown, even when more were allowed than there were.
         _s.shown.insert(d, int(std::min<qsizetype>(_s.shown.value(d, 5), shownBefore)) + 20);
         redraw();
@@ -415,13 +418,31 @@ void SalesReport::setPhone(std::optional<QString> branch, std::optional<QString>
 
 // ---- Rows of the tree --------------------------------------------------------------------------
 
+QStringList SalesReport::figures(const QString& key, const QJsonValue& orders, const QJsonValue& gross,
+                                 const QJsonValue& discounts, const QJsonValue& net) const {
+    const auto known = _figures.constFind(key);
+    if (known != _figures.cend())
+        return *known;
+    // One order's average is its net in whole tenge: both round half up.
+    const QString whole = wholeOf(net);
+    const QStringList cells{textOf(orders).value_or(u"0"_s), wholeOf(gross), discountOf(discounts), whole,
+                            countOf(orders) == 1 ? whole : _avg(net, orders)};
+    _figures.insert(key, cells);
+    return cells;
+}
+
+void SalesReport::keepOrderFigures(const QString& day) const {
+    for (const QJsonObject& item : orderItems(day))
+        figures(u"order-"_s + textOf(item.value(u"id"_s)).value_or(QString()), QJsonValue(1),
+                detailOr(item, u"gross"_s), detailsOf(item).value(u"discounts"_s), detailOr(item, u"net"_s));
+}
+
 TabroTableRow SalesReport::_row(const QString& key, const QString& label, const QJsonValue& orders,
                                 const QJsonValue& gross, const QJsonValue& discounts, const QJsonValue& net,
                                 int level, std::optional<bool> open, bool highlighted, bool selected,
                                 const QString& second, std::function<void()> onTap) const {
     const TabroTheme& t = TabroTheme::of(this);
-    TabroTableRow row{.cells = {label, textOf(orders).value_or(u"0"_s), wholeOf(gross), discountOf(discounts),
-                                wholeOf(net), _avg(net, orders)},
+    TabroTableRow row{.cells = QStringList{label} + figures(key, orders, gross, discounts, net),
                       .onTap = std::move(onTap),
                       .highlighted = highlighted,
                       .selected = selected,

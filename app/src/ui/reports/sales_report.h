@@ -121,6 +121,10 @@ private:
                        const QJsonValue& gross, const QJsonValue& discounts, const QJsonValue& net, int level,
                        std::optional<bool> open, bool highlighted, bool selected, const QString& second,
                        std::function<void()> onTap) const;
+    // The five figure texts of a row, made once per load: a day may hold thousands of orders.
+    QStringList figures(const QString& key, const QJsonValue& orders, const QJsonValue& gross,
+                        const QJsonValue& discounts, const QJsonValue& net) const;
+    void keepOrderFigures(const QString& day) const;
     TabroTableRow _note(const QString& text, int level, bool failure = false) const;
     TabroTableRow moreRow(const QString& branchId, const QString& day) const;
     // Opens or closes a node in a redraw; true when it is open now.
@@ -141,5 +145,6 @@ private:
     QPointer<OrderReceipt> _receipt;
     QPointer<ReportBarButton> _excelButton;
     QPointer<SalesBreakdown> _breakdown;
+    mutable QHash<QString, QStringList> _figures;
     TabroScreenCalls _calls;
 };
