@@ -919,6 +919,17 @@ QWidget* SalesReport::_card(QWidget* parent, const std::vector<ListRow>& rows) {
     return new TabroCard({.child = box, .padding = QMargins()}, parent);
 }
 
+void SalesReport::waiting(QVBoxLayout* column, const std::optional<QString>& failure) {
+    if (failure) {
+        column->addWidget(
+            tabroPlainLabel(*failure, 13, 400, TabroTheme::of(this).neutrals.muted, u"salesFailedLine"_s));
+        return;
+    }
+    auto* spinner = new TabroSpinner(28);
+    spinner->setObjectName(u"salesLoading"_s);
+    column->addWidget(spinner, 0, Qt::AlignCenter);
+}
+
 QWidget* SalesReport::_phone(QWidget* parent) {
     const ReportsTexts& t = texts();
     auto* page = new QWidget(parent);
@@ -999,14 +1010,7 @@ QWidget* SalesReport::_phone(QWidget* parent) {
         column->addWidget(new TabroSectionLabel(t.daysSection(), page));
         const auto days = _s.days.constFind(branchId);
         if (days == _s.days.cend()) {
-            if (_s.failed.contains(branchId)) {
-                column->addWidget(tabroPlainLabel(t.salesFailed(), 13, 400,
-                                                  TabroTheme::of(this).neutrals.muted, u"salesFailedLine"_s));
-            } else {
-                auto* spinner = new TabroSpinner(28, page);
-                spinner->setObjectName(u"salesLoading"_s);
-                column->addWidget(spinner, 0, Qt::AlignCenter);
-            }
+            waiting(column, _s.failed.contains(branchId) ? std::optional(t.salesFailed()) : std::nullopt);
         } else {
             std::vector<ListRow> rows;
             for (const QJsonObject& d : *days) {
@@ -1039,14 +1043,7 @@ QWidget* SalesReport::_phone(QWidget* parent) {
                                   dayRow ? dayRow->value(u"orders"_s) : QJsonValue()));
         column->addWidget(new TabroSectionLabel(t.ordersNewest(), page));
         if (!_s.orders.contains(d)) {
-            if (_s.failed.contains(d)) {
-                column->addWidget(tabroPlainLabel(t.ordersFailed(), 13, 400,
-                                                  TabroTheme::of(this).neutrals.muted, u"salesFailedLine"_s));
-            } else {
-                auto* spinner = new TabroSpinner(28, page);
-                spinner->setObjectName(u"salesLoading"_s);
-                column->addWidget(spinner, 0, Qt::AlignCenter);
-            }
+            waiting(column, _s.failed.contains(d) ? std::optional(t.ordersFailed()) : std::nullopt);
         } else {
             const QList<QJsonObject> items = orderItems(d);
             const int k = _s.shown.value(d, 5);

@@ -108,6 +108,8 @@ private:
     void placeSide();
     void showRows();
     QWidget* _phone(QWidget* parent);
+    // A narrow page's progress indicator, or the muted line of its failed load.
+    void waiting(QVBoxLayout* column, const std::optional<QString>& failure);
     QWidget* summary(QWidget* parent, const QString& label, const QJsonValue& net, const QJsonValue& orders);
     struct ListRow {
         QString key;
