@@ -766,7 +766,12 @@ void SalesReport::redraw(bool force) {
                           static_cast<QWidget*>(_breakdown.data())})
         if (kept)
             kept->hide();
-    delete _content;
+    // Later: a tap on a row of the old content may be what asked for this redraw.
+    if (_content) {
+        _column->removeWidget(_content);
+        _content->hide();
+        _content->deleteLater();
+    }
     _built = now;
     _content = new QWidget(this);
     _column->addWidget(_content);
