@@ -1212,6 +1212,10 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
             if (plainKey(table) && !_state->file(table, false).isNull())
                 chosen = table;
         }
+        // The profit and loss by day has its own sample beside the one by dish.
+        if (key == QLatin1String("pnl/breakdown") &&
+            request.query.queryItemValue(QStringLiteral("by")) == QLatin1String("day"))
+            chosen = QStringLiteral("pnl/breakdown-day");
         // A read in Kazakh takes "a/b.kk.json" when the sample has one.
         if (chosen.isEmpty() && request.header("accept-language").startsWith("kk"))
             chosen = key + QStringLiteral(".kk");

@@ -207,11 +207,12 @@ const TabroTableRow& TabroTable::row(int index) const {
 
 void TabroTable::rowsChanged() {
     _made.clear();
-    _twoLines = _params.makeRow ? _params.twoLines
-                                : std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
-                                      return std::any_of(r.styles.begin(), r.styles.end(),
-                                                         [](const auto& s) { return !s.detail.isEmpty(); });
-                                  });
+    _twoLines = _params.makeRow
+                    ? _params.twoLines
+                    : std::any_of(_params.rows.begin(), _params.rows.end(), [](const TabroTableRow& r) {
+                          return std::any_of(r.styles.begin(), r.styles.end(),
+                                             [](const auto& s) { return !s.detail.isEmpty(); });
+                      });
     setVerticalScrollBarPolicy(_params.fitRows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
@@ -376,14 +377,14 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
     double x = content.left();
     for (size_t i = 0; i < _params.columns.size(); ++i) {
         const auto& c = _params.columns[i];
-        const QRectF box(x, content.top(), widths[i], content.height());
+        const QRectF cellBox(x, content.top(), widths[i], content.height());
         x += widths[i] + _params.spacing;
         if (c.tick) {
             if (r.onTick)
-                paintTick(p, box, r.ticked, t);
+                paintTick(p, cellBox, r.ticked, t);
             continue;
         }
-        if (i >= size_t(r.cells.size()) || box.width() <= 0)
+        if (i >= size_t(r.cells.size()) || cellBox.width() <= 0)
             continue;
         const QString& text = r.cells[qsizetype(i)];
         if (text.isEmpty())
@@ -391,6 +392,17 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         const TabroTableCellStyle* style = i < r.styles.size() ? &r.styles[i] : nullptr;
         const bool right = c.numeric || c.width.has_value();
         const int align = (right ? Qt::AlignRight : Qt::AlignLeft);
+        QRectF box = cellBox;
+        if (style && (style->indent > 0 || style->mark)) {
+            box.setLeft(std::min(box.right(), box.left() + style->indent));
+            if (style->mark) {
+                const double side = 18 * ctx.size / cellTextSize();
+                style->mark->paint(
+                    p, QRectF(box.left() + (22 - side) / 2, box.center().y() - side / 2, side, side),
+                    t.neutrals.muted);
+                box.setLeft(std::min(box.right(), box.left() + 22));
+            }
+        }
         QRectF textBox = box;
         if (style && !style->detail.isEmpty()) {
             // Name over a muted detail, the pair centred in the line.
@@ -525,8 +537,7 @@ void TabroTable::mouseMoveEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
     if (row != _hover) {
         _hover = row;
-        viewport()->setCursor(row >= 0 && this->row(row).onTap ? Qt::PointingHandCursor
-                                                                          : Qt::ArrowCursor);
+        viewport()->setCursor(row >= 0 && this->row(row).onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
         viewport()->update();
     }
 }

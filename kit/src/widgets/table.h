@@ -5,6 +5,7 @@
 // the head stays in place while the lines scroll. Lines are placed, found and walked with the
 // keys as the painted list's rows are (TabroRowSpans, tabroRowKey).
 
+#include "theme/tabro_icon.h"
 #include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
 
@@ -38,6 +39,9 @@ struct TabroTableCellStyle {
     std::optional<TabroStatus> detailBadge{}; // the second line as a pill in the tone's colours
     std::optional<TabroStatus> badge{}; // the text as a pill in the tone's colours
     bool shrink = false;                // shrunk to fit its one line instead of cut
+    int indent = 0;                     // left inset of the text, for nested rows
+    // A 22-wide box before the text holding this icon (none: no box; a null icon: an empty box).
+    std::optional<TabroIcon> mark{};
 };
 
 struct TabroTableRow {

@@ -13,6 +13,7 @@
 #include "ui/reports/reports_screen.h"
 #include "ui/reports/risk_reports.h"
 #include "ui/reports/sales_breakdown.h"
+#include "ui/reports/sales_report.h"
 #include "ui/stock/negatives_report.h"
 
 using namespace Qt::StringLiterals;
@@ -28,11 +29,11 @@ const ReportPages& reportPages() {
         {u"cashiers"_s, [](BusinessController& c) -> QWidget* { return new CashiersReport(c); }},
         {u"cancellations"_s, [](BusinessController& c) -> QWidget* { return new CancellationsReport(c); }},
         {u"noRevenue"_s, [](BusinessController& c) -> QWidget* { return new NoRevenueReport(c); }},
-        {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
-        {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
-        {u"sales"_s, [](BusinessController& c) -> QWidget* { return salesBreakdownPage(c); }},
         {u"cost"_s, [](BusinessController& c) -> QWidget* { return costReportPage(c); }},
         {u"menu"_s, [](BusinessController& c) -> QWidget* { return menuReportPage(c); }},
+        {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
+        {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
+        {u"sales"_s, [](BusinessController& c) -> QWidget* { return new SalesReport(c); }},
     };
     return pages;
 }

@@ -1,0 +1,1093 @@
+#include "ui/reports/sales_report.h"
+
+#include "api/api_exception.h"
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "format/display_forms.h"
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/control_api.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "theme/tabro_theme.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/reports/order_receipt.h"
+#include "ui/reports/report_cells.h"
+#include "ui/reports/report_export.h"
+#include "ui/reports/report_page.h"
+#include "ui/reports/sales_breakdown.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+
+std::optional<QString> textOf(const QJsonValue& value) {
+    return report::valueText(value);
+}
+QString amountOr0(const QJsonValue& value) {
+    return textOf(value).value_or(u"0"_s);
+}
+// An order count: the number itself, else the integer its text reads as, else 0.
+qint64 countOf(const QJsonValue& value) {
+    if (value.isDouble())
+        return value.toInteger();
+    bool ok = false;
+    const qint64 n = textOf(value).value_or(QString()).trimmed().toLongLong(&ok);
+    return ok ? n : 0;
+}
+QString wholeOf(const QJsonValue& value) {
+    return tengeWhole(amountOr0(value));
+}
+// Always a deduction, whichever sign the server gave it.
+QString discountOf(const QJsonValue& value) {
+    const QString amount = amountOr0(value);
+    if (moneySign(amount) == 0)
+        return tengeWhole(u"0"_s);
+    return u"\u2212"_s + tengeWhole(amount.startsWith(u'-') ? amount.mid(1) : amount);
+}
+QList<QJsonObject> objects(const QJsonValue& value) {
+    QList<QJsonObject> list;
+    for (const QJsonValue& item : value.toArray())
+        list.append(item.toObject());
+    return list;
+}
+QList<QJsonObject> reversed(QList<QJsonObject> rows) {
+    std::reverse(rows.begin(), rows.end());
+    return rows;
+}
+QJsonObject detailsOf(const QJsonObject& item) {
+    return item.value(u"details"_s).toObject();
+}
+// A detail amount, or the item's "amount" when the details lack it.
+QJsonValue detailOr(const QJsonObject& item, const QString& key) {
+    const QJsonObject details = detailsOf(item);
+    return details.contains(key) ? details.value(key) : item.value(u"amount"_s);
+}
+
+} // namespace
+
+SalesReport::SalesReport(BusinessController& controller, QWidget* parent)
+    : TabroControl(parent), _c(controller) {
+    setObjectName(u"salesReport"_s);
+    _column = new QVBoxLayout(this);
+    _column->setContentsMargins(0, 0, 0, 0);
+    _fromPlace();
+    connect(&_c, &BusinessController::viewChanged, this, &SalesReport::_viewChanged);
+    _load();
+}
+
+SalesReport::~SalesReport() = default;
+
+const ReportsTexts& SalesReport::texts() const {
+    return Strings::of(this).reports();
+}
+
+// ---- Data --------------------------------------------------------------------------------------
+
+void SalesReport::_fromPlace() {
+    const ViewPlace& place = _c.place();
+    _s.cityId = place.scope == u"CITY" ? place.cityId : std::nullopt;
+    _s.restaurantId.reset();
+    if (place.scope == u"RESTAURANT" && _c.currentBranch())
+        _s.restaurantId = _c.currentBranch()->id;
+    _s.cityName.reset();
+}
+
+void SalesReport::_viewChanged() {
+    _fromPlace();
+    _load();
+}
+
+QPair<QString, QString> SalesReport::_range() const {
+    return {ymd(_s.from), ymd(_s.to)};
+}
+
+void SalesReport::_load() {
+    const int g = ++_s.generation;
+    // One period per load: the title, drill-downs and file use it even after midnight.
+    const QPair<QDate, QDate> period = _c.periodRange();
+    _s.from = period.first;
+    _s.to = period.second;
+    _s.pnl.reset();
+    _s.branches.reset();
+    _s.error.reset();
+    _s.days.clear();
+    _s.orders.clear();
+    _s.shown.clear();
+    _s.open.clear();
+    _s.failed.clear();
+    _s.moreLoading.clear();
+    _s.orderId.reset();
+    _s.orderChannel.reset();
+    _s.phoneBranch.reset();
+    _s.phoneDay.reset();
+    _figures.clear();
+    redraw();
+    _calls.run(kLoad, [this, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        ApiQuery query{{u"from"_s, ymd(_s.from)}, {u"to"_s, ymd(_s.to)}};
+        if (_s.cityId)
+            query.append({u"cityId"_s, *_s.cityId});
+        if (_s.restaurantId)
+            query.append({u"restaurantId"_s, *_s.restaurantId});
+        QJsonObject pnl;
+        try {
+            auto pnlCall = _c.api().get(u"/pnl"_s, query);
+            pnl = (co_await ticket.step(pnlCall)).toObject();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (const ApiException& e) {
+            if (g != _s.generation)
+                co_return;
+            const std::optional<Branch>& branch = _c.currentBranch();
+            if (e.code == u"FORBIDDEN" && !_s.restaurantId && branch) {
+                if (!_s.cityId && branch->cityId) {
+                    _s.cityId = branch->cityId;
+                    _load();
+                    co_return;
+                }
+                _s.cityId.reset();
+                _s.restaurantId = branch->id;
+                _load();
+                co_return;
+            }
+            _s.error = e.message;
+        } catch (...) {
+            if (g != _s.generation)
+                co_return;
+            _s.error = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        if (_s.error) {
+            redraw();
+            co_return;
+        }
+        QList<QJsonObject> branches;
+        if (!_s.restaurantId) {
+            try {
+                auto branchesCall = FinanceApi(_c).pnlBranchesIn(_s.from, _s.to, _s.cityId);
+                branches = objects((co_await ticket.step(branchesCall)).value(u"branches"_s));
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (const ApiException& e) {
+                _s.error = e.message;
+            } catch (...) {
+                _s.error = errorMessage(std::current_exception(), Strings::of(this));
+            }
+            if (_s.error) {
+                redraw();
+                co_return;
+            }
+        } else {
+            const std::optional<Branch>& branch = _c.currentBranch();
+            const QString name = branch && !branch->name.isEmpty() ? branch->name : texts().excelBranch();
+            branches.append(QJsonObject{{u"restaurantId"_s, *_s.restaurantId},
+                                        {u"name"_s, name},
+                                        {u"orders"_s, pnl.value(u"orders"_s)},
+                                        {u"lines"_s, _lines(pnl)}});
+        }
+        if (_s.cityId && !_s.cityName) {
+            std::optional<QList<QJsonObject>> cities;
+            try {
+                auto citiesCall = _c.cities();
+                cities = co_await ticket.step(citiesCall);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                // The label stays "Город".
+            }
+            if (cities)
+                for (const QJsonObject& city : *cities)
+                    if (city.value(u"id"_s).toString() == *_s.cityId) {
+                        _s.cityName = textOf(city.value(u"name"_s));
+                        break;
+                    }
+        }
+        if (g != _s.generation)
+            co_return;
+        _s.pnl = pnl;
+        _s.branches = branches;
+        redraw();
+    });
+}
+
+QJsonObject SalesReport::_lines(const QJsonObject& answer) {
+    const QJsonValue lines = answer.value(u"lines"_s);
+    if (lines.isObject())
+        return lines.toObject();
+    QJsonObject out;
+    for (const QJsonValue& line : lines.toArray()) {
+        const QJsonObject o = line.toObject();
+        out.insert(o.value(u"code"_s).toString(), o.value(u"amount"_s));
+    }
+    return out;
+}
+
+QString SalesReport::_levelName() const {
+    if (_s.restaurantId) {
+        const std::optional<Branch>& branch = _c.currentBranch();
+        return branch && !branch->name.isEmpty() ? branch->name : texts().excelBranch();
+    }
+    if (!_s.cityId)
+        return texts().wholeNetwork();
+    return _s.cityName.value_or(texts().cityLevel());
+}
+
+QString SalesReport::wholePeriod(const QString& from, const QString& to, const ReportsTexts& t) {
+    if (from == to)
+        return dmy(QVariant(from));
+    return t.fromTill(dmy(QVariant(from)), dmy(QVariant(to))).replace(u' ', QChar(0x00A0));
+}
+
+QString SalesReport::_avg(const QJsonValue& net, const QJsonValue& orders) {
+    return tengeWhole(divideMoneyWhole(amountOr0(net), countOf(orders)));
+}
+
+QString SalesReport::_dayName(const QString& day) const {
+    const QDate date = QDate::fromString(day, u"yyyy-MM-dd"_s);
+    if (!date.isValid())
+        return day;
+    const TabroStrings& kit = Strings::of(this).common();
+    return kit.weekdayShort(date.dayOfWeek()) + u", "_s + kit.dayMonth(date.day(), date.month());
+}
+
+std::optional<QJsonObject> SalesReport::branchRow(const QString& id) const {
+    if (_s.branches)
+        for (const QJsonObject& b : *_s.branches)
+            if (b.value(u"restaurantId"_s).toString() == id)
+                return b;
+    return std::nullopt;
+}
+
+QList<QJsonObject> SalesReport::orderItems(const QString& day) const {
+    QList<QJsonObject> items;
+    for (const QJsonValue& item : _s.orders.value(day).value(u"items"_s).toArray())
+        if (item.toObject().value(u"type"_s).toString() == u"ORDER")
+            items.append(item.toObject());
+    return items;
+}
+
+// ---- Drill-down --------------------------------------------------------------------------------
+
+QCoro::Task<bool> SalesReport::loadDays(TabroCallTicket& ticket, QString branchId, int generation) {
+    BusinessController* c = &_c;
+    const PnlBreakdownQuery query{.by = u"day"_s, .from = _s.from, .to = _s.to, .restaurantId = branchId};
+    auto daysCall = guard(this, [c, query] { return FinanceApi(*c).pnlBreakdown(query); });
+    const std::optional<QJsonObject> answer = co_await ticket.step(daysCall);
+    // An answer for an older load would land under new totals.
+    if (generation != _s.generation)
+        co_return false;
+    if (!answer)
+        co_return false;
+    _s.days.insert(branchId, reversed(objects(answer->value(u"rows"_s))));
+    co_return true;
+}
+
+bool SalesReport::toggled(const QString& node) {
+    // Closing forgets a failure, so that opening again asks again.
+    _s.failed.remove(node);
+    const bool opened = !_s.open.remove(node);
+    if (opened)
+        _s.open.insert(node);
+    redraw();
+    return opened;
+}
+
+void SalesReport::_toggleBranch(const QString& branchId) {
+    if (!toggled(branchId) || _s.days.contains(branchId))
+        return;
+    const int g = _s.generation;
+    _calls.run(u"days-"_s + branchId, [this, branchId, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto daysCall = loadDays(ticket, branchId, g);
+        const bool loaded = co_await ticket.step(daysCall);
+        if (g != _s.generation)
+            co_return;
+        if (!loaded && _s.open.contains(branchId))
+            _s.failed.insert(branchId);
+        redraw();
+    });
+}
+
+void SalesReport::_toggleDay(const QString& branchId, const QString& day) {
+    const QString d = dayKey(branchId, day);
+    if (!toggled(d) || _s.orders.contains(d))
+        return;
+    const int g = _s.generation;
+    const QDate date = QDate::fromString(day, u"yyyy-MM-dd"_s);
+    _calls.run(u"orders-"_s + d, [this, branchId, d, date, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &_c;
+        auto ordersCall =
+            guard(this, [c, date, branchId] { return FinanceApi(*c).salesOrders(date, date, branchId); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(ordersCall);
+        if (g != _s.generation)
+            co_return;
+        if (answer) {
+            _s.orders.insert(d, *answer);
+            keepOrderFigures(d);
+            _s.shown.insert(d, 5);
+        } else if (_s.open.contains(d)) {
+            _s.failed.insert(d);
+        }
+        redraw();
+    });
+}
+
+void SalesReport::_moreOrders(const QString& branchId, const QString& day) {
+    const QString d = dayKey(branchId, day);
+    // A tap while the request runs does nothing: no offset is asked twice.
+    if (!_s.orders.contains(d) || _s.moreLoading.contains(d))
+        return;
+    const QJsonObject stored = _s.orders.value(d);
+    const qsizetype n = stored.value(u"items"_s).toArray().size();
+    const QString path =
+        u"/control/kpis/NET_REVENUE/drill-down?"_s + apiQuery({{u"board"_s, u"OWNER"_s},
+                                                               {u"period"_s, u"custom"_s},
+                                                               {u"from"_s, day},
+                                                               {u"to"_s, day},
+                                                               {u"restaurantId"_s, branchId},
+                                                               {u"offset"_s, QString::number(n)},
+                                                               {u"limit"_s, u"500"_s}});
+    _s.moreLoading.insert(d);
+    const int g = _s.generation;
+    _calls.run(u"more-"_s + d, [this, d, path, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &_c;
+        auto moreCall = guard(this, [c, path] { return ControlApi(*c).corePath(path); });
+        const std::optional<std::optional<QJsonValue>> answer = co_await ticket.step(moreCall);
+        if (g != _s.generation)
+            co_return;
+        _s.moreLoading.remove(d);
+        if (!answer || !_s.orders.contains(d)) {
+            redraw();
+            co_return;
+        }
+        const QJsonObject more = answer->value_or(QJsonValue()).toObject();
+        QJsonObject a = _s.orders.value(d);
+        const qsizetype shownBefore = orderItems(d).size();
+        QJsonArray items = a.value(u"items"_s).toArray();
+        for (const QJsonValue& value : more.value(u"rows"_s).toArray()) {
+            const QJsonObject row = value.toObject();
+            if (row.value(u"type"_s).toString() != u"ORDER")
+                continue;
+            QString label = textOf(row.value(u"label"_s)).value_or(QString());
+            const qsizetype cut = label.indexOf(u" · "_s);
+            if (cut >= 0)
+                label = label.mid(cut + 3);
+            items.append(QJsonObject{{u"type"_s, u"ORDER"_s},
+                                     {u"id"_s, row.value(u"id"_s)},
+                                     {u"label"_s, label},
+                                     {u"amount"_s, row.value(u"value"_s)},
+                                     {u"details"_s, row.value(u"details"_s)}});
+        }
+        a.insert(u"items"_s, items);
+        a.insert(u"truncated"_s, more.value(u"truncated"_s).toBool(false));
+        _s.orders.insert(d, a);
+        keepOrderFigures(d);
+        // Up to 20 rows more than were shown, even when more were allowed than there were.
+        _s.shown.insert(d, int(std::min<qsizetype>(_s.shown.value(d, 5), shownBefore)) + 20);
+        redraw();
+    });
+}
+
+void SalesReport::setMode(const QString& mode) {
+    _s.mode = mode;
+    redraw();
+}
+
+void SalesReport::setPhone(std::optional<QString> branch, std::optional<QString> day) {
+    _s.phoneBranch = std::move(branch);
+    _s.phoneDay = std::move(day);
+    redraw();
+}
+
+// ---- Rows of the tree --------------------------------------------------------------------------
+
+QStringList SalesReport::figures(const QString& key, const QJsonValue& orders, const QJsonValue& gross,
+                                 const QJsonValue& discounts, const QJsonValue& net) const {
+    const auto known = _figures.constFind(key);
+    if (known != _figures.cend())
+        return *known;
+    // One order's average is its net in whole tenge: both round half up.
+    const QString whole = wholeOf(net);
+    const QStringList cells{textOf(orders).value_or(u"0"_s), wholeOf(gross), discountOf(discounts), whole,
+                            countOf(orders) == 1 ? whole : _avg(net, orders)};
+    _figures.insert(key, cells);
+    return cells;
+}
+
+void SalesReport::keepOrderFigures(const QString& day) const {
+    for (const QJsonObject& item : orderItems(day))
+        figures(u"order-"_s + textOf(item.value(u"id"_s)).value_or(QString()), QJsonValue(1),
+                detailOr(item, u"gross"_s), detailsOf(item).value(u"discounts"_s), detailOr(item, u"net"_s));
+}
+
+TabroTableRow SalesReport::_row(const QString& key, const QString& label, const QJsonValue& orders,
+                                const QJsonValue& gross, const QJsonValue& discounts, const QJsonValue& net,
+                                int level, std::optional<bool> open, bool highlighted, bool selected,
+                                const QString& second, std::function<void()> onTap) const {
+    const TabroTheme& t = TabroTheme::of(this);
+    TabroTableRow row{.cells = QStringList{label} + figures(key, orders, gross, discounts, net),
+                      .onTap = std::move(onTap),
+                      .highlighted = highlighted,
+                      .selected = selected,
+                      .key = u"sales-"_s + key};
+    TabroTableCellStyle name{.weight = level >= 2 ? 500 : 600, .detail = second, .indent = 18 * level};
+    name.mark = open ? TabroIcon::named(*open ? u"expand_more" : u"chevron_right") : TabroIcon();
+    row.styles = {name, {}, {}, {.color = t.neutrals.muted}, {.weight = 600}, {}};
+    return row;
+}
+
+TabroTableRow SalesReport::_note(const QString& text, int level, bool failure) const {
+    const TabroTheme& t = TabroTheme::of(this);
+    TabroTableRow row{.cells = {text, {}, {}, {}, {}, {}}};
+    row.styles = {{.color = failure ? t.status(TabroStatus::problem).foreground : t.neutrals.muted,
+                   .indent = 28 + 28 * level}};
+    return row;
+}
+
+TabroTableRow SalesReport::moreRow(const QString& branchId, const QString& day) const {
+    const QString d = dayKey(branchId, day);
+    const qsizetype count = orderItems(d).size();
+    const int k = _s.shown.value(d, 5);
+    const qsizetype rest = count - k;
+    const TabroTheme& t = TabroTheme::of(this);
+    TabroTableRow row{.cells = {rest >= 1 ? texts().moreOrdersShow(rest) : texts().firstShownMore(int(count)),
+                                {},
+                                {},
+                                {},
+                                {},
+                                {}},
+                      .key = u"more-"_s + d};
+    row.styles = {{.weight = 600, .color = t.action(), .indent = 56}};
+    SalesReport* self = const_cast<SalesReport*>(this);
+    if (rest >= 1)
+        row.onTap = [self, d, k] {
+            self->_s.shown.insert(d, k + 20);
+            self->redraw();
+        };
+    else
+        row.onTap = [self, branchId, day] { self->_moreOrders(branchId, day); };
+    return row;
+}
+
+std::vector<TabroTableRow> SalesReport::treeRows() const {
+    std::vector<TabroTableRow> rows;
+    for (const std::function<TabroTableRow()>& make : rowMakers())
+        rows.push_back(make());
+    return rows;
+}
+
+// Each row is made only when the table first paints or reads it: a day may hold thousands.
+std::vector<std::function<TabroTableRow()>> SalesReport::rowMakers() const {
+    std::vector<std::function<TabroTableRow()>> rows;
+    if (!_s.pnl || !_s.branches)
+        return rows;
+    SalesReport* self = const_cast<SalesReport*>(this);
+    const QJsonObject pnl = *_s.pnl;
+    rows.push_back([self, pnl] {
+        const QJsonObject lines = _lines(pnl);
+        const auto [from, to] = self->_range();
+        return self->_row(u"total"_s, self->_levelName(), pnl.value(u"orders"_s),
+                          lines.value(u"GROSS_REVENUE"_s), lines.value(u"DISCOUNTS"_s),
+                          lines.value(u"NET_REVENUE"_s), 0, std::nullopt, true, false,
+                          wholePeriod(from, to, self->texts()), {});
+    });
+    const auto note = [self, &rows](bool failed, QString (ReportsTexts::*failure)() const,
+                                    QString (ReportsTexts::*waiting)() const, int level) {
+        rows.push_back([self, failed, failure, waiting, level] {
+            return self->_note((self->texts().*(failed ? failure : waiting))(), level, failed);
+        });
+    };
+    for (const QJsonObject& branch : *_s.branches) {
+        const QString id = branch.value(u"restaurantId"_s).toString();
+        const bool open = _s.open.contains(id);
+        rows.push_back([self, branch, id, open] {
+            const QJsonObject bl = branch.value(u"lines"_s).toObject();
+            return self->_row(u"branch-"_s + id, textOf(branch.value(u"name"_s)).value_or(QString()),
+                              branch.value(u"orders"_s), bl.value(u"GROSS_REVENUE"_s),
+                              bl.value(u"DISCOUNTS"_s), bl.value(u"NET_REVENUE"_s), 0, open, false, false, {},
+                              [self, id] { self->_toggleBranch(id); });
+        });
+        if (!open)
+            continue;
+        const auto days = _s.days.constFind(id);
+        if (days == _s.days.cend()) {
+            note(_s.failed.contains(id), &ReportsTexts::salesFailed, &ReportsTexts::loadingDays, 1);
+            continue;
+        }
+        if (days->isEmpty())
+            note(false, &ReportsTexts::noSales, &ReportsTexts::noSales, 1);
+        for (const QJsonObject& day : *days) {
+            const QString key = day.value(u"key"_s).toString();
+            const QString d = dayKey(id, key);
+            const bool dayOpen = _s.open.contains(d);
+            rows.push_back([self, day, id, key, d, dayOpen] {
+                return self->_row(u"day-"_s + d, self->_dayName(key), day.value(u"orders"_s),
+                                  day.value(u"grossRevenue"_s), day.value(u"discounts"_s),
+                                  day.value(u"netRevenue"_s), 1, dayOpen, false, false, {},
+                                  [self, id, key] { self->_toggleDay(id, key); });
+            });
+            if (!dayOpen)
+                continue;
+            if (!_s.orders.contains(d)) {
+                note(_s.failed.contains(d), &ReportsTexts::ordersFailed, &ReportsTexts::loadingOrders, 2);
+                continue;
+            }
+            const QList<QJsonObject> items = orderItems(d);
+            const int k = _s.shown.value(d, 5);
+            for (qsizetype i = 0; i < std::min<qsizetype>(k, items.size()); ++i) {
+                const QJsonObject item = items[i];
+                const QString orderId = textOf(item.value(u"id"_s)).value_or(QString());
+                const bool selected = _s.orderId == orderId;
+                rows.push_back([self, item, orderId, selected] {
+                    const std::optional<QString> channel = textOf(detailsOf(item).value(u"channel"_s));
+                    return self->_row(u"order-"_s + orderId,
+                                      textOf(item.value(u"label"_s)).value_or(QString()), QJsonValue(1),
+                                      detailOr(item, u"gross"_s), detailsOf(item).value(u"discounts"_s),
+                                      detailOr(item, u"net"_s), 2, std::nullopt, false, selected, {},
+                                      [self, orderId, channel] {
+                                          self->_s.orderId = orderId;
+                                          self->_s.orderChannel = channel;
+                                          self->redraw();
+                                      });
+                });
+            }
+            if (k < items.size() || _s.orders.value(d).value(u"truncated"_s).toBool(false))
+                rows.push_back([self, id, key] { return self->moreRow(id, key); });
+        }
+    }
+    return rows;
+}
+
+void SalesReport::showRows() {
+    auto makers = std::make_shared<std::vector<std::function<TabroTableRow()>>>(rowMakers());
+    const ReportsTexts& t = texts();
+    _tree->setParams({.columns = {{.caption = t.colSalesTree(), .share = 3},
+                                  {.caption = t.colOrders(), .share = 0.7, .numeric = true},
+                                  {.caption = t.colBeforeDiscounts(), .share = 1.2, .numeric = true},
+                                  {.caption = t.colDiscounts(), .share = 1, .numeric = true},
+                                  {.caption = t.colRevenue(), .share = 1.2, .numeric = true},
+                                  {.caption = t.colAvgCheck(), .share = 1, .numeric = true}},
+                      .spacing = 10,
+                      .rowCount = int(makers->size()),
+                      .makeRow = [makers](int row) { return (*makers)[size_t(row)](); },
+                      .twoLines = true});
+}
+
+// ---- Spreadsheet -------------------------------------------------------------------------------
+
+void SalesReport::_treeExcel() {
+    if (!_s.pnl || !_s.branches)
+        return;
+    const int g = _s.generation;
+    _calls.run(u"excel"_s, [this, g](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const auto cell = [](const QJsonValue& v) { return excelNumber(textOf(v)); };
+        const auto figures = [&cell](QVariantList line, const QJsonValue& orders, const QJsonValue& gross,
+                                     const QJsonValue& discounts, const QJsonValue& net) {
+            line << excelNumber(std::optional<QString>(textOf(orders).value_or(u"0"_s))) << cell(gross)
+                 << cell(discounts) << cell(net)
+                 << excelNumber(std::optional<QString>(divideMoneyWhole(amountOr0(net), countOf(orders))));
+            return line;
+        };
+        QList<QVariantList> lines;
+        const QList<QJsonObject> branches = *_s.branches;
+        for (const QJsonObject& branch : branches) {
+            const QString id = branch.value(u"restaurantId"_s).toString();
+            const QString name = textOf(branch.value(u"name"_s)).value_or(QString());
+            const QJsonObject bl = branch.value(u"lines"_s).toObject();
+            lines.append(figures({name, QString()}, branch.value(u"orders"_s), bl.value(u"GROSS_REVENUE"_s),
+                                 bl.value(u"DISCOUNTS"_s), bl.value(u"NET_REVENUE"_s)));
+            if (!_s.days.contains(id)) {
+                auto daysCall = loadDays(ticket, id, g);
+                // No answer, or a newer load: no file.
+                if (!co_await ticket.step(daysCall))
+                    co_return;
+            }
+            for (const QJsonObject& day : _s.days.value(id))
+                lines.append(figures({name, dmy(QVariant(day.value(u"key"_s).toString()))},
+                                     day.value(u"orders"_s), day.value(u"grossRevenue"_s),
+                                     day.value(u"discounts"_s), day.value(u"netRevenue"_s)));
+        }
+        const ReportsTexts& t = texts();
+        const QJsonObject total = _lines(*_s.pnl);
+        lines.append(figures({t.salesTotalRow(), QString()}, _s.pnl->value(u"orders"_s),
+                             total.value(u"GROSS_REVENUE"_s), total.value(u"DISCOUNTS"_s),
+                             total.value(u"NET_REVENUE"_s)));
+        lines.append(
+            QVariantList{QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()});
+        const auto [from, to] = _range();
+        lines.append(QVariantList{t.salesExcelPeriod(),
+                                  from == to ? dmy(QVariant(from))
+                                             : dmy(QVariant(from)) + u" - "_s + dmy(QVariant(to))});
+        lines.append(QVariantList{t.salesExcelPlace(), _levelName()});
+        const QStringList header{t.excelBranch(),  t.excelDay(),   t.colOrders(),  t.colBeforeDiscounts(),
+                                 t.colDiscounts(), t.colRevenue(), t.colAvgCheck()};
+        auto saveCall = exportExcel(this, _c, t.salesExcelTitle(u"tree"_s), header, lines);
+        co_await ticket.step(saveCall);
+    });
+}
+
+// ---- Views -------------------------------------------------------------------------------------
+
+bool SalesReport::wide() const {
+    return width() >= 1100 * tabroTextScale(this);
+}
+
+SalesReport::Form SalesReport::form() const {
+    if (_s.mode != u"tree")
+        return Form::breakdown;
+    if (_s.error)
+        return Form::error;
+    if (!_s.pnl || !_s.branches)
+        return Form::loading;
+    return wide() ? Form::wide : Form::narrow;
+}
+
+void SalesReport::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    const bool wasWide = _built == Form::wide;
+    if ((_built == Form::wide || _built == Form::narrow) && wasWide != wide())
+        redraw();
+}
+
+QWidget* SalesReport::title(QWidget* parent) {
+    auto* box = new QWidget(parent);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    const TabroTheme& theme = TabroTheme::of(this);
+    const auto [from, to] = _range();
+    row->addWidget(tabroPlainLabel(texts().salesTitle(), 22, 700, theme.neutrals.text, u"salesTitle"_s), 0,
+                   Qt::AlignBaseline);
+    row->addWidget(
+        tabroPlainLabel(wholePeriod(from, to, texts()), 15, 500, theme.neutrals.muted, u"salesPeriod"_s), 1,
+        Qt::AlignBaseline);
+    return box;
+}
+
+QWidget* SalesReport::note(QWidget*) {
+    return tabroPlainLabel(texts().salesNote(), 13, 400, TabroTheme::of(this).neutrals.muted, u"salesNote"_s);
+}
+
+QWidget* SalesReport::modeBar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    auto* row = new WrapLayout(bar, 10, true);
+    row->setLineGap(10);
+    row->setContentsMargins(0, 0, 0, 0);
+    std::vector<TabroSegment> segments;
+    for (const QString& mode : {u"tree"_s, u"product"_s, u"station"_s})
+        segments.push_back({.value = mode, .label = texts().salesMode(mode), .key = u"salesMode-"_s + mode});
+    auto* choice = new TabroSegmented({.segments = segments,
+                                       .selected = _s.mode,
+                                       .onChanged = [this](const QVariant& v) { setMode(v.toString()); },
+                                       .compact = true},
+                                      bar);
+    choice->setObjectName(u"salesMode"_s);
+    row->addWidget(choice);
+    if (_s.mode == u"tree") {
+        const bool loaded = _s.pnl && _s.branches;
+        _excelButton =
+            new ReportBarButton({.label = texts().downloadExcel(),
+                                 .glyph = TabroIcon::named(u"download"),
+                                 .onTap = loaded ? std::function<void()>([this] { _treeExcel(); }) : nullptr,
+                                 .key = u"salesTreeExcel"_s},
+                                bar);
+        row->addWidget(_excelButton);
+    }
+    return bar;
+}
+
+QWidget* SalesReport::side() {
+    if (!_s.orderId) {
+        if (_receipt)
+            _receipt->deleteLater();
+        auto* hint = tabroPlainLabel(texts().pickOrder(), 13, 400, TabroTheme::of(this).neutrals.muted,
+                                     u"salesPickOrder"_s);
+        auto* panel = new TabroPanel({.child = hint});
+        panel->setObjectName(u"salesHint"_s);
+        return panel;
+    }
+    if (!_receipt || _receipt->orderId() != *_s.orderId) {
+        if (_receipt)
+            _receipt->deleteLater();
+        _receipt = new OrderReceipt(_c, *_s.orderId, _s.orderChannel);
+        _receipt->setObjectName(u"salesReceipt-"_s + *_s.orderId);
+    }
+    return _receipt;
+}
+
+void SalesReport::placeSide() {
+    if (!_sideScroll)
+        return;
+    QWidget* shown = _sideScroll->widget();
+    QWidget* next = side();
+    if (shown == next)
+        return;
+    if (shown == _receipt)
+        _sideScroll->takeWidget();
+    _sideScroll->setWidget(next);
+}
+
+void SalesReport::redraw(bool force) {
+    const Form now = form();
+    if (!force && now == Form::wide && _built == Form::wide && _tree) {
+        // Only the rows and the side change: the tree keeps its scroll position.
+        showRows();
+        placeSide();
+        Q_EMIT redrawn();
+        return;
+    }
+    // The tree, the receipt and the breakdown outlive a rebuild.
+    if (_tree)
+        _tree->setParent(this);
+    if (_receipt && _sideScroll && _sideScroll->widget() == _receipt)
+        _sideScroll->takeWidget();
+    if (_receipt)
+        _receipt->setParent(this);
+    if (_breakdown)
+        _breakdown->setParent(this);
+    for (QWidget* kept : {static_cast<QWidget*>(_tree.data()), static_cast<QWidget*>(_receipt.data()),
+                          static_cast<QWidget*>(_breakdown.data())})
+        if (kept)
+            kept->hide();
+    // Later: a tap on a row of the old content may be what asked for this redraw.
+    if (_content) {
+        _column->removeWidget(_content);
+        _content->hide();
+        _content->deleteLater();
+    }
+    _built = now;
+    _content = new QWidget(this);
+    _column->addWidget(_content);
+    auto* outer = new QVBoxLayout(_content);
+    outer->setContentsMargins(0, 0, 0, 0);
+    const ReportsTexts& t = texts();
+    const auto pageColumn = [this, outer](bool scrolls) {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(pagePadding(this));
+        column->setSpacing(10);
+        if (scrolls) {
+            auto* scroll = new QScrollArea(_content);
+            scroll->setWidgetResizable(true);
+            scroll->setFrameShape(QFrame::NoFrame);
+            scroll->setWidget(page);
+            outer->addWidget(scroll);
+        } else {
+            page->setParent(_content);
+            outer->addWidget(page);
+        }
+        return column;
+    };
+    if (now == Form::error) {
+        QVBoxLayout* column = pageColumn(true);
+        column->addWidget(title(nullptr));
+        column->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
+                                                            .title = t.reportFailed(),
+                                                            .text = *_s.error,
+                                                            .key = u"salesError"_s}));
+        column->addWidget(new TabroButton(TabroButtonParams{.label = Strings::of(this).common().retry(),
+                                                            .action = [this] { _load(); },
+                                                            .glyph = TabroIcon::named(u"refresh"),
+                                                            .kind = TabroButtonKind::secondary,
+                                                            .key = u"salesRetry"_s}),
+                          0, Qt::AlignLeft);
+        column->addStretch(1);
+    } else if (now == Form::loading) {
+        QVBoxLayout* column = pageColumn(true);
+        column->addWidget(title(nullptr));
+        column->addWidget(note(nullptr));
+        column->addWidget(modeBar(nullptr));
+        auto* spinner = new TabroSpinner(36);
+        spinner->setObjectName(u"salesLoading"_s);
+        column->addSpacing(24);
+        column->addWidget(spinner, 0, Qt::AlignCenter);
+        column->addStretch(1);
+    } else if (now == Form::breakdown) {
+        QVBoxLayout* column = pageColumn(true);
+        column->addWidget(title(nullptr));
+        column->addWidget(modeBar(nullptr));
+        const auto [from, to] = _range();
+        SalesBreakdownInputs inputs{.mode = _s.mode,
+                                    .from = from,
+                                    .to = to,
+                                    .placeName = _levelName(),
+                                    .cityId = _s.cityId,
+                                    .restaurantId = _s.restaurantId};
+        if (_breakdown)
+            _breakdown->setInputs(inputs);
+        else
+            _breakdown = new SalesBreakdown(_c, inputs);
+        column->addWidget(_breakdown);
+        _breakdown->show();
+        column->addStretch(1);
+    } else if (now == Form::wide) {
+        QVBoxLayout* column = pageColumn(false);
+        column->addWidget(title(nullptr));
+        column->addWidget(note(nullptr));
+        column->addWidget(modeBar(nullptr));
+        auto* row = new QHBoxLayout;
+        row->setSpacing(14);
+        if (!_tree) {
+            _tree = new TabroTable({});
+            _tree->setObjectName(u"salesTree"_s);
+        }
+        showRows();
+        auto* panel = new TabroPanel({.child = _tree, .padding = QMargins(16, 6, 16, 8)});
+        _tree->show();
+        row->addWidget(panel, 1);
+        _sideScroll = new QScrollArea;
+        _sideScroll->setObjectName(u"salesSide"_s);
+        _sideScroll->setWidgetResizable(true);
+        _sideScroll->setFrameShape(QFrame::NoFrame);
+        _sideScroll->setFixedWidth(384);
+        _sideScroll->setWidget(side());
+        if (_receipt)
+            _receipt->show();
+        row->addWidget(_sideScroll, 0);
+        column->addLayout(row, 1);
+    } else {
+        QVBoxLayout* column = pageColumn(true);
+        column->addWidget(_phone(nullptr));
+        column->addStretch(1);
+    }
+    if (now != Form::wide && _receipt) {
+        _receipt->deleteLater();
+        _receipt = nullptr;
+    }
+    Q_EMIT redrawn();
+}
+
+// ---- Narrow layout -----------------------------------------------------------------------------
+
+QWidget* SalesReport::summary(QWidget* parent, const QString& label, const QJsonValue& net,
+                              const QJsonValue& orders) {
+    const TabroTheme& theme = TabroTheme::of(this);
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(tabroPlainLabel(label, 13, 400, theme.neutrals.muted, u"salesSummaryLabel"_s));
+    auto* amount = tabroPlainLabel(wholeOf(net), 30, 700, theme.neutrals.text, u"salesSummaryNet"_s);
+    QFont font = amount->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.6);
+    amount->setFont(font);
+    amount->setWordWrap(false);
+    column->addWidget(amount);
+    const qint64 n = countOf(orders);
+    column->addWidget(tabroPlainLabel(textOf(orders).value_or(u"0"_s) + u' ' + texts().ordersWord(n) +
+                                          u" · "_s + texts().avgCheckOf(_avg(net, orders)),
+                                      13, 400, theme.neutrals.muted, u"salesSummaryOrders"_s));
+    auto* card = new TabroCard({.child = box}, parent);
+    card->setObjectName(u"salesSummary"_s);
+    return card;
+}
+
+QWidget* SalesReport::_card(QWidget* parent, const std::vector<ListRow>& rows) {
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (rows.empty()) {
+        auto* empty =
+            tabroPlainLabel(texts().noSales(), 14, 400, TabroTheme::of(this).neutrals.muted, u"salesEmpty"_s);
+        empty->setContentsMargins(16, 14, 16, 14);
+        column->addWidget(empty);
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ListRow& r = rows[i];
+        auto* line =
+            new TabroListRow({.title = r.title,
+                              .subtitle = r.subtitle.isEmpty() ? std::nullopt : std::optional(r.subtitle),
+                              .value = r.value.isEmpty() ? std::nullopt : std::optional(r.value),
+                              .onTap = r.onTap,
+                              .last = i + 1 == rows.size()});
+        line->setObjectName(r.key);
+        column->addWidget(line);
+    }
+    return new TabroCard({.child = box, .padding = QMargins()}, parent);
+}
+
+void SalesReport::waiting(QVBoxLayout* column, const std::optional<QString>& failure) {
+    if (failure) {
+        column->addWidget(
+            tabroPlainLabel(*failure, 13, 400, TabroTheme::of(this).neutrals.muted, u"salesFailedLine"_s));
+        return;
+    }
+    auto* spinner = new TabroSpinner(28);
+    spinner->setObjectName(u"salesLoading"_s);
+    column->addWidget(spinner, 0, Qt::AlignCenter);
+}
+
+QWidget* SalesReport::_phone(QWidget* parent) {
+    const ReportsTexts& t = texts();
+    auto* page = new QWidget(parent);
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    column->addWidget(title(page));
+    column->addWidget(note(page));
+    column->addWidget(modeBar(page));
+    const std::optional<QJsonObject> b = _s.phoneBranch ? branchRow(*_s.phoneBranch) : std::nullopt;
+    const QString branchId = b ? b->value(u"restaurantId"_s).toString() : QString();
+    const std::optional<QString> day = b ? _s.phoneDay : std::nullopt;
+    const QString bName = b ? textOf(b->value(u"name"_s)).value_or(QString()) : QString();
+
+    // Crumbs.
+    struct Crumb {
+        QString label;
+        std::function<void()> onTap;
+    };
+    std::vector<Crumb> crumbs{
+        {_levelName(), b ? std::function<void()>([this] { setPhone(std::nullopt, std::nullopt); })
+                         : std::function<void()>()}};
+    if (b)
+        crumbs.push_back(
+            {bName, day ? std::function<void()>([this, branchId] { setPhone(branchId, std::nullopt); })
+                        : std::function<void()>()});
+    if (day)
+        crumbs.push_back({_dayName(*day), {}});
+    auto* crumbBox = new QWidget(page);
+    auto* crumbRow = new WrapLayout(crumbBox, 8, true);
+    crumbRow->setLineGap(8);
+    crumbRow->setContentsMargins(0, 0, 0, 0);
+    for (size_t i = 0; i < crumbs.size(); ++i) {
+        const bool last = i + 1 == crumbs.size();
+        const std::function<void()> tap = crumbs[i].onTap;
+        // Every chip presses; one without an action does nothing.
+        crumbRow->addWidget(new TabroButton(
+            TabroButtonParams{.label = crumbs[i].label,
+                              .action =
+                                  [tap] {
+                                      if (tap)
+                                          tap();
+                                  },
+                              .kind = last ? TabroButtonKind::main : TabroButtonKind::secondary,
+                              .compact = true,
+                              .key = u"salesCrumb-"_s + QString::number(i)},
+            crumbBox));
+    }
+    column->addWidget(crumbBox);
+
+    const auto ordersText = [&t](const QJsonValue& orders) -> QString {
+        return textOf(orders).value_or(u"0"_s) + u' ' + t.ordersWord(countOf(orders));
+    };
+    if (!b) {
+        const QJsonObject lines = _lines(*_s.pnl);
+        column->addWidget(
+            summary(page, _levelName(), lines.value(u"NET_REVENUE"_s), _s.pnl->value(u"orders"_s)));
+        column->addWidget(new TabroSectionLabel(t.branchesLabel(), page));
+        std::vector<ListRow> rows;
+        for (const QJsonObject& branch : *_s.branches) {
+            const QString id = branch.value(u"restaurantId"_s).toString();
+            rows.push_back({.key = u"sales-branch-"_s + id,
+                            .title = textOf(branch.value(u"name"_s)).value_or(QString()),
+                            .subtitle = ordersText(branch.value(u"orders"_s)),
+                            .value = wholeOf(branch.value(u"lines"_s).toObject().value(u"NET_REVENUE"_s)),
+                            .onTap = [this, id] {
+                                setPhone(id, std::nullopt);
+                                if (!_s.days.contains(id)) {
+                                    _s.open.remove(id);
+                                    _toggleBranch(id);
+                                }
+                            }});
+        }
+        column->addWidget(_card(page, rows));
+    } else if (!day) {
+        column->addWidget(summary(page, bName, b->value(u"lines"_s).toObject().value(u"NET_REVENUE"_s),
+                                  b->value(u"orders"_s)));
+        column->addWidget(new TabroSectionLabel(t.daysSection(), page));
+        const auto days = _s.days.constFind(branchId);
+        if (days == _s.days.cend()) {
+            waiting(column, _s.failed.contains(branchId) ? std::optional(t.salesFailed()) : std::nullopt);
+        } else {
+            std::vector<ListRow> rows;
+            for (const QJsonObject& d : *days) {
+                const QString key = d.value(u"key"_s).toString();
+                rows.push_back({.key = u"sales-day-"_s + dayKey(branchId, key),
+                                .title = _dayName(key),
+                                .subtitle = ordersText(d.value(u"orders"_s)),
+                                .value = moneyWhole(textOf(d.value(u"netRevenue"_s))),
+                                .onTap = [this, branchId, key] {
+                                    setPhone(branchId, key);
+                                    const QString dk = dayKey(branchId, key);
+                                    if (!_s.orders.contains(dk)) {
+                                        _s.open.remove(dk);
+                                        _toggleDay(branchId, key);
+                                    }
+                                }});
+            }
+            column->addWidget(_card(page, rows));
+        }
+    } else {
+        const QString d = dayKey(branchId, *day);
+        std::optional<QJsonObject> dayRow;
+        for (const QJsonObject& row : _s.days.value(branchId))
+            if (row.value(u"key"_s).toString() == *day) {
+                dayRow = row;
+                break;
+            }
+        column->addWidget(summary(page, bName + u" · "_s + _dayName(*day),
+                                  dayRow ? dayRow->value(u"netRevenue"_s) : QJsonValue(),
+                                  dayRow ? dayRow->value(u"orders"_s) : QJsonValue()));
+        column->addWidget(new TabroSectionLabel(t.ordersNewest(), page));
+        if (!_s.orders.contains(d)) {
+            waiting(column, _s.failed.contains(d) ? std::optional(t.ordersFailed()) : std::nullopt);
+        } else {
+            const QList<QJsonObject> items = orderItems(d);
+            const int k = _s.shown.value(d, 5);
+            std::vector<ListRow> rows;
+            for (qsizetype i = 0; i < std::min<qsizetype>(k, items.size()); ++i) {
+                const QJsonObject& item = items[i];
+                const QString orderId = textOf(item.value(u"id"_s)).value_or(QString());
+                const std::optional<QString> channel = textOf(detailsOf(item).value(u"channel"_s));
+                rows.push_back({.key = u"sales-order-"_s + orderId,
+                                .title = textOf(item.value(u"label"_s)).value_or(QString()),
+                                .value = moneyWhole(textOf(detailOr(item, u"net"_s))),
+                                .onTap = [this, orderId, channel] {
+                                    BusinessController* c = &_c;
+                                    showTabroSheet(this, [c, orderId, channel](TabroRoute*) -> QWidget* {
+                                        auto* scroll = new QScrollArea;
+                                        scroll->setWidgetResizable(true);
+                                        scroll->setFrameShape(QFrame::NoFrame);
+                                        scroll->setWidget(new OrderReceipt(*c, orderId, channel));
+                                        return scroll;
+                                    });
+                                }});
+            }
+            if (k < items.size()) {
+                rows.push_back({.key = u"more-"_s + d,
+                                .title = t.moreOrders(items.size() - k),
+                                .subtitle = t.show(),
+                                .onTap = [this, d, k] {
+                                    _s.shown.insert(d, k + 20);
+                                    redraw();
+                                }});
+            } else if (_s.orders.value(d).value(u"truncated"_s).toBool(false)) {
+                const QString dayText = *day;
+                rows.push_back({.key = u"more-"_s + d,
+                                .title = t.firstShown(int(items.size())),
+                                .subtitle = t.showMore(),
+                                .onTap = [this, branchId, dayText] { _moreOrders(branchId, dayText); }});
+            }
+            column->addWidget(_card(page, rows));
+        }
+    }
+    return page;
+}

@@ -1,0 +1,152 @@
+#pragma once
+// Revenue of the viewed place and period as three profit-and-loss lines, drilled down from the
+// place to its branches, a branch to its days and a day to its orders, with the chosen order's
+// receipt beside the tree; page by page on a narrow screen; the branches and days as a
+// spreadsheet; and the breakdown by dish or by station for the same place and period.
+
+#include "async/screen_calls.h"
+#include "widgets/kit_control.h"
+#include "widgets/table.h"
+
+#include <QDate>
+#include <QHash>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class BusinessController;
+#include "ui/reports/order_receipt.h"
+class QScrollArea;
+class QVBoxLayout;
+class ReportBarButton;
+class ReportsTexts;
+#include "ui/reports/sales_breakdown.h"
+
+struct _SalesReportState {
+    QString mode = QStringLiteral("tree"); // "tree", "product" or "station"
+    std::optional<QString> cityId;
+    std::optional<QString> cityName;
+    std::optional<QString> restaurantId;
+    std::optional<QJsonObject> pnl;
+    std::optional<QList<QJsonObject>> branches;
+    std::optional<QString> error;
+    QHash<QString, QList<QJsonObject>> days; // branch id: day rows, newest first
+    QHash<QString, QJsonObject> orders;      // day key: "items" and "truncated"
+    QHash<QString, int> shown;               // day key: order rows shown; absent: 5
+    QSet<QString> open;                      // branch ids and day keys
+    std::optional<QString> orderId;
+    std::optional<QString> orderChannel;
+    std::optional<QString> phoneBranch;
+    std::optional<QString> phoneDay;
+    int generation = 0;
+    // The period of the newest load: its figures, drill-downs and file all belong to it.
+    QDate from;
+    QDate to;
+    // Open nodes whose drill-down failed (they show a failure line, not a loading note).
+    QSet<QString> failed;
+    // Day keys whose further orders are being asked for.
+    QSet<QString> moreLoading;
+};
+
+class SalesReport : public TabroControl {
+    Q_OBJECT
+public:
+    explicit SalesReport(BusinessController& controller, QWidget* parent = nullptr);
+    ~SalesReport() override;
+    const _SalesReportState& state() const { return _s; }
+
+    void _fromPlace();
+    void _viewChanged();
+    void _load();
+    // The load's period as yyyy-MM-dd.
+    QPair<QString, QString> _range() const;
+    QString _levelName() const;
+    static QString wholePeriod(const QString& from, const QString& to, const ReportsTexts& texts);
+    // An answer's "lines" (a list of code and amount, or an object) as code: amount.
+    static QJsonObject _lines(const QJsonObject& answer);
+    QString _dayName(const QString& day) const;
+    static QString _avg(const QJsonValue& net, const QJsonValue& orders);
+    static QString dayKey(const QString& branchId, const QString& day) { return branchId + u'|' + day; }
+
+    void _toggleBranch(const QString& branchId);
+    void _toggleDay(const QString& branchId, const QString& day);
+    void _moreOrders(const QString& branchId, const QString& day);
+    void _treeExcel();
+    void setMode(const QString& mode);
+    void setPhone(std::optional<QString> branch, std::optional<QString> day);
+
+    // The wide tree's rows as they are drawn.
+    std::vector<TabroTableRow> treeRows() const;
+    std::vector<std::function<TabroTableRow()>> rowMakers() const;
+    bool wide() const;
+    TabroTable* tree() const { return _tree; }
+    OrderReceipt* receipt() const { return _receipt; }
+    SalesBreakdown* breakdown() const { return _breakdown; }
+
+Q_SIGNALS:
+    // Every redraw, for tests and benchmarks.
+    void redrawn();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void retranslate() override { redraw(true); }
+    void restyle() override { redraw(true); }
+
+private:
+    enum class Form { none, error, loading, wide, narrow, breakdown };
+    Form form() const;
+    void redraw(bool force = false);
+    QWidget* title(QWidget* parent);
+    QWidget* note(QWidget* parent);
+    QWidget* modeBar(QWidget* parent);
+    QWidget* side();
+    void placeSide();
+    void showRows();
+    QWidget* _phone(QWidget* parent);
+    // A narrow page's progress indicator, or the muted line of its failed load.
+    void waiting(QVBoxLayout* column, const std::optional<QString>& failure);
+    QWidget* summary(QWidget* parent, const QString& label, const QJsonValue& net, const QJsonValue& orders);
+    struct ListRow {
+        QString key;
+        QString title;
+        QString subtitle;
+        QString value;
+        std::function<void()> onTap;
+    };
+    QWidget* _card(QWidget* parent, const std::vector<ListRow>& rows);
+    TabroTableRow _row(const QString& key, const QString& label, const QJsonValue& orders,
+                       const QJsonValue& gross, const QJsonValue& discounts, const QJsonValue& net, int level,
+                       std::optional<bool> open, bool highlighted, bool selected, const QString& second,
+                       std::function<void()> onTap) const;
+    // The five figure texts of a row, made once per load: a day may hold thousands of orders.
+    QStringList figures(const QString& key, const QJsonValue& orders, const QJsonValue& gross,
+                        const QJsonValue& discounts, const QJsonValue& net) const;
+    void keepOrderFigures(const QString& day) const;
+    TabroTableRow _note(const QString& text, int level, bool failure = false) const;
+    TabroTableRow moreRow(const QString& branchId, const QString& day) const;
+    // Opens or closes a node in a redraw; true when it is open now.
+    bool toggled(const QString& node);
+    std::optional<QJsonObject> branchRow(const QString& id) const;
+    QList<QJsonObject> orderItems(const QString& day) const;
+    const ReportsTexts& texts() const;
+    // The days of a branch through guard, stored for the load they were asked for.
+    QCoro::Task<bool> loadDays(TabroCallTicket& ticket, QString branchId, int generation);
+
+    BusinessController& _c;
+    _SalesReportState _s;
+    Form _built = Form::none;
+    QVBoxLayout* _column = nullptr;
+    QWidget* _content = nullptr;
+    QPointer<TabroTable> _tree;
+    QPointer<QScrollArea> _sideScroll;
+    QPointer<OrderReceipt> _receipt;
+    QPointer<ReportBarButton> _excelButton;
+    QPointer<SalesBreakdown> _breakdown;
+    mutable QHash<QString, QStringList> _figures;
+    TabroScreenCalls _calls;
+};
