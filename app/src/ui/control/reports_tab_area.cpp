@@ -10,6 +10,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/control/reports_tab.h"
 #include "ui/reports/sales_breakdown.h"
+#include "ui/stats_screen.h"
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +28,7 @@ namespace {
              [controller] { return new KpiDictionaryTab(*controller); }},
             {u"sales"_s, s.reports().tab(u"sales"_s),
              [controller] { return salesBreakdownPage(*controller); }},
+            {u"delivery"_s, s.reports().tab(u"delivery"_s), [controller] { return new StatsScreen(*controller); }},
         };
         return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
     });

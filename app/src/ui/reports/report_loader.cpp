@@ -33,6 +33,7 @@ void ReportLoader::reload() {
 
 QCoro::Task<void> ReportLoader::load() {
     // Gone or overtaken: nothing of this load is shown (the step ends it).
+    ++_generation;
     return _calls->runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         _data.reset();
         _error.reset();
@@ -53,6 +54,13 @@ QCoro::Task<void> ReportLoader::load() {
             _data = std::move(answer);
         apply();
     });
+}
+
+void ReportLoader::replaceQuietly(QJsonObject data) {
+    if (!_data)
+        return;
+    _data = std::move(data);
+    Q_EMIT changed();
 }
 
 void ReportLoader::apply() {

@@ -65,6 +65,10 @@ public:
     QCoro::Task<void> load();
     // The same, not awaited (the filter's listener, the retry and the page's refresh).
     void reload();
+    // Loads started so far: a quiet reload applies only while no load began after it.
+    int generation() const { return _generation; }
+    // A shown report replaced in place, without the spinner; nothing while loading or failed.
+    void replaceQuietly(QJsonObject data);
 
 Q_SIGNALS:
     void changed();
@@ -78,5 +82,6 @@ private:
     TabroScreenCalls* _calls;
     std::optional<QJsonObject> _data;
     std::optional<QString> _error;
+    int _generation = 0;
     ReportWaiting* _placeholder;
 };
