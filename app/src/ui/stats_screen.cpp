@@ -351,23 +351,25 @@ void StatsScreen::tick() {
 }
 
 QCoro::Task<void> StatsScreen::_quiet() {
+    // One at a time: a newer flow of the key would end the one under way.
     if (_quieting || !_loader->data())
-        co_return;
+        return []() -> QCoro::Task<void> { co_return; }();
     _quieting = true;
-    const int generation = _loader->generation();
-    const QPointer<StatsScreen> self(this);
-    std::optional<QJsonObject> answer;
-    try {
-        auto quietCall = fetch(reportFilterOf(controller()).value());
-        answer = co_await std::move(quietCall);
-    } catch (...) {
-        // A failed quiet reload leaves the shown report as it is.
-    }
-    if (!self)
-        co_return;
-    _quieting = false;
-    if (answer && _loader->generation() == generation)
-        _loader->replaceQuietly(std::move(*answer));
+    return calls().runAwaited(u"quiet"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const int generation = _loader->generation();
+        std::optional<QJsonObject> answer;
+        try {
+            auto quietCall = fetch(reportFilterOf(controller()).value());
+            answer = co_await ticket.step(quietCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // A failed quiet reload leaves the shown report as it is.
+        }
+        _quieting = false;
+        if (answer && _loader->generation() == generation)
+            _loader->replaceQuietly(std::move(*answer));
+    });
 }
 
 void StatsScreen::resizeEvent(QResizeEvent* event) {
@@ -813,6 +815,8 @@ void _ItemsSheet::rebuild() {
                                          [this](const QString& id) { openOrder(id); }));
             _list = new ReportRowList(_rows, true);
             _list->setObjectName(u"itemsList"_s);
+            // The sheet is as tall as its content: a long list gets a good part of the window.
+            _scroll->setMinimumHeight(std::min(_list->sizeHint().height() + 28, 560));
             column->addWidget(new TabroCard(TabroCardParams{.child = _list, .padding = QMargins()}));
         }
     } else {
@@ -855,8 +859,14 @@ _ExportSheet::_ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(pa
     _note = tabroPlainLabel(t.exportNote(), 14, 400, theme().neutrals.text, u"exportNote"_s);
     children.push_back(_note);
     for (const QString& id : sectionIds()) {
-        auto* box = new QCheckBox(t.statsSection(id));
+        // The box first and the label wrapping beside it: the labels are longer than a narrow sheet.
+        auto* face = new QWidget;
+        auto* line = new QHBoxLayout(face);
+        line->setContentsMargins(0, 6, 0, 6);
+        line->setSpacing(10);
+        auto* box = new QCheckBox;
         box->setObjectName(u"exportSection-"_s + id);
+        box->setAccessibleName(t.statsSection(id));
         box->setChecked(_chosen.contains(id));
         connect(box, &QCheckBox::toggled, this, [this, id](bool on) {
             if (on && !_chosen.contains(id))
@@ -865,8 +875,13 @@ _ExportSheet::_ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(pa
                 _chosen.removeAll(id);
             apply();
         });
+        line->addWidget(box, 0, Qt::AlignTop);
+        QLabel* label = tabroPlainLabel(t.statsSection(id), 14, 400, theme().neutrals.text);
+        line->addWidget(label, 1);
+        _labels.append(label);
+        auto* row = new TabroPressable(face, [box] { box->toggle(); }, 8);
         _boxes.append(box);
-        children.push_back(box);
+        children.push_back(row);
     }
     _none = tabroPlainLabel(t.exportNone(), 13, 400, theme().status(TabroStatus::problem).foreground,
                             u"exportNone"_s);
@@ -908,4 +923,7 @@ void _ExportSheet::apply() {
 
 void _ExportSheet::restyle() {
     tabroStyleLabel(_note, 14, 400, theme().neutrals.text);
+    for (QLabel* label : _labels)
+        tabroStyleLabel(label, 14, 400, theme().neutrals.text);
+    tabroStyleLabel(_none, 13, 400, theme().status(TabroStatus::problem).foreground);
 }

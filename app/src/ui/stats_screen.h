@@ -189,6 +189,7 @@ private:
     QPointer<TabroRoute> _route;
     QStringList _chosen{QStringLiteral("MAIN")};
     QList<QCheckBox*> _boxes;
+    QList<QLabel*> _labels;
     QLabel* _note;
     QLabel* _none;
     TabroButton* _do;
