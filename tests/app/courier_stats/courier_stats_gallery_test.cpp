@@ -21,7 +21,15 @@ private Q_SLOTS:
         Gallery gallery(dark, QColor("#1F6FEB"));
         for (const auto& [width, size] : {std::pair{1280, "wide"}, std::pair{420, "narrow"}}) {
             Stats s(FakeResponse::json(sampleReport()), width, 1600);
-            s.server().on("GET", kItems, FakeResponse::json(sample(u"couriers/items.json"_s)));
+            // The sample's items of the asked figure, as the stand-in server narrows them.
+            s.server().on("GET", kItems, [](const FakeRequest& r) {
+                const QString metric = r.query.queryItemValue(u"metric"_s);
+                Arr kept;
+                for (const Obj& item : sampleItems())
+                    if (item.value(u"metric").toArray().contains(metric))
+                        kept.append(item);
+                return FakeResponse::json(Obj{{"items", kept}});
+            });
             QVERIFY(s.settled());
             QVERIFY(queuedWorkDone()); // the layouts the load left pending settle before the shot
             QVERIFY(gallery.shoot(s.window.get(), u"courier_stats_%1"_s.arg(QString::fromLatin1(size))));
@@ -30,14 +38,16 @@ private Q_SLOTS:
             s.screen->_open(total, total.figures[0]);
             QTRY_VERIFY(itemsSheet() && itemsSheet()->list());
             QVERIFY(queuedWorkDone());
-            QVERIFY(gallery.shoot(s.window.get(), u"courier_stats_items_%1"_s.arg(QString::fromLatin1(size))));
+            QVERIFY(
+                gallery.shoot(s.window.get(), u"courier_stats_items_%1"_s.arg(QString::fromLatin1(size))));
             pressControl(visibleNamed(u"itemsClose"_s));
             QTRY_VERIFY(!itemsSheet());
 
             s.screen->_export();
             QTRY_VERIFY(visibleNamed(u"statsExportSheet"_s));
             QVERIFY(queuedWorkDone());
-            QVERIFY(gallery.shoot(s.window.get(), u"courier_stats_export_%1"_s.arg(QString::fromLatin1(size))));
+            QVERIFY(
+                gallery.shoot(s.window.get(), u"courier_stats_export_%1"_s.arg(QString::fromLatin1(size))));
             pressControl(visibleNamed(u"exportClose"_s));
             QTRY_VERIFY(!visibleNamed(u"statsExportSheet"_s));
         }
