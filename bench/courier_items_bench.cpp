@@ -78,7 +78,8 @@ struct Plain {
     QStandardItemModel model;
     QListView view;
     Plain() {
-        auto itemsCall = CourierStatsApi(signedIn().controller()).courierReportItems(march(), QStringLiteral("DELIVERED"));
+        auto itemsCall =
+            CourierStatsApi(signedIn().controller()).courierReportItems(march(), QStringLiteral("DELIVERED"));
         const QList<QJsonObject> answer = run(std::move(itemsCall));
         for (const QJsonObject& item : answer)
             model.appendRow(new QStandardItem(

@@ -669,13 +669,12 @@ _ItemsSheet::_ItemsSheet(_ItemsSheetParams params, QWidget* parent)
     setObjectName(u"statsItems"_s);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    _scroll = new QScrollArea;
-    _scroll->setObjectName(u"itemsScroll"_s);
-    _scroll->setWidgetResizable(true);
-    _scroll->setFrameShape(QFrame::NoFrame);
-    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The sheet scrolls its children itself; the content is swapped inside this holder.
+    _holder = new QWidget;
+    _holderColumn = new QVBoxLayout(_holder);
+    _holderColumn->setContentsMargins(0, 0, 0, 0);
     auto* sheet = new TabroSheet({.title = _params.title,
-                                  .children = {_scroll},
+                                  .children = {_holder},
                                   .closeKey = u"itemsClose"_s,
                                   .onClose =
                                       [this] {
@@ -684,6 +683,7 @@ _ItemsSheet::_ItemsSheet(_ItemsSheetParams params, QWidget* parent)
                                       }},
                                  this);
     outer->addWidget(sheet);
+    _scroll = sheet->findChild<QScrollArea*>();
     _load();
     rebuild();
 }
@@ -786,8 +786,10 @@ void _ItemsSheet::restyle() {
 void _ItemsSheet::rebuild() {
     const Strings& strings = Strings::of(this);
     const DeliveryTexts& t = strings.delivery();
-    if (QWidget* old = _scroll->takeWidget())
-        tabroDropLater(old);
+    if (_content) {
+        _holderColumn->removeWidget(_content);
+        tabroDropLater(_content);
+    }
     _styles = TabroLabelStyles();
     _list = nullptr;
     _content = new QWidget;
@@ -815,8 +817,9 @@ void _ItemsSheet::rebuild() {
                                          [this](const QString& id) { openOrder(id); }));
             _list = new ReportRowList(_rows, true);
             _list->setObjectName(u"itemsList"_s);
-            // The sheet is as tall as its content: a long list gets a good part of the window.
-            _scroll->setMinimumHeight(std::min(_list->sizeHint().height() + 28, 560));
+            // A long list gets a good part of the window, not the spinner's height.
+            if (_scroll)
+                _scroll->setMinimumHeight(std::min(_list->heightForWidth(500) + 24, 520));
             column->addWidget(new TabroCard(TabroCardParams{.child = _list, .padding = QMargins()}));
         }
     } else {
@@ -840,7 +843,13 @@ void _ItemsSheet::rebuild() {
         column->addWidget(receipt);
     }
     column->addStretch(1);
-    _scroll->setWidget(_content);
+    _holderColumn->addWidget(_content);
+    _content->show();
+    // The sheet was placed for the spinner: it grows with what came, once the layouts have settled.
+    if (TabroRoute* route = TabroRoute::of(this)) {
+        route->surface()->layout()->invalidate();
+        QTimer::singleShot(0, route, [route] { route->relayout(); });
+    }
 }
 
 // ---- Export sheet -------------------------------------------------------------------------------
@@ -879,7 +888,8 @@ _ExportSheet::_ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(pa
         QLabel* label = tabroPlainLabel(t.statsSection(id), 14, 400, theme().neutrals.text);
         line->addWidget(label, 1);
         _labels.append(label);
-        auto* row = new TabroPressable(face, [box] { box->toggle(); }, 8);
+        auto* row = new TabroPressable(
+            face, [box] { box->toggle(); }, 8);
         _boxes.append(box);
         children.push_back(row);
     }

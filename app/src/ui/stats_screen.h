@@ -166,7 +166,9 @@ private:
     std::optional<QString> _error;
     std::optional<QString> _orderId;
     std::vector<ReportRow> _rows;
-    QScrollArea* _scroll;
+    QScrollArea* _scroll = nullptr;
+    QWidget* _holder;
+    QVBoxLayout* _holderColumn;
     QWidget* _content = nullptr;
     ReportRowList* _list = nullptr;
     TabroLabelStyles _styles;
