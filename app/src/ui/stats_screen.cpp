@@ -669,21 +669,29 @@ _ItemsSheet::_ItemsSheet(_ItemsSheetParams params, QWidget* parent)
     setObjectName(u"statsItems"_s);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    // The sheet scrolls its children itself; the content is swapped inside this holder.
+    // A sheet of its own make: the title stays while the list scrolls under it.
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(20, 12, 20, 8);
+    _title = tabroPlainLabel(_params.title, 22, 700, theme().neutrals.text, u"itemsTitle"_s);
+    head->addWidget(_title, 1);
+    auto* close =
+        new TabroRoundButton(TabroRoundButton::Glyph::close, TabroStrings::of(this).close(), [this] {
+            if (TabroRoute* route = TabroRoute::of(this))
+                route->dismiss();
+        });
+    close->setObjectName(u"itemsClose"_s);
+    head->addWidget(close, 0, Qt::AlignTop);
+    outer->addLayout(head);
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(u"itemsScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _holder = new QWidget;
     _holderColumn = new QVBoxLayout(_holder);
-    _holderColumn->setContentsMargins(0, 0, 0, 0);
-    auto* sheet = new TabroSheet({.title = _params.title,
-                                  .children = {_holder},
-                                  .closeKey = u"itemsClose"_s,
-                                  .onClose =
-                                      [this] {
-                                          if (TabroRoute* route = TabroRoute::of(this))
-                                              route->dismiss();
-                                      }},
-                                 this);
-    outer->addWidget(sheet);
-    _scroll = sheet->findChild<QScrollArea*>();
+    _holderColumn->setContentsMargins(20, 0, 20, 0);
+    _scroll->setWidget(_holder);
+    outer->addWidget(_scroll, 1);
     _load();
     rebuild();
 }
@@ -780,6 +788,7 @@ void _ItemsSheet::retranslate() {
 
 void _ItemsSheet::restyle() {
     _styles.restyle(theme());
+    tabroStyleLabel(_title, 22, 700, theme().neutrals.text);
     update();
 }
 
