@@ -28,7 +28,8 @@ namespace {
              [controller] { return new KpiDictionaryTab(*controller); }},
             {u"sales"_s, s.reports().tab(u"sales"_s),
              [controller] { return salesBreakdownPage(*controller); }},
-            {u"delivery"_s, s.reports().tab(u"delivery"_s), [controller] { return new StatsScreen(*controller); }},
+            {u"delivery"_s, s.reports().tab(u"delivery"_s),
+             [controller] { return new StatsScreen(*controller); }},
         };
         return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
     });
