@@ -29,6 +29,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -440,18 +441,20 @@ public:
         grid->setVerticalSpacing(0);
     }
     QGridLayout* grid;
-    int shadedRow = -1;
+    QSet<int> shadedRows; // the total lines
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QColor line = theme().neutrals.border;
         for (int r = 1; r < grid->rowCount(); ++r) {
-            const QRect cell = grid->cellRect(r, 0);
-            if (!cell.isValid())
+            // The name cell fills its row: where it stands is where the row stands.
+            QLayoutItem* name = grid->itemAtPosition(r, 0);
+            if (!name)
                 continue;
+            const QRect cell = name->geometry();
             const QRect band(0, cell.top(), width(), cell.height());
-            if (r == shadedRow)
+            if (shadedRows.contains(r))
                 p.fillRect(band, tabroAlpha(theme().action(), 0.06));
             p.fillRect(QRect(0, band.top(), width(), 1), line);
         }
@@ -503,7 +506,7 @@ QWidget* StatsScreen::sectionTable(const _Section& section, bool wide, bool) {
                                               : Qt::AlignLeft | Qt::AlignVCenter);
             }
             if (!l.userId)
-                grid->shadedRow = r;
+                grid->shadedRows.insert(r);
             ++r;
         }
         return grid;
