@@ -176,6 +176,7 @@
     X(statsNote)                                                                                             \
     X(allCouriers)                                                                                           \
     X(courier)                                                                                               \
+    X(statsTotal)                                                                                            \
     X(rejectSettlementButton)                                                                                \
     X(referenceLabel)                                                                                        \
     X(cashAmountLabel)                                                                                       \

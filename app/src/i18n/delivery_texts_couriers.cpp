@@ -459,3 +459,7 @@ QString DeliveryTexts::doorPaymentsDay() const {
 QString DeliveryTexts::noSlipPhoto() const {
     return QStringLiteral("Фото чека нет");
 }
+
+QString DeliveryTexts::statsTotal() const {
+    return QStringLiteral("Итого");
+}

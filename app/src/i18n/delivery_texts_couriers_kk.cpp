@@ -446,3 +446,7 @@ QString DeliveryTextsKk::statsNote() const {
 QString DeliveryTextsKk::allCouriers() const {
     return QStringLiteral("Барлық курьерлер");
 }
+
+QString DeliveryTextsKk::statsTotal() const {
+    return QStringLiteral("Барлығы");
+}

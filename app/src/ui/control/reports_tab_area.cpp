@@ -14,6 +14,7 @@
 #include "ui/reports/risk_reports.h"
 #include "ui/reports/sales_breakdown.h"
 #include "ui/reports/sales_report.h"
+#include "ui/stats_screen.h"
 #include "ui/stock/negatives_report.h"
 
 using namespace Qt::StringLiterals;
@@ -33,7 +34,8 @@ const ReportPages& reportPages() {
         {u"menu"_s, [](BusinessController& c) -> QWidget* { return menuReportPage(c); }},
         {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
         {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
-        {u"sales"_s, [](BusinessController& c) -> QWidget* { return new SalesReport(c); }},
+        {u"sales"_s, [](BusinessController& c) -> QWidget* { return salesBreakdownPage(c); }},
+        {u"delivery"_s, [](BusinessController& c) -> QWidget* { return new StatsScreen(c); }},
     };
     return pages;
 }

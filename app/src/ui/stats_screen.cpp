@@ -1,0 +1,951 @@
+#include "ui/stats_screen.h"
+
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/courier_stats_api.h"
+#include "ui/common/error_message.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/finance/finance_common.h"
+#include "ui/finance/till_common.h"
+#include "ui/reports/order_receipt.h"
+#include "ui/reports/report_cells.h"
+#include "ui/reports/report_filter_bar.h"
+#include "ui/reports/report_loader.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+#include "widgets/workspace.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QSet>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kDot = u" \u00B7 "_s;
+
+QString text(const QJsonValue& value) {
+    return report::valueText(value).value_or(QString());
+}
+
+QString count(const QJsonValue& value) {
+    return report::valueText(value).value_or(u"0"_s);
+}
+
+// An amount in tenge; a text that is no amount is shown as the server wrote it.
+QString money(const QJsonValue& value) {
+    const QString amount = report::valueText(value).value_or(u"0"_s);
+    try {
+        return tenge(amount);
+    } catch (...) {
+        return amount;
+    }
+}
+
+std::optional<QString> optionalText(const QJsonValue& value) {
+    const std::optional<QString> t = report::valueText(value);
+    if (!t || t->isEmpty())
+        return std::nullopt;
+    return t;
+}
+
+_Figure figure(const DeliveryTexts& t, const QString& id, const QString& value,
+               std::optional<QString> metric = std::nullopt, std::optional<QString> zoneId = std::nullopt) {
+    return _Figure{.id = id,
+                   .label = t.statsColumn(id),
+                   .value = value,
+                   .metric = std::move(metric),
+                   .zoneId = std::move(zoneId)};
+}
+
+_Line line(const DeliveryTexts& t, const QJsonObject& element, const QString& word,
+           std::vector<_Figure> figures, std::optional<QString> sub = std::nullopt,
+           std::optional<QString> suffix = std::nullopt) {
+    const QJsonValue userId = element.value(u"userId");
+    const bool courier = userId.isString();
+    QString id = word + u'-' + (courier ? userId.toString() : u"total"_s);
+    if (suffix)
+        id += u'-' + *suffix;
+    return _Line{.figures = std::move(figures),
+                 .id = id,
+                 .name = courier ? text(element.value(u"name")) : t.statsTotal(),
+                 .sub = std::move(sub),
+                 .userId = courier ? std::optional<QString>(userId.toString()) : std::nullopt};
+}
+
+// The line's title in the narrow list and its sheet: the name, and ", " and the zone.
+QString lineTitle(const _Line& line) {
+    return line.sub ? line.name + u", "_s + *line.sub : line.name;
+}
+
+} // namespace
+
+// ---- Sections -----------------------------------------------------------------------------------
+
+std::vector<_Section> statsSections(const QJsonObject& data, const DeliveryTexts& t) {
+    QJsonArray elements = data.value(u"couriers").toArray();
+    if (elements.isEmpty())
+        return {};
+    if (elements.size() > 1)
+        elements.append(data.value(u"total").toObject());
+    const bool earnings = data.value(u"earningsVisible") == QJsonValue(true);
+    const TabroStrings& kit = t.common();
+    const QString dash = t.noData();
+    std::vector<_Section> sections{
+        {u"MAIN"_s, {u"DELIVERED"_s, u"REVENUE"_s}, {}},
+        {u"ZONES"_s, {u"ZONE"_s, u"DELIVERED"_s, u"REVENUE"_s}, {}},
+        {u"TIME"_s, {u"AVG_RIDE"_s, u"LATE"_s, u"LATE_GUEST"_s}, {}},
+        {u"CASH"_s, {u"CASH_START"_s, u"CASH_ACCEPTED"_s, u"CASH_HANDED"_s, u"CASH_END"_s}, {}},
+        {u"RETURNS"_s, {u"NOT_DELIVERED"_s, u"CANCELLED"_s}, {}},
+        {u"SHIFTS"_s, {u"SHIFTS"_s, u"HOURS"_s, u"PER_HOUR"_s}, {}},
+        {u"OTHER"_s, {u"TRIPS"_s, u"TRIP_ORDERS"_s}, {}},
+    };
+    if (earnings) {
+        sections[0].columns.append(u"EARNINGS"_s);
+        sections[1].columns.append(u"EARNINGS"_s);
+    }
+    for (const QJsonValue& value : elements) {
+        const QJsonObject e = value.toObject();
+        const QJsonObject main = e.value(u"main").toObject();
+        std::vector<_Figure> mainFigures{
+            figure(t, u"DELIVERED"_s, count(main.value(u"deliveries")), u"DELIVERED"_s),
+            figure(t, u"REVENUE"_s, money(main.value(u"revenue")), u"DELIVERED"_s)};
+        if (earnings)
+            mainFigures.push_back(figure(t, u"EARNINGS"_s, money(main.value(u"earnings")), u"EARNINGS"_s));
+        sections[0].lines.push_back(line(t, e, u"main"_s, std::move(mainFigures)));
+
+        for (const QJsonValue& zoneValue : main.value(u"zones").toArray()) {
+            const QJsonObject zone = zoneValue.toObject();
+            const QJsonValue zoneIdValue = zone.value(u"zoneId");
+            const bool outside = zoneIdValue.isNull() || zoneIdValue.isUndefined();
+            const QString zoneId = outside ? u"NONE"_s : text(zoneIdValue);
+            const QString name = text(zone.value(u"name"));
+            const qint64 manual = zone.value(u"manualPrice").toInteger(0);
+            std::vector<_Figure> zoneFigures{
+                figure(t, u"ZONE"_s, manual >= 1 ? t.zoneManualCount(name, QString::number(manual)) : name),
+                figure(t, u"DELIVERED"_s, count(zone.value(u"orders")), u"DELIVERED"_s, zoneId),
+                figure(t, u"REVENUE"_s, money(zone.value(u"revenue")), u"DELIVERED"_s, zoneId)};
+            if (earnings)
+                zoneFigures.push_back(
+                    figure(t, u"EARNINGS"_s, money(zone.value(u"earnings")), u"EARNINGS"_s, zoneId));
+            sections[1].lines.push_back(
+                line(t, e, u"zone"_s, std::move(zoneFigures), name, outside ? u"none"_s : zoneId));
+        }
+
+        const QJsonObject time = e.value(u"time").toObject();
+        const QJsonValue ride = time.value(u"avgRideMinutes");
+        sections[2].lines.push_back(
+            line(t, e, u"time"_s,
+                 {figure(t, u"AVG_RIDE"_s, ride.isDouble() ? kit.durationDecimal(text(ride)) : dash,
+                         u"DELIVERED"_s),
+                  figure(t, u"LATE"_s, count(time.value(u"late")), u"LATE"_s),
+                  figure(t, u"LATE_GUEST"_s, count(time.value(u"lateForGuest")), u"LATE_GUEST"_s)}));
+
+        const QJsonObject cash = e.value(u"cash").toObject();
+        sections[3].lines.push_back(
+            line(t, e, u"cash"_s,
+                 {figure(t, u"CASH_START"_s, money(cash.value(u"start")), u"CASH_END"_s),
+                  figure(t, u"CASH_ACCEPTED"_s, money(cash.value(u"accepted")), u"CASH_ACCEPTED"_s),
+                  figure(t, u"CASH_HANDED"_s, money(cash.value(u"handedOver")), u"CASH_HANDED"_s),
+                  figure(t, u"CASH_END"_s, money(cash.value(u"end")), u"CASH_END"_s)}));
+
+        const QJsonObject returns = e.value(u"returns").toObject();
+        std::vector<_Figure> returnFigures{
+            figure(t, u"NOT_DELIVERED"_s, count(returns.value(u"notDelivered")), u"NOT_DELIVERED"_s)};
+        for (const QJsonValue& kindValue : returns.value(u"byKind").toArray()) {
+            const QJsonObject k = kindValue.toObject();
+            const QString kind = text(k.value(u"kind"));
+            returnFigures.push_back(
+                _Figure{.id = u"KIND_"_s + kind,
+                        .label = t.notDeliveredKind(kind).value_or(text(k.value(u"name"))),
+                        .value = count(k.value(u"count")),
+                        .metric = u"NOT_DELIVERED"_s,
+                        .kind = kind});
+        }
+        returnFigures.push_back(
+            figure(t, u"CANCELLED"_s, count(returns.value(u"cancelledAfterAssign")), u"CANCELLED"_s));
+        sections[4].lines.push_back(line(t, e, u"returns"_s, std::move(returnFigures)));
+
+        const QJsonObject shifts = e.value(u"shifts").toObject();
+        const QJsonValue perHour = shifts.value(u"deliveriesPerHour");
+        sections[5].lines.push_back(line(
+            t, e, u"shifts"_s,
+            {figure(t, u"SHIFTS"_s, count(shifts.value(u"shifts")), u"SHIFTS"_s),
+             figure(t, u"HOURS"_s, kit.duration(int(shifts.value(u"minutes").toInteger())), u"SHIFTS"_s),
+             figure(t, u"PER_HOUR"_s, perHour.isDouble() ? decimalText(text(perHour)) : dash, u"SHIFTS"_s)}));
+
+        const QJsonObject other = e.value(u"other").toObject();
+        sections[6].lines.push_back(
+            line(t, e, u"other"_s,
+                 {figure(t, u"TRIPS"_s, count(other.value(u"trips")), u"BATCHED"_s),
+                  figure(t, u"TRIP_ORDERS"_s, count(other.value(u"tripOrders")), u"BATCHED"_s)}));
+    }
+    return sections;
+}
+
+QString _kinds(const _Line& line) {
+    QStringList parts;
+    for (const _Figure& f : line.figures)
+        if (f.kind)
+            parts.append(f.label + u' ' + f.value);
+    return parts.join(kDot);
+}
+
+// ---- CSV ----------------------------------------------------------------------------------------
+
+FileSaver& courierCsvSaver() {
+    static FileSaver saver = saveWithDialog;
+    return saver;
+}
+
+QString courierCsvName(const ReportFilter& filter) {
+    return u"ovelka-couriers-"_s + ymd(filter.from) + u'-' + ymd(filter.to) + u".csv"_s;
+}
+
+QByteArray courierCsvBytes(const QString& csv) {
+    return QByteArray("\xEF\xBB\xBF") + csv.toUtf8();
+}
+
+// ---- Screen -------------------------------------------------------------------------------------
+
+StatsScreen::StatsScreen(BusinessController& controller, std::chrono::milliseconds quietInterval,
+                         QWidget* parent)
+    : AppScreen(controller, parent), _self(this) {
+    setObjectName(u"statsScreen"_s);
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    _picker = new TabroSelectButton({.value = t.allCouriers(),
+                                     .onTap = [this] { pickCourier(); },
+                                     .icon = TabroIcon::named(u"person").toIcon(),
+                                     .label = t.courier(),
+                                     .caption = {}});
+    _picker->setObjectName(u"statsCourier"_s);
+    auto* trailing = new QWidget;
+    auto* buttons = new QHBoxLayout(trailing);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(10);
+    _exportButton = new ReportBarButton(
+        {.label = t.exportExcel(), .glyph = TabroIcon::named(u"download"), .key = u"statsExport"_s},
+        trailing);
+    _refreshButton = new ReportBarButton({.label = t.refresh(),
+                                          .glyph = TabroIcon::named(u"refresh"),
+                                          .onTap = [this] { _loader->reload(); },
+                                          .key = u"refresh"_s},
+                                         trailing);
+    buttons->addWidget(_exportButton);
+    buttons->addWidget(_refreshButton);
+    _bar = new ReportFilterBar(
+        {.controller = &controller, .extra = {_picker}, .trailing = trailing, .note = t.statsNote()});
+    // The loader starts the first load at once: the fields fetch records into are ready by now.
+    _loader =
+        new ReportLoader(this, controller, [this](ReportFilter filter) { return fetch(std::move(filter)); });
+    auto* gap = new QWidget;
+    gap->setFixedHeight(16);
+    _body = new QWidget;
+    _bodyColumn = new QVBoxLayout(_body);
+    _bodyColumn->setContentsMargins(0, 0, 0, 0);
+    _bodyColumn->setSpacing(0);
+    _page = new ReportPage(
+        {.children = {_bar, gap, _loader->placeholder(), _body}, .onRefresh = [this] { _loader->reload(); }});
+    _page->setObjectName(u"courierStats"_s);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(_page);
+    connect(_loader, &ReportLoader::changed, this, [this] {
+        _builtWide.reset();
+        _sections();
+    });
+    _timer = new QTimer(this);
+    _timer->setInterval(quietInterval);
+    connect(_timer, &QTimer::timeout, this, &StatsScreen::tick);
+    _timer->start();
+    _sections();
+}
+
+QCoro::Task<QJsonObject> StatsScreen::fetch(ReportFilter filter) {
+    // The screen may close while the report is on its way: its names are written only while it is there.
+    return [](QPointer<StatsScreen> self, BusinessController& c, ReportFilter f,
+              std::optional<QString> courier) -> QCoro::Task<QJsonObject> {
+        auto reportCall = CourierStatsApi(c).courierReport(std::move(f), std::move(courier));
+        QJsonObject answer = co_await std::move(reportCall);
+        if (self) {
+            for (const QJsonValue& value : answer.value(u"couriers").toArray()) {
+                const QJsonObject courierObject = value.toObject();
+                const QJsonValue id = courierObject.value(u"userId");
+                if (id.isString())
+                    self->_names.insert(id.toString(), text(courierObject.value(u"name")));
+            }
+            self->refreshBar();
+        }
+        co_return answer;
+    }(this, controller(), std::move(filter), _courier);
+}
+
+QList<std::pair<QString, QString>> StatsScreen::courierList() const {
+    QList<std::pair<QString, QString>> list;
+    for (auto it = _names.cbegin(); it != _names.cend(); ++it)
+        list.append({it.key(), it.value()});
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    return list;
+}
+
+void StatsScreen::refreshBar() {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    QString value = t.allCouriers();
+    if (_courier)
+        value = _names.contains(*_courier) ? _names.value(*_courier) : t.courier();
+    const bool enabled = !_names.isEmpty() || _courier.has_value();
+    _picker->setParams(
+        {.value = value,
+         .onTap = enabled ? std::function<void()>([this] { pickCourier(); }) : std::function<void()>(),
+         .icon = TabroIcon::named(u"person").toIcon(),
+         .label = t.courier(),
+         .caption = {}});
+    _picker->setEnabled(enabled);
+    _exportButton->setOnTap(_loader && _loader->data() ? std::function<void()>([this] { _export(); })
+                                                       : std::function<void()>());
+    _exportButton->setLabel(t.exportExcel());
+    _refreshButton->setLabel(t.refresh());
+}
+
+void StatsScreen::pickCourier() {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    std::vector<TabroMenuItem> items{TabroMenuItem{.id = u"all"_s,
+                                                   .label = t.allCouriers(),
+                                                   .action = [this] { _pickCourier(std::nullopt); },
+                                                   .key = u"courier-all"_s}};
+    for (const auto& [id, name] : courierList())
+        items.push_back(TabroMenuItem{.id = id,
+                                      .label = name,
+                                      .action = [this, id = id] { _pickCourier(id); },
+                                      .key = u"courier-"_s + id});
+    const QRect anchor(_picker->mapToGlobal(QPoint(0, 0)), _picker->size());
+    showTabroMenu(this, items,
+                  TabroMenuAnchor{.globalRect = anchor, .gap = 4, .minWidth = 220, .maxWidth = 320});
+}
+
+void StatsScreen::_pickCourier(std::optional<QString> id) {
+    _courier = std::move(id);
+    refreshBar();
+    _loader->reload();
+}
+
+void StatsScreen::tick() {
+    if (_quieting || !_loader->data())
+        return;
+    spawn(_quiet());
+}
+
+QCoro::Task<void> StatsScreen::_quiet() {
+    // One at a time: a newer flow of the key would end the one under way.
+    if (_quieting || !_loader->data())
+        return []() -> QCoro::Task<void> { co_return; }();
+    _quieting = true;
+    return calls().runAwaited(u"quiet"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const auto generation = _loader->generation();
+        std::optional<QJsonObject> answer;
+        try {
+            auto quietCall = fetch(reportFilterOf(controller()).value());
+            answer = co_await ticket.step(quietCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // A failed quiet reload leaves the shown report as it is.
+        }
+        _quieting = false;
+        if (answer && _loader->generation() == generation)
+            _loader->replaceQuietly(std::move(*answer));
+    });
+}
+
+void StatsScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_builtWide && *_builtWide != reportWide(this))
+        _sections();
+}
+
+void StatsScreen::retranslate() {
+    _builtWide.reset();
+    _sections();
+}
+
+void StatsScreen::restyle() {
+    _builtWide.reset();
+    _sections();
+}
+
+void StatsScreen::_sections() {
+    refreshBar();
+    while (QLayoutItem* item = _bodyColumn->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            tabroDropLater(w);
+        delete item;
+    }
+    _shown.clear();
+    const std::optional<QJsonObject>& data = _loader->data();
+    _body->setVisible(data.has_value());
+    if (!data)
+        return;
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const bool wide = reportWide(this);
+    _builtWide = wide;
+    _shown = statsSections(*data, t);
+    if (_shown.empty()) {
+        _bodyColumn->addSpacing(16);
+        auto* note = new TabroNote(t.noCourierData());
+        note->setObjectName(u"statsEmpty"_s);
+        _bodyColumn->addWidget(note);
+        _bodyColumn->addSpacing(16);
+        return;
+    }
+    const bool earnings = data->value(u"earningsVisible") == QJsonValue(true);
+    _bodyColumn->addSpacing(12);
+    QLabel* hint = tabroPlainLabel(t.openFigure(), 13, 400, theme().neutrals.muted, u"statsHint"_s);
+    _bodyColumn->addWidget(hint);
+    for (const _Section& section : _shown) {
+        _bodyColumn->addSpacing(16);
+        auto* heading = new ReportHeading(
+            t.statsHeading(section.id),
+            section.id == u"MAIN" && !earnings ? std::optional<QString>(t.earningsHidden()) : std::nullopt);
+        heading->setObjectName(u"statsSection-"_s + section.id);
+        _bodyColumn->addWidget(heading);
+        _bodyColumn->addSpacing(8);
+        _bodyColumn->addWidget(sectionTable(section, wide, earnings));
+    }
+}
+
+namespace {
+
+// The wide form of a section: captions, then a row of cells per line; the total line shaded.
+class StatsGrid : public TabroControl {
+public:
+    explicit StatsGrid(QWidget* parent = nullptr) : TabroControl(parent) {
+        grid = new QGridLayout(this);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(10);
+        grid->setVerticalSpacing(0);
+    }
+    QGridLayout* grid;
+    QSet<int> shadedRows; // the total lines
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QColor line = theme().neutrals.border;
+        for (int r = 1; r < grid->rowCount(); ++r) {
+            // The name cell fills its row: where it stands is where the row stands.
+            QLayoutItem* name = grid->itemAtPosition(r, 0);
+            if (!name)
+                continue;
+            const QRect cell = name->geometry();
+            const QRect band(0, cell.top(), width(), cell.height());
+            if (shadedRows.contains(r))
+                p.fillRect(band, tabroAlpha(theme().action(), 0.06));
+            p.fillRect(QRect(0, band.top(), width(), 1), line);
+        }
+    }
+};
+
+} // namespace
+
+QWidget* StatsScreen::sectionTable(const _Section& section, bool wide, bool) {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    const bool zones = section.id == u"ZONES";
+    if (wide) {
+        auto* grid = new StatsGrid;
+        grid->setObjectName(u"statsTable-"_s + section.id);
+        const QColor muted = theme().neutrals.muted;
+        QStringList captions{t.courier()};
+        for (const QString& column : section.columns)
+            captions.append(t.statsColumn(column));
+        for (int c = 0; c < captions.size(); ++c) {
+            QLabel* caption = tabroPlainLabel(captions[c], 13, 600, muted);
+            caption->setContentsMargins(0, 6, 0, 6);
+            const bool numeric = c > 0 && section.columns[c - 1] != u"ZONE";
+            caption->setAlignment(numeric ? Qt::AlignRight | Qt::AlignVCenter
+                                          : Qt::AlignLeft | Qt::AlignVCenter);
+            grid->grid->addWidget(caption, 0, c);
+            grid->grid->setColumnStretch(c, c == 0 ? 16 : 10);
+        }
+        int r = 1;
+        for (const _Line& l : section.lines) {
+            auto* name = new QWidget;
+            auto* nameColumn = new QVBoxLayout(name);
+            nameColumn->setContentsMargins(0, 8, 0, 8);
+            nameColumn->setSpacing(2);
+            nameColumn->addWidget(tabroPlainLabel(l.name, 14, 600, theme().neutrals.text));
+            if (section.id == u"RETURNS") {
+                const QString kinds = _kinds(l);
+                if (!kinds.isEmpty())
+                    nameColumn->addWidget(tabroPlainLabel(kinds, 12, 400, muted));
+            }
+            grid->grid->addWidget(name, r, 0);
+            int c = 1;
+            for (const _Figure& f : l.figures) {
+                if (f.kind)
+                    continue;
+                QWidget* cell = _cell(l, f);
+                const bool numeric = f.id != u"ZONE";
+                grid->grid->addWidget(cell, r, c++,
+                                      numeric ? Qt::AlignRight | Qt::AlignVCenter
+                                              : Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            if (!l.userId)
+                grid->shadedRows.insert(r);
+            ++r;
+        }
+        return grid;
+    }
+    ReportTableParams params{
+        .columns = {ReportColumn{.label = t.courier(), .flex = 1.6}}, .rows = {}, .gap = 10};
+    for (const QString& column : section.columns)
+        params.columns.push_back(
+            ReportColumn{.label = t.statsColumn(column), .flex = 1, .numeric = column != u"ZONE"});
+    const size_t lead = zones ? 1 : 0;
+    for (const _Line& l : section.lines) {
+        std::vector<report::ReportCell> cells{report::nameCell(
+            l.name, section.id == u"RETURNS" && !_kinds(l).isEmpty() ? std::optional<QString>(_kinds(l))
+                                                                     : std::nullopt)};
+        QStringList rest;
+        size_t shown = 0;
+        for (const _Figure& f : l.figures) {
+            if (f.kind)
+                continue;
+            cells.push_back(report::numCell(f.value));
+            if (shown++ > lead)
+                rest.append(f.label + u' ' + f.value);
+        }
+        std::vector<_Figure> plain;
+        for (const _Figure& f : l.figures)
+            if (!f.kind)
+                plain.push_back(f);
+        params.rows.push_back(
+            ReportRow{.id = l.id,
+                      .cells = std::move(cells),
+                      .title = lineTitle(l),
+                      .subtitle = rest.isEmpty() ? std::nullopt : std::optional<QString>(rest.join(kDot)),
+                      .value = plain.size() > lead ? std::optional<QString>(plain[lead].value) : std::nullopt,
+                      .onTap = [this, l] { _openLine(l); },
+                      .highlighted = !l.userId});
+    }
+    auto* table = new ReportTable(std::move(params));
+    table->setObjectName(u"statsTable-"_s + section.id);
+    return table;
+}
+
+QWidget* StatsScreen::_cell(const _Line& line, const _Figure& figure) {
+    if (!figure.metric) {
+        QLabel* plain = tabroPlainLabel(figure.value, 14, 400, theme().neutrals.text);
+        plain->setContentsMargins(0, 4, 0, 4);
+        return plain;
+    }
+    auto* label = new QLabel(figure.value);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setContentsMargins(4, 4, 4, 4);
+    tabroStyleLabel(label, 14, line.userId ? 400 : 600, theme().action());
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    auto* link = new TabroPressable(
+        label, [this, line, figure] { _open(line, figure); }, 6);
+    link->setObjectName(u"cell-"_s + line.id + u'-' + figure.id);
+    link->setAccessibleName(figure.label + u' ' + figure.value);
+    return link;
+}
+
+void StatsScreen::_open(const _Line& line, const _Figure& figure) {
+    if (!figure.metric)
+        return;
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    _ItemsSheetParams params{.controller = &controller(),
+                             .filter = reportFilterOf(controller()).value(),
+                             .title = t.figureOf(line.name, figure.label + u' ' + figure.value),
+                             .metric = *figure.metric,
+                             .courierUserId = line.userId ? line.userId : _courier,
+                             .zoneId = figure.zoneId,
+                             .kind = figure.kind,
+                             .showCourier = !line.userId && !_courier};
+    showTabroSheet(
+        this, [params](TabroRoute*) -> QWidget* { return new _ItemsSheet(params); }, 560);
+}
+
+void StatsScreen::_openLine(const _Line& line) {
+    calls().run(u"line"_s, [this, line](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        TabroRoute* route = showTabroSheet(
+            this,
+            [line](TabroRoute* r) -> QWidget* {
+                auto* body = new QWidget;
+                auto* rows = new QVBoxLayout(body);
+                rows->setContentsMargins(0, 0, 0, 0);
+                rows->setSpacing(0);
+                for (size_t i = 0; i < line.figures.size(); ++i) {
+                    const _Figure& f = line.figures[i];
+                    auto* row = new TabroListRow(TabroListRowParams{
+                        .title = f.label,
+                        .value = f.value,
+                        .onTap = f.metric ? std::function<void()>([r, i] { r->pop(qulonglong(i)); })
+                                          : std::function<void()>(),
+                        .last = i + 1 == line.figures.size()});
+                    row->setObjectName(u"figure-"_s + line.id + u'-' + QString::number(i));
+                    rows->addWidget(row);
+                }
+                auto* card = new TabroCard(TabroCardParams{.child = body, .padding = QMargins()});
+                auto* sheet = new TabroSheet({.title = lineTitle(line),
+                                              .children = {card},
+                                              .closeKey = u"lineClose"_s,
+                                              .onClose = [r] { r->dismiss(); }});
+                sheet->setObjectName(u"statsLine"_s);
+                return sheet;
+            },
+            560);
+        auto pickedCall = TabroRoute::result(route);
+        const std::optional<QVariant> picked = co_await ticket.step(pickedCall);
+        if (!picked)
+            co_return;
+        const size_t index = size_t(picked->toULongLong());
+        if (index < line.figures.size())
+            _open(line, line.figures[index]);
+    });
+}
+
+void StatsScreen::_export() {
+    calls().run(u"export"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        TabroRoute* route = showTabroSheet(
+            this, [](TabroRoute* r) -> QWidget* { return new _ExportSheet(r); }, 560);
+        auto chosenCall = TabroRoute::result(route);
+        const std::optional<QVariant> chosen = co_await ticket.step(chosenCall);
+        if (!chosen)
+            co_return;
+        const QStringList sections = chosen->toStringList();
+        const ReportFilter filter = reportFilterOf(controller()).value();
+        BusinessController* c = &controller();
+        auto csvCall = guard(this, [c, filter, sections, courier = _courier] {
+            return CourierStatsApi(*c).courierReportCsv(filter, sections, courier);
+        });
+        const std::optional<QString> csv = co_await ticket.step(csvCall);
+        if (!csv)
+            co_return;
+        try {
+            const QString name = courierCsvName(filter);
+            auto saveCall = courierCsvSaver()(SaveFile{.context = this,
+                                                       .dialogs = &controller().fileDialogs(),
+                                                       .name = name,
+                                                       .bytes = courierCsvBytes(*csv)});
+            const std::optional<QString> path = co_await ticket.step(saveCall);
+            if (path)
+                showInfo(this, Strings::of(this).delivery().fileSaved(name));
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            showError(this, std::current_exception());
+        }
+    });
+}
+
+// ---- Items sheet --------------------------------------------------------------------------------
+
+QString isoDayText(const QVariant& value) {
+    const QString t = value.toString();
+    if (t.size() < 10)
+        return t;
+    return t.mid(8, 2) + u'.' + t.mid(5, 2) + u'.' + t.left(4);
+}
+
+_ItemsSheet::_ItemsSheet(_ItemsSheetParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    setObjectName(u"statsItems"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    // A sheet of its own make: the title stays while the list scrolls under it.
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(20, 12, 20, 8);
+    _title = tabroPlainLabel(_params.title, 22, 700, theme().neutrals.text, u"itemsTitle"_s);
+    head->addWidget(_title, 1);
+    auto* close =
+        new TabroRoundButton(TabroRoundButton::Glyph::close, TabroStrings::of(this).close(), [this] {
+            if (TabroRoute* route = TabroRoute::of(this))
+                route->dismiss();
+        });
+    close->setObjectName(u"itemsClose"_s);
+    head->addWidget(close, 0, Qt::AlignTop);
+    outer->addLayout(head);
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(u"itemsScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _holder = new QWidget;
+    _holderColumn = new QVBoxLayout(_holder);
+    _holderColumn->setContentsMargins(20, 0, 20, 0);
+    _scroll->setWidget(_holder);
+    outer->addWidget(_scroll, 1);
+    _load();
+    rebuild();
+}
+
+void _ItemsSheet::_load() {
+    _calls.run(u"items"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        try {
+            auto itemsCall = CourierStatsApi(*_params.controller)
+                                 .courierReportItems(_params.filter, _params.metric, _params.courierUserId,
+                                                     _params.kind, _params.zoneId);
+            _items = co_await ticket.step(itemsCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            _error = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        rebuild();
+    });
+}
+
+void _ItemsSheet::openOrder(std::optional<QString> orderId) {
+    _orderId = std::move(orderId);
+    rebuild();
+}
+
+ReportRow _ItemsSheet::_row(const QJsonObject& item, const DeliveryTexts& t, const QString& metric,
+                            bool showCourier, std::function<void(QString)> open) {
+    const QString kind = text(item.value(u"kind"));
+    const TabroStrings& kit = t.common();
+    QString title;
+    QStringList parts;
+    QString value;
+    std::optional<QString> opens;
+    const auto add = [&parts](const std::optional<QString>& part) {
+        if (part)
+            parts.append(*part);
+    };
+    const auto orderTitle = [&t](const QJsonValue& number) {
+        return t.statsOrder(int(number.toInteger(number.toString().toInt())));
+    };
+    if (kind == u"SHIFT") {
+        title = t.shiftLabel() + u' ' + isoDayText(text(item.value(u"date")));
+        parts.append(hm(text(item.value(u"at"))) + u'-' + hm(text(item.value(u"until"))));
+        add(optionalText(item.value(u"restaurantName")));
+        value = kit.duration(int(item.value(u"minutes").toInteger()));
+    } else if (kind == u"CASH_START") {
+        title = t.cashStart();
+        parts.append(isoDayText(text(item.value(u"date"))));
+        value = money(item.value(u"amount"));
+    } else if (kind == u"CASH") {
+        const QString amount = text(item.value(u"amount"));
+        if (optionalText(item.value(u"orderNo")))
+            title = orderTitle(item.value(u"orderNo"));
+        else if (amount.startsWith(u'-') || metric == u"CASH_HANDED")
+            title = t.handedOverLabel();
+        else
+            title = t.cashIn();
+        parts.append(dmyHm(text(item.value(u"at"))));
+        add(optionalText(item.value(u"restaurantName")));
+        add(optionalText(item.value(u"reason")));
+        value = money(item.value(u"amount"));
+        opens = optionalText(item.value(u"orderId"));
+    } else {
+        title = orderTitle(item.value(u"orderNo"));
+        parts.append(isoDayText(text(item.value(u"date"))));
+        add(optionalText(item.value(u"zoneName")));
+        const QJsonValue manual = item.value(u"deliveryFeeManual");
+        if (manual.isObject())
+            parts.append(t.manualPriceOf(money(manual[u"amount"]), text(manual[u"reason"])));
+        add(optionalText(item.value(u"restaurantName")));
+        if (const std::optional<QString> ride = optionalText(item.value(u"rideMinutes")))
+            parts.append(t.rideOf(kit.durationDecimal(*ride)));
+        const bool earnings = metric == u"EARNINGS";
+        if (earnings && optionalText(item.value(u"earnings")))
+            parts.append(t.earningsOf(money(item.value(u"earnings"))));
+        add(optionalText(item.value(u"reason")));
+        value = earnings ? money(item.value(u"earnings")) : money(item.value(u"amount"));
+        opens = optionalText(item.value(u"orderId"));
+    }
+    if (showCourier)
+        add(optionalText(item.value(u"courierName")));
+    ReportRow row{.id = u"item-"_s + kind + u'-' + text(item.value(u"id")),
+                  .title = title,
+                  .subtitle = parts.join(kDot),
+                  .value = value};
+    if (opens && open)
+        row.onTap = [open, id = *opens] { open(id); };
+    return row;
+}
+
+void _ItemsSheet::retranslate() {
+    rebuild();
+}
+
+void _ItemsSheet::restyle() {
+    _styles.restyle(theme());
+    tabroStyleLabel(_title, 22, 700, theme().neutrals.text);
+    update();
+}
+
+void _ItemsSheet::rebuild() {
+    const Strings& strings = Strings::of(this);
+    const DeliveryTexts& t = strings.delivery();
+    if (_content) {
+        _holderColumn->removeWidget(_content);
+        tabroDropLater(_content);
+    }
+    _styles = TabroLabelStyles();
+    _list = nullptr;
+    _content = new QWidget;
+    auto* column = new QVBoxLayout(_content);
+    column->setContentsMargins(0, 4, 0, 24);
+    column->setSpacing(8);
+    if (_error) {
+        column->addWidget(new TabroNotice(TabroNoticeParams{.tone = TabroStatus::problem,
+                                                            .title = strings.reports().reportFailed(),
+                                                            .text = *_error,
+                                                            .key = u"itemsFailed"_s}));
+    } else if (!_items) {
+        auto* spinner = new TabroSpinner(28);
+        spinner->setObjectName(u"itemsLoading"_s);
+        column->addWidget(spinner, 0, Qt::AlignCenter);
+    } else if (!_orderId) {
+        if (_items->isEmpty()) {
+            auto* note = new TabroNote(t.noRows());
+            note->setObjectName(u"itemsEmpty"_s);
+            column->addWidget(note);
+        } else {
+            if (_rows.empty())
+                for (const QJsonObject& item : *_items)
+                    _rows.push_back(_row(item, t, _params.metric, _params.showCourier,
+                                         [this](const QString& id) { openOrder(id); }));
+            _list = new ReportRowList(_rows, true);
+            _list->setObjectName(u"itemsList"_s);
+            // A long list gets a good part of the window, not the spinner's height.
+            if (_scroll)
+                _scroll->setMinimumHeight(std::min(_list->heightForWidth(500) + 24, 520));
+            column->addWidget(new TabroCard(TabroCardParams{.child = _list, .padding = QMargins()}));
+        }
+    } else {
+        auto* face = new QWidget;
+        auto* words = new QHBoxLayout(face);
+        words->setContentsMargins(4, 6, 8, 6);
+        words->setSpacing(6);
+        auto* arrow = new QLabel;
+        arrow->setPixmap(TabroIcon::named(u"arrow_back").toIcon(theme().action()).pixmap(18, 18));
+        words->addWidget(arrow);
+        QLabel* label = _styles.make(face, 14, 600, TabroLabelStyles::Tone::text);
+        label->setText(t.allRows());
+        tabroStyleLabel(label, 14, 600, theme().action());
+        words->addWidget(label);
+        auto* back = new TabroPressable(
+            face, [this] { openOrder(std::nullopt); }, 8);
+        back->setObjectName(u"itemsBack"_s);
+        column->addWidget(back, 0, Qt::AlignLeft);
+        auto* receipt = new OrderReceipt(*_params.controller, *_orderId);
+        receipt->setObjectName(u"receipt-"_s + *_orderId);
+        column->addWidget(receipt);
+    }
+    column->addStretch(1);
+    _holderColumn->addWidget(_content);
+    _content->show();
+    // The sheet was placed for the spinner: it grows with what came, once the layouts have settled.
+    if (TabroRoute* route = TabroRoute::of(this)) {
+        route->surface()->layout()->invalidate();
+        QTimer::singleShot(0, route, [route] { route->relayout(); });
+    }
+}
+
+// ---- Export sheet -------------------------------------------------------------------------------
+
+const QStringList& _ExportSheet::sectionIds() {
+    static const QStringList ids{u"MAIN"_s, u"TIME"_s, u"CASH"_s, u"RETURNS"_s, u"SHIFTS"_s, u"OTHER"_s};
+    return ids;
+}
+
+_ExportSheet::_ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(parent), _route(route) {
+    setObjectName(u"statsExportSheet"_s);
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    std::vector<QWidget*> children;
+    _note = tabroPlainLabel(t.exportNote(), 14, 400, theme().neutrals.text, u"exportNote"_s);
+    children.push_back(_note);
+    for (const QString& id : sectionIds()) {
+        // The box first and the label wrapping beside it: the labels are longer than a narrow sheet.
+        auto* face = new QWidget;
+        auto* line = new QHBoxLayout(face);
+        line->setContentsMargins(0, 6, 0, 6);
+        line->setSpacing(10);
+        auto* box = new QCheckBox;
+        box->setObjectName(u"exportSection-"_s + id);
+        box->setAccessibleName(t.statsSection(id));
+        box->setChecked(_chosen.contains(id));
+        connect(box, &QCheckBox::toggled, this, [this, id](bool on) {
+            if (on && !_chosen.contains(id))
+                _chosen.append(id);
+            if (!on)
+                _chosen.removeAll(id);
+            apply();
+        });
+        line->addWidget(box, 0, Qt::AlignTop);
+        QLabel* label = tabroPlainLabel(t.statsSection(id), 14, 400, theme().neutrals.text);
+        line->addWidget(label, 1);
+        _labels.append(label);
+        auto* row = new TabroPressable(
+            face, [box] { box->toggle(); }, 8);
+        _boxes.append(box);
+        children.push_back(row);
+    }
+    _none = tabroPlainLabel(t.exportNone(), 13, 400, theme().status(TabroStatus::problem).foreground,
+                            u"exportNone"_s);
+    children.push_back(_none);
+    _do = new TabroButton({.label = t.exportButton(),
+                           .action =
+                               [this] {
+                                   if (_route && !_chosen.isEmpty())
+                                       _route->pop(chosen());
+                               },
+                           .fullWidth = true,
+                           .key = u"exportDo"_s});
+    auto* sheet = new TabroSheet({.title = t.exportTitle(),
+                                  .children = std::move(children),
+                                  .footer = _do,
+                                  .closeKey = u"exportClose"_s,
+                                  .onClose =
+                                      [this] {
+                                          if (_route)
+                                              _route->dismiss();
+                                      }},
+                                 this);
+    outer->addWidget(sheet);
+    apply();
+}
+
+QStringList _ExportSheet::chosen() const {
+    QStringList ordered;
+    for (const QString& id : sectionIds())
+        if (_chosen.contains(id))
+            ordered.append(id);
+    return ordered;
+}
+
+void _ExportSheet::apply() {
+    _none->setVisible(_chosen.isEmpty());
+    _do->setEnabled(!_chosen.isEmpty());
+}
+
+void _ExportSheet::restyle() {
+    tabroStyleLabel(_note, 14, 400, theme().neutrals.text);
+    for (QLabel* label : _labels)
+        tabroStyleLabel(label, 14, 400, theme().neutrals.text);
+    tabroStyleLabel(_none, 13, 400, theme().status(TabroStatus::problem).foreground);
+}

@@ -1,0 +1,132 @@
+// The courier statistics items sheet of the total line with 10,000 delivered orders, loaded from
+// the in-process fake server, against a plain QListView of the same row texts loaded by the same
+// read: from the read to the first painted frame, and scrolling end to end one page per repainted
+// frame. Prints the figures and their ratios.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "state/courier_stats_api.h"
+#include "ui/stats_screen.h"
+
+#include <QJsonArray>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+namespace {
+constexpr int kOrders = 10000;
+const QString kBase = BenchSignedIn::base;
+const QSize kSize(560, 800);
+
+QJsonObject items() {
+    QJsonArray list;
+    for (int i = 0; i < kOrders; ++i)
+        list.append(QJsonObject{{"id", QStringLiteral("it%1").arg(i)},
+                                {"kind", "DELIVERY"},
+                                {"orderNo", 10000 + i},
+                                {"orderId", QStringLiteral("o%1").arg(i)},
+                                {"date", "2025-03-04"},
+                                {"zoneName", i % 3 ? "Центр" : "Север"},
+                                {"restaurantName", "Достык"},
+                                {"rideMinutes", 20 + i % 17},
+                                {"amount", QStringLiteral("%1.00").arg(3000 + i * 37 % 9000)},
+                                {"courierName", i % 2 ? "Айгерим Сапарова" : "Бауыржан Омаров"}});
+    return {{"items", list}};
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"analytics.view"}, [](FakeServer& server) {
+        server.on("GET", kBase + "/delivery-stats/couriers/items", FakeResponse::json(items()));
+    });
+    return *made;
+}
+
+ReportFilter march() {
+    return ReportFilter{.from = QDate(2025, 3, 1), .to = QDate(2025, 3, 9)};
+}
+
+void waitFor(const std::function<bool()>& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+}
+
+// The sheet of the total line: every courier's delivered orders, names shown.
+struct ShownSheet {
+    QWidget window;
+    _ItemsSheet* sheet;
+    ShownSheet() {
+        window.resize(kSize);
+        sheet = new _ItemsSheet({.controller = &signedIn().controller(),
+                                 .filter = march(),
+                                 .title = QStringLiteral("Итого · Доставлено 10000"),
+                                 .metric = QStringLiteral("DELIVERED"),
+                                 .showCourier = true},
+                                &window);
+        sheet->resize(kSize);
+        window.show();
+        waitFor([this] { return sheet->list() != nullptr; });
+        waitFor([this] { return sheet->scrollArea()->verticalScrollBar()->maximum() > 0; });
+        QCoreApplication::processEvents();
+        benchPaintFrame(sheet->scrollArea());
+        if (sheet->list()->lastPainted().first < 0)
+            std::abort(); // no row was painted
+    }
+};
+
+// The same texts a row each: title, subtitle, value.
+struct Plain {
+    QStandardItemModel model;
+    QListView view;
+    Plain() {
+        auto itemsCall =
+            CourierStatsApi(signedIn().controller()).courierReportItems(march(), QStringLiteral("DELIVERED"));
+        const QList<QJsonObject> answer = run(std::move(itemsCall));
+        for (const QJsonObject& item : answer)
+            model.appendRow(new QStandardItem(
+                QStringLiteral("Заказ № ") + QString::number(item[u"orderNo"].toInt()) + u'\n' +
+                item[u"date"].toString() + QStringLiteral(" · ") + item[u"zoneName"].toString() +
+                QStringLiteral(" · ") + item[u"restaurantName"].toString() + QStringLiteral(" · ") +
+                item[u"courierName"].toString() + QStringLiteral("   ") + item[u"amount"].toString() +
+                QStringLiteral(" ₸")));
+        view.setModel(&model);
+        view.resize(kSize);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+};
+
+void BM_ItemsFirstFrame(benchmark::State& state) {
+    benchFirstFrames<ShownSheet>(state, "items first frame");
+}
+
+void BM_PlainFirstFrame(benchmark::State& state) {
+    benchFirstFrames<Plain>(state, "plain first frame");
+}
+
+void BM_ItemsScroll(benchmark::State& state) {
+    ShownSheet shown;
+    benchScrolls(state, "items scroll", shown.sheet->scrollArea()->verticalScrollBar(),
+                 shown.sheet->scrollArea()->viewport());
+}
+
+void BM_PlainScroll(benchmark::State& state) {
+    Plain plain;
+    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+}
+} // namespace
+
+BENCHMARK(BM_ItemsFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ItemsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("items sheet of 10,000 orders, to the first painted frame", "items first frame",
+                     "plain first frame", kBenchLimit);
+        benchVerdict("items sheet of 10,000 orders, scrolling end to end (per frame)", "items scroll",
+                     "plain scroll", kBenchScrollLimit);
+    });
+}
