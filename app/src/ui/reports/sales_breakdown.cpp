@@ -89,16 +89,6 @@ QString joinParts(const QStringList& parts) {
     return parts.join(u" · "_s);
 }
 
-// Ids repeated within one table get "-2", "-3" in order.
-void uniqueIds(std::vector<ReportRow>& rows) {
-    QHash<QString, int> seen;
-    for (ReportRow& row : rows) {
-        const int n = ++seen[row.id];
-        if (n > 1)
-            row.id += u"-"_s + QString::number(n);
-    }
-}
-
 QScrollArea* scrollingColumn(QWidget* owner) {
     auto* layout = new QVBoxLayout(owner);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -698,8 +688,15 @@ QWidget* SalesBreakdown::body(QWidget* parent) {
     }
     if (_s.show == u"chart")
         return new TabroPanel({.child = _chart(nullptr), .padding = QMargins(16, 14, 16, 14)}, parent);
-    auto* table = new ReportTable(
-        {.columns = _columns(), .rows = tableRows(), .gap = 10, .emptyText = texts().noSales()}, nullptr);
+    // Rows are made as the table first shows them: a long answer opens at once.
+    const std::shared_ptr<const _Plan> plan = _plan();
+    auto* table = new ReportTable({.columns = _columns(),
+                                   .gap = 10,
+                                   .emptyText = texts().noSales(),
+                                   .rowCount = int(plan->rows.size()),
+                                   .makeRow = [this, plan](int i) { return _planned(*plan, i); },
+                                   .twoLines = true},
+                                  nullptr);
     table->setObjectName(u"sales-"_s + _in.mode);
     return new TabroPanel({.child = table, .padding = QMargins(16, 6, 16, 8)}, parent);
 }
@@ -1009,61 +1006,119 @@ std::vector<ReportRow> SalesBreakdown::_pnlRows() const {
             make(u"revenue"_s, t.salesRevenueRow(), t.salesRevenueNote(), u"revenue"_s, true)};
 }
 
-std::vector<ReportRow> SalesBreakdown::tableRows() const {
-    std::vector<ReportRow> out;
+std::shared_ptr<const SalesBreakdown::_Plan> SalesBreakdown::_plan() const {
+    auto plan = std::make_shared<_Plan>();
     if (!_s.answer)
-        return out;
+        return plan;
     const QJsonArray all = _s.answer->value(u"rows"_s).toArray();
     const std::vector<int> order = _order();
-    out.reserve(order.size() + 3);
     const bool station = _in.mode == u"station";
-    const QString signature = QString::number(_s.loadCounter) + u'|' + _in.mode + u'|' +
-                              (_profit() ? u"p"_s : u"s"_s) + (_noRevenue() ? u"n"_s : QString()) + u'|' +
-                              QString::number(quintptr(&texts()));
-    if (_built.signature != signature || _built.rows.size() != size_t(all.size())) {
-        _built.signature = signature;
+    plan->signature = QString::number(_s.loadCounter) + u'|' + _in.mode + u'|' +
+                      (_profit() ? u"p"_s : u"s"_s) + (_noRevenue() ? u"n"_s : QString()) + u'|' +
+                      QString::number(quintptr(&texts()));
+    if (_built.signature != plan->signature || _built.rows.size() != size_t(all.size())) {
+        _built.signature = plan->signature;
         _built.rows.assign(size_t(all.size()), std::nullopt);
         _built.open.assign(size_t(all.size()), false);
     }
+    std::vector<_Planned>& rows = plan->rows;
+    rows.reserve(order.size() + 3);
     for (const int i : order) {
         const QJsonObject row = all[i].toObject();
-        std::optional<ReportRow>& made = _built.rows[size_t(i)];
         if (!station) {
-            if (!made)
-                made = _profit() ? _profitRow(row) : _dishRow(row);
-            out.push_back(*made);
+            rows.push_back({.kind = _Planned::top,
+                            .index = i,
+                            .row = row,
+                            .id = (_profit() ? u"profit-"_s : u"dish--"_s) + rowId(row)});
             continue;
         }
         const QString key = stationKey(row);
-        const bool isOpen = _s.expanded.contains(key);
-        if (!made || _built.open[size_t(i)] != isOpen) {
-            made = _stationRow(row);
-            _built.open[size_t(i)] = isOpen;
-        }
-        out.push_back(*made);
+        rows.push_back({.kind = _Planned::top, .index = i, .row = row, .id = u"station-"_s + key});
         const auto open = _s.expanded.constFind(key);
         if (open == _s.expanded.cend())
             continue;
         if (!open->has_value()) {
-            std::vector<report::ReportCell> cells{report::numCell(texts().loadingOrders())};
-            cells.resize(_columns().size());
-            out.push_back(ReportRow{
-                .id = u"loading-"_s + key, .cells = std::move(cells), .title = texts().loadingOrders()});
+            rows.push_back({.kind = _Planned::loading, .key = key, .id = u"loading-"_s + key});
             continue;
         }
         for (const QJsonValue& dish : (*open)->value(u"rows"_s).toArray())
-            out.push_back(_nestedDish(dish.toObject(), key));
+            rows.push_back({.kind = _Planned::nested,
+                            .row = dish.toObject(),
+                            .key = key,
+                            .id = u"dish-"_s + key + u"-"_s + rowId(dish.toObject())});
     }
-    if (!out.empty()) {
-        const QJsonObject total = _s.answer->value(u"total"_s).toObject();
-        out.push_back(station     ? _stationRow(total, true)
-                      : _profit() ? _profitRow(total, true)
-                                  : _dishRow(total, {}, true));
-        if (!_profit())
-            for (ReportRow& row : _pnlRows())
-                out.push_back(std::move(row));
+    if (!rows.empty()) {
+        rows.push_back(
+            {.kind = _Planned::total, .row = _s.answer->value(u"total"_s).toObject(), .id = u"total"_s});
+        if (!_profit() && _s.answer->contains(u"delivery"_s)) {
+            rows.push_back({.kind = _Planned::pnl, .index = 0, .id = u"delivery"_s});
+            rows.push_back({.kind = _Planned::pnl, .index = 1, .id = u"revenue"_s});
+        }
     }
-    uniqueIds(out);
+    // Ids repeated within one table get "-2", "-3" in order.
+    QHash<QString, int> seen;
+    for (_Planned& row : rows) {
+        const int n = ++seen[row.id];
+        if (n > 1)
+            row.id += u"-"_s + QString::number(n);
+    }
+    return plan;
+}
+
+ReportRow SalesBreakdown::_planned(const _Plan& plan, int at) const {
+    const _Planned& planned = plan.rows[size_t(at)];
+    const bool station = _in.mode == u"station";
+    ReportRow out;
+    switch (planned.kind) {
+    case _Planned::top: {
+        // Kept for the answer it was planned from; a table outliving its answer makes its own.
+        const bool kept = plan.signature == _built.signature && size_t(planned.index) < _built.rows.size();
+        const bool isOpen = station && _s.expanded.contains(stationKey(planned.row));
+        const auto make = [&] {
+            return station     ? _stationRow(planned.row)
+                   : _profit() ? _profitRow(planned.row)
+                               : _dishRow(planned.row);
+        };
+        if (!kept) {
+            out = make();
+            break;
+        }
+        std::optional<ReportRow>& made = _built.rows[size_t(planned.index)];
+        if (!made || _built.open[size_t(planned.index)] != isOpen) {
+            made = make();
+            _built.open[size_t(planned.index)] = isOpen;
+        }
+        out = *made;
+        break;
+    }
+    case _Planned::loading: {
+        std::vector<report::ReportCell> cells{report::numCell(texts().loadingOrders())};
+        cells.resize(_columns().size());
+        out = ReportRow{.cells = std::move(cells), .title = texts().loadingOrders()};
+        break;
+    }
+    case _Planned::nested:
+        out = _nestedDish(planned.row, planned.key);
+        break;
+    case _Planned::total:
+        out = station     ? _stationRow(planned.row, true)
+              : _profit() ? _profitRow(planned.row, true)
+                          : _dishRow(planned.row, {}, true);
+        break;
+    case _Planned::pnl:
+        out = _pnlRows()[size_t(planned.index)];
+        break;
+    }
+    out.id = planned.id;
+    return out;
+}
+
+std::vector<ReportRow> SalesBreakdown::tableRows() const {
+    const std::shared_ptr<const _Plan> plan = _plan();
+    std::vector<ReportRow> out;
+    out.reserve(plan->rows.size());
+    for (int i = 0; i < int(plan->rows.size()); ++i)
+        out.push_back(_planned(*plan, i));
     return out;
 }
 

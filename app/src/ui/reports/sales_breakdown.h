@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -170,6 +171,21 @@ private:
     std::vector<ReportRow> _pnlRows() const;
     // The answer's rows in the order shown, as indexes into the answer.
     std::vector<int> _order() const;
+    // The table's rows as planned for the state shown (order, open stations, unique ids); each
+    // is made only when asked for.
+    struct _Planned {
+        enum Kind { top, loading, nested, total, pnl } kind = top;
+        int index = -1; // top: in the answer; pnl: which of the two
+        QJsonObject row{};
+        QString key{}; // the station of a loading or nested row
+        QString id{};
+    };
+    struct _Plan {
+        QString signature;
+        std::vector<_Planned> rows;
+    };
+    std::shared_ptr<const _Plan> _plan() const;
+    ReportRow _planned(const _Plan& plan, int at) const;
     QString _rowName(const QJsonObject& row) const;
     QString _stationName(const QJsonObject& row) const;
     QString _stationsOf(const QJsonObject& row) const;
