@@ -384,6 +384,9 @@ private Q_SLOTS:
         QCOMPARE(area->windows().size(), 1);
         QVERIFY(area->windows().first()->frame->isAncestorOf(screen));
         QTRY_VERIFY(screen->card()->problem());
+        // Narrower than 900, but a window: no page bar.
+        QVERIFY(area->windows().first()->frame->width() < 900);
+        QVERIFY(!screen->card()->findChild<QWidget*>(u"problemBar"_s));
         QVERIFY(queuedWorkDone());
         QVERIFY(gallery.shoot(&desk, u"problem_window_floating"_s));
         closeWindowOf(screen);
