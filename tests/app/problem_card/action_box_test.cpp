@@ -4,10 +4,14 @@
 #include "problem_card_fixture.h"
 #include "test_main.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/windows/window_area.h"
+#include "ui/common/windows/window_frame.h"
 #include "widgets/overlay.h"
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 using namespace requestlog;
 
@@ -358,6 +362,33 @@ private Q_SLOTS:
         QTRY_VERIFY(screen->card()->problem());
         QVERIFY(queuedWorkDone());
         QVERIFY(gallery.shoot(&window, u"problem_window_page"_s));
+        closeWindowOf(screen);
+        QTRY_VERIFY(!visibleNamed(u"problemWindow-p1"_s));
+
+        // The same window floating in the shell's window area, over a tab's page.
+        QWidget desk;
+        desk.setAutoFillBackground(true);
+        desk.resize(1280, 800);
+        auto* pages = new QStackedWidget;
+        auto* tabPage = new QWidget;
+        pages->addWidget(tabPage);
+        auto* desktop = new QVBoxLayout(&desk);
+        desktop->setContentsMargins(0, 0, 0, 0);
+        auto* area = new WindowArea({}, pages, &desk);
+        desktop->addWidget(area);
+        desk.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&desk));
+        spawn(openWindow(tabPage, problemWindow(*f->controller, u"p1"_s, u"Касса"_s, u"Абая"_s)),
+              u"gallery window"_s);
+        QTRY_VERIFY((screen = qobject_cast<ProblemScreen*>(visibleNamed(u"problemWindow-p1"_s))));
+        QCOMPARE(area->windows().size(), 1);
+        QVERIFY(area->windows().first()->frame->isAncestorOf(screen));
+        QTRY_VERIFY(screen->card()->problem());
+        // Narrower than 900, but a window: no page bar.
+        QVERIFY(area->windows().first()->frame->width() < 900);
+        QVERIFY(!screen->card()->findChild<QWidget*>(u"problemBar"_s));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(gallery.shoot(&desk, u"problem_window_floating"_s));
         closeWindowOf(screen);
         QTRY_VERIFY(!visibleNamed(u"problemWindow-p1"_s));
     }

@@ -5,6 +5,7 @@
 #include "problem_card_fixture.h"
 #include "state/control_api.h"
 #include "test_main.h"
+#include "widgets/kit_control.h"
 #include "widgets/overlay.h"
 
 #include <QLineEdit>
@@ -155,6 +156,36 @@ private Q_SLOTS:
         w.card->redrawTimer()->setInterval(1);
         QTRY_COMPARE(shown(u"tileDueNote"_s), u" · просрочено на 30 мин"_s);
         QVERIFY(w.f->server.requests().isEmpty());
+    }
+
+    // A language switch asks for the record again in the new language and draws the card in it.
+    void languageReloads() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        CardWindow w;
+        QVERIFY(w.loaded());
+        QCOMPARE(shown(u"problemOwner"_s), u"Разбирает: никто"_s);
+        w.f->server.on("GET", "/api/v1/problems/p1", [](const FakeRequest& r) {
+            const bool kk = r.header("Accept-Language").startsWith("kk");
+            return FakeResponse::json(
+                problemRecord({{"summary", kk ? u"Кассадағы айырма"_s : u"Расхождение"_s}}));
+        });
+        w.f->server.clearLog();
+        struct BackToRussian {
+            BusinessController& c;
+            ~BackToRussian() {
+                setAppStrings(stringsFor(u"ru"_s));
+                awaitTask(c.language().choose(u"ru"_s));
+                tabroAnnounceLanguage();
+            }
+        } back{*w.f->controller};
+        setAppStrings(stringsFor(u"kk"_s));
+        awaitTask(w.f->controller->language().choose(u"kk"_s));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(shown(u"problemStatement"_s), u"Кассадағы айырма"_s);
+        QCOMPARE(shown(u"problemOwner"_s), u"Қарап жатыр: ешкім"_s);
+        const QList<FakeRequest> gets = w.f->server.requests("GET", u"/api/v1/problems/p1"_s);
+        QVERIFY(!gets.isEmpty());
+        QVERIFY(gets.last().header("Accept-Language").startsWith("kk"));
     }
 
     // Three events are all shown; four show the last three and the all-history button.

@@ -90,27 +90,37 @@ private Q_SLOTS:
     }
 
     // Another branch's problem switches the branch; a matching kind leaves the focus request; the
-    // tab request lives while the page is open; the back button returns true.
+    // tab request lives while the page is open; the back button returns true. A switch after
+    // which the section is gone answers false, shows nothing and keeps the branch switched.
     void open_data() {
         QTest::addColumn<QJsonObject>("params");
         QTest::addColumn<QString>("branch");
         QTest::addColumn<Focus>("focus");
+        QTest::addColumn<bool>("hides");
+        const QJsonObject employee{{"restaurantId", "r3"}, {"objectType", "employee"}, {"objectId", "e1"}};
         QTest::newRow("employee of another branch")
-            << QJsonObject{{"restaurantId", "r3"}, {"objectType", "employee"}, {"objectId", "e1"}} << u"r3"_s
-            << Focus(qMakePair(u"employee"_s, u"e1"_s));
-        QTest::newRow("another kind")
-            << QJsonObject{{"objectType", "recipe_version"}, {"objectId", "e1"}} << QString() << Focus();
-        QTest::newRow("an unknown branch")
-            << QJsonObject{{"restaurantId", "r9"}, {"objectType", "employee"}} << QString() << Focus();
+            << employee << u"r3"_s << Focus(qMakePair(u"employee"_s, u"e1"_s)) << false;
+        QTest::newRow("another kind") << QJsonObject{{"objectType", "recipe_version"}, {"objectId", "e1"}}
+                                      << QString() << Focus() << false;
+        QTest::newRow("an unknown branch") << QJsonObject{{"restaurantId", "r9"}, {"objectType", "employee"}}
+                                           << QString() << Focus() << false;
+        // The rights come back without the staff section while the switch waits for its save.
+        QTest::newRow("a switch that hides the section")
+            << employee << u"r3"_s << Focus(qMakePair(u"employee"_s, u"e1"_s)) << true;
     }
     void open() {
         QFETCH(QJsonObject, params);
         QFETCH(QString, branch);
         QFETCH(Focus, focus);
+        QFETCH(bool, hides);
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         ResolveWindow w({"control.view", "employee.manage"});
         BusinessController& c = *w.f->controller;
         const QString before = c.currentBranch()->id;
+        FakeHold placeSaved;
+        if (hides)
+            w.f->server.on("PUT", "/api/v1/me/view-settings/place",
+                           FakeResponse::json(QJsonObject{}).held(placeSaved));
         std::optional<bool> opened;
         spawn(
             [](QWidget* ctx, BusinessController& c, QJsonObject params,
@@ -120,6 +130,20 @@ private Q_SLOTS:
                 out = co_await std::move(openCall);
             }(w.context, c, params, opened),
             u"test resolve"_s);
+        if (hides) {
+            QVERIFY(placeSaved.waitForRequest());
+            QJsonObject me = sampleMe();
+            me.insert("permissions", QJsonArray{"control.view"});
+            w.f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
+            awaitTask(c.refreshAccess());
+            placeSaved.release();
+            QTRY_COMPARE(opened, std::optional<bool>(false));
+            QVERIFY(!visibleNamed(u"resolveScreenPage"_s));
+            QCOMPARE(c.currentBranch()->id, branch);
+            QCOMPARE(c.focusRequest, focus);
+            QCOMPARE(c.tabRequest, std::optional<QString>());
+            return;
+        }
         QWidget* page = shownPage();
         QVERIFY(page);
         QCOMPARE(c.currentBranch()->id, branch.isEmpty() ? before : branch);
