@@ -9,6 +9,8 @@
 #include "ui/common/merged_section.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/control/reports_tab.h"
+#include "ui/reports/forecast_report.h"
+#include "ui/reports/purchases_report.h"
 #include "ui/reports/sales_breakdown.h"
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,10 @@ namespace {
              [controller] { return new KpiDictionaryTab(*controller); }},
             {u"sales"_s, s.reports().tab(u"sales"_s),
              [controller] { return salesBreakdownPage(*controller); }},
+            {u"forecast"_s, s.reports().tab(u"forecast"_s),
+             [controller] { return new ForecastReport(*controller); }},
+            {u"purchases"_s, s.reports().tab(u"purchases"_s),
+             [controller] { return new PurchasesReport(*controller); }},
         };
         return new MergedSection(c, std::move(pages), u"reportsTabs"_s);
     });

@@ -2,6 +2,8 @@
 // How numbers read in report cells, and the cells of the wide report tables. Other screens
 // write money changes and percentages their own ways, so these live in their own namespace.
 
+#include "theme/tabro_theme.h"
+
 #include <QColor>
 #include <QJsonValue>
 #include <QString>
@@ -35,7 +37,8 @@ struct ReportCell {
     QString text;
     int weight = 400;
     std::optional<QColor> color{};
-    QString detail{}; // a muted second line
+    QString detail{};                   // a muted second line
+    std::optional<TabroStatus> badge{}; // the text as a pill in the tone's colours
 };
 
 // A one-line number cell.
@@ -46,6 +49,10 @@ inline ReportCell numCell(const QString& text, std::optional<QColor> color = std
 // The first cell of a row: the name in weight 600 and, when given, a muted second line.
 inline ReportCell nameCell(const QString& name, const std::optional<QString>& detail = std::nullopt) {
     return ReportCell{.text = name, .weight = 600, .detail = detail.value_or(QString())};
+}
+// A two-line cell of a numeric column: the first line over a muted second one, both at the end.
+inline ReportCell nameCellRight(const QString& first, const QString& second) {
+    return ReportCell{.text = first, .weight = 400, .detail = second};
 }
 
 } // namespace report

@@ -285,7 +285,8 @@ void ReportTable::build(bool force) {
             row.cells.reserve(qsizetype(r.cells.size()));
             for (const report::ReportCell& cell : r.cells) {
                 row.cells.append(cell.text);
-                row.styles.push_back({.weight = cell.weight, .color = cell.color, .detail = cell.detail});
+                row.styles.push_back(
+                    {.weight = cell.weight, .color = cell.color, .detail = cell.detail, .badge = cell.badge});
             }
             return row;
         };
