@@ -119,6 +119,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_sales_breakdown
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_problems
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_activity
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_forecast_purchases
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

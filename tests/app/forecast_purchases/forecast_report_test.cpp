@@ -379,6 +379,22 @@ private Q_SLOTS:
         QVERIFY(page->findChild<ReportTable*>(u"forecastAccuracyDays"_s)->params().rows.empty());
     }
 
+    // A revenue that is no amount: the failure notice, not a half-drawn page.
+    void badAmount() {
+        auto f = reportsFixture();
+        QJsonObject forecast = sampleForecast();
+        QJsonArray days = forecast.value("days").toArray();
+        QJsonObject day = days[2].toObject();
+        day.insert("revenue", "12.x");
+        days.replace(2, day);
+        forecast.insert("days", days);
+        routeAnswers(f->server, forecast);
+        auto* page = new ForecastReport(*f->controller);
+        Shown shown(page);
+        QTRY_VERIFY(page->findChild<TabroNotice*>(u"forecastFailed"_s));
+        QVERIFY(!page->findChild<TabroMetricCard*>());
+    }
+
     // An accuracy row opens that day's orders of the chosen branch alone, every channel.
     void accuracyOrders() {
         auto f = reportsFixture();

@@ -22,13 +22,15 @@ private Q_SLOTS:
         auto f = reportsFixture();
         f->server.on("GET", kApi + "/analytics/forecast", FakeResponse::json(sampleForecast()));
         f->server.on("GET", kApi + "/analytics/plan", FakeResponse::json(samplePlan()));
-        for (const auto& [width, name] : {std::pair{1280, "forecast_wide"}, std::pair{420, "forecast_narrow"}}) {
+        for (const auto& [width, name] :
+             {std::pair{1280, "forecast_wide"}, std::pair{420, "forecast_narrow"}}) {
             auto* page = new ForecastReport(*f->controller);
             Shown shown(page, width, 2000);
             QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
             QTRY_VERIFY(page->forecast() && page->plan());
             page->selectDay(1);
-            QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
+            QTest::qWait(
+                50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
             QVERIFY(gallery.shoot(&shown.window, QString::fromLatin1(name)));
         }
     }
@@ -41,7 +43,8 @@ private Q_SLOTS:
         f->server.on("GET", kApi + "/analytics/purchase-prices", FakeResponse::json(samplePrices()));
         QJsonArray found{discrepancy(u"d1"_s, u"RESOLVED"_s, true), discrepancy(u"d2"_s, u"CLAIMED"_s, false),
                          discrepancy(u"d3"_s, u"NEW"_s, true)};
-        f->server.on("GET", kApi + "/analytics/purchases", FakeResponse::json(samplePurchases(u"supplier"_s, found)));
+        f->server.on("GET", kApi + "/analytics/purchases",
+                     FakeResponse::json(samplePurchases(u"supplier"_s, found)));
         for (const auto& [width, suffix] : {std::pair{1280, "wide"}, std::pair{420, "narrow"}}) {
             for (const QString& view : {u"prices"_s, u"purchases"_s}) {
                 auto* page = new PurchasesReport(*f->controller);
@@ -49,8 +52,10 @@ private Q_SLOTS:
                 QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
                 page->setView(view);
                 QTRY_VERIFY(page->loader()->data());
-                QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
-                QVERIFY(gallery.shoot(&shown.window, u"purchases_"_s + view + u'_' + QString::fromLatin1(suffix)));
+                QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is
+                                  // asserted on it
+                QVERIFY(gallery.shoot(&shown.window,
+                                      u"purchases_"_s + view + u'_' + QString::fromLatin1(suffix)));
             }
         }
     }

@@ -310,6 +310,19 @@ private Q_SLOTS:
         QVERIFY(!page->findChild<ReportTable*>());
     }
 
+    // An amount that is no amount: the failure is said, nothing half drawn, the switches stay.
+    void badAmount() {
+        auto f = reportsFixture();
+        QJsonObject prices = samplePrices();
+        prices.insert("totalLoss", "1.x");
+        f->server.on("GET", kApi + "/analytics/purchase-prices", FakeResponse::json(prices));
+        auto* page = new PurchasesReport(*f->controller);
+        Shown shown(page);
+        QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesBadAnswer"_s));
+        QVERIFY(!page->findChild<TabroMetricCard*>());
+        QVERIFY(page->findChild<TabroSegmented*>(u"purchasesView"_s));
+    }
+
     // The purchases sheet: counts as text cells, amounts as number cells, days as dates.
     void purchasesSpreadsheet() {
         HooksBack hooks;

@@ -253,7 +253,17 @@ void ForecastReport::_redraw() {
         _body->addWidget(spinner, 0, Qt::AlignHCenter);
         return;
     }
-    _content(*_forecast, *_plan);
+    try {
+        _content(*_forecast, *_plan);
+    } catch (const std::exception&) {
+        // An amount the server wrote that is no amount: said, never half drawn.
+        clearLayout(_body);
+        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                          .title = t.forecastFailed(),
+                                          .text = errorMessage(std::current_exception(), s),
+                                          .icon = TabroIcon::named(u"error_outline"),
+                                          .key = u"forecastFailed"_s}));
+    }
 }
 
 QString ForecastReport::ordersWordOf(const QString& orders, const ReportsTexts& t) {

@@ -1,5 +1,6 @@
 #include "ui/reports/purchases_report.h"
 
+#include "api/api_exception.h"
 #include "i18n/reports.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
@@ -164,10 +165,19 @@ void PurchasesReport::_redraw() {
     if (!loaded)
         return;
     _shownWide = reportWide(this);
-    if (_view == u"prices"_s)
-        _prices(*_loader->data());
-    else
-        _purchases(*_loader->data());
+    try {
+        if (_view == u"prices"_s)
+            _prices(*_loader->data());
+        else
+            _purchases(*_loader->data());
+    } catch (const std::exception&) {
+        // An amount the server wrote that is no amount: said, never half drawn.
+        clearLayout(_body);
+        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                          .title = t.reportFailed(),
+                                          .text = errorMessage(std::current_exception(), Strings::of(this)),
+                                          .key = u"purchasesBadAnswer"_s}));
+    }
     _body->addStretch(1);
 }
 
