@@ -5,8 +5,8 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QFile>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -238,8 +238,7 @@ bool memberMatches(const QJsonValue& member, const QString& wanted) {
 }
 
 bool pagingName(const QString& name) {
-    return name == QLatin1String("limit") || name == QLatin1String("offset") ||
-           name == QLatin1String("cursor");
+    return name == QLatin1String("limit") || name == QLatin1String("offset") || name == QLatin1String("cursor");
 }
 
 // A cursor names the last record of the page before and how many records came before it, so
@@ -336,8 +335,7 @@ QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZ
         bool ok = false;
         if (text.startsWith(now)) {
             const qint64 seconds = text.mid(now.size()).toLongLong(&ok);
-            return ok ? QJsonValue(
-                            QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs))
+            return ok ? QJsonValue(QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs))
                       : value;
         }
         if (!text.startsWith(today))
@@ -417,8 +415,7 @@ QJsonValue withNames(const QJsonValue& value, const Names& names) {
         if (text == QLatin1String("@id") && !names.id.isEmpty())
             return names.id;
         if (text.startsWith(QLatin1String("@before.")))
-            return names.before.value(text.mid(8)).isUndefined() ? QJsonValue()
-                                                                 : names.before.value(text.mid(8));
+            return names.before.value(text.mid(8)).isUndefined() ? QJsonValue() : names.before.value(text.mid(8));
         if (text == QLatin1String("@created") && !names.created.isEmpty())
             return names.created;
         return value;
@@ -809,13 +806,10 @@ std::optional<FakeResponse> DevServer::State::branchMap(const FakeRequest& reque
     }
     if (location.isObject()) {
         const QJsonObject point = location.toObject();
-        if (!point.value(QStringLiteral("latitude")).isDouble() ||
-            !point.value(QStringLiteral("longitude")).isDouble())
-            return refusal(400, QStringLiteral("BAD_REQUEST"),
-                           QStringLiteral("Точка без широты или долготы"));
-        map.insert(QStringLiteral("center"),
-                   QJsonObject{{QStringLiteral("lat"), point.value(QStringLiteral("latitude"))},
-                               {QStringLiteral("lng"), point.value(QStringLiteral("longitude"))}});
+        if (!point.value(QStringLiteral("latitude")).isDouble() || !point.value(QStringLiteral("longitude")).isDouble())
+            return refusal(400, QStringLiteral("BAD_REQUEST"), QStringLiteral("Точка без широты или долготы"));
+        map.insert(QStringLiteral("center"), QJsonObject{{QStringLiteral("lat"), point.value(QStringLiteral("latitude"))},
+                                                         {QStringLiteral("lng"), point.value(QStringLiteral("longitude"))}});
     }
     put(mapKey, map);
     return FakeResponse::json(map);
@@ -833,18 +827,15 @@ std::optional<FakeResponse> DevServer::State::geo(const FakeRequest& request, co
         if (!body || !body->value(QStringLiteral("active")).isBool())
             return std::nullopt;
         const bool active = body->value(QStringLiteral("active")).toBool();
-        const QStringList branches =
-            QDir(data.filePath(QStringLiteral("restaurants"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList branches = QDir(data.filePath(QStringLiteral("restaurants"))).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         std::optional<QJsonObject> moved;
         for (const QString& branch : branches) {
             const QString mapKey = QStringLiteral("restaurants/") + branch + QStringLiteral("/delivery-map");
             if (!QFile::exists(data.filePath(mapKey + QStringLiteral(".json"))))
                 continue;
             QJsonObject map = file(mapKey).toObject();
-            QJsonArray from =
-                map.value(active ? QStringLiteral("inactiveZones") : QStringLiteral("zones")).toArray();
-            QJsonArray to =
-                map.value(active ? QStringLiteral("zones") : QStringLiteral("inactiveZones")).toArray();
+            QJsonArray from = map.value(active ? QStringLiteral("inactiveZones") : QStringLiteral("zones")).toArray();
+            QJsonArray to = map.value(active ? QStringLiteral("zones") : QStringLiteral("inactiveZones")).toArray();
             for (qsizetype i = 0; i < from.size(); ++i) {
                 if (from[i].toObject().value(QStringLiteral("code")) != QJsonValue(segments[1]))
                     continue;
@@ -879,8 +870,7 @@ std::optional<FakeResponse> DevServer::State::geo(const FakeRequest& request, co
             QJsonArray renames = place.value(QStringLiteral("renames")).toArray();
             QJsonObject pair = *body;
             pair.remove(QStringLiteral("cityId"));
-            pair.insert(QStringLiteral("id"),
-                        QString(QStringLiteral("sr-") + QString::number(renames.size() + 1) + u'-' + city));
+            pair.insert(QStringLiteral("id"), QString(QStringLiteral("sr-") + QString::number(renames.size() + 1) + u'-' + city));
             pair.insert(QStringLiteral("mapState"), QStringLiteral("NEITHER"));
             renames.append(pair);
             place.insert(QStringLiteral("renames"), renames);
@@ -896,8 +886,7 @@ std::optional<FakeResponse> DevServer::State::geo(const FakeRequest& request, co
                     QJsonObject pair = renames[i].toObject();
                     if (pair.value(QStringLiteral("id")).toString() != segments[2])
                         continue;
-                    pair.insert(QStringLiteral("revokedAt"),
-                                QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
+                    pair.insert(QStringLiteral("revokedAt"), QDateTime::currentDateTimeUtc().toString(Qt::ISODate));
                     pair.insert(QStringLiteral("revokeReason"), body->value(QStringLiteral("reason")));
                     renames[i] = pair;
                     place.insert(QStringLiteral("renames"), renames);
@@ -947,16 +936,13 @@ std::optional<FakeResponse> DevServer::State::problemList(const FakeRequest& req
     bool limited = false;
     const qsizetype limit = wanted("limit").toLongLong(&limited);
     QJsonArray items;
-    QJsonObject counts{{QStringLiteral("P1"), 0},
-                       {QStringLiteral("P2"), 0},
-                       {QStringLiteral("P3"), 0},
+    QJsonObject counts{{QStringLiteral("P1"), 0}, {QStringLiteral("P2"), 0}, {QStringLiteral("P3"), 0},
                        {QStringLiteral("overdue"), 0}};
     for (const QJsonValue& value : recordsOf(file(key)).value_or(QJsonArray())) {
         const QJsonObject p = value.toObject();
         const QString own = p.value(QStringLiteral("status")).toString();
         const bool active = own == QLatin1String("OPEN") || own == QLatin1String("IN_PROGRESS");
-        if (!status.isEmpty() &&
-            (status == QLatin1String("ACTIVE") ? !active : !status.split(u',').contains(own)))
+        if (!status.isEmpty() && (status == QLatin1String("ACTIVE") ? !active : !status.split(u',').contains(own)))
             continue;
         if (!domain.isEmpty() && p.value(QStringLiteral("domain")).toString() != domain)
             continue;
@@ -971,8 +957,7 @@ std::optional<FakeResponse> DevServer::State::problemList(const FakeRequest& req
         if (!limited || items.size() < limit)
             items.append(view(key, p));
     }
-    return FakeResponse::json(
-        QJsonObject{{QStringLiteral("items"), items}, {QStringLiteral("counts"), counts}});
+    return FakeResponse::json(QJsonObject{{QStringLiteral("items"), items}, {QStringLiteral("counts"), counts}});
 }
 
 std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& request, const QString& key) {
@@ -982,8 +967,7 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
         return std::nullopt;
     const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
     const QJsonObject script = doc.object();
-    const bool changes = script.contains(QStringLiteral("sets")) ||
-                         script.contains(QStringLiteral("creates")) ||
+    const bool changes = script.contains(QStringLiteral("sets")) || script.contains(QStringLiteral("creates")) ||
                          script.contains(QStringLiteral("each")) || script.contains(QStringLiteral("row"));
     const QJsonValue answer = script.value(QStringLiteral("answer"));
     if (doc.isNull() || !(answer.isObject() || (answer.isUndefined() && changes)))
@@ -1183,6 +1167,7 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
     return FakeResponse::json(withNames(answer, names), 200);
 }
 
+
 DevServer::DevServer(const QString& dataDir) : _state(std::make_unique<State>(dataDir)) {}
 
 DevServer::~DevServer() = default;
@@ -1218,8 +1203,8 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
             request.query.queryItemValue(QStringLiteral("measures")) == QLatin1String("orders") &&
             !request.query.hasQueryItem(QStringLiteral("columns")) &&
             !request.query.hasQueryItem(QStringLiteral("filters"))) {
-            const QString values = QStringLiteral("analytics/pivot-values/") +
-                                   request.query.queryItemValue(QStringLiteral("rows"));
+            const QString values =
+                QStringLiteral("analytics/pivot-values/") + request.query.queryItemValue(QStringLiteral("rows"));
             if (plainKey(values) && !_state->file(values, false).isNull())
                 chosen = values;
         }
@@ -1232,8 +1217,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         if (!request.query.isEmpty() && read.body.contains("@query.")) {
             const QJsonDocument named = QJsonDocument::fromJson(read.body);
             if (named.isObject())
-                read.body = QJsonDocument(withQuery(named.object(), request.query).toObject())
-                                .toJson(QJsonDocument::Compact);
+                read.body = QJsonDocument(withQuery(named.object(), request.query).toObject()).toJson(QJsonDocument::Compact);
         }
         nameOrigin(request, read);
         return read;
