@@ -9,6 +9,7 @@
 #include "state/report_filter.h"
 #include "ui/common/page.h"
 #include "ui/common/value_texts.h"
+#include "ui/reports/report_json.h"
 #include "ui/reports/report_orders.h"
 #include "ui/reports/report_page.h"
 #include "widgets/charts.h"
@@ -26,53 +27,24 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using report::clearBlocks;
+using report::dayOfText;
+using report::dayText;
 using report::nameCell;
 using report::numCell;
+using report::objectsOf;
+using report::textOf;
 using report::valueText;
+using report::wholeOf;
 
 namespace {
-
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
-}
 
 bool present(const QJsonValue& value) {
     return !value.isNull() && !value.isUndefined();
 }
 
-QString text(const QJsonObject& o, QStringView key) {
-    return valueText(o.value(key)).value_or(QString());
-}
-
-// A whole number sent as a number or as text; 0 when unreadable.
-qint64 wholeOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return qint64(std::llround(value.toDouble()));
-    return value.toString().trimmed().toLongLong();
-}
-
 QString hourText(const QJsonValue& hour) {
     return QString::number(wholeOf(hour)) + u":00"_s;
-}
-
-QDate dateOf(const QString& text) {
-    return QDate::fromString(text.left(10), Qt::ISODate);
-}
-
-QString dayDate(const QString& date) {
-    const QDate d = dateOf(date);
-    return d.isValid() ? dmyDate(d) : date;
-}
-
-void clearLayout(QLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
 }
 
 QWidget* panel(QWidget* child) {
@@ -201,7 +173,7 @@ void ForecastReport::showEvent(QShowEvent* event) {
 
 void ForecastReport::_header() {
     const ReportsTexts& t = Strings::of(this).reports();
-    clearLayout(_headerRow);
+    clearBlocks(_headerRow);
     const bool choice = controller().branches().size() >= 2;
     _branchButton = new TabroSelectButton(
         {.value = _branchName(),
@@ -227,7 +199,7 @@ void ForecastReport::_redraw() {
     const ReportsTexts& t = s.reports();
     _note->setText(t.forecastNote());
     _header();
-    clearLayout(_body);
+    clearBlocks(_body);
     if (_branchId.isEmpty() && controller().branches().isEmpty()) {
         _body->addWidget(
             tabroPlainLabel(s.noBranches(), 14, 400, theme().neutrals.muted, u"forecastNoBranches"_s));
@@ -257,7 +229,7 @@ void ForecastReport::_redraw() {
         _content(*_forecast, *_plan);
     } catch (const std::exception&) {
         // An amount the server wrote that is no amount: said, never half drawn.
-        clearLayout(_body);
+        clearBlocks(_body);
         _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                           .title = t.forecastFailed(),
                                           .text = errorMessage(std::current_exception(), s),
@@ -299,7 +271,7 @@ double ForecastReport::barValue(const QJsonValue& revenue) {
 }
 
 QString ForecastReport::barLabel(const QString& date, bool wide, const TabroStrings& kit) {
-    const QDate d = dateOf(date);
+    const QDate d = dayOfText(date);
     const QString day = QString::number(date.mid(8).toInt());
     if (!wide || !d.isValid())
         return day;
@@ -307,7 +279,7 @@ QString ForecastReport::barLabel(const QString& date, bool wide, const TabroStri
 }
 
 QString ForecastReport::dayLabel(const QString& date, const TabroStrings& kit, const ReportsTexts& t) {
-    const QDate d = dateOf(date);
+    const QDate d = dayOfText(date);
     if (!d.isValid())
         return date;
     return kit.weekdayShort(d.dayOfWeek()) + u' ' + QString::number(d.day()) + u' ' + t.monthShort(d.month());
@@ -317,14 +289,14 @@ namespace {
 
 // A preparation or order line of the plan.
 ReportRow planRow(const QString& kind, const QJsonObject& line, const ReportsTexts& t) {
-    const QString u = t.unit(text(line, u"unit"));
+    const QString u = t.unit(textOf(line, u"unit"));
     const QString need = report::qty(line.value(u"need"));
     const QString have = report::qty(line.value(u"onHand"));
     const QString make = report::qty(line.value(u"suggested")) + u' ' + u;
     const bool order = kind == u"order"_s;
     const std::optional<QString> supplier = valueText(line.value(u"supplierName"));
-    ReportRow row{.id = kind + u'-' + text(line, u"itemId"), .title = text(line, u"name")};
-    row.cells.push_back(nameCell(text(line, u"name")));
+    ReportRow row{.id = kind + u'-' + textOf(line, u"itemId"), .title = textOf(line, u"name")};
+    row.cells.push_back(nameCell(textOf(line, u"name")));
     if (order)
         row.cells.push_back(numCell(supplier.value_or(t.noSupplier())));
     row.cells.push_back(numCell(need + u' ' + u));
@@ -348,7 +320,7 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
     const TabroTheme& th = theme();
     const bool wide = reportWide(this);
     _shownWide = wide;
-    const QList<QJsonObject> days = objects(forecast.value(u"days"));
+    const QList<QJsonObject> days = objectsOf(forecast.value(u"days"));
     const auto amount = [&f](const QJsonObject& o, QStringView key) {
         return moneyWhole(valueText(o.value(key)), &f);
     };
@@ -369,7 +341,7 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
             new TabroMetricCard(
                 {.label = t.next7(),
                  .value = tengeWhole(addMoney(revenues)),
-                 .note = t.fromTill(dayDate(text(first, u"date")), dayDate(text(days.last(), u"date"))),
+                 .note = t.fromTill(dayText(textOf(first, u"date")), dayText(textOf(days.last(), u"date"))),
                  .valueKey = u"forecastNext7"_s}),
             new TabroMetricCard({.label = t.accuracy14(),
                                  .value = present(accuracy) ? report::percent(accuracy, &t) : t.noDataShort(),
@@ -396,7 +368,7 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
         _body->addWidget(new ReportHeading(t.revenueByDay(), t.tapDayHours()));
         std::vector<TabroBarGroup> bars;
         for (int i = 0; i < days.size(); ++i) {
-            const QString date = text(days[i], u"date");
+            const QString date = textOf(days[i], u"date");
             bars.push_back({.label = barLabel(date, wide, kit),
                             .value = barValue(days[i].value(u"revenue")),
                             .onTap = [this, i] { selectDay(i); },
@@ -413,11 +385,11 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
 
         const int selected = std::clamp(_selectedDay, 0, int(days.size()) - 1);
         const QJsonObject& day = days[selected];
-        const QDate date = dateOf(text(day, u"date"));
+        const QDate date = dayOfText(textOf(day, u"date"));
         const std::optional<QString> holiday = valueText(day.value(u"holiday"));
         _body->addWidget(new ReportHeading(
             t.byHours(date.isValid() ? kit.weekdayLong(date.dayOfWeek()).toLower() : QString(),
-                      dayDate(text(day, u"date"))),
+                      dayText(textOf(day, u"date"))),
             holiday && !holiday->isEmpty()
                 ? t.holidayNote(*holiday)
                 : t.peopleNote(
@@ -425,10 +397,10 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
         const bool peak = present(day.value(u"peakHour"));
         const qint64 peakHour = wholeOf(day.value(u"peakHour"));
         std::vector<ReportRow> hours;
-        for (const QJsonObject& h : objects(day.value(u"hours"))) {
+        for (const QJsonObject& h : objectsOf(day.value(u"hours"))) {
             const QString orders = valueText(h.value(u"orders")).value_or(u"0"_s);
             const QString revenue = amount(h, u"revenue");
-            const QString people = text(h, u"people");
+            const QString people = textOf(h, u"people");
             const bool atPeak = peak && wholeOf(h.value(u"hour")) == peakHour;
             hours.push_back({.id = u"hour-"_s + QString::number(wholeOf(h.value(u"hour"))),
                              .cells = {numCell(hourText(h.value(u"hour")), std::nullopt, true),
@@ -451,7 +423,7 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
 
     _body->addWidget(new ReportHeading(t.prepTomorrow(), t.prepNote()));
     std::vector<ReportRow> prep;
-    for (const QJsonObject& line : objects(plan.value(u"prep")))
+    for (const QJsonObject& line : objectsOf(plan.value(u"prep")))
         prep.push_back(planRow(u"prep"_s, line, t));
     auto* prepTable = new ReportTable({.columns = {{.label = t.colPrep(), .flex = 2},
                                                    {.label = t.colNeed(), .numeric = true},
@@ -463,9 +435,9 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
     _body->addWidget(panel(prepTable));
 
     _body->addWidget(new ReportHeading(
-        t.order7(), t.orderNote(dayDate(text(plan, u"date")), dayDate(text(plan, u"orderUntil")))));
+        t.order7(), t.orderNote(dayText(textOf(plan, u"date")), dayText(textOf(plan, u"orderUntil")))));
     std::vector<ReportRow> order;
-    for (const QJsonObject& line : objects(plan.value(u"order")))
+    for (const QJsonObject& line : objectsOf(plan.value(u"order")))
         order.push_back(planRow(u"order"_s, line, t));
     auto* orderTable = new ReportTable({.columns = {{.label = t.colProduct(), .flex = 2},
                                                     {.label = t.colSupplier(), .flex = 1.4},
@@ -479,16 +451,16 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
 
     _body->addWidget(new ReportHeading(t.peakPeople()));
     std::vector<ReportRow> staff;
-    for (const QJsonObject& d : objects(plan.value(u"staff"))) {
-        const QString date = text(d, u"date");
-        const QDate day = dateOf(date);
+    for (const QJsonObject& d : objectsOf(plan.value(u"staff"))) {
+        const QString date = textOf(d, u"date");
+        const QDate day = dayOfText(date);
         const bool peak = present(d.value(u"peakHour"));
         const QString orders = decimalText(valueText(d.value(u"peakOrders")).value_or(u"0"_s));
-        const QString people = text(d, u"people");
+        const QString people = textOf(d, u"people");
         staff.push_back(
             {.id = u"staff-"_s + date,
              .cells = {numCell((day.isValid() ? kit.weekdayShort(day.dayOfWeek()) : QString()) + u", "_s +
-                                   dayDate(date),
+                                   dayText(date),
                                std::nullopt, true),
                        numCell(peak ? hourText(d.value(u"peakHour")) : t.none()), numCell(orders),
                        numCell(people, std::nullopt, true)},
@@ -506,27 +478,27 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
 
     _body->addWidget(new ReportHeading(t.accuracyPast(), t.accuracyPastNote()));
     std::vector<ReportRow> past;
-    const QList<QJsonObject> accuracyDays = objects(forecast.value(u"accuracy").toObject().value(u"days"));
+    const QList<QJsonObject> accuracyDays = objectsOf(forecast.value(u"accuracy").toObject().value(u"days"));
     BusinessController* c = &controller();
     const QString branch = _branchId;
     for (auto it = accuracyDays.crbegin(); it != accuracyDays.crend(); ++it) {
         const QJsonObject& d = *it;
-        const QString date = text(d, u"date");
-        const QDate day = dateOf(date);
+        const QString date = textOf(d, u"date");
+        const QDate day = dayOfText(date);
         const QString forecastText = amount(d, u"forecastRevenue");
         const QString sold = amount(d, u"actualRevenue");
         const QString error = signedError(d.value(u"errorPct"), t);
         past.push_back(
             {.id = u"accuracy-"_s + date,
              .cells = {numCell((day.isValid() ? kit.weekdayShort(day.dayOfWeek()) : QString()) + u", "_s +
-                                   dayDate(date),
+                                   dayText(date),
                                std::nullopt, true),
                        numCell(forecastText), numCell(sold, std::nullopt, true),
                        numCell(error, th.neutrals.muted)},
              .title = dayLabel(date, kit, t),
              .subtitle = t.forecastSub(forecastText, error),
              .value = sold,
-             .onTap = [this, c, branch, day, title = t.ordersOf(dayDate(date))] {
+             .onTap = [this, c, branch, day, title = t.ordersOf(dayText(date))] {
                  // That day's orders of this branch alone, every channel.
                  const ReportFilter filter{.from = day, .to = day, .scope = {.restaurantId = branch}};
                  calls().run(u"orders"_s,

@@ -9,6 +9,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_filter_bar.h"
+#include "ui/reports/report_json.h"
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_orders.h"
 #include "ui/reports/report_page.h"
@@ -20,49 +21,16 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
+using report::clearBlocks;
+using report::dayOfText;
+using report::dayText;
 using report::nameCell;
 using report::nameCellRight;
 using report::numCell;
+using report::objectsOf;
+using report::textOf;
 using report::valueText;
-
-namespace {
-
-QList<QJsonObject> objects(const QJsonValue& value) {
-    QList<QJsonObject> out;
-    for (const QJsonValue& item : value.toArray())
-        out << item.toObject();
-    return out;
-}
-
-QString text(const QJsonObject& o, QStringView key) {
-    return valueText(o.value(key)).value_or(QString());
-}
-
-// A count sent as a number or as text; 0 when unreadable.
-qint64 countOf(const QJsonValue& value) {
-    if (value.isDouble())
-        return value.toInteger();
-    return value.toString().trimmed().toLongLong();
-}
-
-void clearLayout(QLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
-}
-
-QDate dayOf(const QString& key) {
-    return QDate::fromString(key.left(10), Qt::ISODate);
-}
-
-QString dayText(const QString& key) {
-    const QDate d = dayOf(key);
-    return d.isValid() ? dmyDate(d) : key;
-}
-
-} // namespace
+using report::wholeOf;
 
 PurchasesReport::PurchasesReport(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
     setObjectName(u"purchasesReport"_s);
@@ -143,14 +111,14 @@ void PurchasesReport::resizeEvent(QResizeEvent* event) {
 
 void PurchasesReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
-    clearLayout(_barBox);
+    clearBlocks(_barBox);
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(), .note = t.purchasesNote()};
     if (loaded)
         bar.onExcel = [this] { exportSheet(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
 
-    clearLayout(_switchBox);
+    clearBlocks(_switchBox);
     std::vector<TabroSegment> views;
     for (const QString& code : {u"prices"_s, u"purchases"_s})
         views.push_back({.value = code, .label = t.purchasesView(code), .key = u"purchasesView-"_s + code});
@@ -161,7 +129,7 @@ void PurchasesReport::_redraw() {
     viewSwitch->setObjectName(u"purchasesView"_s);
     _switchBox->addWidget(viewSwitch, 0, Qt::AlignLeft);
 
-    clearLayout(_body);
+    clearBlocks(_body);
     if (!loaded)
         return;
     _shownWide = reportWide(this);
@@ -172,7 +140,7 @@ void PurchasesReport::_redraw() {
             _purchases(*_loader->data());
     } catch (const std::exception&) {
         // An amount the server wrote that is no amount: said, never half drawn.
-        clearLayout(_body);
+        clearBlocks(_body);
         _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                           .title = t.reportFailed(),
                                           .text = errorMessage(std::current_exception(), Strings::of(this)),
@@ -188,13 +156,13 @@ void PurchasesReport::_prices(const QJsonObject& data) {
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
     const TabroTheme& th = theme();
-    const QList<QJsonObject> rows = objects(data.value(u"rows"));
+    const QList<QJsonObject> rows = objectsOf(data.value(u"rows"));
     const auto money = [&f](const QJsonValue& v) { return moneyWhole(valueText(v), &f); };
     const qsizetype grown = std::count_if(rows.begin(), rows.end(),
                                           [](const QJsonObject& r) { return r.value(u"grown").toBool(); });
     const qsizetype switches = std::count_if(
         rows.begin(), rows.end(), [](const QJsonObject& r) { return r.value(u"switchSupplier").toBool(); });
-    const bool loss = report::moneySignPlus(text(data, u"totalLoss"));
+    const bool loss = report::moneySignPlus(textOf(data, u"totalLoss"));
     _body->addWidget(new ReportTiles(
         {new TabroMetricCard({.label = t.priceLoss(),
                               .value = money(data.value(u"totalLoss")),
@@ -219,27 +187,27 @@ void PurchasesReport::_prices(const QJsonObject& data) {
     lines.reserve(size_t(rows.size()));
     BusinessController* c = &controller();
     for (const QJsonObject& r : rows) {
-        const QString u = t.unit(text(r, u"unit"));
-        const QString item = text(r, u"itemName");
-        const QString supplier = text(r, u"supplierName");
-        const QString id = text(r, u"supplierProductId");
+        const QString u = t.unit(textOf(r, u"unit"));
+        const QString item = textOf(r, u"itemName");
+        const QString supplier = textOf(r, u"supplierName");
+        const QString id = textOf(r, u"supplierProductId");
         const bool isGrown = r.value(u"grown").toBool();
         const bool switchTo = r.value(u"switchSupplier").toBool();
         const QJsonValue cheaperValue = r.value(u"cheaper");
         const QJsonObject cheaper = cheaperValue.toObject();
         QString advice;
         if (switchTo)
-            advice = t.switchSupplier(text(cheaper, u"supplierName"), money(cheaper.value(u"price")),
+            advice = t.switchSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")),
                                       money(cheaper.value(u"saving")));
         else if (!cheaperValue.isObject())
             advice = t.noCheaper();
         else
-            advice = t.atSupplier(text(cheaper, u"supplierName"), money(cheaper.value(u"price")));
+            advice = t.atSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")));
         const QString last = money(r.value(u"lastPrice"));
         const QString start = money(r.value(u"startPrice"));
         const QString change = signedChange(r.value(u"changePct"), t);
         const QString lossText = money(r.value(u"loss"));
-        const bool decrease = report::moneySignPlus(text(r, u"decrease"));
+        const bool decrease = report::moneySignPlus(textOf(r, u"decrease"));
         const QString cheaperBy = decrease ? t.cheaperBy(money(r.value(u"decrease"))) : QString();
         QString sub = t.priceSub(last, u, start, change);
         if (decrease)
@@ -288,14 +256,14 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
     const TabroTheme& th = theme();
-    const QList<QJsonObject> discrepancies = objects(data.value(u"discrepancies"));
+    const QList<QJsonObject> discrepancies = objectsOf(data.value(u"discrepancies"));
     const int open = int(std::count_if(discrepancies.begin(), discrepancies.end(), [](const QJsonObject& d) {
         return d.value(u"status").toString() != u"RESOLVED"_s;
     }));
     _body->addWidget(new ReportTiles(
         {new TabroMetricCard({.label = t.colBought(),
                               .value = moneyWhole(valueText(data.value(u"totalAmount")), &f),
-                              .note = t.receiptsCount(int(countOf(data.value(u"receipts")))),
+                              .note = t.receiptsCount(int(wholeOf(data.value(u"receipts")))),
                               .valueKey = u"purchasesTotal"_s}),
          new TabroMetricCard({.label = t.discrepancies(),
                               .value = QString::number(discrepancies.size()),
@@ -318,13 +286,13 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
     std::vector<ReportRow> lines;
     BusinessController* c = &controller();
     const ReportFilter filter = _loader->filter().value();
-    for (const QJsonObject& r : objects(data.value(u"rows"))) {
-        const QString key = text(r, u"key");
-        const QString label = byDay ? dayText(text(r, u"label")) : text(r, u"label");
-        const int receipts = int(countOf(r.value(u"receipts")));
-        const qint64 count = countOf(r.value(u"discrepancies"));
+    for (const QJsonObject& r : objectsOf(data.value(u"rows"))) {
+        const QString key = textOf(r, u"key");
+        const QString label = byDay ? dayText(textOf(r, u"label")) : textOf(r, u"label");
+        const int receipts = int(wholeOf(r.value(u"receipts")));
+        const qint64 count = wholeOf(r.value(u"discrepancies"));
         const QString amount = moneyWhole(valueText(r.value(u"amount")), &f);
-        const QString quantity = report::qty(r.value(u"quantity")) + u' ' + t.unit(text(r, u"unit"));
+        const QString quantity = report::qty(r.value(u"quantity")) + u' ' + t.unit(textOf(r, u"unit"));
         const QString discrepancyAmount = moneyWhole(valueText(r.value(u"discrepancyAmount")), &f);
         ReportRow row{.id = u"purchase-"_s + key, .title = label, .value = amount};
         row.cells.push_back(nameCell(label));
@@ -346,7 +314,7 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
         QString title = label;
         if (byDay) {
             // The day alone, whatever period the filter spans.
-            const QDate day = dayOf(key);
+            const QDate day = dayOfText(key);
             lineFilter = filter.copyWith(day, day);
             title = t.receiptsOn(dayText(key));
         } else if (byItem) {
@@ -386,17 +354,17 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
         const QString statusText = t.discrepancyStatus(status);
         const QString e = report::qty(d.value(u"expected"));
         const QString a = report::qty(d.value(u"actual"));
-        const QString when = dmy(QVariant(text(d, u"createdAt")));
-        const QString title = text(d, u"itemName") + u" \u00B7 "_s + text(d, u"supplierName");
+        const QString when = dmy(QVariant(textOf(d, u"createdAt")));
+        const QString title = textOf(d, u"itemName") + u" \u00B7 "_s + textOf(d, u"supplierName");
         const QString amount = moneyWhole(valueText(d.value(u"amount")), &f);
-        ReportRow row{.id = u"discrepancy-"_s + text(d, u"id"),
-                      .cells = {nameCell(title, when + u" \u00B7 "_s + text(d, u"restaurantName")),
-                                numCell(text(d, u"kindName")), numCell(t.expectedAndCame(e, a)),
+        ReportRow row{.id = u"discrepancy-"_s + textOf(d, u"id"),
+                      .cells = {nameCell(title, when + u" \u00B7 "_s + textOf(d, u"restaurantName")),
+                                numCell(textOf(d, u"kindName")), numCell(t.expectedAndCame(e, a)),
                                 numCell(amount, std::nullopt, true),
                                 report::ReportCell{.text = statusText, .badge = tone}},
                       .title = title,
-                      .subtitle =
-                          when + u" \u00B7 "_s + text(d, u"kindName") + u" \u00B7 "_s + t.expectedCame(e, a),
+                      .subtitle = when + u" \u00B7 "_s + textOf(d, u"kindName") + u" \u00B7 "_s +
+                                  t.expectedCame(e, a),
                       .value = amount,
                       .badge = ReportBadge{tone, statusText}};
         const std::optional<QString> document = valueText(d.value(u"stockDocumentId"));
@@ -440,12 +408,12 @@ QList<QVariantList> PurchasesReport::excelRows() const {
         return out;
     const ReportsTexts& t = Strings::of(this).reports();
     const QJsonObject& data = *_loader->data();
-    for (const QJsonObject& r : objects(data.value(u"rows"))) {
+    for (const QJsonObject& r : objectsOf(data.value(u"rows"))) {
         if (_view == u"prices"_s) {
             const QJsonObject cheaper = r.value(u"cheaper").toObject();
-            out << QVariantList{text(r, u"itemName"),
-                                text(r, u"supplierName"),
-                                t.unit(text(r, u"unit")),
+            out << QVariantList{textOf(r, u"itemName"),
+                                textOf(r, u"supplierName"),
+                                t.unit(textOf(r, u"unit")),
                                 excelNumber(r.value(u"startPrice")),
                                 excelNumber(r.value(u"lastPrice")),
                                 excelNumber(r.value(u"changePct")),
@@ -453,14 +421,14 @@ QList<QVariantList> PurchasesReport::excelRows() const {
                                 excelNumber(r.value(u"amount")),
                                 excelNumber(r.value(u"loss")),
                                 excelNumber(r.value(u"decrease")),
-                                text(cheaper, u"supplierName"),
+                                textOf(cheaper, u"supplierName"),
                                 excelNumber(cheaper.value(u"price"))};
         } else {
             // Counts as texts, amounts as numbers.
-            out << QVariantList{_by == u"day"_s ? dayText(text(r, u"label")) : text(r, u"label"),
-                                QString::number(countOf(r.value(u"receipts"))),
+            out << QVariantList{_by == u"day"_s ? dayText(textOf(r, u"label")) : textOf(r, u"label"),
+                                QString::number(wholeOf(r.value(u"receipts"))),
                                 excelNumber(r.value(u"amount")),
-                                QString::number(countOf(r.value(u"discrepancies"))),
+                                QString::number(wholeOf(r.value(u"discrepancies"))),
                                 excelNumber(r.value(u"discrepancyAmount"))};
         }
     }
