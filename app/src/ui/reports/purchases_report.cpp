@@ -186,6 +186,7 @@ void PurchasesReport::_prices(const QJsonObject& data) {
     std::vector<ReportRow> lines;
     lines.reserve(size_t(rows.size()));
     BusinessController* c = &controller();
+    const ReportFilter filter = _loader->filter().value();
     for (const QJsonObject& r : rows) {
         const QString u = t.unit(textOf(r, u"unit"));
         const QString item = textOf(r, u"itemName");
@@ -213,7 +214,6 @@ void PurchasesReport::_prices(const QJsonObject& data) {
         if (decrease)
             sub += u" \u00B7 "_s + cheaperBy;
         sub += u" \u00B7 "_s + advice;
-        const ReportFilter filter = _loader->filter().value();
         lines.push_back(
             {.id = u"price-"_s + id,
              .cells = {nameCell(item, supplier), nameCellRight(t.perUnit(last, u), t.was(start)),
