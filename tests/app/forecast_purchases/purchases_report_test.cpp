@@ -11,6 +11,7 @@
 #include "ui/reports/report_loader.h"
 #include "widgets/charts.h"
 #include "widgets/screen_parts.h"
+#include "widgets/table.h"
 #include "xlsx_reader.h"
 
 #include <QLabel>
@@ -34,6 +35,14 @@ const QLabel* labelWith(const QWidget* root, const QString& text) {
         if (label->text() == text)
             return label;
     return nullptr;
+}
+
+// The rows the page shows now, made one by one as its table makes them.
+std::vector<ReportRow> shownRows(PurchasesReport* page) {
+    std::vector<ReportRow> rows;
+    for (int i = 0; i < page->rowCount(); ++i)
+        rows.push_back(page->view() == u"prices"_s ? page->priceRow(i) : page->purchaseRow(i));
+    return rows;
 }
 
 bool loaded(const PurchasesReport& page) {
@@ -68,11 +77,11 @@ private Q_SLOTS:
         f->server.on("GET", kApi + "/analytics/purchase-prices", FakeResponse::json(samplePrices()));
         auto* page = new PurchasesReport(*f->controller);
         Shown shown(page);
-        QTRY_VERIFY(page->findChild<ReportTable*>(u"purchasesPrices"_s));
+        QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesPrices"_s));
         QVERIFY(!f->server.requests("GET", kApi + "/analytics/purchase-prices")
                      .last()
                      .query.hasQueryItem("channel"));
-        const auto& rows = *tableRows(page, u"purchasesPrices"_s);
+        const auto rows = shownRows(page);
         QCOMPARE(rows.size(), size_t(4));
         QCOMPARE(rows[0].id, u"price-sp1"_s);
         QCOMPARE(rows[0].cells[2].text, u"+12,3 %"_s);
@@ -140,13 +149,12 @@ private Q_SLOTS:
         Shown shown(page);
         QTRY_VERIFY(loaded(*page));
         page->setView(u"purchases"_s);
-        QTRY_VERIFY(page->findChild<ReportTable*>(u"purchasesRows"_s));
+        QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesRows"_s));
         QCOMPARE(f->server.requests("GET", kApi + "/analytics/purchases").last().query.queryItemValue("by"),
                  u"supplier"_s);
-        auto* table = page->findChild<ReportTable*>(u"purchasesRows"_s);
-        QCOMPARE(table->params().columns.size(), size_t(4));
-        QCOMPARE(table->params().columns[0].label, u"Поставщик"_s);
-        const auto& rows = table->params().rows;
+        QCOMPARE(page->purchaseColumns().size(), size_t(4));
+        QCOMPARE(page->purchaseColumns()[0].label, u"Поставщик"_s);
+        const auto rows = shownRows(page);
         QCOMPARE(rows[0].cells[3].text, u"2 · 3\u00A0200\u00A0₸"_s);
         QCOMPARE(rows[0].cells[3].color, std::optional(TabroTheme::of().attention.foreground));
         QCOMPARE(*rows[0].subtitle, u"6 приёмок · расхождений 2 на 3\u00A0200\u00A0₸"_s);
@@ -159,13 +167,18 @@ private Q_SLOTS:
         QVERIFY(f->server.waitForRequest("GET", kApi + "/analytics/purchases", 2));
         QCOMPARE(f->server.requests("GET", kApi + "/analytics/purchases").last().query.queryItemValue("by"),
                  u"item"_s);
-        QTRY_VERIFY((table = page->findChild<ReportTable*>(u"purchasesRows"_s)));
-        QCOMPARE(table->params().columns.size(), size_t(5));
-        QCOMPARE(table->params().columns[0].label, u"Продукт"_s);
-        QCOMPARE(table->params().columns[2].label, u"Количество"_s);
-        QCOMPARE(table->params().rows[0].cells[2].text, u"240,5 л"_s);
-        QCOMPARE(table->params().rows[1].cells[2].text, u"0 "_s);
-        QCOMPARE(table->params().rows[0].id, u"purchase-item-1"_s);
+        QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesRows"_s));
+        QCOMPARE(page->purchaseColumns().size(), size_t(5));
+        QCOMPARE(page->purchaseColumns()[0].label, u"Продукт"_s);
+        QCOMPARE(page->purchaseColumns()[2].label, u"Количество"_s);
+        // The wide table shows the quantity column too.
+        auto* table = page->findChild<TabroTable*>(u"purchasesRows"_s);
+        QVERIFY(table);
+        QCOMPARE(table->params().columns[2].caption, u"Количество"_s);
+        QCOMPARE(table->row(0).cells[2], u"240,5 л"_s);
+        const auto items = shownRows(page);
+        QCOMPARE(items[1].cells[2].text, u"0 "_s);
+        QCOMPARE(items[0].id, u"purchase-item-1"_s);
     }
 
     // A day row opens the receipt lines of that day alone; a supplier row of its supplier.
@@ -180,8 +193,8 @@ private Q_SLOTS:
         Shown shown(page);
         page->setView(u"purchases"_s);
         page->setGrouping(u"day"_s);
-        QTRY_VERIFY(page->findChild<ReportTable*>(u"purchasesRows"_s));
-        const auto& rows = *tableRows(page, u"purchasesRows"_s);
+        QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesRows"_s));
+        const auto rows = shownRows(page);
         QCOMPARE(rows[0].cells[0].text, u"03.03.2025"_s);
         rows[0].onTap();
         QVERIFY(f->server.waitForRequest("GET", kApi + "/analytics/purchase-lines"));
@@ -191,9 +204,9 @@ private Q_SLOTS:
         QTRY_VERIFY(labelWith(&shown.window, u"Приёмки 03.03.2025"_s));
 
         page->setGrouping(u"supplier"_s);
-        QTRY_VERIFY(page->findChild<ReportTable*>(u"purchasesRows"_s) &&
-                    tableRows(page, u"purchasesRows"_s)->at(0).id == u"purchase-supplier-1"_s);
-        tableRows(page, u"purchasesRows"_s)->at(0).onTap();
+        QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesRows"_s) &&
+                    shownRows(page).at(0).id == u"purchase-supplier-1"_s);
+        shownRows(page).at(0).onTap();
         QVERIFY(f->server.waitForRequest("GET", kApi + "/analytics/purchase-lines", 2));
         sent = f->server.requests("GET", kApi + "/analytics/purchase-lines").last().query;
         QCOMPARE(sent.queryItemValue("supplierId"), u"supplier-1"_s);
@@ -280,12 +293,12 @@ private Q_SLOTS:
         QTRY_COMPARE(late.waiting(), 0);
         QCoreApplication::processEvents();
         QVERIFY(!loaded(*page));
-        QVERIFY(!page->findChild<ReportTable*>(u"purchasesPrices"_s));
-        QVERIFY(!page->findChild<ReportTable*>(u"purchasesRows"_s));
+        QVERIFY(!page->findChild<QWidget*>(u"purchasesPrices"_s));
+        QVERIFY(!page->findChild<QWidget*>(u"purchasesRows"_s));
         QVERIFY(!page->findChild<QWidget*>(u"reportExcel"_s));
         purchases.release();
-        QTRY_VERIFY(page->findChild<ReportTable*>(u"purchasesRows"_s));
-        QVERIFY(!page->findChild<ReportTable*>(u"purchasesPrices"_s));
+        QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesRows"_s));
+        QVERIFY(!page->findChild<QWidget*>(u"purchasesPrices"_s));
         QVERIFY(page->findChild<QWidget*>(u"reportExcel"_s));
         // Back to prices: the purchases answer is gone before the prices one comes.
         FakeHold again;
@@ -293,9 +306,9 @@ private Q_SLOTS:
                      FakeResponse::json(samplePrices()).held(again));
         page->setView(u"prices"_s);
         QVERIFY(!loaded(*page));
-        QTRY_VERIFY(!page->findChild<ReportTable*>(u"purchasesRows"_s));
+        QTRY_VERIFY(!page->findChild<QWidget*>(u"purchasesRows"_s));
         again.release();
-        QTRY_VERIFY(page->findChild<ReportTable*>(u"purchasesPrices"_s));
+        QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesPrices"_s));
     }
 
     // An answer without the list its view needs shows nothing under the switches.
@@ -307,7 +320,7 @@ private Q_SLOTS:
         Shown shown(page);
         QTRY_VERIFY(loaded(*page));
         QVERIFY(!page->findChild<TabroMetricCard*>());
-        QVERIFY(!page->findChild<ReportTable*>());
+        QVERIFY(!page->findChild<QWidget*>(u"purchasesPrices"_s));
     }
 
     // An amount that is no amount: the failure is said, nothing half drawn, the switches stay.
@@ -321,6 +334,21 @@ private Q_SLOTS:
         QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesBadAnswer"_s));
         QVERIFY(!page->findChild<TabroMetricCard*>());
         QVERIFY(page->findChild<TabroSegmented*>(u"purchasesView"_s));
+
+        // One row's amount bad: the wide table makes that row as it is shown, and it says so.
+        QJsonObject oneBad = samplePrices();
+        QJsonArray rows = oneBad.value("rows").toArray();
+        QJsonObject row = rows[0].toObject();
+        row.insert("loss", "7.y");
+        rows.replace(0, row);
+        oneBad.insert("rows", rows);
+        f->server.on("GET", kApi + "/analytics/purchase-prices", FakeResponse::json(oneBad));
+        page->loader()->reload();
+        TabroTable* table = nullptr;
+        QTRY_VERIFY((table = page->findChild<TabroTable*>(u"purchasesPrices"_s)));
+        QVERIFY(!table->row(0).cells.isEmpty() && !table->row(0).cells[0].isEmpty());
+        QCOMPARE(table->row(1).key, u"row-price-sp2"_s);
+        table->grab();
     }
 
     // The purchases sheet: counts as text cells, amounts as number cells, days as dates.
@@ -333,7 +361,7 @@ private Q_SLOTS:
         Shown shown(page);
         page->setView(u"purchases"_s);
         page->setGrouping(u"day"_s);
-        QTRY_VERIFY(page->findChild<ReportTable*>(u"purchasesRows"_s));
+        QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesRows"_s));
         std::optional<SaveFile> saved;
         excelSaver() = [&saved](SaveFile file) -> QCoro::Task<std::optional<QString>> {
             saved = file;

@@ -16,6 +16,7 @@
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/screen_parts.h"
+#include "widgets/table.h"
 
 #include <QJsonArray>
 #include <QVBoxLayout>
@@ -155,8 +156,8 @@ void PurchasesReport::_prices(const QJsonObject& data) {
     const Strings& s = Strings::of(this);
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
-    const TabroTheme& th = theme();
-    const QList<QJsonObject> rows = objectsOf(data.value(u"rows"));
+    _rows = objectsOf(data.value(u"rows"));
+    const QList<QJsonObject>& rows = _rows;
     const auto money = [&f](const QJsonValue& v) { return moneyWhole(valueText(v), &f); };
     const qsizetype grown = std::count_if(rows.begin(), rows.end(),
                                           [](const QJsonObject& r) { return r.value(u"grown").toBool(); });
@@ -183,68 +184,14 @@ void PurchasesReport::_prices(const QJsonObject& data) {
                               .valueKey = u"purchasesCheaper"_s})}));
     _body->addWidget(new ReportHeading(t.supplierPrices(), t.supplierPricesNote()));
 
-    std::vector<ReportRow> lines;
-    lines.reserve(size_t(rows.size()));
-    BusinessController* c = &controller();
-    const ReportFilter filter = _loader->filter().value();
-    for (const QJsonObject& r : rows) {
-        const QString u = t.unit(textOf(r, u"unit"));
-        const QString item = textOf(r, u"itemName");
-        const QString supplier = textOf(r, u"supplierName");
-        const QString id = textOf(r, u"supplierProductId");
-        const bool isGrown = r.value(u"grown").toBool();
-        const bool switchTo = r.value(u"switchSupplier").toBool();
-        const QJsonValue cheaperValue = r.value(u"cheaper");
-        const QJsonObject cheaper = cheaperValue.toObject();
-        QString advice;
-        if (switchTo)
-            advice = t.switchSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")),
-                                      money(cheaper.value(u"saving")));
-        else if (!cheaperValue.isObject())
-            advice = t.noCheaper();
-        else
-            advice = t.atSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")));
-        const QString last = money(r.value(u"lastPrice"));
-        const QString start = money(r.value(u"startPrice"));
-        const QString change = signedChange(r.value(u"changePct"), t);
-        const QString lossText = money(r.value(u"loss"));
-        const bool decrease = report::moneySignPlus(textOf(r, u"decrease"));
-        const QString cheaperBy = decrease ? t.cheaperBy(money(r.value(u"decrease"))) : QString();
-        QString sub = t.priceSub(last, u, start, change);
-        if (decrease)
-            sub += u" \u00B7 "_s + cheaperBy;
-        sub += u" \u00B7 "_s + advice;
-        lines.push_back(
-            {.id = u"price-"_s + id,
-             .cells = {nameCell(item, supplier), nameCellRight(t.perUnit(last, u), t.was(start)),
-                       numCell(change, isGrown ? std::optional(th.problem.foreground) : std::nullopt,
-                               isGrown),
-                       numCell(report::qty(r.value(u"quantity")) + u' ' + u),
-                       nameCellRight(lossText, cheaperBy),
-                       numCell(advice, switchTo ? th.action() : th.neutrals.muted, switchTo)},
-             .title = item + u" \u00B7 "_s + supplier,
-             .subtitle = sub,
-             .value = lossText,
-             .badge =
-                 isGrown ? std::optional(ReportBadge{TabroStatus::attention, t.grownBadge()}) : std::nullopt,
-             .onTap = [this, c, filter, id, title = t.itemAtSupplier(item, supplier)] {
-                 calls().run(u"lines"_s,
-                             [this, c, filter, id, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                                 auto sheetCall =
-                                     showReceiptLines(this, *c, filter, title, {.supplierProductId = id});
-                                 co_await ticket.step(sheetCall);
-                             });
-             }});
-    }
-    auto* table = new ReportTable({.columns = {{.label = t.colProductAndSupplier(), .flex = 2.2},
-                                               {.label = t.colPrice(), .flex = 1.2, .numeric = true},
-                                               {.label = t.colGrowth(), .flex = 0.7, .numeric = true},
-                                               {.label = t.colBought(), .flex = 0.9, .numeric = true},
-                                               {.label = t.colLoss(), .flex = 1, .numeric = true},
-                                               {.label = t.colHint(), .flex = 2}},
-                                   .rows = std::move(lines),
-                                   .gap = 20,
-                                   .emptyText = t.noReceiptsPeriod()});
+    auto* table = _bigTable(
+        {{.label = t.colProductAndSupplier(), .flex = 2.2},
+         {.label = t.colPrice(), .flex = 1.2, .numeric = true},
+         {.label = t.colGrowth(), .flex = 0.7, .numeric = true},
+         {.label = t.colBought(), .flex = 0.9, .numeric = true},
+         {.label = t.colLoss(), .flex = 1, .numeric = true},
+         {.label = t.colHint(), .flex = 2}},
+        [this](int i) { return priceRow(i); }, 20, true);
     table->setObjectName(u"purchasesPrices"_s);
     _body->addWidget(new TabroPanel({.child = table}));
 }
@@ -255,7 +202,6 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
     const Strings& s = Strings::of(this);
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
-    const TabroTheme& th = theme();
     const QList<QJsonObject> discrepancies = objectsOf(data.value(u"discrepancies"));
     const int open = int(std::count_if(discrepancies.begin(), discrepancies.end(), [](const QJsonObject& d) {
         return d.value(u"status").toString() != u"RESOLVED"_s;
@@ -281,70 +227,14 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
     cut->setObjectName(u"purchasesBy"_s);
     _body->addWidget(cut, 0, Qt::AlignLeft);
 
-    const bool byItem = _by == u"item"_s;
-    const bool byDay = _by == u"day"_s;
-    std::vector<ReportRow> lines;
-    BusinessController* c = &controller();
-    const ReportFilter filter = _loader->filter().value();
-    for (const QJsonObject& r : objectsOf(data.value(u"rows"))) {
-        const QString key = textOf(r, u"key");
-        const QString label = byDay ? dayText(textOf(r, u"label")) : textOf(r, u"label");
-        const int receipts = int(wholeOf(r.value(u"receipts")));
-        const qint64 count = wholeOf(r.value(u"discrepancies"));
-        const QString amount = moneyWhole(valueText(r.value(u"amount")), &f);
-        const QString quantity = report::qty(r.value(u"quantity")) + u' ' + t.unit(textOf(r, u"unit"));
-        const QString discrepancyAmount = moneyWhole(valueText(r.value(u"discrepancyAmount")), &f);
-        ReportRow row{.id = u"purchase-"_s + key, .title = label, .value = amount};
-        row.cells.push_back(nameCell(label));
-        row.cells.push_back(numCell(QString::number(receipts)));
-        if (byItem)
-            row.cells.push_back(numCell(quantity));
-        row.cells.push_back(numCell(amount, std::nullopt, true));
-        row.cells.push_back(count == 0 ? numCell(t.none(), th.neutrals.muted)
-                                       : numCell(QString::number(count) + u" \u00B7 "_s + discrepancyAmount,
-                                                 th.attention.foreground));
-        QString sub = t.receiptsCount(receipts);
-        if (byItem)
-            sub += u" \u00B7 "_s + quantity;
-        if (count != 0)
-            sub += u" \u00B7 "_s + t.discrepanciesOn(int(count), discrepancyAmount);
-        row.subtitle = sub;
-        ReceiptLinesOptions options;
-        ReportFilter lineFilter = filter;
-        QString title = label;
-        if (byDay) {
-            // The day alone, whatever period the filter spans.
-            const QDate day = dayOfText(key);
-            lineFilter = filter.copyWith(day, day);
-            title = t.receiptsOn(dayText(key));
-        } else if (byItem) {
-            options.itemId = key;
-        } else {
-            options.supplierId = key;
-        }
-        row.onTap = [this, c, lineFilter, title, options] {
-            calls().run(u"lines"_s,
-                        [this, c, lineFilter, title, options](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                            auto sheetCall = showReceiptLines(this, *c, lineFilter, title, options);
-                            co_await ticket.step(sheetCall);
-                        });
-        };
-        lines.push_back(std::move(row));
-    }
-    std::vector<ReportColumn> columns{{.label = t.purchasesCutColumn(_by), .flex = 2},
-                                      {.label = t.colReceipts(), .flex = 0.7, .numeric = true}};
-    if (byItem)
-        columns.push_back({.label = t.colQuantity(), .flex = 1, .numeric = true});
-    columns.push_back({.label = t.colSum(), .flex = 1, .numeric = true});
-    columns.push_back({.label = t.colDiscrepancies(), .flex = 1, .numeric = true});
-    auto* table = new ReportTable({.columns = std::move(columns),
-                                   .rows = std::move(lines),
-                                   .gap = 10,
-                                   .emptyText = t.noReceiptsPeriod()});
+    _rows = objectsOf(data.value(u"rows"));
+    auto* table = _bigTable(
+        purchaseColumns(), [this](int i) { return purchaseRow(i); }, 10, false);
     table->setObjectName(u"purchasesRows"_s);
     _body->addWidget(new TabroPanel({.child = table}));
 
     _body->addWidget(new ReportHeading(t.discrepancies(), t.discrepanciesNote()));
+    BusinessController* c = &controller();
     std::vector<ReportRow> found;
     for (const QJsonObject& d : discrepancies) {
         const QString status = d.value(u"status").toString();
@@ -388,6 +278,162 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
                          .emptyText = t.noDiscrepancies()});
     discrepancyTable->setObjectName(u"purchasesDiscrepancyRows"_s);
     _body->addWidget(new TabroPanel({.child = discrepancyTable}));
+}
+
+ReportRow PurchasesReport::priceRow(int index) {
+    const Strings& s = Strings::of(this);
+    const ReportsTexts& t = s.reports();
+    const FinanceTexts& f = s.finance();
+    const TabroTheme& th = theme();
+    const auto money = [&f](const QJsonValue& v) { return moneyWhole(valueText(v), &f); };
+    BusinessController* c = &controller();
+    const ReportFilter filter = _loader->filter().value();
+    const QJsonObject& r = _rows[index];
+    const QString u = t.unit(textOf(r, u"unit"));
+    const QString item = textOf(r, u"itemName");
+    const QString supplier = textOf(r, u"supplierName");
+    const QString id = textOf(r, u"supplierProductId");
+    const bool isGrown = r.value(u"grown").toBool();
+    const bool switchTo = r.value(u"switchSupplier").toBool();
+    const QJsonValue cheaperValue = r.value(u"cheaper");
+    const QJsonObject cheaper = cheaperValue.toObject();
+    QString advice;
+    if (switchTo)
+        advice = t.switchSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")),
+                                  money(cheaper.value(u"saving")));
+    else if (!cheaperValue.isObject())
+        advice = t.noCheaper();
+    else
+        advice = t.atSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")));
+    const QString last = money(r.value(u"lastPrice"));
+    const QString start = money(r.value(u"startPrice"));
+    const QString change = signedChange(r.value(u"changePct"), t);
+    const QString lossText = money(r.value(u"loss"));
+    const bool decrease = report::moneySignPlus(textOf(r, u"decrease"));
+    const QString cheaperBy = decrease ? t.cheaperBy(money(r.value(u"decrease"))) : QString();
+    QString sub = t.priceSub(last, u, start, change);
+    if (decrease)
+        sub += u" \u00B7 "_s + cheaperBy;
+    sub += u" \u00B7 "_s + advice;
+    return ReportRow{
+        .id = u"price-"_s + id,
+        .cells = {nameCell(item, supplier), nameCellRight(t.perUnit(last, u), t.was(start)),
+                  numCell(change, isGrown ? std::optional(th.problem.foreground) : std::nullopt, isGrown),
+                  numCell(report::qty(r.value(u"quantity")) + u' ' + u), nameCellRight(lossText, cheaperBy),
+                  numCell(advice, switchTo ? th.action() : th.neutrals.muted, switchTo)},
+        .title = item + u" \u00B7 "_s + supplier,
+        .subtitle = sub,
+        .value = lossText,
+        .badge = isGrown ? std::optional(ReportBadge{TabroStatus::attention, t.grownBadge()}) : std::nullopt,
+        .onTap = [this, c, filter, id, title = t.itemAtSupplier(item, supplier)] {
+            calls().run(
+                u"lines"_s, [this, c, filter, id, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto sheetCall = showReceiptLines(this, *c, filter, title, {.supplierProductId = id});
+                    co_await ticket.step(sheetCall);
+                });
+        }};
+}
+
+ReportRow PurchasesReport::purchaseRow(int index) {
+    const Strings& s = Strings::of(this);
+    const ReportsTexts& t = s.reports();
+    const FinanceTexts& f = s.finance();
+    const TabroTheme& th = theme();
+    const bool byItem = _by == u"item"_s;
+    const bool byDay = _by == u"day"_s;
+    BusinessController* c = &controller();
+    const ReportFilter filter = _loader->filter().value();
+    const QJsonObject& r = _rows[index];
+    const QString key = textOf(r, u"key");
+    const QString label = byDay ? dayText(textOf(r, u"label")) : textOf(r, u"label");
+    const int receipts = int(wholeOf(r.value(u"receipts")));
+    const qint64 count = wholeOf(r.value(u"discrepancies"));
+    const QString amount = moneyWhole(valueText(r.value(u"amount")), &f);
+    const QString quantity = report::qty(r.value(u"quantity")) + u' ' + t.unit(textOf(r, u"unit"));
+    const QString discrepancyAmount = moneyWhole(valueText(r.value(u"discrepancyAmount")), &f);
+    ReportRow row{.id = u"purchase-"_s + key, .title = label, .value = amount};
+    row.cells.push_back(nameCell(label));
+    row.cells.push_back(numCell(QString::number(receipts)));
+    if (byItem)
+        row.cells.push_back(numCell(quantity));
+    row.cells.push_back(numCell(amount, std::nullopt, true));
+    row.cells.push_back(count == 0 ? numCell(t.none(), th.neutrals.muted)
+                                   : numCell(QString::number(count) + u" \u00B7 "_s + discrepancyAmount,
+                                             th.attention.foreground));
+    QString sub = t.receiptsCount(receipts);
+    if (byItem)
+        sub += u" \u00B7 "_s + quantity;
+    if (count != 0)
+        sub += u" \u00B7 "_s + t.discrepanciesOn(int(count), discrepancyAmount);
+    row.subtitle = sub;
+    ReceiptLinesOptions options;
+    ReportFilter lineFilter = filter;
+    QString title = label;
+    if (byDay) {
+        // The day alone, whatever period the filter spans.
+        const QDate day = dayOfText(key);
+        lineFilter = filter.copyWith(day, day);
+        title = t.receiptsOn(dayText(key));
+    } else if (byItem) {
+        options.itemId = key;
+    } else {
+        options.supplierId = key;
+    }
+    row.onTap = [this, c, lineFilter, title, options] {
+        calls().run(u"lines"_s,
+                    [this, c, lineFilter, title, options](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                        auto sheetCall = showReceiptLines(this, *c, lineFilter, title, options);
+                        co_await ticket.step(sheetCall);
+                    });
+    };
+    return row;
+}
+
+std::vector<ReportColumn> PurchasesReport::purchaseColumns() const {
+    const ReportsTexts& t = Strings::of(this).reports();
+    std::vector<ReportColumn> columns{{.label = t.purchasesCutColumn(_by), .flex = 2},
+                                      {.label = t.colReceipts(), .flex = 0.7, .numeric = true}};
+    if (_by == u"item"_s)
+        columns.push_back({.label = t.colQuantity(), .flex = 1, .numeric = true});
+    columns.push_back({.label = t.colSum(), .flex = 1, .numeric = true});
+    columns.push_back({.label = t.colDiscrepancies(), .flex = 1, .numeric = true});
+    return columns;
+}
+
+QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns, std::function<ReportRow(int)> make,
+                                    int gap, bool twoLines) {
+    const int count = int(_rows.size());
+    const QString empty = Strings::of(this).reports().noReceiptsPeriod();
+    if (count == 0 || !reportWide(this)) {
+        std::vector<ReportRow> rows;
+        rows.reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            rows.push_back(make(i));
+        return new ReportTable(
+            {.columns = std::move(columns), .rows = std::move(rows), .gap = gap, .emptyText = empty});
+    }
+    // Wide: a row is made when it first comes into view; a period may hold tens of thousands.
+    TabroTable::Params table{.columns = {},
+                             .rows = {},
+                             .spacing = gap,
+                             .fitRows = true,
+                             .rowCount = count,
+                             .makeRow =
+                                 [make](int index) {
+                                     // Rows are made while painting: an amount that is no
+                                     // amount reads as such in its row, never escapes.
+                                     try {
+                                         return reportTableRow(make(index));
+                                     } catch (const std::exception&) {
+                                         return TabroTableRow{
+                                             .cells = {errorMessage(std::current_exception(), appStrings())}};
+                                     }
+                                 },
+                             .twoLines = twoLines};
+    for (const ReportColumn& column : columns)
+        table.columns.push_back(
+            TabroTableColumn{.caption = column.label, .share = column.flex, .numeric = column.numeric});
+    return new TabroTable(std::move(table));
 }
 
 QString PurchasesReport::excelTitle() const {

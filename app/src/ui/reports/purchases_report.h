@@ -5,6 +5,7 @@
 // answer and loads again, so one view is never drawn from the other's answer.
 
 #include "ui/app_screen.h"
+#include "ui/reports/report_page.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -12,6 +13,9 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
+#include <vector>
 
 class QVBoxLayout;
 class ReportLoader;
@@ -35,6 +39,12 @@ public:
     QList<QVariantList> excelRows() const;
     void exportSheet();
 
+    // The rows of the loaded answer, one by one, as the table shows them.
+    int rowCount() const { return int(_rows.size()); }
+    ReportRow priceRow(int index);
+    ReportRow purchaseRow(int index);
+    std::vector<ReportColumn> purchaseColumns() const;
+
     // +12,3 %, −5 %, 0 % (zero unsigned), "нет" for none.
     static QString signedChange(const QJsonValue& value, const ReportsTexts& t);
     // A percent as percent() gives it without its " %".
@@ -49,6 +59,8 @@ private:
     void _redraw();
     void _prices(const QJsonObject& data);
     void _purchases(const QJsonObject& data);
+    QWidget* _bigTable(std::vector<ReportColumn> columns, std::function<ReportRow(int)> make, int gap,
+                       bool twoLines);
 
     QString _view = QStringLiteral("prices");
     QString _by = QStringLiteral("supplier");
@@ -56,5 +68,6 @@ private:
     QVBoxLayout* _barBox;
     QVBoxLayout* _switchBox;
     QVBoxLayout* _body;
+    QList<QJsonObject> _rows;
     bool _shownWide = false;
 };
