@@ -86,8 +86,10 @@ void ours(benchmark::State& state, const QString& view, const std::string& name)
         page.show();
         while (!page.loader()->data())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-        QCoreApplication::processEvents();
         auto* area = page.findChild<ReportPage*>()->scrollArea();
+        // The frame counts once the page has laid the whole table out (its scroll range set).
+        for (int i = 0; i < 100 && area->verticalScrollBar()->maximum() == 0; ++i)
+            QCoreApplication::processEvents();
         benchPaintFrame(&page);
         open += msSince(start);
         const auto scrolled = std::chrono::steady_clock::now();

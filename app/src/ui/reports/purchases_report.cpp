@@ -191,7 +191,7 @@ void PurchasesReport::_prices(const QJsonObject& data) {
          {.label = t.colBought(), .flex = 0.9, .numeric = true},
          {.label = t.colLoss(), .flex = 1, .numeric = true},
          {.label = t.colHint(), .flex = 2}},
-        [this](int i) { return priceRow(i); }, 20, true);
+        [this](int i, bool lines) { return priceRow(i, lines); }, 20, true);
     table->setObjectName(u"purchasesPrices"_s);
     _body->addWidget(new TabroPanel({.child = table}));
 }
@@ -229,7 +229,7 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
 
     _rows = objectsOf(data.value(u"rows"));
     auto* table = _bigTable(
-        purchaseColumns(), [this](int i) { return purchaseRow(i); }, 10, false);
+        purchaseColumns(), [this](int i, bool) { return purchaseRow(i); }, 10, false);
     table->setObjectName(u"purchasesRows"_s);
     _body->addWidget(new TabroPanel({.child = table}));
 
@@ -280,7 +280,7 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
     _body->addWidget(new TabroPanel({.child = discrepancyTable}));
 }
 
-ReportRow PurchasesReport::priceRow(int index) {
+ReportRow PurchasesReport::priceRow(int index, bool lines) {
     const Strings& s = Strings::of(this);
     const ReportsTexts& t = s.reports();
     const FinanceTexts& f = s.finance();
@@ -311,20 +311,12 @@ ReportRow PurchasesReport::priceRow(int index) {
     const QString lossText = money(r.value(u"loss"));
     const bool decrease = report::moneySignPlus(textOf(r, u"decrease"));
     const QString cheaperBy = decrease ? t.cheaperBy(money(r.value(u"decrease"))) : QString();
-    QString sub = t.priceSub(last, u, start, change);
-    if (decrease)
-        sub += u" \u00B7 "_s + cheaperBy;
-    sub += u" \u00B7 "_s + advice;
-    return ReportRow{
+    ReportRow row{
         .id = u"price-"_s + id,
         .cells = {nameCell(item, supplier), nameCellRight(t.perUnit(last, u), t.was(start)),
                   numCell(change, isGrown ? std::optional(th.problem.foreground) : std::nullopt, isGrown),
                   numCell(report::qty(r.value(u"quantity")) + u' ' + u), nameCellRight(lossText, cheaperBy),
                   numCell(advice, switchTo ? th.action() : th.neutrals.muted, switchTo)},
-        .title = item + u" \u00B7 "_s + supplier,
-        .subtitle = sub,
-        .value = lossText,
-        .badge = isGrown ? std::optional(ReportBadge{TabroStatus::attention, t.grownBadge()}) : std::nullopt,
         .onTap = [this, c, filter, id, title = t.itemAtSupplier(item, supplier)] {
             calls().run(
                 u"lines"_s, [this, c, filter, id, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -332,6 +324,18 @@ ReportRow PurchasesReport::priceRow(int index) {
                     co_await ticket.step(sheetCall);
                 });
         }};
+    if (!lines)
+        return row;
+    QString sub = t.priceSub(last, u, start, change);
+    if (decrease)
+        sub += u" \u00B7 "_s + cheaperBy;
+    sub += u" \u00B7 "_s + advice;
+    row.title = item + u" \u00B7 "_s + supplier;
+    row.subtitle = sub;
+    row.value = lossText;
+    if (isGrown)
+        row.badge = ReportBadge{TabroStatus::attention, t.grownBadge()};
+    return row;
 }
 
 ReportRow PurchasesReport::purchaseRow(int index) {
@@ -400,15 +404,15 @@ std::vector<ReportColumn> PurchasesReport::purchaseColumns() const {
     return columns;
 }
 
-QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns, std::function<ReportRow(int)> make,
-                                    int gap, bool twoLines) {
+QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns,
+                                    std::function<ReportRow(int, bool)> make, int gap, bool twoLines) {
     const int count = int(_rows.size());
     const QString empty = Strings::of(this).reports().noReceiptsPeriod();
     if (count == 0 || !reportWide(this)) {
         std::vector<ReportRow> rows;
         rows.reserve(size_t(count));
         for (int i = 0; i < count; ++i)
-            rows.push_back(make(i));
+            rows.push_back(make(i, true));
         return new ReportTable(
             {.columns = std::move(columns), .rows = std::move(rows), .gap = gap, .emptyText = empty});
     }
@@ -423,7 +427,7 @@ QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns, std::func
                                      // Rows are made while painting: an amount that is no
                                      // amount reads as such in its row, never escapes.
                                      try {
-                                         return reportTableRow(make(index));
+                                         return reportTableRow(make(index, false));
                                      } catch (const std::exception&) {
                                          return TabroTableRow{
                                              .cells = {errorMessage(std::current_exception(), appStrings())}};

@@ -41,7 +41,8 @@ public:
 
     // The rows of the loaded answer, one by one, as the table shows them.
     int rowCount() const { return int(_rows.size()); }
-    ReportRow priceRow(int index);
+    // Without lines, only what the wide table shows (no narrow line parts).
+    ReportRow priceRow(int index, bool lines = true);
     ReportRow purchaseRow(int index);
     std::vector<ReportColumn> purchaseColumns() const;
 
@@ -59,7 +60,7 @@ private:
     void _redraw();
     void _prices(const QJsonObject& data);
     void _purchases(const QJsonObject& data);
-    QWidget* _bigTable(std::vector<ReportColumn> columns, std::function<ReportRow(int)> make, int gap,
+    QWidget* _bigTable(std::vector<ReportColumn> columns, std::function<ReportRow(int, bool)> make, int gap,
                        bool twoLines);
 
     QString _view = QStringLiteral("prices");
