@@ -124,6 +124,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_pivot_report
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_risk_journal
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cost_menu
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_forecast_purchases
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -752,8 +752,8 @@ private Q_SLOTS:
             QCOMPARE(rawStatus(stand.server.port(), method, path.toUtf8()), 404);
     }
 
-    // A query picks the file named by its values when there is one; a value that is no plain
-    // name never names a file.
+    // A query picks the file named by its values when there is one, else one named by a single
+    // parameter ("things.by-item"); a value that is no plain name never names a file.
     void queryValuesChooseTheFile_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("unit");
@@ -765,11 +765,18 @@ private Q_SLOTS:
                                   << "kg";
         QTest::newRow("value leaving the folder") << "/things?x=..%2Fsecret"
                                                   << "kg";
+        QTest::newRow("one parameter's sample") << "/things?from=2025-03-01&to=2025-03-31&by=item"
+                                                << "l";
+        QTest::newRow("one of several parameters") << "/things?restaurantId=r1&channel=POS&by=item"
+                                           << "l";
+        QTest::newRow("parameter leaving the folder") << "/things?by=..%2F..%2Fsecret"
+                                                      << "kg";
     }
     void queryValuesChooseTheFile() {
         QFETCH(QString, target);
         QFETCH(QString, unit);
         writeFile(data(QStringLiteral("things.r1.POS.json")), R"({"items": [], "unit": "pcs"})");
+        writeFile(data(QStringLiteral("things.by-item.json")), R"({"items": [], "unit": "l"})");
         writeFile(outside(QStringLiteral("secret.json")), R"({"unit": "secret"})");
         Stand stand(_data);
         QVERIFY(stand.listening);

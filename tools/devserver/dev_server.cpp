@@ -1189,6 +1189,15 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         if (std::optional<FakeResponse> problems = _state->problemList(request, key))
             return *problems;
         QString chosen = queryKey(key, request.query);
+        // Else a sample for one parameter, named by it: "a/b.by-item" answers "/a/b?...&by=item".
+        if (chosen.isEmpty() || _state->file(chosen, false).isNull())
+            for (const auto& [name, value] : request.query.queryItems(QUrl::FullyDecoded)) {
+                const QString one = key + u'.' + name + u'-' + value;
+                if (plainKey(one) && !_state->file(one, false).isNull()) {
+                    chosen = one;
+                    break;
+                }
+            }
         // The values of one pivot field (its rows against orders alone): a sample per field.
         const bool valuesRead = key == QLatin1String("analytics/pivot") &&
                                 request.query.queryItemValue(QStringLiteral("measures")) == QLatin1String("orders") &&

@@ -7,9 +7,11 @@
 #include "ui/reports/cancellations_report.h"
 #include "ui/reports/cashiers_report.h"
 #include "ui/reports/cost_report.h"
+#include "ui/reports/forecast_report.h"
 #include "ui/reports/menu_report.h"
 #include "ui/reports/no_revenue_report.h"
 #include "ui/reports/pivot_report.h"
+#include "ui/reports/purchases_report.h"
 #include "ui/reports/reports_screen.h"
 #include "ui/reports/risk_reports.h"
 #include "ui/reports/sales_breakdown.h"
@@ -32,10 +34,12 @@ const ReportPages& reportPages() {
         {u"noRevenue"_s, [](BusinessController& c) -> QWidget* { return new NoRevenueReport(c); }},
         {u"cost"_s, [](BusinessController& c) -> QWidget* { return costReportPage(c); }},
         {u"menu"_s, [](BusinessController& c) -> QWidget* { return menuReportPage(c); }},
+        {u"delivery"_s, [](BusinessController& c) -> QWidget* { return new StatsScreen(c); }},
         {u"all"_s, [](BusinessController& c) -> QWidget* { return new ReportsTab(c); }},
         {u"indicators"_s, [](BusinessController& c) -> QWidget* { return new KpiDictionaryTab(c); }},
         {u"sales"_s, [](BusinessController& c) -> QWidget* { return salesBreakdownPage(c); }},
-        {u"delivery"_s, [](BusinessController& c) -> QWidget* { return new StatsScreen(c); }},
+        {u"forecast"_s, [](BusinessController& c) -> QWidget* { return new ForecastReport(c); }},
+        {u"purchases"_s, [](BusinessController& c) -> QWidget* { return new PurchasesReport(c); }},
     };
     return pages;
 }

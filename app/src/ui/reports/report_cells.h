@@ -37,8 +37,9 @@ struct ReportCell {
     QString text;
     int weight = 400;
     std::optional<QColor> color{};
-    QString detail{}; // a muted second line
+    QString detail{};                         // a muted second line
     std::optional<TabroStatus> detailBadge{}; // the second line as a badge of that tone
+    std::optional<TabroStatus> badge{};       // the text as a pill in the tone's colours
 };
 
 // A one-line number cell.

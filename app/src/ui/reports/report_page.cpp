@@ -129,7 +129,8 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     }
     if (!l.last) {
         p.setPen(QPen(t.neutrals.divider, 1));
-        p.drawLine(QPointF(box.left() + kSide, box.bottom() + 0.5), QPointF(box.right() - kSide, box.bottom() + 0.5));
+        p.drawLine(QPointF(box.left() + kSide, box.bottom() + 0.5),
+                   QPointF(box.right() - kSide, box.bottom() + 0.5));
     }
     const int rightEdge = box.right() - (l.onTap ? 36 : kSide);
     if (l.onTap)
@@ -140,7 +141,8 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     if (l.value)
         rightWidth = std::min(rightMax, valueM.horizontalAdvance(*l.value));
     if (l.badge)
-        rightWidth = std::max(rightWidth, std::min(rightMax, double(TabroChip::chipSize(l.badge->text).width())));
+        rightWidth =
+            std::max(rightWidth, std::min(rightMax, double(TabroChip::chipSize(l.badge->text).width())));
     const double valueH = l.value ? valueM.height() : 0;
     const double chipH = l.badge ? TabroChip::chipSize(l.badge->text).height() : 0;
     const double rightH = valueH + chipH + (l.value && l.badge ? 4 : 0);
@@ -155,7 +157,8 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     if (l.badge) {
         const QSize chip = TabroChip::chipSize(l.badge->text);
         const double w = std::min(rightWidth, double(chip.width()));
-        TabroChip::paintChip(p, QRectF(rightEdge - w, ry, w, chip.height()), l.badge->text, t.status(l.badge->tone));
+        TabroChip::paintChip(p, QRectF(rightEdge - w, ry, w, chip.height()), l.badge->text,
+                             t.status(l.badge->tone));
     }
     const double textRight = rightEdge - (rightWidth > 0 ? rightWidth + 12 : 0);
     const double textLeft = box.left() + kSide;
@@ -260,6 +263,20 @@ ReportRowList::Line ReportRowList::lineOf(const ReportRow& r, bool roomy, bool l
     return l;
 }
 
+TabroTableRow reportTableRow(const ReportRow& r) {
+    TabroTableRow row{.onTap = r.onTap, .highlighted = r.highlighted, .key = QStringLiteral("row-") + r.id};
+    row.cells.reserve(qsizetype(r.cells.size()));
+    for (const report::ReportCell& cell : r.cells) {
+        row.cells.append(cell.text);
+        row.styles.push_back({.weight = cell.weight,
+                              .color = cell.color,
+                              .detail = cell.detail,
+                              .detailBadge = cell.detailBadge,
+                              .badge = cell.badge});
+    }
+    return row;
+}
+
 void ReportTable::build(bool force) {
     Form form = Form::empty;
     const int count = _params.makeRow ? _params.rowCount : int(_params.rows.size());
@@ -284,16 +301,7 @@ void ReportTable::build(bool force) {
             std::optional<ReportRow> made;
             if (make)
                 made = make(index);
-            const ReportRow& r = made ? *made : rows[size_t(index)];
-            TabroTableRow row{
-                .onTap = r.onTap, .highlighted = r.highlighted, .key = QStringLiteral("row-") + r.id};
-            row.cells.reserve(qsizetype(r.cells.size()));
-            for (const report::ReportCell& cell : r.cells) {
-                row.cells.append(cell.text);
-                row.styles.push_back(
-                    {.weight = cell.weight, .color = cell.color, .detail = cell.detail, .detailBadge = cell.detailBadge});
-            }
-            return row;
+            return reportTableRow(made ? *made : rows[size_t(index)]);
         };
         const bool twoLines =
             make ? _params.twoLines : std::any_of(rows.begin(), rows.end(), [](const ReportRow& r) {

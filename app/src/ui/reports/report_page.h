@@ -23,6 +23,7 @@ class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 class TabroTable;
+struct TabroTableRow;
 
 // The wide layout of reports: a window at least 900 wide.
 bool reportWide(const QWidget* context);
@@ -135,6 +136,9 @@ private:
     int _valueHeight = 0;
     int _chipHeight = 0;
 };
+
+// A report row as a line of the wide table.
+TabroTableRow reportTableRow(const ReportRow& row);
 
 class ReportTable : public TabroControl {
     Q_OBJECT

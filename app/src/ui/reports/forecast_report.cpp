@@ -1,0 +1,520 @@
+#include "ui/reports/forecast_report.h"
+
+#include "api/api_exception.h"
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "state/business_controller.h"
+#include "state/money.h"
+#include "state/report_filter.h"
+#include "ui/common/page.h"
+#include "ui/common/value_texts.h"
+#include "ui/reports/report_json.h"
+#include "ui/reports/report_orders.h"
+#include "ui/reports/report_page.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/tabro_spinner.h"
+#include "widgets/workspace.h"
+
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using report::clearBlocks;
+using report::dayOfText;
+using report::dayText;
+using report::nameCell;
+using report::numCell;
+using report::objectsOf;
+using report::textOf;
+using report::valueText;
+using report::wholeOf;
+
+namespace {
+
+bool present(const QJsonValue& value) {
+    return !value.isNull() && !value.isUndefined();
+}
+
+QString hourText(const QJsonValue& hour) {
+    return QString::number(wholeOf(hour)) + u":00"_s;
+}
+
+QWidget* panel(QWidget* child) {
+    return new TabroPanel({.child = child});
+}
+
+} // namespace
+
+ForecastReport::ForecastReport(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+    setObjectName(u"forecastReport"_s);
+    // The branch is chosen once: later changes of the view place leave it.
+    const ReportScope scope = reportFilterOf(c).value().scope;
+    if (scope.restaurantId && !scope.restaurantId->isEmpty())
+        _branchId = *scope.restaurantId;
+    else if (c.currentBranch())
+        _branchId = c.currentBranch()->id;
+    else if (c.branches().size() == 1)
+        _branchId = c.branches().first().id;
+
+    auto* header = new QWidget;
+    _headerRow = new QHBoxLayout(header);
+    _headerRow->setContentsMargins(0, 0, 0, 0);
+    _headerRow->setSpacing(10);
+    _note = tabroPlainLabel(QString(), 13, 400, theme().neutrals.muted, u"forecastNote"_s);
+    auto* body = new QWidget;
+    _body = new QVBoxLayout(body);
+    _body->setContentsMargins(0, 0, 0, 0);
+    _body->setSpacing(12);
+    auto* page = new ReportPage(
+        {.children = {header, _note, body}, .onRefresh = [this] { load(); }, .listKey = u"forecastReport"_s});
+    page->setObjectName(u"forecastPage"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(page);
+    load();
+}
+
+QDate ForecastReport::tomorrowOf(const BusinessController& c) {
+    return c.viewToday().date().addDays(1);
+}
+
+void ForecastReport::chooseBranch(const QString& id) {
+    if (id == _branchId)
+        return;
+    _branchId = id;
+    load();
+}
+
+void ForecastReport::selectDay(int index) {
+    if (!_forecast || index < 0 || index >= _forecast->value(u"days").toArray().size())
+        return;
+    _selectedDay = index;
+    _redraw();
+}
+
+void ForecastReport::load() {
+    if (_branchId.isEmpty()) {
+        _redraw();
+        return;
+    }
+    _forecast.reset();
+    _plan.reset();
+    _error.reset();
+    _redraw();
+    BusinessController* c = &controller();
+    const QString branch = _branchId;
+    const QDate tomorrow = tomorrowOf(*c);
+    calls().run(u"load"_s, [this, c, branch, tomorrow](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        try {
+            // Both reads go out together; the page waits for both.
+            auto forecastCall = AnalyticsApi::salesForecast(*c, branch);
+            auto planCall = AnalyticsApi::forecastPlan(*c, branch, tomorrow);
+            const QJsonObject forecast = co_await ticket.step(forecastCall);
+            const QJsonObject plan = co_await ticket.step(planCall);
+            _forecast = forecast;
+            _plan = plan;
+            _selectedDay = 0;
+        } catch (const std::exception&) {
+            _error = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        _redraw();
+    });
+}
+
+QString ForecastReport::_branchName() const {
+    for (const Branch& b : controller().branches())
+        if (b.id == _branchId)
+            return b.name;
+    return Strings::of(this).reports().branch();
+}
+
+void ForecastReport::pickBranch() {
+    if (!_branchButton)
+        return;
+    std::vector<TabroMenuItem> items;
+    for (const Branch& b : controller().branches()) {
+        const QString id = b.id;
+        items.push_back(TabroMenuItem{.id = id,
+                                      .label = b.name,
+                                      .action = [this, id] { chooseBranch(id); },
+                                      .key = u"forecastBranch-"_s + id});
+    }
+    const QRect anchor(_branchButton->mapToGlobal(QPoint(0, 0)), _branchButton->size());
+    showTabroMenu(this, items, TabroMenuAnchor{.globalRect = anchor});
+}
+
+void ForecastReport::retranslate() {
+    _redraw();
+}
+void ForecastReport::restyle() {
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    _redraw();
+}
+
+void ForecastReport::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_forecast && _plan && reportWide(this) != _shownWide)
+        _redraw();
+}
+
+void ForecastReport::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    // The page scope is found only once the page stands in the shell.
+    _header();
+}
+
+void ForecastReport::_header() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    clearBlocks(_headerRow);
+    const bool choice = controller().branches().size() >= 2;
+    _branchButton = new TabroSelectButton(
+        {.value = _branchName(),
+         .onTap = choice ? std::function<void()>([this] { pickBranch(); }) : std::function<void()>(),
+         .icon = TabroIcon::named(u"storefront").toIcon(),
+         .label = t.branch()});
+    _branchButton->setObjectName(u"forecastBranch"_s);
+    _branchButton->setEnabled(choice);
+    _headerRow->addWidget(_branchButton);
+    const PageScope* scope = PageScope::maybeOf(this);
+    if (controller().permissions().contains(u"restaurant.hours.manage"_s) && scope && scope->data().open) {
+        const auto open = scope->data().open;
+        _headerRow->addWidget(new ReportBarButton({.label = t.holidays(),
+                                                   .glyph = TabroIcon::named(u"calendar_month"),
+                                                   .onTap = [open] { open(u"calendar"_s); },
+                                                   .key = u"forecastHolidays"_s}));
+    }
+    _headerRow->addStretch(1);
+}
+
+void ForecastReport::_redraw() {
+    const Strings& s = Strings::of(this);
+    const ReportsTexts& t = s.reports();
+    _note->setText(t.forecastNote());
+    _header();
+    clearBlocks(_body);
+    if (_branchId.isEmpty() && controller().branches().isEmpty()) {
+        _body->addWidget(
+            tabroPlainLabel(s.noBranches(), 14, 400, theme().neutrals.muted, u"forecastNoBranches"_s));
+        return;
+    }
+    if (_error) {
+        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                          .title = t.forecastFailed(),
+                                          .text = *_error,
+                                          .icon = TabroIcon::named(u"error_outline"),
+                                          .key = u"forecastFailed"_s}));
+        auto* retry = new TabroButton({.label = s.common().retry(),
+                                       .action = [this] { load(); },
+                                       .glyph = TabroIcon::named(u"refresh"),
+                                       .kind = TabroButtonKind::secondary,
+                                       .key = u"forecastRetry"_s});
+        _body->addWidget(retry, 0, Qt::AlignLeft);
+        return;
+    }
+    if (!_forecast || !_plan) {
+        auto* spinner = new TabroSpinner(36);
+        spinner->setObjectName(u"forecastLoading"_s);
+        _body->addWidget(spinner, 0, Qt::AlignHCenter);
+        return;
+    }
+    try {
+        _content(*_forecast, *_plan);
+    } catch (const std::exception&) {
+        // An amount the server wrote that is no amount: said, never half drawn.
+        clearBlocks(_body);
+        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                          .title = t.forecastFailed(),
+                                          .text = errorMessage(std::current_exception(), s),
+                                          .icon = TabroIcon::named(u"error_outline"),
+                                          .key = u"forecastFailed"_s}));
+    }
+}
+
+QString ForecastReport::ordersWordOf(const QString& orders, const ReportsTexts& t) {
+    const qsizetype point = orders.indexOf(u'.');
+    if (point >= 0) {
+        // A fraction of zeros only counts as whole: "3.00" reads as 3.
+        const QString fraction = orders.mid(point + 1);
+        if (fraction.contains(QRegularExpression(u"[^0]"_s)))
+            return t.ordersWord(5);
+    }
+    bool ok = false;
+    const qint64 whole = (point < 0 ? orders : orders.left(point)).trimmed().toLongLong(&ok);
+    return t.ordersWord(ok ? std::abs(whole) : 0);
+}
+
+QString ForecastReport::signedError(const QJsonValue& value, const ReportsTexts& t) {
+    const std::optional<QString> v = valueText(value);
+    if (!v)
+        return t.none();
+    if (v->startsWith(u'-'))
+        return QChar(0x2212) + report::percent(QJsonValue(v->mid(1)), &t);
+    return u'+' + report::percent(QJsonValue(*v), &t);
+}
+
+QString ForecastReport::axisText(double value, const ReportsTexts& t) {
+    if (value == 0)
+        return u"0"_s;
+    return t.thousands(qint64(std::llround(value / 1000)));
+}
+
+double ForecastReport::barValue(const QJsonValue& revenue) {
+    return chartTenge(valueText(revenue).value_or(u"0"_s));
+}
+
+QString ForecastReport::barLabel(const QString& date, bool wide, const TabroStrings& kit) {
+    const QDate d = dayOfText(date);
+    const QString day = QString::number(date.mid(8).toInt());
+    if (!wide || !d.isValid())
+        return day;
+    return kit.weekdayShort(d.dayOfWeek()) + u' ' + day;
+}
+
+QString ForecastReport::dayLabel(const QString& date, const TabroStrings& kit, const ReportsTexts& t) {
+    const QDate d = dayOfText(date);
+    if (!d.isValid())
+        return date;
+    return kit.weekdayShort(d.dayOfWeek()) + u' ' + QString::number(d.day()) + u' ' + t.monthShort(d.month());
+}
+
+namespace {
+
+// A preparation or order line of the plan.
+ReportRow planRow(const QString& kind, const QJsonObject& line, const ReportsTexts& t) {
+    const QString u = t.unit(textOf(line, u"unit"));
+    const QString need = report::qty(line.value(u"need"));
+    const QString have = report::qty(line.value(u"onHand"));
+    const QString make = report::qty(line.value(u"suggested")) + u' ' + u;
+    const bool order = kind == u"order"_s;
+    const std::optional<QString> supplier = valueText(line.value(u"supplierName"));
+    ReportRow row{.id = kind + u'-' + textOf(line, u"itemId"), .title = textOf(line, u"name")};
+    row.cells.push_back(nameCell(textOf(line, u"name")));
+    if (order)
+        row.cells.push_back(numCell(supplier.value_or(t.noSupplier())));
+    row.cells.push_back(numCell(need + u' ' + u));
+    row.cells.push_back(numCell(have + u' ' + u));
+    row.cells.push_back(numCell(make, std::nullopt, true));
+    QString sub = t.needHave(need, have, u);
+    if (order && supplier)
+        sub += u" \u00B7 "_s + *supplier;
+    row.subtitle = sub;
+    row.value = make;
+    return row;
+}
+
+} // namespace
+
+void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& plan) {
+    const Strings& s = Strings::of(this);
+    const ReportsTexts& t = s.reports();
+    const FinanceTexts& f = s.finance();
+    const TabroStrings& kit = s.common();
+    const TabroTheme& th = theme();
+    const bool wide = reportWide(this);
+    _shownWide = wide;
+    const QList<QJsonObject> days = objectsOf(forecast.value(u"days"));
+    const auto amount = [&f](const QJsonObject& o, QStringView key) {
+        return moneyWhole(valueText(o.value(key)), &f);
+    };
+
+    if (!days.isEmpty()) {
+        const QJsonObject& first = days.first();
+        const QString orders = valueText(first.value(u"orders")).value_or(u"0"_s);
+        QStringList revenues;
+        for (const QJsonObject& d : days)
+            revenues << valueText(d.value(u"revenue")).value_or(u"0"_s);
+        const QJsonValue accuracy = forecast.value(u"accuracy").toObject().value(u"accuracyPct");
+        const bool peak = present(first.value(u"peakHour"));
+        QList<QWidget*> tiles{
+            new TabroMetricCard({.label = t.tomorrow(),
+                                 .value = amount(first, u"revenue"),
+                                 .note = decimalText(orders) + u' ' + ordersWordOf(orders, t),
+                                 .valueKey = u"forecastTomorrow"_s}),
+            new TabroMetricCard(
+                {.label = t.next7(),
+                 .value = tengeWhole(addMoney(revenues)),
+                 .note = t.fromTill(dayText(textOf(first, u"date")), dayText(textOf(days.last(), u"date"))),
+                 .valueKey = u"forecastNext7"_s}),
+            new TabroMetricCard({.label = t.accuracy14(),
+                                 .value = present(accuracy) ? report::percent(accuracy, &t) : t.noDataShort(),
+                                 .note = t.accuracyNote(),
+                                 .valueKey = u"forecastAccuracy"_s}),
+            new TabroMetricCard(
+                {.label = t.peakTomorrow(),
+                 .value = peak ? hourText(first.value(u"peakHour")) : t.none(),
+                 .note = peak ? t.peoplePeak(int(wholeOf(first.value(u"peakPeople")))) : t.noOrdersExpected(),
+                 .valueKey = u"forecastPeak"_s})};
+        _body->addWidget(new ReportTiles(tiles));
+    }
+
+    const bool littleHistory = std::all_of(
+        days.begin(), days.end(), [](const QJsonObject& d) { return wholeOf(d.value(u"basisWeeks")) == 0; });
+    if (littleHistory)
+        _body->addWidget(new TabroNotice({.tone = TabroStatus::info,
+                                          .title = t.littleHistory(),
+                                          .text = t.littleHistoryText(),
+                                          .icon = TabroIcon::named(u"info_outline"),
+                                          .key = u"forecastLittleHistory"_s}));
+
+    if (!days.isEmpty()) {
+        _body->addWidget(new ReportHeading(t.revenueByDay(), t.tapDayHours()));
+        std::vector<TabroBarGroup> bars;
+        for (int i = 0; i < days.size(); ++i) {
+            const QString date = textOf(days[i], u"date");
+            bars.push_back({.label = barLabel(date, wide, kit),
+                            .value = barValue(days[i].value(u"revenue")),
+                            .onTap = [this, i] { selectDay(i); },
+                            .key = u"forecastBar-"_s + QString::number(i),
+                            .semanticLabel = t.openHours(barLabel(date, true, kit))});
+        }
+        const ReportsTexts* texts = &t;
+        auto* chart = new TabroBarChart({.groups = std::move(bars),
+                                         .format = [texts](double v) { return axisText(v, *texts); },
+                                         .label = t.forecastChart(),
+                                         .height = 200});
+        chart->setObjectName(u"forecastChart"_s);
+        _body->addWidget(panel(chart));
+
+        const int selected = std::clamp(_selectedDay, 0, int(days.size()) - 1);
+        const QJsonObject& day = days[selected];
+        const QDate date = dayOfText(textOf(day, u"date"));
+        const std::optional<QString> holiday = valueText(day.value(u"holiday"));
+        _body->addWidget(new ReportHeading(
+            t.byHours(date.isValid() ? kit.weekdayLong(date.dayOfWeek()).toLower() : QString(),
+                      dayText(textOf(day, u"date"))),
+            holiday && !holiday->isEmpty()
+                ? t.holidayNote(*holiday)
+                : t.peopleNote(
+                      decimalText(valueText(forecast.value(u"ordersPerPersonHour")).value_or(u"0"_s)))));
+        const bool peak = present(day.value(u"peakHour"));
+        const qint64 peakHour = wholeOf(day.value(u"peakHour"));
+        std::vector<ReportRow> hours;
+        for (const QJsonObject& h : objectsOf(day.value(u"hours"))) {
+            const QString orders = valueText(h.value(u"orders")).value_or(u"0"_s);
+            const QString revenue = amount(h, u"revenue");
+            const QString people = textOf(h, u"people");
+            const bool atPeak = peak && wholeOf(h.value(u"hour")) == peakHour;
+            hours.push_back({.id = u"hour-"_s + QString::number(wholeOf(h.value(u"hour"))),
+                             .cells = {numCell(hourText(h.value(u"hour")), std::nullopt, true),
+                                       numCell(decimalText(orders)), numCell(revenue),
+                                       numCell(people, std::nullopt, atPeak)},
+                             .title = hourText(h.value(u"hour")),
+                             .subtitle = t.hourSub(decimalText(orders), ordersWordOf(orders, t), people),
+                             .value = revenue});
+        }
+        auto* hoursTable = new ReportTable({.columns = {{.label = t.colHour(), .flex = 1.2},
+                                                        {.label = t.colOrders(), .numeric = true},
+                                                        {.label = t.colRevenue(), .numeric = true},
+                                                        {.label = t.colPeople(), .numeric = true}},
+                                            .rows = std::move(hours),
+                                            .gap = 10,
+                                            .emptyText = t.noOrdersDay()});
+        hoursTable->setObjectName(u"forecastHours"_s);
+        _body->addWidget(panel(hoursTable));
+    }
+
+    _body->addWidget(new ReportHeading(t.prepTomorrow(), t.prepNote()));
+    std::vector<ReportRow> prep;
+    for (const QJsonObject& line : objectsOf(plan.value(u"prep")))
+        prep.push_back(planRow(u"prep"_s, line, t));
+    auto* prepTable = new ReportTable({.columns = {{.label = t.colPrep(), .flex = 2},
+                                                   {.label = t.colNeed(), .numeric = true},
+                                                   {.label = t.colHave(), .numeric = true},
+                                                   {.label = t.colMake(), .numeric = true}},
+                                       .rows = std::move(prep),
+                                       .emptyText = t.noPrep()});
+    prepTable->setObjectName(u"forecastPrep"_s);
+    _body->addWidget(panel(prepTable));
+
+    _body->addWidget(new ReportHeading(
+        t.order7(), t.orderNote(dayText(textOf(plan, u"date")), dayText(textOf(plan, u"orderUntil")))));
+    std::vector<ReportRow> order;
+    for (const QJsonObject& line : objectsOf(plan.value(u"order")))
+        order.push_back(planRow(u"order"_s, line, t));
+    auto* orderTable = new ReportTable({.columns = {{.label = t.colProduct(), .flex = 2},
+                                                    {.label = t.colSupplier(), .flex = 1.4},
+                                                    {.label = t.colNeed(), .numeric = true},
+                                                    {.label = t.colHave(), .numeric = true},
+                                                    {.label = t.colOrder(), .numeric = true}},
+                                        .rows = std::move(order),
+                                        .emptyText = t.enoughStock()});
+    orderTable->setObjectName(u"forecastOrder"_s);
+    _body->addWidget(panel(orderTable));
+
+    _body->addWidget(new ReportHeading(t.peakPeople()));
+    std::vector<ReportRow> staff;
+    for (const QJsonObject& d : objectsOf(plan.value(u"staff"))) {
+        const QString date = textOf(d, u"date");
+        const QDate day = dayOfText(date);
+        const bool peak = present(d.value(u"peakHour"));
+        const QString orders = decimalText(valueText(d.value(u"peakOrders")).value_or(u"0"_s));
+        const QString people = textOf(d, u"people");
+        staff.push_back(
+            {.id = u"staff-"_s + date,
+             .cells = {numCell((day.isValid() ? kit.weekdayShort(day.dayOfWeek()) : QString()) + u", "_s +
+                                   dayText(date),
+                               std::nullopt, true),
+                       numCell(peak ? hourText(d.value(u"peakHour")) : t.none()), numCell(orders),
+                       numCell(people, std::nullopt, true)},
+             .title = dayLabel(date, kit, t),
+             .subtitle = peak ? t.peakSub(int(wholeOf(d.value(u"peakHour"))), orders) : t.noOrdersExpected(),
+             .value = t.people(int(wholeOf(d.value(u"people"))))});
+    }
+    auto* staffTable = new ReportTable({.columns = {{.label = t.colDay(), .flex = 1.4},
+                                                    {.label = t.colPeakHour(), .flex = 1},
+                                                    {.label = t.colPeakOrders(), .numeric = true},
+                                                    {.label = t.colPeopleShort(), .numeric = true}},
+                                        .rows = std::move(staff)});
+    staffTable->setObjectName(u"forecastStaff"_s);
+    _body->addWidget(panel(staffTable));
+
+    _body->addWidget(new ReportHeading(t.accuracyPast(), t.accuracyPastNote()));
+    std::vector<ReportRow> past;
+    const QList<QJsonObject> accuracyDays = objectsOf(forecast.value(u"accuracy").toObject().value(u"days"));
+    BusinessController* c = &controller();
+    const QString branch = _branchId;
+    for (auto it = accuracyDays.crbegin(); it != accuracyDays.crend(); ++it) {
+        const QJsonObject& d = *it;
+        const QString date = textOf(d, u"date");
+        const QDate day = dayOfText(date);
+        const QString forecastText = amount(d, u"forecastRevenue");
+        const QString sold = amount(d, u"actualRevenue");
+        const QString error = signedError(d.value(u"errorPct"), t);
+        past.push_back(
+            {.id = u"accuracy-"_s + date,
+             .cells = {numCell((day.isValid() ? kit.weekdayShort(day.dayOfWeek()) : QString()) + u", "_s +
+                                   dayText(date),
+                               std::nullopt, true),
+                       numCell(forecastText), numCell(sold, std::nullopt, true),
+                       numCell(error, th.neutrals.muted)},
+             .title = dayLabel(date, kit, t),
+             .subtitle = t.forecastSub(forecastText, error),
+             .value = sold,
+             .onTap = [this, c, branch, day, title = t.ordersOf(dayText(date))] {
+                 // That day's orders of this branch alone, every channel.
+                 const ReportFilter filter{.from = day, .to = day, .scope = {.restaurantId = branch}};
+                 calls().run(u"orders"_s,
+                             [this, c, filter, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                 auto sheetCall = showReportOrders(this, *c, filter, title);
+                                 co_await ticket.step(sheetCall);
+                             });
+             }});
+    }
+    auto* accuracyTable = new ReportTable({.columns = {{.label = t.colDay(), .flex = 1.4},
+                                                       {.label = t.colForecast(), .numeric = true},
+                                                       {.label = t.colSold(), .numeric = true},
+                                                       {.label = t.colError(), .numeric = true}},
+                                           .rows = std::move(past),
+                                           .emptyText = t.noSalesYet()});
+    accuracyTable->setObjectName(u"forecastAccuracyDays"_s);
+    _body->addWidget(panel(accuracyTable));
+    _body->addStretch(1);
+}

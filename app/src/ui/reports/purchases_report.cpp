@@ -1,0 +1,493 @@
+#include "ui/reports/purchases_report.h"
+
+#include "api/api_exception.h"
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "state/business_controller.h"
+#include "state/report_filter.h"
+#include "ui/common/value_texts.h"
+#include "ui/reports/report_export.h"
+#include "ui/reports/report_filter_bar.h"
+#include "ui/reports/report_json.h"
+#include "ui/reports/report_loader.h"
+#include "ui/reports/report_orders.h"
+#include "ui/reports/report_page.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+
+#include <QJsonArray>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+using report::clearBlocks;
+using report::dayOfText;
+using report::dayText;
+using report::nameCell;
+using report::nameCellRight;
+using report::numCell;
+using report::objectsOf;
+using report::textOf;
+using report::valueText;
+using report::wholeOf;
+
+PurchasesReport::PurchasesReport(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+    setObjectName(u"purchasesReport"_s);
+    BusinessController* controller = &c;
+    // The fetch reads the view and grouping of the moment it starts: the loader keeps only the
+    // newest answer, so a switch never shows the answer of the view before it.
+    _loader = new ReportLoader(this, c, [this, controller](ReportFilter filter) {
+        if (_view == u"prices"_s)
+            return AnalyticsApi::purchasePrices(*controller, filter);
+        return AnalyticsApi::purchases(*controller, filter, _by);
+    });
+    auto* bar = new QWidget;
+    _barBox = new QVBoxLayout(bar);
+    _barBox->setContentsMargins(0, 0, 0, 0);
+    auto* switches = new QWidget;
+    _switchBox = new QVBoxLayout(switches);
+    _switchBox->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget;
+    _body = new QVBoxLayout(body);
+    _body->setContentsMargins(0, 0, 0, 0);
+    _body->setSpacing(12);
+    auto* page = new ReportPage({.children = {bar, switches, _loader->placeholder(), body},
+                                 .onRefresh = [this] { _loader->reload(); },
+                                 .listKey = u"purchasesReport"_s});
+    page->setObjectName(u"purchasesPage"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(page);
+    connect(_loader, &ReportLoader::changed, this, [this] { _redraw(); });
+    _redraw();
+}
+
+void PurchasesReport::setView(const QString& view) {
+    if (view == _view)
+        return;
+    _view = view;
+    _loader->reload();
+}
+
+void PurchasesReport::setGrouping(const QString& by) {
+    if (by == _by)
+        return;
+    _by = by;
+    _loader->reload();
+}
+
+QString PurchasesReport::decimalTextOf(const QJsonValue& value, const ReportsTexts& t) {
+    if (!valueText(value))
+        return t.none();
+    QString p = report::percent(value, &t);
+    p.chop(2);
+    return p;
+}
+
+QString PurchasesReport::signedChange(const QJsonValue& value, const ReportsTexts& t) {
+    const std::optional<QString> v = valueText(value);
+    if (!v)
+        return t.none();
+    if (v->startsWith(u'-'))
+        return QChar(0x2212) + report::percent(QJsonValue(v->mid(1)), &t);
+    if (report::moneySignPlus(*v))
+        return u'+' + report::percent(QJsonValue(*v), &t);
+    return report::percent(QJsonValue(*v), &t);
+}
+
+void PurchasesReport::retranslate() {
+    _redraw();
+}
+void PurchasesReport::restyle() {
+    _redraw();
+}
+
+void PurchasesReport::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_loader->data() && reportWide(this) != _shownWide)
+        _redraw();
+}
+
+void PurchasesReport::_redraw() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    clearBlocks(_barBox);
+    const bool loaded = _loader->data().has_value();
+    ReportFilterBarParams bar{.controller = &controller(), .note = t.purchasesNote()};
+    if (loaded)
+        bar.onExcel = [this] { exportSheet(); };
+    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+
+    clearBlocks(_switchBox);
+    std::vector<TabroSegment> views;
+    for (const QString& code : {u"prices"_s, u"purchases"_s})
+        views.push_back({.value = code, .label = t.purchasesView(code), .key = u"purchasesView-"_s + code});
+    auto* viewSwitch = new TabroSegmented({.segments = std::move(views),
+                                           .selected = _view,
+                                           .onChanged = [this](const QVariant& v) { setView(v.toString()); },
+                                           .compact = true});
+    viewSwitch->setObjectName(u"purchasesView"_s);
+    _switchBox->addWidget(viewSwitch, 0, Qt::AlignLeft);
+
+    clearBlocks(_body);
+    if (!loaded)
+        return;
+    _shownWide = reportWide(this);
+    try {
+        if (_view == u"prices"_s)
+            _prices(*_loader->data());
+        else
+            _purchases(*_loader->data());
+    } catch (const std::exception&) {
+        // An amount the server wrote that is no amount: said, never half drawn.
+        clearBlocks(_body);
+        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                          .title = t.reportFailed(),
+                                          .text = errorMessage(std::current_exception(), Strings::of(this)),
+                                          .key = u"purchasesBadAnswer"_s}));
+    }
+    _body->addStretch(1);
+}
+
+void PurchasesReport::_prices(const QJsonObject& data) {
+    if (!data.value(u"rows").isArray())
+        return;
+    const Strings& s = Strings::of(this);
+    const ReportsTexts& t = s.reports();
+    const FinanceTexts& f = s.finance();
+    _rows = objectsOf(data.value(u"rows"));
+    const QList<QJsonObject>& rows = _rows;
+    const auto money = [&f](const QJsonValue& v) { return moneyWhole(valueText(v), &f); };
+    const qsizetype grown = std::count_if(rows.begin(), rows.end(),
+                                          [](const QJsonObject& r) { return r.value(u"grown").toBool(); });
+    const qsizetype switches = std::count_if(
+        rows.begin(), rows.end(), [](const QJsonObject& r) { return r.value(u"switchSupplier").toBool(); });
+    const bool loss = report::moneySignPlus(textOf(data, u"totalLoss"));
+    _body->addWidget(new ReportTiles(
+        {new TabroMetricCard({.label = t.priceLoss(),
+                              .value = money(data.value(u"totalLoss")),
+                              .note = t.priceLossNote(),
+                              .tone = loss ? std::optional(TabroStatus::attention) : std::nullopt,
+                              .valueKey = u"purchasesLoss"_s}),
+         new TabroMetricCard({.label = t.priceDecrease(),
+                              .value = money(data.value(u"totalDecrease")),
+                              .note = t.priceDecreaseNote(),
+                              .valueKey = u"purchasesDecrease"_s}),
+         new TabroMetricCard({.label = t.grown(),
+                              .value = QString::number(grown),
+                              .note = t.grownNote(decimalTextOf(data.value(u"priceIncreasePct"), t)),
+                              .valueKey = u"purchasesGrown"_s}),
+         new TabroMetricCard({.label = t.cheaperElsewhere(),
+                              .value = QString::number(switches),
+                              .note = t.last30(),
+                              .valueKey = u"purchasesCheaper"_s})}));
+    _body->addWidget(new ReportHeading(t.supplierPrices(), t.supplierPricesNote()));
+
+    auto* table = _bigTable(
+        {{.label = t.colProductAndSupplier(), .flex = 2.2},
+         {.label = t.colPrice(), .flex = 1.2, .numeric = true},
+         {.label = t.colGrowth(), .flex = 0.7, .numeric = true},
+         {.label = t.colBought(), .flex = 0.9, .numeric = true},
+         {.label = t.colLoss(), .flex = 1, .numeric = true},
+         {.label = t.colHint(), .flex = 2}},
+        [this](int i, bool lines) { return priceRow(i, lines); }, 20, true);
+    table->setObjectName(u"purchasesPrices"_s);
+    _body->addWidget(new TabroPanel({.child = table}));
+}
+
+void PurchasesReport::_purchases(const QJsonObject& data) {
+    if (!data.value(u"discrepancies").isArray())
+        return;
+    const Strings& s = Strings::of(this);
+    const ReportsTexts& t = s.reports();
+    const FinanceTexts& f = s.finance();
+    const QList<QJsonObject> discrepancies = objectsOf(data.value(u"discrepancies"));
+    const int open = int(std::count_if(discrepancies.begin(), discrepancies.end(), [](const QJsonObject& d) {
+        return d.value(u"status").toString() != u"RESOLVED"_s;
+    }));
+    _body->addWidget(new ReportTiles(
+        {new TabroMetricCard({.label = t.colBought(),
+                              .value = moneyWhole(valueText(data.value(u"totalAmount")), &f),
+                              .note = t.receiptsCount(int(wholeOf(data.value(u"receipts")))),
+                              .valueKey = u"purchasesTotal"_s}),
+         new TabroMetricCard({.label = t.discrepancies(),
+                              .value = QString::number(discrepancies.size()),
+                              .note = open > 0 ? t.unresolved(open) : t.allResolved(),
+                              .noteTone = open > 0 ? TabroStatus::attention : TabroStatus::success,
+                              .valueKey = u"purchasesDiscrepancies"_s})}));
+
+    std::vector<TabroSegment> cuts;
+    for (const QString& code : {u"supplier"_s, u"item"_s, u"day"_s})
+        cuts.push_back({.value = code, .label = t.purchasesCut(code), .key = u"purchasesBy-"_s + code});
+    auto* cut = new TabroSegmented({.segments = std::move(cuts),
+                                    .selected = _by,
+                                    .onChanged = [this](const QVariant& v) { setGrouping(v.toString()); },
+                                    .compact = true});
+    cut->setObjectName(u"purchasesBy"_s);
+    _body->addWidget(cut, 0, Qt::AlignLeft);
+
+    _rows = objectsOf(data.value(u"rows"));
+    auto* table = _bigTable(
+        purchaseColumns(), [this](int i, bool) { return purchaseRow(i); }, 10, false);
+    table->setObjectName(u"purchasesRows"_s);
+    _body->addWidget(new TabroPanel({.child = table}));
+
+    _body->addWidget(new ReportHeading(t.discrepancies(), t.discrepanciesNote()));
+    BusinessController* c = &controller();
+    std::vector<ReportRow> found;
+    for (const QJsonObject& d : discrepancies) {
+        const QString status = d.value(u"status").toString();
+        const TabroStatus tone = status == u"RESOLVED"_s  ? TabroStatus::success
+                                 : status == u"CLAIMED"_s ? TabroStatus::info
+                                                          : TabroStatus::attention;
+        const QString statusText = t.discrepancyStatus(status);
+        const QString e = report::qty(d.value(u"expected"));
+        const QString a = report::qty(d.value(u"actual"));
+        const QString when = dmy(QVariant(textOf(d, u"createdAt")));
+        const QString title = textOf(d, u"itemName") + u" \u00B7 "_s + textOf(d, u"supplierName");
+        const QString amount = moneyWhole(valueText(d.value(u"amount")), &f);
+        ReportRow row{.id = u"discrepancy-"_s + textOf(d, u"id"),
+                      .cells = {nameCell(title, when + u" \u00B7 "_s + textOf(d, u"restaurantName")),
+                                numCell(textOf(d, u"kindName")), numCell(t.expectedAndCame(e, a)),
+                                numCell(amount, std::nullopt, true),
+                                report::ReportCell{.text = statusText, .badge = tone}},
+                      .title = title,
+                      .subtitle = when + u" \u00B7 "_s + textOf(d, u"kindName") + u" \u00B7 "_s +
+                                  t.expectedCame(e, a),
+                      .value = amount,
+                      .badge = ReportBadge{tone, statusText}};
+        const std::optional<QString> document = valueText(d.value(u"stockDocumentId"));
+        if (document && !document->isEmpty())
+            row.onTap = [this, c, id = *document] {
+                calls().run(u"document"_s, [this, c, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto documentCall = openStockDocument(this, *c, id);
+                    co_await ticket.step(documentCall);
+                });
+            };
+        found.push_back(std::move(row));
+    }
+    auto* discrepancyTable =
+        new ReportTable({.columns = {{.label = t.colReceipt(), .flex = 1.8},
+                                     {.label = t.colWhatWrong(), .flex = 1.6},
+                                     {.label = t.colExpectedCame(), .flex = 1.2, .numeric = true},
+                                     {.label = t.colSum(), .flex = 1, .numeric = true},
+                                     {.label = t.colStatus(), .flex = 0.9}},
+                         .rows = std::move(found),
+                         .gap = 10,
+                         .emptyText = t.noDiscrepancies()});
+    discrepancyTable->setObjectName(u"purchasesDiscrepancyRows"_s);
+    _body->addWidget(new TabroPanel({.child = discrepancyTable}));
+}
+
+ReportRow PurchasesReport::priceRow(int index, bool lines) {
+    const Strings& s = Strings::of(this);
+    const ReportsTexts& t = s.reports();
+    const FinanceTexts& f = s.finance();
+    const TabroTheme& th = theme();
+    const auto money = [&f](const QJsonValue& v) { return moneyWhole(valueText(v), &f); };
+    BusinessController* c = &controller();
+    const ReportFilter filter = _loader->filter().value();
+    const QJsonObject& r = _rows[index];
+    const QString u = t.unit(textOf(r, u"unit"));
+    const QString item = textOf(r, u"itemName");
+    const QString supplier = textOf(r, u"supplierName");
+    const QString id = textOf(r, u"supplierProductId");
+    const bool isGrown = r.value(u"grown").toBool();
+    const bool switchTo = r.value(u"switchSupplier").toBool();
+    const QJsonValue cheaperValue = r.value(u"cheaper");
+    const QJsonObject cheaper = cheaperValue.toObject();
+    QString advice;
+    if (switchTo)
+        advice = t.switchSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")),
+                                  money(cheaper.value(u"saving")));
+    else if (!cheaperValue.isObject())
+        advice = t.noCheaper();
+    else
+        advice = t.atSupplier(textOf(cheaper, u"supplierName"), money(cheaper.value(u"price")));
+    const QString last = money(r.value(u"lastPrice"));
+    const QString start = money(r.value(u"startPrice"));
+    const QString change = signedChange(r.value(u"changePct"), t);
+    const QString lossText = money(r.value(u"loss"));
+    const bool decrease = report::moneySignPlus(textOf(r, u"decrease"));
+    const QString cheaperBy = decrease ? t.cheaperBy(money(r.value(u"decrease"))) : QString();
+    ReportRow row{
+        .id = u"price-"_s + id,
+        .cells = {nameCell(item, supplier), nameCellRight(t.perUnit(last, u), t.was(start)),
+                  numCell(change, isGrown ? std::optional(th.problem.foreground) : std::nullopt, isGrown),
+                  numCell(report::qty(r.value(u"quantity")) + u' ' + u), nameCellRight(lossText, cheaperBy),
+                  numCell(advice, switchTo ? th.action() : th.neutrals.muted, switchTo)},
+        .onTap = [this, c, filter, id, title = t.itemAtSupplier(item, supplier)] {
+            calls().run(
+                u"lines"_s, [this, c, filter, id, title](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    auto sheetCall = showReceiptLines(this, *c, filter, title, {.supplierProductId = id});
+                    co_await ticket.step(sheetCall);
+                });
+        }};
+    if (!lines)
+        return row;
+    QString sub = t.priceSub(last, u, start, change);
+    if (decrease)
+        sub += u" \u00B7 "_s + cheaperBy;
+    sub += u" \u00B7 "_s + advice;
+    row.title = item + u" \u00B7 "_s + supplier;
+    row.subtitle = sub;
+    row.value = lossText;
+    if (isGrown)
+        row.badge = ReportBadge{TabroStatus::attention, t.grownBadge()};
+    return row;
+}
+
+ReportRow PurchasesReport::purchaseRow(int index) {
+    const Strings& s = Strings::of(this);
+    const ReportsTexts& t = s.reports();
+    const FinanceTexts& f = s.finance();
+    const TabroTheme& th = theme();
+    const bool byItem = _by == u"item"_s;
+    const bool byDay = _by == u"day"_s;
+    BusinessController* c = &controller();
+    const ReportFilter filter = _loader->filter().value();
+    const QJsonObject& r = _rows[index];
+    const QString key = textOf(r, u"key");
+    const QString label = byDay ? dayText(textOf(r, u"label")) : textOf(r, u"label");
+    const int receipts = int(wholeOf(r.value(u"receipts")));
+    const qint64 count = wholeOf(r.value(u"discrepancies"));
+    const QString amount = moneyWhole(valueText(r.value(u"amount")), &f);
+    const QString quantity = report::qty(r.value(u"quantity")) + u' ' + t.unit(textOf(r, u"unit"));
+    const QString discrepancyAmount = moneyWhole(valueText(r.value(u"discrepancyAmount")), &f);
+    ReportRow row{.id = u"purchase-"_s + key, .title = label, .value = amount};
+    row.cells.push_back(nameCell(label));
+    row.cells.push_back(numCell(QString::number(receipts)));
+    if (byItem)
+        row.cells.push_back(numCell(quantity));
+    row.cells.push_back(numCell(amount, std::nullopt, true));
+    row.cells.push_back(count == 0 ? numCell(t.none(), th.neutrals.muted)
+                                   : numCell(QString::number(count) + u" \u00B7 "_s + discrepancyAmount,
+                                             th.attention.foreground));
+    QString sub = t.receiptsCount(receipts);
+    if (byItem)
+        sub += u" \u00B7 "_s + quantity;
+    if (count != 0)
+        sub += u" \u00B7 "_s + t.discrepanciesOn(int(count), discrepancyAmount);
+    row.subtitle = sub;
+    ReceiptLinesOptions options;
+    ReportFilter lineFilter = filter;
+    QString title = label;
+    if (byDay) {
+        // The day alone, whatever period the filter spans.
+        const QDate day = dayOfText(key);
+        lineFilter = filter.copyWith(day, day);
+        title = t.receiptsOn(dayText(key));
+    } else if (byItem) {
+        options.itemId = key;
+    } else {
+        options.supplierId = key;
+    }
+    row.onTap = [this, c, lineFilter, title, options] {
+        calls().run(u"lines"_s,
+                    [this, c, lineFilter, title, options](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                        auto sheetCall = showReceiptLines(this, *c, lineFilter, title, options);
+                        co_await ticket.step(sheetCall);
+                    });
+    };
+    return row;
+}
+
+std::vector<ReportColumn> PurchasesReport::purchaseColumns() const {
+    const ReportsTexts& t = Strings::of(this).reports();
+    std::vector<ReportColumn> columns{{.label = t.purchasesCutColumn(_by), .flex = 2},
+                                      {.label = t.colReceipts(), .flex = 0.7, .numeric = true}};
+    if (_by == u"item"_s)
+        columns.push_back({.label = t.colQuantity(), .flex = 1, .numeric = true});
+    columns.push_back({.label = t.colSum(), .flex = 1, .numeric = true});
+    columns.push_back({.label = t.colDiscrepancies(), .flex = 1, .numeric = true});
+    return columns;
+}
+
+QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns,
+                                    std::function<ReportRow(int, bool)> make, int gap, bool twoLines) {
+    const int count = int(_rows.size());
+    const QString empty = Strings::of(this).reports().noReceiptsPeriod();
+    if (count == 0 || !reportWide(this)) {
+        std::vector<ReportRow> rows;
+        rows.reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            rows.push_back(make(i, true));
+        return new ReportTable(
+            {.columns = std::move(columns), .rows = std::move(rows), .gap = gap, .emptyText = empty});
+    }
+    // Wide: a row is made when it first comes into view; a period may hold tens of thousands.
+    TabroTable::Params table{.columns = {},
+                             .rows = {},
+                             .spacing = gap,
+                             .fitRows = true,
+                             .rowCount = count,
+                             .makeRow =
+                                 [make](int index) {
+                                     // Rows are made while painting: an amount that is no
+                                     // amount reads as such in its row, never escapes.
+                                     try {
+                                         return reportTableRow(make(index, false));
+                                     } catch (const std::exception&) {
+                                         return TabroTableRow{
+                                             .cells = {errorMessage(std::current_exception(), appStrings())}};
+                                     }
+                                 },
+                             .twoLines = twoLines};
+    for (const ReportColumn& column : columns)
+        table.columns.push_back(
+            TabroTableColumn{.caption = column.label, .share = column.flex, .numeric = column.numeric});
+    return new TabroTable(std::move(table));
+}
+
+QString PurchasesReport::excelTitle() const {
+    const ReportsTexts& t = Strings::of(this).reports();
+    return _view == u"prices"_s ? t.pricesFile() : t.purchasesFile();
+}
+
+QStringList PurchasesReport::excelHeader() const {
+    const ReportsTexts& t = Strings::of(this).reports();
+    if (_view == u"prices"_s)
+        return t.pricesColumns();
+    return QStringList{t.purchasesCutColumn(_by)} + t.purchasesColumns();
+}
+
+QList<QVariantList> PurchasesReport::excelRows() const {
+    QList<QVariantList> out;
+    if (!_loader->data())
+        return out;
+    const ReportsTexts& t = Strings::of(this).reports();
+    const QJsonObject& data = *_loader->data();
+    for (const QJsonObject& r : objectsOf(data.value(u"rows"))) {
+        if (_view == u"prices"_s) {
+            const QJsonObject cheaper = r.value(u"cheaper").toObject();
+            out << QVariantList{textOf(r, u"itemName"),
+                                textOf(r, u"supplierName"),
+                                t.unit(textOf(r, u"unit")),
+                                excelNumber(r.value(u"startPrice")),
+                                excelNumber(r.value(u"lastPrice")),
+                                excelNumber(r.value(u"changePct")),
+                                excelNumber(r.value(u"quantity")),
+                                excelNumber(r.value(u"amount")),
+                                excelNumber(r.value(u"loss")),
+                                excelNumber(r.value(u"decrease")),
+                                textOf(cheaper, u"supplierName"),
+                                excelNumber(cheaper.value(u"price"))};
+        } else {
+            // Counts as texts, amounts as numbers.
+            out << QVariantList{_by == u"day"_s ? dayText(textOf(r, u"label")) : textOf(r, u"label"),
+                                QString::number(wholeOf(r.value(u"receipts"))),
+                                excelNumber(r.value(u"amount")),
+                                QString::number(wholeOf(r.value(u"discrepancies"))),
+                                excelNumber(r.value(u"discrepancyAmount"))};
+        }
+    }
+    return out;
+}
+
+void PurchasesReport::exportSheet() {
+    calls().run(u"excel"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = exportExcel(this, controller(), excelTitle(), excelHeader(), excelRows());
+        co_await ticket.step(saveCall);
+    });
+}

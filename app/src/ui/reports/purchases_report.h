@@ -1,0 +1,74 @@
+#pragma once
+// Purchases of the shared report period: either the prices of supplier products (growth, the
+// money lost to dearer deliveries, cheaper suppliers) or the purchases by supplier, product or
+// day with the discrepancies recorded at receipt. Switching the view or the grouping clears the
+// answer and loads again, so one view is never drawn from the other's answer.
+
+#include "ui/app_screen.h"
+#include "ui/reports/report_page.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class QVBoxLayout;
+class ReportLoader;
+class ReportsTexts;
+
+class PurchasesReport : public AppScreen {
+    Q_OBJECT
+public:
+    explicit PurchasesReport(BusinessController& c, QWidget* parent = nullptr);
+
+    ReportLoader* loader() const { return _loader; }
+    const QString& view() const { return _view; }
+    const QString& grouping() const { return _by; }
+    // "prices" or "purchases"; "supplier", "item" or "day". Each reloads at once.
+    void setView(const QString& view);
+    void setGrouping(const QString& by);
+
+    // The spreadsheet of the loaded answer, as handed to the writer.
+    QString excelTitle() const;
+    QStringList excelHeader() const;
+    QList<QVariantList> excelRows() const;
+    void exportSheet();
+
+    // The rows of the loaded answer, one by one, as the table shows them.
+    int rowCount() const { return int(_rows.size()); }
+    // Without lines, only what the wide table shows (no narrow line parts).
+    ReportRow priceRow(int index, bool lines = true);
+    ReportRow purchaseRow(int index);
+    std::vector<ReportColumn> purchaseColumns() const;
+
+    // +12,3 %, −5 %, 0 % (zero unsigned), "нет" for none.
+    static QString signedChange(const QJsonValue& value, const ReportsTexts& t);
+    // A percent as percent() gives it without its " %".
+    static QString decimalTextOf(const QJsonValue& value, const ReportsTexts& t);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _redraw();
+    void _prices(const QJsonObject& data);
+    void _purchases(const QJsonObject& data);
+    QWidget* _bigTable(std::vector<ReportColumn> columns, std::function<ReportRow(int, bool)> make, int gap,
+                       bool twoLines);
+
+    QString _view = QStringLiteral("prices");
+    QString _by = QStringLiteral("supplier");
+    ReportLoader* _loader;
+    QVBoxLayout* _barBox;
+    QVBoxLayout* _switchBox;
+    QVBoxLayout* _body;
+    QList<QJsonObject> _rows;
+    bool _shownWide = false;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// Reading the analytics answers of the forecast and purchases reports, and emptying a box of
+// report blocks before it is filled again.
+
+#include "ui/common/value_texts.h"
+#include "ui/reports/report_cells.h"
+#include "widgets/kit_control.h"
+
+#include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLayout>
+#include <QList>
+
+#include <cmath>
+
+namespace report {
+
+inline QList<QJsonObject> objectsOf(const QJsonValue& value) {
+    QList<QJsonObject> out;
+    for (const QJsonValue& item : value.toArray())
+        out << item.toObject();
+    return out;
+}
+
+// A member as text; empty when missing.
+inline QString textOf(const QJsonObject& o, QStringView key) {
+    return valueText(o.value(key)).value_or(QString());
+}
+
+// A whole number sent as a number or as text; 0 when unreadable.
+inline qint64 wholeOf(const QJsonValue& value) {
+    if (value.isDouble())
+        return qint64(std::llround(value.toDouble()));
+    return value.toString().trimmed().toLongLong();
+}
+
+// The day of a yyyy-mm-dd text (or of a date-time's first ten characters).
+inline QDate dayOfText(const QString& text) {
+    return QDate::fromString(text.left(10), Qt::ISODate);
+}
+
+// That day as dd.mm.yyyy; a text that is no date stays as it is.
+inline QString dayText(const QString& text) {
+    const QDate day = dayOfText(text);
+    return day.isValid() ? dmyDate(day) : text;
+}
+
+// The old blocks leave the window at once; a rebuild may run inside a click on one of them.
+inline void clearBlocks(QLayout* box) {
+    while (QLayoutItem* item = box->takeAt(0)) {
+        if (QWidget* w = item->widget())
+            tabroDropLater(w);
+        delete item;
+    }
+}
+
+} // namespace report

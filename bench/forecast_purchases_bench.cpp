@@ -1,0 +1,175 @@
+// The purchases report over 20,000 supplier prices and over 20,000 purchase rows, against a plain
+// QTableView of the same texts, both loaded from the in-process fake server: from the request to
+// the first painted frame, and scrolling end to end one page per repainted frame.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "ui/reports/purchases_report.h"
+#include "ui/reports/report_loader.h"
+#include "ui/reports/report_page.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+constexpr int kRows = 20000;
+const QString kApi = QStringLiteral("/api/v1");
+const QSize kSize(1280, 800);
+
+QJsonObject pricesAnswer() {
+    QJsonArray rows;
+    for (int i = 0; i < kRows; ++i) {
+        QJsonObject row{{"supplierProductId", QStringLiteral("sp%1").arg(i)},
+                        {"itemName", QStringLiteral("Продукт %1").arg(i)},
+                        {"supplierName", QStringLiteral("Поставщик %1").arg(i % 40)},
+                        {"unit", i % 3 ? "kg" : "l"},
+                        {"startPrice", QStringLiteral("%1.00").arg(400 + i % 300)},
+                        {"lastPrice", QStringLiteral("%1.50").arg(420 + i % 310)},
+                        {"changePct", QStringLiteral("%1.25").arg(i % 25 - 8)},
+                        {"grown", i % 4 == 0},
+                        {"decrease", i % 5 ? "0.00" : "120.00"},
+                        {"loss", QStringLiteral("%1.00").arg(i % 900)},
+                        {"quantity", QStringLiteral("%1").arg(10 + i % 90)},
+                        {"amount", QStringLiteral("%1.00").arg(12000 + i)},
+                        {"switchSupplier", i % 7 == 0}};
+        if (i % 3 == 0)
+            row.insert("cheaper",
+                       QJsonObject{{"supplierName", "Фермер"}, {"price", "395.00"}, {"saving", "1200.00"}});
+        rows.append(row);
+    }
+    return QJsonObject{
+        {"rows", rows}, {"priceIncreasePct", "5"}, {"totalLoss", "34060.00"}, {"totalDecrease", "1440.00"}};
+}
+
+QJsonObject purchasesAnswer() {
+    QJsonArray rows;
+    for (int i = 0; i < kRows; ++i)
+        rows.append(QJsonObject{{"key", QStringLiteral("s%1").arg(i)},
+                                {"label", QStringLiteral("Поставщик %1").arg(i)},
+                                {"receipts", 1 + i % 12},
+                                {"amount", QStringLiteral("%1.00").arg(30000 + i * 7)},
+                                {"discrepancies", i % 6},
+                                {"discrepancyAmount", QStringLiteral("%1.00").arg((i % 6) * 310)}});
+    return QJsonObject{
+        {"totalAmount", "461000.00"}, {"receipts", 14}, {"rows", rows}, {"discrepancies", QJsonArray{}}};
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"analytics.view"}, [](FakeServer& server) {
+        server.on("GET", kApi + "/analytics/purchase-prices", FakeResponse::json(pricesAnswer()));
+        server.on("GET", kApi + "/analytics/purchases", FakeResponse::json(purchasesAnswer()));
+    });
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gMs;
+
+void ours(benchmark::State& state, const QString& view, const std::string& name) {
+    BenchSignedIn& bench = signedIn();
+    double open = 0;
+    double scroll = 0;
+    long frames = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        PurchasesReport page(bench.controller());
+        page.setView(view);
+        page.resize(kSize);
+        page.show();
+        while (!page.loader()->data())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        auto* area = page.findChild<ReportPage*>()->scrollArea();
+        // The frame counts once the page has laid the whole table out (its scroll range set).
+        for (int i = 0; i < 100 && area->verticalScrollBar()->maximum() == 0; ++i)
+            QCoreApplication::processEvents();
+        benchPaintFrame(&page);
+        open += msSince(start);
+        const auto scrolled = std::chrono::steady_clock::now();
+        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gMs, name + " ours open", open / double(state.iterations()));
+    keepLeast(gMs, name + " ours scroll", scroll / double(frames));
+    state.counters["open_ms"] = gMs[name + " ours open"];
+    state.counters["scroll_ms_per_frame"] = gMs[name + " ours scroll"];
+}
+
+void plain(benchmark::State& state, const QString& path, const std::string& name) {
+    BenchSignedIn& bench = signedIn();
+    QNetworkAccessManager net;
+    double open = 0;
+    double scroll = 0;
+    long frames = 0;
+    const QString url = bench.server.url(kApi + path);
+    const bool prices = path.contains(u"prices");
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
+        while (!reply->isFinished())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(u"rows").toArray();
+        reply->deleteLater();
+        const QStringList keys =
+            prices ? QStringList{"itemName", "lastPrice", "changePct", "quantity", "loss", "supplierName"}
+                   : QStringList{"label", "receipts", "amount", "discrepancies"};
+        QStandardItemModel model(int(rows.size()), int(keys.size()));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QJsonObject row = rows[r].toObject();
+            for (int k = 0; k < keys.size(); ++k)
+                model.setItem(r, k, new QStandardItem(row.value(keys[k]).toVariant().toString()));
+        }
+        QTableView table;
+        table.setModel(&model);
+        table.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        table.resize(kSize);
+        table.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&table);
+        open += msSince(start);
+        const auto scrolled = std::chrono::steady_clock::now();
+        frames += scrollEndToEnd(table.verticalScrollBar(), table.viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gMs, name + " plain open", open / double(state.iterations()));
+    keepLeast(gMs, name + " plain scroll", scroll / double(frames));
+    state.counters["open_ms"] = gMs[name + " plain open"];
+    state.counters["scroll_ms_per_frame"] = gMs[name + " plain scroll"];
+}
+
+void BM_PricesReport(benchmark::State& state) {
+    ours(state, QStringLiteral("prices"), "prices");
+}
+void BM_PricesPlainTable(benchmark::State& state) {
+    plain(state, QStringLiteral("/analytics/purchase-prices"), "prices");
+}
+void BM_PurchasesReport(benchmark::State& state) {
+    ours(state, QStringLiteral("purchases"), "purchases");
+}
+void BM_PurchasesPlainTable(benchmark::State& state) {
+    plain(state, QStringLiteral("/analytics/purchases"), "purchases");
+}
+} // namespace
+
+BENCHMARK(BM_PricesReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PricesPlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PurchasesReport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PurchasesPlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        for (const std::string name : {"prices", "purchases"}) {
+            benchVerdict(name + " of 20,000 rows, the answer to the first painted frame",
+                         gMs[name + " ours open"], gMs[name + " plain open"], kBenchLimit);
+            benchVerdict(name + " of 20,000 rows, scrolling end to end", gMs[name + " ours scroll"],
+                         gMs[name + " plain scroll"], kBenchScrollLimit);
+        }
+    });
+}
