@@ -104,6 +104,7 @@ private Q_SLOTS:
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         BoardWindow w(kMoney, [](ControllerFixture& f) {
             f.server.on("GET", kBoard, FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет доступа"_s));
+            f.server.on("GET", kBoard + u"?cityId=c1"_s, FakeResponse::json(boardAnswer(u"Алматы"_s, false)));
         });
         QCOMPARE(w.f->controller->currentBranch()->cityId, std::optional(u"c1"_s));
         w.open();
@@ -132,6 +133,7 @@ private Q_SLOTS:
                                                                 {"role", QJsonObject{{"code", "city"}}}}});
             f.server.on("GET", "/api/v1/me", FakeResponse::json(me));
             f.server.on("GET", kBoard, FakeResponse::error(403, u"FORBIDDEN"_s));
+            f.server.on("GET", kBoard + u"?cityId=c1"_s, FakeResponse::json(boardAnswer(u"Алматы"_s, false)));
         });
         awaitTask(w.f->signIn());
         QVERIFY(!w.f->controller->networkScope());

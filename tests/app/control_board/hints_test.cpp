@@ -10,6 +10,7 @@
 #include "ui/finance/finance_screen.h"
 #include "ui/reports/hints_panel.h"
 #include "ui/staff/team_mood_tab.h"
+#include "widgets/controls.h"
 #include "widgets/overlay.h"
 
 using namespace board;
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(w.f->server.count("GET", kHints), 1);
         QTRY_VERIFY(w.find(u"hint-4"_s));
         QVERIFY(!w.find(u"hint-5"_s));
-        QCOMPARE(w.text(u"moreHints"_s), u"Ещё 2"_s);
+        QCOMPARE(w.need<TabroButton>(u"moreHints"_s)->params().label, u"Ещё 2"_s);
         QCOMPARE(w.text(u"hintEffect-1"_s).replace(QChar(0xA0), u' '), u"12 000 ₸ за неделю"_s);
         w.press(u"moreHints"_s);
         QTRY_VERIFY(w.find(u"hint-6"_s));
@@ -162,7 +163,7 @@ private Q_SLOTS:
         HintsWindow w(hints(1, {{"severity", "HIGH"}, {"restaurantId", "r1"}, {"effect", "12000"}, {"effectDays", 3}}));
         w.open();
         QTRY_VERIFY(w.find(u"hintTask-1"_s));
-        QCOMPARE(w.text(u"hintTask-1"_s), u"Поставить задачу"_s);
+        QCOMPARE(w.need<TabroButton>(u"hintTask-1"_s)->params().label, u"Поставить задачу"_s);
         w.press(u"hintTask-1"_s);
         QVERIFY(w.sheet(u"assigneeSheet"_s));
         QCOMPARE(w.f->server.requests("GET", kEmployees).last().query.queryItemValue(u"restaurantId"_s), u"r1"_s);

@@ -9,6 +9,7 @@
 #include "ui/common/page.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 #include "widgets/table.h"
 
 using namespace board;
@@ -284,7 +285,7 @@ private Q_SLOTS:
             QVERIFY(w.settled());
             QTRY_VERIFY(w.find(u"openProblem-1"_s));
             QVERIFY(w.find(u"openProblem-4"_s) && !w.find(u"openProblem-5"_s));
-            QCOMPARE(w.text(u"allProblems"_s), u"Все 3"_s);
+            QCOMPARE(w.need<TabroButton>(u"allProblems"_s)->params().label, u"Все 3"_s);
             QStringList chips;
             for (TabroChip* chip : w.need<QWidget>(u"problemCounts"_s)->findChildren<TabroChip*>())
                 chips.append(chip->text());

@@ -608,13 +608,20 @@ void BoardTab::_rebuild() {
             kept->setParent(this);
         }
     _column->setContentsMargins(pagePadding(this));
-    dropLater(_shown);
+    // Out of the tree at once, so that nothing finds the old body; deleted once its own
+    // handlers (a choice of the filters may be running) have returned.
+    if (_shown) {
+        _shown->hide();
+        _shown->setParent(nullptr);
+        _shown->deleteLater();
+    }
     _shown = column(0);
     _shown->setObjectName(u"boardBody"_s);
     add(_shown, _filters());
     _shown->layout()->addItem(new QSpacerItem(0, 16));
     add(_shown, _body());
     _column->insertWidget(0, _shown);
+    _shown->show();
     _wasWide = wide();
 }
 

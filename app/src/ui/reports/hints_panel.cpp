@@ -176,7 +176,12 @@ void HintsPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void HintsPanel::_rebuild() {
-    dropLater(_shown);
+    if (_shown) {
+        _shown->hide();
+        _shown->setParent(nullptr);
+        _shown->deleteLater();
+        _shown = nullptr;
+    }
     const bool any = _hints && !_hints->isEmpty();
     if (!any) {
         // Takes no room, yet stays in its place so that it is shown (and loads) with the board.
@@ -213,6 +218,7 @@ void HintsPanel::_rebuild() {
     outer->addWidget(panel);
     _shown = holder;
     _root->addWidget(_shown);
+    _shown->show();
 }
 
 QWidget* HintsPanel::_line(const QJsonObject& hint, bool wide) {
