@@ -37,16 +37,20 @@ inline QJsonArray ownerKpis() {
 inline QJsonObject boardAnswer(const QString& name = u"Вся сеть"_s, bool network = true,
                                QJsonObject period = {}, QJsonObject more = {}) {
     if (period.isEmpty())
-        period = {{"from", "2024-03-15"}, {"to", "2024-03-15"}, {"comparison", "вчера"},
-                  {"previousFrom", "2024-03-14"}, {"previousTo", "2024-03-14"}};
+        period = {{"from", "2024-03-15"},
+                  {"to", "2024-03-15"},
+                  {"comparison", "вчера"},
+                  {"previousFrom", "2024-03-14"},
+                  {"previousTo", "2024-03-14"}};
     QJsonArray children;
     if (network)
-        children = {QJsonObject{{"id", "c1"}, {"name", "Алматы"}, {"level", "CITY"}, {"openP1", 2},
-                                {"kpis", ownerKpis()}},
-                    QJsonObject{{"id", "c2"}, {"name", "Астана"}, {"level", "CITY"}, {"kpis", ownerKpis()}}};
+        children = {
+            QJsonObject{
+                {"id", "c1"}, {"name", "Алматы"}, {"level", "CITY"}, {"openP1", 2}, {"kpis", ownerKpis()}},
+            QJsonObject{{"id", "c2"}, {"name", "Астана"}, {"level", "CITY"}, {"kpis", ownerKpis()}}};
     else
-        children = {QJsonObject{{"id", "r1"}, {"name", "Абая"}, {"level", "RESTAURANT"}, {"openP1", 0},
-                                {"kpis", ownerKpis()}}};
+        children = {QJsonObject{
+            {"id", "r1"}, {"name", "Абая"}, {"level", "RESTAURANT"}, {"openP1", 0}, {"kpis", ownerKpis()}}};
     QJsonObject a{{"scope", QJsonObject{{"level", network ? "NETWORK" : "CITY"}, {"name", name}}},
                   {"period", period},
                   {"kpis", ownerKpis()},
@@ -58,8 +62,13 @@ inline QJsonObject boardAnswer(const QString& name = u"Вся сеть"_s, bool 
 }
 
 inline QJsonObject problemItem(const QString& id, const QString& restaurantId = u"r1"_s) {
-    return {{"id", id},          {"severity", "P1"},  {"title", QString(u"Проблема "_s + id)}, {"typeName", "Касса"},
-            {"restaurantId", restaurantId}, {"restaurantName", "Абая"}, {"detectedAt", "2024-03-15T11:00:00+05:00"}};
+    return {{"id", id},
+            {"severity", "P1"},
+            {"title", QString(u"Проблема "_s + id)},
+            {"typeName", "Касса"},
+            {"restaurantId", restaurantId},
+            {"restaurantName", "Абая"},
+            {"detectedAt", "2024-03-15T11:00:00+05:00"}};
 }
 
 // Routes of a board over the network answer, with empty side data.
@@ -76,12 +85,14 @@ struct BoardWindow : Window {
     explicit BoardWindow(const QStringList& rights = kMoney,
                          const std::function<void(ControllerFixture&)>& routes = {}, int width = 1280,
                          const ViewPlace& place = ViewPlace::network())
-        : Window(rights, [&routes](ControllerFixture& f) {
-              boardRoutes(f);
-              if (routes)
-                  routes(f);
-          },
-                 width) {
+        : Window(
+              rights,
+              [&routes](ControllerFixture& f) {
+                  boardRoutes(f);
+                  if (routes)
+                      routes(f);
+              },
+              width) {
         f->controller->setPeriod(ViewPeriod::of(u"TODAY"_s));
         awaitTask(f->controller->setPlace(place));
         f->server.clearLog();
@@ -94,7 +105,9 @@ struct BoardWindow : Window {
     bool settled() {
         return QTest::qWaitFor([this] { return board->answer() && !board->loading(); });
     }
-    QUrlQuery lastQuery(const QString& path = kBoard) const { return f->server.requests("GET", path).last().query; }
+    QUrlQuery lastQuery(const QString& path = kBoard) const {
+        return f->server.requests("GET", path).last().query;
+    }
     BoardTab* board = nullptr;
 };
 

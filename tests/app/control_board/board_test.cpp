@@ -36,9 +36,8 @@ private Q_SLOTS:
             << u"YESTERDAY"_s << u"OPERATIONS"_s << QString() << u"board=OPERATIONS&period=yesterday"_s;
         QTest::newRow("7 days, app channel")
             << u"DAYS_7"_s << u"RESOURCES"_s << u"APP"_s << u"board=RESOURCES&period=week&channel=APP"_s;
-        QTest::newRow("30 days: custom")
-            << u"DAYS_30"_s << u"CUSTOMERS"_s << QString()
-            << u"board=CUSTOMERS&period=custom&from=2024-02-15&to=2024-03-15"_s;
+        QTest::newRow("30 days: custom") << u"DAYS_30"_s << u"CUSTOMERS"_s << QString()
+                                         << u"board=CUSTOMERS&period=custom&from=2024-02-15&to=2024-03-15"_s;
     }
     // The dashboard request of the filters, the control period of the view and the channel.
     void query() {
@@ -77,7 +76,8 @@ private Q_SLOTS:
         });
         w.open();
         QVERIFY(w.settled());
-        w.f->server.on("GET", kProblems, FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(sideData));
+        w.f->server.on("GET", kProblems,
+                       FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(sideData));
         w.board->chooseBoard(u"OPERATIONS"_s);
         w.board->chooseBoard(u"RESOURCES"_s);
         QVERIFY(w.f->server.waitForRequest("GET", kBoard, 3));
@@ -129,7 +129,8 @@ private Q_SLOTS:
         BoardWindow w(kMoney, [](ControllerFixture& f) {
             QJsonObject me = sampleMe();
             me.insert("permissions", QJsonArray::fromStringList(kMoney));
-            me.insert("roleAssignments", QJsonArray{QJsonObject{{"scopeType", "CITY"}, {"scopeId", "c1"},
+            me.insert("roleAssignments", QJsonArray{QJsonObject{{"scopeType", "CITY"},
+                                                                {"scopeId", "c1"},
                                                                 {"role", QJsonObject{{"code", "city"}}}}});
             f.server.on("GET", "/api/v1/me", FakeResponse::json(me));
             f.server.on("GET", kBoard, FakeResponse::error(403, u"FORBIDDEN"_s));
@@ -146,9 +147,12 @@ private Q_SLOTS:
     // A refusal with a city chosen goes to the failed view, whose retry loads again.
     void refusalWithCityFails() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
-        BoardWindow w(kMoney, [](ControllerFixture& f) {
-            f.server.queue("GET", kBoard, FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет доступа"_s));
-        }, 1280, ViewPlace::city(u"c1"_s));
+        BoardWindow w(
+            kMoney,
+            [](ControllerFixture& f) {
+                f.server.queue("GET", kBoard, FakeResponse::error(403, u"FORBIDDEN"_s, u"Нет доступа"_s));
+            },
+            1280, ViewPlace::city(u"c1"_s));
         w.open();
         QTRY_VERIFY(w.board->failed());
         QTRY_VERIFY(!w.board->loading());
@@ -209,8 +213,10 @@ private Q_SLOTS:
         for (const QString& path : {kBoard, kProblems}) {
             FakeHold gate;
             BoardWindow w(kMoney, [&](ControllerFixture& f) {
-                f.server.on("GET", path, path == kBoard ? FakeResponse::json(boardAnswer()).held(gate)
-                                                        : FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(gate));
+                f.server.on("GET", path,
+                            path == kBoard
+                                ? FakeResponse::json(boardAnswer()).held(gate)
+                                : FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}).held(gate));
             });
             QPointer<BoardTab> board = w.open();
             QVERIFY(w.f->server.waitForRequest("GET", path));
@@ -226,8 +232,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("loading");
         QTest::addColumn<QString>("line");
         QTest::newRow("one day") << u"2024-03-15"_s << false << u"Вся сеть · 15.03.2024 · сравнение: вчера"_s;
-        QTest::newRow("range, loading") << u"2024-03-21"_s << true
-                                        << u"Вся сеть · с 15.03.2024 по 21.03.2024 · сравнение: вчера · обновляется"_s;
+        QTest::newRow("range, loading")
+            << u"2024-03-21"_s << true
+            << u"Вся сеть · с 15.03.2024 по 21.03.2024 · сравнение: вчера · обновляется"_s;
     }
     void titleLine() {
         QFETCH(QString, to);

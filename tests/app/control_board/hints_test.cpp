@@ -39,7 +39,9 @@ QJsonArray hints(int n, QJsonObject more = {}) {
 }
 
 QJsonObject person(const QString& id, const QJsonValue& name) {
-    return {{"id", QString(u"e-"_s + id)}, {"userId", id}, {"fullName", name},
+    return {{"id", QString(u"e-"_s + id)},
+            {"userId", id},
+            {"fullName", name},
             {"position", QJsonObject{{"name", "Кассир"}}}};
 }
 
@@ -48,7 +50,8 @@ struct HintsWindow : Window {
                          const std::function<void(ControllerFixture&)>& routes = {})
         : Window(rights, [&](ControllerFixture& f) {
               f.server.on("GET", kHints, FakeResponse::json(QJsonObject{{"items", items}}));
-              f.server.on("GET", kEmployees, FakeResponse::json(QJsonObject{{"items", QJsonArray{person(u"u7"_s, "Дана")}}}));
+              f.server.on("GET", kEmployees,
+                          FakeResponse::json(QJsonObject{{"items", QJsonArray{person(u"u7"_s, "Дана")}}}));
               f.server.on("POST", kTasks, FakeResponse::json(QJsonObject{{"id", "t1"}, {"title", "Готово"}}));
               if (routes)
                   routes(f);
@@ -57,7 +60,9 @@ struct HintsWindow : Window {
         panel = put(new HintsPanel(*f->controller, ReportScope{}));
         return panel;
     }
-    bool sheet(const QString& key) { return QTest::qWaitFor([&] { return find(key) && shows(key); }); }
+    bool sheet(const QString& key) {
+        return QTest::qWaitFor([&] { return find(key) && shows(key); });
+    }
     QPointer<HintsPanel> panel;
 };
 } // namespace
@@ -144,14 +149,17 @@ private Q_SLOTS:
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         HintsWindow w(hints(1));
         QStringList opened;
-        new PageScope(&w.window, PageScopeData{.open = [&opened](const QString& place) { opened.append(place); }});
+        new PageScope(&w.window,
+                      PageScopeData{.open = [&opened](const QString& place) { opened.append(place); }});
         w.open();
         QTRY_VERIFY(w.panel->hints());
         w.panel->_open(hint(u"p"_s, {{"link", QJsonObject{{"report", "pnl"}}}}));
         w.panel->_open(hint(u"m"_s, {{"link", QJsonObject{{"report", "team-mood"}}}}));
         QVERIFY(takeTeamMoodRequest(*w.f->controller));
-        w.panel->_open(hint(u"r"_s, {{"link", QJsonObject{{"report", "menu"}, {"from", "2024-03-01"},
-                                                          {"to", "2024-03-07"}, {"rows", QJsonArray{"dish"}}}}}));
+        w.panel->_open(hint(u"r"_s, {{"link", QJsonObject{{"report", "menu"},
+                                                          {"from", "2024-03-01"},
+                                                          {"to", "2024-03-07"},
+                                                          {"rows", QJsonArray{"dish"}}}}}));
         QCOMPARE(opened, (QStringList{u"money"_s, u"staff"_s, u"reports"_s}));
         QCOMPARE(w.f->controller->period().from, std::optional(QDate(2024, 3, 1)));
         QCOMPARE(w.f->controller->period().to, std::optional(QDate(2024, 3, 7)));
@@ -160,20 +168,23 @@ private Q_SLOTS:
     // A hint of a branch: its people, then POST /tasks with the body of the hint.
     void taskBody() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
-        HintsWindow w(hints(1, {{"severity", "HIGH"}, {"restaurantId", "r1"}, {"effect", "12000"}, {"effectDays", 3}}));
+        HintsWindow w(
+            hints(1, {{"severity", "HIGH"}, {"restaurantId", "r1"}, {"effect", "12000"}, {"effectDays", 3}}));
         w.open();
         QTRY_VERIFY(w.find(u"hintTask-1"_s));
         QCOMPARE(w.need<TabroButton>(u"hintTask-1"_s)->params().label, u"Поставить задачу"_s);
         w.press(u"hintTask-1"_s);
         QVERIFY(w.sheet(u"assigneeSheet"_s));
-        QCOMPARE(w.f->server.requests("GET", kEmployees).last().query.queryItemValue(u"restaurantId"_s), u"r1"_s);
+        QCOMPARE(w.f->server.requests("GET", kEmployees).last().query.queryItemValue(u"restaurantId"_s),
+                 u"r1"_s);
         QVERIFY(!w.find(u"branchSheet"_s));
         w.press(u"choice-u7"_s);
         QVERIFY(w.f->server.waitForRequest("POST", kTasks));
         const QJsonObject body = w.f->server.requests("POST", kTasks).last().json().toObject();
         const QJsonObject expected{
             {"title", "Подсказка 1"},
-            {"description", u"Текст\nЭффект за 3 дня: 12\u00A0000\u00A0₸\nПодсказка «Обзора», подробности в «Отчётах»"_s},
+            {"description",
+             u"Текст\nЭффект за 3 дня: 12\u00A0000\u00A0₸\nПодсказка «Обзора», подробности в «Отчётах»"_s},
             {"priority", "HIGH"},
             {"scopeType", "RESTAURANT"},
             {"restaurantId", "r1"},
@@ -191,10 +202,12 @@ private Q_SLOTS:
             QTRY_VERIFY(w.find(u"hintTask-1"_s));
             w.press(u"hintTask-1"_s);
             QVERIFY(w.sheet(u"assigneeSheet"_s));
-            QCOMPARE(w.f->server.requests("GET", kEmployees).last().query.queryItemValue(u"restaurantId"_s), u"r3"_s);
+            QCOMPARE(w.f->server.requests("GET", kEmployees).last().query.queryItemValue(u"restaurantId"_s),
+                     u"r3"_s);
             w.press(u"choice-u7"_s);
             QVERIFY(w.f->server.waitForRequest("POST", kTasks));
-            QCOMPARE(w.f->server.requests("POST", kTasks).last().json().toObject().value("priority"), u"NORMAL"_s);
+            QCOMPARE(w.f->server.requests("POST", kTasks).last().json().toObject().value("priority"),
+                     u"NORMAL"_s);
         }
         HintsWindow w(hints(1, {{"cityId", "c1"}}));
         w.open();
@@ -205,7 +218,8 @@ private Q_SLOTS:
         QVERIFY(w.find(u"choice-r1"_s) && w.find(u"choice-r2"_s) && !w.find(u"choice-r3"_s));
         w.press(u"choice-r2"_s);
         QVERIFY(w.sheet(u"assigneeSheet"_s));
-        QCOMPARE(w.f->server.requests("GET", kEmployees).last().query.queryItemValue(u"restaurantId"_s), u"r2"_s);
+        QCOMPARE(w.f->server.requests("GET", kEmployees).last().query.queryItemValue(u"restaurantId"_s),
+                 u"r2"_s);
     }
 
     // Nobody with a login: the sheet says so and no task can be made.
@@ -234,14 +248,16 @@ private Q_SLOTS:
         QFETCH(QString, step);
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         FakeHold gate;
-        HintsWindow w(hints(1, step == u"branch" ? QJsonObject{} : QJsonObject{{"restaurantId", "r1"}}), kTasking,
-                      [&](ControllerFixture& f) {
+        HintsWindow w(hints(1, step == u"branch" ? QJsonObject{} : QJsonObject{{"restaurantId", "r1"}}),
+                      kTasking, [&](ControllerFixture& f) {
                           if (step == u"people")
                               f.server.on("GET", kEmployees,
-                                          FakeResponse::json(QJsonObject{{"items", QJsonArray{person(u"u7"_s, "Дана")}}})
+                                          FakeResponse::json(
+                                              QJsonObject{{"items", QJsonArray{person(u"u7"_s, "Дана")}}})
                                               .held(gate));
                           if (step == u"task")
-                              f.server.on("POST", kTasks, FakeResponse::json(QJsonObject{{"title", "Готово"}}).held(gate));
+                              f.server.on("POST", kTasks,
+                                          FakeResponse::json(QJsonObject{{"title", "Готово"}}).held(gate));
                       });
         w.open();
         QTRY_VERIFY(w.find(u"hintTask-1"_s));

@@ -14,7 +14,6 @@
 
 using namespace board;
 
-
 class PanelsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -26,12 +25,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("previous");
         QTest::addColumn<QStringList>("asked"); // by, in any order
-        QTest::newRow("one day by hour") << kMoney << QString() << u"2024-03-15"_s << true
-                                         << QStringList{"hour", "hour", "channel"};
-        QTest::newRow("longer by day") << kMoney << QString() << u"2024-03-21"_s << true
-                                       << QStringList{"day", "day", "channel"};
-        QTest::newRow("no previousFrom") << kMoney << QString() << u"2024-03-21"_s << false
-                                         << QStringList{"day", "channel"};
+        QTest::newRow("one day by hour")
+            << kMoney << QString() << u"2024-03-15"_s << true << QStringList{"hour", "hour", "channel"};
+        QTest::newRow("longer by day")
+            << kMoney << QString() << u"2024-03-21"_s << true << QStringList{"day", "day", "channel"};
+        QTest::newRow("no previousFrom")
+            << kMoney << QString() << u"2024-03-21"_s << false << QStringList{"day", "channel"};
         QTest::newRow("no pnl.view") << QStringList{"control.view"} << QString() << u"2024-03-15"_s << true
                                      << QStringList{};
         QTest::newRow("a channel") << kMoney << u"APP"_s << u"2024-03-15"_s << true << QStringList{};
@@ -49,10 +48,14 @@ private Q_SLOTS:
             period.insert("previousFrom", "2024-03-08");
             period.insert("previousTo", "2024-03-14");
         }
-        BoardWindow w(rights, [&](ControllerFixture& f) {
-            f.server.on("GET", kBoard, FakeResponse::json(boardAnswer(u"Вся сеть"_s, true, period)));
-        }, 1280, ViewPlace::city(u"c1"_s));
-        w.f->server.on("GET", kBoard + u"?cityId=c1"_s, FakeResponse::json(boardAnswer(u"Алматы"_s, false, period)));
+        BoardWindow w(
+            rights,
+            [&](ControllerFixture& f) {
+                f.server.on("GET", kBoard, FakeResponse::json(boardAnswer(u"Вся сеть"_s, true, period)));
+            },
+            1280, ViewPlace::city(u"c1"_s));
+        w.f->server.on("GET", kBoard + u"?cityId=c1"_s,
+                       FakeResponse::json(boardAnswer(u"Алматы"_s, false, period)));
         w.open();
         QVERIFY(w.settled());
         if (!channel.isEmpty()) {
@@ -96,11 +99,12 @@ private Q_SLOTS:
         BoardWindow w(kMoney, [&](ControllerFixture& f) {
             f.server.on("GET", kBreakdown, [failing, rows](const FakeRequest& r) {
                 const QString by = r.query.queryItemValue(u"by"_s);
-                const QString which = by == u"hour" ? (r.query.queryItemValue(u"from"_s) == u"2024-03-15"
-                                                           ? u"hour-current"_s
-                                                           : u"hour-previous"_s)
-                                                    : by;
-                return which == failing ? FakeResponse::error(500, u"INTERNAL_ERROR"_s) : FakeResponse::json(rows);
+                const QString which =
+                    by == u"hour" ? (r.query.queryItemValue(u"from"_s) == u"2024-03-15" ? u"hour-current"_s
+                                                                                        : u"hour-previous"_s)
+                                  : by;
+                return which == failing ? FakeResponse::error(500, u"INTERNAL_ERROR"_s)
+                                        : FakeResponse::json(rows);
             });
             if (failing == u"problems")
                 f.server.on("GET", kProblems, FakeResponse::error(500, u"INTERNAL_ERROR"_s));
@@ -124,8 +128,9 @@ private Q_SLOTS:
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         FakeHold old;
         BoardWindow w(kMoney, [&](ControllerFixture& f) {
-            f.server.queue("GET", kProblems,
-                           FakeResponse::json(QJsonObject{{"items", QJsonArray{problemItem(u"old"_s)}}}).held(old));
+            f.server.queue(
+                "GET", kProblems,
+                FakeResponse::json(QJsonObject{{"items", QJsonArray{problemItem(u"old"_s)}}}).held(old));
         });
         w.open();
         QVERIFY(w.f->server.waitForRequest("GET", kProblems));
@@ -176,14 +181,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("boardKind");
         QTest::addColumn<QStringList>("kpis");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("owner") << u"OWNER"_s
-                               << QStringList{"ORDERS", "FOOD_COST_PCT", "NET_REVENUE", "AVG_CHECK", "DELIVERY_SLA_PCT", "X"}
-                               << QStringList{"NET_REVENUE", "ORDERS", "AVG_CHECK", "DELIVERY_SLA_PCT", "FOOD_COST_PCT"};
-        QTest::newRow("owner without food cost") << u"OWNER"_s << QStringList{"ORDERS", "NET_REVENUE"}
-                                                 << QStringList{"NET_REVENUE", "ORDERS"};
-        QTest::newRow("seven KPIs: the first five") << u"OPERATIONS"_s
-                                                    << QStringList{"A", "B", "C", "D", "E", "F", "G"}
-                                                    << QStringList{"A", "B", "C", "D", "E"};
+        QTest::newRow("owner") << u"OWNER"_s << QStringList{"ORDERS",    "FOOD_COST_PCT",    "NET_REVENUE",
+                                                            "AVG_CHECK", "DELIVERY_SLA_PCT", "X"}
+                               << QStringList{"NET_REVENUE", "ORDERS", "AVG_CHECK", "DELIVERY_SLA_PCT",
+                                              "FOOD_COST_PCT"};
+        QTest::newRow("owner without food cost")
+            << u"OWNER"_s << QStringList{"ORDERS", "NET_REVENUE"} << QStringList{"NET_REVENUE", "ORDERS"};
+        QTest::newRow("seven KPIs: the first five")
+            << u"OPERATIONS"_s << QStringList{"A", "B", "C", "D", "E", "F", "G"}
+            << QStringList{"A", "B", "C", "D", "E"};
     }
     void columnCodes() {
         QFETCH(QString, boardKind);
@@ -202,16 +208,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("chip");
         QTest::addColumn<bool>("bold");
         QTest::newRow("no record") << QJsonObject{} << QString() << -1 << false << false;
-        QTest::newRow("no access") << kpi(u"ORDERS"_s, {}, u"COUNT"_s, u"5"_s, u"NO_ACCESS"_s) << u"нет доступа"_s << -1
-                                   << false << false;
-        QTest::newRow("revenue red, bold")
-            << kpi(u"NET_REVENUE"_s, {}, u"MONEY"_s, u"1500"_s, u"RED"_s) << u"1 500 ₸"_s << int(TabroStatus::problem)
-            << false << true;
-        QTest::newRow("delivery chip ok") << kpi(u"DELIVERY_SLA_PCT"_s, {}, u"PERCENT"_s, u"91"_s) << u"91 %"_s
-                                          << int(TabroStatus::success) << true << false;
+        QTest::newRow("no access") << kpi(u"ORDERS"_s, {}, u"COUNT"_s, u"5"_s, u"NO_ACCESS"_s)
+                                   << u"нет доступа"_s << -1 << false << false;
+        QTest::newRow("revenue red, bold") << kpi(u"NET_REVENUE"_s, {}, u"MONEY"_s, u"1500"_s, u"RED"_s)
+                                           << u"1 500 ₸"_s << int(TabroStatus::problem) << false << true;
+        QTest::newRow("delivery chip ok") << kpi(u"DELIVERY_SLA_PCT"_s, {}, u"PERCENT"_s, u"91"_s)
+                                          << u"91 %"_s << int(TabroStatus::success) << true << false;
         QTest::newRow("delivery no data: text")
-            << kpi(u"DELIVERY_SLA_PCT"_s, {}, u"PERCENT"_s, u"91"_s, u"NO_DATA"_s) << u"нет данных"_s << -1 << false
-            << false;
+            << kpi(u"DELIVERY_SLA_PCT"_s, {}, u"PERCENT"_s, u"91"_s, u"NO_DATA"_s) << u"нет данных"_s << -1
+            << false << false;
         QTest::newRow("warn") << kpi(u"ORDERS"_s, {}, u"COUNT"_s, u"12"_s, u"WARN"_s) << u"12"_s
                               << int(TabroStatus::attention) << false << false;
     }
@@ -280,7 +285,8 @@ private Q_SLOTS:
                 f.server.on("GET", kProblems, FakeResponse::json(QJsonObject{{"items", six}}));
             });
             QString opened;
-            new PageScope(&w.window, PageScopeData{.open = [&opened](const QString& place) { opened = place; }});
+            new PageScope(&w.window,
+                          PageScopeData{.open = [&opened](const QString& place) { opened = place; }});
             w.open();
             QVERIFY(w.settled());
             QTRY_VERIFY(w.find(u"openProblem-1"_s));
@@ -299,7 +305,8 @@ private Q_SLOTS:
         }
         // Outside the shell: no button and nothing pressable.
         BoardWindow w;
-        w.f->server.on("GET", kProblems, FakeResponse::json(QJsonObject{{"items", QJsonArray{problemItem(u"1"_s)}}}));
+        w.f->server.on("GET", kProblems,
+                       FakeResponse::json(QJsonObject{{"items", QJsonArray{problemItem(u"1"_s)}}}));
         w.open();
         QVERIFY(w.settled());
         QTRY_VERIFY(w.find(u"openProblem-1"_s));
@@ -311,12 +318,15 @@ private Q_SLOTS:
     void customers() {
         KitScope kit({.theme = kitTheme(), .reducedMotion = true});
         const QJsonObject customers{
-            {"avgCheckBySegment", QJsonArray{QJsonObject{{"lifecycle", "VIP"}, {"avgCheck", "7250"}, {"orders", 48}},
-                                             QJsonObject{{"lifecycle", "ODD"}, {"avgCheck", "100"}, {"orders", 1}}}},
-            {"campaigns", QJsonArray{QJsonObject{{"id", "k1"}, {"name", "Весна"}, {"treatment", 1200},
-                                                 {"control", 300}, {"final", false}}}}};
+            {"avgCheckBySegment",
+             QJsonArray{QJsonObject{{"lifecycle", "VIP"}, {"avgCheck", "7250"}, {"orders", 48}},
+                        QJsonObject{{"lifecycle", "ODD"}, {"avgCheck", "100"}, {"orders", 1}}}},
+            {"campaigns",
+             QJsonArray{QJsonObject{
+                 {"id", "k1"}, {"name", "Весна"}, {"treatment", 1200}, {"control", 300}, {"final", false}}}}};
         BoardWindow w(kMoney, [&](ControllerFixture& f) {
-            f.server.on("GET", kBoard, FakeResponse::json(boardAnswer(u"Вся сеть"_s, true, {}, {{"customers", customers}})));
+            f.server.on("GET", kBoard,
+                        FakeResponse::json(boardAnswer(u"Вся сеть"_s, true, {}, {{"customers", customers}})));
         });
         w.open();
         QVERIFY(w.settled());

@@ -1,12 +1,10 @@
 #include "ui/control/board_tab.h"
 
 #include "api/api_exception.h"
+#include "api/api_paths.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "format/json_number.h"
-#include "api/api_paths.h"
-#include "theme/tabro_theme_data.h"
-#include "widgets/tabro_spinner.h"
 #include "i18n/control_texts.h"
 #include "i18n/crm.h"
 #include "i18n/finance.h"
@@ -17,6 +15,7 @@
 #include "state/money.h"
 #include "state/view_settings.h"
 #include "theme/tabro_pressable.h"
+#include "theme/tabro_theme_data.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -33,6 +32,7 @@
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
+#include "widgets/tabro_spinner.h"
 
 #include <QFontMetricsF>
 #include <QFrame>
@@ -56,7 +56,8 @@ namespace {
 
 const QString kLoad = u"load"_s;
 const QStringList kBoards{u"OWNER"_s, u"OPERATIONS"_s, u"RESOURCES"_s, u"CUSTOMERS"_s};
-const QStringList kChannels{u"POS"_s, u"OPERATOR"_s, u"WEB"_s, u"PARTNER_SITE"_s, u"APP"_s, u"AGGREGATOR"_s, u"KIOSK"_s};
+const QStringList kChannels{u"POS"_s, u"OPERATOR"_s,   u"WEB"_s,  u"PARTNER_SITE"_s,
+                            u"APP"_s, u"AGGREGATOR"_s, u"KIOSK"_s};
 
 QString text(const QJsonValue& value) {
     return jsonDecimalText(value);
@@ -111,8 +112,8 @@ QCoro::Task<std::optional<QJsonObject>> none() {
 }
 
 QCoro::Task<std::optional<QJsonObject>> breakdown(BusinessController& c, bool allowed, QString by,
-                                                   std::optional<QDate> from, QDate to,
-                                                   std::optional<QString> cityId) {
+                                                  std::optional<QDate> from, QDate to,
+                                                  std::optional<QString> cityId) {
     if (!allowed || !from)
         return none();
     return orNone(FinanceApi(c).pnlBreakdown({.by = by, .from = *from, .to = to, .cityId = cityId}));
@@ -185,7 +186,8 @@ void add(QWidget* holder, QWidget* child) {
 class ProblemBanner : public TabroPressable {
 public:
     ProblemBanner(QString text, QString open, TabroStatus tone, std::function<void()> onTap)
-        : TabroPressable(nullptr, 12, Node::button), _text(std::move(text)), _open(std::move(open)), _tone(tone) {
+        : TabroPressable(nullptr, 12, Node::button), _text(std::move(text)), _open(std::move(open)),
+          _tone(tone) {
         setObjectName(u"problemBanner"_s);
         setAccessibleName(_text);
         setOnTap(std::move(onTap));
@@ -257,7 +259,8 @@ QString BoardTab::titleLine(const ControlTexts& t, const QJsonObject& answer, bo
     return parts.join(u" · "_s);
 }
 
-std::optional<std::pair<QString, TabroStatus>> BoardTab::banner(const ControlTexts& t, const QJsonObject& problems) {
+std::optional<std::pair<QString, TabroStatus>> BoardTab::banner(const ControlTexts& t,
+                                                                const QJsonObject& problems) {
     const int p1 = count(problems.value(u"P1"_s));
     const int total = p1 + count(problems.value(u"P2"_s)) + count(problems.value(u"P3"_s));
     if (total <= 0)
@@ -328,8 +331,9 @@ QList<QJsonObject> BoardTab::problemLines(const QJsonObject& problems, const std
     return kept;
 }
 
-std::vector<BoardBar> BoardTab::chartBars(const ControlTexts& t, const TabroStrings& kit, const QJsonObject& answer,
-                                          const QList<QJsonObject>& current, const QList<QJsonObject>& comparison) {
+std::vector<BoardBar> BoardTab::chartBars(const ControlTexts& t, const TabroStrings& kit,
+                                          const QJsonObject& answer, const QList<QJsonObject>& current,
+                                          const QList<QJsonObject>& comparison) {
     const QJsonObject period = answer.value(u"period"_s).toObject();
     const QString fromText = period.value(u"from"_s).toString();
     const QString toText = period.value(u"to"_s).toString();
@@ -352,7 +356,8 @@ std::vector<BoardBar> BoardTab::chartBars(const ControlTexts& t, const TabroStri
         }
         // Hours go by their number when every key is one, so that "9" comes before "10".
         static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"\\d{1,2}"_s));
-        const bool numbers = std::all_of(keys.begin(), keys.end(), [](const QString& k) { return whole.match(k).hasMatch(); });
+        const bool numbers =
+            std::all_of(keys.begin(), keys.end(), [](const QString& k) { return whole.match(k).hasMatch(); });
         std::sort(keys.begin(), keys.end(), [numbers](const QString& a, const QString& b) {
             return numbers ? a.toInt() < b.toInt() : a < b;
         });
@@ -414,7 +419,8 @@ QString BoardTab::axisLabel(const ControlTexts& t, double value) {
     if (std::abs(value) >= 1'000'000) {
         // One decimal of millions, from whole tenge so that no binary fraction shows.
         const qint64 tenths = std::llround(value / 100'000);
-        QString digits = decimalText(QString::number(tenths / 10) + u'.' + QString::number(std::abs(tenths % 10)));
+        QString digits =
+            decimalText(QString::number(tenths / 10) + u'.' + QString::number(std::abs(tenths % 10)));
         return t.millions(digits);
     }
     return t.thousands(std::llround(value / 1000));
@@ -573,8 +579,9 @@ void BoardTab::load() {
         const QDate to = dayOf(period.value(u"to"_s));
         const QString kind = period.value(u"from"_s) == period.value(u"to"_s) ? u"hour"_s : u"day"_s;
         const bool money = FinanceApi(*c).has(u"pnl.view"_s) && !_channel;
-        const std::optional<QDate> previousFrom =
-            period.contains(u"previousFrom"_s) ? std::optional(dayOf(period.value(u"previousFrom"_s))) : std::nullopt;
+        const std::optional<QDate> previousFrom = period.contains(u"previousFrom"_s)
+                                                      ? std::optional(dayOf(period.value(u"previousFrom"_s)))
+                                                      : std::nullopt;
         // All four at once; each fails alone.
         auto currentCall = breakdown(*c, money, kind, from, to, cityId);
         auto comparisonCall =
@@ -585,7 +592,8 @@ void BoardTab::load() {
         const std::optional<QJsonObject> comparison = co_await ticket.step(comparisonCall);
         const std::optional<QJsonObject> channels = co_await ticket.step(channelsCall);
         const std::optional<QJsonObject> problems = co_await ticket.step(problemsCall);
-        _extra = {.chart = current ? std::optional(std::pair{*rowsOf(current), rowsOf(comparison).value_or(QList<QJsonObject>{})})
+        _extra = {.chart = current ? std::optional(std::pair{
+                                         *rowsOf(current), rowsOf(comparison).value_or(QList<QJsonObject>{})})
                                    : std::nullopt,
                   .channels = rowsOf(channels),
                   .problems = problems};
@@ -645,38 +653,38 @@ QWidget* BoardTab::_filters() {
     if (controller().networkScope() && _cityId) {
         BusinessController* c = &controller();
         QPointer<BoardTab> self(this);
-        wrap->addWidget(new TabroButton(
-            {.label = t.wholeNetwork(),
-             .action =
-                 [c, self] {
-                     // After the fallback the place is the network already, so setting it changes
-                     // nothing: clear the city and load here.
-                     if (c->place().scope == u"NETWORK") {
-                         if (self) {
-                             self->_cityId.reset();
-                             self->_rebuild();
-                             self->load();
-                         }
-                         return;
-                     }
-                     spawn(c->setPlace(ViewPlace::network()), u"whole network"_s);
-                 },
-             .glyph = TabroIcon::named(u"arrow_upward"),
-             .kind = TabroButtonKind::secondary,
-             .compact = true,
-             .key = u"toNetwork"_s}));
+        wrap->addWidget(new TabroButton({.label = t.wholeNetwork(),
+                                         .action =
+                                             [c, self] {
+                                                 // After the fallback the place is the network already, so
+                                                 // setting it changes nothing: clear the city and load here.
+                                                 if (c->place().scope == u"NETWORK") {
+                                                     if (self) {
+                                                         self->_cityId.reset();
+                                                         self->_rebuild();
+                                                         self->load();
+                                                     }
+                                                     return;
+                                                 }
+                                                 spawn(c->setPlace(ViewPlace::network()), u"whole network"_s);
+                                             },
+                                         .glyph = TabroIcon::named(u"arrow_upward"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = u"toNetwork"_s}));
     }
     std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), t.allChannels()}};
     for (const QString& code : kChannels)
         options.emplace_back(code, t.channel(code));
-    auto* channel = new TabroSelect({.value = QVariant(_channel.value_or(QString())),
-                                     .options = options,
-                                     .onChanged =
-                                         [this](const QVariant& v) {
-                                             const QString code = v.toString();
-                                             chooseChannel(code.isEmpty() ? std::nullopt : std::optional(code));
-                                         },
-                                     .label = t.channelFilter()});
+    auto* channel =
+        new TabroSelect({.value = QVariant(_channel.value_or(QString())),
+                         .options = options,
+                         .onChanged =
+                             [this](const QVariant& v) {
+                                 const QString code = v.toString();
+                                 chooseChannel(code.isEmpty() ? std::nullopt : std::optional(code));
+                             },
+                         .label = t.channelFilter()});
     channel->setObjectName(u"channel"_s);
     channel->setMinimumWidth(200);
     wrap->addWidget(channel);
@@ -703,7 +711,8 @@ QWidget* BoardTab::_body() {
     const QMargins pad = pagePadding(this);
     const double inner = std::max(0, width() - pad.left() - pad.right());
     auto* body = column(0);
-    add(body, tabroPlainLabel(titleLine(t, *_answer, loading()), 14, 400, th.neutrals.muted, u"boardTitle"_s));
+    add(body,
+        tabroPlainLabel(titleLine(t, *_answer, loading()), 14, 400, th.neutrals.muted, u"boardTitle"_s));
     body->layout()->addItem(new QSpacerItem(0, 12));
     if (_pauseBanner) {
         add(body, _pauseBanner);
@@ -744,7 +753,8 @@ QWidget* BoardTab::_tiles(double width) {
     const double w = tileWidth(width, scale, wide(), kpis,
                                [&metrics](const QString& word) { return metrics.horizontalAdvance(word); });
     for (const QJsonValue& kpi : kpis)
-        wrap->addWidget(new KpiTile({.kpi = kpi.toObject(), .controller = &controller(), .width = std::floor(w)}));
+        wrap->addWidget(
+            new KpiTile({.kpi = kpi.toObject(), .controller = &controller(), .width = std::floor(w)}));
     return tiles;
 }
 
@@ -782,16 +792,18 @@ QWidget* BoardTab::_children() {
     const QJsonArray kpis = _answer->value(u"kpis"_s).toArray();
     QWidget* content = column(0);
     if (children.isEmpty()) {
-        add(content, tabroPlainLabel(network ? t.noDataCities() : t.noDataBranches(), 14, 400, th.neutrals.muted,
-                                     u"childrenEmpty"_s));
+        add(content, tabroPlainLabel(network ? t.noDataCities() : t.noDataBranches(), 14, 400,
+                                     th.neutrals.muted, u"childrenEmpty"_s));
     } else if (wide()) {
         const QStringList codes = columnCodes(_board, kpis);
-        std::vector<TabroTableColumn> columns{{.caption = network ? t.cityColumn() : t.branchColumn(), .share = 2},
-                                              {.caption = t.urgentColumn(), .share = 0.6, .numeric = true}};
+        std::vector<TabroTableColumn> columns{
+            {.caption = network ? t.cityColumn() : t.branchColumn(), .share = 2},
+            {.caption = t.urgentColumn(), .share = 0.6, .numeric = true}};
         for (const QString& code : codes) {
             const QString head = t.column(code);
-            columns.push_back({.caption = head.isEmpty() ? kpiOf(kpis, code)->value(u"name"_s).toString() : head,
-                               .numeric = true});
+            columns.push_back(
+                {.caption = head.isEmpty() ? kpiOf(kpis, code)->value(u"name"_s).toString() : head,
+                 .numeric = true});
         }
         columns.push_back({.width = 28});
         auto cellsOf = [&](TabroTableRow& row, const QJsonArray& own) {
@@ -811,13 +823,15 @@ QWidget* BoardTab::_children() {
         for (const QJsonObject& child : children) {
             const int p1 = count(child.value(u"openP1"_s));
             TabroTableRow row{.cells = {child.value(u"name"_s).toString(), QString::number(p1)},
-                              .onTap = [self, child] {
-                                  if (self)
-                                      self->_openChild(child);
-                              },
+                              .onTap =
+                                  [self, child] {
+                                      if (self)
+                                          self->_openChild(child);
+                                  },
                               .key = u"child-"_s + child.value(u"id"_s).toString()};
-            row.styles = {{.weight = 600}, {.color = p1 >= 1 ? std::optional(th.status(TabroStatus::problem).foreground)
-                                                             : std::nullopt}};
+            row.styles = {{.weight = 600},
+                          {.color = p1 >= 1 ? std::optional(th.status(TabroStatus::problem).foreground)
+                                            : std::nullopt}};
             cellsOf(row, child.value(u"kpis"_s).toArray());
             row.cells.append(u"↗"_s);
             row.styles.push_back({.color = th.neutrals.muted});
@@ -862,10 +876,11 @@ QWidget* BoardTab::_children() {
                               ? std::optional(kpiValue(t, u"MONEY"_s, valueOf(revenue->value(u"value"_s))))
                               : std::nullopt,
                  .trailing = chip,
-                 .onTap = [self, child] {
-                     if (self)
-                         self->_openChild(child);
-                 },
+                 .onTap =
+                     [self, child] {
+                         if (self)
+                             self->_openChild(child);
+                     },
                  .last = i == children.size() - 1});
             row->setObjectName(u"child-"_s + child.value(u"id"_s).toString());
             add(content, row);
@@ -904,13 +919,15 @@ QWidget* BoardTab::_problemsPanel() {
     wrap->setContentsMargins(0, 0, 0, 8);
     const std::pair<QString, int> counts[] = {{u"P1"_s, p1}, {u"P2"_s, p2}, {u"P3"_s, p3}};
     for (const auto& [severity, n] : counts)
-        wrap->addWidget(new TabroChip(t.severity(severity) + u": "_s + QString::number(n), severityTone(severity)));
+        wrap->addWidget(
+            new TabroChip(t.severity(severity) + u": "_s + QString::number(n), severityTone(severity)));
     wrap->addWidget(new TabroChip(t.overdueCount(count(problems.value(u"overdue"_s))), TabroStatus::neutral));
     add(content, chips);
     if (_extra.problems) {
         const QList<QJsonObject> items = problemLines(*_extra.problems, _cityId, controller().branches());
         if (items.isEmpty())
-            add(content, tabroPlainLabel(t.noOpenProblems(), 14, 400, th.neutrals.muted, u"noOpenProblems"_s));
+            add(content,
+                tabroPlainLabel(t.noOpenProblems(), 14, 400, th.neutrals.muted, u"noOpenProblems"_s));
         const QDateTime now = controller().viewToday();
         for (qsizetype i = 0; i < std::min<qsizetype>(4, items.size()); ++i) {
             const QJsonObject& item = items[i];
@@ -920,18 +937,20 @@ QWidget* BoardTab::_problemsPanel() {
             box->setSpacing(4);
             auto* separator = new QFrame;
             separator->setFrameShape(QFrame::HLine);
-            separator->setStyleSheet(u"color: "_s + tabroCss(th.neutrals.divider)); // a hairline in the theme's colour
+            separator->setStyleSheet(u"color: "_s +
+                                     tabroCss(th.neutrals.divider)); // a hairline in the theme's colour
             QStringList details;
-            for (const QString& part : {item.value(u"typeName"_s).toString(),
-                                        ifBlank(item.value(u"restaurantName"_s).toString(), t.networkLower())})
+            for (const QString& part :
+                 {item.value(u"typeName"_s).toString(),
+                  ifBlank(item.value(u"restaurantName"_s).toString(), t.networkLower())})
                 if (!part.isEmpty())
                     details.append(part);
             const QString severity = item.value(u"severity"_s).toString();
             auto* texts = column(2);
             add(texts, tabroPlainLabel(item.value(u"title"_s).toString(), 14, 600, th.neutrals.text));
             add(texts, tabroPlainLabel(details.join(u" · "_s), 12, 400, th.neutrals.muted));
-            auto* age = tabroPlainLabel(_age(t, kit, item.value(u"detectedAt"_s), now), 12, 400, th.neutrals.muted,
-                                        u"age"_s);
+            auto* age = tabroPlainLabel(_age(t, kit, item.value(u"detectedAt"_s), now), 12, 400,
+                                        th.neutrals.muted, u"age"_s);
             age->setWordWrap(false);
             auto* top = new QHBoxLayout;
             top->setSpacing(10);
@@ -964,27 +983,31 @@ QWidget* BoardTab::_customers() {
     const TabroTheme& th = TabroTheme::of(this);
     const QJsonObject customers = _answer->value(u"customers"_s).toObject();
     QWidget* content = column(4);
-    auto heading = [&](const QString& title) { add(content, tabroPlainLabel(title, 14, 600, th.neutrals.text)); };
+    auto heading = [&](const QString& title) {
+        add(content, tabroPlainLabel(title, 14, 600, th.neutrals.text));
+    };
     auto gap = [&] { content->layout()->addItem(new QSpacerItem(0, 12)); };
     heading(t.segmentsAvgCheck());
     for (const QJsonObject& entry : objects(customers.value(u"avgCheckBySegment"_s))) {
         const QString code = entry.value(u"lifecycle"_s).toString();
         QString label = crm.segment(code);
-        static const QStringList known{u"NO_ORDERS"_s, u"NEW"_s, u"ACTIVE"_s, u"SLEEPING"_s,
-                                       u"LOST"_s, u"VIP"_s, u"CHURN_RISK"_s, u"PROMO_DEPENDENT"_s};
+        static const QStringList known{u"NO_ORDERS"_s, u"NEW"_s, u"ACTIVE"_s,     u"SLEEPING"_s,
+                                       u"LOST"_s,      u"VIP"_s, u"CHURN_RISK"_s, u"PROMO_DEPENDENT"_s};
         if (!known.contains(code))
             label = t.noSegment();
-        add(content, tabroPlainLabel(t.segmentLine(label, kpiValue(t, u"MONEY"_s, valueOf(entry.value(u"avgCheck"_s))),
-                                                   text(entry.value(u"orders"_s))),
-                                     14, 400, th.neutrals.text));
+        add(content,
+            tabroPlainLabel(t.segmentLine(label, kpiValue(t, u"MONEY"_s, valueOf(entry.value(u"avgCheck"_s))),
+                                          text(entry.value(u"orders"_s))),
+                            14, 400, th.neutrals.text));
     }
     auto effect = [&](const QJsonObject& e, const QString& key) {
         const std::optional<QString> uplift = valueOf(e.value(u"conversionUplift"_s));
-        add(content, tabroPlainLabel(t.campaignEffect(e.value(u"name"_s).toString(), text(e.value(u"treatment"_s)),
-                                                      text(e.value(u"control"_s)),
-                                                      uplift ? std::optional(decimalText(*uplift)) : std::nullopt,
-                                                      e.value(u"final"_s).toBool()),
-                                     14, 400, th.neutrals.text, key));
+        add(content,
+            tabroPlainLabel(t.campaignEffect(e.value(u"name"_s).toString(), text(e.value(u"treatment"_s)),
+                                             text(e.value(u"control"_s)),
+                                             uplift ? std::optional(decimalText(*uplift)) : std::nullopt,
+                                             e.value(u"final"_s).toBool()),
+                            14, 400, th.neutrals.text, key));
     };
     gap();
     heading(t.campaigns());
@@ -1011,7 +1034,8 @@ QWidget* BoardTab::_chart() {
     const QJsonObject period = _answer->value(u"period"_s).toObject();
     const bool oneDay = period.value(u"from"_s) == period.value(u"to"_s);
     const QString heading = oneDay ? t.revenueByHours() : t.revenueByDays();
-    const std::vector<BoardBar> bars = chartBars(t, s.common(), *_answer, _extra.chart->first, _extra.chart->second);
+    const std::vector<BoardBar> bars =
+        chartBars(t, s.common(), *_answer, _extra.chart->first, _extra.chart->second);
     std::vector<TabroBarGroup> groups;
     QPointer<BoardTab> self(this);
     for (const BoardBar& bar : bars)
@@ -1064,10 +1088,12 @@ QWidget* BoardTab::_channelsPanel() {
         bar->setObjectName(u"channel-"_s + line.key);
         add(content, bar);
     }
-    const std::optional<QJsonObject> own = kpiOf(_answer->value(u"kpis"_s).toArray(), u"OWN_CHANNELS_SHARE"_s);
+    const std::optional<QJsonObject> own =
+        kpiOf(_answer->value(u"kpis"_s).toArray(), u"OWN_CHANNELS_SHARE"_s);
     if (own && valueOf(own->value(u"value"_s))) {
-        auto* label = tabroPlainLabel(t.ownChannels(kpiValue(t, u"PERCENT"_s, valueOf(own->value(u"value"_s)))), 13,
-                                      400, th.neutrals.muted, u"ownChannels"_s);
+        auto* label =
+            tabroPlainLabel(t.ownChannels(kpiValue(t, u"PERCENT"_s, valueOf(own->value(u"value"_s)))), 13,
+                            400, th.neutrals.muted, u"ownChannels"_s);
         auto* box = new TabroCard({.child = label, .padding = QMargins(12, 10, 12, 10)});
         box->setObjectName(u"ownChannelsBox"_s);
         add(content, box);

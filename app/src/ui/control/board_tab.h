@@ -96,7 +96,8 @@ public:
                             const TextMeasure& measure);
     static QString titleLine(const ControlTexts& t, const QJsonObject& answer, bool loading);
     // The banner's text and tone; none when there are no open problems.
-    static std::optional<std::pair<QString, TabroStatus>> banner(const ControlTexts& t, const QJsonObject& problems);
+    static std::optional<std::pair<QString, TabroStatus>> banner(const ControlTexts& t,
+                                                                 const QJsonObject& problems);
     // The age of a problem at the moment.
     static QString _age(const ControlTexts& t, const TabroStrings& kit, const QJsonValue& detectedAt,
                         const QDateTime& now);
@@ -108,8 +109,9 @@ public:
                                            const QList<Branch>& branches);
 
     // The revenue chart's bars for the answer's period, the heading aside.
-    static std::vector<BoardBar> chartBars(const ControlTexts& t, const TabroStrings& kit, const QJsonObject& answer,
-                                           const QList<QJsonObject>& current, const QList<QJsonObject>& comparison);
+    static std::vector<BoardBar> chartBars(const ControlTexts& t, const TabroStrings& kit,
+                                           const QJsonObject& answer, const QList<QJsonObject>& current,
+                                           const QList<QJsonObject>& comparison);
     static QString axisLabel(const ControlTexts& t, double value);
     static QString chartSpoken(const QString& heading, const std::vector<BoardBar>& bars);
     static std::vector<BoardChannel> channelLines(const ControlTexts& t, const FinanceTexts& f,
@@ -132,8 +134,8 @@ private:
     void _rebuild();
     void _openProblems();
     void _openChild(const QJsonObject& child);
-    void _drill(const QString& name, const QString& from, const QString& to, const std::optional<QString>& channel,
-                const std::optional<QString>& note);
+    void _drill(const QString& name, const QString& from, const QString& to,
+                const std::optional<QString>& channel, const std::optional<QString>& note);
     QWidget* _filters();
     QWidget* _body();
     QWidget* _tiles(double width);

@@ -79,7 +79,8 @@ private:
 
 // A sheet of choices under a heading and a note; gives the chosen value, none when closed.
 TabroRoute* choiceSheet(QWidget* context, const QString& key, const QString& heading, const QString& note,
-                        const QString& empty, const QList<std::pair<QString, std::pair<QString, QString>>>& choices) {
+                        const QString& empty,
+                        const QList<std::pair<QString, std::pair<QString, QString>>>& choices) {
     return showTabroSheet(
         context,
         [=](TabroRoute* route) -> QWidget* {
@@ -89,21 +90,23 @@ TabroRoute* choiceSheet(QWidget* context, const QString& key, const QString& hea
             auto* column = new QVBoxLayout(body);
             column->setContentsMargins(16, 16, 16, 16);
             column->setSpacing(8);
-            column->addWidget(tabroPlainLabel(heading, 18, QFont::Bold, theme.neutrals.text, key + u"Title"_s));
+            column->addWidget(
+                tabroPlainLabel(heading, 18, QFont::Bold, theme.neutrals.text, key + u"Title"_s));
             column->addWidget(tabroPlainLabel(note, 13, QFont::Normal, theme.neutrals.muted));
             if (choices.isEmpty() && !empty.isEmpty())
-                column->addWidget(tabroPlainLabel(empty, 14, QFont::Normal, theme.neutrals.muted, key + u"Empty"_s));
+                column->addWidget(
+                    tabroPlainLabel(empty, 14, QFont::Normal, theme.neutrals.muted, key + u"Empty"_s));
             auto* lines = new QWidget;
             auto* box = new QVBoxLayout(lines);
             box->setContentsMargins(0, 0, 0, 0);
             box->setSpacing(0);
             for (qsizetype i = 0; i < choices.size(); ++i) {
                 const auto& [value, texts] = choices[i];
-                auto* row = new TabroListRow({.title = texts.first,
-                                              .subtitle = texts.second.isEmpty() ? std::nullopt
-                                                                                 : std::optional(texts.second),
-                                              .onTap = [route, value] { route->pop(value); },
-                                              .last = i == choices.size() - 1});
+                auto* row = new TabroListRow(
+                    {.title = texts.first,
+                     .subtitle = texts.second.isEmpty() ? std::nullopt : std::optional(texts.second),
+                     .onTap = [route, value] { route->pop(value); },
+                     .last = i == choices.size() - 1});
                 row->setObjectName(u"choice-"_s + value);
                 box->addWidget(row);
             }
@@ -121,7 +124,8 @@ QString effectPeriod(const QJsonObject& hint, const ReportsTexts& texts) {
     const QJsonValue days = hint.value(u"effectDays"_s);
     if (days.isNull() || days.isUndefined())
         return {};
-    return texts.effectPeriod(clampedInt(jsonWhole(days, WholeRounding::towardZero, OutOfRange::clamp).value_or(0)));
+    return texts.effectPeriod(
+        clampedInt(jsonWhole(days, WholeRounding::towardZero, OutOfRange::clamp).value_or(0)));
 }
 
 HintsPanel::HintsPanel(BusinessController& controller, ReportScope scope, QWidget* parent)
@@ -210,7 +214,8 @@ void HintsPanel::_rebuild() {
                                         .compact = true,
                                         .key = u"moreHints"_s}),
                        0, Qt::AlignLeft);
-    auto* panel = new TabroPanel({.title = t.hintsTitle(), .trailing = new TabroPanelNote(t.hintsNote()), .child = list});
+    auto* panel = new TabroPanel(
+        {.title = t.hintsTitle(), .trailing = new TabroPanelNote(t.hintsNote()), .child = list});
     panel->setObjectName(u"hints"_s);
     auto* holder = new QWidget;
     auto* outer = new QVBoxLayout(holder);
@@ -316,8 +321,8 @@ void HintsPanel::_task(const QJsonObject& hint) {
             if (branches.size() == 1) {
                 branch = branches.first().first;
             } else {
-                TabroRoute* route =
-                    choiceSheet(this, u"branchSheet"_s, t.whichBranch(), t.branchDoesTask(), QString(), branches);
+                TabroRoute* route = choiceSheet(this, u"branchSheet"_s, t.whichBranch(), t.branchDoesTask(),
+                                                QString(), branches);
                 auto branchCall = TabroRoute::result(route);
                 const std::optional<QVariant> picked = co_await ticket.step(branchCall);
                 if (picked && !picked->toString().isEmpty())
@@ -327,7 +332,8 @@ void HintsPanel::_task(const QJsonObject& hint) {
         if (!branch)
             co_return;
         const QString restaurantId = *branch;
-        auto peopleCall = guard(this, [c, restaurantId] { return ControlApi(*c).problemAssignees(restaurantId); });
+        auto peopleCall =
+            guard(this, [c, restaurantId] { return ControlApi(*c).problemAssignees(restaurantId); });
         const std::optional<QList<QJsonObject>> people = co_await ticket.step(peopleCall);
         if (!people)
             co_return;
@@ -339,15 +345,17 @@ void HintsPanel::_task(const QJsonObject& hint) {
                              person.value(u"position"_s).toObject().value(u"name"_s).toString()}});
         }
         const ReportsTexts& texts = Strings::of(this).reports();
-        TabroRoute* route = choiceSheet(this, u"assigneeSheet"_s, texts.whoResponsible(),
-                                        hint.value(u"title"_s).toString(), texts.noPeopleWithLogin(), choices);
+        TabroRoute* route =
+            choiceSheet(this, u"assigneeSheet"_s, texts.whoResponsible(), hint.value(u"title"_s).toString(),
+                        texts.noPeopleWithLogin(), choices);
         auto personCall = TabroRoute::result(route);
         const std::optional<QVariant> person = co_await ticket.step(personCall);
         if (!person || person->toString().isEmpty())
             co_return;
         const HintTask task{.title = hint.value(u"title"_s).toString(),
                             .description = taskDescription(hint, Strings::of(this).reports()),
-                            .priority = hint.value(u"severity"_s).toString() == u"HIGH" ? u"HIGH"_s : u"NORMAL"_s,
+                            .priority =
+                                hint.value(u"severity"_s).toString() == u"HIGH" ? u"HIGH"_s : u"NORMAL"_s,
                             .restaurantId = restaurantId,
                             .assigneeId = person->toString()};
         auto createCall = guard(this, [c, task] { return AnalyticsApi::createTask(*c, task); });
