@@ -1202,14 +1202,14 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         // A read in Kazakh takes "a/b.kk.json" when the sample has one.
         if (chosen.isEmpty() && request.header("accept-language").startsWith("kk"))
             chosen = key + QStringLiteral(".kk");
-        // Without a file for every value, the longest leading run of them that has one
-        // ("a/b.x.json" for "/a/b?k=x&from=…"), so that one sample answers any period.
+        // Without a file for every value: "a/b.x._rest" for the longest leading run of values
+        // that has one, "_rest" standing for the values after it (one sample for any period).
         for (QString shorter = chosen; !shorter.isEmpty() && _state->file(chosen, false).isNull();) {
             shorter.truncate(std::max<qsizetype>(0, shorter.lastIndexOf(u'.')));
             if (shorter.size() <= key.size())
                 break;
-            if (!_state->file(shorter, false).isNull())
-                chosen = shorter;
+            if (!_state->file(shorter + QStringLiteral("._rest"), false).isNull())
+                chosen = shorter + QStringLiteral("._rest");
         }
         FakeResponse read = !chosen.isEmpty() && !_state->file(chosen, false).isNull()
                                 ? _state->read(request, chosen, true)
