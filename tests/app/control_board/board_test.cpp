@@ -12,6 +12,7 @@
 #include "widgets/screen_parts.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 
 using namespace board;
 
@@ -225,6 +226,30 @@ private Q_SLOTS:
             QTRY_COMPARE(gate.waiting(), 0);
             QVERIFY(queuedWorkDone());
         }
+    }
+
+    // A language switch loads again, keeping the choices, and the board speaks the new language.
+    void languageSwitch() {
+        KitScope kit({.theme = kitTheme(), .reducedMotion = true});
+        BoardWindow w;
+        w.open();
+        QVERIFY(w.settled());
+        w.board->chooseBoard(u"OPERATIONS"_s);
+        QVERIFY(w.settled());
+        const int asked = w.f->server.count("GET", kBoard);
+        setAppStrings(stringsFor(u"kk"_s));
+        const auto back = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        awaitTask(w.f->controller->language().applyUser(u"kk"_s));
+        QVERIFY(w.f->server.waitForRequest("GET", kBoard, asked + 1));
+        QVERIFY(w.settled());
+        QCOMPARE(w.lastQuery().queryItemValue(u"board"_s), u"OPERATIONS"_s);
+        const QString heading = stringsFor(u"kk"_s).control().openProblems();
+        QVERIFY(heading != stringsFor(u"ru"_s).control().openProblems());
+        QTRY_VERIFY(!w.need<QWidget>(u"openProblems"_s)->findChildren<QLabel*>().isEmpty());
+        QStringList texts;
+        for (QLabel* l : w.need<QWidget>(u"openProblems"_s)->findChildren<QLabel*>())
+            texts.append(l->text());
+        QVERIFY2(texts.contains(heading), qPrintable(texts.join(u'|')));
     }
 
     void titleLine_data() {
