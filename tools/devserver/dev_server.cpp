@@ -1204,12 +1204,10 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
             chosen = key + QStringLiteral(".kk");
         // Without a file for every value: "a/b.x._rest" for the longest leading run of values
         // that has one, "_rest" standing for the values after it (one sample for any period).
-        for (QString shorter = chosen; !shorter.isEmpty() && _state->file(chosen, false).isNull();) {
-            shorter.truncate(std::max<qsizetype>(0, shorter.lastIndexOf(u'.')));
-            if (shorter.size() <= key.size())
-                break;
-            if (!_state->file(shorter + QStringLiteral("._rest"), false).isNull())
-                chosen = shorter + QStringLiteral("._rest");
+        for (QString run = chosen; run.size() > key.size() && _state->file(chosen, false).isNull();
+             run.truncate(run.lastIndexOf(u'.'))) {
+            if (!_state->file(run + QStringLiteral("._rest"), false).isNull())
+                chosen = run + QStringLiteral("._rest");
         }
         FakeResponse read = !chosen.isEmpty() && !_state->file(chosen, false).isNull()
                                 ? _state->read(request, chosen, true)
