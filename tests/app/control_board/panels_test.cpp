@@ -174,7 +174,10 @@ private Q_SLOTS:
         QCOMPARE(branches->params().columns[0].caption, u"Филиал"_s);
         branches->row(0).onTap();
         QTRY_VERIFY(w.find(u"branch-r1"_s));
+        QCOMPARE(w.need<QLabel>(u"branchPageTitle"_s)->text(), u"Абая"_s);
         QCOMPARE(w.f->controller->place(), ViewPlace::city(u"c1"_s));
+        w.press(u"branchPageClose"_s);
+        QTRY_VERIFY(!w.find(u"branch-r1"_s));
     }
 
     void columnCodes_data() {

@@ -22,6 +22,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/control/branch_tab.h"
 #include "ui/control/drill_down.h"
@@ -224,6 +225,24 @@ private:
     QString _open;
     TabroStatus _tone;
 };
+
+// The branch view on a page of its own under a bar with the branch's name.
+QCoro::Task<void> openBranchPage(QWidget* context, BusinessController& controller, QString id, QString name) {
+    BusinessController* c = &controller;
+    auto pageCall = openFullPage(context, u"branchPage"_s, [c, id, name](QWidget*) -> QWidget* {
+        auto* page = new QWidget;
+        page->setObjectName(u"branchPageBody"_s);
+        auto* box = new QVBoxLayout(page);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        auto* close = new TabroCloseButton([page] { closeWindowOf(page); });
+        close->setObjectName(u"branchPageClose"_s);
+        box->addWidget(new TitledBar(name, {close}, nullptr, u"branchPageTitle"_s));
+        box->addWidget(new BranchView(*c, id), 1);
+        return page;
+    });
+    co_await std::move(pageCall);
+}
 
 } // namespace
 
@@ -781,7 +800,7 @@ void BoardTab::_openChild(const QJsonObject& child) {
         spawn(controller().setPlace(ViewPlace::city(id)), u"board city"_s);
         return;
     }
-    spawn(openBranchView(this, controller(), id), u"branch view"_s);
+    spawn(openBranchPage(this, controller(), id, child.value(u"name"_s).toString()), u"branch view"_s);
 }
 
 QWidget* BoardTab::_children() {
