@@ -771,12 +771,21 @@ private Q_SLOTS:
                                            << "l";
         QTest::newRow("parameter leaving the folder") << "/things?by=..%2F..%2Fsecret"
                                                       << "kg";
+        QTest::newRow("leading values and any rest") << "/things?restaurantId=r3&period=custom&from=2024-03-01"
+                                                     << "box";
+        QTest::newRow("the longest leading run") << "/things?restaurantId=r3&period=week"
+                                                 << "week";
+        QTest::newRow("more values than a whole match") << "/things?restaurantId=r1&channel=POS&more=1"
+                                             << "box";
     }
     void queryValuesChooseTheFile() {
         QFETCH(QString, target);
         QFETCH(QString, unit);
         writeFile(data(QStringLiteral("things.r1.POS.json")), R"({"items": [], "unit": "pcs"})");
         writeFile(data(QStringLiteral("things.by-item.json")), R"({"items": [], "unit": "l"})");
+        writeFile(data(QStringLiteral("things.r3._rest.json")), R"({"items": [], "unit": "box"})");
+        writeFile(data(QStringLiteral("things.r3.week._rest.json")), R"({"items": [], "unit": "week"})");
+        writeFile(data(QStringLiteral("things.r1._rest.json")), R"({"items": [], "unit": "box"})");
         writeFile(outside(QStringLiteral("secret.json")), R"({"unit": "secret"})");
         Stand stand(_data);
         QVERIFY(stand.listening);

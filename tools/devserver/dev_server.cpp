@@ -1228,6 +1228,13 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
         // A read in Kazakh takes "a/b.kk.json" when the sample has one.
         if (chosen.isEmpty() && request.header("accept-language").startsWith("kk"))
             chosen = key + QStringLiteral(".kk");
+        // Without a file for every value: "a/b.x._rest" for the longest leading run of values
+        // that has one, "_rest" standing for the values after it (one sample for any period).
+        for (QString run = chosen; run.size() > key.size() && _state->file(chosen, false).isNull();
+             run.truncate(run.lastIndexOf(u'.'))) {
+            if (!_state->file(run + QStringLiteral("._rest"), false).isNull())
+                chosen = run + QStringLiteral("._rest");
+        }
         FakeResponse read = !chosen.isEmpty() && !_state->file(chosen, false).isNull()
                                 ? _state->read(request, chosen, true)
                                 : _state->read(request, key, false);

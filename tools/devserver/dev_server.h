@@ -14,6 +14,8 @@
 //   exact name wins. What is written to a path so answered is kept for that path alone.
 // - A GET with a query reads "a/b.x.y.json" for "/a/b?k=x&l=y" (the values in their order, each
 //   a plain name) when that file exists, else "a/b.json" as below.
+// - Without such a file, "a/b.x._rest.json" answers "/a/b?k=x&l=…": the longest leading run of
+//   the values that has a file, "_rest" standing for any values after it.
 // - A GET with a query may name its values in the answer's texts: "@query.k-08" reads as the
 //   value of "k" followed by "-08", so one sample answers every month it is asked for.
 // - A GET without such a query whose "Accept-Language" begins with "kk" reads "a/b.kk.json" when

@@ -5,8 +5,8 @@
 #include "state/business_controller.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/page.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/common/view_bar.h"
+#include "ui/control/board_tab.h"
 #include "ui/control/branch_tab.h"
 #include "widgets/controls.h"
 
@@ -18,10 +18,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The network's or a city's board.
-QWidget* boardPage(BusinessController&, const QWidget* context) {
-    auto* page = new StandInPage(Strings::of(context).sectionName(u"overview"_s));
-    page->setObjectName(u"controlBoard"_s);
-    return page;
+QWidget* boardPage(BusinessController& controller, const QWidget*) {
+    return new BoardTab(controller);
 }
 } // namespace
 

@@ -1,0 +1,1129 @@
+#include "ui/control/board_tab.h"
+
+#include "api/api_exception.h"
+#include "api/api_paths.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "format/json_number.h"
+#include "i18n/control_texts.h"
+#include "i18n/crm.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/view_settings.h"
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_theme_data.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/control/branch_tab.h"
+#include "ui/control/drill_down.h"
+#include "ui/control/online_pause_panel.h"
+#include "ui/reports/hints_panel.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QStringList kBoards{u"OWNER"_s, u"OPERATIONS"_s, u"RESOURCES"_s, u"CUSTOMERS"_s};
+const QStringList kChannels{u"POS"_s, u"OPERATOR"_s,   u"WEB"_s,  u"PARTNER_SITE"_s,
+                            u"APP"_s, u"AGGREGATOR"_s, u"KIOSK"_s};
+
+QString text(const QJsonValue& value) {
+    return jsonDecimalText(value);
+}
+
+std::optional<QString> valueOf(const QJsonValue& value) {
+    if (value.isNull() || value.isUndefined())
+        return std::nullopt;
+    return jsonDecimalText(value);
+}
+
+int count(const QJsonValue& value) {
+    return clampedInt(jsonWhole(value, WholeRounding::towardZero, OutOfRange::clamp).value_or(0));
+}
+
+QList<QJsonObject> objects(const QJsonValue& value) {
+    QList<QJsonObject> list;
+    for (const QJsonValue& item : value.toArray())
+        if (item.isObject())
+            list.append(item.toObject());
+    return list;
+}
+
+std::optional<QJsonObject> kpiOf(const QJsonArray& kpis, const QString& code) {
+    for (const QJsonValue& kpi : kpis)
+        if (kpi.toObject().value(u"code"_s).toString() == code)
+            return kpi.toObject();
+    return std::nullopt;
+}
+
+double tenge(const QJsonObject& row) {
+    const QString amount = text(row.value(u"netRevenue"_s));
+    return amount.isEmpty() ? 0.0 : chartTenge(amount);
+}
+
+QDate dayOf(const QJsonValue& value) {
+    return QDate::fromString(value.toString(), Qt::ISODate);
+}
+
+// A failure of one side request leaves its part empty.
+QCoro::Task<std::optional<QJsonObject>> orNone(QCoro::Task<QJsonObject> call) {
+    try {
+        QJsonObject answer = co_await std::move(call);
+        co_return answer;
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<std::optional<QJsonObject>> none() {
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QJsonObject>> breakdown(BusinessController& c, bool allowed, QString by,
+                                                  std::optional<QDate> from, QDate to,
+                                                  std::optional<QString> cityId) {
+    if (!allowed || !from)
+        return none();
+    return orNone(FinanceApi(c).pnlBreakdown({.by = by, .from = *from, .to = to, .cityId = cityId}));
+}
+
+std::optional<QList<QJsonObject>> rowsOf(const std::optional<QJsonObject>& answer) {
+    if (!answer)
+        return std::nullopt;
+    return objects(answer->value(u"rows"_s));
+}
+
+TabroStatus severityTone(const QString& severity) {
+    if (severity == u"P1")
+        return TabroStatus::problem;
+    if (severity == u"P2")
+        return TabroStatus::attention;
+    return TabroStatus::neutral;
+}
+
+QColor toneText(const TabroTheme& theme, const std::optional<TabroStatus>& tone) {
+    return tone ? theme.status(*tone).foreground : theme.neutrals.text;
+}
+
+// A panel with its heading note and an optional heading action.
+QWidget* panel(const QString& key, const QString& title, const QString& note, QWidget* child,
+               QWidget* action = nullptr) {
+    QWidget* trailing = nullptr;
+    if (!note.isEmpty() || action) {
+        trailing = new QWidget;
+        auto* row = new QHBoxLayout(trailing);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(8);
+        if (!note.isEmpty())
+            row->addWidget(new TabroPanelNote(note));
+        if (action)
+            row->addWidget(action);
+    }
+    auto* box = new TabroPanel({.title = title, .trailing = trailing, .child = child});
+    box->setObjectName(key);
+    return box;
+}
+
+// Two panels side by side (two shares and one) in the wide layout, else one under the other.
+QWidget* pair(QWidget* first, QWidget* second, bool wide, int gap) {
+    if (!first || !second)
+        return first ? first : second;
+    auto* holder = new QWidget;
+    QBoxLayout* box = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(holder))
+                           : static_cast<QBoxLayout*>(new QVBoxLayout(holder));
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(wide ? 14 : gap);
+    box->addWidget(first, wide ? 2 : 0, wide ? Qt::AlignTop : Qt::Alignment());
+    box->addWidget(second, wide ? 1 : 0, wide ? Qt::AlignTop : Qt::Alignment());
+    return holder;
+}
+
+QWidget* column(int spacing) {
+    auto* w = new QWidget;
+    auto* box = new QVBoxLayout(w);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(spacing);
+    return w;
+}
+
+void add(QWidget* holder, QWidget* child) {
+    holder->layout()->addWidget(child);
+}
+
+// The warning box over the tiles that opens the problems section.
+class ProblemBanner : public TabroPressable {
+public:
+    ProblemBanner(QString text, QString open, TabroStatus tone, std::function<void()> onTap)
+        : TabroPressable(nullptr, 12, Node::button), _text(std::move(text)), _open(std::move(open)),
+          _tone(tone) {
+        setObjectName(u"problemBanner"_s);
+        setAccessibleName(_text);
+        setOnTap(std::move(onTap));
+        setMinimumHeight(52);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+    TabroStatus tone() const { return _tone; }
+    const QString& text() const { return _text; }
+    QSize sizeHint() const override { return {320, 52}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const StatusColors colours = theme().status(_tone);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colours.background);
+        p.drawRoundedRect(QRectF(rect()), 14, 14);
+        TabroIcon::named(u"warning").paint(p, QRectF(14, (height() - 18) / 2.0, 18, 18), colours.foreground);
+        QFont open = tabroFont(14, 400);
+        const double openWidth = QFontMetricsF(open).horizontalAdvance(_open);
+        p.setPen(colours.foreground);
+        p.setFont(tabroFont(15, 600));
+        const QRectF textBox(42, 0, width() - 42 - openWidth - 28, height());
+        p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft,
+                   QFontMetricsF(p.font()).elidedText(_text, Qt::ElideRight, textBox.width()));
+        p.setFont(open);
+        p.drawText(QRectF(width() - openWidth - 14, 0, openWidth, height()), Qt::AlignVCenter, _open);
+        TabroPressable::paintTint(p, QRectF(rect()), 12, theme(), hovered(), hasFocus());
+    }
+
+private:
+    QString _text;
+    QString _open;
+    TabroStatus _tone;
+};
+
+// The branch view on a page of its own under a bar with the branch's name.
+QCoro::Task<void> openBranchPage(QWidget* context, BusinessController& controller, QString id, QString name) {
+    BusinessController* c = &controller;
+    auto pageCall = openFullPage(context, u"branchPage"_s, [c, id, name](QWidget*) -> QWidget* {
+        auto* page = new QWidget;
+        page->setObjectName(u"branchPageBody"_s);
+        auto* box = new QVBoxLayout(page);
+        box->setContentsMargins(0, 0, 0, 0);
+        box->setSpacing(0);
+        auto* close = new TabroCloseButton([page] { closeWindowOf(page); });
+        close->setObjectName(u"branchPageClose"_s);
+        box->addWidget(new TitledBar(name, {close}, nullptr, u"branchPageTitle"_s));
+        box->addWidget(new BranchView(*c, id), 1);
+        return page;
+    });
+    co_await std::move(pageCall);
+}
+
+} // namespace
+
+// ---- Pure rules -----------------------------------------------------------------------------
+
+DashboardQuery BoardTab::query(const std::optional<QString>& cityId, const std::optional<QString>& channel,
+                               const ControlPeriodWords& words) {
+    return {.cityId = cityId, .period = words.period, .from = words.from, .to = words.to, .channel = channel};
+}
+
+double BoardTab::tileWidth(double width, double scale, bool wide, const QJsonArray& kpis,
+                           const TextMeasure& measure) {
+    double longest = 0;
+    for (const QJsonValue& kpi : kpis)
+        for (const QString& word : kpi.toObject().value(u"name"_s).toString().split(u' ', Qt::SkipEmptyParts))
+            longest = std::max(longest, measure(word));
+    int n = wide ? 6 : (width / scale >= 560 ? 3 : 2);
+    if (!wide)
+        while (n > 1 && (width - 12.0 * (n - 1)) / n - 30 < longest)
+            --n;
+    return (width - 12.0 * (n - 1)) / n;
+}
+
+QString BoardTab::titleLine(const ControlTexts& t, const QJsonObject& answer, bool loading) {
+    const QJsonObject period = answer.value(u"period"_s).toObject();
+    const QString from = period.value(u"from"_s).toString();
+    const QString to = period.value(u"to"_s).toString();
+    QStringList parts{answer.value(u"scope"_s).toObject().value(u"name"_s).toString(),
+                      from == to ? dmy(from) : t.range(dmy(from), dmy(to)),
+                      t.comparison(text(period.value(u"comparison"_s)))};
+    if (loading)
+        parts.append(t.updating());
+    return parts.join(u" · "_s);
+}
+
+std::optional<std::pair<QString, TabroStatus>> BoardTab::banner(const ControlTexts& t,
+                                                                const QJsonObject& problems) {
+    const int p1 = count(problems.value(u"P1"_s));
+    const int total = p1 + count(problems.value(u"P2"_s)) + count(problems.value(u"P3"_s));
+    if (total <= 0)
+        return std::nullopt;
+    return std::pair{t.problemsBanner(total, p1), p1 >= 1 ? TabroStatus::problem : TabroStatus::attention};
+}
+
+QString BoardTab::_age(const ControlTexts& t, const TabroStrings& kit, const QJsonValue& detectedAt,
+                       const QDateTime& now) {
+    const QDateTime at = QDateTime::fromString(detectedAt.toString(), Qt::ISODateWithMs);
+    if (!at.isValid())
+        return {};
+    const qint64 seconds = at.secsTo(now);
+    if (seconds >= 24 * 3600)
+        return t.since(dmy(detectedAt.toString()));
+    return kit.duration(int(std::max<qint64>(0, seconds / 60)));
+}
+
+QStringList BoardTab::columnCodes(const QString& board, const QJsonArray& kpis) {
+    QStringList codes;
+    if (board == u"OWNER")
+        codes = {u"NET_REVENUE"_s, u"ORDERS"_s, u"AVG_CHECK"_s, u"DELIVERY_SLA_PCT"_s, u"FOOD_COST_PCT"_s};
+    else
+        for (qsizetype i = 0; i < std::min<qsizetype>(5, kpis.size()); ++i)
+            codes.append(kpis[i].toObject().value(u"code"_s).toString());
+    QStringList kept;
+    for (const QString& code : codes)
+        if (kpiOf(kpis, code) && !kept.contains(code))
+            kept.append(code);
+    return kept;
+}
+
+BoardCell BoardTab::kpiCell(const ControlTexts& t, const std::optional<QJsonObject>& kpi) {
+    if (!kpi)
+        return {};
+    const QString status = kpi->value(u"status"_s).toString();
+    const QString code = kpi->value(u"code"_s).toString();
+    const QString note = t.statusNote(status);
+    const std::optional<QString> value = valueOf(kpi->value(u"value"_s));
+    BoardCell cell{.text = note.isEmpty() ? kpiValue(t, kpi->value(u"unit"_s).toString(), value) : note};
+    const std::optional<TabroStatus> tone = status == u"RED"    ? std::optional(TabroStatus::problem)
+                                            : status == u"WARN" ? std::optional(TabroStatus::attention)
+                                                                : std::nullopt;
+    if (code == u"DELIVERY_SLA_PCT" && note.isEmpty() && value) {
+        cell.chip = true;
+        cell.tone = tone.value_or(TabroStatus::success);
+        return cell;
+    }
+    cell.tone = tone;
+    cell.bold = code == u"NET_REVENUE";
+    return cell;
+}
+
+QList<QJsonObject> BoardTab::problemLines(const QJsonObject& problems, const std::optional<QString>& cityId,
+                                          const QList<Branch>& branches) {
+    const QList<QJsonObject> items = objects(problems.value(u"items"_s));
+    if (!cityId)
+        return items;
+    // The request carries no city: other cities' problems do not belong under this city's counts.
+    QSet<QString> inCity;
+    for (const Branch& branch : branches)
+        if (branch.cityId == cityId)
+            inCity.insert(branch.id);
+    QList<QJsonObject> kept;
+    for (const QJsonObject& item : items)
+        if (inCity.contains(item.value(u"restaurantId"_s).toString()))
+            kept.append(item);
+    return kept;
+}
+
+std::vector<BoardBar> BoardTab::chartBars(const ControlTexts& t, const TabroStrings& kit,
+                                          const QJsonObject& answer, const QList<QJsonObject>& current,
+                                          const QList<QJsonObject>& comparison) {
+    const QJsonObject period = answer.value(u"period"_s).toObject();
+    const QString fromText = period.value(u"from"_s).toString();
+    const QString toText = period.value(u"to"_s).toString();
+    std::vector<BoardBar> bars;
+    if (fromText == toText) {
+        QHash<QString, QJsonObject> now;
+        QHash<QString, QJsonObject> before;
+        QStringList keys;
+        for (const QJsonObject& row : current) {
+            const QString key = text(row.value(u"key"_s));
+            now.insert(key, row);
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+        for (const QJsonObject& row : comparison) {
+            const QString key = text(row.value(u"key"_s));
+            before.insert(key, row);
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+        // Hours go by their number when every key is one, so that "9" comes before "10".
+        static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"\\d{1,2}"_s));
+        const bool numbers =
+            std::all_of(keys.begin(), keys.end(), [](const QString& k) { return whole.match(k).hasMatch(); });
+        std::sort(keys.begin(), keys.end(), [numbers](const QString& a, const QString& b) {
+            return numbers ? a.toInt() < b.toInt() : a < b;
+        });
+        for (const QString& key : keys) {
+            const QJsonObject row = now.value(key);
+            const QString label = row.value(u"label"_s).toString();
+            bars.push_back({.label = key,
+                            .value = tenge(row),
+                            .comparison = tenge(before.value(key)),
+                            .key = u"bar-"_s + key,
+                            .spoken = t.revenueHourTap(key),
+                            .drillName = t.revenueOn(dmy(fromText)),
+                            .from = fromText,
+                            .to = toText,
+                            .note = t.revenueHourNote(label.isEmpty() ? key + u":00"_s : label)});
+        }
+        return bars;
+    }
+    const QDate from = dayOf(period.value(u"from"_s));
+    const QDate to = dayOf(period.value(u"to"_s));
+    if (!from.isValid() || !to.isValid() || to < from)
+        return bars;
+    const std::optional<QDate> previousFrom = period.contains(u"previousFrom"_s)
+                                                  ? std::optional(dayOf(period.value(u"previousFrom"_s)))
+                                                  : std::nullopt;
+    QHash<QString, QJsonObject> now;
+    QHash<QString, QJsonObject> before;
+    for (const QJsonObject& row : current)
+        now.insert(text(row.value(u"key"_s)), row);
+    for (const QJsonObject& row : comparison)
+        before.insert(text(row.value(u"key"_s)), row);
+    const qint64 n = from.daysTo(to) + 1;
+    for (qint64 i = 0; i < n; ++i) {
+        const QDate day = from.addDays(i);
+        const QString ymd = day.toString(Qt::ISODate);
+        QString label;
+        if (n > 7)
+            label = i % 3 == 0 ? QString::number(day.day()) : QString();
+        else
+            label = kit.weekdayShort(day.dayOfWeek()) + u' ' + QString::number(day.day());
+        std::optional<double> second;
+        if (previousFrom && previousFrom->isValid())
+            second = tenge(before.value(previousFrom->addDays(i).toString(Qt::ISODate)));
+        bars.push_back({.label = label,
+                        .value = tenge(now.value(ymd)),
+                        .comparison = second,
+                        .key = u"bar-"_s + ymd,
+                        .spoken = t.revenueDayTap(dmyDate(day)),
+                        .drillName = t.revenueOn(dmyDate(day)),
+                        .from = ymd,
+                        .to = ymd});
+    }
+    return bars;
+}
+
+QString BoardTab::axisLabel(const ControlTexts& t, double value) {
+    if (value == 0)
+        return u"0"_s;
+    if (std::abs(value) >= 1'000'000) {
+        // One decimal of millions, from whole tenge so that no binary fraction shows.
+        const qint64 tenths = std::llround(value / 100'000);
+        QString digits =
+            decimalText(QString::number(tenths / 10) + u'.' + QString::number(std::abs(tenths % 10)));
+        return t.millions(digits);
+    }
+    return t.thousands(std::llround(value / 1000));
+}
+
+QString BoardTab::chartSpoken(const QString& heading, const std::vector<BoardBar>& bars) {
+    QStringList parts;
+    for (const BoardBar& bar : bars)
+        if (!bar.label.isEmpty())
+            parts.append(bar.label + u' ' + tengeWhole(QString::number(std::llround(bar.value))));
+    return heading + u": "_s + parts.join(u", "_s);
+}
+
+std::vector<BoardChannel> BoardTab::channelLines(const ControlTexts& t, const FinanceTexts& f,
+                                                 const QList<QJsonObject>& rows) {
+    QStringList amounts;
+    for (const QJsonObject& row : rows)
+        if (const std::optional<QString> amount = valueOf(row.value(u"netRevenue"_s)))
+            amounts.append(*amount);
+    const QString total = addMoney(amounts);
+    std::vector<BoardChannel> lines;
+    for (const QJsonObject& row : rows) {
+        const QString key = text(row.value(u"key"_s));
+        const std::optional<QString> amount = valueOf(row.value(u"netRevenue"_s));
+        const QString part = amount.value_or(u"0"_s);
+        lines.push_back({.key = key,
+                         .label = kChannels.contains(key) ? t.channel(key) : row.value(u"label"_s).toString(),
+                         .share = shareFraction(part, total),
+                         .detail = t.channelDetail(QString::number(sharePercent(part, total)),
+                                                   text(row.value(u"orders"_s))),
+                         .amount = amount ? tengeWhole(*amount) : f.none()});
+    }
+    return lines;
+}
+
+QString BoardTab::_drillPath(const QString& from, const QString& to, const std::optional<QString>& cityId,
+                             const std::optional<QString>& channel) {
+    ApiQuery query{{u"board"_s, u"OWNER"_s}, {u"period"_s, u"custom"_s}, {u"from"_s, from}, {u"to"_s, to}};
+    if (cityId)
+        query.append({u"cityId"_s, *cityId});
+    if (channel)
+        query.append({u"channel"_s, *channel});
+    return u"/control/kpis/NET_REVENUE/drill-down?"_s + apiQuery(query);
+}
+
+// ---- The screen -----------------------------------------------------------------------------
+
+BoardTab::BoardTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"controlBoard"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    _scroll = new QScrollArea;
+    _scroll->setObjectName(u"boardScroll"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setContentsMargins(pagePadding(this));
+    _column->setSpacing(0);
+    _column->addStretch(1);
+    _scroll->setWidget(body);
+    root->addWidget(_scroll);
+    // Made once: each loads by itself, and a rebuild of the board must not load them again.
+    if (controller.canPauseOnline()) {
+        _pauseBanner = new OnlinePauseBanner(controller);
+        _pauseBanner->hide();
+    }
+    _hints = new HintsPanel(controller, ReportScope{});
+    _hints->hide();
+    const ViewPlace& place = controller.place();
+    _cityId = place.scope == u"CITY" ? place.cityId : std::nullopt;
+    connect(&controller, &BusinessController::viewChanged, this, [this] { _follow(); });
+    new ReloadOnLanguage(this, controller.language(), [this] { load(); });
+    auto* f5 = new QShortcut(QKeySequence::Refresh, this);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, this, [this] { load(); });
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] {
+        // The loading flag shows only in the title line.
+        if (auto* title = findChild<QLabel*>(u"boardTitle"_s); title && _answer)
+            title->setText(titleLine(Strings::of(this).control(), *_answer, loading()));
+        if (!loading())
+            Q_EMIT shown();
+    });
+    _rebuild();
+    load();
+}
+
+bool BoardTab::loading() const {
+    return calls().busy(kLoad);
+}
+
+bool BoardTab::wide() const {
+    return width() >= 1000 * TabroTextScale::factor();
+}
+
+void BoardTab::chooseBoard(const QString& board) {
+    _board = board;
+    _rebuild();
+    load();
+}
+
+void BoardTab::chooseChannel(const std::optional<QString>& channel) {
+    _channel = channel;
+    _rebuild();
+    load();
+}
+
+void BoardTab::_follow() {
+    const ViewPlace& place = controller().place();
+    if (place.scope == u"RESTAURANT")
+        return; // the overview puts the branch view in place of the board
+    _cityId = place.scope == u"CITY" ? place.cityId : std::nullopt;
+    _rebuild();
+    load();
+}
+
+void BoardTab::load() {
+    _error = nullptr;
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const std::optional<QString> cityId = _cityId;
+        const DashboardQuery q = query(cityId, _channel, controlPeriod(c->period(), c->viewToday()));
+        _rebuild();
+        std::optional<QJsonObject> answer;
+        try {
+            auto dashboardCall = ControlApi(*c).controlDashboard(_board, q);
+            answer = co_await ticket.step(dashboardCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (const ApiException& refused) {
+            const std::optional<Branch>& branch = c->currentBranch();
+            if (refused.code == u"FORBIDDEN" && !_cityId && branch && branch->cityId) {
+                _cityId = branch->cityId;
+                load();
+                co_return;
+            }
+            _error = std::current_exception();
+        } catch (...) {
+            _error = std::current_exception();
+        }
+        if (!answer) {
+            if (_answer) {
+                showError(this, _error);
+                _error = nullptr;
+            }
+            _rebuild();
+            co_return;
+        }
+        _answer = answer;
+        _rebuild();
+        Q_EMIT shown();
+
+        const QJsonObject period = answer->value(u"period"_s).toObject();
+        const QDate from = dayOf(period.value(u"from"_s));
+        const QDate to = dayOf(period.value(u"to"_s));
+        const QString kind = period.value(u"from"_s) == period.value(u"to"_s) ? u"hour"_s : u"day"_s;
+        const bool money = FinanceApi(*c).has(u"pnl.view"_s) && !_channel;
+        const std::optional<QDate> previousFrom = period.contains(u"previousFrom"_s)
+                                                      ? std::optional(dayOf(period.value(u"previousFrom"_s)))
+                                                      : std::nullopt;
+        // All four at once; each fails alone.
+        auto currentCall = breakdown(*c, money, kind, from, to, cityId);
+        auto comparisonCall =
+            breakdown(*c, money, kind, previousFrom, dayOf(period.value(u"previousTo"_s)), cityId);
+        auto channelsCall = breakdown(*c, money, u"channel"_s, from, to, cityId);
+        auto problemsCall = orNone(ControlApi(*c).problems());
+        const std::optional<QJsonObject> current = co_await ticket.step(currentCall);
+        const std::optional<QJsonObject> comparison = co_await ticket.step(comparisonCall);
+        const std::optional<QJsonObject> channels = co_await ticket.step(channelsCall);
+        const std::optional<QJsonObject> problems = co_await ticket.step(problemsCall);
+        _extra = {.chart = current ? std::optional(std::pair{
+                                         *rowsOf(current), rowsOf(comparison).value_or(QList<QJsonObject>{})})
+                                   : std::nullopt,
+                  .channels = rowsOf(channels),
+                  .problems = problems};
+        _rebuild();
+    });
+}
+
+void BoardTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    // Tile widths and the layout follow the width; rebuilt once the size settles.
+    if (event->oldSize().width() != event->size().width())
+        QTimer::singleShot(0, this, [this] { _rebuild(); });
+}
+
+void BoardTab::_rebuild() {
+    // The pause banner and the hints live on: take them out of the body that goes.
+    for (QWidget* kept : {_pauseBanner, _hints})
+        if (kept) {
+            kept->hide();
+            kept->setParent(this);
+        }
+    _column->setContentsMargins(pagePadding(this));
+    // Out of the tree at once, so that nothing finds the old body; deleted once its own
+    // handlers (a choice of the filters may be running) have returned.
+    if (_shown) {
+        _shown->hide();
+        _shown->setParent(nullptr);
+        _shown->deleteLater();
+    }
+    _shown = column(0);
+    _shown->setObjectName(u"boardBody"_s);
+    add(_shown, _filters());
+    _shown->layout()->addItem(new QSpacerItem(0, 16));
+    add(_shown, _body());
+    _column->insertWidget(0, _shown);
+    _shown->show();
+    _wasWide = wide();
+}
+
+QWidget* BoardTab::_filters() {
+    const ControlTexts& t = Strings::of(this).control();
+    auto* row = new QWidget;
+    row->setObjectName(u"boardFilters"_s);
+    auto* wrap = new WrapLayout(row, 12);
+    wrap->setLineGap(10);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    std::vector<TabroSegment> segments;
+    for (const QString& code : kBoards)
+        segments.push_back({.value = code, .label = t.board(code), .key = u"board-"_s + code});
+    auto* boards = new TabroSegmented({.segments = segments,
+                                       .selected = _board,
+                                       .onChanged = [this](const QVariant& v) { chooseBoard(v.toString()); },
+                                       .height = 32,
+                                       .compact = true});
+    boards->setObjectName(u"board"_s);
+    wrap->addWidget(boards);
+    if (controller().networkScope() && _cityId) {
+        BusinessController* c = &controller();
+        QPointer<BoardTab> self(this);
+        wrap->addWidget(new TabroButton({.label = t.wholeNetwork(),
+                                         .action =
+                                             [c, self] {
+                                                 // After the fallback the place is the network already, so
+                                                 // setting it changes nothing: clear the city and load here.
+                                                 if (c->place().scope == u"NETWORK") {
+                                                     if (self) {
+                                                         self->_cityId.reset();
+                                                         self->_rebuild();
+                                                         self->load();
+                                                     }
+                                                     return;
+                                                 }
+                                                 spawn(c->setPlace(ViewPlace::network()), u"whole network"_s);
+                                             },
+                                         .glyph = TabroIcon::named(u"arrow_upward"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = u"toNetwork"_s}));
+    }
+    std::vector<std::pair<QVariant, QString>> options{{QVariant(QString()), t.allChannels()}};
+    for (const QString& code : kChannels)
+        options.emplace_back(code, t.channel(code));
+    auto* channel =
+        new TabroSelect({.value = QVariant(_channel.value_or(QString())),
+                         .options = options,
+                         .onChanged =
+                             [this](const QVariant& v) {
+                                 const QString code = v.toString();
+                                 chooseChannel(code.isEmpty() ? std::nullopt : std::optional(code));
+                             },
+                         .label = t.channelFilter()});
+    channel->setObjectName(u"channel"_s);
+    channel->setMinimumWidth(200);
+    wrap->addWidget(channel);
+    return row;
+}
+
+QWidget* BoardTab::_body() {
+    const ControlTexts& t = Strings::of(this).control();
+    const TabroTheme& th = TabroTheme::of(this);
+    if (!_answer) {
+        if (_error) {
+            auto* failed = new LoadFailed(_error, [this] { load(); });
+            failed->setObjectName(u"boardFailed"_s);
+            return failed;
+        }
+        auto* waiting = new QWidget;
+        waiting->setObjectName(u"boardLoading"_s);
+        auto* box = new QVBoxLayout(waiting);
+        box->setContentsMargins(32, 32, 32, 32);
+        box->addWidget(new TabroSpinner(32), 0, Qt::AlignCenter);
+        return waiting;
+    }
+    const bool isWide = wide();
+    const QMargins pad = pagePadding(this);
+    const double inner = std::max(0, width() - pad.left() - pad.right());
+    auto* body = column(0);
+    add(body,
+        tabroPlainLabel(titleLine(t, *_answer, loading()), 14, 400, th.neutrals.muted, u"boardTitle"_s));
+    body->layout()->addItem(new QSpacerItem(0, 12));
+    if (_pauseBanner) {
+        add(body, _pauseBanner);
+        _pauseBanner->show();
+    }
+    if (!isWide)
+        if (QWidget* b = _problemBanner()) {
+            add(body, b);
+            body->layout()->addItem(new QSpacerItem(0, 12));
+        }
+    add(body, _tiles(inner));
+    add(body, _hints);
+    _hints->show();
+    QWidget* chart = _chart();
+    QWidget* channels = _channelsPanel();
+    if (chart || channels) {
+        body->layout()->addItem(new QSpacerItem(0, 14));
+        add(body, pair(chart, channels, isWide, 12));
+    }
+    body->layout()->addItem(new QSpacerItem(0, 14));
+    add(body, pair(_children(), _problemsPanel(), isWide, 12));
+    if (_answer->contains(u"customers"_s)) {
+        body->layout()->addItem(new QSpacerItem(0, 14));
+        add(body, _customers());
+    }
+    return body;
+}
+
+QWidget* BoardTab::_tiles(double width) {
+    auto* tiles = new QWidget;
+    tiles->setObjectName(u"boardTiles"_s);
+    auto* wrap = new WrapLayout(tiles, 12);
+    wrap->setLineGap(12);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    const double scale = TabroTextScale::factor();
+    const QFontMetricsF metrics(tabroFont(13 * scale, 400));
+    const QJsonArray kpis = _answer->value(u"kpis"_s).toArray();
+    const double w = tileWidth(width, scale, wide(), kpis,
+                               [&metrics](const QString& word) { return metrics.horizontalAdvance(word); });
+    for (const QJsonValue& kpi : kpis)
+        wrap->addWidget(
+            new KpiTile({.kpi = kpi.toObject(), .controller = &controller(), .width = std::floor(w)}));
+    return tiles;
+}
+
+QWidget* BoardTab::_problemBanner() {
+    const ControlTexts& t = Strings::of(this).control();
+    const auto shown = banner(t, _answer->value(u"problems"_s).toObject());
+    if (!shown)
+        return nullptr;
+    QPointer<BoardTab> self(this);
+    return new ProblemBanner(shown->first, t.bannerOpen(), shown->second, [self] {
+        if (self)
+            self->_openProblems();
+    });
+}
+
+void BoardTab::_openProblems() {
+    if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
+        scope->data().open(u"problems"_s);
+}
+
+void BoardTab::_openChild(const QJsonObject& child) {
+    const QString id = child.value(u"id"_s).toString();
+    if (child.value(u"level"_s).toString() == u"CITY") {
+        spawn(controller().setPlace(ViewPlace::city(id)), u"board city"_s);
+        return;
+    }
+    spawn(openBranchPage(this, controller(), id, child.value(u"name"_s).toString()), u"branch view"_s);
+}
+
+QWidget* BoardTab::_children() {
+    const ControlTexts& t = Strings::of(this).control();
+    const TabroTheme& th = TabroTheme::of(this);
+    const bool network = _answer->value(u"scope"_s).toObject().value(u"level"_s).toString() == u"NETWORK";
+    const QList<QJsonObject> children = objects(_answer->value(u"children"_s));
+    const QJsonArray kpis = _answer->value(u"kpis"_s).toArray();
+    QWidget* content = column(0);
+    if (children.isEmpty()) {
+        add(content, tabroPlainLabel(network ? t.noDataCities() : t.noDataBranches(), 14, 400,
+                                     th.neutrals.muted, u"childrenEmpty"_s));
+    } else if (wide()) {
+        const QStringList codes = columnCodes(_board, kpis);
+        std::vector<TabroTableColumn> columns{
+            {.caption = network ? t.cityColumn() : t.branchColumn(), .share = 2},
+            {.caption = t.urgentColumn(), .share = 0.6, .numeric = true}};
+        for (const QString& code : codes) {
+            const QString head = t.column(code);
+            columns.push_back(
+                {.caption = head.isEmpty() ? kpiOf(kpis, code)->value(u"name"_s).toString() : head,
+                 .numeric = true});
+        }
+        columns.push_back({.width = 28});
+        auto cellsOf = [&](TabroTableRow& row, const QJsonArray& own) {
+            for (const QString& code : codes) {
+                const BoardCell cell = kpiCell(t, kpiOf(own, code));
+                row.cells.append(cell.text);
+                TabroTableCellStyle style{.weight = cell.bold ? 600 : 400};
+                if (cell.chip)
+                    style.badge = cell.tone;
+                else if (cell.tone)
+                    style.color = toneText(th, cell.tone);
+                row.styles.push_back(style);
+            }
+        };
+        std::vector<TabroTableRow> rows;
+        QPointer<BoardTab> self(this);
+        for (const QJsonObject& child : children) {
+            const int p1 = count(child.value(u"openP1"_s));
+            TabroTableRow row{.cells = {child.value(u"name"_s).toString(), QString::number(p1)},
+                              .onTap =
+                                  [self, child] {
+                                      if (self)
+                                          self->_openChild(child);
+                                  },
+                              .key = u"child-"_s + child.value(u"id"_s).toString()};
+            row.styles = {{.weight = 600},
+                          {.color = p1 >= 1 ? std::optional(th.status(TabroStatus::problem).foreground)
+                                            : std::nullopt}};
+            cellsOf(row, child.value(u"kpis"_s).toArray());
+            row.cells.append(u"↗"_s);
+            row.styles.push_back({.color = th.neutrals.muted});
+            rows.push_back(row);
+        }
+        const QJsonObject problems = _answer->value(u"problems"_s).toObject();
+        TabroTableRow summary{.cells = {_answer->value(u"scope"_s).toObject().value(u"name"_s).toString(),
+                                        QString::number(count(problems.value(u"P1"_s)))},
+                              .highlighted = true,
+                              .key = u"childrenSummary"_s};
+        summary.styles = {{.weight = 600}, {}};
+        cellsOf(summary, kpis);
+        summary.cells.append(QString());
+        rows.push_back(summary);
+        auto* table = new TabroTable({.columns = columns, .rows = rows, .spacing = 10, .fitRows = true});
+        table->setObjectName(u"childrenTable"_s);
+        add(content, table);
+    } else {
+        QPointer<BoardTab> self(this);
+        for (qsizetype i = 0; i < children.size(); ++i) {
+            const QJsonObject& child = children[i];
+            const QJsonArray own = child.value(u"kpis"_s).toArray();
+            const int p1 = count(child.value(u"openP1"_s));
+            QStringList second;
+            const std::optional<QJsonObject> orders = kpiOf(own, u"ORDERS"_s);
+            if (orders && valueOf(orders->value(u"value"_s)))
+                second.append(t.ordersShort(text(orders->value(u"value"_s))));
+            if (p1 >= 1)
+                second.append(t.urgentCount(p1));
+            const std::optional<QJsonObject> revenue = kpiOf(own, u"NET_REVENUE"_s);
+            const std::optional<QJsonObject> sla = kpiOf(own, u"DELIVERY_SLA_PCT"_s);
+            QWidget* chip = nullptr;
+            if (sla && valueOf(sla->value(u"value"_s)))
+                chip = new TabroChip(t.onTime(kpiValue(t, u"PERCENT"_s, valueOf(sla->value(u"value"_s)))),
+                                     sla->value(u"status"_s).toString() == u"OK" ? TabroStatus::success
+                                                                                 : TabroStatus::attention);
+            auto* row = new TabroListRow(
+                {.title = child.value(u"name"_s).toString(),
+                 .subtitle = second.isEmpty() ? std::nullopt : std::optional(second.join(u" · "_s)),
+                 .tone = p1 >= 1 ? std::optional(TabroStatus::problem) : std::nullopt,
+                 .value = revenue && valueOf(revenue->value(u"value"_s))
+                              ? std::optional(kpiValue(t, u"MONEY"_s, valueOf(revenue->value(u"value"_s))))
+                              : std::nullopt,
+                 .trailing = chip,
+                 .onTap =
+                     [self, child] {
+                         if (self)
+                             self->_openChild(child);
+                     },
+                 .last = i == children.size() - 1});
+            row->setObjectName(u"child-"_s + child.value(u"id"_s).toString());
+            add(content, row);
+        }
+    }
+    return panel(u"children"_s, network ? t.cities() : t.branchesPanel(), t.badBranchNote(), content);
+}
+
+QWidget* BoardTab::_problemsPanel() {
+    const ControlTexts& t = Strings::of(this).control();
+    const TabroStrings& kit = Strings::of(this).common();
+    const TabroTheme& th = TabroTheme::of(this);
+    const QJsonObject problems = _answer->value(u"problems"_s).toObject();
+    const int p1 = count(problems.value(u"P1"_s));
+    const int p2 = count(problems.value(u"P2"_s));
+    const int p3 = count(problems.value(u"P3"_s));
+    const PageScope* scope = PageScope::maybeOf(this);
+    const bool opens = scope && scope->data().open;
+    QPointer<BoardTab> self(this);
+    auto openAll = [self] {
+        if (self)
+            self->_openProblems();
+    };
+    TabroButton* all = nullptr;
+    if (opens)
+        all = new TabroButton({.label = t.allCount(p1 + p2 + p3),
+                               .action = openAll,
+                               .kind = TabroButtonKind::secondary,
+                               .compact = true,
+                               .key = u"allProblems"_s});
+    QWidget* content = column(0);
+    auto* chips = new QWidget;
+    chips->setObjectName(u"problemCounts"_s);
+    auto* wrap = new WrapLayout(chips, 8);
+    wrap->setLineGap(6);
+    wrap->setContentsMargins(0, 0, 0, 8);
+    const std::pair<QString, int> counts[] = {{u"P1"_s, p1}, {u"P2"_s, p2}, {u"P3"_s, p3}};
+    for (const auto& [severity, n] : counts)
+        wrap->addWidget(
+            new TabroChip(t.severity(severity) + u": "_s + QString::number(n), severityTone(severity)));
+    wrap->addWidget(new TabroChip(t.overdueCount(count(problems.value(u"overdue"_s))), TabroStatus::neutral));
+    add(content, chips);
+    if (_extra.problems) {
+        const QList<QJsonObject> items = problemLines(*_extra.problems, _cityId, controller().branches());
+        if (items.isEmpty())
+            add(content,
+                tabroPlainLabel(t.noOpenProblems(), 14, 400, th.neutrals.muted, u"noOpenProblems"_s));
+        const QDateTime now = controller().viewToday();
+        for (qsizetype i = 0; i < std::min<qsizetype>(4, items.size()); ++i) {
+            const QJsonObject& item = items[i];
+            auto* line = new QWidget;
+            auto* box = new QVBoxLayout(line);
+            box->setContentsMargins(0, 8, 0, 8);
+            box->setSpacing(4);
+            auto* separator = new QFrame;
+            separator->setFrameShape(QFrame::HLine);
+            separator->setStyleSheet(u"color: "_s +
+                                     tabroCss(th.neutrals.divider)); // a hairline in the theme's colour
+            QStringList details;
+            for (const QString& part :
+                 {item.value(u"typeName"_s).toString(),
+                  ifBlank(item.value(u"restaurantName"_s).toString(), t.networkLower())})
+                if (!part.isEmpty())
+                    details.append(part);
+            const QString severity = item.value(u"severity"_s).toString();
+            auto* texts = column(2);
+            add(texts, tabroPlainLabel(item.value(u"title"_s).toString(), 14, 600, th.neutrals.text));
+            add(texts, tabroPlainLabel(details.join(u" · "_s), 12, 400, th.neutrals.muted));
+            auto* age = tabroPlainLabel(_age(t, kit, item.value(u"detectedAt"_s), now), 12, 400,
+                                        th.neutrals.muted, u"age"_s);
+            age->setWordWrap(false);
+            auto* top = new QHBoxLayout;
+            top->setSpacing(10);
+            top->addWidget(new TabroChip(t.severity(severity), severityTone(severity)), 0, Qt::AlignTop);
+            const bool oneRow = width() * (wide() ? 1.0 / 3 : 1.0) >= 360 * TabroTextScale::factor();
+            if (oneRow)
+                top->addWidget(texts, 1);
+            else
+                top->addStretch(1);
+            top->addWidget(age, 0, Qt::AlignTop);
+            box->addLayout(top);
+            if (!oneRow)
+                box->addWidget(texts);
+            auto* holder = column(0);
+            add(holder, separator);
+            QWidget* shownLine = line;
+            if (opens)
+                shownLine = new TabroPressable(line, openAll, 8);
+            add(holder, shownLine);
+            holder->setObjectName(u"openProblem-"_s + item.value(u"id"_s).toString());
+            add(content, holder);
+        }
+    }
+    return panel(u"openProblems"_s, t.openProblems(), QString(), content, all);
+}
+
+QWidget* BoardTab::_customers() {
+    const ControlTexts& t = Strings::of(this).control();
+    const CrmTexts& crm = Strings::of(this).crm();
+    const TabroTheme& th = TabroTheme::of(this);
+    const QJsonObject customers = _answer->value(u"customers"_s).toObject();
+    QWidget* content = column(4);
+    auto heading = [&](const QString& title) {
+        add(content, tabroPlainLabel(title, 14, 600, th.neutrals.text));
+    };
+    auto gap = [&] { content->layout()->addItem(new QSpacerItem(0, 12)); };
+    heading(t.segmentsAvgCheck());
+    for (const QJsonObject& entry : objects(customers.value(u"avgCheckBySegment"_s))) {
+        const QString code = entry.value(u"lifecycle"_s).toString();
+        QString label = crm.segment(code);
+        static const QStringList known{u"NO_ORDERS"_s, u"NEW"_s, u"ACTIVE"_s,     u"SLEEPING"_s,
+                                       u"LOST"_s,      u"VIP"_s, u"CHURN_RISK"_s, u"PROMO_DEPENDENT"_s};
+        if (!known.contains(code))
+            label = t.noSegment();
+        add(content,
+            tabroPlainLabel(t.segmentLine(label, kpiValue(t, u"MONEY"_s, valueOf(entry.value(u"avgCheck"_s))),
+                                          text(entry.value(u"orders"_s))),
+                            14, 400, th.neutrals.text));
+    }
+    auto effect = [&](const QJsonObject& e, const QString& key) {
+        const std::optional<QString> uplift = valueOf(e.value(u"conversionUplift"_s));
+        add(content,
+            tabroPlainLabel(t.campaignEffect(e.value(u"name"_s).toString(), text(e.value(u"treatment"_s)),
+                                             text(e.value(u"control"_s)),
+                                             uplift ? std::optional(decimalText(*uplift)) : std::nullopt,
+                                             e.value(u"final"_s).toBool()),
+                            14, 400, th.neutrals.text, key));
+    };
+    gap();
+    heading(t.campaigns());
+    const QList<QJsonObject> campaigns = objects(customers.value(u"campaigns"_s));
+    if (campaigns.isEmpty())
+        add(content, tabroPlainLabel(t.noCampaigns(), 14, 400, th.neutrals.muted));
+    for (const QJsonObject& c : campaigns)
+        effect(c, u"campaign-"_s + c.value(u"id"_s).toString());
+    gap();
+    heading(t.audiences());
+    const QList<QJsonObject> audiences = objects(customers.value(u"audiences"_s));
+    if (audiences.isEmpty())
+        add(content, tabroPlainLabel(t.noAudiences(), 14, 400, th.neutrals.muted));
+    for (const QJsonObject& a : audiences)
+        effect(a, QString());
+    return panel(u"customers"_s, t.board(u"CUSTOMERS"_s), QString(), content);
+}
+
+QWidget* BoardTab::_chart() {
+    if (!_extra.chart)
+        return nullptr;
+    const ControlTexts& t = Strings::of(this).control();
+    const Strings& s = Strings::of(this);
+    const QJsonObject period = _answer->value(u"period"_s).toObject();
+    const bool oneDay = period.value(u"from"_s) == period.value(u"to"_s);
+    const QString heading = oneDay ? t.revenueByHours() : t.revenueByDays();
+    const std::vector<BoardBar> bars =
+        chartBars(t, s.common(), *_answer, _extra.chart->first, _extra.chart->second);
+    std::vector<TabroBarGroup> groups;
+    QPointer<BoardTab> self(this);
+    for (const BoardBar& bar : bars)
+        groups.push_back({.label = bar.label,
+                          .value = bar.value,
+                          .second = bar.comparison,
+                          .onTap =
+                              [self, bar] {
+                                  if (self)
+                                      self->_drill(bar.drillName, bar.from, bar.to, std::nullopt, bar.note);
+                              },
+                          .key = bar.key,
+                          .semanticLabel = bar.spoken});
+    const ControlTexts* texts = &t;
+    auto* chart = new TabroBarChart({.groups = groups,
+                                     .format = [texts](double v) { return axisLabel(*texts, v); },
+                                     .label = chartSpoken(heading, bars),
+                                     .height = 220});
+    chart->setObjectName(u"revenueBars"_s);
+    QWidget* content = column(8);
+    add(content, chart);
+    add(content, new TabroLegend(s.periodName(controller().period().preset),
+                                 t.legendComparison(text(period.value(u"comparison"_s)))));
+    return panel(u"revenueChart"_s, heading, QString(), content);
+}
+
+QWidget* BoardTab::_channelsPanel() {
+    if (!_extra.channels)
+        return nullptr;
+    const ControlTexts& t = Strings::of(this).control();
+    const TabroTheme& th = TabroTheme::of(this);
+    const QJsonObject period = _answer->value(u"period"_s).toObject();
+    const QString from = period.value(u"from"_s).toString();
+    const QString to = period.value(u"to"_s).toString();
+    QWidget* content = column(16);
+    const std::vector<BoardChannel> lines = channelLines(t, Strings::of(this).finance(), *_extra.channels);
+    if (lines.empty())
+        add(content, tabroPlainLabel(t.noSales(), 14, 400, th.neutrals.muted, u"noSales"_s));
+    QPointer<BoardTab> self(this);
+    for (const BoardChannel& line : lines) {
+        const QString name = t.revenueOf(line.label);
+        auto* bar = new TabroShareBar({.title = line.label,
+                                       .note = line.detail,
+                                       .value = line.amount,
+                                       .share = line.share,
+                                       .onTap = [self, name, from, to, key = line.key] {
+                                           if (self)
+                                               self->_drill(name, from, to, key, std::nullopt);
+                                       }});
+        bar->setObjectName(u"channel-"_s + line.key);
+        add(content, bar);
+    }
+    const std::optional<QJsonObject> own =
+        kpiOf(_answer->value(u"kpis"_s).toArray(), u"OWN_CHANNELS_SHARE"_s);
+    if (own && valueOf(own->value(u"value"_s))) {
+        auto* label =
+            tabroPlainLabel(t.ownChannels(kpiValue(t, u"PERCENT"_s, valueOf(own->value(u"value"_s)))), 13,
+                            400, th.neutrals.muted, u"ownChannels"_s);
+        auto* box = new TabroCard({.child = label, .padding = QMargins(12, 10, 12, 10)});
+        box->setObjectName(u"ownChannelsBox"_s);
+        add(content, box);
+    }
+    return panel(u"channels"_s, t.channelsPanel(), t.revenueShare(), content);
+}
+
+void BoardTab::_drill(const QString& name, const QString& from, const QString& to,
+                      const std::optional<QString>& channel, const std::optional<QString>& note) {
+    const QJsonObject kpi{{u"name"_s, name},
+                          {u"unit"_s, u"MONEY"_s},
+                          {u"drillDown"_s, QJsonObject{{u"path"_s, _drillPath(from, to, _cityId, channel)}}}};
+    spawn(openDrillDown(this, controller(), kpi, note), u"revenue drill-down"_s);
+}

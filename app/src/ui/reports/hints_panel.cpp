@@ -1,0 +1,369 @@
+#include "ui/reports/hints_panel.h"
+
+#include "format/json_number.h"
+#include "i18n/reports.h"
+#include "i18n/strings.h"
+#include "state/analytics_api.h"
+#include "state/business_controller.h"
+#include "state/control_api.h"
+#include "state/money.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/finance_screen.h"
+#include "ui/staff/team_mood_tab.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"hints"_s;
+const QString kTask = u"task"_s;
+constexpr int kFirst = 4;
+
+TabroStatus toneOf(const QJsonObject& hint) {
+    const QString severity = hint.value(u"severity"_s).toString();
+    if (severity == u"HIGH")
+        return TabroStatus::problem;
+    if (severity == u"MEDIUM")
+        return TabroStatus::attention;
+    return TabroStatus::info;
+}
+
+std::optional<QString> effectOf(const QJsonObject& hint) {
+    const QJsonValue effect = hint.value(u"effect"_s);
+    if (effect.isNull() || effect.isUndefined())
+        return std::nullopt;
+    return jsonDecimalText(effect);
+}
+
+std::optional<QStringList> textsOf(const QJsonValue& value) {
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList list;
+    for (const QJsonValue& item : value.toArray())
+        list.append(item.toString());
+    return list;
+}
+
+class Dot : public QWidget {
+public:
+    explicit Dot(QColor colour) : _colour(colour) { setFixedSize(10, 10); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(_colour);
+        p.drawEllipse(rect());
+    }
+
+private:
+    QColor _colour;
+};
+
+// A sheet of choices under a heading and a note; gives the chosen value, none when closed.
+TabroRoute* choiceSheet(QWidget* context, const QString& key, const QString& heading, const QString& note,
+                        const QString& empty,
+                        const QList<std::pair<QString, std::pair<QString, QString>>>& choices) {
+    return showTabroSheet(
+        context,
+        [=](TabroRoute* route) -> QWidget* {
+            const TabroTheme& theme = TabroTheme::of();
+            auto* body = new QWidget;
+            body->setObjectName(key);
+            auto* column = new QVBoxLayout(body);
+            column->setContentsMargins(16, 16, 16, 16);
+            column->setSpacing(8);
+            column->addWidget(
+                tabroPlainLabel(heading, 18, QFont::Bold, theme.neutrals.text, key + u"Title"_s));
+            column->addWidget(tabroPlainLabel(note, 13, QFont::Normal, theme.neutrals.muted));
+            if (choices.isEmpty() && !empty.isEmpty())
+                column->addWidget(
+                    tabroPlainLabel(empty, 14, QFont::Normal, theme.neutrals.muted, key + u"Empty"_s));
+            auto* lines = new QWidget;
+            auto* box = new QVBoxLayout(lines);
+            box->setContentsMargins(0, 0, 0, 0);
+            box->setSpacing(0);
+            for (qsizetype i = 0; i < choices.size(); ++i) {
+                const auto& [value, texts] = choices[i];
+                auto* row = new TabroListRow(
+                    {.title = texts.first,
+                     .subtitle = texts.second.isEmpty() ? std::nullopt : std::optional(texts.second),
+                     .onTap = [route, value] { route->pop(value); },
+                     .last = i == choices.size() - 1});
+                row->setObjectName(u"choice-"_s + value);
+                box->addWidget(row);
+            }
+            if (!choices.isEmpty() || empty.isEmpty())
+                column->addWidget(new TabroCard({.child = lines, .padding = QMargins(0, 0, 0, 0)}));
+            column->addStretch(1);
+            return body;
+        },
+        480);
+}
+
+} // namespace
+
+QString effectPeriod(const QJsonObject& hint, const ReportsTexts& texts) {
+    const QJsonValue days = hint.value(u"effectDays"_s);
+    if (days.isNull() || days.isUndefined())
+        return {};
+    return texts.effectPeriod(
+        clampedInt(jsonWhole(days, WholeRounding::towardZero, OutOfRange::clamp).value_or(0)));
+}
+
+HintsPanel::HintsPanel(BusinessController& controller, ReportScope scope, QWidget* parent)
+    : AppScreen(controller, parent), _scope(std::move(scope)) {
+    setObjectName(u"hintsPanel"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _rebuild();
+}
+
+QString HintsPanel::taskDescription(const QJsonObject& hint, const ReportsTexts& texts) {
+    QString description = hint.value(u"text"_s).toString();
+    if (const std::optional<QString> effect = effectOf(hint))
+        description += texts.taskEffect(effectPeriod(hint, texts), moneyWhole(effect));
+    return description + texts.taskFooter();
+}
+
+void HintsPanel::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_asked)
+        return;
+    _asked = true;
+    if (!AnalyticsApi::canSeeAnalytics(controller()))
+        return;
+    calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto quietly = [](BusinessController* c) -> QCoro::Task<QList<QJsonObject>> {
+            try {
+                auto hintsCall = AnalyticsApi::hints(*c);
+                const QJsonObject answer = co_await std::move(hintsCall);
+                QList<QJsonObject> items;
+                for (const QJsonValue& item : answer.value(u"items"_s).toArray())
+                    if (item.isObject())
+                        items.append(item.toObject());
+                co_return items;
+            } catch (...) {
+                co_return QList<QJsonObject>{};
+            }
+        };
+        auto hintsCall = quietly(c);
+        const QList<QJsonObject> items = co_await ticket.step(hintsCall);
+        _hints = items;
+        _rebuild();
+        Q_EMIT loaded();
+    });
+}
+
+void HintsPanel::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (window() && (window()->width() >= 900) != _wasWide)
+        _rebuild();
+}
+
+void HintsPanel::_rebuild() {
+    if (_shown) {
+        _shown->hide();
+        _shown->setParent(nullptr);
+        _shown->deleteLater();
+        _shown = nullptr;
+    }
+    const bool any = _hints && !_hints->isEmpty();
+    if (!any) {
+        // Takes no room, yet stays in its place so that it is shown (and loads) with the board.
+        setFixedHeight(0);
+        return;
+    }
+    setMinimumHeight(0);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+    const ReportsTexts& t = Strings::of(this).reports();
+    _wasWide = window() && window()->width() >= 900;
+    auto* list = new QWidget;
+    auto* box = new QVBoxLayout(list);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(0);
+    const qsizetype shown = _showAll ? _hints->size() : std::min<qsizetype>(kFirst, _hints->size());
+    for (qsizetype i = 0; i < shown; ++i)
+        box->addWidget(_line((*_hints)[i], _wasWide));
+    if (shown < _hints->size())
+        box->addWidget(new TabroButton({.label = t.moreHints(int(_hints->size() - shown)),
+                                        .action =
+                                            [this] {
+                                                _showAll = true;
+                                                _rebuild();
+                                            },
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"moreHints"_s}),
+                       0, Qt::AlignLeft);
+    auto* panel = new TabroPanel(
+        {.title = t.hintsTitle(), .trailing = new TabroPanelNote(t.hintsNote()), .child = list});
+    panel->setObjectName(u"hints"_s);
+    auto* holder = new QWidget;
+    auto* outer = new QVBoxLayout(holder);
+    outer->setContentsMargins(0, 12, 0, 0);
+    outer->addWidget(panel);
+    _shown = holder;
+    _root->addWidget(_shown);
+    _shown->show();
+}
+
+QWidget* HintsPanel::_line(const QJsonObject& hint, bool wide) {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const TabroTheme& theme = TabroTheme::of(this);
+    const QString key = hint.value(u"key"_s).toString();
+    const QColor toneColour = theme.status(toneOf(hint)).foreground;
+    auto* line = new QWidget;
+    line->setObjectName(u"hint-"_s + key);
+    auto* outer = new QVBoxLayout(line);
+    outer->setContentsMargins(0, 10, 0, 0);
+    outer->setSpacing(8);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    row->addWidget(new Dot(toneColour), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(tabroPlainLabel(hint.value(u"title"_s).toString(), 15, 600, theme.neutrals.text));
+    texts->addWidget(tabroPlainLabel(hint.value(u"text"_s).toString(), 13, 400, theme.neutrals.muted));
+    QLabel* effect = nullptr;
+    if (const std::optional<QString> amount = effectOf(hint)) {
+        QString shown = moneyWhole(amount);
+        if (const QString days = effectPeriod(hint, t); !days.isEmpty())
+            shown += u' ' + days;
+        effect = tabroPlainLabel(shown, wide ? 15 : 14, 700, toneColour, u"hintEffect-"_s + key);
+    }
+    if (effect && !wide)
+        texts->addWidget(effect);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addWidget(new TabroButton({.label = t.more(),
+                                        .action = [this, hint] { _open(hint); },
+                                        .glyph = TabroIcon::named(u"insert_chart"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"hintOpen-"_s + key}));
+    if (AnalyticsApi::canCreateTasks(controller()))
+        buttons->addWidget(new TabroButton({.label = wide ? t.setTask() : t.toTask(),
+                                            .action = [this, hint] { _task(hint); },
+                                            .glyph = TabroIcon::named(u"person"),
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"hintTask-"_s + key}));
+    buttons->addStretch(1);
+    texts->addLayout(buttons);
+    row->addLayout(texts, 1);
+    if (effect && wide) {
+        effect->setWordWrap(false);
+        row->addWidget(effect, 0, Qt::AlignTop);
+    }
+    outer->addLayout(row);
+    auto* rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    rule->setStyleSheet(u"color: "_s + tabroCss(theme.neutrals.divider)); // a hairline in the theme's colour
+    outer->addWidget(rule);
+    return line;
+}
+
+void HintsPanel::_open(const QJsonObject& hint) {
+    const QJsonObject link = hint.value(u"link"_s).toObject();
+    const QString report = link.value(u"report"_s).toString();
+    QString section;
+    if (report == u"pnl") {
+        requestFinanceTab(controller());
+        section = u"money"_s;
+    } else if (report == u"team-mood") {
+        requestTeamMood(controller());
+        section = u"staff"_s;
+    } else {
+        requestReport(controller(), {.report = report,
+                                     .from = QDate::fromString(link.value(u"from"_s).toString(), Qt::ISODate),
+                                     .to = QDate::fromString(link.value(u"to"_s).toString(), Qt::ISODate),
+                                     .rows = textsOf(link.value(u"rows"_s)),
+                                     .measures = textsOf(link.value(u"measures"_s))});
+        section = u"reports"_s;
+    }
+    if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
+        scope->data().open(section);
+}
+
+void HintsPanel::_task(const QJsonObject& hint) {
+    calls().run(kTask, [this, hint](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const ReportsTexts& t = Strings::of(this).reports();
+        std::optional<QString> branch;
+        if (const QString given = hint.value(u"restaurantId"_s).toString(); !given.isEmpty()) {
+            branch = given;
+        } else {
+            // _pickBranch: the user's branches, of the hint's city when it names one.
+            const QString cityId = hint.value(u"cityId"_s).toString();
+            QList<std::pair<QString, std::pair<QString, QString>>> branches;
+            for (const Branch& b : c->branches())
+                if (cityId.isEmpty() || b.cityId == cityId)
+                    branches.append({b.id, {b.name, QString()}});
+            if (branches.size() == 1) {
+                branch = branches.first().first;
+            } else {
+                TabroRoute* route = choiceSheet(this, u"branchSheet"_s, t.whichBranch(), t.branchDoesTask(),
+                                                QString(), branches);
+                auto branchCall = TabroRoute::result(route);
+                const std::optional<QVariant> picked = co_await ticket.step(branchCall);
+                if (picked && !picked->toString().isEmpty())
+                    branch = picked->toString();
+            }
+        }
+        if (!branch)
+            co_return;
+        const QString restaurantId = *branch;
+        auto peopleCall =
+            guard(this, [c, restaurantId] { return ControlApi(*c).problemAssignees(restaurantId); });
+        const std::optional<QList<QJsonObject>> people = co_await ticket.step(peopleCall);
+        if (!people)
+            co_return;
+        QList<std::pair<QString, std::pair<QString, QString>>> choices;
+        for (const QJsonObject& person : *people) {
+            const QJsonValue name = person.value(u"fullName"_s);
+            choices.append({jsonDecimalText(person.value(u"userId"_s)),
+                            {name.isString() ? name.toString() : jsonDecimalText(name),
+                             person.value(u"position"_s).toObject().value(u"name"_s).toString()}});
+        }
+        const ReportsTexts& texts = Strings::of(this).reports();
+        TabroRoute* route =
+            choiceSheet(this, u"assigneeSheet"_s, texts.whoResponsible(), hint.value(u"title"_s).toString(),
+                        texts.noPeopleWithLogin(), choices);
+        auto personCall = TabroRoute::result(route);
+        const std::optional<QVariant> person = co_await ticket.step(personCall);
+        if (!person || person->toString().isEmpty())
+            co_return;
+        const HintTask task{.title = hint.value(u"title"_s).toString(),
+                            .description = taskDescription(hint, Strings::of(this).reports()),
+                            .priority =
+                                hint.value(u"severity"_s).toString() == u"HIGH" ? u"HIGH"_s : u"NORMAL"_s,
+                            .restaurantId = restaurantId,
+                            .assigneeId = person->toString()};
+        auto createCall = guard(this, [c, task] { return AnalyticsApi::createTask(*c, task); });
+        const std::optional<QJsonObject> created = co_await ticket.step(createCall);
+        if (!created)
+            co_return;
+        const QString title = created->value(u"title"_s).toString();
+        showInfo(this, Strings::of(this).reports().taskSet(title));
+        Q_EMIT taskSet(title);
+    });
+}
