@@ -28,17 +28,23 @@ QString twoDigits(int value) {
 DateFormatError::DateFormatError(const QString& message) : std::runtime_error(message.toStdString()) {}
 
 QString tenge(const QString& money) {
-    QString text = money;
+    // Views and plain scans, no lists or regular expressions: long lists format thousands of
+    // amounts before their first frame.
+    QStringView text(money);
     const bool negative = text.startsWith(u'-');
     if (negative)
-        text.remove(0, 1);
-    const QStringList pieces = text.split(u'.');
-    QString fraction;
-    // A plain scan, not a regular expression: long lists format thousands of amounts.
-    if (pieces.size() > 1 && std::any_of(pieces.at(1).cbegin(), pieces.at(1).cend(),
-                                         [](QChar c) { return c >= u'1' && c <= u'9'; }))
-        fraction = pieces.at(1);
-    return TabroFormat::moneyText(negative ? u"-" : u"", pieces.at(0), fraction);
+        text = text.mid(1);
+    const qsizetype dot = text.indexOf(u'.');
+    const QStringView whole = dot < 0 ? text : text.left(dot);
+    QStringView fraction;
+    if (dot >= 0) {
+        const QStringView after = text.mid(dot + 1);
+        const qsizetype next = after.indexOf(u'.');
+        const QStringView piece = next < 0 ? after : after.left(next);
+        if (std::any_of(piece.cbegin(), piece.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; }))
+            fraction = piece;
+    }
+    return TabroFormat::moneyText(negative ? u"-" : u"", whole, fraction);
 }
 
 QString tengeWhole(const QString& money) {
@@ -48,19 +54,31 @@ QString tengeWhole(const QString& money) {
         text.remove(0, 1);
     const QStringList pieces = text.split(u'.');
     const QString& whole = pieces.at(0);
+    // Only the first fraction digit counts: half up on the magnitude. A fraction that is not
+    // digits ("1.x", "1.e2") is no amount, and is not rounded as if it were one.
+    bool up = false;
+    if (pieces.size() > 1 && !pieces.at(1).isEmpty()) {
+        if (!asciiDigits(pieces.at(1)))
+            throw DecimalFormatError(u"not a money amount: \"%1\""_s.arg(money));
+        up = pieces.at(1).at(0).unicode() >= 0x35;
+    }
+    // Up to 18 digits (and the carry) fit 64 bits; longer amounts take the wide integer.
+    if (whole.size() <= 18 && asciiDigits(whole)) {
+        qint64 value = 0;
+        for (QChar c : whole)
+            value = value * 10 + (c.unicode() - u'0');
+        if (up)
+            value += 1;
+        const bool minus = negative && value != 0;
+        return TabroFormat::moneyText(minus ? u"-" : u"", QString::number(value), {});
+    }
     BigInt value = 0;
     if (asciiDigits(whole)) {
         for (QChar c : whole)
             value = value * 10 + (c.unicode() - u'0');
     }
-    // Only the first fraction digit counts: half up on the magnitude. A fraction that is not
-    // digits ("1.x", "1.e2") is no amount, and is not rounded as if it were one.
-    if (pieces.size() > 1 && !pieces.at(1).isEmpty()) {
-        if (!asciiDigits(pieces.at(1)))
-            throw DecimalFormatError(u"not a money amount: \"%1\""_s.arg(money));
-        if (pieces.at(1).at(0).unicode() >= 0x35)
-            value += 1;
-    }
+    if (up)
+        value += 1;
     const bool minus = negative && value != 0;
     return TabroFormat::moneyText(minus ? u"-" : u"", QString::fromStdString(value.str()), {});
 }

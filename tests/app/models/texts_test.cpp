@@ -32,6 +32,7 @@ private Q_SLOTS:
         QTest::newRow("trailing zero kept") << u"10.10"_s << u"10,10"_s + sign;
         QTest::newRow("no point") << u"10"_s << u"10"_s + sign;
         QTest::newRow("zero") << u"0.00"_s << u"0"_s + sign;
+        QTest::newRow("only the first fraction shown") << u"5.25.75"_s << u"5,25"_s + sign;
         QTest::newRow("beyond 64 bits")
             << u"123456789012345678901.01"_s << nb(u"123_456_789_012_345_678_901,01"_s) + sign;
     }
@@ -55,6 +56,10 @@ private Q_SLOTS:
         QTest::newRow("carry across a group") << u"999999.9"_s << nb(u"1_000_000"_s) + sign;
         QTest::newRow("beyond 64 bits")
             << u"-99999999999999999999.5"_s << nb(u"-100_000_000_000_000_000_000"_s) + sign;
+        QTest::newRow("18 digits and the carry")
+            << u"999999999999999999.5"_s << nb(u"1_000_000_000_000_000_000"_s) + sign;
+        QTest::newRow("19 digits") << u"1234567890123456789"_s << nb(u"1_234_567_890_123_456_789"_s) + sign;
+        QTest::newRow("leading zeros, no whole part") << u"007.5"_s << u"8"_s + sign;
         // A fraction that is not digits is refused (null), never rounded up as if it were 5 or more.
         QTest::newRow("letter fraction") << u"1.x"_s << QString();
         QTest::newRow("exponent fraction") << u"1.e2"_s << QString();
