@@ -5,7 +5,7 @@
 #include "bench_run.h"
 #include "fake_server.h"
 #include "state/courier_stats_api.h"
-#include "ui/stats_screen.h"
+#include "ui/reports/stats_screen.h"
 
 #include <QJsonArray>
 #include <QListView>

@@ -43,7 +43,7 @@ template <typename Report> struct Shown {
 // The row texts of a wide report table, in the order shown.
 inline QStringList rowIds(ReportTable* table) {
     QStringList out;
-    for (const ReportRow& row : table->params().rows)
+    for (const ReportRow& row : table->madeRows())
         out << row.id;
     return out;
 }

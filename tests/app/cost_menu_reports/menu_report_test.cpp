@@ -103,7 +103,7 @@ private Q_SLOTS:
         const int menuReads = m.f->server.count("GET", "/api/v1/analytics/menu-abc");
         // Previous letters by revenue: the steak was B, the lemonade C.
         const auto wasOf = [&s](const QString& id) {
-            for (const ReportRow& row : s.table(u"abcTable"_s)->params().rows)
+            for (const ReportRow& row : s.table(u"abcTable"_s)->madeRows())
                 if (row.id == id)
                     return row.cells[4].detail;
             return u"?"_s;
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTRY_VERIFY(s.loaded());
         ReportTable* table = s.table(u"abcTable"_s);
         std::map<QString, report::ReportCell> cells;
-        for (const ReportRow& row : table->params().rows)
+        for (const ReportRow& row : table->madeRows())
             cells[row.id] = row.cells[MenuReport::repeatColumn];
         for (auto& [id, cell] : cells) {
             cell.text.replace(u'\u00A0', u' ');
@@ -174,13 +174,20 @@ private Q_SLOTS:
         const QStringList ids = rowIds(table);
         // A repeat cell with guests opens the repeat guests; one without falls to the orders.
         tapLine(table, int(ids.indexOf(u"var-pasta"_s)), MenuReport::repeatColumn);
-        QTRY_VERIFY(s.window->findChild<QWidget*>(u"repeatGuestsSheet-var-pasta"_s));
+        QTRY_VERIFY(s.window->findChild<QWidget*>(u"repeatGuests"_s));
+        // The sheet is the dish's own: its first read names the variant.
+        QVERIFY(m.f->server.waitForRequest("GET", "/api/v1/analytics/menu-abc/repeat-guests"));
+        QCOMPARE(m.f->server.requests("GET", "/api/v1/analytics/menu-abc/repeat-guests")
+                     .first()
+                     .query.queryItemValue(u"variantId"_s),
+                 u"var-pasta"_s);
         TabroOverlay::of(s.window.get())->top()->pop(QVariant());
-        QTRY_VERIFY(!s.window->findChild<QWidget*>(u"repeatGuestsSheet-var-pasta"_s));
+        QTRY_VERIFY(!s.window->findChild<QWidget*>(u"repeatGuests"_s));
         m.f->server.clearLog();
         tapLine(table, int(ids.indexOf(u"var-lemonade"_s)), MenuReport::repeatColumn);
         QVERIFY(m.f->server.waitForRequest("GET", "/api/v1/analytics/orders"));
-        QVERIFY(!s.window->findChild<QWidget*>(u"repeatGuestsSheet-var-lemonade"_s));
+        QVERIFY(!s.window->findChild<QWidget*>(u"repeatGuests"_s));
+        QCOMPARE(m.f->server.count("GET", "/api/v1/analytics/menu-abc/repeat-guests"), 0);
         ReportOrdersSheet* sheet = nullptr;
         QTRY_VERIFY((sheet = s.window->findChild<ReportOrdersSheet*>()));
         QTRY_VERIFY(!sheet->loading());

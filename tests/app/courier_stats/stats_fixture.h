@@ -9,7 +9,7 @@
 #include "test_file_dialogs.h"
 #include "ui/common/message_area.h"
 #include "ui/reports/report_loader.h"
-#include "ui/stats_screen.h"
+#include "ui/reports/stats_screen.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -16,7 +16,7 @@
 #include "ui/reports/risk_reports.h"
 #include "ui/reports/sales_breakdown.h"
 #include "ui/reports/sales_report.h"
-#include "ui/stats_screen.h"
+#include "ui/reports/stats_screen.h"
 #include "ui/stock/negatives_report.h"
 
 using namespace Qt::StringLiterals;

@@ -345,7 +345,6 @@ QWidget* MenuReport::_notices(const QJsonObject& data) {
 QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
                              const std::vector<size_t>& order) {
     const ReportsTexts& t = Strings::of(this).reports();
-    const TabroTheme& th = theme();
     const std::optional<int> weeks = xyzWeeksOf(data);
     const bool xyz = weeks && *weeks >= 4;
     const bool repeatKnown =
@@ -360,31 +359,37 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
                             .emptyText = t.noSales()};
     if (xyz)
         table.columns.push_back({t.colXyz(), 0.9});
-    // Only the groups cell follows the basis: the other cells are made once per answer.
+    // Only the groups cell follows the basis: the other cells are made once per answer, and a
+    // row only when the table first shows it.
     if (_built.size() != size_t(list.size()))
         _built.assign(size_t(list.size()), std::nullopt);
-    const auto groupsCell = [&](const QJsonObject& row) {
-        const QJsonObject groups = row.value(u"groups").toObject();
-        const QJsonObject previousGroups = row.value(u"previous").toObject().value(u"groups").toObject();
-        QString wasLetter;
-        if (!previousGroups.isEmpty() && previousGroups.value(_basis) != groups.value(_basis))
-            wasLetter = t.was(previousGroups.value(_basis).toString());
-        // The painted table has no room for three pills and a note: the letters take the
-        // badge colour of the chosen basis's group.
-        return report::ReportCell{.text = groups.value(u"revenue").toString() + u" · "_s +
-                                          groups.value(u"quantity").toString() + u" · "_s +
-                                          groups.value(u"margin").toString(),
-                                  .weight = 600,
-                                  .color = th.status(abcTone(groups.value(_basis).toString())).foreground,
-                                  .detail = wasLetter};
-    };
-    table.rows.reserve(order.size());
-    for (size_t index : order) {
+    _builtToken = std::make_shared<int>(0);
+    const std::weak_ptr<int> token = _builtToken;
+    const QString basis = _basis;
+    const auto make = [this, list, repeatKnown, xyz, basis, token](size_t index) -> ReportRow {
+        const ReportsTexts& t = Strings::of(this).reports();
+        const TabroTheme& th = theme();
         const QJsonObject row = list[qsizetype(index)].toObject();
-        if (_built[index]) {
-            table.rows.push_back(*_built[index]);
-            table.rows.back().cells[4] = groupsCell(row);
-            continue;
+        const auto groupsCell = [&] {
+            const QJsonObject groups = row.value(u"groups").toObject();
+            const QJsonObject previousGroups = row.value(u"previous").toObject().value(u"groups").toObject();
+            QString wasLetter;
+            if (!previousGroups.isEmpty() && previousGroups.value(basis) != groups.value(basis))
+                wasLetter = t.was(previousGroups.value(basis).toString());
+            // The painted table has no room for three pills and a note: the letters take the
+            // badge colour of the chosen basis's group.
+            return report::ReportCell{.text = groups.value(u"revenue").toString() + u" · "_s +
+                                              groups.value(u"quantity").toString() + u" · "_s +
+                                              groups.value(u"margin").toString(),
+                                      .weight = 600,
+                                      .color = th.status(abcTone(groups.value(basis).toString())).foreground,
+                                      .detail = wasLetter};
+        };
+        const bool kept = !token.expired() && index < _built.size();
+        if (kept && _built[index]) {
+            ReportRow out = *_built[index];
+            out.cells[4] = groupsCell();
+            return out;
         }
         const QString name = dishName(row);
         const QJsonObject groups = row.value(u"groups").toObject();
@@ -417,7 +422,7 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
                                   row.value(u"noRecipe").toBool()
                                       ? t.noRecipeShort()
                                       : report::percent(row.value(u"marginPct"), &t)),
-            groupsCell(row),
+            groupsCell(),
             report::ReportCell{.text = advice.value(u"text").toString(),
                                .weight = 500,
                                .color = adviceColour,
@@ -444,14 +449,19 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
         } else if (xyz) {
             cells.push_back({});
         }
-        table.rows.push_back(ReportRow{.id = row.value(u"variantId").toString(),
-                                       .cells = std::move(cells),
-                                       .title = name,
-                                       .subtitle = subtitle,
-                                       .value = revenue,
-                                       .onTap = [this, row, repeatKnown] { _tapRow(row, repeatKnown); }});
-        _built[index] = table.rows.back();
-    }
+        ReportRow made{.id = row.value(u"variantId").toString(),
+                       .cells = std::move(cells),
+                       .title = name,
+                       .subtitle = subtitle,
+                       .value = revenue,
+                       .onTap = [this, row, repeatKnown] { _tapRow(row, repeatKnown); }};
+        if (kept)
+            _built[index] = made;
+        return made;
+    };
+    table.rowCount = int(order.size());
+    table.makeRow = [make, order](int i) { return make(order[size_t(i)]); };
+    table.twoLines = true;
     _dishTable = new ReportTable(std::move(table));
     _dishTable->setObjectName(u"abcTable"_s);
     _dishTable->installEventFilter(this);

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,8 @@ private:
     ReportTable* _dishTable = nullptr;
     // The dish rows made for this answer, by their place in it.
     std::vector<std::optional<ReportRow>> _built;
+    // Held by the dish table made last: an older table still asked for rows makes its own.
+    std::shared_ptr<int> _builtToken;
     QString _basis = QStringLiteral("revenue");
     bool _shownWide = false;
     int _pressedColumn = -1;

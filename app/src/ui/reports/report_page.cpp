@@ -263,6 +263,16 @@ ReportRowList::Line ReportRowList::lineOf(const ReportRow& r, bool roomy, bool l
     return l;
 }
 
+std::vector<ReportRow> ReportTable::madeRows() const {
+    if (!_params.makeRow)
+        return _params.rows;
+    std::vector<ReportRow> out;
+    out.reserve(size_t(std::max(0, _params.rowCount)));
+    for (int i = 0; i < _params.rowCount; ++i)
+        out.push_back(_params.makeRow(i));
+    return out;
+}
+
 TabroTableRow reportTableRow(const ReportRow& r) {
     TabroTableRow row{.onTap = r.onTap, .highlighted = r.highlighted, .key = QStringLiteral("row-") + r.id};
     row.cells.reserve(qsizetype(r.cells.size()));

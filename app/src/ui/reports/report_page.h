@@ -146,6 +146,8 @@ public:
     explicit ReportTable(ReportTableParams params, QWidget* parent = nullptr);
     void setParams(ReportTableParams params);
     const ReportTableParams& params() const { return _params; }
+    // Every row, made now where the table makes them as shown (tests and files read them).
+    std::vector<ReportRow> madeRows() const;
     // What shows now (made when first shown): the empty text, the kit table or the list.
     TabroTable* table() const { return _table; }
     ReportRowList* list() const { return _list; }

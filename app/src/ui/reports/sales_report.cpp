@@ -448,7 +448,9 @@ TabroTableRow SalesReport::_row(const QString& key, const QString& label, const 
                       .selected = selected,
                       .key = u"sales-"_s + key};
     TabroTableCellStyle name{.weight = level >= 2 ? 500 : 600, .detail = second, .indent = 18 * level};
-    name.mark = open ? TabroIcon::named(*open ? u"expand_more" : u"chevron_right") : TabroIcon();
+    name.mark = !open   ? TabroIcon()
+                : *open ? TabroIcon::named(u"expand_more")
+                        : TabroIcon::named(u"chevron_right");
     row.styles = {name, {}, {}, {.color = t.neutrals.muted}, {.weight = 600}, {}};
     return row;
 }

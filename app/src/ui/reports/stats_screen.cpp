@@ -1,4 +1,4 @@
-#include "ui/stats_screen.h"
+#include "ui/reports/stats_screen.h"
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
