@@ -9,6 +9,7 @@
 #include <QBoxLayout>
 #include <QBuffer>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -257,6 +258,37 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         small.show();
         QVERIFY(QTest::qWaitForWindowExposed(&small));
         QVERIFY(!small.fadeStart() && !small.fadeEnd());
+    }
+
+    // The fade covers only the edges with more beyond them; the strip between shows as painted.
+    void scrollFadePaintsItsEdges() {
+        struct Solid : QWidget {
+            void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(200, 0, 0)); }
+        };
+        KitWindow w(300, 100);
+        auto* strip = new Solid;
+        strip->setFixedSize(900, 40);
+        auto* fade = new TabroScrollFade(strip, 32, w.get());
+        fade->setGeometry(0, 0, 300, 40);
+        fade->show();
+        QTRY_VERIFY(fade->fadeEnd());
+        const QColor page = TabroTheme::of(fade).neutrals.background;
+        const auto at = [fade](int x) { return fade->grab().toImage().pixelColor(x, 20); };
+        const auto near = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 24;
+        };
+        QCOMPARE(at(0), QColor(200, 0, 0));
+        QCOMPARE(at(150), QColor(200, 0, 0));
+        QCOMPARE(at(300 - 33), QColor(200, 0, 0));
+        QVERIFY(near(at(299), page));
+        const QColor half = at(300 - 16);
+        QVERIFY(!near(half, page) && half != QColor(200, 0, 0));
+        QScrollBar* bar = fade->scrollArea()->horizontalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        QVERIFY(near(at(0), page));
+        QCOMPARE(at(32), QColor(200, 0, 0));
+        QCOMPARE(at(150), QColor(200, 0, 0));
+        QVERIFY(near(at(299), page));
     }
 };
 
