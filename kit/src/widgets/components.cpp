@@ -451,13 +451,8 @@ protected:
         g.setColorAt(f, clear);
         g.setColorAt(1 - f, clear);
         g.setColorAt(1, _owner->_fadeEnd ? page : clear);
-        // Only the edges: between them the gradient is clear, and a strip may be tall.
-        const int edge = int(std::ceil(f * width()));
         QPainter p(this);
-        if (_owner->_fadeStart)
-            p.fillRect(QRect(0, 0, edge, height()), g);
-        if (_owner->_fadeEnd)
-            p.fillRect(QRect(width() - edge, 0, edge, height()), g);
+        p.fillRect(rect(), g);
     }
 
 private:
