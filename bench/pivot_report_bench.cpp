@@ -85,6 +85,9 @@ struct Ours {
         window->resize(width, 800);
         window->show();
         waitLoaded(*report);
+        // The page's height follows the shown table only once its layouts settle: before that
+        // its scroll bar has no range and a scroll would end after one frame.
+        benchPaintPending(window.get());
         benchPaintFrame(window.get());
     }
     void reload() {

@@ -33,6 +33,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -110,8 +111,42 @@ QColor shade(const TabroTheme& t) {
     return c;
 }
 
+// The text on one line in the box, placed as drawText(box, align | AlignVCenter) places it, from
+// a single shaping: measuring and then drawing shapes it twice, and a scrolled grid paints a
+// few hundred new texts a frame. False, drawing nothing, when it does not fit the box (or ends
+// in a space, which the measure and the line count apart).
+bool paintLineIfFits(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
+                     Qt::Alignment align) {
+    if (text.isEmpty() || text.back().isSpace())
+        return false;
+    QTextLayout layout(text, font, p.device());
+    layout.setCacheEnabled(true); // else endLayout() drops the glyphs and draw() shapes again
+    QTextOption option(align | Qt::AlignVCenter);
+    option.setWrapMode(QTextOption::ManualWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1 << 24);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    // Past the box either way drawText would clip: left to it.
+    const double advance = line.horizontalAdvance();
+    const double height = line.ascent() + line.descent();
+    if (line.naturalTextWidth() > box.width() || advance > box.width() || height > box.height())
+        return false;
+    double x = box.left();
+    if (align & Qt::AlignRight)
+        x += box.width() - advance;
+    else if (align & Qt::AlignHCenter)
+        x += (box.width() - advance) / 2;
+    line.draw(&p, QPointF(x, box.top() + (box.height() - height) / 2));
+    return true;
+}
+
 // A cell's text on one line, right-aligned, shrunk when it is wider than the box.
 void paintFitted(QPainter& p, const QRectF& box, const QString& text, const QFont& font) {
+    if (paintLineIfFits(p, box, text, font, Qt::AlignRight))
+        return;
     QFont f = font;
     const double wide = QFontMetricsF(f).horizontalAdvance(text);
     if (wide > box.width() && wide > 0)
@@ -125,6 +160,18 @@ void paintLines(QPainter& p, const QRectF& box, const QString& text, const QFont
                 Qt::Alignment align) {
     const QFontMetricsF m(font);
     p.setFont(font);
+    if (lines >= 1) {
+        // Most texts fit on their first line.
+        const double lineH = m.height();
+        double y = box.top();
+        if (align & Qt::AlignBottom)
+            y = box.bottom() - lineH;
+        else if (align & Qt::AlignVCenter)
+            y = box.center().y() - lineH / 2;
+        if (paintLineIfFits(p, QRectF(box.left(), y, box.width(), lineH), text, font,
+                            align & Qt::AlignHorizontal_Mask))
+            return;
+    }
     QStringList out;
     QString rest = text;
     for (int i = 0; i < lines && !rest.isEmpty(); ++i) {
