@@ -170,36 +170,36 @@ void CustodyEntryRows::setHeads(Heads heads) {
 }
 
 void CustodyEntryRows::setRows(std::vector<Row> rows) {
-    _keys.clear();
-    for (const Row& row : rows)
-        _keys << row.key;
-    _made.assign(rows.size(), true);
-    _rows = std::move(rows);
+    _rows.clear();
+    _rows.reserve(rows.size());
+    for (Row& row : rows)
+        _rows.push_back(std::make_unique<Row>(std::move(row)));
     _make = nullptr;
+    _all.clear();
     rowsChanged();
 }
 
-void CustodyEntryRows::setRows(QStringList keys, std::function<Row(int index)> make) {
-    _keys = std::move(keys);
+void CustodyEntryRows::setRows(int count, std::function<Row(int index)> make) {
     _make = std::move(make);
-    _rows.assign(size_t(_keys.size()), Row{});
-    _made.assign(size_t(_keys.size()), false);
+    _rows.clear();
+    _rows.resize(size_t(std::max(0, count)));
+    _all.clear();
     rowsChanged();
 }
 
 const CustodyEntryRows::Row& CustodyEntryRows::_row(int index) const {
-    const size_t at = size_t(index);
-    if (!_made[at]) {
-        _rows[at] = _make(index);
-        _made[at] = true;
-    }
-    return _rows[at];
+    std::unique_ptr<Row>& slot = _rows[size_t(index)];
+    if (!slot)
+        slot = std::make_unique<Row>(_make(index));
+    return *slot;
 }
 
 const std::vector<CustodyEntryRows::Row>& CustodyEntryRows::rows() const {
+    _all.clear();
+    _all.reserve(_rows.size());
     for (int i = 0; i < int(_rows.size()); ++i)
-        _row(i);
-    return _rows;
+        _all.push_back(_row(i));
+    return _all;
 }
 
 QSize CustodyEntryRows::sizeHint() const {
@@ -213,7 +213,10 @@ bool CustodyEntryRows::table() const {
 }
 
 int CustodyEntryRows::indexOf(const QString& key) const {
-    return int(_keys.indexOf(key));
+    for (int i = 0; i < int(_rows.size()); ++i)
+        if (_row(i).key == key)
+            return i;
+    return -1;
 }
 
 QRect CustodyEntryRows::rowRect(const QString& key) const {
@@ -758,14 +761,10 @@ void CustodyCard::_refreshEntries() {
     _entriesLine->setVisible((absent && _failed) || none);
     _entriesLine->setText(absent ? t.cuEntriesFailed() : t.cuNoEntries());
     tabroStyleLabel(_entriesLine, 14, 400, absent ? th.problem.foreground : th.neutrals.muted);
-    QStringList keys;
     std::function<CustodyEntryRows::Row(int)> make;
     if (_entries) {
         // Newest first: the reverse of the answer.
         const QList<QJsonObject> entries = *_entries;
-        keys.reserve(entries.size());
-        for (auto it = entries.crbegin(); it != entries.crend(); ++it)
-            keys << u"custodyEntry-"_s + textOf(*it, u"id"_s);
         const bool history = JournalHistorySection::shown(controller(), u"till_handover"_s);
         const QString historyLabel = Strings::of(this).journal().history();
         const QHash<QString, QJsonObject> handovers = _handovers;
@@ -792,14 +791,14 @@ void CustodyCard::_refreshEntries() {
             const std::optional<QDateTime> at = branchTime(entry.value(u"occurredAt").toVariant(), *clock);
             return at ? at->toString(u"dd.MM, HH:mm"_s) : QString();
         };
-        make = [this, c, &t, entries, keys, handovers, history, historyLabel, when](int index) {
+        make = [this, c, &t, entries, handovers, history, historyLabel, when](int index) {
             const QJsonObject& entry = entries[entries.size() - 1 - index];
             const std::optional<QString> handoverId = tillText(entry, u"handoverId"_s);
             const std::optional<QJsonObject> handover =
                 handoverId && handovers.contains(*handoverId) ? std::optional(handovers.value(*handoverId))
                                                               : std::nullopt;
             CustodyEntryRows::Row row;
-            row.key = keys[index];
+            row.key = u"custodyEntry-"_s + textOf(entry, u"id"_s);
             row.when = when(entry);
             row.kind = t.cuKind(textOf(entry, u"kind"_s), handoverId.has_value());
             if (const std::optional<QString> number = tillText(entry, u"tillSessionNumber"_s))
@@ -841,7 +840,7 @@ void CustodyCard::_refreshEntries() {
     }
     _keepScrollBar();
     _entryRows->setVisible(_entries.has_value() && !_entries->isEmpty());
-    _entryRows->setRows(std::move(keys), std::move(make));
+    _entryRows->setRows(_entries ? int(_entries->size()) : 0, std::move(make));
 }
 
 void CustodyCard::openForm() {
