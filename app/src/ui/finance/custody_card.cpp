@@ -418,7 +418,7 @@ CustodyCard::CustodyCard(BusinessController& controller, CustodyCardParams param
     : AppScreen(controller, parent), _params(std::move(params)), _date(today()) {
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
-    _buildForm();
+    // The correction form is made when first opened: most cards are only read.
     _buildEntries();
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"custody entries"_s); });
     retranslate();
@@ -643,6 +643,8 @@ void CustodyCard::_rebuild() {
     const FinanceTexts& t = Strings::of(this).finance();
     // The inputs and the entries outlive the sections around them.
     for (QWidget* kept : {_form, _entriesBody, static_cast<QWidget*>(_saveBar)}) {
+        if (!kept)
+            continue;
         kept->hide();
         kept->setParent(this);
     }
@@ -665,8 +667,10 @@ void CustodyCard::_rebuild() {
                          this);
     _body->setObjectName(u"custodyCard"_s);
     _root->addWidget(_body);
-    _form->setVisible(_fixing);
-    _saveBar->setVisible(_fixing);
+    if (_form) {
+        _form->setVisible(_fixing);
+        _saveBar->setVisible(_fixing);
+    }
     _entriesBody->show();
     _keepScrollBar();
     _body->show();
@@ -681,6 +685,22 @@ void CustodyCard::_keepScrollBar() {
 }
 
 void CustodyCard::retranslate() {
+    if (!_entryRows)
+        return;
+    const FinanceTexts& t = Strings::of(this).finance();
+    _formTexts();
+    _retry->setLabel(TabroStrings::of(this).retry());
+    _entryRows->setHeads({.when = t.cuColWhen(),
+                          .what = t.what(),
+                          .sum = t.cuColSum(),
+                          .balance = t.cuColBalance(),
+                          .who = t.cuColWho()});
+    _rebuild();
+    _refreshEntries();
+    apply();
+}
+
+void CustodyCard::_formTexts() {
     if (!_form)
         return;
     const FinanceTexts& t = Strings::of(this).finance();
@@ -694,15 +714,6 @@ void CustodyCard::retranslate() {
     TabroButtonParams saveParams = _saveBar->saveButton()->params();
     saveParams.label = t.cuFixSave();
     _saveBar->saveButton()->setParams(saveParams);
-    _retry->setLabel(TabroStrings::of(this).retry());
-    _entryRows->setHeads({.when = t.cuColWhen(),
-                          .what = t.what(),
-                          .sum = t.cuColSum(),
-                          .balance = t.cuColBalance(),
-                          .who = t.cuColWho()});
-    _rebuild();
-    _refreshEntries();
-    apply();
 }
 
 void CustodyCard::apply() {
@@ -844,6 +855,10 @@ void CustodyCard::_refreshEntries() {
 }
 
 void CustodyCard::openForm() {
+    if (!_form) {
+        _buildForm();
+        _formTexts();
+    }
     _fixing = true;
     _rebuild();
     apply();
@@ -882,7 +897,7 @@ void CustodyCard::closeForm() {
         return;
     _fixing = false;
     _less = false;
-    {
+    if (_form) {
         const QSignalBlocker quietAmount(_amount);
         const QSignalBlocker quietReason(_reason);
         const QSignalBlocker quietComment(_comment);
@@ -898,7 +913,7 @@ void CustodyCard::closeForm() {
 }
 
 void CustodyCard::save() {
-    if (_saving)
+    if (_saving || !_form)
         return;
     const FinanceTexts& t = Strings::of(this).finance();
     const std::optional<Money> change = delta();

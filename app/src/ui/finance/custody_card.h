@@ -169,6 +169,7 @@ protected:
 
 private:
     void _buildForm();
+    void _formTexts();
     void _buildEntries();
     void _rebuild();
     QWidget* _head();
