@@ -78,9 +78,11 @@ BenchSignedIn& signedIn() {
     return *made;
 }
 
+// One pass of the loop a wait, as the plain side's run() waits: a pass bounded by time runs on
+// for up to 50 ms after the answer came, through the frame it paints and the idle work after it.
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The page, made, loaded and painted once. Narrow, so that no card opens beside the list.

@@ -84,8 +84,10 @@ void card(benchmark::State& state, QSize size, const std::string& name) {
         auto* shown = new CustodyCard(bench.controller(), CustodyCardParams{.row = kRow}, &window);
         shown->resize(size);
         shown->show();
+        // One pass of the loop a wait: a pass bounded by time runs on for up to 50 ms after the
+        // answer came, through the frame it paints and the idle work after it.
         while (!shown->entries())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         auto* area = shown->findChild<QScrollArea*>(QStringLiteral("custodyCardList"));
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
@@ -128,7 +130,7 @@ public:
 QJsonArray fetched(QNetworkAccessManager& net, const QString& url) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
     reply->deleteLater();
     return all;

@@ -170,36 +170,36 @@ void CustodyEntryRows::setHeads(Heads heads) {
 }
 
 void CustodyEntryRows::setRows(std::vector<Row> rows) {
-    _keys.clear();
-    for (const Row& row : rows)
-        _keys << row.key;
-    _made.assign(rows.size(), true);
-    _rows = std::move(rows);
+    _rows.clear();
+    _rows.reserve(rows.size());
+    for (Row& row : rows)
+        _rows.push_back(std::make_unique<Row>(std::move(row)));
     _make = nullptr;
+    _all.clear();
     rowsChanged();
 }
 
-void CustodyEntryRows::setRows(QStringList keys, std::function<Row(int index)> make) {
-    _keys = std::move(keys);
+void CustodyEntryRows::setRows(int count, std::function<Row(int index)> make) {
     _make = std::move(make);
-    _rows.assign(size_t(_keys.size()), Row{});
-    _made.assign(size_t(_keys.size()), false);
+    _rows.clear();
+    _rows.resize(size_t(std::max(0, count)));
+    _all.clear();
     rowsChanged();
 }
 
 const CustodyEntryRows::Row& CustodyEntryRows::_row(int index) const {
-    const size_t at = size_t(index);
-    if (!_made[at]) {
-        _rows[at] = _make(index);
-        _made[at] = true;
-    }
-    return _rows[at];
+    std::unique_ptr<Row>& slot = _rows[size_t(index)];
+    if (!slot)
+        slot = std::make_unique<Row>(_make(index));
+    return *slot;
 }
 
 const std::vector<CustodyEntryRows::Row>& CustodyEntryRows::rows() const {
+    _all.clear();
+    _all.reserve(_rows.size());
     for (int i = 0; i < int(_rows.size()); ++i)
-        _row(i);
-    return _rows;
+        _all.push_back(_row(i));
+    return _all;
 }
 
 QSize CustodyEntryRows::sizeHint() const {
@@ -213,7 +213,10 @@ bool CustodyEntryRows::table() const {
 }
 
 int CustodyEntryRows::indexOf(const QString& key) const {
-    return int(_keys.indexOf(key));
+    for (int i = 0; i < int(_rows.size()); ++i)
+        if (_row(i).key == key)
+            return i;
+    return -1;
 }
 
 QRect CustodyEntryRows::rowRect(const QString& key) const {
@@ -415,7 +418,7 @@ CustodyCard::CustodyCard(BusinessController& controller, CustodyCardParams param
     : AppScreen(controller, parent), _params(std::move(params)), _date(today()) {
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
-    _buildForm();
+    // The correction form is made when first opened: most cards are only read.
     _buildEntries();
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"custody entries"_s); });
     retranslate();
@@ -640,6 +643,8 @@ void CustodyCard::_rebuild() {
     const FinanceTexts& t = Strings::of(this).finance();
     // The inputs and the entries outlive the sections around them.
     for (QWidget* kept : {_form, _entriesBody, static_cast<QWidget*>(_saveBar)}) {
+        if (!kept)
+            continue;
         kept->hide();
         kept->setParent(this);
     }
@@ -662,8 +667,10 @@ void CustodyCard::_rebuild() {
                          this);
     _body->setObjectName(u"custodyCard"_s);
     _root->addWidget(_body);
-    _form->setVisible(_fixing);
-    _saveBar->setVisible(_fixing);
+    if (_form) {
+        _form->setVisible(_fixing);
+        _saveBar->setVisible(_fixing);
+    }
     _entriesBody->show();
     _keepScrollBar();
     _body->show();
@@ -678,6 +685,22 @@ void CustodyCard::_keepScrollBar() {
 }
 
 void CustodyCard::retranslate() {
+    if (!_entryRows)
+        return;
+    const FinanceTexts& t = Strings::of(this).finance();
+    _formTexts();
+    _retry->setLabel(TabroStrings::of(this).retry());
+    _entryRows->setHeads({.when = t.cuColWhen(),
+                          .what = t.what(),
+                          .sum = t.cuColSum(),
+                          .balance = t.cuColBalance(),
+                          .who = t.cuColWho()});
+    _rebuild();
+    _refreshEntries();
+    apply();
+}
+
+void CustodyCard::_formTexts() {
     if (!_form)
         return;
     const FinanceTexts& t = Strings::of(this).finance();
@@ -691,15 +714,6 @@ void CustodyCard::retranslate() {
     TabroButtonParams saveParams = _saveBar->saveButton()->params();
     saveParams.label = t.cuFixSave();
     _saveBar->saveButton()->setParams(saveParams);
-    _retry->setLabel(TabroStrings::of(this).retry());
-    _entryRows->setHeads({.when = t.cuColWhen(),
-                          .what = t.what(),
-                          .sum = t.cuColSum(),
-                          .balance = t.cuColBalance(),
-                          .who = t.cuColWho()});
-    _rebuild();
-    _refreshEntries();
-    apply();
 }
 
 void CustodyCard::apply() {
@@ -758,14 +772,10 @@ void CustodyCard::_refreshEntries() {
     _entriesLine->setVisible((absent && _failed) || none);
     _entriesLine->setText(absent ? t.cuEntriesFailed() : t.cuNoEntries());
     tabroStyleLabel(_entriesLine, 14, 400, absent ? th.problem.foreground : th.neutrals.muted);
-    QStringList keys;
     std::function<CustodyEntryRows::Row(int)> make;
     if (_entries) {
         // Newest first: the reverse of the answer.
         const QList<QJsonObject> entries = *_entries;
-        keys.reserve(entries.size());
-        for (auto it = entries.crbegin(); it != entries.crend(); ++it)
-            keys << u"custodyEntry-"_s + textOf(*it, u"id"_s);
         const bool history = JournalHistorySection::shown(controller(), u"till_handover"_s);
         const QString historyLabel = Strings::of(this).journal().history();
         const QHash<QString, QJsonObject> handovers = _handovers;
@@ -792,14 +802,14 @@ void CustodyCard::_refreshEntries() {
             const std::optional<QDateTime> at = branchTime(entry.value(u"occurredAt").toVariant(), *clock);
             return at ? at->toString(u"dd.MM, HH:mm"_s) : QString();
         };
-        make = [this, c, &t, entries, keys, handovers, history, historyLabel, when](int index) {
+        make = [this, c, &t, entries, handovers, history, historyLabel, when](int index) {
             const QJsonObject& entry = entries[entries.size() - 1 - index];
             const std::optional<QString> handoverId = tillText(entry, u"handoverId"_s);
             const std::optional<QJsonObject> handover =
                 handoverId && handovers.contains(*handoverId) ? std::optional(handovers.value(*handoverId))
                                                               : std::nullopt;
             CustodyEntryRows::Row row;
-            row.key = keys[index];
+            row.key = u"custodyEntry-"_s + textOf(entry, u"id"_s);
             row.when = when(entry);
             row.kind = t.cuKind(textOf(entry, u"kind"_s), handoverId.has_value());
             if (const std::optional<QString> number = tillText(entry, u"tillSessionNumber"_s))
@@ -841,10 +851,14 @@ void CustodyCard::_refreshEntries() {
     }
     _keepScrollBar();
     _entryRows->setVisible(_entries.has_value() && !_entries->isEmpty());
-    _entryRows->setRows(std::move(keys), std::move(make));
+    _entryRows->setRows(_entries ? int(_entries->size()) : 0, std::move(make));
 }
 
 void CustodyCard::openForm() {
+    if (!_form) {
+        _buildForm();
+        _formTexts();
+    }
     _fixing = true;
     _rebuild();
     apply();
@@ -883,7 +897,7 @@ void CustodyCard::closeForm() {
         return;
     _fixing = false;
     _less = false;
-    {
+    if (_form) {
         const QSignalBlocker quietAmount(_amount);
         const QSignalBlocker quietReason(_reason);
         const QSignalBlocker quietComment(_comment);
@@ -899,7 +913,7 @@ void CustodyCard::closeForm() {
 }
 
 void CustodyCard::save() {
-    if (_saving)
+    if (_saving || !_form)
         return;
     const FinanceTexts& t = Strings::of(this).finance();
     const std::optional<Money> change = delta();

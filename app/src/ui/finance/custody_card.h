@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -78,9 +79,9 @@ public:
     explicit CustodyEntryRows(Heads heads, QWidget* parent = nullptr);
     void setHeads(Heads heads);
     void setRows(std::vector<Row> rows);
-    // Rows made only when first shown or measured: a long ledger's texts are not all made
-    // before its first frame. keys: every row's key, in order.
-    void setRows(QStringList keys, std::function<Row(int index)> make);
+    // Rows made only when first shown or measured: a long ledger's texts, keys too, are not all
+    // made before its first frame.
+    void setRows(int count, std::function<Row(int index)> make);
     // Every row, made now where not made yet.
     const std::vector<Row>& rows() const;
     bool table() const;
@@ -108,10 +109,10 @@ private:
     Box _layOut(const Row& row, const QRect& box, bool table) const;
     const Row& _row(int index) const;
     Heads _heads;
-    QStringList _keys;
     std::function<Row(int)> _make;
-    mutable std::vector<Row> _rows;
-    mutable std::vector<bool> _made;
+    // A slot a row, filled when the row is first asked for: an empty slot costs a pointer.
+    mutable std::vector<std::unique_ptr<Row>> _rows;
+    mutable std::vector<Row> _all;
 };
 
 struct CustodyCardParams {
@@ -168,6 +169,7 @@ protected:
 
 private:
     void _buildForm();
+    void _formTexts();
     void _buildEntries();
     void _rebuild();
     QWidget* _head();
