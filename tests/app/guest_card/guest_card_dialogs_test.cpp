@@ -148,7 +148,7 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"formCancel"_s), u"Назад"_s);
         w.press(u"formCancel"_s);
         QTRY_VERIFY(!w.find(u"saveTask"_s));
-        QTest::qWait(20);
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
         QCOMPARE(w.cardReads(), reads);
     }
 

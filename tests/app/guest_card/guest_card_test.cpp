@@ -192,7 +192,7 @@ private Q_SLOTS:
         QTRY_COMPARE(w.text(u"customerTitle"_s), u"Новый ответ"_s);
         first.release();
         QVERIFY(w.f->server.waitForRequest("GET", CardWindow::cardPath(u"g1"_s), 3));
-        QTest::qWait(50);
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
         QCOMPARE(w.text(u"customerTitle"_s), u"Новый ответ"_s);
     }
 
@@ -310,7 +310,7 @@ private Q_SLOTS:
         QVERIFY(w.shows(u"consentHistoryOpen"_s));
         auto* sms = w.need<TabroSwitchRow>(u"consent-SMS"_s);
         pressControl(sms);
-        QTest::qWait(20);
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
         QVERIFY(requestlog::writes(w.f->server).isEmpty());
         QCOMPARE(sms->titleLabel()->text(), u"СМС"_s);
     }
@@ -335,7 +335,7 @@ private Q_SLOTS:
         QCOMPARE(requestlog::writes(w.f->server).last().json().toObject(),
                  (QJsonObject{{"channel", "WHATSAPP"}, {"granted", true}, {"source", "CRM"}}));
         // Until the card reloads, the row still reads as the answer had it.
-        QTest::qWait(20);
+        QVERIFY(queuedWorkDone());
         QCOMPARE(w.need<TabroSwitchRow>(u"consent-WHATSAPP"_s), before);
         gate.release();
         QTRY_VERIFY(w.need<TabroSwitchRow>(u"consent-WHATSAPP"_s) != before);
