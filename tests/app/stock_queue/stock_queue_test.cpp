@@ -291,7 +291,10 @@ private Q_SLOTS:
         QCOMPARE(namesSent(f.server), (QStringList{"A", "B", "C", "D"}));
         QVERIFY(first->presses().isEmpty());
         QVERIFY(second->presses().isEmpty());
-        QCOMPARE(second->sent().value(first->sent().firstKey()), QString("doc-A"));
+        // Keys are made within the same millisecond, so their order says nothing: A's by its doc.
+        const QString keyOfA = first->sent().key(QString("doc-A"));
+        QVERIFY(!keyOfA.isEmpty());
+        QCOMPARE(second->sent().value(keyOfA), QString("doc-A"));
     }
 
     // What an earlier version kept in the preferences is the queue after the upgrade.
