@@ -2,6 +2,7 @@
 // Runs the event loop until a task has ended and gives its result or raises its failure.
 // (QCoro::waitFor never returns when the task fails.)
 
+#include "test_waits.h"
 #include "async/shared_task.h"
 
 #include <QCoreApplication>

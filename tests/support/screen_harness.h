@@ -3,6 +3,7 @@
 // reached the fake server. One set of helpers for every screen test, so a change in how a kit
 // control takes a click is mended in one place.
 
+#include "test_waits.h"
 #include "connect/pinned_client_io.h"
 #include "fake_server.h"
 #include "widgets/controls.h"

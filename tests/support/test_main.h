@@ -2,6 +2,7 @@
 // Test executables hold several Qt Test classes; each registers itself here and the
 // shared main runs them all (or the one named with --class=Name).
 
+#include "test_waits.h"
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>

@@ -47,7 +47,7 @@ bool ready(BoardTab* board) {
     return QTest::qWaitFor([board] {
         const auto* hints = board->findChild<HintsPanel*>();
         return board->answer() && !board->loading() && hints && hints->hints();
-    });
+    }, kTabroTestWaitMs);
 }
 } // namespace
 

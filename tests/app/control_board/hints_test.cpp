@@ -61,7 +61,7 @@ struct HintsWindow : Window {
         return panel;
     }
     bool sheet(const QString& key) {
-        return QTest::qWaitFor([&] { return find(key) && shows(key); });
+        return QTest::qWaitFor([&] { return find(key) && shows(key); }, kTabroTestWaitMs);
     }
     QPointer<HintsPanel> panel;
 };

@@ -47,7 +47,7 @@ struct DrillWindow {
 
 DrillDownPage* shownPage() {
     DrillDownPage* page = nullptr;
-    (void)QTest::qWaitFor([&page] { return (page = qobject_cast<DrillDownPage*>(visibleNamed(u"drillDownPage"_s))); });
+    (void)QTest::qWaitFor([&page] { return (page = qobject_cast<DrillDownPage*>(visibleNamed(u"drillDownPage"_s))); }, kTabroTestWaitMs);
     return page;
 }
 

@@ -116,7 +116,7 @@ struct Stats {
     BusinessController& c() { return *f->controller; }
     ReportLoader& loader() { return *screen->loader(); }
     [[nodiscard]] bool settled() {
-        return QTest::qWaitFor([this] { return !loader().loading(); }) &&
+        return QTest::qWaitFor([this] { return !loader().loading(); }, kTabroTestWaitMs) &&
                allAnswered(*f->controller->api().client());
     }
     QList<FakeRequest> reads(const QString& path) const { return f->server.requests("GET", path); }

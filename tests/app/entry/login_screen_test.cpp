@@ -78,7 +78,7 @@ struct Entry {
         root = std::make_unique<BusinessRoot>(std::move(options));
         awaitTask(root->start());
         // The first update check ends at once (its manifest is never fetched); nothing stays in flight.
-        (void)QTest::qWaitFor([this] { return *checkArmed >= 0; });
+        (void)QTest::qWaitFor([this] { return *checkArmed >= 0; }, kTabroTestWaitMs);
         if (beforeShow)
             beforeShow();
         root->resize(1280, 720);

@@ -119,7 +119,7 @@ struct EquipmentPage {
         QVERIFY(loaded());
     }
     bool loaded() const {
-        return QTest::qWaitFor([this] { return loads > 0; });
+        return QTest::qWaitFor([this] { return loads > 0; }, kTabroTestWaitMs);
     }
     // Loads again and waits for it.
     void reload() {

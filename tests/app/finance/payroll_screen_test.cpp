@@ -37,7 +37,7 @@ bool switchToNetwork(PayrollPage& p) {
     if (!segment)
         return false;
     pressControl(segment);
-    return QTest::qWaitFor([&] { return shown.count() > 0; }) && p.screen->network() && queuedWorkDone();
+    return QTest::qWaitFor([&] { return shown.count() > 0; }, kTabroTestWaitMs) && p.screen->network() && queuedWorkDone();
 }
 } // namespace
 

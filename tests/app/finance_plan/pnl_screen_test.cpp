@@ -98,7 +98,7 @@ struct Page {
     }
     bool openLine(const QString& code) {
         tapTableRow(table(), u"pnlLine-"_s + code);
-        return QTest::qWaitFor([this] { return screen->drill() && screen->drill()->done; });
+        return QTest::qWaitFor([this] { return screen->drill() && screen->drill()->done; }, kTabroTestWaitMs);
     }
     TabroRowList* drillRows() const { return x.find<TabroRowList>(u"drillRows"_s); }
 };

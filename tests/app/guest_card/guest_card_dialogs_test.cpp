@@ -47,7 +47,7 @@ struct TaskCard : CardWindow {
         return QTest::qWaitFor([this] {
             auto* select = find<TabroSelect>(u"taskAssignee"_s);
             return select && select->combo()->count() == 2;
-        });
+        }, kTabroTestWaitMs);
     }
     QJsonObject sent() const {
         return requestlog::writes(f->server, u"/crm/tasks"_s).last().json().toObject();
@@ -64,7 +64,7 @@ struct NotesCard : CardWindow {
           }) {}
     GuestNotesSection* section() const { return find<GuestNotesSection>(u"guestNotes"_s); }
     bool notesLoaded() const {
-        return QTest::qWaitFor([this] { return section() && section()->notes().has_value(); });
+        return QTest::qWaitFor([this] { return section() && section()->notes().has_value(); }, kTabroTestWaitMs);
     }
 };
 } // namespace

@@ -112,7 +112,7 @@ struct CardWindow : ScreenHarness {
         return QTest::qWaitFor([this] {
             QWidget* content = find(QStringLiteral("customer360"));
             return view && view->answer().has_value() && content && content->isVisibleTo(&window);
-        });
+        }, kTabroTestWaitMs);
     }
     int cardReads() const {
         int n = 0;

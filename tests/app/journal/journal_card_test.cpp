@@ -39,7 +39,7 @@ void pressTile(JournalTiles* tiles, int row) {
 }
 
 bool gone(const QPointer<QWidget>& widget) {
-    return QTest::qWaitFor([&widget] { return widget.isNull(); });
+    return QTest::qWaitFor([&widget] { return widget.isNull(); }, kTabroTestWaitMs);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ inline bool breakdownShown(PayrollPage& p) {
     return p.shows(QStringLiteral("p1")) && QTest::qWaitFor([&] {
                return p.screen->lineRequest() && p.screen->lineRequest()->done &&
                       p.find(QStringLiteral("payrollAccrued"));
-           }) &&
+           }, kTabroTestWaitMs) &&
            queuedWorkDone();
 }
 

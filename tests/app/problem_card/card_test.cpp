@@ -31,7 +31,7 @@ QJsonArray events(int n) {
 // Presses the dialog's confirm (or back) button once it shows.
 bool pressDialog(const QString& name) {
     QWidget* w = nullptr;
-    if (!QTest::qWaitFor([&w, &name] { return (w = visibleNamed(name)); }))
+    if (!QTest::qWaitFor([&w, &name] { return (w = visibleNamed(name)); }, kTabroTestWaitMs))
         return false;
     pressControl(w);
     return true;
@@ -39,7 +39,7 @@ bool pressDialog(const QString& name) {
 bool typeDialog(const QString& text) {
     QLineEdit* field = nullptr;
     if (!QTest::qWaitFor(
-            [&field] { return (field = qobject_cast<QLineEdit*>(visibleNamed(u"problemTextField"_s))); }))
+            [&field] { return (field = qobject_cast<QLineEdit*>(visibleNamed(u"problemTextField"_s))); }, kTabroTestWaitMs))
         return false;
     field->selectAll();
     field->del();
@@ -281,7 +281,7 @@ private Q_SLOTS:
         w.f->server.on("POST", "/api/v1/problems/p1/comments", FakeResponse::error(500, "BOOM", "Сбой"));
         const auto comment = [&w] {
             w.card->findChild<TabroButton*>(u"problemMore"_s)->params().action();
-            QVERIFY(QTest::qWaitFor([] { return visibleNamed(u"menu-comment"_s); }));
+            QVERIFY(QTest::qWaitFor([] { return visibleNamed(u"menu-comment"_s); }, kTabroTestWaitMs));
             pressControl(visibleNamed(u"menu-comment"_s));
         };
         comment();

@@ -38,7 +38,7 @@ struct ResolveWindow {
 
 QWidget* shownPage() {
     QWidget* page = nullptr;
-    (void)QTest::qWaitFor([&page] { return (page = visibleNamed(u"resolveScreenPage"_s)); });
+    (void)QTest::qWaitFor([&page] { return (page = visibleNamed(u"resolveScreenPage"_s)); }, kTabroTestWaitMs);
     return page;
 }
 } // namespace

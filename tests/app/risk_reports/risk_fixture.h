@@ -107,7 +107,7 @@ inline ReportTable* shownTable(const QWidget* root, const QString& name) {
             if (table->isVisibleTo(root->window()))
                 shown = table;
         return shown != nullptr;
-    });
+    }, kTabroTestWaitMs);
     return shown;
 }
 

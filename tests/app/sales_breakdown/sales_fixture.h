@@ -147,7 +147,7 @@ struct Breakdown {
     FakeServer& server() { return f->server; }
     bool loaded() {
         return QTest::qWaitFor(
-            [this] { return screen->state().answer.has_value() || screen->state().error; });
+            [this] { return screen->state().answer.has_value() || screen->state().error; }, kTabroTestWaitMs);
     }
     bool answered() { return allAnswered(*f->controller->api().client()); }
     int salesReads() const { return f->server.count("GET", u"/api/v1/analytics/sales"_s); }

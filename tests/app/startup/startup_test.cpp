@@ -61,7 +61,7 @@ struct Start {
         root = std::make_unique<BusinessRoot>(BusinessStartOptions{store, &secure, device, update, std::nullopt});
         awaitTask(root->start());
         // The first update check runs on after the start; nothing is left in flight at the end.
-        if (settle && !QTest::qWaitFor([armed] { return *armed >= 0; }))
+        if (settle && !QTest::qWaitFor([armed] { return *armed >= 0; }, kTabroTestWaitMs))
             qWarning("the first update check did not end");
     }
     // A request still under way when the client goes would never resume its waits.

@@ -116,7 +116,7 @@ struct TillPage {
 
 // Answers the reason dialog open now; none goes back. False when confirm stays disabled.
 inline bool answerReason(const PageFixture& x, const std::optional<QString>& reason) {
-    if (!QTest::qWaitFor([&x] { return x.find<QLineEdit>(u"reason"_s) != nullptr; }))
+    if (!QTest::qWaitFor([&x] { return x.find<QLineEdit>(u"reason"_s) != nullptr; }, kTabroTestWaitMs))
         return false;
     if (!reason) {
         x.find<QAbstractButton>(u"reasonBack"_s)->click();
@@ -127,5 +127,5 @@ inline bool answerReason(const PageFixture& x, const std::optional<QString>& rea
             return false;
         confirm->click();
     }
-    return QTest::qWaitFor([&x] { return x.find<QLineEdit>(u"reason"_s) == nullptr; });
+    return QTest::qWaitFor([&x] { return x.find<QLineEdit>(u"reason"_s) == nullptr; }, kTabroTestWaitMs);
 }

@@ -78,7 +78,7 @@ struct Page {
     bool paint() {
         rows->painted.clear();
         rows->update();
-        return QTest::qWaitFor([this] { return !rows->painted.empty(); });
+        return QTest::qWaitFor([this] { return !rows->painted.empty(); }, kTabroTestWaitMs);
     }
 };
 } // namespace
