@@ -25,7 +25,7 @@ void shootPage(const Gallery& gallery, BusinessController& c, const QString& nam
         Shown<Report> s(c, width);
         s.window->resize(width, width > 900 ? 1900 : 2600);
         QTRY_VERIFY(s.loaded());
-        QTest::qWait(50); // gallery: lets layouts settle before the shot; nothing is asserted on it
+        QVERIFY(allAnswered(*c.api().client()));
         QVERIFY(gallery.shoot(s.window.get(), name + u'_' + QString::fromLatin1(form)));
     }
 }
@@ -60,7 +60,7 @@ private Q_SLOTS:
             standInAnswer("cost").value("causes").toObject().value("recipes").toArray();
         s.report->openRecipe(recipes.first().toObject());
         QTRY_VERIFY(s.window->findChild<QWidget*>(u"recipeSheet"_s));
-        QTest::qWait(300); // gallery: lets the sheet slide in before the shot; nothing is asserted on it
+        QVERIFY(allAnswered(*f->controller->api().client()));
         QVERIFY(gallery.shoot(s.window.get(), u"cost_recipe_sheet"_s));
         TabroOverlay::of(s.window.get())->top()->pop(QVariant());
         QTRY_VERIFY(!s.window->findChild<QWidget*>(u"recipeSheet"_s));
@@ -80,7 +80,7 @@ private Q_SLOTS:
         QVERIFY(goals);
         QTest::mouseClick(goals, Qt::LeftButton, {}, goals->rect().center());
         QTRY_VERIFY(s.window->findChild<_GoalsDialog*>());
-        QTest::qWait(300); // gallery: lets the dialog open before the shot; nothing is asserted on it
+        QVERIFY(allAnswered(*f->controller->api().client()));
         QVERIFY(gallery.shoot(s.window.get(), u"cost_goals_dialog"_s));
         TabroOverlay::of(s.window.get())->top()->pop(QVariant(false));
         QTRY_VERIFY(!s.window->findChild<_GoalsDialog*>());

@@ -671,18 +671,15 @@ QWidget* BoardTab::_filters() {
     wrap->addWidget(boards);
     if (controller().networkScope() && _cityId) {
         BusinessController* c = &controller();
-        QPointer<BoardTab> self(this);
         wrap->addWidget(new TabroButton({.label = t.wholeNetwork(),
                                          .action =
-                                             [c, self] {
+                                             [c, this] {
                                                  // After the fallback the place is the network already, so
                                                  // setting it changes nothing: clear the city and load here.
                                                  if (c->place().scope == u"NETWORK") {
-                                                     if (self) {
-                                                         self->_cityId.reset();
-                                                         self->_rebuild();
-                                                         self->load();
-                                                     }
+                                                     _cityId.reset();
+                                                     _rebuild();
+                                                     load();
                                                      return;
                                                  }
                                                  spawn(c->setPlace(ViewPlace::network()), u"whole network"_s);
@@ -782,11 +779,7 @@ QWidget* BoardTab::_problemBanner() {
     const auto shown = banner(t, _answer->value(u"problems"_s).toObject());
     if (!shown)
         return nullptr;
-    QPointer<BoardTab> self(this);
-    return new ProblemBanner(shown->first, t.bannerOpen(), shown->second, [self] {
-        if (self)
-            self->_openProblems();
-    });
+    return new ProblemBanner(shown->first, t.bannerOpen(), shown->second, [this] { _openProblems(); });
 }
 
 void BoardTab::_openProblems() {
@@ -838,15 +831,10 @@ QWidget* BoardTab::_children() {
             }
         };
         std::vector<TabroTableRow> rows;
-        QPointer<BoardTab> self(this);
         for (const QJsonObject& child : children) {
             const int p1 = count(child.value(u"openP1"_s));
             TabroTableRow row{.cells = {child.value(u"name"_s).toString(), QString::number(p1)},
-                              .onTap =
-                                  [self, child] {
-                                      if (self)
-                                          self->_openChild(child);
-                                  },
+                              .onTap = [this, child] { _openChild(child); },
                               .key = u"child-"_s + child.value(u"id"_s).toString()};
             row.styles = {{.weight = 600},
                           {.color = p1 >= 1 ? std::optional(th.status(TabroStatus::problem).foreground)
@@ -869,7 +857,6 @@ QWidget* BoardTab::_children() {
         table->setObjectName(u"childrenTable"_s);
         add(content, table);
     } else {
-        QPointer<BoardTab> self(this);
         for (qsizetype i = 0; i < children.size(); ++i) {
             const QJsonObject& child = children[i];
             const QJsonArray own = child.value(u"kpis"_s).toArray();
@@ -895,11 +882,7 @@ QWidget* BoardTab::_children() {
                               ? std::optional(kpiValue(t, u"MONEY"_s, valueOf(revenue->value(u"value"_s))))
                               : std::nullopt,
                  .trailing = chip,
-                 .onTap =
-                     [self, child] {
-                         if (self)
-                             self->_openChild(child);
-                     },
+                 .onTap = [this, child] { _openChild(child); },
                  .last = i == children.size() - 1});
             row->setObjectName(u"child-"_s + child.value(u"id"_s).toString());
             add(content, row);
@@ -918,11 +901,7 @@ QWidget* BoardTab::_problemsPanel() {
     const int p3 = count(problems.value(u"P3"_s));
     const PageScope* scope = PageScope::maybeOf(this);
     const bool opens = scope && scope->data().open;
-    QPointer<BoardTab> self(this);
-    auto openAll = [self] {
-        if (self)
-            self->_openProblems();
-    };
+    auto openAll = [this] { _openProblems(); };
     TabroButton* all = nullptr;
     if (opens)
         all = new TabroButton({.label = t.allCount(p1 + p2 + p3),
@@ -956,8 +935,9 @@ QWidget* BoardTab::_problemsPanel() {
             box->setSpacing(4);
             auto* separator = new QFrame;
             separator->setFrameShape(QFrame::HLine);
-            separator->setStyleSheet(u"color: "_s +
-                                     tabroCss(th.neutrals.divider)); // a hairline in the theme's colour
+            // A hairline in the theme's colour: a plain line frame paints with the text role.
+            separator->setFrameShadow(QFrame::Plain);
+            tabroSetTextColor(separator, th.neutrals.divider);
             QStringList details;
             for (const QString& part :
                  {item.value(u"typeName"_s).toString(),
@@ -1056,18 +1036,14 @@ QWidget* BoardTab::_chart() {
     const std::vector<BoardBar> bars =
         chartBars(t, s.common(), *_answer, _extra.chart->first, _extra.chart->second);
     std::vector<TabroBarGroup> groups;
-    QPointer<BoardTab> self(this);
     for (const BoardBar& bar : bars)
-        groups.push_back({.label = bar.label,
-                          .value = bar.value,
-                          .second = bar.comparison,
-                          .onTap =
-                              [self, bar] {
-                                  if (self)
-                                      self->_drill(bar.drillName, bar.from, bar.to, std::nullopt, bar.note);
-                              },
-                          .key = bar.key,
-                          .semanticLabel = bar.spoken});
+        groups.push_back(
+            {.label = bar.label,
+             .value = bar.value,
+             .second = bar.comparison,
+             .onTap = [this, bar] { _drill(bar.drillName, bar.from, bar.to, std::nullopt, bar.note); },
+             .key = bar.key,
+             .semanticLabel = bar.spoken});
     const ControlTexts* texts = &t;
     auto* chart = new TabroBarChart({.groups = groups,
                                      .format = [texts](double v) { return axisLabel(*texts, v); },
@@ -1093,17 +1069,14 @@ QWidget* BoardTab::_channelsPanel() {
     const std::vector<BoardChannel> lines = channelLines(t, Strings::of(this).finance(), *_extra.channels);
     if (lines.empty())
         add(content, tabroPlainLabel(t.noSales(), 14, 400, th.neutrals.muted, u"noSales"_s));
-    QPointer<BoardTab> self(this);
     for (const BoardChannel& line : lines) {
         const QString name = t.revenueOf(line.label);
-        auto* bar = new TabroShareBar({.title = line.label,
-                                       .note = line.detail,
-                                       .value = line.amount,
-                                       .share = line.share,
-                                       .onTap = [self, name, from, to, key = line.key] {
-                                           if (self)
-                                               self->_drill(name, from, to, key, std::nullopt);
-                                       }});
+        auto* bar = new TabroShareBar(
+            {.title = line.label,
+             .note = line.detail,
+             .value = line.amount,
+             .share = line.share,
+             .onTap = [this, name, from, to, key = line.key] { _drill(name, from, to, key, std::nullopt); }});
         bar->setObjectName(u"channel-"_s + line.key);
         add(content, bar);
     }

@@ -164,21 +164,14 @@ QWidget* divider(const TabroTheme& theme) {
     return line;
 }
 
-// Opens the problem's window; once it is closed the view loads again (when it is still there).
-QCoro::Task<void> openAndReload(QWidget* context, WindowSpec spec, std::function<void()> reload) {
-    auto windowCall = openWindow(context, std::move(spec));
-    co_await std::move(windowCall);
-    if (reload)
-        reload();
-}
-
 } // namespace
 
 // ---- Live card ---------------------------------------------------------------------------------
 
-LiveCard::LiveCard(QJsonObject answer, BusinessController& controller, std::function<void()> reload,
-                   QWidget* parent)
-    : TabroControl(parent), _answer(std::move(answer)), _controller(controller), _reload(std::move(reload)) {
+LiveCard::LiveCard(QJsonObject answer, BusinessController& controller,
+                   std::function<void(WindowSpec)> openWindowFor, QWidget* parent)
+    : TabroControl(parent), _answer(std::move(answer)), _controller(controller),
+      _openWindowFor(std::move(openWindowFor)) {
     setObjectName(u"liveCard"_s);
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
@@ -247,9 +240,12 @@ void LiveCard::openProblem(const QJsonObject& problem) {
     const QString type = problem.value(u"typeName"_s).toString();
     const QString name = type.isEmpty() ? problem.value(u"title"_s).toString() : type;
     const QJsonValue place = problem.value(u"restaurantName"_s);
-    WindowSpec spec = problemWindow(_controller, id, name,
-                                    place.isString() ? std::optional(place.toString()) : std::nullopt);
-    spawn(openAndReload(this, std::move(spec), _reload), u"problem window"_s);
+    WindowSpec window = problemWindow(_controller, id, name,
+                                      place.isString() ? std::optional(place.toString()) : std::nullopt);
+    if (_openWindowFor)
+        _openWindowFor(std::move(window));
+    else
+        spawn(openWindow(this, std::move(window)), u"problem window"_s);
 }
 
 void LiveCard::_build() {
@@ -428,6 +424,17 @@ QString BranchView::periodLine(const ControlTexts& t, const QJsonObject& dashboa
     return days + u" · "_s + t.comparison(asText(period.value(u"comparison"_s)));
 }
 
+void BranchView::_openProblemWindow(WindowSpec window) {
+    // One flow per window: closing any of them loads again, and a closed view awaits nothing.
+    const QString key = u"problemWindow-"_s + QString::number(++_windowsOpened);
+    calls().run(key,
+                [this, window = std::move(window)](TabroCallTicket& ticket) mutable -> QCoro::Task<void> {
+                    auto windowCall = openWindow(this, std::move(window));
+                    co_await ticket.step(windowCall);
+                    _load();
+                });
+}
+
 void BranchView::_load() {
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
@@ -455,11 +462,8 @@ void BranchView::_rebuild() {
     dropLater(_livePlace);
     _liveCard = nullptr;
     if (_live) {
-        QPointer<BranchView> view(this);
-        _liveCard = new LiveCard(*_live, controller(), [view] {
-            if (view)
-                view->_load();
-        });
+        _liveCard = new LiveCard(*_live, controller(),
+                                 [this](WindowSpec window) { _openProblemWindow(std::move(window)); });
         _livePlace = _liveCard;
     } else {
         _livePlace = new PageLoading(this);

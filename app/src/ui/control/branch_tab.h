@@ -3,6 +3,7 @@
 // users who may pause them, and the branch's KPI tiles for the view period.
 
 #include "ui/app_screen.h"
+#include "ui/common/windows/floating_windows.h"
 #include "widgets/kit_control.h"
 
 #include "widgets/kit_control.h"
@@ -22,13 +23,13 @@ class OnlinePausePanel;
 class QScrollArea;
 class QVBoxLayout;
 
-// The live card of a branch, made from the live card answer; a problem window opened from it
-// runs reload once it is closed.
+// The live card of a branch, made from the live card answer; a problem's window is opened by
+// openWindowFor (the view, which loads again once it is closed), or plainly when none is given.
 class LiveCard : public TabroControl {
     Q_OBJECT
 public:
-    LiveCard(QJsonObject answer, BusinessController& controller, std::function<void()> reload,
-             QWidget* parent = nullptr);
+    LiveCard(QJsonObject answer, BusinessController& controller,
+             std::function<void(WindowSpec)> openWindowFor, QWidget* parent = nullptr);
 
     // One fact of the card: its key, label, value, hint and whether it is marked red.
     struct Fact {
@@ -55,7 +56,7 @@ private:
     void _build();
     QJsonObject _answer;
     BusinessController& _controller;
-    std::function<void()> _reload;
+    std::function<void(WindowSpec)> _openWindowFor;
     QVBoxLayout* _root;
     QWidget* _shown = nullptr;
 };
@@ -87,6 +88,9 @@ protected:
 
 private:
     void _load();
+    // A problem's window from the live card; the view loads again once it is closed.
+    void _openProblemWindow(WindowSpec window);
+    int _windowsOpened = 0;
     void _rebuild();
     QString _branchId;
     std::optional<QJsonObject> _live;

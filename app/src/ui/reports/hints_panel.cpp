@@ -277,7 +277,9 @@ QWidget* HintsPanel::_line(const QJsonObject& hint, bool wide) {
     outer->addLayout(row);
     auto* rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
-    rule->setStyleSheet(u"color: "_s + tabroCss(theme.neutrals.divider)); // a hairline in the theme's colour
+    // A hairline in the theme's colour: a plain line frame paints with the text role.
+    rule->setFrameShadow(QFrame::Plain);
+    tabroSetTextColor(rule, theme.neutrals.divider);
     outer->addWidget(rule);
     return line;
 }
