@@ -1,6 +1,8 @@
 # Every target installs what is missing first, so a fresh Debian 12 machine needs nothing else.
 SHELL := /bin/bash
 JOBS  ?= $(shell nproc)
+# How many test programs run at once (scripts/test-under-load raises it).
+TEST_JOBS ?= $(JOBS)
 MINGW ?= x86_64-w64-mingw32-g++
 WINDRES ?= x86_64-w64-mingw32-windres
 DEVSERVER_PORT := 3000
@@ -46,7 +48,7 @@ wincheck: deps
 test: deps wincheck
 	@cmake --preset dev >/dev/null
 	@cmake --build --preset dev -j $(JOBS)
-	@QT_QPA_PLATFORM=offscreen ctest --preset dev -j $(JOBS)
+	@QT_QPA_PLATFORM=offscreen ctest --preset dev -j $(TEST_JOBS)
 
 # Every fuzzing target, built with clang into build/fuzz and run for FUZZ_SECONDS each;
 # fails when a target finds a crash or a broken invariant.
