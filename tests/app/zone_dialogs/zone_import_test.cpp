@@ -61,9 +61,12 @@ struct ImportPage : EditorPage {
         content->setPlainText(text);
         answer(u"parseFile"_s);
     }
+    // The preview as the user sees it: the panel is laid in when the mode changes and shown on
+    // a later turn of the event loop.
     void preview(const QString& text = u"{}"_s) {
         importText(text);
         QTRY_COMPARE(screen->_mode, _Mode::importPreview);
+        QTRY_VERIFY(shows(u"importPreview"_s));
     }
     QList<FakeRequest> creations() const { return requestlog::to(f->server, kZonesPath); }
     QStringList zonesOfAreas() const {
