@@ -1,6 +1,7 @@
 // The network module: every HTTP exchange of the program, the only code that needs Qt Network.
 #include "native/tabro_network.h"
 
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -10,6 +11,7 @@
 #include <QSslError>
 #include <QTimer>
 
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -27,6 +29,52 @@ TabroHttpError errorKind(QNetworkReply::NetworkError error) {
         return TabroHttpError::proxy;
     return TabroHttpError::content;
 }
+
+// No byte of the request can have reached the server.
+bool neverArrived(QNetworkReply::NetworkError error) {
+    return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError ||
+           error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::ProxyConnectionRefusedError ||
+           error == QNetworkReply::ProxyNotFoundError;
+}
+
+// Qt's HTTP client sends a request again by itself when its connection drops before an answer
+// (a keep-alive connection the server closed, a server that went away after reading it). For a
+// change without an idempotency key that second send may do the change twice, so its body is
+// read from a device that cannot be rewound: the library then fails the exchange instead.
+bool mayGoTwice(const TabroHttpRequest& request) {
+    static const QList<QByteArray> idempotent{"GET", "HEAD", "OPTIONS", "TRACE", "PUT", "DELETE"};
+    if (idempotent.contains(request.method.toUpper()))
+        return true;
+    for (const auto& header : request.headers)
+        if (header.first.compare("Idempotency-Key", Qt::CaseInsensitive) == 0 && !header.second.isEmpty())
+            return true;
+    return false;
+}
+
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray bytes, QObject* parent) : QIODevice(parent), _bytes(std::move(bytes)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return _bytes.size() - _at + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return _at >= _bytes.size() && QIODevice::bytesAvailable() == 0; }
+    qint64 size() const override { return _bytes.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 n = std::min<qint64>(most, _bytes.size() - _at);
+        std::memcpy(data, _bytes.constData() + _at, size_t(n));
+        _at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _bytes;
+    qint64 _at = 0;
+};
 
 class Manager : public QNetworkAccessManager {
 public:
@@ -85,6 +133,10 @@ public:
         }
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { headCame(); });
         connect(reply, &QNetworkReply::readyRead, this, [this] { take(); });
+        // A body on its way may have reached the server, whatever the library says at the end.
+        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+            _sentSome = _sentSome || sent > 0;
+        });
         // The library asks only under the checked policy; under its own it just tells.
         if (_request.followRedirect)
             connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
@@ -182,6 +234,7 @@ private:
         _answer.error = errorKind(_reply->error());
         if (_answer.error != TabroHttpError::none)
             _answer.errorText = _reply->errorString();
+        _answer.unsent = neverArrived(_reply->error()) && !_answer.headSeen && !_sentSome;
         for (const auto& pair : _reply->rawHeaderPairs())
             _answer.headers.append({pair.first.toLower(), pair.second});
         const bool noAnswer = _answer.error == TabroHttpError::connection || _answer.error == TabroHttpError::cancelled ||
@@ -209,6 +262,7 @@ private:
     QTimer _clock; // the head's limit, then the body's
     QTimer _total;
     bool _stopped = false;
+    bool _sentSome = false;
 };
 
 class Engine : public TabroNetEngine {
@@ -236,9 +290,20 @@ public:
         }
         for (const auto& [name, value] : request.headers)
             outgoing.setRawHeader(name, value);
-        QNetworkReply* reply = request.body ? _manager->sendCustomRequest(outgoing, request.method, *request.body)
-                               : request.method == "GET" ? _manager->get(outgoing)
-                                                         : _manager->sendCustomRequest(outgoing, request.method);
+        QNetworkReply* reply = nullptr;
+        if (request.body && !mayGoTwice(request)) {
+            // Sent as it is read, so nothing the library keeps can be sent a second time.
+            outgoing.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+            outgoing.setHeader(QNetworkRequest::ContentLengthHeader, request.body->size());
+            auto* body = new OneShotBody(*request.body, nullptr);
+            reply = _manager->sendCustomRequest(outgoing, request.method, body);
+            body->setParent(reply);
+        } else if (request.body) {
+            reply = _manager->sendCustomRequest(outgoing, request.method, *request.body);
+        } else {
+            reply = request.method == "GET" ? _manager->get(outgoing)
+                                            : _manager->sendCustomRequest(outgoing, request.method);
+        }
         new Exchange(_manager.get(), reply, std::move(request), std::move(done));
     }
 

@@ -82,7 +82,7 @@ ApiException ApiException::fromEnvelope(int status, const QJsonValue& body,
     return ApiException(status, code, message, detailsValue.toObject(), correlation);
 }
 
-OfflineException::OfflineException(QString cause_) : cause(std::move(cause_)) {
+OfflineException::OfflineException(QString cause_, Kind kind_) : cause(std::move(cause_)), kind(kind_) {
     _text = QString(QStringLiteral("OfflineException(") + cause + u')').toStdString();
 }
 
@@ -140,8 +140,10 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
         return strings.serverAddressMalformed();
     } catch (const FormatException&) {
         return strings.unclearAnswer();
-    } catch (const OfflineException&) {
-        return strings.offline();
+    } catch (const OfflineException& e) {
+        if (e.kind.maybeDone)
+            return strings.outcomeUnknown();
+        return e.kind.gateway ? strings.serverUnavailable() : strings.offline();
     } catch (const StoreBusy&) {
         return strings.storeBusy();
     } catch (const StoreFailure&) {

@@ -167,15 +167,18 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         _setLink(TabroLink::online);
         throw FormatException(QStringLiteral("the server's answer is larger than %1 bytes").arg(limit));
     }
+    // A change that left without an answer may have been made.
+    const OfflineException::Kind lost{.maybeDone = method != "GET" && !reply.unsent};
     if (reply.timedOut) {
         _setLink(TabroLink::offline);
         throw OfflineException(reply.headSeen ? QStringLiteral("time-out while reading the answer")
-                                              : QStringLiteral("time-out waiting for the answer"));
+                                              : QStringLiteral("time-out waiting for the answer"),
+                               lost);
     }
     // No answer at all, or the head came and the connection broke while the body was on its way.
     if (reply.status == 0 || isOfflineError(reply.error)) {
         _setLink(TabroLink::offline);
-        throw OfflineException(reply.errorText);
+        throw OfflineException(reply.errorText, lost);
     }
     Answer answer;
     answer.status = reply.status;
@@ -193,6 +196,9 @@ QCoro::Task<QJsonValue> CoreApi::_send(QByteArray method, QString path, SendOpti
     bool repeatedOnce = false;
     bool routeAsked = false;
     bool refreshed = false;
+    // Whether one of the attempts may have made the change, so that a later one refused at the
+    // door does not make the failure look harmless.
+    bool maybeDone = false;
     Answer answer;
     for (;;) {
         std::optional<QString> token;
@@ -203,8 +209,10 @@ QCoro::Task<QJsonValue> CoreApi::_send(QByteArray method, QString path, SendOpti
             auto answerCall =
                 _raw(method, path, options.body, options.query, token, key, options.version, _answerLimit);
             answer = co_await std::move(answerCall);
-        } catch (const OfflineException&) {
-            offline = std::current_exception();
+        } catch (const OfflineException& lost) {
+            maybeDone = maybeDone || lost.kind.maybeDone;
+            offline = std::make_exception_ptr(
+                OfflineException(lost.cause, {.gateway = lost.kind.gateway, .maybeDone = maybeDone}));
         }
         if (offline) {
             if (!repeatedOnce) {
@@ -236,8 +244,10 @@ QCoro::Task<QJsonValue> CoreApi::_send(QByteArray method, QString path, SendOpti
         }
         refreshed = true;
     }
+    // A gateway may have passed the change on before it failed.
     if (gatewayDown(answer.status, answer.body))
-        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status));
+        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status),
+                               {.gateway = true, .maybeDone = method != "GET"});
     if (answer.status < 400)
         co_return decodeJson(answer.body);
     throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);
@@ -262,7 +272,7 @@ QCoro::Task<bool> CoreApi::_refreshOnce() {
         co_return false;
     }
     if (gatewayDown(answer.status, answer.body))
-        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status));
+        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status), {.gateway = true});
     if (answer.status == 200) {
         const QJsonObject tokens = requireObject(decodeJson(answer.body));
         const QJsonValue access = tokens.value(QStringLiteral("accessToken"));
@@ -354,9 +364,8 @@ QCoro::Task<QJsonValue> CoreApi::_once(QByteArray method, QString path, QJsonVal
             co_await std::move(markCall);
             throw OperationRecorded(name, keys);
         }
-        const int status = refusal->statusCode;
         // A definite refusal frees the name; an uncertain one keeps the key for the retry.
-        if (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429) {
+        if (refusal->definite()) {
             auto closeCall = keys->close(name);
             co_await std::move(closeCall);
         }
@@ -395,7 +404,7 @@ QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQue
         }
     }
     if (gatewayDown(answer.status, answer.body))
-        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status));
+        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status), {.gateway = true});
     co_return answer;
 }
 

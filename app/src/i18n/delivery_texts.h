@@ -214,6 +214,7 @@
     X(refunding)                                                                                             \
     X(refundFailed)                                                                                          \
     X(refundOffline)                                                                                         \
+    X(refundUnanswered)                                                                                      \
     X(byKaspiTransfer)                                                                                       \
     X(sameMethod)                                                                                            \
     X(howToRefund)                                                                                           \
@@ -224,6 +225,7 @@
     X(scopeWhole)                                                                                            \
     X(correctFailed)                                                                                         \
     X(correctOffline)                                                                                        \
+    X(correctUnanswered)                                                                                     \
     X(correctTypesFailed)                                                                                    \
     X(correctNoWays)                                                                                         \
     X(correctReasonMissing)                                                                                  \

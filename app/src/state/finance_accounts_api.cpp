@@ -35,11 +35,6 @@ QString linePath(const QString& id, const QString& lineId, const QString& what) 
     return apiPath({reconciliationsRoot, id, u"lines"_s, lineId, what});
 }
 
-void insertWhenNotEmpty(QJsonObject& body, const QString& name, const QString& value) {
-    if (!value.isEmpty())
-        body.insert(name, value);
-}
-
 void insertDayWhenGiven(QJsonObject& body, const QString& name, const std::optional<QDate>& day) {
     if (day)
         body.insert(name, ymd(*day));
@@ -156,8 +151,10 @@ QCoro::Task<QJsonObject> FinanceApi::saveTransaction(QString id, TransactionEdit
     return _objectOf(_c.api().postOnce(transactionPath(id, u"save"_s), body, u"money-save:"_s + id));
 }
 
+// Named after the transaction, as its unposting is: a second press after a lost answer is the
+// same post under the same key.
 QCoro::Task<QJsonObject> FinanceApi::postTransaction(QString id) const {
-    return _objectOf(_c.api().post(transactionPath(id, u"post"_s), QJsonObject()));
+    return _objectOf(_c.api().postOnce(transactionPath(id, u"post"_s), QJsonObject(), u"money-post:"_s + id));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::unpostTransaction(QString id) const {
@@ -197,8 +194,9 @@ QCoro::Task<QJsonObject> FinanceApi::transactionRevisions(QString id) const {
 }
 
 // The quick operations' names carry their values: a retry of the same operation keeps its key,
-// and a different one started meanwhile is not taken for it.
-QCoro::Task<QJsonObject> FinanceApi::createExpense(Expense e) const {
+// and a different one started meanwhile is not taken for it. An expense and a transfer are
+// named by their form instead: two alike are two operations.
+QCoro::Task<QJsonObject> FinanceApi::createExpense(Expense e, QString key) const {
     const QString amount = e.amount.toApi();
     QJsonObject body{
         {u"fromAccountId"_s, e.fromAccountId}, {u"amount"_s, amount}, {u"categoryId"_s, e.categoryId}};
@@ -206,18 +204,16 @@ QCoro::Task<QJsonObject> FinanceApi::createExpense(Expense e) const {
     insertWhenNotEmpty(body, u"counterparty"_s, e.counterparty);
     insertWhenNotEmpty(body, u"documentRef"_s, e.documentRef);
     insertWhenNotEmpty(body, u"comment"_s, e.comment);
-    const QString name = operationName(u"expense"_s, {e.fromAccountId, e.categoryId, amount, e.restaurantId});
-    return _objectOf(_c.api().postOnce(u"/financial-transactions/expenses"_s, body, name));
+    return _objectOf(_c.api().postOnce(u"/financial-transactions/expenses"_s, body, u"expense:"_s + key));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::transfer(Transfer t) const {
+QCoro::Task<QJsonObject> FinanceApi::transfer(Transfer t, QString key) const {
     const QString amount = t.amount.toApi();
     const QJsonObject body{{u"fromAccountId"_s, t.fromAccountId},
                            {u"toAccountId"_s, t.toAccountId},
                            {u"amount"_s, amount},
                            {u"comment"_s, t.comment}};
-    const QString name = operationName(u"transfer"_s, {t.fromAccountId, t.toAccountId, amount});
-    return _objectOf(_c.api().postOnce(u"/financial-transactions/transfers"_s, body, name));
+    return _objectOf(_c.api().postOnce(u"/financial-transactions/transfers"_s, body, u"transfer:"_s + key));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::adjustment(Adjustment a) const {

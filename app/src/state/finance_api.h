@@ -519,13 +519,16 @@ public:
     // Cashier custody and payment checks.
     QCoro::Task<QList<QJsonObject>> tillCustody(std::optional<QString> branchId = std::nullopt) const;
     QCoro::Task<QList<QJsonObject>> tillCustodyEntries(QString accountId, QString userId) const;
-    QCoro::Task<QJsonObject> correctTillCustody(CustodyCorrection correction) const;
+    // `key`, here and in the other money forms' calls, is the sending form's own, made when the
+    // form opens: every send of that form is one operation, kept under that key until the server
+    // answers, and any other form is another operation however alike its values are.
+    QCoro::Task<QJsonObject> correctTillCustody(CustodyCorrection correction, QString key) const;
     QCoro::Task<QList<QJsonObject>> tillChecks(TillChecksQuery query = {}) const;
 
     // Cash operation journal, cash book and cash orders.
     QCoro::Task<QList<QJsonObject>> cashJournal(CashJournalQuery query = {}) const;
     QCoro::Task<QList<QJsonObject>> cashOperations(FinanceSpan span = {}) const;
-    QCoro::Task<QJsonObject> checkCashOperation(QString id, CashCheck check) const;
+    QCoro::Task<QJsonObject> checkCashOperation(QString id, CashCheck check, QString key) const;
     QCoro::Task<QJsonObject> attachCashPhoto(QString id, QByteArray bytes, QString contentType) const;
     // The most bytes a photo may have; a larger answer fails with FormatException.
     static constexpr qint64 cashPhotoLimit = 8 * 1024 * 1024;
@@ -567,8 +570,8 @@ public:
     QCoro::Task<QJsonObject> classifyTransaction(QString id, QString categoryId) const;
     QCoro::Task<QList<QJsonObject>> postings(QString id) const;
     QCoro::Task<QJsonObject> transactionRevisions(QString id) const;
-    QCoro::Task<QJsonObject> createExpense(Expense expense) const;
-    QCoro::Task<QJsonObject> transfer(Transfer transfer) const;
+    QCoro::Task<QJsonObject> createExpense(Expense expense, QString key) const;
+    QCoro::Task<QJsonObject> transfer(Transfer transfer, QString key) const;
     QCoro::Task<QJsonObject> adjustment(Adjustment adjustment) const;
     QCoro::Task<QJsonObject> settlement(Settlement settlement) const;
     // The category commissions of settlements go to; none when unset.
@@ -677,10 +680,10 @@ public:
     QCoro::Task<QJsonObject> closePayroll(QString id) const;
     QCoro::Task<QJsonObject> reopenPayroll(QString id, QString reason) const;
     QCoro::Task<QJsonObject> payrollLine(QString id, QString lineId) const;
-    QCoro::Task<QJsonObject> payrollAdjustment(QString id, PayrollAdjustment adjustment) const;
+    QCoro::Task<QJsonObject> payrollAdjustment(QString id, PayrollAdjustment adjustment, QString key) const;
     QCoro::Task<QJsonObject> payrollControl(QString id) const;
     QCoro::Task<QString> payrollCsv(QString id, bool network = false) const;
-    QCoro::Task<QJsonObject> salaryPayout(QString accountId, SalaryPayout payout) const;
+    QCoro::Task<QJsonObject> salaryPayout(QString accountId, SalaryPayout payout, QString key) const;
 
     // Employee debts, till surpluses and shortages.
     QCoro::Task<QJsonObject> employeeDebts() const;

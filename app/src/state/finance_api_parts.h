@@ -16,6 +16,11 @@ inline void insertWhenGiven(QJsonObject& body, const QString& name, const std::o
         body.insert(name, *value);
 }
 
+inline void insertWhenNotEmpty(QJsonObject& body, const QString& name, const QString& value) {
+    if (!value.isEmpty())
+        body.insert(name, value);
+}
+
 inline QJsonObject reasonBody(const QString& reason) {
     return QJsonObject{{QStringLiteral("reason"), reason}};
 }

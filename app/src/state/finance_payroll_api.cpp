@@ -55,14 +55,14 @@ QCoro::Task<QJsonObject> FinanceApi::payrollLine(QString id, QString lineId) con
     return _objectOf(_c.api().get(apiPath({payrollRoot, id, u"lines"_s, lineId})));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::payrollAdjustment(QString id, PayrollAdjustment a) const {
+QCoro::Task<QJsonObject> FinanceApi::payrollAdjustment(QString id, PayrollAdjustment a, QString key) const {
     QJsonObject body{{u"employeeId"_s, a.employeeId},
                      {u"kind"_s, a.kind},
                      {u"amount"_s, a.amount.toApi()},
                      {u"reason"_s, a.reason}};
     insertWhenGiven(body, u"typeId"_s, a.typeId);
     insertWhenGiven(body, u"restaurantId"_s, a.restaurantId);
-    return _objectOf(_c.api().post(payrollPath(id, u"adjustments"_s), body));
+    return _objectOf(_c.api().postOnce(payrollPath(id, u"adjustments"_s), body, u"payroll-adjustment:"_s + key));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::payrollControl(QString id) const {
@@ -73,21 +73,15 @@ QCoro::Task<QString> FinanceApi::payrollCsv(QString id, bool network) const {
     return _c.api().getText(payrollPath(id, u"export"_s), _scope(network));
 }
 
-// Two payouts alike (account, type, number of lines, comment) are one operation until the
-// first is answered: a second press while the first is unanswered is its retry.
-QCoro::Task<QJsonObject> FinanceApi::salaryPayout(QString accountId, SalaryPayout payout) const {
+QCoro::Task<QJsonObject> FinanceApi::salaryPayout(QString accountId, SalaryPayout payout, QString key) const {
     QJsonArray lines;
     for (const SalaryLine& line : payout.lines)
         lines.append(QJsonObject{{u"employeeId"_s, line.employeeId}, {u"amount"_s, line.amount.toApi()}});
-    // An empty comment is none: not sent, and null in the name.
-    const std::optional<QString> comment =
-        payout.comment.isEmpty() ? std::nullopt : std::optional<QString>(payout.comment);
     QJsonObject body{{u"typeId"_s, payout.typeId}, {u"lines"_s, lines}};
-    insertWhenGiven(body, u"comment"_s, comment);
-    const QString name = operationName(
-        u"salary-payout"_s, {accountId, payout.typeId, QString::number(payout.lines.size()), comment});
-    return _objectOf(
-        _c.api().postOnce(apiPath({u"financial-accounts"_s, accountId, u"salary-payouts"_s}), body, name));
+    // An empty comment is none: not sent.
+    insertWhenNotEmpty(body, u"comment"_s, payout.comment);
+    return _objectOf(_c.api().postOnce(apiPath({u"financial-accounts"_s, accountId, u"salary-payouts"_s}), body,
+                                       u"salary-payout:"_s + key));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::employeeDebts() const {

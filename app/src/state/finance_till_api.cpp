@@ -135,7 +135,7 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::tillCustodyEntries(QString accountId
     return _items(u"/till-custody/entries"_s, ApiQuery{{u"accountId"_s, accountId}, {u"userId"_s, userId}});
 }
 
-QCoro::Task<QJsonObject> FinanceApi::correctTillCustody(CustodyCorrection correction) const {
+QCoro::Task<QJsonObject> FinanceApi::correctTillCustody(CustodyCorrection correction, QString key) const {
     const QString amount = correction.amount.toApi();
     QJsonObject body{{u"accountId"_s, correction.accountId},
                      {u"userId"_s, correction.userId},
@@ -145,9 +145,7 @@ QCoro::Task<QJsonObject> FinanceApi::correctTillCustody(CustodyCorrection correc
         body.insert(u"occurredAt"_s, correction.occurredAt->toUTC().toString(Qt::ISODateWithMs));
     if (correction.comment)
         body.insert(u"comment"_s, *correction.comment);
-    // The amount is part of the name: another correction of the same holder is another operation.
-    const QString name = u"till-custody:"_s + correction.accountId + u':' + correction.userId + u':' + amount;
-    return _objectOf(_c.api().postOnce(u"/till-custody/corrections"_s, body, name));
+    return _objectOf(_c.api().postOnce(u"/till-custody/corrections"_s, body, u"till-custody:"_s + key));
 }
 
 QCoro::Task<QList<QJsonObject>> FinanceApi::tillChecks(TillChecksQuery query) const {
@@ -172,15 +170,14 @@ QCoro::Task<QList<QJsonObject>> FinanceApi::cashOperations(FinanceSpan span) con
     return _items(u"/cash-operations"_s, _scope(span.network.value_or(false), _period(span)));
 }
 
-QCoro::Task<QJsonObject> FinanceApi::checkCashOperation(QString id, CashCheck check) const {
+QCoro::Task<QJsonObject> FinanceApi::checkCashOperation(QString id, CashCheck check, QString key) const {
     QJsonObject body{{u"status"_s, check.status}};
     if (check.comment)
         body.insert(u"comment"_s, *check.comment);
-    const QString actual = check.actualAmount ? check.actualAmount->toApi() : QString();
     if (check.actualAmount)
-        body.insert(u"actualAmount"_s, actual);
-    const QString name = u"cash-check:"_s + id + u':' + check.status + u':' + actual;
-    return _objectOf(_c.api().postOnce(apiPath({u"cash-operations"_s, id, u"checks"_s}), body, name));
+        body.insert(u"actualAmount"_s, check.actualAmount->toApi());
+    return _objectOf(
+        _c.api().postOnce(apiPath({u"cash-operations"_s, id, u"checks"_s}), body, u"cash-check:"_s + key));
 }
 
 QCoro::Task<QJsonObject> FinanceApi::attachCashPhoto(QString id, QByteArray bytes,

@@ -1,5 +1,7 @@
 #include "state/orders_api.h"
 
+#include "state/refunds_in_flight.h"
+
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
@@ -8,6 +10,7 @@
 #include "i18n/stock.h"
 #include "i18n/strings.h"
 #include "state/answers.h"
+#include "state/refunds_in_flight.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -123,8 +126,23 @@ QCoro::Task<QJsonObject> OrdersApi::_refund(BusinessController& c, QString order
     QJsonObject body{{u"parts"_s, parts}, {u"channel"_s, channel}, {u"reason"_s, reason.trimmed()}};
     if (const QString reference = operationNumber.trimmed(); !reference.isEmpty())
         body.insert(u"externalRef"_s, reference);
-    auto refundCall = c.api().postOnce(path, body, u"refund:"_s + records.first().clientRefundId);
-    const QJsonValue answer = co_await std::move(refundCall);
+    // Kept until the server answers; the same refund goes again under the order's name.
+    RefundsInFlight::keep(c, orderId,
+                          PendingRefund{.channel = channel, .operationNumber = operationNumber, .records = records,
+                                        .reason = reason});
+    auto refundCall = c.api().postOnce(path, body, u"refund:"_s + orderId);
+    QJsonValue answer;
+    try {
+        answer = co_await std::move(refundCall);
+    } catch (const ApiException& refusal) {
+        if (refusal.definite())
+            RefundsInFlight::drop(c, orderId);
+        throw;
+    } catch (const OperationRecorded&) {
+        RefundsInFlight::drop(c, orderId);
+        throw;
+    }
+    RefundsInFlight::drop(c, orderId);
     if (!answer.isObject() || !answer.toObject().value(u"items").isArray())
         throw FormatException(u"unexpected answer to a refund"_s);
     co_return answer.toObject();

@@ -250,6 +250,57 @@ private Q_SLOTS:
         QCOMPARE(links.size(), 2);
     }
 
+    // Qt's client sends a request again by itself when its connection drops before an answer.
+    // A change without an idempotency key (the token refresh, a bare POST through the client)
+    // reaches the server once.
+    void aChangeWithoutAKeyGoesOnceOnADroppedConnection() {
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("POST", base + "/auth/refresh", FakeResponse::dropped());
+        server.on("POST", base + "/bare", FakeResponse::dropped());
+        CoreApi api(server.url(base));
+        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.resume("r1")));
+        QCOMPARE(server.count("POST", base + "/auth/refresh"), 1);
+
+        TabroHttpRequest bare;
+        bare.method = "POST";
+        bare.url = QUrl(server.url(base + "/bare"));
+        bare.headers.append({"Content-Type", "application/json"});
+        bare.body = QByteArray("{\"sum\":\"10.00\"}");
+        const TabroHttpAnswer answer = awaitTask(tabroFetch(api.client(), bare));
+        QCOMPARE(answer.status, 0);
+        QVERIFY(!answer.unsent); // it reached the server: its outcome is unknown
+        QCOMPARE(server.count("POST", base + "/bare"), 1);
+        QCOMPARE(server.requests("POST", base + "/bare").first().body, *bare.body);
+    }
+
+    // What a failed request tells the user: a change that left without an answer (a dropped
+    // connection, a gateway's 503) may be done; one that reached nobody is no connection; a
+    // read through a gateway's 503 is the server away, not the internet.
+    void lostAnswersAreToldForWhatTheyAre() {
+        const Strings& ru = stringsFor(QStringLiteral("ru"));
+        FakeServer server;
+        QVERIFY(server.listen());
+        server.on("POST", base + "/drop", FakeResponse::dropped());
+        server.on("POST", base + "/gate", FakeResponse::gatewayPage(503));
+        server.on("GET", base + "/gate", FakeResponse::gatewayPage(503));
+        CoreApi api(server.url(base));
+        CoreApi nowhere(closedPortUrl());
+        const auto told = [&ru](QCoro::Task<QJsonValue>&& call) {
+            try {
+                awaitTask(std::move(call));
+            } catch (...) {
+                return errorMessage(std::current_exception(), ru);
+            }
+            return QString();
+        };
+        QCOMPARE(told(api.post("/drop")), ru.outcomeUnknown());
+        QCOMPARE(told(api.post("/gate")), ru.outcomeUnknown());
+        QCOMPARE(told(api.get("/gate")), ru.serverUnavailable());
+        QCOMPARE(told(nowhere.post("/drop")), ru.offline());
+        QCOMPARE(told(nowhere.get("/drop")), ru.offline());
+    }
+
     void headAndBodyLimits() {
         FakeServer server;
         QVERIFY(server.listen());

@@ -12,7 +12,9 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/till_sessions_screen.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -213,7 +215,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.posts(u"/payment-obligations/po1/approve"_s), 2);
     }
 
-    // Posting an expense is a plain post: while it runs, the card's buttons are shut.
+    // One request per press: while a post runs, the card's buttons are shut.
     void secondPressSendsNothing() {
         FakeHold hold;
         ApprovalsPage p(kAllRights, [&](FakeServer& s) {
@@ -229,6 +231,43 @@ private Q_SLOTS:
         hold.release();
         QTRY_COMPARE(p.x.message(), u"Расход проведён"_s);
         QCOMPARE(p.posts(u"/financial-transactions/tx1/post"_s), 1);
+    }
+
+    // A post whose answer is lost (a dropped connection, a gateway's 503): the message says the
+    // post may be done, the keyboard stays on the card's own "Провести" instead of the next
+    // card's, and the second press sends the first press's key.
+    void postAfterALostAnswer_data() {
+        QTest::addColumn<bool>("gateway");
+        QTest::newRow("dropped") << false;
+        QTest::newRow("503") << true;
+    }
+    void postAfterALostAnswer() {
+        QFETCH(bool, gateway);
+        const QString path = kApi + u"/financial-transactions/tx1/post"_s;
+        ApprovalsPage p(kAllRights, [&](FakeServer& s) {
+            s.on("POST", path, gateway ? FakeResponse::gatewayPage(503) : FakeResponse::dropped());
+        });
+        p.loaded();
+        p.x.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.x.window.get()));
+        QAbstractButton* post = p.x.button(u"approve-expense-tx1"_s);
+        post->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(post->hasFocus());
+        QTest::keyClick(post, Qt::Key_Space);
+        QTRY_COMPARE(p.x.message(), stringsFor(u"ru"_s).outcomeUnknown());
+        QVERIFY(!p.x.message().contains(u"интернет"_s));
+        QTRY_VERIFY(post->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), post);
+        p.x.f->server.on("POST", path, FakeResponse::json(Obj{}));
+        QTest::keyClick(post, Qt::Key_Space);
+        QTRY_COMPARE(p.x.message(), u"Расход проведён"_s);
+        const QList<FakeRequest> sent = p.x.f->server.requests("POST", path);
+        QVERIFY(sent.size() >= 2);
+        QSet<QByteArray> keys;
+        for (const FakeRequest& r : sent)
+            keys << r.header("Idempotency-Key");
+        QCOMPARE(keys.size(), 1);
+        QVERIFY(!keys.contains(QByteArray()));
     }
 
     void columns_data() {

@@ -103,8 +103,7 @@ private Q_SLOTS:
         QCOMPARE(c.s.ui.text("cjNoMarks"), u"Ещё не проверена"_qs);
     }
 
-    // CHECKED goes at once under "cash-check:<id>:CHECKED:" with the status alone, its retry
-    // under the same key; the card is busy meanwhile; an already recorded mark shows as
+    // CHECKED goes at once with the status alone, its retry from the card under the same key; the card is busy meanwhile; an already recorded mark shows as
     // recorded and reloads the journal.
     void checked() {
         Card c(kAll, operation("o1"));
@@ -121,9 +120,6 @@ private Q_SLOTS:
         const FakeRequest sent = c.s.server().requests("POST", checksPath("o1")).last();
         QCOMPARE(sent.json().toObject(), (QJsonObject{{"status", "CHECKED"}}));
         QVERIFY(!sent.header("Idempotency-Key").isEmpty());
-        // The key kept for the name is the one sent.
-        QCOMPARE(awaitTask(c.s.c().api().keys()->open(u"cash-check:o1:CHECKED:"_qs)).toUtf8(),
-                 sent.header("Idempotency-Key"));
 
         c.s.server().on("POST", checksPath("o1"),
                         FakeResponse::json(operation("o1", {{"checks", QJsonArray{check("k1", "CHECKED")}}})));

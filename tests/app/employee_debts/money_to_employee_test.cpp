@@ -129,18 +129,14 @@ private Q_SLOTS:
         QVERIFY(!o.task->result());
     }
 
-    void payoutNames_data() {
+    void payoutBodies_data() {
         QTest::addColumn<QString>("comment");
-        QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("sent");
-        QTest::newRow("comment") << " аванс "
-                                 << "salary-payout:acc1:t1:2:аванс" << true;
-        QTest::newRow("short comment") << " ав "
-                                       << "salary-payout:acc1:t1:2:null" << false;
+        QTest::newRow("comment") << " аванс " << true;
+        QTest::newRow("short comment") << " ав " << false;
     }
-    void payoutNames() {
+    void payoutBodies() {
         QFETCH(QString, comment);
-        QFETCH(QString, name);
         QFETCH(bool, sent);
         Caller w;
         auto o = w.payout();
@@ -152,7 +148,6 @@ private Q_SLOTS:
         w.choose("spEmployee-1", u"Мадина"_s);
         setText("spAmount-1", u"2 500,5"_s);
         Hosted::typeAnywhere("spComment", comment);
-        const QString key = w.keyOf(name);
         Hosted::pressAnywhere("spSave");
         QVERIFY(o.done());
         QVERIFY(o.task->result());
@@ -162,7 +157,7 @@ private Q_SLOTS:
         if (sent)
             body.insert("comment", u"аванс"_s);
         QCOMPARE(w.bodiesTo("/salary-payouts").last(), body);
-        QCOMPARE(w.sentKey(kPayouts), key.toUtf8());
+        QVERIFY(!w.sentKey(kPayouts).isEmpty());
         QTRY_VERIFY(w.message().has_value());
         QCOMPARE(w.message()->text, u"Зарплата выплачена"_s);
     }
@@ -179,7 +174,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.server().requests("POST", kPayouts).isEmpty());
         QTRY_VERIFY(Hosted::enabledAnywhere("spSave"));
         const QByteArray first = w.sentKey(kPayouts);
-        QCOMPARE(first, w.keyOf(u"salary-payout:acc1:t1:1:null"_s).toUtf8());
+        QVERIFY(!first.isEmpty());
         w.server().on("POST", kPayouts, FakeResponse::error(409, "IDEMPOTENCY_KEY_REUSED", "уже"));
         Hosted::pressAnywhere("spSave");
         QVERIFY(o.done());

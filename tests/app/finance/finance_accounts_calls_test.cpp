@@ -106,7 +106,7 @@ const QList<FinanceWire>& accountRows() {
          "POST", "/financial-transactions/t1/save", "",
          Obj{{"amount", "12.00"}, {"comment", ""}, {"reason", "опечатка"}}, "money-save:t1"},
         {"postTransaction", [](FinanceApi& f) { awaitTask(f.postTransaction("t1")); }, "POST",
-         "/financial-transactions/t1/post", "", Obj{}},
+         "/financial-transactions/t1/post", "", Obj{}, "money-post:t1"},
         {"unpostTransaction", [](FinanceApi& f) { awaitTask(f.unpostTransaction("t1")); }, "POST",
          "/financial-transactions/t1/unpost", "", Obj{}, "money-unpost:t1"},
         {"cancelTransaction", [](FinanceApi& f) { awaitTask(f.cancelTransaction("t1", "дубль")); }, "POST",
@@ -126,11 +126,11 @@ const QList<FinanceWire>& accountRows() {
         {"createExpense of the network",
          [](FinanceApi& f) {
              awaitTask(f.createExpense(
-                 {.fromAccountId = "a1", .amount = Money::parse("300"), .categoryId = "mc1"}));
+                 {.fromAccountId = "a1", .amount = Money::parse("300"), .categoryId = "mc1"}, "k1"));
          },
          "POST", "/financial-transactions/expenses", "",
          Obj{{"fromAccountId", "a1"}, {"amount", "300.00"}, {"categoryId", "mc1"}},
-         "expense:a1:mc1:300.00:null"},
+         "expense:k1"},
         {"createExpense of a branch",
          [](FinanceApi& f) {
              awaitTask(f.createExpense({.fromAccountId = "a1",
@@ -139,7 +139,8 @@ const QList<FinanceWire>& accountRows() {
                                         .restaurantId = "r1",
                                         .counterparty = "ТОО Свет",
                                         .documentRef = "",
-                                        .comment = "свет"}));
+                                        .comment = "свет"},
+                                       "k2"));
          },
          "POST", "/financial-transactions/expenses", "",
          Obj{{"fromAccountId", "a1"},
@@ -148,15 +149,15 @@ const QList<FinanceWire>& accountRows() {
              {"restaurantId", "r1"},
              {"counterparty", "ТОО Свет"},
              {"comment", "свет"}},
-         "expense:a1:mc1:300.00:r1"},
+         "expense:k2"},
         {"transfer",
          [](FinanceApi& f) {
              awaitTask(
-                 f.transfer({.fromAccountId = "a1", .toAccountId = "a2", .amount = Money::parse("5000")}));
+                 f.transfer({.fromAccountId = "a1", .toAccountId = "a2", .amount = Money::parse("5000")}, "k3"));
          },
          "POST", "/financial-transactions/transfers", "",
          Obj{{"fromAccountId", "a1"}, {"toAccountId", "a2"}, {"amount", "5000.00"}, {"comment", ""}},
-         "transfer:a1:a2:5000.00"},
+         "transfer:k3"},
         {"adjustment",
          [](FinanceApi& f) {
              awaitTask(f.adjustment(
@@ -289,23 +290,21 @@ private Q_SLOTS:
 
     void namedCallsKeepTheirKeysUntilAnswered() { checkFinanceOnce(accountRows()); }
 
-    // A different quick operation started while the first one's answer is lost is another
-    // operation; the first one's retry still carries the first key.
-    void quickOperationsOfOtherValuesHaveTheirOwnKeys() {
+    // Two expenses alike from two forms are two operations, the second sent while the first
+    // one's answer is lost; the first form's retry still carries the first key.
+    void alikeExpensesOfTwoFormsHaveTheirOwnKeys() {
         const auto f = financeFixture(kFinanceRights);
         const QString path = kFinanceBase + "/financial-transactions/expenses";
         f->server.on("POST", path, FakeResponse::dropped());
         FinanceApi api(*f->controller);
-        const Expense first{.fromAccountId = "a1", .amount = Money::parse("300"), .categoryId = "mc1"};
-        Expense second = first;
-        second.amount = Money::parse("310");
-        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.createExpense(first)));
+        const Expense expense{.fromAccountId = "a1", .amount = Money::parse("300"), .categoryId = "mc1"};
+        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.createExpense(expense, "form-1")));
         const QByteArray firstKey = f->server.requests("POST", path).last().header("Idempotency-Key");
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "t2"}}));
-        QCOMPARE(awaitTask(api.createExpense(second)).value("id").toString(), u"t2"_s);
+        QCOMPARE(awaitTask(api.createExpense(expense, "form-2")).value("id").toString(), u"t2"_s);
         QVERIFY(f->server.requests("POST", path).last().header("Idempotency-Key") != firstKey);
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "t1"}}));
-        QCOMPARE(awaitTask(api.createExpense(first)).value("id").toString(), u"t1"_s);
+        QCOMPARE(awaitTask(api.createExpense(expense, "form-1")).value("id").toString(), u"t1"_s);
         QCOMPARE(f->server.requests("POST", path).last().header("Idempotency-Key"), firstKey);
     }
 

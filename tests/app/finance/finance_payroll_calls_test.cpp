@@ -49,27 +49,29 @@ const QList<FinanceWire>& payrollRows() {
                                                   .kind = "PENALTY",
                                                   .amount = Money::parse("500"),
                                                   .reason = "опоздание",
-                                                  .restaurantId = "r1"}));
+                                                  .restaurantId = "r1"},
+                                          "k1"));
          },
          "POST", "/payroll-periods/p1/adjustments", "",
          Obj{{"employeeId", "e1"},
              {"kind", "PENALTY"},
              {"amount", "500.00"},
              {"reason", "опоздание"},
-             {"restaurantId", "r1"}}},
+             {"restaurantId", "r1"}},
+         "payroll-adjustment:k1"},
         {"payrollControl", [](FinanceApi& f) { awaitTask(f.payrollControl("p1")); }, "GET",
          "/payroll-periods/p1/control", ""},
         {"payrollCsv of the branch", [](FinanceApi& f) { awaitTask(f.payrollCsv("p1")); }, "GET",
          "/payroll-periods/p1/export", "restaurantId=r2"},
         {"payrollCsv of the network", [](FinanceApi& f) { awaitTask(f.payrollCsv("p1", true)); }, "GET",
          "/payroll-periods/p1/export", ""},
-        {"salaryPayout", [](FinanceApi& f) { awaitTask(f.salaryPayout("a1", payout)); }, "POST",
+        {"salaryPayout", [](FinanceApi& f) { awaitTask(f.salaryPayout("a1", payout, "k2")); }, "POST",
          "/financial-accounts/a1/salary-payouts", "",
          Obj{{"typeId", "ct1"},
              {"lines", QJsonArray{Obj{{"employeeId", "e1"}, {"amount", "1500.00"}},
                                   Obj{{"employeeId", "e2"}, {"amount", "2000.50"}}}},
              {"comment", "март"}},
-         "salary-payout:a1:ct1:2:март"},
+         "salary-payout:k2"},
 
         {"employeeDebts", [](FinanceApi& f) { awaitTask(f.employeeDebts()); }, "GET", "/employee-debts", ""},
         {"employeeDebtOperations",
@@ -264,9 +266,10 @@ private Q_SLOTS:
 
     void namedCallsKeepTheirKeysUntilAnswered() { checkFinanceOnce(payrollRows()); }
 
-    // A second payout alike while the first is unanswered is its retry; once the first is
-    // answered, the next one alike is a new operation.
-    void payoutsAlikeShareAKeyUntilAnswered() {
+    // A payout is its form's operation: after a lost answer a different payout with the same
+    // account, type, line count and comment is sent under its own key, and the first form's
+    // retry still carries the first key.
+    void twoPayoutsOfOneCommentGoUnderTwoKeys() {
         const auto f = financeFixture(kFinanceRights);
         const QString path = kFinanceBase + "/financial-accounts/a1/salary-payouts";
         FinanceApi api(*f->controller);
@@ -274,20 +277,17 @@ private Q_SLOTS:
         other.lines = {{.employeeId = "e3", .amount = Money::parse("10")},
                        {.employeeId = "e4", .amount = Money::parse("20")}};
         f->server.on("POST", path, FakeResponse::dropped());
-        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.salaryPayout("a1", payout)));
-        const QByteArray key = f->server.requests("POST", path).last().header("Idempotency-Key");
+        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.salaryPayout("a1", payout, "form-1")));
+        const QByteArray first = f->server.requests("POST", path).last().header("Idempotency-Key");
+        f->server.on("POST", path, FakeResponse::json(Obj{{"id", "sp2"}}));
+        QCOMPARE(awaitTask(api.salaryPayout("a1", other, "form-2")).value("id").toString(), u"sp2"_s);
+        const FakeRequest second = f->server.requests("POST", path).last();
+        QVERIFY(second.header("Idempotency-Key") != first);
+        QCOMPARE(second.json()["lines"].toArray().first()["employeeId"].toString(), u"e3"_s);
         f->server.on("POST", path, FakeResponse::json(Obj{{"id", "sp1"}}));
-        awaitTask(api.salaryPayout("a1", other));
-        QCOMPARE(f->server.requests("POST", path).last().header("Idempotency-Key"), key);
-        awaitTask(api.salaryPayout("a1", other));
-        QVERIFY(f->server.requests("POST", path).last().header("Idempotency-Key") != key);
-        // Another comment is another operation.
-        other.comment = "апрель";
-        f->server.on("POST", path, FakeResponse::dropped());
-        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.salaryPayout("a1", payout)));
-        const QByteArray pending = f->server.requests("POST", path).last().header("Idempotency-Key");
-        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(api.salaryPayout("a1", other)));
-        QVERIFY(f->server.requests("POST", path).last().header("Idempotency-Key") != pending);
+        awaitTask(api.salaryPayout("a1", payout, "form-1"));
+        QCOMPARE(f->server.requests("POST", path).last().header("Idempotency-Key"), first);
+        QCOMPARE(f->server.requests("POST", path).last().json(), f->server.requests("POST", path).first().json());
     }
 
     // Without the rights to list payment types nothing is asked; a branch copy of the network

@@ -99,7 +99,8 @@ const QList<FinanceWire>& tillRows() {
                                              .amount = Money::parse("-250"),
                                              .occurredAt = QDateTime(d1, QTime(9, 30), QTimeZone(5 * 3600)),
                                              .reason = "пересчёт",
-                                             .comment = ""}));
+                                             .comment = ""},
+                                            "k1"));
          },
          "POST", "/till-custody/corrections", "",
          Obj{{"accountId", "a1"},
@@ -108,7 +109,7 @@ const QList<FinanceWire>& tillRows() {
              {"occurredAt", "2026-03-01T04:30:00.000Z"},
              {"reason", "пересчёт"},
              {"comment", ""}},
-         "till-custody:a1:u7:-250.00"},
+         "till-custody:k1"},
         {"tillChecks unscoped by default", [](FinanceApi& f) { awaitTask(f.tillChecks()); }, "GET",
          "/till-payment-checks", ""},
         {"tillChecks of the branch with all",
@@ -138,23 +139,23 @@ const QList<FinanceWire>& tillRows() {
          [](FinanceApi& f) { awaitTask(f.cashOperations({.from = d1, .network = true})); }, "GET",
          "/cash-operations", "from=2026-03-01"},
         {"checkCashOperation without an amount",
-         [](FinanceApi& f) { awaitTask(f.checkCashOperation("o1", {.status = "CHECKED"})); }, "POST",
-         "/cash-operations/o1/checks", "", Obj{{"status", "CHECKED"}}, "cash-check:o1:CHECKED:"},
+         [](FinanceApi& f) { awaitTask(f.checkCashOperation("o1", {.status = "CHECKED"}, "k2")); }, "POST",
+         "/cash-operations/o1/checks", "", Obj{{"status", "CHECKED"}}, "cash-check:k2"},
         {"checkCashOperation with an amount",
          [](FinanceApi& f) {
              awaitTask(f.checkCashOperation(
-                 "o1", {.status = "CHECKED", .comment = "", .actualAmount = Money::parse("1500")}));
+                 "o1", {.status = "CHECKED", .comment = "", .actualAmount = Money::parse("1500")}, "k3"));
          },
          "POST", "/cash-operations/o1/checks", "",
          Obj{{"status", "CHECKED"}, {"comment", ""}, {"actualAmount", "1500.00"}},
-         "cash-check:o1:CHECKED:1500.00"},
+         "cash-check:k3"},
         {"checkCashOperation with another amount",
          [](FinanceApi& f) {
              awaitTask(
-                 f.checkCashOperation("o1", {.status = "CHECKED", .actualAmount = Money::parse("1400")}));
+                 f.checkCashOperation("o1", {.status = "CHECKED", .actualAmount = Money::parse("1400")}, "k4"));
          },
          "POST", "/cash-operations/o1/checks", "", Obj{{"status", "CHECKED"}, {"actualAmount", "1400.00"}},
-         "cash-check:o1:CHECKED:1400.00"},
+         "cash-check:k4"},
         {"attachCashPhoto",
          [](FinanceApi& f) {
              awaitTask(f.attachCashPhoto("o1", QByteArray("\xff\xd8jpeg", 6), "image/jpeg"));

@@ -3,6 +3,8 @@
 // and reload, and the card closed with its read under way.
 #include "card_fixture.h"
 #include "machine_zone.h"
+#include "i18n/delivery_texts.h"
+#include "i18n/strings.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/crm/customer_360_screen.h"
@@ -17,6 +19,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -285,6 +289,53 @@ private Q_SLOTS:
         QCOMPARE(messagesOf(w.window.get())->shown()->text, u"Возврат проведён"_s);
         QCOMPARE(w.changes, 1);
         QCOMPARE(w.reads(), 1);
+    }
+
+    // A refund whose answer is lost stays the order's refund in flight: the dialog locks it,
+    // closing reads the order again, opening again reads it once more and offers only that
+    // refund, which goes with the same body under the one key the server saw.
+    void lostRefundGoesAgainUnderItsKey() {
+        CardWindow w;
+        const QString refunds = u"/api/v1/orders/o1/refunds/batch"_s;
+        w.f->server.on("GET", kOrderPath, FakeResponse::json(paidOrder()));
+        FakeHold lost;
+        w.f->server.on("POST", refunds, FakeResponse::dropped().held(lost));
+        w.open();
+        QTRY_VERIFY(w.shows(u"refundOrder"_s));
+        pressControl(w.find(u"refundOrder"_s));
+        QTRY_VERIFY(w.find<RefundDialog>());
+        typeInto(w.find<QLineEdit>(u"refundReason"_s), u"Холодное"_s);
+        pressControl(w.find(u"refundSubmit"_s));
+        QVERIFY(lost.waitForRequest());
+        lost.release();
+        const QString unanswered = stringsFor(u"ru"_s).delivery().refundUnanswered();
+        QTRY_COMPARE(w.text(u"refundError"_s), unanswered);
+        // The user tries another amount: the refund in flight cannot change.
+        pressControl(w.find(u"refundScope-part"_s));
+        QCOMPARE(w.find<RefundDialog>()->scope(), RefundScope::whole);
+        QVERIFY(w.find<QLineEdit>(u"refundAmount"_s)->isReadOnly());
+        pressControl(w.find(u"refundBack"_s));
+        QTRY_VERIFY(!w.find<RefundDialog>());
+        QTRY_COMPARE(w.reads(), 2);
+
+        w.f->server.on("POST", refunds, FakeResponse::json(paidOrder(u"COMPLETED"_s)));
+        pressControl(w.find(u"refundOrder"_s));
+        QTRY_VERIFY(w.find<RefundDialog>());
+        QCOMPARE(w.reads(), 3);
+        QCOMPARE(w.text(u"refundError"_s), unanswered);
+        QCOMPARE(w.find<QLineEdit>(u"refundReason"_s)->text(), u"Холодное"_s);
+        pressControl(w.find(u"refundSubmit"_s));
+        QTRY_VERIFY(!w.find<RefundDialog>());
+        QTRY_COMPARE(messagesOf(w.window.get())->shown()->text, u"Возврат проведён"_s);
+        const QList<FakeRequest> sent = w.f->server.requests("POST", refunds);
+        QVERIFY(sent.size() >= 2);
+        QSet<QByteArray> keys;
+        for (const FakeRequest& r : sent) {
+            keys << r.header("Idempotency-Key");
+            QCOMPARE(r.json(), sent.first().json());
+        }
+        QCOMPARE(keys.size(), 1);
+        QVERIFY(!keys.contains(QByteArray()));
     }
 
     // A refund that may be booked without an answer: the order is read again and the recorded

@@ -405,7 +405,7 @@ private Q_SLOTS:
         w.type(u"correctReason"_s, u"Ошибся кассир"_s);
         w.f->server.on("POST", kCorrection, FakeResponse::gatewayPage(503));
         w.press(u"correctSubmit"_s);
-        QTRY_COMPARE(w.text(u"correctError"_s), u"Нет связи. Повторите: исправление не задвоится"_s);
+        QTRY_COMPARE(w.text(u"correctError"_s), u"Сервер не подтвердил исправление: оно могло пройти. Повторите его же — оно не задвоится"_s);
         QVERIFY(w.shows(u"correctError"_s));
         QVERIFY(!w.dialog()->sending());
         QCOMPARE(w.text(u"correctReason"_s), u"Ошибся кассир"_s);

@@ -13,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;
@@ -510,6 +511,47 @@ private Q_SLOTS:
         QTRY_COMPARE(labelsOf(p.find(u"fieldError.amount"_s)), QStringList{u"Больше начисленного"_s});
         QVERIFY(p.find<QLineEdit>(u"adjustmentAmount"_s));
         QCOMPARE(p.periodReads(), reloads);
+    }
+
+    // The user retries after a lost answer: the dialog's one key goes again with the same
+    // body, so the server adds one adjustment; another dialog is another adjustment.
+    void adjustmentRetriedUnderItsKey() {
+        const QString path = kPeriods + u"/p1/adjustments"_s;
+        FakeHold lost;
+        PayrollPage p(
+            kAdjust,
+            [&](FakeServer& s) {
+                onePeriod(s, u"CALCULATED"_s);
+                s.on("GET", kTypes, FakeResponse::json(items(Arr{})));
+                s.on("POST", path, FakeResponse::dropped().held(lost));
+            },
+            1440);
+        QVERIFY(openAdjust(p));
+        type(p.find<QLineEdit>(u"adjustmentAmount"_s), u"500"_s);
+        type(p.find<QLineEdit>(u"adjustmentReason"_s), u"опоздание"_s);
+        QVERIFY(p.x.press(u"saveAdjustment"_s));
+        QVERIFY(lost.waitForRequest());
+        lost.release();
+        QTRY_VERIFY(p.x.button(u"saveAdjustment"_s) && p.x.button(u"saveAdjustment"_s)->isEnabled());
+        p.x.f->server.on("POST", path, FakeResponse::json(Obj{{"id", "adj1"}}, 201));
+        QVERIFY(p.x.press(u"saveAdjustment"_s));
+        QTRY_VERIFY(!p.find<QLineEdit>(u"adjustmentAmount"_s));
+        const QList<FakeRequest> sent = p.x.f->server.requests("POST", path);
+        QVERIFY(sent.size() >= 2);
+        QSet<QByteArray> keys;
+        for (const FakeRequest& r : sent) {
+            keys << r.header("Idempotency-Key");
+            QCOMPARE(r.json(), sent.first().json());
+        }
+        QCOMPARE(keys.size(), 1);
+        QVERIFY(!keys.contains(QByteArray()));
+
+        QVERIFY(openAdjust(p));
+        type(p.find<QLineEdit>(u"adjustmentAmount"_s), u"500"_s);
+        type(p.find<QLineEdit>(u"adjustmentReason"_s), u"опоздание"_s);
+        QVERIFY(p.x.press(u"saveAdjustment"_s));
+        QTRY_VERIFY(!p.find<QLineEdit>(u"adjustmentAmount"_s));
+        QVERIFY(!keys.contains(p.x.f->server.requests("POST", path).last().header("Idempotency-Key")));
     }
 
     void adjustFromTheSheetClosesIt() {

@@ -4,6 +4,7 @@
 // of the wrong shape, a send that cannot be dismissed), and a window closed mid-send.
 #include "../reports/reports_fixture.h"
 #include "async/shared_task.h"
+#include "i18n/delivery_texts.h"
 #include "state/orders_api.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
@@ -185,8 +186,9 @@ private Q_SLOTS:
         QTRY_VERIFY(w.opened.isDone());
     }
 
-    // Offline: the message promises no double refund, so the same plan goes again with the
-    // same client refund ids under the same key; the answer closes the dialog as the result.
+    // No answer (a gateway's 503): the message says the refund may be done and promises no
+    // double refund, so the plan is locked and goes again with the same client refund ids under
+    // the same key; the answer closes the dialog as the result.
     void offlineThenTheSameIds() {
         RefundWindow w(twoPayments());
         QTRY_VERIFY(w.dialog());
@@ -198,7 +200,12 @@ private Q_SLOTS:
         w.type(u"refundReference"_s, u" 7741 "_s);
         w.type(u"refundReason"_s, u"Холодное"_s);
         w.press(u"refundSubmit"_s);
-        QTRY_COMPARE(w.text(u"refundError"_s), u"Нет связи. Повторите: возврат не задвоится"_s);
+        QTRY_COMPARE(w.text(u"refundError"_s), stringsFor(u"ru"_s).delivery().refundUnanswered());
+        QVERIFY(w.dialog()->pending());
+        // Nothing of the refund in flight can change: another scope or reason is not taken.
+        w.press(u"refundScope-whole"_s);
+        QCOMPARE(w.dialog()->scope(), RefundScope::items);
+        QVERIFY(w.find<QLineEdit>(u"refundReason"_s)->isReadOnly());
         QVERIFY(w.shown(u"refundError"_s));
         QVERIFY(!w.dialog()->busy());
         QCOMPARE(w.text(u"refundReason"_s), u"Холодное"_s);
@@ -223,8 +230,8 @@ private Q_SLOTS:
         QCOMPARE(w.reloads, 0);
     }
 
-    // A changed plan: the part equal to one sent before keeps its id, a new part gets a new one,
-    // and the operation follows the first part's id.
+    // A changed plan after a definite refusal: the part equal to one sent before keeps its id,
+    // a new part gets a new one, under the order's operation.
     void changedPlanKeepsEqualParts() {
         RefundWindow w(twoPayments());
         QTRY_VERIFY(w.dialog());

@@ -4,6 +4,7 @@
 #include "../reports/reports_fixture.h"
 #include "api/api_exception.h"
 #include "state/orders_api.h"
+#include "state/refunds_in_flight.h"
 #include "test_main.h"
 
 #include <QJsonDocument>
@@ -65,7 +66,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         auto f = reportsFixture({u"refund.create"_s});
         f->server.on("POST", kRefund, FakeResponse::json(updatedOrder()));
-        const QString key = awaitTask(f->controller->api().keys()->open(u"refund:c1"_s));
+        const QString key = awaitTask(f->controller->api().keys()->open(u"refund:o1"_s));
         QCOMPARE(awaitTask(OrdersApi(*f->controller).refundOrder(u"o1"_s, channel, reference, sent, reason)), updatedOrder());
         const QList<FakeRequest> posts = f->server.requests("POST", kRefund);
         QCOMPARE(posts.size(), 1);
@@ -73,27 +74,42 @@ private Q_SLOTS:
         QCOMPARE(posts.first().header("Idempotency-Key"), key.toUtf8());
     }
 
-    // The same records keep their name and so their key until the server answers; a new plan
-    // is a new operation.
-    void sameRecordsOneKey() {
+    // A refund is its order's operation: its key stays until the server answers, and the
+    // refund stays in flight meanwhile, to be sent as it was; an answer or a definite refusal
+    // ends both, so the next refund is a new operation.
+    void oneKeyPerOrderUntilAnswered() {
         auto f = reportsFixture({u"refund.create"_s});
         f->server.on("POST", kRefund, FakeResponse::gatewayPage(503));
         OrdersApi api(*f->controller);
+        BusinessController& c = *f->controller;
         const QList<RefundRecord> plan = records({RefundPart(u"A"_s, 50000)}, u"first-"_s);
-        const QString key = awaitTask(f->controller->api().keys()->open(u"refund:first-1"_s));
+        const QString key = awaitTask(c.api().keys()->open(u"refund:o1"_s));
         for (int attempt = 0; attempt < 2; ++attempt)
             QVERIFY_THROWS_EXCEPTION(OfflineException,
-                                     awaitTask(api.refundOrder(u"o1"_s, u"SAME_METHOD"_s, {}, plan, u"Брак"_s)));
-        const QList<RefundRecord> other = records({RefundPart(u"A"_s, 40000)}, u"other-"_s);
-        QVERIFY(other.first().clientRefundId != plan.first().clientRefundId);
+                                     awaitTask(api.refundOrder(u"o1"_s, u"SAME_METHOD"_s, u"77"_s, plan, u"Брак"_s)));
+        const std::optional<PendingRefund> pending = RefundsInFlight::pending(c, u"o1"_s);
+        QVERIFY(pending);
+        QCOMPARE(pending->records.first().clientRefundId, plan.first().clientRefundId);
+        QCOMPARE(pending->operationNumber, u"77"_s);
+        QVERIFY(!RefundsInFlight::pending(c, u"o2"_s));
+
         f->server.on("POST", kRefund, FakeResponse::json(updatedOrder()));
+        awaitTask(api.refundOrder(u"o1"_s, pending->channel, pending->operationNumber, pending->records, pending->reason));
+        QVERIFY(!RefundsInFlight::pending(c, u"o1"_s));
+        const QList<RefundRecord> other = records({RefundPart(u"A"_s, 40000)}, u"other-"_s);
         awaitTask(api.refundOrder(u"o1"_s, u"SAME_METHOD"_s, {}, other, u"Брак"_s));
         const QList<FakeRequest> posts = f->server.requests("POST", kRefund);
-        QCOMPARE(posts.size(), 3);
-        QCOMPARE(posts.at(0).header("Idempotency-Key"), key.toUtf8());
-        QCOMPARE(posts.at(1).header("Idempotency-Key"), key.toUtf8());
-        QVERIFY(posts.at(2).header("Idempotency-Key") != posts.at(0).header("Idempotency-Key"));
-        QCOMPARE(bodyOf(posts.at(1)), bodyOf(posts.at(0)));
+        QCOMPARE(posts.size(), 4);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(posts.at(i).header("Idempotency-Key"), key.toUtf8());
+            QCOMPARE(bodyOf(posts.at(i)), bodyOf(posts.at(0)));
+        }
+        QVERIFY(posts.at(3).header("Idempotency-Key") != key.toUtf8());
+
+        f->server.on("POST", kRefund, FakeResponse::error(422, "VALIDATION_FAILED", "Нельзя"));
+        QVERIFY_THROWS_EXCEPTION(ApiException,
+                                 awaitTask(api.refundOrder(u"o1"_s, u"SAME_METHOD"_s, {}, other, u"Брак"_s)));
+        QVERIFY(!RefundsInFlight::pending(c, u"o1"_s));
     }
 
     void newRefundIdsAreUuidV7() {

@@ -30,8 +30,8 @@ std::optional<QString> sortSendFailure(std::exception_ptr failure, const Operati
         end.recorded = ifBooked;
     } catch (const ApiException& refusal) {
         return refusal.userMessage(strings);
-    } catch (const OfflineException&) {
-        return texts.offline;
+    } catch (const OfflineException& lost) {
+        return lost.kind.maybeDone ? texts.unanswered : texts.offline;
     } catch (...) {
         return texts.failed;
     }

@@ -26,6 +26,8 @@ class TabroRoute;
 struct BookedDialogEnd {
     // The operation may be booked: the opener must read its data again and show the recorded message.
     std::optional<OperationRecorded> recorded;
+    // A send failed: what the opener shows may be out of date.
+    bool failed = false;
 };
 
 // True for Escape and a press on the route while busy: the filter swallows them.
@@ -35,11 +37,13 @@ bool holdsDismissal(bool busy, const QObject* route, const QObject* watched, con
 struct SendFailureTexts {
     QString offline;
     QString failed;
+    // The send left and no answer came: it may be booked, and only the same one may go again.
+    QString unanswered;
 };
 
 // Sorts the failure of a send under the operation's name. One that may be booked goes into end
-// and gives none; otherwise the message to show: a refusal's own, the offline text, or the
-// general one.
+// and gives none; otherwise the message to show: a refusal's own, the unanswered or offline
+// text, or the general one.
 std::optional<QString> sortSendFailure(std::exception_ptr failure, const OperationRecorded& ifBooked,
                                        BookedDialogEnd& end, const Strings& strings,
                                        const SendFailureTexts& texts);

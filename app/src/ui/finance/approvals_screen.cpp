@@ -26,6 +26,7 @@
 #include "widgets/controls.h"
 #include "widgets/tabro_spinner.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QEvent>
 #include <QFontMetricsF>
@@ -782,13 +783,21 @@ void ApprovalsScreen::_applyLocks() {
 }
 
 void ApprovalsScreen::_decide(const Approval& item, bool approve) {
-    // Posting an expense or approving a payment is a plain post: a second press would send a
-    // second request, so the card's buttons stay locked while its decision runs.
+    // One request per press: the card's buttons stay locked while its decision runs.
     if (_deciding.contains(item.key))
         return;
+    // A locked button lets its focus go to the next one in the chain, another card's decision a
+    // key press away: the card itself holds the focus meanwhile, and gives it back.
+    const QString pressed = (approve ? u"approve-"_s : u"reject-"_s) + item.key;
+    auto* button = _flow ? _flow->findChild<TabroButton*>(pressed) : nullptr;
+    const bool focused = button && button->face()->hasFocus();
+    if (focused)
+        if (auto* card = _flow->findChild<QWidget*>(u"approval-"_s + item.key))
+            card->setFocus(Qt::OtherFocusReason);
     _deciding.insert(item.key);
     _applyLocks();
-    calls().run(u"decide-"_s + item.key, [this, item, approve](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(u"decide-"_s + item.key,
+                [this, item, approve, pressed, focused](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto decisionCall = approve ? _loader.approveItem(ticket, item) : _loader.rejectItem(ticket, item);
         const bool done = co_await ticket.step(decisionCall);
         // A decision done keeps its card locked until the reload it started drops the card.
@@ -797,6 +806,9 @@ void ApprovalsScreen::_decide(const Approval& item, bool approve) {
         else
             _deciding.remove(item.key);
         _applyLocks();
+        if (!done && focused && _flow)
+            if (auto* again = _flow->findChild<TabroButton*>(pressed))
+                again->face()->setFocus(Qt::OtherFocusReason);
     });
 }
 

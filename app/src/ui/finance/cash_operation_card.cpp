@@ -1,5 +1,6 @@
 #include "ui/finance/cash_operation_card.h"
 
+#include "api/uuid.h"
 #include "api/api_exception.h"
 #include "async/spawn.h"
 #include "i18n/cash_desk.h"
@@ -104,9 +105,9 @@ QWidget* wrapOf(QWidget* parent, const std::vector<QWidget*>& items, bool centre
 }
 
 // The dialogs' sends, as coroutines of their own: a lambda's captures would not outlive it.
-QCoro::Task<void> sendCheck(BusinessController* c, QString id, CashCheck check,
+QCoro::Task<void> sendCheck(BusinessController* c, QString id, CashCheck check, QString key,
                             std::shared_ptr<std::optional<QJsonObject>> kept) {
-    auto checkCall = FinanceApi(*c).checkCashOperation(std::move(id), std::move(check));
+    auto checkCall = FinanceApi(*c).checkCashOperation(std::move(id), std::move(check), std::move(key));
     *kept = co_await std::move(checkCall);
 }
 
@@ -295,7 +296,7 @@ void CashPhoto::keyPressEvent(QKeyEvent* event) {
 
 CashJournalCard::CashJournalCard(BusinessController& controller, CashJournalCardParams params,
                                  QWidget* parent)
-    : AppScreen(controller, parent), _params(std::move(params)) {
+    : AppScreen(controller, parent), _params(std::move(params)), _checkKey(uuidV7()) {
     _root = new QVBoxLayout(this);
     _root->setContentsMargins(0, 0, 0, 0);
     _rebuild();
@@ -630,7 +631,9 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
             _setBusy(true);
             auto checkCall = guard(
                 this,
-                [c, id] { return FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}); },
+                [c, id, key = _checkKey] {
+                    return FinanceApi(*c).checkCashOperation(id, CashCheck{.status = u"CHECKED"_s}, key);
+                },
                 _params.refresh);
             answer = co_await ticket.step(checkCall);
             _setBusy(false);
@@ -668,8 +671,8 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
                 .errors = errors,
                 .refresh = _params.refresh,
                 .submit =
-                    [c, id, status, comment, kept] {
-                        return sendCheck(c, id, CashCheck{.status = status, .comment = comment->trimmed()},
+                    [c, id, status, comment, kept, key = uuidV7()] {
+                        return sendCheck(c, id, CashCheck{.status = status, .comment = comment->trimmed()}, key,
                                          kept);
                     }};
             auto dialogCall = formDialog(this, std::move(dialog));

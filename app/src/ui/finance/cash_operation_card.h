@@ -133,6 +133,8 @@ private:
 
     CashJournalCardParams _params;
     bool _busy = false;
+    // The card's quick check is one operation until the server answers it.
+    QString _checkKey;
     QVBoxLayout* _root;
     QPointer<CardBody> _body;
     std::vector<std::pair<QPointer<TabroButton>, std::function<void()>>> _calling;

@@ -1,5 +1,6 @@
 #include "ui/finance/custody_card.h"
 
+#include "api/uuid.h"
 #include "api/api_exception.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
@@ -859,6 +860,8 @@ void CustodyCard::openForm() {
         _buildForm();
         _formTexts();
     }
+    // Every opening of the form is a correction of its own.
+    _correctionKey = uuidV7();
     _fixing = true;
     _rebuild();
     apply();
@@ -951,7 +954,7 @@ void CustodyCard::save() {
         BusinessController* c = &controller();
         std::exception_ptr failure;
         try {
-            auto saveCall = FinanceApi(*c).correctTillCustody(correction);
+            auto saveCall = FinanceApi(*c).correctTillCustody(correction, _correctionKey);
             co_await ticket.step(saveCall);
         } catch (const TabroFlowEnded&) {
             throw;

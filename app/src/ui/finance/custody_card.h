@@ -189,6 +189,8 @@ private:
     QMap<QString, QString> _fieldErrors;
     std::optional<QString> _formError;
     bool _saving = false;
+    // The form's own operation: its sends go under one key until the server answers.
+    QString _correctionKey;
 
     QVBoxLayout* _root;
     QPointer<CardBody> _body;

@@ -4,6 +4,7 @@
 
 #include "ui/finance/payroll_screen.h"
 
+#include "api/uuid.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/finance.h"
@@ -459,7 +460,8 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
                 .valid =
                     [form] { return adjustmentAmount(form->amount) && form->reason.trimmed().size() >= 3; },
                 .errors = errors,
-                .submit = [c, form, line, id = *periodId]() -> QCoro::Task<void> {
+                // The dialog's own key: a retry after no answer cannot add a second adjustment.
+                .submit = [c, form, line, id = *periodId, key = uuidV7()]() -> QCoro::Task<void> {
                     const std::optional<QString> restaurant =
                         line.contains(u"restaurantId"_s)
                             ? std::optional(str(line.value(u"restaurantId"_s).toVariant()))
@@ -470,7 +472,8 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
                              .amount = adjustmentAmount(form->amount).value_or(Money()),
                              .reason = form->reason.trimmed(),
                              .typeId = form->typeId,
-                             .restaurantId = restaurant});
+                             .restaurantId = restaurant},
+                        key);
                     co_await std::move(saveCall);
                 }});
         const bool saved = co_await ticket.step(dialogCall);

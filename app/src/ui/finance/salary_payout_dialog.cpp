@@ -1,6 +1,7 @@
 // The salary payout of one money account: a payout type, one line per employee with the amount
 // and an optional comment, sent as one operation under its exactly-once name.
 #include "format/display_forms.h"
+#include "api/uuid.h"
 #include "i18n/employee_debts.h"
 #include "i18n/finance.h"
 #include "i18n/strings.h"
@@ -177,7 +178,8 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
             },
             .valid = [d] { return d->ready(); },
             .errors = errors,
-            .submit = [c, d, accountId]() -> QCoro::Task<void> {
+            // The dialog's own operation: another payout is another, whatever it holds.
+            .submit = [c, d, accountId, key = uuidV7()]() -> QCoro::Task<void> {
                 SalaryPayout payout{.typeId = *d->typeId};
                 for (const auto& each : d->lines)
                     payout.lines.append(
@@ -185,7 +187,7 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
                 // A comment of two characters or fewer is not sent.
                 if (const QString comment = d->comment.trimmed(); comment.size() > 2)
                     payout.comment = comment;
-                auto payoutCall = FinanceApi(*c).salaryPayout(accountId, std::move(payout));
+                auto payoutCall = FinanceApi(*c).salaryPayout(accountId, std::move(payout), key);
                 co_await std::move(payoutCall);
             }});
     const bool paid = co_await std::move(dialogCall);

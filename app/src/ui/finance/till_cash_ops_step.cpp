@@ -1,5 +1,6 @@
 #include "ui/finance/till_cash_ops_step.h"
 
+#include "api/uuid.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
@@ -395,8 +396,11 @@ QCoro::Task<bool> TillCashOpsStep::_mark(TabroCallTicket& ticket, QString id, Mo
     _show();
     std::exception_ptr failure;
     try {
+        // One operation per row until the server answers it: a retry goes under its key.
+        if (!_markKeys.contains(id))
+            _markKeys.insert(id, uuidV7());
         auto markCall = FinanceApi(controller()).checkCashOperation(
-            id, CashCheck{.status = u"CHECKED"_s, .actualAmount = amount});
+            id, CashCheck{.status = u"CHECKED"_s, .actualAmount = amount}, _markKeys.value(id));
         const QJsonObject answer = co_await ticket.step(markCall);
         _busy.remove(id);
         if (_operations)

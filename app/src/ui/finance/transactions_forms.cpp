@@ -2,6 +2,7 @@
 // an account, a transfer between the network's own accounts, an adjustment of one account's
 // balance and the settlement of card-acquiring money that reached the bank. Each works on the
 // lists the page held when it opened and sends one exactly-once operation.
+#include "api/uuid.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
@@ -166,14 +167,16 @@ void TransactionsScreen::_expense() {
                 .valid = [d] { return expenseValid(d->account, d->category, d->amount); },
                 .errors = errors,
                 .refresh = _refresher(),
-                .submit = [c, d, restaurantId]() -> QCoro::Task<void> {
+                // The form's own operation: every send from it goes under one key.
+                .submit = [c, d, restaurantId, key = uuidV7()]() -> QCoro::Task<void> {
                     auto expenseCall = FinanceApi(*c).createExpense(Expense{.fromAccountId = *d->account,
                                                                             .amount = moneyOf(d->amount),
                                                                             .categoryId = *d->category,
                                                                             .restaurantId = restaurantId,
                                                                             .counterparty = d->counterparty.trimmed(),
                                                                             .documentRef = d->document.trimmed(),
-                                                                            .comment = d->comment.trimmed()});
+                                                                            .comment = d->comment.trimmed()},
+                                                                    key);
                     co_await std::move(expenseCall);
                 }});
         const bool saved = co_await ticket.step(dialogCall);
@@ -221,11 +224,12 @@ void TransactionsScreen::_transfer() {
                 .valid = [d] { return transferValid(d->from, d->to, d->amount); },
                 .errors = errors,
                 .refresh = _refresher(),
-                .submit = [c, d]() -> QCoro::Task<void> {
+                .submit = [c, d, key = uuidV7()]() -> QCoro::Task<void> {
                     auto transferCall = FinanceApi(*c).transfer(Transfer{.fromAccountId = *d->from,
                                                                          .toAccountId = *d->to,
                                                                          .amount = moneyOf(d->amount),
-                                                                         .comment = d->comment.trimmed()});
+                                                                         .comment = d->comment.trimmed()},
+                                                                 key);
                     co_await std::move(transferCall);
                 }});
         const bool saved = co_await ticket.step(dialogCall);

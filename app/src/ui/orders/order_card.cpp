@@ -19,6 +19,7 @@
 #include "ui/delivery/courier_reconciliation.h"
 #include "ui/orders/order_history_dialog.h"
 #include "ui/orders/order_rows.h"
+#include "state/refunds_in_flight.h"
 #include "ui/orders/refund_dialog.h"
 #include "ui/payments/payment_correction_dialog.h"
 #include "ui/reports/order_receipt.h"
@@ -40,6 +41,16 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// A read whose failure is left unsaid: the order shown stays.
+QCoro::Task<void> quietly(QCoro::Task<void> load) {
+    try {
+        co_await std::move(load);
+    } catch (const TabroFlowEnded&) {
+        throw;
+    } catch (...) {
+    }
+}
 
 const QString kLoad = u"load"_s;
 const QString kRefund = u"refund"_s;
@@ -570,10 +581,17 @@ void OrderCard::_openHistory() {
 void OrderCard::_refund() {
     if (!_order)
         return;
-    const QJsonObject order = *_order;
-    calls().run(kRefund, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kRefund, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        // A refund without an answer may be booked: the order is read again before the dialog
+        // offers it once more (a failed read leaves the order shown).
+        if (RefundsInFlight::pending(controller(), _params.orderId)) {
+            auto loadCall = quietly(_load());
+            co_await ticket.step(loadCall);
+        }
+        if (!_order)
+            co_return;
         auto end = std::make_shared<RefundDialogEnd>();
-        TabroRoute* route = RefundDialog::show(this, controller(), order, end);
+        TabroRoute* route = RefundDialog::show(this, controller(), *_order, end);
         // A refund that may be booked without an answer: the card reads its order again.
         const QPointer<OrderCard> self(this);
         auto resultCall = bookedDialogResult(this, route, end, [self]() -> QCoro::Task<void> {
@@ -583,8 +601,14 @@ void OrderCard::_refund() {
             }
         });
         const std::optional<QJsonObject> result = co_await ticket.step(resultCall);
-        if (!result)
+        if (!result) {
+            // A failed send may have changed the order, or left a refund in flight.
+            if (end->failed && !end->recorded) {
+                auto loadCall = quietly(_load());
+                co_await ticket.step(loadCall);
+            }
             co_return;
+        }
         showInfo(this, Strings::of(this).delivery().refundPosted());
         _order = *result;
         _show(true);

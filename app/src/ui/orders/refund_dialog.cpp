@@ -80,9 +80,23 @@ RefundDialog::RefundDialog(BusinessController& controller, QJsonObject order, Ta
     if (!rests.isEmpty())
         _payment = rests.first().second;
     _build();
+    _takePending();
     if (route)
         route->installEventFilter(this);
     retranslate();
+}
+
+void RefundDialog::_takePending() {
+    _pending = RefundsInFlight::pending(controller(), _order.value(u"id").toString());
+    if (!_pending)
+        return;
+    for (const RefundRecord& record : _pending->records)
+        _refundIds.insert(record.part, record.clientRefundId);
+    _channel = _pending->channel;
+    const QSignalBlocker quietReference(_reference);
+    const QSignalBlocker quietReason(_reason);
+    _reference->setText(_pending->operationNumber);
+    _reason->setText(_pending->reason);
 }
 
 RefundDialog::~RefundDialog() = default;
@@ -276,6 +290,14 @@ void RefundDialog::apply() {
     const bool reasonOnly = !problem && _reason->text().trimmed().size() < 3;
     if (reasonOnly)
         problem = d.refundReasonMissing();
+    // The refund in flight is sent as it was: nothing of it can change meanwhile.
+    const bool locked = _busy || _pending;
+    if (_pending)
+        problem.reset();
+    _scopes->setEnabled(!locked);
+    _amount->setReadOnly(locked);
+    _reference->setReadOnly(locked);
+    _reason->setReadOnly(locked);
 
     if (_scopes->params().selected.toInt() != int(_scope)) {
         TabroSegmented::Params scopes = _scopes->params();
@@ -298,7 +320,7 @@ void RefundDialog::apply() {
         } catch (const DecimalFormatError&) {
             subtitle = d.refundFailed();
         }
-        row.box->setEnabled(open && !_busy);
+        row.box->setEnabled(open && !locked);
         const QSignalBlocker quiet(row.box);
         row.box->setChecked(_chosen.contains(row.id));
         row.subtitle->setText(subtitle);
@@ -313,15 +335,15 @@ void RefundDialog::apply() {
                                  moneyText(payment.value(u"amount")),
                         .note = d.canRefund(tiynTenge(paymentRefundable(payment))),
                         .selected = _payment == id,
-                        .onTap = _busy ? std::function<void()>() : [this, id] {
+                        .onTap = locked ? std::function<void()>() : [this, id] {
                             _payment = id;
                             QTimer::singleShot(0, this, [this] { apply(); });
                         }});
     }
-    const auto channelRow = [this](TabroRadioTile* row, const QString& code, const QString& title) {
+    const auto channelRow = [this, locked](TabroRadioTile* row, const QString& code, const QString& title) {
         row->setParams({.title = title,
                         .selected = _channel == code,
-                        .onTap = _busy ? std::function<void()>() : [this, code] {
+                        .onTap = locked ? std::function<void()>() : [this, code] {
                             _channel = code;
                             QTimer::singleShot(0, this, [this] { apply(); });
                         }});
@@ -329,16 +351,23 @@ void RefundDialog::apply() {
     channelRow(_sameMethod, u"SAME_METHOD"_s, d.sameMethod());
     channelRow(_kaspiTransfer, u"KASPI_TRANSFER"_s, d.byKaspiTransfer());
 
-    if (!plan.parts.isEmpty()) {
+    QList<RefundPart> shownParts = plan.parts;
+    if (_pending) {
+        shownParts.clear();
+        for (const RefundRecord& record : _pending->records)
+            shownParts.append(record.part);
+    }
+    if (!shownParts.isEmpty()) {
         // Summed wide: the rests of many payments may outgrow 64 bits together.
         Tiyn total = 0;
-        for (const RefundPart& part : plan.parts)
+        for (const RefundPart& part : shownParts)
             total += part.amount();
         _total->setText(d.toGuest(tenge(moneyOfTiyn(total))));
     }
-    _total->setVisible(!plan.parts.isEmpty());
-    _errorLine->setText(_error.value_or(QString()));
-    _errorLine->setVisible(_error.has_value());
+    _total->setVisible(!shownParts.isEmpty());
+    const std::optional<QString> error = _error ? _error : _pending ? std::optional(d.refundUnanswered()) : std::nullopt;
+    _errorLine->setText(error.value_or(QString()));
+    _errorLine->setVisible(error.has_value());
 
     _back->setParams({.label = s.common().back(),
                       .action = _busy ? std::function<void()>() : [this] { _close(std::nullopt); },
@@ -355,6 +384,10 @@ void RefundDialog::apply() {
 }
 
 void RefundDialog::_press() {
+    if (_pending) {
+        _send(_pending->records);
+        return;
+    }
     const Plan plan = _plan();
     if (plan.problem || plan.parts.isEmpty() || _reason->text().trimmed().size() < 3)
         return;
@@ -364,8 +397,6 @@ void RefundDialog::_press() {
 void RefundDialog::_submit(QList<RefundPart> parts) {
     if (_busy || parts.isEmpty())
         return;
-    _busy = true;
-    _error.reset();
     QList<RefundRecord> records;
     for (const RefundPart& part : parts) {
         auto known = _refundIds.constFind(part);
@@ -373,9 +404,17 @@ void RefundDialog::_submit(QList<RefundPart> parts) {
             known = _refundIds.insert(part, OrdersApi::newRefundId());
         records.append(RefundRecord{.clientRefundId = *known, .part = part});
     }
+    _send(std::move(records));
+}
+
+void RefundDialog::_send(QList<RefundRecord> records) {
+    if (_busy || records.isEmpty())
+        return;
+    _busy = true;
+    _error.reset();
     apply();
     calls().run(kSend, [this, records](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QString operation = u"refund:"_s + records.first().clientRefundId;
+        const QString operation = u"refund:"_s + _order.value(u"id").toString();
         const std::shared_ptr<OperationKeys> keys = controller().api().keys();
         auto refundCall = OrdersApi(controller())
                               .refundOrder(_order.value(u"id").toString(), _channel, _reference->text(), records,
@@ -397,9 +436,13 @@ void RefundDialog::_submit(QList<RefundPart> parts) {
             co_return;
         }
         const DeliveryTexts& d = Strings::of(this).delivery();
-        _error = sortSendFailure(failure, OperationRecorded(operation, keys), *_end, Strings::of(this),
-                                 {.offline = d.refundOffline(), .failed = d.refundFailed()});
+        _error = sortSendFailure(
+            failure, OperationRecorded(operation, keys), *_end, Strings::of(this),
+            {.offline = d.refundOffline(), .failed = d.refundFailed(), .unanswered = d.refundUnanswered()});
+        _end->failed = true;
         _busy = false;
+        // Without a definite answer the refund stays in flight, and only it may go again.
+        _takePending();
         if (_end->recorded) {
             _close(std::nullopt);
             co_return;

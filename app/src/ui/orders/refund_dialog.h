@@ -5,10 +5,13 @@
 //
 // A refund that may be booked although it did not come back as one (the server reports it as
 // already recorded, or its answer could not be read) closes the dialog without a result and
-// without the offer to retry: the opener reloads the order and says so.
+// without the offer to retry: the opener reloads the order and says so. A refund sent without
+// an answer stays the order's refund in flight: the dialog, also opened again, offers only that
+// refund, locked as it was sent, until the server answers it.
 
 #include "api/operation_keys.h"
 #include "state/refund_plan.h"
+#include "state/refunds_in_flight.h"
 #include "ui/app_screen.h"
 #include "ui/common/booked_dialog.h"
 #include "ui/common/guard.h"
@@ -67,6 +70,8 @@ public:
     bool busy() const { return _busy; }
     const std::optional<QString>& error() const { return _error; }
     const QHash<RefundPart, QString>& refundIds() const { return _refundIds; }
+    // The order's refund in flight, the only one the dialog sends while it stands.
+    const std::optional<PendingRefund>& pending() const { return _pending; }
 
 protected:
     void retranslate() override;
@@ -79,6 +84,9 @@ private:
     // The payments, or none when one of their money texts cannot be read (the plan says so).
     QList<QJsonObject> _readablePayments() const;
     void _press();
+    void _send(QList<RefundRecord> records);
+    // Takes the order's refund in flight, if any, with its fields as they were sent.
+    void _takePending();
     void _close(const std::optional<QJsonObject>& answer);
 
     QJsonObject _order;
@@ -93,6 +101,7 @@ private:
     std::optional<QString> _error;
     bool _busy = false;
     QHash<RefundPart, QString> _refundIds;
+    std::optional<PendingRefund> _pending;
 
     TabroLabelStyles _styles;
     TabroSegmented* _scopes = nullptr;

@@ -628,7 +628,7 @@ void PaymentCorrectionDialog::_send() {
         }
         const DeliveryTexts& d = Strings::of(this).delivery();
         _error = sortSendFailure(failure, OperationRecorded(_operation, keys), *_end, Strings::of(this),
-                                 {.offline = d.correctOffline(), .failed = d.correctFailed()});
+                                 {.offline = d.correctOffline(), .failed = d.correctFailed(), .unanswered = d.correctUnanswered()});
         if (_end->recorded) {
             _close(std::nullopt);
             co_return;
