@@ -119,9 +119,12 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
     p.setFont(font);
     switch (part.kind) {
     case TabroPartKind::link: {
+        // A font of its own only while underlined: a changed font is resolved again.
         QFont link = font;
-        link.setUnderline(!part.color && enabled && hovered);
-        p.setFont(link);
+        if (!part.color && enabled && hovered) {
+            link.setUnderline(true);
+            p.setFont(link);
+        }
         p.setPen(part.color ? *part.color : enabled ? t.action() : t.neutrals.muted);
         const QString text = advance(link, part.text) <= box.width()
                                  ? part.text
@@ -138,16 +141,11 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
     }
     case TabroPartKind::button: {
         const double r = 6;
+        // Filled in the tone's soft colour, never stroked: rows paint many, and stroking is slow.
         const StatusColors tone = t.status(part.tone);
-        if (part.tone == TabroStatus::neutral) {
-            p.setPen(QPen(t.neutrals.border, 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), r, r);
-        } else {
-            p.setPen(Qt::NoPen);
-            p.setBrush(tone.background);
-            p.drawRoundedRect(box, r, r);
-        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(tone.background);
+        p.drawRoundedRect(box, r, r);
         const QColor ink = !enabled ? t.neutrals.muted
                            : part.tone == TabroStatus::neutral ? t.neutrals.text
                                                                : tone.foreground;

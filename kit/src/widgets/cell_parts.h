@@ -44,7 +44,7 @@ struct TabroCellPart {
     QString tooltip{};
     QString accessibleName{};   // empty: the text, else the tooltip
     double share = 0;           // a bar's length as a share of the room the cell leaves it, 0..1
-    TabroStatus tone = TabroStatus::info; // a bar's colour; a button's fill (neutral: outlined)
+    TabroStatus tone = TabroStatus::info; // a bar's colour; a button's soft fill
     std::function<void()> onPress{};
     // A link's look: none is the action colour, underlined under the pointer; with a colour,
     // the text in it and underlined in the muted colour, as a cell whose text is its link.
