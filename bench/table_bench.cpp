@@ -1,6 +1,9 @@
 // The kit table against a plain QTableView over the same 50,000 x 8 data: building it,
 // painting it, and scrolling from the first line to the last one page at a time, with a
 // repaint per step. Prints the time per frame of both and their ratio at the end.
+// Then the kit table of 10,000 rows whose cells hold an icon, a badge and pressable parts (a
+// link, a small button with an icon, a chart bar) against the same table with the same texts as
+// plain text: to the first painted frame and scrolling end to end, medians of the runs.
 #include "bench_frame.h"
 #include "bench_verdict.h"
 #include "theme/tabro_theme_data.h"
@@ -14,10 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 constexpr int kRows = 50000;
@@ -142,12 +147,112 @@ void BM_QTableViewScroll(benchmark::State& state) {
     view.setModel(&model);
     measureScroll(state, view, "qtableview");
 }
+
+// ---- Cells with an icon, a badge and pressable parts, against the same texts as plain text
+
+constexpr int kPartRows = 10000;
+
+std::vector<TabroTableColumn> columns() {
+    return {{.caption = QStringLiteral("Блюдо"), .share = 2},
+            {.caption = QStringLiteral("Группа"), .share = 1},
+            {.caption = QStringLiteral("Продано"), .share = 1, .numeric = true},
+            {.caption = QStringLiteral("Доля"), .share = 1.4},
+            {.caption = QStringLiteral("Действия"), .share = 1.6}};
+}
+
+QStringList texts(int r) {
+    return {QStringLiteral("Позиция номер %1").arg(r), QStringLiteral("A · B · C"),
+            QStringLiteral("%1 шт").arg(r % 97), QStringLiteral("%1 %").arg(r % 100), QStringLiteral("Открыть")};
+}
+
+// The rows a screen would give: an icon before the name, the group as a badge, the share as a bar
+// and the actions as a link and a small button, each part with its key and tooltip.
+TabroTable::Params richParams() {
+    TabroTable::Params p{.columns = columns(), .spacing = 10};
+    p.rows.reserve(kPartRows);
+    for (int r = 0; r < kPartRows; ++r) {
+        const QStringList cells = texts(r);
+        TabroTableRow row{.cells = {cells[0], cells[1], cells[2], QString(), QString()}, .onTap = [] {}};
+        row.styles.resize(5);
+        row.styles[0].mark = TabroIcon::named(r % 3 ? u"restaurant" : u"check_circle");
+        row.styles[0].markTone = r % 3 ? std::nullopt : std::optional(TabroStatus::success);
+        row.styles[1].badge = r % 2 ? TabroStatus::success : TabroStatus::attention;
+        row.styles[3].parts = {{.key = QStringLiteral("share-%1").arg(r), .kind = TabroPartKind::bar,
+                                .text = cells[3], .tooltip = QStringLiteral("Доля"), .share = (r % 100) / 100.0,
+                                .onPress = [] {}}};
+        row.styles[4].parts = {{.key = QStringLiteral("open-%1").arg(r), .text = cells[4],
+                                .tooltip = QStringLiteral("Открыть блюдо"), .onPress = [] {}},
+                               {.key = QStringLiteral("repeat-%1").arg(r), .kind = TabroPartKind::button,
+                                .icon = TabroIcon::named(u"replay"), .tooltip = QStringLiteral("Повторить"),
+                                .tone = TabroStatus::neutral, .onPress = [] {}}};
+        p.rows.push_back(std::move(row));
+    }
+    return p;
+}
+
+// Today's text-only table: the same texts, each cell plain.
+TabroTable::Params plainParams() {
+    TabroTable::Params p{.columns = columns(), .spacing = 10};
+    p.rows.reserve(kPartRows);
+    for (int r = 0; r < kPartRows; ++r)
+        p.rows.push_back({.cells = texts(r), .onTap = [] {}});
+    return p;
+}
+
+std::map<std::string, std::vector<double>> gTimes; // ms per run, by name
+
+double median(std::vector<double> v) {
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+template <typename Make>
+void firstFrame(benchmark::State& state, const char* name, Make make) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        TabroTable::Params params = make();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        TabroTable table(std::move(params));
+        table.resize(1200, 800);
+        table.show();
+        benchPaintFrame(&table);
+        gTimes[name].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        benchmark::DoNotOptimize(table.lastPainted());
+    }
+}
+
+template <typename Make>
+void scroll(benchmark::State& state, const char* name, Make make) {
+    TabroTable table(make());
+    table.resize(1200, 800);
+    table.show();
+    benchPaintFrame(&table);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const int frames = scrollEndToEnd(table);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        gTimes[name].push_back(ms / frames);
+    }
+}
+
+void BM_RichTableFirstFrame(benchmark::State& s) { firstFrame(s, "rich first", richParams); }
+void BM_PlainTableFirstFrame(benchmark::State& s) { firstFrame(s, "plain first", plainParams); }
+void BM_RichTableScroll(benchmark::State& s) { scroll(s, "rich scroll", richParams); }
+void BM_PlainTableScroll(benchmark::State& s) { scroll(s, "plain scroll", plainParams); }
 } // namespace
 
 BENCHMARK(BM_TabroTableBuildAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_QTableViewBuildAndPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_TabroTableScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_QTableViewScroll)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Alternated, so that a machine that slows down or speeds up meets both alike.
+BENCHMARK(BM_PlainTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_RichTableFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(9);
+BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RichTableScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -160,6 +265,10 @@ int main(int argc, char** argv) {
     if (gPerFrame.count("tabro") && gPerFrame.count("qtableview") && gPerFrame["qtableview"] > 0)
         benchVerdict("kit table, scroll (per frame)", gPerFrame["tabro"] * 1000, gPerFrame["qtableview"] * 1000,
                      kBenchScrollLimit);
+    benchVerdict("kit table with parts, first frame", median(gTimes["rich first"]), median(gTimes["plain first"]),
+                 kBenchScrollLimit);
+    benchVerdict("kit table with parts, scroll (per frame)", median(gTimes["rich scroll"]),
+                 median(gTimes["plain scroll"]), kBenchScrollLimit);
     benchKeepVerdicts(argv[0]);
     return 0;
 }

@@ -58,6 +58,8 @@ public:
     QColor action() const;
     QColor onAction() const;
     StatusColors status(TabroStatus tone) const;
+    // What dims the window behind a dialog, sheet or menu.
+    QColor scrim() const { return QColor(0x15, 0x17, 0x1C, 0x73); }
 };
 
 // Letter spacing of Inter at a font size, in logical pixels.

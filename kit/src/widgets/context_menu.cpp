@@ -226,7 +226,7 @@ TabroRoute* openMenu(QWidget* context, const std::vector<TabroMenuItem>& items, 
         params.kind = TabroRoute::Kind::bottomSheet;
         params.maxHeightShare = 0.9;
         params.dragHandle = true;
-        params.barrier = QColor(0x15, 0x17, 0x1C, 0x73);
+        params.barrier = TabroTheme::of().scrim();
     } else {
         params.kind = TabroRoute::Kind::popup;
         params.durationMs = 90;

@@ -392,15 +392,11 @@ void TabroDialogFrame::restyle() {
 
 // ---- Opening dialogs and sheets ----------------------------------------------------------
 
-namespace {
-QColor dialogBarrier() { return QColor(0x15, 0x17, 0x1C, 0x73); }
-} // namespace
-
 TabroRoute* showTabroDialog(QWidget* context, const TabroBuilder& builder, int maxWidth) {
     TabroRoute::Params params;
     params.kind = TabroRoute::Kind::dialog;
     params.maxWidth = maxWidth;
-    params.barrier = dialogBarrier();
+    params.barrier = TabroTheme::of().scrim();
     params.barrierLabel = TabroStrings::of(context).close();
     return TabroRoute::open(context, params, builder);
 }
@@ -415,7 +411,7 @@ TabroRoute* showTabroSheet(QWidget* context, const TabroBuilder& builder, std::o
     } else {
         params.kind = TabroRoute::Kind::bottomSheet;
         params.maxWidth = maxWidth.value_or(0);
-        params.barrier = dialogBarrier();
+        params.barrier = TabroTheme::of().scrim();
     }
     return TabroRoute::open(context, params, builder);
 }

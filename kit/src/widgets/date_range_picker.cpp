@@ -116,7 +116,7 @@ showTabroDateRangePicker(QWidget* context, TabroDateRangeParams params, bool fra
     route.kind = framed ? TabroRoute::Kind::dialog : TabroRoute::Kind::bottomSheet;
     route.maxWidth = framed ? 420 : 0;
     route.maxHeightShare = 1.0;
-    route.barrier = QColor(0x15, 0x17, 0x1C, 0x73);
+    route.barrier = TabroTheme::of().scrim();
     route.barrierLabel = TabroStrings::of(context).close();
     TabroRoute* opened = TabroRoute::open(context, route, [params, framed](TabroRoute* r) {
         auto* picker = new TabroDateRangePicker(params);

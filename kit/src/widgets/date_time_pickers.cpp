@@ -35,7 +35,7 @@ TabroRoute* openPicker(QWidget* context, int width, const std::function<QWidget*
     TabroRoute::Params route;
     route.kind = TabroRoute::Kind::dialog;
     route.maxWidth = width;
-    route.barrier = QColor(0x15, 0x17, 0x1C, 0x73);
+    route.barrier = TabroTheme::of().scrim();
     route.barrierLabel = TabroStrings::of(context).close();
     return TabroRoute::open(context, route, builder);
 }

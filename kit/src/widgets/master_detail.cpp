@@ -1,6 +1,8 @@
 #include "widgets/master_detail.h"
 
 #include "theme/motion.h"
+#include "theme/tabro_pressable.h"
+#include "widgets/components.h"
 #include "widgets/painted_list.h"
 #include "widgets/screen_parts.h"
 
@@ -147,6 +149,18 @@ bool TabroMasterDetail::sideBySide(const QWidget* context, double width, int bre
 }
 
 bool TabroMasterDetail::isSideBySide() const { return sideBySide(this, width(), _params.breakpoint); }
+
+void TabroMasterDetail::setBackLabel(const QString& label) {
+    _params.backLabel = label;
+    _back->setToolTip(label);
+    _back->setAccessibleName(label);
+}
+
+void TabroMasterDetail::setDetailCaption(const QString& caption) {
+    _params.detailCaption = caption;
+    _caption->setText(caption);
+    _caption->setVisible(!caption.isEmpty());
+}
 
 void TabroMasterDetail::setDetail(QWidget* detail, const QString& detailCaption) {
     if (_params.detail && _params.detail != detail) {
@@ -369,6 +383,72 @@ void TabroMasterRow::paintRow(QPainter& p, const QRect& box, const TabroTheme& t
         p.drawText(QRectF(box.left() + 10, y, w, sh), Qt::TextWordWrap, subtitle);
     }
     p.restore();
+}
+
+// ---- TabroStandardRow -------------------------------------------------------------------------
+
+namespace {
+QFont standardAmountFont() {
+    return tabroKitFont(14, 600);
+}
+} // namespace
+
+int TabroStandardRow::trailingWidth() const {
+    const int chipWidth = chip.isEmpty() ? 0 : TabroChip::chipSize(chip).width();
+    const int amountWidth = amount.isEmpty() ? 0 : QFontMetrics(standardAmountFont()).horizontalAdvance(amount) + 4;
+    return std::max(chipWidth, amountWidth);
+}
+
+QString TabroStandardRow::measureKey() const {
+    return title + u'\x1f' + subtitle + u'\x1f' + QString::number(trailingWidth());
+}
+
+int TabroStandardRow::height(int width) const {
+    const int base = TabroMasterRow::rowHeight(width, title, subtitle, trailingWidth());
+    if (amount.isEmpty() || chip.isEmpty())
+        return base;
+    // The amount over the chip needs its own room.
+    const int stack = QFontMetrics(standardAmountFont()).height() + 4 + TabroChip::chipSize(chip).height();
+    return std::max(base, stack + 16);
+}
+
+void TabroStandardRow::paint(QPainter& p, const QRect& box, const TabroTheme& t, const TabroRowState& state) const {
+    if (tint && !selected) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.status(*tint).background);
+        p.drawRoundedRect(QRectF(box), 12, 12);
+        p.restore();
+    }
+    const int trailing = trailingWidth();
+    TabroMasterRow::paintRow(p, box, t, title, subtitle, selected, trailing);
+    const int right = box.right() + 1 - 10;
+    const QSize chipSize = chip.isEmpty() ? QSize() : TabroChip::chipSize(chip);
+    const QFontMetrics amountMetrics(standardAmountFont());
+    const int stack = (amount.isEmpty() ? 0 : amountMetrics.height()) + (chip.isEmpty() ? 0 : chipSize.height()) +
+                      (amount.isEmpty() || chip.isEmpty() ? 0 : 4);
+    int top = box.top() + (box.height() - stack) / 2;
+    if (!amount.isEmpty()) {
+        p.save();
+        p.setFont(standardAmountFont());
+        p.setPen(amountTone ? t.status(*amountTone).foreground : selected ? t.palette.onSoft : t.neutrals.text);
+        p.drawText(QRect(right - trailing, top, trailing, amountMetrics.height()),
+                   Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, amount);
+        p.restore();
+        top += amountMetrics.height() + 4;
+    }
+    if (!chip.isEmpty())
+        TabroChip::paintChip(p, QRectF(right - chipSize.width(), top, chipSize.width(), chipSize.height()), chip,
+                             t.status(chipTone));
+    if (selected)
+        TabroSelectedMark::paintBeside(p, QRectF(box), t);
+    if (state.hovered || state.focused)
+        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+}
+
+QString TabroStandardRow::spoken() const {
+    return tabroSpokenRow({title, subtitle, amount, chip});
 }
 
 void TabroMasterRow::paintEvent(QPaintEvent*) {

@@ -9,11 +9,13 @@
 #include <QPointer>
 
 #include <functional>
+#include <optional>
 
 class QPainter;
 
 class QLabel;
 class TabroRoundButton;
+struct TabroRowState;
 
 // The bar that marks a chosen row: 4 px in the action colour over the left edge of its target,
 // 6 px from top and bottom. It follows the target's size.
@@ -58,6 +60,9 @@ public:
     QWidget* detail() const { return _params.detail; }
     // The list's width beside the detail (a page that sizes its list by its own width).
     void setMasterWidth(int width);
+    // The texts again, after a change of language.
+    void setBackLabel(const QString& label);
+    void setDetailCaption(const QString& caption);
 
     // True when the width is at least 1000 logical pixels times the text scale.
     static bool sideBySide(const QWidget* context, double width, int breakpoint = 1000);
@@ -100,6 +105,29 @@ protected:
 
 private:
     Params _params;
+};
+
+// The standard row painted lists draw in one: the master row's title over its subtitle, a
+// trailing amount over a chip in a tone at the right, the selected mark and the hover and focus
+// tint; a tint in a tone fills a row that asks for attention.
+struct TabroStandardRow {
+    QString title;
+    QString subtitle{};
+    QString chip{}; // empty: none
+    TabroStatus chipTone = TabroStatus::neutral;
+    QString amount{}; // empty: none
+    std::optional<TabroStatus> amountTone{}; // none: the text colour
+    bool selected = false;
+    std::optional<TabroStatus> tint{};
+
+    // What the height depends on besides the width, for measureKey.
+    QString measureKey() const;
+    int height(int width) const;
+    void paint(QPainter& painter, const QRect& box, const TabroTheme& theme, const TabroRowState& state) const;
+    QString spoken() const;
+
+private:
+    int trailingWidth() const;
 };
 
 class TabroMasterRow : public TabroPressable {

@@ -4,6 +4,7 @@
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <numeric>
@@ -198,6 +200,7 @@ void TabroPaintedList::rowsChanged() {
     _laidBefore.clear();
     _estimated.clear();
     _hovered = _pressed = -1;
+    _parts = {};
     _current = std::min(_current, rowCount() - 1);
     updateGeometry();
     update();
@@ -226,6 +229,32 @@ void TabroPaintedList::rowChanged(int row) {
     } else {
         update(rowRect(row));
     }
+}
+
+void TabroPaintedList::rowsAppended(int from) {
+    const int n = rowCount();
+    if (from <= 0 || from > n || _laidWidth < 0 || _spans.count() != from) {
+        rowsChanged();
+        return;
+    }
+    _laidBefore.clear(); // laid out without the new rows
+    _estimated.clear();
+    QHash<QString, int>* atWidth = nullptr;
+    if (_lazy) {
+        _known.resize(size_t(n), true);
+        _heights.resize(size_t(n), 0);
+        for (int row = from; row < n; ++row)
+            _heights[size_t(row)] = _heightOf(row, _laidWidth, &atWidth);
+        _spans.setHeights(n, [this](int row) { return _heights[size_t(row)]; });
+    } else {
+        std::vector<int> heights(static_cast<size_t>(n));
+        for (int row = 0; row < n; ++row)
+            heights[size_t(row)] = row < from ? _spans.height(row) : _heightOf(row, _laidWidth, &atWidth);
+        _spans.setHeights(n, [&heights](int row) { return heights[size_t(row)]; });
+        // Past the length measured whole, the list goes on as a long one would: kept as it is.
+    }
+    updateGeometry();
+    update(QRect(0, _spans.top(from), width(), _spans.total() - _spans.top(from)));
 }
 
 int TabroPaintedList::_heightOf(int row, int width, QHash<QString, int>** atWidth) const {
@@ -484,7 +513,9 @@ void TabroPaintedList::paintEvent(QPaintEvent* event) {
         return TabroRowState{.hovered = row == _hovered,
                              .pressed = row == _pressed,
                              .current = row == _current,
-                             .focused = row == _current && hasFocus()};
+                             .focused = row == _current && hasFocus(),
+                             .hoveredPart = _parts.hovered.row == row ? _parts.hovered.part : -1,
+                             .focusedPart = row == _current && hasFocus() ? _parts.current : -1};
     };
     for (int i = first; i <= last; ++i) {
         p.save();
@@ -517,6 +548,8 @@ void TabroPaintedList::mousePressEvent(QMouseEvent* event) {
         return;
     _pressed = row;
     _pressedCell = cellUnder(row, at);
+    const int part = TabroCellParts::at(_partsOf(row), event->position());
+    _parts.pressed = part >= 0 ? TabroPartFocus::At{row, part} : TabroPartFocus::At{};
     update(rowRect(row));
 }
 
@@ -527,6 +560,17 @@ void TabroPaintedList::mouseReleaseEvent(QMouseEvent* event) {
         return TabroControl::mouseReleaseEvent(event);
     update(rowRect(pressed));
     const QPoint at = event->position().toPoint();
+    if (_parts.pressed.part >= 0) {
+        // A press on a part is the part's alone, never the row's.
+        const auto parts = _partsOf(pressed);
+        const TabroPartFocus::At on{rowAt(at) == pressed ? pressed : -1, TabroCellParts::at(parts, event->position())};
+        if (const TabroCellPart* part = _parts.released(on, parts)) {
+            _current = pressed;
+            auto onPress = part->onPress;
+            onPress(); // may replace the rows
+        }
+        return;
+    }
     if (rowAt(at) != pressed || cellUnder(pressed, at) != cell)
         return;
     const int target = pressable(pressed, cell) ? cell : -1;
@@ -539,7 +583,16 @@ void TabroPaintedList::mouseReleaseEvent(QMouseEvent* event) {
 void TabroPaintedList::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     int hovered = rowAt(at);
-    if (hovered >= 0 && !pressable(hovered, cellUnder(hovered, at)) && !pressable(hovered, -1))
+    const auto parts = _partsOf(hovered);
+    const int part = TabroCellParts::at(parts, event->position());
+    const TabroPartFocus::At onPart = part >= 0 ? TabroPartFocus::At{hovered, part} : TabroPartFocus::At{};
+    if (!(onPart == _parts.hovered)) {
+        update(rowRect(_parts.hovered.row));
+        _parts.hovered = onPart;
+        update(rowRect(onPart.row));
+    }
+    const bool pressablePart = part >= 0 && parts[size_t(part)].part->onPress;
+    if (hovered >= 0 && !pressablePart && !pressable(hovered, cellUnder(hovered, at)) && !pressable(hovered, -1))
         hovered = -1;
     setCursor(hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (hovered == _hovered)
@@ -552,10 +605,14 @@ void TabroPaintedList::mouseMoveEvent(QMouseEvent* event) {
 void TabroPaintedList::leaveEvent(QEvent* event) {
     TabroControl::leaveEvent(event);
     update(rowRect(_hovered));
+    update(rowRect(_parts.hovered.row));
     _hovered = -1;
+    _parts.hovered = {};
 }
 
 void TabroPaintedList::keyPressEvent(QKeyEvent* event) {
+    if (_parts.key(event->key(), _partsOf(_current), [this] { _showRow(_current); }))
+        return;
     const int page = std::max(1, _viewed().height() / std::max(1, rowRect(std::max(0, _current)).height()));
     const TabroRowKeys keys{.skipped = [this](int row) { return headingRow(row); },
                             .move = [this](int row) { setCurrent(row); },
@@ -572,6 +629,8 @@ void TabroPaintedList::setCurrent(int row) {
     if (row < -1 || row >= rowCount())
         return;
     update(rowRect(_current));
+    if (row != _current)
+        _parts.current = -1;
     _current = row;
     _showRow(row);
 }
@@ -579,10 +638,38 @@ void TabroPaintedList::setCurrent(int row) {
 void TabroPaintedList::_showRow(int row) {
     if (row < 0 || row >= rowCount())
         return;
-    setAccessibleName(spokenRow(row));
+    const auto parts = _parts.current >= 0 ? _partsOf(row) : std::vector<TabroPlacedPart>{};
+    setAccessibleName(_parts.current >= 0 && _parts.current < int(parts.size())
+                          ? parts[size_t(_parts.current)].part->spoken()
+                          : spokenRow(row));
     const QRect box = rowRect(row);
     tabroShowInPage(this, box);
     update(box);
+}
+
+std::vector<TabroPlacedPart> TabroPaintedList::_partsOf(int row) const {
+    if (row < 0 || row >= rowCount())
+        return {};
+    return rowParts(row, rowRect(row));
+}
+
+std::optional<TabroFoundPart> TabroPaintedList::part(const QString& key) const {
+    return TabroCellParts::find(key, rowCount(), [this](int row) { return _partsOf(row); });
+}
+
+void TabroPaintedList::paintParts(QPainter& p, const std::vector<TabroPlacedPart>& parts, const TabroRowState& state,
+                                  double size) const {
+    for (size_t i = 0; i < parts.size(); ++i)
+        TabroCellParts::paint(p, parts[i], theme(), size, state.hoveredPart == int(i), state.focusedPart == int(i));
+}
+
+bool TabroPaintedList::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (TabroCellParts::showTip(help, _partsOf(rowAt(help->pos())), this))
+            return true;
+    }
+    return TabroControl::event(event);
 }
 
 void TabroPaintedList::focusInEvent(QFocusEvent* event) {
@@ -791,7 +878,9 @@ TabroRowList::Parts TabroRowList::_parts(const TabroRowValues& row, int width) c
     const int right = std::max(parts.value.width(), parts.badge.width());
     const int rightHeight = parts.value.height() + parts.badge.height() +
                             (parts.value.isEmpty() || parts.badge.isEmpty() ? 0 : 4);
-    const int textWidth = width - 12 - (row.onTap ? 36 : 12) - (right ? right + 12 : 0);
+    std::vector<TabroPlacedPart> placed;
+    const int partsWidth = row.parts.empty() ? 0 : int(std::ceil(_layParts(row, QRect(0, 0, width, 52), placed)));
+    const int textWidth = width - 12 - (row.onTap ? 36 : 12) - (right ? right + 12 : 0) - (partsWidth > 0 ? partsWidth + 12 : 0);
     parts.titleHeight = tabroWrappedHeight(rowTitleFont(), textWidth, row.title);
     int textHeight = parts.titleHeight;
     if (!row.subtitle.isEmpty())
@@ -803,8 +892,29 @@ TabroRowList::Parts TabroRowList::_parts(const TabroRowValues& row, int width) c
 
 QString TabroRowList::measureKey(int index) const {
     const TabroRowValues& row = _rows[size_t(index)];
-    return row.title + u'\x1f' + row.subtitle + u'\x1f' + row.value + u'\x1f' + row.badge + u'\x1f' +
-           (row.onTap ? u'1' : u'0') + (row.tone ? u'1' : u'0');
+    QString key = row.title + u'\x1f' + row.subtitle + u'\x1f' + row.value + u'\x1f' + row.badge + u'\x1f' +
+                  (row.onTap ? u'1' : u'0') + (row.tone ? u'1' : u'0');
+    for (const TabroCellPart& part : row.parts)
+        key += u'\x1f' + QString::number(int(part.kind)) + part.text + (part.icon ? u"+"_qs : QString());
+    return key;
+}
+
+double TabroRowList::_layParts(const TabroRowValues& row, const QRect& box, std::vector<TabroPlacedPart>& out) const {
+    int right = 0;
+    if (!row.value.isEmpty())
+        right = QFontMetrics(rowValueFont()).horizontalAdvance(row.value);
+    if (!row.badge.isEmpty())
+        right = std::max(right, std::min(QFontMetrics(rowBadgeFont()).horizontalAdvance(row.badge) + 20,
+                                         std::max(40, int(window()->width() * 0.4))));
+    const double end = box.right() + 1 - (row.onTap ? 36 : 12) - (right ? right + 12 : 0);
+    const double room = box.width() * 0.4;
+    return end - TabroCellParts::lay(row.parts, QRectF(end - room, box.top() + 8, room, box.height() - 16), 13, out);
+}
+
+std::vector<TabroPlacedPart> TabroRowList::rowParts(int index, const QRect& box) const {
+    std::vector<TabroPlacedPart> placed;
+    _layParts(_rows[size_t(index)], box, placed);
+    return placed;
 }
 
 int TabroRowList::measureRow(int index, int width) const {
@@ -854,6 +964,8 @@ void TabroRowList::paintRow(QPainter& p, int index, const QRect& box, const Tabr
     if (index + 1 < count()) {
         tabroPaintRule(p, box.left() + 12, box.right() + 1 - 12, box.bottom(), t.neutrals.divider);
     }
+    if (!row.parts.empty())
+        paintParts(p, rowParts(index, box), state, 13);
     if (row.onTap)
         TabroIcon::named(u"chevron_right")
             .paint(p, QRectF(box.right() + 1 - 32, box.top() + (box.height() - 20) / 2.0, 20, 20), t.neutrals.muted);

@@ -10,9 +10,15 @@
 // kit's table and the menu list's row widgets too: where rows stand and which are in view, the
 // heading held at the top, the keys over the current row and the name a reader hears.
 //
+// A row can hold pressable parts (links, small buttons, chart bars) with their own keys,
+// tooltips and accessible names: the subclass places them (rowParts) and paints them
+// (paintParts); the list finds them by key (`part(key)`), presses them by mouse and keys, names
+// them for a reader and shows their tooltips as widgets/cell_parts.h says.
+//
 // TabroRowSearch and tabroSortedRows keep search and sort off the paint path: folded texts
 // and sort keys are made once per load, a keystroke only filters indexes.
 
+#include "widgets/cell_parts.h"
 #include "widgets/kit_control.h"
 
 #include <QHash>
@@ -110,6 +116,8 @@ struct TabroRowState {
     bool pressed = false;
     bool current = false; // the keys' row, shown while the list has focus
     bool focused = false; // current and the list has focus
+    int hoveredPart = -1; // of rowParts
+    int focusedPart = -1; // the part the keys reached, while the list has focus
 };
 
 class TabroPaintedList : public TabroControl {
@@ -129,6 +137,8 @@ public:
     void setCurrent(int row);
     // Headings stay at the top of the page's view while their group scrolls under them.
     void setStickyHeadings(bool on);
+    // The pressable part of that key, where it stands in this widget (widgets/cell_parts.h).
+    std::optional<TabroFoundPart> part(const QString& key) const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
@@ -164,11 +174,24 @@ protected:
     virtual bool pressable(int row, int cell) const = 0;
     // The press of a row or cell, by mouse or key (cell -1). May replace this list's rows.
     virtual void pressRow(int row, int cell) = 0;
+    // The row's pressable parts where they stand when the row stands at box; pressed through
+    // their own onPress, not pressRow.
+    virtual std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const {
+        Q_UNUSED(row);
+        Q_UNUSED(box);
+        return {};
+    }
+    // Paints the parts rowParts placed, in their states; size: their text size.
+    void paintParts(QPainter& painter, const std::vector<TabroPlacedPart>& parts, const TabroRowState& state,
+                    double size) const;
 
     // After the rows changed: measures anew (from the kept heights) and repaints.
     void rowsChanged();
     // After one row changed in place: only its height is asked again.
     void rowChanged(int row);
+    // After rows were added at the end, from `from` on: only they are measured, the rows
+    // before keep their heights and the page its place.
+    void rowsAppended(int from);
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -179,9 +202,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void _layOut(int width) const;
+    std::vector<TabroPlacedPart> _partsOf(int row) const;
     void _layOutLazily(int width) const;
     // Measures the guessed rows among first..last, at most `most` of them. Where it stopped
     // (the row after the last looked at), negated less one when no height changed.
@@ -217,6 +242,7 @@ private:
     int _pressed = -1;
     int _pressedCell = -1;
     int _current = -1;
+    TabroPartFocus _parts;
     bool _sticky = false;
     std::pair<int, int> _lastPainted{-1, -1};
 };
@@ -241,6 +267,8 @@ struct TabroRowValues {
     QString badge{}; // empty: none
     TabroStatus badgeTone = TabroStatus::neutral;
     std::function<void()> onTap{};
+    // Pressable parts before the value, in at most 40 % of the row's width.
+    std::vector<TabroCellPart> parts{};
 };
 
 class TabroRowList : public TabroPaintedList {
@@ -259,9 +287,12 @@ protected:
     QString spokenRow(int row) const override;
     bool pressable(int row, int cell) const override { return cell < 0 && bool(_rows[size_t(row)].onTap); }
     void pressRow(int row, int cell) override;
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
 
 private:
     struct Parts;
+    // Where the row's parts stand in a row of that box, and the width they take.
+    double _layParts(const TabroRowValues& row, const QRect& box, std::vector<TabroPlacedPart>& out) const;
     Parts _parts(const TabroRowValues& row, int width) const;
     std::vector<TabroRowValues> _rows;
 };

@@ -96,7 +96,7 @@ TabroStateBlockParams emptyBlock(TabroEmptyParams p) {
 TabroStateBlockParams errorBlock(const TabroLoadErrorParams& p) {
     TabroStateBlockParams b;
     b.icon = TabroIcon::named(u"cloud_off");
-    b.title = TabroStrings::of().loadFailed();
+    b.title = p.title.isEmpty() ? TabroStrings::of().loadFailed() : p.title;
     b.text = p.message;
     TabroButtonParams button;
     button.label = TabroStrings::of().retry();
@@ -115,9 +115,14 @@ TabroEmpty::TabroEmpty(TabroEmptyParams params, QWidget* parent) : TabroStateBlo
 TabroLoadError::TabroLoadError(TabroLoadErrorParams params, QWidget* parent)
     : TabroStateBlock(errorBlock(params), parent), _params(std::move(params)) {}
 
+void TabroLoadError::setTitle(const QString& title) {
+    _params.title = title;
+    TabroStateBlock::setTitle(title.isEmpty() ? TabroStrings::of(this).loadFailed() : title);
+}
+
 void TabroLoadError::retranslate() {
     const TabroStrings& s = TabroStrings::of(this);
-    setTitle(s.loadFailed());
+    TabroStateBlock::setTitle(_params.title.isEmpty() ? s.loadFailed() : _params.title);
     if (TabroButton* button = action()) {
         TabroButtonParams p = button->params();
         p.label = s.retry();

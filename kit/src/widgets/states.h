@@ -56,12 +56,15 @@ struct TabroLoadErrorParams {
     std::optional<QString> message{};
     std::function<void()> onRetry{};
     QString retryKey{};
+    QString title{}; // empty: the kit's "load failed" text, in the language in force
 };
 
 class TabroLoadError : public TabroStateBlock {
     Q_OBJECT
 public:
     explicit TabroLoadError(TabroLoadErrorParams params, QWidget* parent = nullptr);
+    // The title again (a screen's own, or empty for the kit's), after a change of language.
+    void setTitle(const QString& title);
 
 protected:
     void retranslate() override;

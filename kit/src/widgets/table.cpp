@@ -3,6 +3,7 @@
 #include "widgets/workspace.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,17 +41,26 @@ void paintTick(QPainter& p, const QRectF& box, bool ticked, const TabroTheme& t)
     p.restore();
 }
 
+// Where a cell's parts stand: on its first line when it has a second one, else in the whole cell.
+QRectF partsRoom(const TabroTableCellStyle& style, const QRectF& cell, double size, double baseSize) {
+    if (style.detail.isEmpty())
+        return cell;
+    const double mainH = size * 1.3;
+    const double detailH = 12 * size / baseSize * 1.3;
+    return QRectF(cell.left(), cell.top() + std::max(0.0, (cell.height() - mainH - detailH) / 2), cell.width(), mainH);
+}
+
 // A status pill at the start of the cell, its text shrunk when the cell is narrower.
 void paintBadge(QPainter& p, const QRectF& box, const QString& text, const StatusColors& colors,
                 double size) {
     const double pad = 8;
     double textSize = std::min(size, 13.0);
     QFont font = tabroKitFont(textSize, 600);
-    double w = QFontMetricsF(font).horizontalAdvance(text);
+    double w = TabroCellParts::advance(font, text);
     if (w + 2 * pad > box.width() && w > 0) {
         textSize = std::max(1.0, textSize * std::max(0.0, box.width() - 2 * pad) / w);
         font = tabroKitFont(textSize, 600);
-        w = QFontMetricsF(font).horizontalAdvance(text);
+        w = TabroCellParts::advance(font, text);
     }
     const double h = std::min(box.height(), textSize * 1.3 + 8);
     const QRectF pill(box.left(), box.center().y() - h / 2, std::min(box.width(), w + 2 * pad), h);
@@ -219,6 +229,7 @@ void TabroTable::rowsChanged() {
 void TabroTable::setParams(Params params) {
     _params = std::move(params);
     _hover = _pressed = -1;
+    _parts = {};
     rowsChanged();
     updateGeometries();
     viewport()->update();
@@ -229,6 +240,7 @@ void TabroTable::setRows(std::vector<TabroTableRow> rows) {
     _params.rows = std::move(rows);
     _params.makeRow = {};
     _hover = _pressed = -1;
+    _parts = {};
     if (_focusRow >= int(_params.rows.size()))
         setFocusRow(-1);
     rowsChanged();
@@ -344,6 +356,50 @@ struct TabroTable::PaintContext {
     std::vector<double> widths; // of the columns
 };
 
+std::vector<QRectF> TabroTable::cellBoxes(const QRect& line, const std::vector<double>& widths) const {
+    const int vpad = dense() ? 3 : 6;
+    const QRect content = line.adjusted(kInsetLeft, vpad, -kInsetRight, -vpad);
+    std::vector<QRectF> boxes;
+    boxes.reserve(widths.size());
+    double x = content.left();
+    for (const double w : widths) {
+        boxes.emplace_back(x, content.top(), w, content.height());
+        x += w + _params.spacing;
+    }
+    return boxes;
+}
+
+std::vector<TabroPlacedPart> TabroTable::placedParts(int row) const {
+    std::vector<TabroPlacedPart> parts;
+    if (row < 0 || row >= rowCount())
+        return parts;
+    const TabroTableRow& r = this->row(row);
+    if (std::none_of(r.styles.begin(), r.styles.end(), [](const auto& s) { return !s.parts.empty(); }))
+        return parts;
+    const auto widths = columnWidths(_params.columns, innerWidth(), _params.spacing);
+    const std::vector<QRectF> cells = cellBoxes(lineRect(row), widths);
+    const double size = cellTextSize() * tabroTextScale(this);
+    for (size_t i = 0; i < _params.columns.size() && i < r.styles.size(); ++i)
+        if (!_params.columns[i].tick && cells[i].width() > 0)
+            TabroCellParts::lay(r.styles[i].parts, partsRoom(r.styles[i], cells[i], size, cellTextSize()), size, parts,
+                                i >= size_t(r.cells.size()) || r.cells[qsizetype(i)].isEmpty());
+    return parts;
+}
+
+std::optional<TabroFoundPart> TabroTable::part(const QString& key) const {
+    return TabroCellParts::find(key, rowCount(), [this](int row) { return placedParts(row); });
+}
+
+void TabroTable::hoverPart(const QPoint& pos, int row) {
+    const auto parts = placedParts(row);
+    const TabroPartFocus::At at{row, TabroCellParts::at(parts, pos)};
+    const TabroPartFocus::At hovered = at.part >= 0 ? at : TabroPartFocus::At{};
+    if (!(hovered == _parts.hovered)) {
+        _parts.hovered = hovered;
+        viewport()->update();
+    }
+}
+
 void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintContext& ctx) {
     const auto& t = *ctx.theme;
     const auto& r = this->row(row);
@@ -370,36 +426,48 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(QRectF(line).adjusted(1, 1, -1, -1), 10, 10);
     }
-    const int vpad = ctx.dense ? 3 : 6;
-    const QRect content = line.adjusted(kInsetLeft, vpad, -kInsetRight, -vpad);
     const auto& widths = ctx.widths;
+    const std::vector<QRectF> cells = cellBoxes(line, widths);
+    std::vector<TabroPlacedPart> parts;
     p.setPen(t.neutrals.text);
-    double x = content.left();
     for (size_t i = 0; i < _params.columns.size(); ++i) {
         const auto& c = _params.columns[i];
-        const QRectF cellBox(x, content.top(), widths[i], content.height());
-        x += widths[i] + _params.spacing;
+        const QRectF& cellBox = cells[i];
         if (c.tick) {
             if (r.onTick)
                 paintTick(p, cellBox, r.ticked, t);
             continue;
         }
-        if (i >= size_t(r.cells.size()) || cellBox.width() <= 0)
-            continue;
-        const QString& text = r.cells[qsizetype(i)];
-        if (text.isEmpty())
+        if (cellBox.width() <= 0)
             continue;
         const TabroTableCellStyle* style = i < r.styles.size() ? &r.styles[i] : nullptr;
+        QRectF box = cellBox;
+        if (style && !style->parts.empty()) {
+            const size_t from = parts.size();
+            const bool leading = i >= size_t(r.cells.size()) || r.cells[qsizetype(i)].isEmpty();
+            box.setRight(std::max(box.left(), TabroCellParts::lay(style->parts,
+                                                                  partsRoom(*style, cellBox, ctx.size, cellTextSize()),
+                                                                  ctx.size, parts, leading) -
+                                                  6));
+            for (size_t k = from; k < parts.size(); ++k) {
+                const TabroPartFocus::At at{row, int(k)};
+                TabroCellParts::paint(p, parts[k], t, ctx.size, _parts.hovered == at,
+                                      hasFocus() && row == _focusRow && _parts.current == int(k));
+            }
+        }
+        const QString text = i < size_t(r.cells.size()) ? r.cells[qsizetype(i)] : QString();
+        // A cell of parts alone may still have its second line, and a cell of an icon alone its icon.
+        if (text.isEmpty() && !(style && ((!style->parts.empty() && !style->detail.isEmpty()) || style->mark)))
+            continue;
         const bool right = c.numeric || c.width.has_value();
         const int align = (right ? Qt::AlignRight : Qt::AlignLeft);
-        QRectF box = cellBox;
         if (style && (style->indent > 0 || style->mark)) {
             box.setLeft(std::min(box.right(), box.left() + style->indent));
             if (style->mark) {
                 const double side = 18 * ctx.size / cellTextSize();
                 style->mark->paint(
                     p, QRectF(box.left() + (22 - side) / 2, box.center().y() - side / 2, side, side),
-                    t.neutrals.muted);
+                    style->markTone ? t.status(*style->markTone).foreground : t.neutrals.muted);
                 box.setLeft(std::min(box.right(), box.left() + 22));
             }
         }
@@ -421,8 +489,11 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
                 p.drawText(detailBox, align | Qt::AlignVCenter,
                            QFontMetricsF(detailFont).elidedText(style->detail, Qt::ElideRight, box.width()));
         }
+        if (text.isEmpty())
+            continue;
         if (style && style->badge) {
-            paintBadge(p, box, text, t.status(*style->badge), ctx.size);
+            // Over the second line, when there is one.
+            paintBadge(p, style->detail.isEmpty() ? box : textBox, text, t.status(*style->badge), ctx.size);
             continue;
         }
         const bool styled = style && style->weight != 400;
@@ -488,6 +559,11 @@ void TabroTable::showEvent(QShowEvent* event) {
 bool TabroTable::viewportEvent(QEvent* event) {
     if (event->type() == QEvent::Resize)
         updateGeometries();
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (TabroCellParts::showTip(help, placedParts(rowAt(help->pos())), viewport()))
+            return true;
+    }
     return QAbstractScrollArea::viewportEvent(event);
 }
 
@@ -496,6 +572,8 @@ void TabroTable::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && row >= 0) {
         _pressed = row;
         setFocusRow(row);
+        const int part = TabroCellParts::at(placedParts(row), event->position());
+        _parts.pressed = part >= 0 ? TabroPartFocus::At{row, part} : TabroPartFocus::At{};
         viewport()->update();
     }
     event->accept();
@@ -506,8 +584,22 @@ void TabroTable::mouseReleaseEvent(QMouseEvent* event) {
     const int pressed = _pressed;
     _pressed = -1;
     viewport()->update();
-    if (row < 0)
+    const bool onPart = _parts.pressed.part >= 0;
+    if (row < 0) {
+        _parts.pressed = {};
         return;
+    }
+    if (onPart) {
+        // A press on a part is the part's alone, never the row's tap.
+        const auto parts = placedParts(row);
+        const TabroPartFocus::At at{row, TabroCellParts::at(parts, event->position())};
+        if (const TabroCellPart* part = _parts.released(at, parts); part && event->button() == Qt::LeftButton) {
+            auto onPress = part->onPress;
+            onPress(); // may replace the rows
+        }
+        event->accept();
+        return;
+    }
     const auto& r = this->row(row);
     const int column = columnAt(event->position().toPoint().x());
     const bool onTickBox = column >= 0 && _params.columns[size_t(column)].tick && r.onTick;
@@ -535,23 +627,33 @@ void TabroTable::wheelEvent(QWheelEvent* event) {
 
 void TabroTable::mouseMoveEvent(QMouseEvent* event) {
     const int row = rowAt(event->position().toPoint());
+    hoverPart(event->position().toPoint(), row);
+    const auto& hovered = _parts.hovered;
+    const bool onPart = hovered.part >= 0 && placedParts(row)[size_t(hovered.part)].part->onPress;
+    viewport()->setCursor(onPart || (row >= 0 && this->row(row).onTap) ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (row != _hover) {
         _hover = row;
-        viewport()->setCursor(row >= 0 && this->row(row).onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
         viewport()->update();
     }
 }
 
 void TabroTable::leaveEvent(QEvent* event) {
     _hover = -1;
+    _parts.hovered = {};
     viewport()->update();
     QAbstractScrollArea::leaveEvent(event);
 }
 
 void TabroTable::setFocusRow(int row) {
+    if (row != _focusRow)
+        _parts.current = -1;
     _focusRow = row;
-    if (row >= 0 && row < rowCount())
-        setAccessibleName(tabroSpokenRow(this->row(row).cells));
+    if (row < 0 || row >= rowCount())
+        return;
+    const auto parts = _parts.current >= 0 ? placedParts(row) : std::vector<TabroPlacedPart>{};
+    setAccessibleName(_parts.current >= 0 && _parts.current < int(parts.size())
+                          ? parts[size_t(_parts.current)].part->spoken()
+                          : tabroSpokenRow(this->row(row).cells));
 }
 
 void TabroTable::keyPressEvent(QKeyEvent* event) {
@@ -563,6 +665,11 @@ void TabroTable::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
+    if (_parts.key(event->key(), placedParts(_focusRow), [this] {
+            setFocusRow(_focusRow);
+            viewport()->update();
+        }))
+        return;
     // A table as tall as its rows pages by what its page shows of it.
     const int page = std::max(1, tabroSeenRect(viewport()).height() / linePitch());
     const TabroRowKeys keys{.skipped = [](int) { return false; },

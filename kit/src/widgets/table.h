@@ -3,9 +3,13 @@
 // and one line per data row with tap, menu, highlighted and selected states. Lines are
 // painted, and only those in view, so lists of tens of thousands of rows scroll smoothly;
 // the head stays in place while the lines scroll. Lines are placed, found and walked with the
-// keys as the painted list's rows are (TabroRowSpans, tabroRowKey).
+// keys as the painted list's rows are (TabroRowSpans, tabroRowKey). A cell can hold, beside its
+// text, an icon (mark), a badge in a tone and pressable parts (links, small buttons, chart
+// bars), each with its own key, tooltip and accessible name: `part(key)` finds one, and the
+// mouse and keys press it as widgets/cell_parts.h says.
 
 #include "theme/tabro_icon.h"
+#include "widgets/cell_parts.h"
 #include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
 
@@ -42,6 +46,9 @@ struct TabroTableCellStyle {
     int indent = 0;                     // left inset of the text, for nested rows
     // A 22-wide box before the text holding this icon (none: no box; a null icon: an empty box).
     std::optional<TabroIcon> mark{};
+    std::optional<TabroStatus> markTone{}; // the mark's colour; none: muted
+    // Pressable parts at the cell's right end; the text takes the room they leave.
+    std::vector<TabroCellPart> parts{};
 };
 
 struct TabroTableRow {
@@ -113,6 +120,8 @@ public:
     void scrollToRow(int row);
     // The rows whose lines the last paint drew: the virtualisation, visible to tests.
     std::pair<int, int> lastPainted() const { return _lastPainted; }
+    // The pressable part of that key, where it stands in the viewport now (widgets/cell_parts.h).
+    std::optional<TabroFoundPart> part(const QString& key) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -131,6 +140,11 @@ private:
     struct PaintContext;
     void updateGeometries();
     void paintLine(class QPainter& p, int row, const QRect& line, const PaintContext& ctx);
+    // The boxes of a line's cells, in the viewport.
+    std::vector<QRectF> cellBoxes(const QRect& line, const std::vector<double>& widths) const;
+    // The row's parts where they stand, in the order the keys walk them.
+    std::vector<TabroPlacedPart> placedParts(int row) const;
+    void hoverPart(const QPoint& pos, int row);
     // Where the lines stand, at the pitch of now.
     const TabroRowSpans& spans() const;
     // The keys' row; a reader hears its cells.
@@ -143,6 +157,7 @@ private:
     int _hover = -1;
     int _pressed = -1;
     int _focusRow = -1;
+    TabroPartFocus _parts;
     std::pair<int, int> _lastPainted{-1, -1};
     mutable std::unordered_map<int, TabroTableRow> _made; // with makeRow
     mutable TabroRowSpans _spans;

@@ -144,6 +144,17 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QCOMPARE(retry->params().label, QStringLiteral("Қайталау"));
         TabroLoadError withMessage({.message = QStringLiteral("Сервер недоступен"), .onRetry = [] {}});
         QCOMPARE(withMessage.textLabel()->text(), QStringLiteral("Сервер недоступен"));
+        // A screen's own title, set again later.
+        TabroLoadError titled({.onRetry = [] {}, .title = QStringLiteral("Отчёт не загрузился")});
+        QCOMPARE(titled.titleLabel()->text(), QStringLiteral("Отчёт не загрузился"));
+        titled.setTitle(QStringLiteral("Есеп жүктелмеді"));
+        QCOMPARE(titled.titleLabel()->text(), QStringLiteral("Есеп жүктелмеді"));
+        // A language change keeps the screen's own title; cleared, the kit's comes back.
+        tabroSetStringsLanguage(QStringLiteral("ru"));
+        tabroAnnounceLanguage();
+        QCOMPARE(titled.titleLabel()->text(), QStringLiteral("Есеп жүктелмеді"));
+        titled.setTitle({});
+        QCOMPARE(titled.titleLabel()->text(), QStringLiteral("Не загрузилось"));
     }
 
     void cardReactsOnlyWithTap() {

@@ -8,6 +8,7 @@
 #include "widgets/charts.h"
 #include "widgets/master_detail.h"
 #include "widgets/nav_editor.h"
+#include "widgets/painted_list.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 #include "widgets/workspace.h"
@@ -122,6 +123,80 @@ QWidget* tablePage() {
     return page;
 }
 
+// Standard rows painted in one list: chip, amount, the selected mark, a tint.
+class StandardRows : public TabroPaintedList {
+public:
+    std::vector<TabroStandardRow> rows;
+    explicit StandardRows(std::vector<TabroStandardRow> r) : rows(std::move(r)) { rowsChanged(); }
+
+protected:
+    int rowCount() const override { return int(rows.size()); }
+    int measureRow(int row, int width) const override { return rows[size_t(row)].height(width); }
+    void paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) override {
+        rows[size_t(row)].paint(p, box, theme(), state);
+    }
+    QString spokenRow(int row) const override { return rows[size_t(row)].spoken(); }
+    bool pressable(int, int) const override { return true; }
+    void pressRow(int, int) override {}
+};
+
+// Cells with an icon, a badge and pressable parts, and rows with parts and the standard row.
+QWidget* partsPage() {
+    auto* page = new Page;
+    auto* col = new QVBoxLayout(page);
+    col->setContentsMargins(16, 16, 16, 16);
+    col->setSpacing(16);
+    std::vector<TabroTableColumn> cols{{.caption = QStringLiteral("Блюдо"), .share = 2},
+                                       {.caption = QStringLiteral("Группа"), .share = 1},
+                                       {.caption = QStringLiteral("Доля"), .share = 1.4},
+                                       {.caption = QStringLiteral("Действия"), .share = 1.6}};
+    std::vector<TabroTableRow> rows;
+    const TabroStatus tones[] = {TabroStatus::success, TabroStatus::attention, TabroStatus::problem};
+    const char* groups[] = {"A", "B", "C"};
+    for (int i = 0; i < 6; ++i) {
+        TabroTableRow r{.cells = {QStringLiteral("Плов по-домашнему %1").arg(i + 1), QString::fromUtf8(groups[i % 3]),
+                                  QString(), QStringLiteral("Гости")},
+                        .onTap = [] {},
+                        .selected = i == 1};
+        r.styles.resize(4);
+        r.styles[0].mark = TabroIcon::named(i % 2 ? u"restaurant" : u"check_circle");
+        r.styles[0].markTone = i % 2 ? std::nullopt : std::optional(TabroStatus::success);
+        r.styles[1].badge = tones[i % 3];
+        r.styles[2].parts = {{.key = QStringLiteral("share-%1").arg(i), .kind = TabroPartKind::bar,
+                              .text = QStringLiteral("%1 %").arg(60 - i * 9), .share = (60 - i * 9) / 100.0,
+                              .onPress = [] {}}};
+        r.styles[3].parts = {{.key = QStringLiteral("open-%1").arg(i), .text = QStringLiteral("Открыть"), .onPress = [] {}},
+                             {.key = QStringLiteral("repeat-%1").arg(i), .kind = TabroPartKind::button,
+                              .icon = TabroIcon::named(u"replay"), .tooltip = QStringLiteral("Повторить"),
+                              .tone = TabroStatus::neutral, .onPress = i == 4 ? std::function<void()>{} : [] {}},
+                             {.key = QStringLiteral("drill-%1").arg(i), .kind = TabroPartKind::button,
+                              .text = QStringLiteral("Раскрыть"), .tone = TabroStatus::info, .onPress = [] {}}};
+        rows.push_back(std::move(r));
+    }
+    auto* table = new TabroTable({cols, rows, 10});
+    table->setMinimumHeight(330);
+    col->addWidget(table);
+    auto* lists = new QHBoxLayout;
+    auto* standard = new StandardRows({{.title = QStringLiteral("Наличные"), .subtitle = QStringLiteral("Касса, сдача"),
+                                        .chip = QStringLiteral("Активен"), .chipTone = TabroStatus::success},
+                                       {.title = QStringLiteral("Kaspi QR"), .subtitle = QStringLiteral("Безнал"),
+                                        .chip = QStringLiteral("Отключён"), .selected = true},
+                                       {.title = QStringLiteral("Заказ №1024"), .subtitle = QStringLiteral("Доставка"),
+                                        .chip = QStringLiteral("Опаздывает"), .chipTone = TabroStatus::problem,
+                                        .amount = QStringLiteral("12 400 ₸"), .tint = TabroStatus::problem}});
+    lists->addWidget(standard, 1);
+    std::vector<TabroRowValues> values;
+    for (int i = 0; i < 3; ++i)
+        values.push_back({.key = QStringLiteral("r%1").arg(i), .title = QStringLiteral("Смена %1").arg(i + 1),
+                          .value = QStringLiteral("%1 000 ₸").arg(12 + i), .onTap = [] {},
+                          .parts = {{.key = QStringLiteral("bar-%1").arg(i), .kind = TabroPartKind::bar,
+                                     .text = QStringLiteral("%1 %").arg(30 + i * 20), .share = (30 + i * 20) / 100.0,
+                                     .tone = TabroStatus::success, .onPress = [] {}}}});
+    lists->addWidget(new TabroRowList(std::move(values)), 1);
+    col->addLayout(lists);
+    return page;
+}
+
 QWidget* chartsPage() {
     auto* page = new Page;
     auto* grid = new QGridLayout(page);
@@ -201,6 +276,7 @@ private Q_SLOTS:
         shoot(gallery, navPage(), {1000, 900}, QStringLiteral("nav_controls"));
         shoot(gallery, tablePage(), {900, 660}, QStringLiteral("nav_table"));
         shoot(gallery, chartsPage(), {900, 560}, QStringLiteral("nav_charts"));
+        shoot(gallery, partsPage(), {1000, 640}, QStringLiteral("nav_table_parts"));
         shoot(gallery, sectionsPage(), {400, 640}, QStringLiteral("nav_sections"));
         shoot(gallery, masterDetailPage(true), {1100, 420}, QStringLiteral("nav_master_detail_wide"));
         shoot(gallery, masterDetailPage(false), {700, 420}, QStringLiteral("nav_master_detail_narrow"));

@@ -176,6 +176,16 @@ private Q_SLOTS:
         auto* back = md.findChild<QWidget*>(QStringLiteral("masterBack"));
         QVERIFY(back->isVisible());
         QCOMPARE(back->toolTip(), QStringLiteral("Назад"));
+        // The texts again after a change of language, the page as it stands.
+        md.setBackLabel(QStringLiteral("Артқа"));
+        md.setDetailCaption(QStringLiteral("Мәзір · Тағамдар"));
+        QCOMPARE(back->toolTip(), QStringLiteral("Артқа"));
+        QCOMPARE(back->accessibleName(), QStringLiteral("Артқа"));
+        bool captionShown = false;
+        for (QLabel* label : md.findChildren<QLabel*>())
+            captionShown = captionShown || (label->text() == QStringLiteral("Мәзір · Тағамдар") && label->isVisible());
+        QVERIFY(captionShown);
+        QVERIFY(md.findChild<QWidget*>(QStringLiteral("masterDetailPage"))->isVisible());
         QTest::mouseClick(back, Qt::LeftButton);
         QCOMPARE(closes, 1);
         // The system back returns to the list instead of leaving.

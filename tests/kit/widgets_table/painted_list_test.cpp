@@ -33,6 +33,11 @@ public:
         texts[row] = std::move(text);
         rowChanged(row);
     }
+    void append(const QStringList& more) {
+        const int from = int(texts.size());
+        texts << more;
+        rowsAppended(from);
+    }
 
 protected:
     int rowCount() const override { return int(texts.size()); }
@@ -213,6 +218,43 @@ private Q_SLOTS:
         QCOMPARE(page.rows->measuredAt[page.rows->width()], 20000); // each row once
     }
 
+    // Rows added at the end are measured alone: the rows before keep their heights, the page its
+    // place, and the current row stays; a short list and a long one alike.
+    void appendedRowsKeepThePage_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("short") << 120;
+        QTest::newRow("long") << 3000;
+    }
+    void appendedRowsKeepThePage() {
+        QFETCH(int, count);
+        Page page(numbered(count));
+        QVERIFY(page.exposed);
+        QScrollBar* bar = page.area.verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        const int width = page.rows->width();
+        QTRY_COMPARE(page.rows->measuredAt[width], count); // settled, each row once
+        QTRY_VERIFY(page.rows->height() > 0 && bar->maximum() == page.rows->height() - page.area.viewport()->height());
+        bar->setValue(bar->maximum() / 2);
+        page.rows->setCurrent(page.rows->rowAt(QPoint(10, bar->value() + 5)));
+        const int current = page.rows->current();
+        const int at = bar->value();
+        const QRect shown = page.rows->rowRect(current);
+        const int height = page.rows->height();
+        const int measured = page.rows->measured;
+        QStringList more;
+        for (int i = 0; i < 100; ++i)
+            more << QStringLiteral("new row %1").arg(i);
+        page.rows->append(more);
+        QCOMPARE(page.rows->measured - measured, 100); // the new ones, each once
+        QTRY_VERIFY(page.rows->height() > height);
+        QCOMPARE(bar->value(), at);
+        QCOMPARE(page.rows->current(), current);
+        QCOMPARE(page.rows->rowRect(current), shown);
+        QCOMPARE(page.rows->width(), width);
+        QCOMPARE(page.rows->measuredAt[width], count + 100);
+        QCOMPARE(page.rows->rowAt(QPoint(10, page.rows->rowRect(count + 99).center().y())), count + 99);
+    }
+
     void paintsOnlyTheRowsInView() {
         Page page(numbered(20000));
         QVERIFY(page.exposed);
@@ -359,6 +401,50 @@ private Q_SLOTS:
         QTest::mouseRelease(page.rows, Qt::LeftButton, {}, page.rows->rowRect(7).center());
         QCOMPARE(page.rows->presses, (std::vector<std::pair<int, int>>{{5, -1}, {5, 1}}));
         QCOMPARE(page.rows->current(), 5);
+    }
+
+    // The parts of a painted row: found by key, pressed by mouse and keys apart from the row's tap,
+    // named for a reader; the row's text keeps clear of them.
+    void rowPartsFoundPressedAndNamed() {
+        std::vector<QString> pressed;
+        int taps = 0;
+        std::vector<TabroRowValues> values;
+        for (int i = 0; i < 3; ++i)
+            values.push_back({.key = QStringLiteral("r%1").arg(i),
+                              .title = QStringLiteral("Смена %1").arg(i),
+                              .value = u"12 000 ₸"_qs,
+                              .onTap = [&taps] { ++taps; },
+                              .parts = {{.key = QStringLiteral("bar-%1").arg(i), .kind = TabroPartKind::bar,
+                                         .text = u"40 %"_qs, .accessibleName = QStringLiteral("Доля смены %1").arg(i),
+                                         .share = 0.4, .onPress = [&pressed, i] { pressed.push_back(QStringLiteral("bar-%1").arg(i)); }}}});
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        auto* list = new TabroRowList(std::move(values));
+        area.setWidget(list);
+        area.resize(600, 400);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        const auto bar = list->part(u"bar-1"_qs);
+        QVERIFY(bar);
+        QCOMPARE(bar->row, 1);
+        QVERIFY(list->rowRect(1).contains(bar->box));
+        QCOMPARE(bar->accessibleName, u"Доля смены 1"_qs);
+        QTest::mouseClick(list, Qt::LeftButton, {}, bar->box.center());
+        QCOMPARE(pressed, std::vector<QString>{u"bar-1"_qs});
+        QCOMPARE(taps, 0);
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, list->rowRect(2).center().y()));
+        QCOMPARE(taps, 1);
+        list->setFocus();
+        list->setCurrent(0);
+        QTest::keyClick(list, Qt::Key_Right);
+        QCOMPARE(list->accessibleName(), u"Доля смены 0"_qs);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(pressed.back(), u"bar-0"_qs);
+        QTest::keyClick(list, Qt::Key_Left);
+        QCOMPARE(list->accessibleName(), u"Смена 0, 12 000 ₸"_qs);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(taps, 2);
+        QCOMPARE(pressed.size(), size_t(2));
     }
 
     void searchAndSortOnIndexes_data() {

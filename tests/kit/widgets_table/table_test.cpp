@@ -7,9 +7,12 @@
 #include "widgets/table.h"
 #include "widgets/workspace.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -190,6 +193,95 @@ private Q_SLOTS:
         QVERIFY(seen().contains(table->lineRect(0).center()));
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(taps, std::vector<int>{0});
+    }
+
+    // A cell's pressable parts: found by key like a control, pressed by mouse and by keys apart
+    // from the row's tap, named for a reader, tipped; one without its callback does nothing.
+    void pressableParts() {
+        std::vector<QString> pressed;
+        std::vector<int> taps;
+        auto rows = manyRows(30, &taps);
+        for (int i = 0; i < 30; ++i) {
+            auto& style = rows[size_t(i)].styles;
+            style.resize(2);
+            style[0].mark = TabroIcon::named(u"check_circle");
+            style[0].markTone = TabroStatus::success;
+            style[1].parts = {
+                {.key = QStringLiteral("open-%1").arg(i), .text = u"Открыть"_qs, .tooltip = u"Открыть чек"_qs,
+                 .onPress = [&pressed, i] { pressed.push_back(QStringLiteral("open-%1").arg(i)); }},
+                {.key = QStringLiteral("repeat-%1").arg(i), .kind = TabroPartKind::button,
+                 .icon = TabroIcon::named(u"replay"), .tooltip = u"Повторить"_qs,
+                 .accessibleName = QStringLiteral("Повторить заказ %1").arg(i),
+                 .onPress = i == 7 ? std::function<void()>{}
+                                   : [&pressed, i] { pressed.push_back(QStringLiteral("repeat-%1").arg(i)); }}};
+        }
+        TabroTable table({{col("Название", 2), col("Действия", 2)}, rows, 10});
+        table.resize(700, 400);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        QWidget* vp = table.viewport();
+
+        const auto repeat = table.part(u"repeat-3"_qs);
+        QVERIFY(repeat);
+        QCOMPARE(repeat->row, 3);
+        QVERIFY(table.lineRect(3).contains(repeat->box));
+        QCOMPARE(repeat->accessibleName, u"Повторить заказ 3"_qs);
+        QCOMPARE(repeat->tooltip, u"Повторить"_qs);
+        QVERIFY(repeat->enabled);
+        QCOMPARE(table.part(u"open-3"_qs)->accessibleName, u"Открыть"_qs);
+        QVERIFY(!table.part(u"repeat-99"_qs));
+        const auto open = table.part(u"open-3"_qs);
+        QVERIFY(open->box.right() < repeat->box.left());
+
+        // The mouse: the part's own press, never the row's tap.
+        QTest::mouseClick(vp, Qt::LeftButton, {}, repeat->box.center());
+        QCOMPARE(pressed, std::vector<QString>{u"repeat-3"_qs});
+        QVERIFY(taps.empty());
+        // Pressed on a part and let go off it: nothing.
+        QTest::mousePress(vp, Qt::LeftButton, {}, open->box.center());
+        QTest::mouseRelease(vp, Qt::LeftButton, {}, table.lineRect(3).topLeft() + QPoint(20, 5));
+        QCOMPARE(pressed.size(), size_t(1));
+        QVERIFY(taps.empty());
+        // Without its callback the part is shown but does nothing, and neither does the row.
+        const auto idle = table.part(u"repeat-7"_qs);
+        QVERIFY(idle && !idle->enabled);
+        QTest::mouseClick(vp, Qt::LeftButton, {}, idle->box.center());
+        QCOMPARE(pressed.size(), size_t(1));
+        QVERIFY(taps.empty());
+
+        // The keys: Right walks the row's parts, Enter presses the one reached, a reader hears it.
+        table.setFocus();
+        QTest::keyClick(&table, Qt::Key_Down); // row 8
+        QTest::keyClick(&table, Qt::Key_Right);
+        QCOMPARE(table.accessibleName(), u"Открыть"_qs);
+        QTest::keyClick(&table, Qt::Key_Right);
+        QCOMPARE(table.accessibleName(), u"Повторить заказ 8"_qs);
+        QTest::keyClick(&table, Qt::Key_Right); // stays on the last
+        QTest::keyClick(&table, Qt::Key_Return);
+        QCOMPARE(pressed.back(), u"repeat-8"_qs);
+        QVERIFY(taps.empty());
+        // Left past the first is the row again; another row starts from the row.
+        QTest::keyClick(&table, Qt::Key_Left);
+        QTest::keyClick(&table, Qt::Key_Left);
+        QCOMPARE(table.accessibleName(), u"Строка 8, 56"_qs);
+        QTest::keyClick(&table, Qt::Key_Right);
+        QTest::keyClick(&table, Qt::Key_Down);
+        QTest::keyClick(&table, Qt::Key_Space);
+        QCOMPARE(taps, std::vector<int>{9});
+        QCOMPARE(pressed.size(), size_t(2));
+
+        // The tooltip of the part under the pointer.
+        QHelpEvent help(QEvent::ToolTip, open->box.center(), vp->mapToGlobal(open->box.center()));
+        QApplication::sendEvent(vp, &help);
+        QTRY_COMPARE(QToolTip::text(), u"Открыть чек"_qs);
+        QToolTip::hideText();
+
+        // A scrolled table finds its parts where they stand now.
+        table.scrollToRow(29);
+        const auto last = table.part(u"open-29"_qs);
+        QVERIFY(vp->rect().contains(last->box));
+        QTest::mouseClick(vp, Qt::LeftButton, {}, last->box.center());
+        QCOMPARE(pressed.back(), u"open-29"_qs);
     }
 
     void selectedWinsOverHighlighted() {

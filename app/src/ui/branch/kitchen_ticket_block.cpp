@@ -110,7 +110,7 @@ void openReceiptsPage(QWidget* context, BusinessController& controller) {
     TabroRoute::Params params;
     params.kind = TabroRoute::Kind::dialog;
     params.maxWidth = context && context->window() ? context->window()->width() : 0;
-    params.barrier = QColor(0x15, 0x17, 0x1C, 0x73);
+    params.barrier = TabroTheme::of().scrim();
     // Leaving goes through the page's back, never past the leave guard.
     params.barrierDismisses = false;
     BusinessController* c = &controller;

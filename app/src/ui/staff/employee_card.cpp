@@ -1560,7 +1560,7 @@ QCoro::Task<void> EmployeeCard::showTemporaryPassword(QWidget* context, QString 
     TabroRoute::Params params;
     params.kind = TabroRoute::Kind::dialog;
     params.maxWidth = 420 + 48;
-    params.barrier = QColor(0x15, 0x17, 0x1C, 0x73);
+    params.barrier = TabroTheme::of().scrim();
     params.barrierLabel = texts.passwordTitle();
     // Passed on by word of mouth: a stray click must not lose it.
     params.barrierDismisses = false;

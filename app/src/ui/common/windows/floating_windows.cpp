@@ -38,7 +38,7 @@ TabroRoute* fullPageRoute(QWidget* context, const QString& name, const QString& 
     TabroRoute::Params params;
     params.kind = TabroRoute::Kind::dialog;
     params.maxWidth = context && context->window() ? context->window()->width() : 0;
-    params.barrier = QColor(0x15, 0x17, 0x1C, 0x73);
+    params.barrier = TabroTheme::of().scrim();
     params.barrierLabel = TabroStrings::of(context).close();
     TabroRoute* route = TabroRoute::open(context, params, [&page, &bodyName](TabroRoute* opened) {
         auto* window = new TabroControl;
