@@ -1,5 +1,6 @@
 #include "i18n/tabro_language.h"
 
+#include "i18n/qt_translations.h"
 #include "i18n/tabro_strings.h"
 #include "store/settings_store.h"
 
@@ -10,6 +11,7 @@ bool supported(const QString& code) { return code == u"ru" || code == u"kk"; }
 TabroLanguage::TabroLanguage(QString code, bool pending, SettingsStore& store, QObject* parent)
     : QObject(parent), _value(supported(code) ? code : QStringLiteral("ru")), _pending(pending), _store(store) {
     tabroSetStringsLanguage(_value);
+    tabroUseQtTranslations(_value);
 }
 
 QString TabroLanguage::defaultFor(const QString& code) { return code == u"kk" ? u"kk"_qs : u"ru"_qs; }
@@ -47,6 +49,7 @@ void TabroLanguage::setValue(const QString& code) {
         return;
     _value = code;
     tabroSetStringsLanguage(code);
+    tabroUseQtTranslations(code);
     Q_EMIT changed();
 }
 

@@ -5,6 +5,7 @@
 #include "scrollbar_theme.h"
 
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,10 +24,35 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <cmath>
 
 namespace {
+
+// A drop-down, spin box or date field turned by the wheel while the user scrolls a form past it
+// changes a value nobody meant to touch: without focus it leaves the wheel to the page.
+class WheelOnlyWithFocus : public QObject {
+public:
+    static WheelOnlyWithFocus* instance() {
+        static auto* guard = new WheelOnlyWithFocus(qApp);
+        return guard;
+    }
+    static bool applies(const QWidget* widget) {
+        return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus())
+            return false;
+        event->ignore();  // handed on to the parents, so the scroll area around moves
+        return true;
+    }
+
+private:
+    using QObject::QObject;
+};
 
 enum class Kind { filled, secondary, text, danger, segment, quiet };
 
@@ -470,6 +496,11 @@ void TabroStyle::polish(QWidget* widget) {
         widget->update();  // an error mark given as a property shows on the next paint
     if (isCard(widget))
         widget->setAttribute(Qt::WA_StyledBackground);
+    if (WheelOnlyWithFocus::applies(widget)) {
+        if (widget->focusPolicy() == Qt::WheelFocus)
+            widget->setFocusPolicy(Qt::StrongFocus);  // the wheel does not take focus either
+        widget->installEventFilter(WheelOnlyWithFocus::instance());
+    }
     if (qobject_cast<QProgressBar*>(widget))
         widget->setMaximumHeight(4);  // a progress line
     if (auto* frame = qobject_cast<QFrame*>(widget);
@@ -477,7 +508,11 @@ void TabroStyle::polish(QWidget* widget) {
         frame->setMaximumHeight(1);  // a divider is one line
 }
 
-void TabroStyle::unpolish(QWidget* widget) { QProxyStyle::unpolish(widget); }
+void TabroStyle::unpolish(QWidget* widget) {
+    if (WheelOnlyWithFocus::applies(widget))
+        widget->removeEventFilter(WheelOnlyWithFocus::instance());
+    QProxyStyle::unpolish(widget);
+}
 
 void TabroStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* p,
                                const QWidget* widget) const {

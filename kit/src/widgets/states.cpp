@@ -8,11 +8,32 @@
 #include <QLabel>
 #include <QScrollArea>
 
+namespace {
+// Asks for the height of its wrapped lines and action at the width it gets, so a layout that
+// gives the block only what it asks for (a block above a stretch) never cuts it; a plain scroll
+// area asks for a guess made once.
+class StateScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    bool hasHeightForWidth() const override { return widget() != nullptr; }
+    int heightForWidth(int width) const override {
+        const int height = widget()->heightForWidth(width);
+        return height >= 0 ? height : widget()->sizeHint().height();
+    }
+    QSize sizeHint() const override {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int width = widget()->sizeHint().width();
+        return {width, heightForWidth(width)};
+    }
+};
+} // namespace
+
 TabroStateBlock::TabroStateBlock(TabroStateBlockParams params, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = new StateScroll(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidgetResizable(true);
@@ -46,7 +67,14 @@ TabroStateBlock::TabroStateBlock(TabroStateBlockParams params, QWidget* parent)
         _action = new TabroButton(*_params.action, block);
         column->addWidget(_action, 0, Qt::AlignHCenter);
     }
-    centre->addWidget(block, 0, Qt::AlignHCenter);
+    // Centred in a row rather than by alignment: a row measures the wrapped lines at the width
+    // the block really gets (up to its 440), an aligned item at the whole width.
+    block->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(block, 1000);
+    row->addStretch(1);
+    centre->addLayout(row);
     centre->addStretch(1);
     scroll->setWidget(page);
     page->setAutoFillBackground(false);  // set after: the scroll area fills it otherwise

@@ -593,6 +593,12 @@ private Q_SLOTS:
         QWidget* toolbar = page.find("menuToolbar");
         QVERIFY(toolbar && toolbar->isVisible());
         QCOMPARE(toolbar->parentWidget()->objectName() == QStringLiteral("menuTitleTrailing"), inTitle);
+        // The print button is the printer icon named "Печать", never a sign the typeface lacks.
+        auto* print = page.find<TabroButton>("menuPrint");
+        QCOMPARE(print->params().glyph, TabroIcon::named(u"print"));
+        QVERIFY(print->params().label.isEmpty());
+        QCOMPARE(print->accessibleName(), QStringLiteral("Печать"));
+        QCOMPARE(print->toolTip(), QStringLiteral("Печать"));
         QTRY_COMPARE(m.c().api().client()->inFlight(), 0);
     }
 

@@ -5,11 +5,15 @@
 #include "reply_finished.h"
 #include "test_main.h"
 
+#include "i18n/qt_translations.h"
 #include "i18n/tabro_language.h"
 #include "i18n/tabro_strings.h"
+#include "native/tabro_printing.h"
 #include "store/settings_store.h"
 #include "theme/theme_choice.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
@@ -31,6 +35,18 @@ TabroLanguage::Saver serverSaver(QNetworkAccessManager& net, const QString& base
         if (reply->error() != QNetworkReply::NoError)
             throw std::runtime_error("language not saved");
     };
+}
+
+// The texts of the buttons and labels of the system's print dialog, opened over a printer.
+QStringList printDialogTexts() {
+    std::unique_ptr<TabroPrintJob> job = tabroPrinting()->job();
+    std::unique_ptr<QDialog> dialog(tabroPrinting()->dialog(job->printer(), nullptr));
+    dialog->show();
+    QStringList texts;
+    for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        texts << button->text().remove(u'&');
+    dialog->hide();
+    return texts;
 }
 
 // Preferences that cannot be read or written (a broken or locked file).
@@ -183,6 +199,21 @@ private Q_SLOTS:
         QCOMPARE(fallback->value(), std::nullopt);
         QCoro::waitFor(fallback->choose(TabroThemeMode::light));
         QCOMPARE(fallback->mode(), TabroThemeMode::light);
+    }
+
+    // Qt's own dialogs follow the program's language: Russian from Qt's catalogue, and Russian
+    // in Kazakh too, since Qt has no Kazakh catalogue (rather than English).
+    void qtDialogsSpeakTheProgramsLanguage() {
+        QVERIFY2(!tabroQtCatalogue(u"ru"_qs).isEmpty(), "Qt's Russian catalogue is in the data folder");
+        QCOMPARE(tabroQtCatalogue(u"kk"_qs), tabroQtCatalogue(u"ru"_qs));
+        PrefsStore store(ini());
+        TabroLanguage language(u"ru"_qs, false, store);
+        const QStringList russian = printDialogTexts();
+        QVERIFY(russian.contains(u"Печать"_qs));
+        QVERIFY(!russian.contains(u"Print"_qs) && !russian.contains(u"Cancel"_qs));
+        QCoro::waitFor(language.choose(u"kk"_qs));
+        QCOMPARE(printDialogTexts(), russian);
+        QCoro::waitFor(language.choose(u"ru"_qs));
     }
 };
 

@@ -5,10 +5,15 @@
 #include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
 
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -20,6 +25,22 @@ QColor at(QWidget* widget, QPoint point) { return widget->grab().toImage().pixel
 QColor hex(const char* text) { return QColor(QString::fromLatin1(text)); }
 QString s(const char* text) { return QString::fromLatin1(text); }
 
+// One notch of a mouse wheel turned down over the middle of a widget, handed on as the
+// application hands on a wheel from the window system: from the widget under the pointer up
+// through its parents until one takes it (an event a test sends is not handed on by Qt).
+void wheelDown(QWidget* widget) {
+    const QPoint centre = widget->rect().center();
+    QWidget* target = widget->childAt(centre) ? widget->childAt(centre) : widget;
+    const QPoint global = widget->mapToGlobal(centre);
+    for (QWidget* w = target; w; w = w->parentWidget()) {
+        const QPoint at = w->mapFromGlobal(global);
+        QWheelEvent wheel(QPointF(at), QPointF(global), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        const bool taken = QApplication::sendEvent(w, &wheel);
+        if ((taken && wheel.isAccepted()) || w->isWindow())
+            return;
+    }
+}
 // Counts the re-polishes a widget goes through.
 class StyleChanges : public QObject {
 public:
@@ -145,6 +166,50 @@ private Q_SLOTS:
         // The own padding (2 + 2 less than the kit field's 8 + 8) makes the field lower.
         QCOMPARE(field->sizeHint().height() - own->sizeHint().height(), 12);
         QCOMPARE(at(own, QPoint(own->width() / 2, 0)), t.neutrals.border);
+    }
+
+    // A form scrolled with the wheel past its drop-down, spin box and date field leaves their
+    // values alone and scrolls on; once the user clicks into one, the wheel turns it.
+    void wheelTurnsOnlyAFocusedField() {
+        const KitScope scope({.theme = kitTheme()});
+        QScrollArea form;
+        form.resize(320, 200);
+        auto* column = new QWidget;
+        auto* layout = new QVBoxLayout(column);
+        auto* outside = new QPushButton(s("elsewhere"));
+        layout->addWidget(outside);
+        layout->addSpacing(150);
+        auto* where = new QComboBox;
+        where->addItems({s("Kitchen"), s("Bar"), s("Grill")});
+        auto* count = new QSpinBox;
+        count->setValue(5);
+        auto* day = new QDateEdit(QDate(2026, 3, 10));
+        for (QWidget* field : std::initializer_list<QWidget*>{where, count, day})
+            layout->addWidget(field);
+        layout->addSpacing(600);
+        form.setWidget(column);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        outside->setFocus();
+        QTRY_VERIFY(outside->hasFocus());
+
+        for (QWidget* field : std::initializer_list<QWidget*>{where, count, day}) {
+            const int scrolled = form.verticalScrollBar()->value();
+            wheelDown(field);
+            QVERIFY2(form.verticalScrollBar()->value() > scrolled, field->metaObject()->className());
+            form.verticalScrollBar()->setValue(0);
+        }
+        QCOMPARE(where->currentIndex(), 0);
+        QCOMPARE(count->value(), 5);
+        QCOMPARE(day->date(), QDate(2026, 3, 10));
+
+        where->setFocus();
+        count->setFocus();
+        QTRY_VERIFY(count->hasFocus());
+        wheelDown(count);
+        QCOMPARE(count->value(), 4);
+        QCOMPARE(where->currentIndex(), 0);
+        QCOMPARE(where->focusPolicy(), Qt::StrongFocus);  // the wheel alone never takes focus
     }
 };
 

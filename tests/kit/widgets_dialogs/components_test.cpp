@@ -123,6 +123,37 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QVERIFY(withAction.findChild<QWidget*>(QStringLiteral("tabroStateBlock"))->maximumWidth() <= 440);
     }
 
+    // A redirect page puts the block above a stretch, which gives it only the height it asks
+    // for: its wrapped title, text and button still show whole, at every width.
+    void stateBlockAboveAStretchShowsWhole_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow") << 420;
+        QTest::newRow("wide") << 1200;
+    }
+    void stateBlockAboveAStretchShowsWhole() {
+        QFETCH(int, width);
+        QWidget page;
+        auto* column = new QVBoxLayout(&page);
+        auto* block = new TabroEmpty({.title = QStringLiteral("«Ведомость» в разделе «Товары и склады»"),
+                                      .text = QStringLiteral("Экран ведётся в одном месте, чтобы цифры везде были "
+                                                             "одни и те же"),
+                                      .actionLabel = QStringLiteral("Открыть в разделе «Товары и склады»"),
+                                      .onAction = [] {}});
+        column->addWidget(block);
+        column->addStretch(1);
+        page.resize(width, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QWidget* viewport = block->findChild<QScrollArea*>()->viewport();
+        for (const QWidget* part : std::initializer_list<const QWidget*>{block->titleLabel(), block->textLabel(),
+                                                                          block->action()}) {
+            const QRect shown(part->mapTo(viewport, QPoint(0, 0)), part->size());
+            QVERIFY2(viewport->rect().contains(shown), qPrintable(part->metaObject()->className()));
+            QVERIFY(part->height() >= (part->hasHeightForWidth() ? part->heightForWidth(part->width())
+                                                                 : part->minimumSizeHint().height()));
+        }
+    }
+
     void loadError() {
         int retries = 0;
         TabroLoadError error({.onRetry = [&] { ++retries; }, .retryKey = QStringLiteral("ordersRetry")});

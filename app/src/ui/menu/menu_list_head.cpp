@@ -67,8 +67,11 @@ MenuListHead::MenuListHead(QWidget* page, MenuBulk& bulk, MenuHeadActions action
     tools->addWidget(left, 1);
     tools->addWidget(menuCompactButton(_toolbar, Strings::of(page).docs().excel(), QStringLiteral("menuExcel"),
                                        _actions.excel, TabroButtonKind::secondary, TabroIcon::named(u"download")));
-    auto* print = menuCompactButton(_toolbar, QStringLiteral("⎙"), QStringLiteral("menuPrint"), _actions.print);
+    // The printer icon: the typeface has no print sign, which drew as an unlabelled "≡".
+    auto* print = menuCompactButton(_toolbar, QString(), QStringLiteral("menuPrint"), _actions.print,
+                                    TabroButtonKind::secondary, TabroIcon::named(u"print"));
     print->setToolTip(Strings::of(page).docs().print());
+    print->setAccessibleName(Strings::of(page).docs().print());
     tools->addWidget(print);
 
     _top = new MenuFlowBox;
