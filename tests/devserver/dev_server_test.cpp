@@ -158,6 +158,12 @@ struct Read {
     QString member;
     QJsonValue value;
 };
+// A data file of a case that is the shipped one (a script or the rules of a collection).
+const QByteArray kShipped = "@shipped";
+QString shipped(const QString& name) {
+    return QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name;
+}
+
 struct RuleCase {
     QList<QPair<QString, QByteArray>> files;
     QList<Step> steps;
@@ -590,8 +596,36 @@ private Q_SLOTS:
     }
     void writesChangeWhatIsReadAfter() {
         QFETCH(RuleCase, rule);
-        for (const auto& [name, text] : rule.files)
-            writeFile(data(name), text);
+        runRuleCase(rule);
+    }
+
+    // Sign-in goes to the stand-in that answered, whatever its port, with a key or without.
+    void directorySendsSignInToItsOwnAddress() {
+        writeFile(data(QStringLiteral("directory/sign-in.post.json")), readFile(shipped(QStringLiteral("directory/sign-in.post.json"))));
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        for (const Headers& headers : {Headers{}, Headers{{"Idempotency-Key", "k1"}}}) {
+            const Answer found = stand("POST", QStringLiteral("/directory/sign-in"), R"({"phone": "+77010000001"})", headers);
+            QCOMPARE(found.status, 200);
+            QCOMPARE(pick(found.body, QStringLiteral("servers/0/serverUrl")).toString(),
+                     stand.server.url(QStringLiteral("/api/v1")));
+        }
+    }
+
+    // The shipped rules and scripts over small records of the test's own: each read honours
+    // what the screens send, each write shows in the next read.
+    void shippedRulesShowInTheReads_data();
+    void shippedRulesShowInTheReads() {
+        QFETCH(RuleCase, rule);
+        runRuleCase(rule);
+    }
+
+private:
+    void runRuleCase(const RuleCase& rule) {
+        for (const auto& [name, text] : rule.files) {
+            QVERIFY2(text != kShipped || QFile::exists(shipped(name)), qPrintable(name));
+            writeFile(data(name), text == kShipped ? readFile(shipped(name)) : text);
+        }
         Stand stand(_data);
         QVERIFY(stand.listening);
         Answer last;
@@ -624,8 +658,10 @@ private Q_SLOTS:
         }
         // The sample data stays as it is.
         for (const auto& [name, text] : rule.files)
-            QCOMPARE(readFile(data(name)), text);
+            QCOMPARE(readFile(data(name)), text == kShipped ? readFile(shipped(name)) : text);
     }
+
+private Q_SLOTS:
 
     // Three pages and the end; a cursor reads on after the same record across edits, and a
     // removed record's page still reads on.
@@ -1353,6 +1389,109 @@ private Q_SLOTS:
         QCOMPARE(all.object()["failed"].toArray().size(), 1);
     }
 };
+
+void DevServerTest::shippedRulesShowInTheReads_data() {
+    QTest::addColumn<RuleCase>("rule");
+    // A fixed zone five hours east: the evening of the 20th in UTC is the 21st at the branch.
+    const QByteArray branches = R"([{"id": "r-a", "timezone": "UTC+05:00"}])";
+    const QByteArray me = R"({"user": {"id": "u-owner"}})";
+    QTest::newRow("orders by the branch's days and by text")
+        << RuleCase{{{"restaurants.json", branches},
+                     {"orders.rules.json", kShipped},
+                     {"orders.json", R"({"items": [
+                         {"id": "o1", "number": 3101, "restaurantId": "r-a", "createdAt": "2026-12-20T20:00:00Z"},
+                         {"id": "o2", "number": 3102, "restaurantId": "r-a", "createdAt": "2026-12-14T10:00:00.000Z"},
+                         {"id": "o3", "number": 3115, "restaurantId": "r-a", "createdAt": "2026-12-21T12:00:00Z",
+                          "customerName": "Айгерим", "customerPhone": "+77015550101"}]})"}},
+                    {},
+                    {{"/orders?restaurantId=r-a&from=2026-12-21&to=2026-12-27&limit=50", "ids", QJsonArray{"o1", "o3"}},
+                     {"/orders?restaurantId=r-a&from=2026-12-14&to=2026-12-20&limit=50", "ids", QJsonArray{"o2"}},
+                     {"/orders?from=2026-12-22&to=2026-12-27", "ids", QJsonArray{}},
+                     {"/orders?q=%D0%B0%D0%B9%D0%B3%D0%B5%D1%80%D0%B8%D0%BC", "ids", QJsonArray{"o3"}},
+                     {"/orders?q=3115", "ids", QJsonArray{"o3"}},
+                     {"/orders?q=%2B7%20701%20555", "ids", QJsonArray{"o3"}},
+                     {"/orders?q=", "ids", QJsonArray{"o1", "o2", "o3"}}}};
+    QTest::newRow("problems: mine is the signed-in user's, with the branch")
+        << RuleCase{{{"me.json", me},
+                     {"problems.rules.json", kShipped},
+                     {"problems.json", R"({"items": [
+                         {"id": "p1", "status": "OPEN", "severity": "P1", "ownerUserId": "u-owner", "restaurantId": "r-a"},
+                         {"id": "p2", "status": "OPEN", "severity": "P1", "ownerUserId": "u-1", "restaurantId": "r-a"},
+                         {"id": "p3", "status": "IN_PROGRESS", "severity": "P2", "ownerUserId": null, "restaurantId": "r-b"},
+                         {"id": "p4", "status": "RESOLVED", "severity": "P2", "ownerUserId": "u-owner", "restaurantId": "r-a"}]})"}},
+                    {},
+                    {{"/problems?status=ACTIVE&mine=true", "ids", QJsonArray{"p1"}},
+                     {"/problems?status=ACTIVE&mine=true", "counts/P1", 1},
+                     {"/problems?status=RESOLVED&mine=true", "ids", QJsonArray{"p4"}},
+                     {"/problems?status=ACTIVE&mine=false", "ids", QJsonArray{"p1", "p2", "p3"}},
+                     {"/problems?status=ACTIVE&restaurantId=r-b", "ids", QJsonArray{"p3"}}}};
+    QTest::newRow("guests by segment, text and sort; tasks that are mine")
+        << RuleCase{{{"me.json", me},
+                     {"crm/customers.rules.json", kShipped},
+                     {"crm/tasks.rules.json", kShipped},
+                     {"crm/tasks.json", R"({"items": [{"id": "t1", "assigneeId": "u-2"}, {"id": "t2", "assigneeId": "u-owner"}]})"},
+                     {"crm/customers.json", R"({"items": [
+                         {"id": "g1", "name": "Айгерим", "phone": "+77015550101", "segments": {"lifecycle": "ACTIVE", "flags": ["VIP"]},
+                          "ordersCount": 14, "revenue": "486500.00", "lastOrderAt": "2026-12-29T10:00:00Z"},
+                         {"id": "g2", "name": "Данияр", "phone": "+77015550102", "segments": {"lifecycle": "SLEEPING", "flags": []},
+                          "ordersCount": 3, "revenue": "1200000.00", "lastOrderAt": "2026-11-01T10:00:00Z"},
+                         {"id": "g3", "name": "Мария", "phone": "+77015550103", "segments": {"lifecycle": "ACTIVE", "flags": ["VIP"]},
+                          "ordersCount": 20, "revenue": "99000.50", "lastOrderAt": "2026-12-30T09:00:00Z"}]})"}},
+                    {},
+                    {{"/crm/customers?segment=VIP&sort=lastOrder&limit=100", "ids", QJsonArray{"g3", "g1"}},
+                     {"/crm/customers?segment=SLEEPING&sort=lastOrder&limit=100", "ids", QJsonArray{"g2"}},
+                     {"/crm/customers?sort=revenue&limit=100", "ids", QJsonArray{"g2", "g1", "g3"}},
+                     {"/crm/customers?sort=orders", "ids", QJsonArray{"g3", "g1", "g2"}},
+                     {"/crm/customers?q=0102&sort=lastOrder", "ids", QJsonArray{"g2"}},
+                     {"/crm/customers?q=%D0%BC%D0%B0%D1%80", "ids", QJsonArray{"g3"}},
+                     {"/crm/tasks?mine=true", "ids", QJsonArray{"t2"}},
+                     {"/crm/tasks", "ids", QJsonArray{"t1", "t2"}}}};
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    QTest::newRow("the control board answers the period it was asked for")
+        << RuleCase{{{"control/dashboard.rules.json", kShipped},
+                     {"control/dashboard.json",
+                      R"({"period": {"from": "2020-01-01", "to": "2020-01-01", "previousFrom": "x", "previousTo": "x"},
+                          "kpis": []})"}},
+                    {},
+                    {{"/control/dashboard?board=OWNER&period=week", "period/from", today.addDays(-6).toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=week", "period/to", today.toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=week", "period/previousTo", today.addDays(-7).toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=yesterday", "period/from", today.addDays(-1).toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=month", "period/from",
+                      QDate(today.year(), today.month(), 1).toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/to", "2026-12-10"},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/previousFrom",
+                      "2026-11-21"},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/previousTo",
+                      "2026-11-30"}}};
+    const QByteArray board = R"({"cards": [
+        {"deliveryId": "d1", "column": "WAITING_COURIER", "status": "PENDING", "courier": null},
+        {"deliveryId": "d2", "column": "ASSIGNED", "status": "ASSIGNED", "batchId": "b1", "routeSeq": 1,
+         "courier": {"userId": "u-c1", "name": "Ерлан"}},
+        {"deliveryId": "d3", "column": "ASSIGNED", "status": "ASSIGNED", "batchId": "b1", "routeSeq": 2,
+         "courier": {"userId": "u-c1", "name": "Ерлан"}}],
+      "couriers": [{"userId": "u-c1", "name": "Ерлан"}, {"userId": "u-c2", "name": "Дана"}]})";
+    const QByteArray deliveries =
+        R"({"items": [{"id": "d1", "status": "PENDING"}, {"id": "d2", "status": "ASSIGNED"}, {"id": "d3", "status": "ASSIGNED"}]})";
+    QTest::newRow("dispatch: assign, unassign and split move the board's cards")
+        << RuleCase{{{"dispatch/board.json", board},
+                     {"deliveries.json", deliveries},
+                     {"deliveries/_any/assign.post.json", kShipped},
+                     {"deliveries/_any/unassign.post.json", kShipped},
+                     {"delivery-batches/_any/split.post.json", kShipped}},
+                    {{"POST", "/deliveries/d1/assign", R"({"courierUserId": "u-c2"})", 200, {{"status", "ASSIGNED"}}},
+                     {"POST", "/deliveries/d2/unassign", R"({"reason": "Курьер заболел"})"},
+                     {"POST", "/delivery-batches/b1/split", R"({"deliveryId": "d3", "reason": "Далеко"})"},
+                     {"POST", "/deliveries/d9/assign", R"({"courierUserId": "u-c2"})", 404}},
+                    {{"/dispatch/board?restaurantId=r-a", "cards/0/column", "ASSIGNED"},
+                     {"/dispatch/board?restaurantId=r-a", "cards/0/courier/name", "Дана"},
+                     {"/dispatch/board", "cards/1/column", "WAITING_COURIER"},
+                     {"/dispatch/board", "cards/1/courier", QJsonValue::Null},
+                     {"/dispatch/board", "cards/1/batchId", QJsonValue::Null},
+                     {"/dispatch/board", "cards/2/batchId", QJsonValue::Null},
+                     {"/dispatch/board", "cards/2/courier/userId", "u-c1"},
+                     {"/deliveries/d2", "status", "PENDING"}}};
+}
 
 TABRO_TEST(DevServerTest)
 #include "dev_server_test.moc"

@@ -268,26 +268,170 @@ struct Narrowed {
     bool badCursor = false;
 };
 
-// The collection's records that match every query parameter naming a member of some record.
-// An "offset" pages them by the "limit" when one is given; else a "limit" pages them by
-// cursor, unless the file answers this very query (a page written out by hand).
-Narrowed narrowed(const QJsonValue& file, const QUrlQuery& query, bool pageByCursor) {
+using Zones = QHash<QString, QTimeZone>;
+
+// A member by its dotted path ("segments.lifecycle"); undefined when a step is missing.
+QJsonValue memberAt(const QJsonObject& record, const QString& path) {
+    QJsonValue at = record;
+    for (const QString& step : path.split(u'.'))
+        at = at.toObject().value(step);
+    return at;
+}
+
+QStringList namesIn(const QJsonValue& value) {
+    if (value.isString())
+        return {value.toString()};
+    QStringList out;
+    for (const QJsonValue& name : value.toArray())
+        out << name.toString();
+    return out;
+}
+
+// The day a date member falls on: a date as it is, a moment in the zone of the record's branch.
+std::optional<QDate> dayOf(const QJsonValue& member, const QTimeZone& zone) {
+    const QString text = member.toString();
+    if (text.size() == 10)
+        if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
+            return date;
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment.toTimeZone(zone).date();
+}
+
+bool containsText(const QJsonValue& member, const QString& wanted) {
+    if (member.isArray()) {
+        const QJsonArray entries = member.toArray();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const QJsonValue& entry) { return containsText(entry, wanted); });
+    }
+    const QString text = queryText(member);
+    if (text.contains(wanted, Qt::CaseInsensitive))
+        return true;
+    // A phone typed with spaces or without its "+" still finds the guest.
+    static const QRegularExpression phoneLike(QRegularExpression::anchoredPattern(QStringLiteral("[0-9 +()-]*[0-9][0-9 +()-]*")));
+    if (!phoneLike.match(wanted).hasMatch())
+        return false;
+    static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
+    const QString digits = QString(wanted).remove(notDigit);
+    return QString(text).remove(notDigit).contains(digits);
+}
+
+// Sorts by text, except where both read as numbers (amounts and counts as the server writes
+// them); a record without the member goes last.
+bool before(const QJsonValue& a, const QJsonValue& b, bool descending) {
+    const bool aMissing = a.isUndefined() || a.isNull();
+    const bool bMissing = b.isUndefined() || b.isNull();
+    if (aMissing || bMissing)
+        return !aMissing && bMissing;
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = queryText(a).toDouble(&aNumber);
+    const double y = queryText(b).toDouble(&bNumber);
+    const int order = aNumber && bNumber ? (x < y ? -1 : x > y ? 1 : 0)
+                                         : queryText(a).compare(queryText(b), Qt::CaseInsensitive);
+    return descending ? order > 0 : order < 0;
+}
+
+// What a collection's "a/b.rules.json" declares about its reads, and what the rules read.
+struct ReadRules {
+    QJsonObject rules;
+    const Zones* zones = nullptr;
+    QString userId; // the signed-in user, for "mine"
+
+    bool declares(const QString& name) const {
+        for (const char* kind : {"members", "from", "to", "text", "mine", "sort"})
+            if (rules.value(QLatin1String(kind)).toObject().contains(name))
+                return true;
+        return false;
+    }
+    QTimeZone zoneOf(const QJsonObject& record) const {
+        const QString branch = record.value(QStringLiteral("restaurantId")).toString();
+        return zones ? zones->value(branch, QTimeZone::utc()) : QTimeZone::utc();
+    }
+    // Whether a record meets the declared rule of one query parameter.
+    bool keeps(const QJsonObject& record, const QString& name, const QString& wanted) const {
+        const auto rule = [&](const char* kind) { return rules.value(QLatin1String(kind)).toObject().value(name); };
+        if (const QJsonValue members = rule("members"); !members.isUndefined()) {
+            const QStringList paths = namesIn(members);
+            if (!std::any_of(paths.begin(), paths.end(),
+                             [&](const QString& path) { return memberMatches(memberAt(record, path), wanted); }))
+                return false;
+        }
+        const QDate day = QDate::fromString(wanted.left(10), Qt::ISODate);
+        for (const char* bound : {"from", "to"}) {
+            const QJsonValue member = rule(bound);
+            if (member.isUndefined() || !day.isValid())
+                continue;
+            const std::optional<QDate> its = dayOf(memberAt(record, member.toString()), zoneOf(record));
+            if (!its || (bound[0] == 'f' ? *its < day : *its > day))
+                return false;
+        }
+        if (const QJsonValue text = rule("text"); !text.isUndefined() && !wanted.trimmed().isEmpty()) {
+            const QStringList paths = namesIn(text);
+            if (!std::any_of(paths.begin(), paths.end(),
+                             [&](const QString& path) { return containsText(memberAt(record, path), wanted.trimmed()); }))
+                return false;
+        }
+        if (const QJsonValue mine = rule("mine"); !mine.isUndefined() && wanted == QLatin1String("true"))
+            return textOf(memberAt(record, mine.toString())) == userId && !userId.isEmpty();
+        return true;
+    }
+    // The records in the order a "sort" parameter asks: its value names a member (a leading "-"
+    // sorts down), or stands for one in the declared table ({"revenue": "-revenue"}).
+    void sort(QJsonArray& records, const QString& name, const QString& wanted) const {
+        const QJsonObject table = rules.value(QStringLiteral("sort")).toObject().value(name).toObject();
+        QString member = table.contains(wanted) ? table.value(wanted).toString() : wanted;
+        const bool descending = member.startsWith(u'-');
+        if (descending)
+            member.remove(0, 1);
+        if (member.isEmpty())
+            return;
+        QList<QJsonValue> list(records.begin(), records.end());
+        std::stable_sort(list.begin(), list.end(), [&](const QJsonValue& a, const QJsonValue& b) {
+            return before(memberAt(a.toObject(), member), memberAt(b.toObject(), member), descending);
+        });
+        records = QJsonArray();
+        for (const QJsonValue& record : list)
+            records.append(record);
+    }
+};
+
+// The records that meet every query parameter: one the collection's rules declare by its rule,
+// else one that names a member of some record by that member.
+QJsonArray kept(QJsonArray records, const QUrlQuery& query, const ReadRules& rules) {
+    for (const auto& [name, wanted] : query.queryItems(QUrl::FullyDecoded)) {
+        if (pagingName(name))
+            continue;
+        if (rules.rules.value(QStringLiteral("sort")).toObject().contains(name)) {
+            rules.sort(records, name, wanted);
+            continue;
+        }
+        const bool declared = rules.declares(name);
+        const bool named = std::any_of(records.begin(), records.end(),
+                                       [&](const QJsonValue& r) { return r.toObject().contains(name); });
+        if (!declared && !named)
+            continue;
+        QJsonArray out;
+        for (const QJsonValue& record : records) {
+            const QJsonObject object = record.toObject();
+            if (declared ? rules.keeps(object, name, wanted)
+                         : object.contains(name) && memberMatches(object.value(name), wanted))
+                out.append(record);
+        }
+        records = out;
+    }
+    return records;
+}
+
+// The collection's records that meet the query (above). An "offset" pages them by the "limit"
+// when one is given; else a "limit" pages them by cursor, unless the file answers this very
+// query (a page written out by hand).
+Narrowed narrowed(const QJsonValue& file, const QUrlQuery& query, bool pageByCursor, const ReadRules& rules) {
     std::optional<QJsonArray> records = recordsOf(file);
     if (!records)
         return {file};
-    for (const auto& [name, wanted] : query.queryItems(QUrl::FullyDecoded)) {
-        const bool named = std::any_of(records->begin(), records->end(),
-                                       [&](const QJsonValue& r) { return r.toObject().contains(name); });
-        if (!named || pagingName(name))
-            continue;
-        QJsonArray kept;
-        for (const QJsonValue& record : *records) {
-            const QJsonObject object = record.toObject();
-            if (object.contains(name) && memberMatches(object.value(name), wanted))
-                kept.append(record);
-        }
-        records = kept;
-    }
+    records = kept(*records, query, rules);
     bool limited = false;
     const qsizetype limit = query.queryItemValue(QStringLiteral("limit")).toLongLong(&limited);
     bool offsetRead = false;
@@ -325,7 +469,6 @@ Narrowed narrowed(const QJsonValue& file, const QUrlQuery& query, bool pageByCur
 // Texts in samples that name a time from now, so that samples do not go stale: "@now+N" is the
 // moment N seconds on (UTC, ISO 8601), "@today" and "@today+N" (or -N) the date in the zone of
 // the branch the nearest object names by "restaurantId", else in UTC.
-using Zones = QHash<QString, QTimeZone>;
 
 QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone) {
     if (value.isString()) {
@@ -337,6 +480,10 @@ QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZ
             const qint64 seconds = text.mid(now.size()).toLongLong(&ok);
             return ok ? QJsonValue(QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs))
                       : value;
+        }
+        if (text == QLatin1String("@month")) {
+            const QDate day = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
+            return QDate(day.year(), day.month(), 1).toString(Qt::ISODate);
         }
         if (!text.startsWith(today))
             return value;
@@ -563,6 +710,19 @@ struct DevServer::State {
 
     bool isCollection(const QString& key) { return recordsOf(file(key)).has_value(); }
 
+    // The read rules declared beside a collection ("a/b.rules.json"), with what they read:
+    // the branches' zones and the signed-in user (of "me").
+    ReadRules readRules(const QString& key) {
+        ReadRules out{.zones = &branchZones()};
+        const QString found = located(key, QStringLiteral(".rules.json"));
+        QFile in(data.filePath(found));
+        if (found.isEmpty() || !in.open(QIODevice::ReadOnly))
+            return out;
+        out.rules = moments(QJsonDocument::fromJson(in.readAll()).object()).toObject();
+        out.userId = textOf(file(QStringLiteral("me")).toObject().value(QStringLiteral("user")).toObject().value(kId));
+        return out;
+    }
+
     // A record as it is answered: members of its own data file that the record lacks are added.
     QJsonObject view(const QString& collection, const QJsonObject& record) {
         const QString id = textOf(record.value(kId));
@@ -603,6 +763,7 @@ struct DevServer::State {
     }
 
     FakeResponse read(const FakeRequest& request, const QString& key, bool chosen);
+    void askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
     FakeResponse toCollection(const FakeRequest& request, const QString& key);
@@ -619,7 +780,64 @@ struct DevServer::State {
                                 const QString& scriptFile);
     FakeResponse scriptedRow(const FakeRequest& request, const QString& key, const QJsonObject& script,
                              const QString& scriptFile);
+    bool changedRows(const QJsonArray& rules, const Names& names);
 };
+
+// "rows": rows of lists inside other documents (the cards of a board) that a write changes
+// beside its record: [{"in": ["a/b", ...], "list": "cards", "key": "deliveryId", "is": "@id",
+// "sets": {...}}]. The row of "list" in each document of "in" whose member "key" reads as "is"
+// takes "sets" ("removes": true takes it out). A value {"@row": "couriers", "key": "userId",
+// "is": "@body.courierUserId", "take": ["userId", "name"]} in "sets" is those members of the
+// row so found in another list of the same document (null when none is). False when a rule
+// cannot be read.
+bool DevServer::State::changedRows(const QJsonArray& rules, const Names& names) {
+    const auto rowAt = [](const QJsonArray& rows, const QString& key, const QJsonValue& is) -> qsizetype {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (!is.isUndefined() && textOf(rows[i].toObject().value(key)) == textOf(is) && !textOf(is).isEmpty())
+                return i;
+        return -1;
+    };
+    for (const QJsonValue& each : rules) {
+        const QJsonObject rule = withNames(each, names).toObject();
+        const QString list = rule.value(QStringLiteral("list")).toString();
+        const QString key = rule.value(QStringLiteral("key")).toString();
+        const QStringList documents = namesIn(rule.value(QStringLiteral("in")));
+        if (list.isEmpty() || key.isEmpty() || documents.isEmpty())
+            return false;
+        for (const QString& at : documents) {
+            if (!plainKey(at))
+                return false;
+            QJsonObject document = file(at).toObject();
+            QJsonArray rows = document.value(list).toArray();
+            const qsizetype i = rowAt(rows, key, rule.value(QStringLiteral("is")));
+            if (i < 0)
+                continue;
+            if (rule.value(QStringLiteral("removes")) == QJsonValue(true)) {
+                rows.removeAt(i);
+            } else {
+                QJsonObject row = rows[i].toObject();
+                const QJsonObject sets = rule.value(QStringLiteral("sets")).toObject();
+                for (auto it = sets.begin(); it != sets.end(); ++it) {
+                    const QJsonObject from = it.value().toObject();
+                    if (!from.contains(QStringLiteral("@row"))) {
+                        row.insert(it.key(), it.value());
+                        continue;
+                    }
+                    const QJsonArray other = document.value(from.value(QStringLiteral("@row")).toString()).toArray();
+                    const qsizetype j = rowAt(other, from.value(QStringLiteral("key")).toString(), from.value(QStringLiteral("is")));
+                    QJsonObject taken;
+                    for (const QString& member : namesIn(from.value(QStringLiteral("take"))))
+                        taken.insert(member, j < 0 ? QJsonValue() : other[j].toObject().value(member));
+                    row.insert(it.key(), j < 0 ? QJsonValue() : QJsonValue(taken));
+                }
+                rows[i] = row;
+            }
+            document.insert(list, rows);
+            put(at, merged(document, QJsonObject()));
+        }
+    }
+    return true;
+}
 
 FakeResponse DevServer::State::read(const FakeRequest& request, const QString& key, bool chosen) {
     const QJsonValue value = file(key, !chosen);
@@ -659,10 +877,48 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
             return *other;
         return notFound(request.path);
     }
-    const Narrowed answer = narrowed(value, request.query, !chosen);
+    const Narrowed answer = narrowed(value, request.query, !chosen, chosen ? ReadRules() : readRules(key));
     if (answer.badCursor)
         return refusal(400, QStringLiteral("BAD_REQUEST"), QStringLiteral("Неизвестный курсор страницы"));
     return FakeResponse::json(answer.value);
+}
+
+// A document whose rules declare "period" answers with the period it was asked for, whatever
+// its sample says: "from" and "to" when the query gives them, else the dates of the query's
+// period word ("week": ["@today-6", "@today"], in the zone of the query's branch); a previous
+// period in the answer becomes the span of equal length just before.
+void DevServer::State::askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read) {
+    const QJsonObject rule = readRules(key).rules.value(QStringLiteral("period")).toObject();
+    if (rule.isEmpty() || read.status != 200)
+        return;
+    QJsonObject answer = QJsonDocument::fromJson(read.body).object();
+    const QString in = rule.value(QStringLiteral("in")).toString(QStringLiteral("period"));
+    if (!answer.value(in).isObject())
+        return;
+    const auto asked = [&request](const QString& name) {
+        return QDate::fromString(request.query.queryItemValue(name, QUrl::FullyDecoded), Qt::ISODate);
+    };
+    QDate from = asked(QStringLiteral("from"));
+    QDate to = asked(QStringLiteral("to"));
+    if (!from.isValid() || !to.isValid()) {
+        const QString word = request.query.queryItemValue(rule.value(QStringLiteral("word")).toString(QStringLiteral("period")));
+        const QJsonObject branch{{QStringLiteral("restaurantId"), request.query.queryItemValue(QStringLiteral("restaurantId"))},
+                                 {QStringLiteral("dates"), rule.value(QStringLiteral("words")).toObject().value(word)}};
+        const QJsonArray dates = withMoments(branch, branchZones(), QTimeZone::utc())[QStringLiteral("dates")].toArray();
+        from = QDate::fromString(dates.at(0).toString(), Qt::ISODate);
+        to = QDate::fromString(dates.at(1).toString(), Qt::ISODate);
+    }
+    if (!from.isValid() || !to.isValid() || from > to)
+        return;
+    QJsonObject period = answer.value(in).toObject();
+    period.insert(QStringLiteral("from"), from.toString(Qt::ISODate));
+    period.insert(QStringLiteral("to"), to.toString(Qt::ISODate));
+    if (period.contains(QStringLiteral("previousFrom")) || period.contains(QStringLiteral("previousTo"))) {
+        period.insert(QStringLiteral("previousFrom"), from.addDays(-(from.daysTo(to) + 1)).toString(Qt::ISODate));
+        period.insert(QStringLiteral("previousTo"), from.addDays(-1).toString(Qt::ISODate));
+    }
+    answer.insert(in, period);
+    read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
 std::optional<FakeResponse> DevServer::State::bytes(const QString& key) const {
@@ -931,22 +1187,21 @@ std::optional<FakeResponse> DevServer::State::problemList(const FakeRequest& req
     };
     const QString status = wanted("status");
     const QString severity = wanted("severity");
-    const QString domain = wanted("domain");
-    const bool mine = wanted("mine") == QLatin1String("true");
+    // The branch, domain and "mine" go by the collection's rules; the status and severity
+    // here, as the counts are taken before the severity narrows the list.
+    QUrlQuery rest = request.query;
+    for (const char* own : {"status", "severity", "limit"})
+        rest.removeAllQueryItems(QString::fromLatin1(own));
     bool limited = false;
     const qsizetype limit = wanted("limit").toLongLong(&limited);
     QJsonArray items;
     QJsonObject counts{{QStringLiteral("P1"), 0}, {QStringLiteral("P2"), 0}, {QStringLiteral("P3"), 0},
                        {QStringLiteral("overdue"), 0}};
-    for (const QJsonValue& value : recordsOf(file(key)).value_or(QJsonArray())) {
+    for (const QJsonValue& value : kept(recordsOf(file(key)).value_or(QJsonArray()), rest, readRules(key))) {
         const QJsonObject p = value.toObject();
         const QString own = p.value(QStringLiteral("status")).toString();
         const bool active = own == QLatin1String("OPEN") || own == QLatin1String("IN_PROGRESS");
         if (!status.isEmpty() && (status == QLatin1String("ACTIVE") ? !active : !status.split(u',').contains(own)))
-            continue;
-        if (!domain.isEmpty() && p.value(QStringLiteral("domain")).toString() != domain)
-            continue;
-        if (mine && p.value(QStringLiteral("ownerName")).toString().isEmpty())
             continue;
         const QString level = p.value(QStringLiteral("severity")).toString();
         counts.insert(level, counts.value(level).toInt() + 1);
@@ -968,7 +1223,8 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
     const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
     const QJsonObject script = doc.object();
     const bool changes = script.contains(QStringLiteral("sets")) || script.contains(QStringLiteral("creates")) ||
-                         script.contains(QStringLiteral("each")) || script.contains(QStringLiteral("row"));
+                         script.contains(QStringLiteral("each")) || script.contains(QStringLiteral("row")) ||
+                         script.contains(QStringLiteral("rows"));
     const QJsonValue answer = script.value(QStringLiteral("answer"));
     if (doc.isNull() || !(answer.isObject() || (answer.isUndefined() && changes)))
         return brokenFile(in.fileName());
@@ -1058,6 +1314,20 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
     const bool changes = script.contains(QStringLiteral("sets")) || !creates.isEmpty() || !each.isEmpty();
     if (script.value(QStringLiteral("row")).isArray())
         return scriptedRow(request, key, script, scriptFile);
+    if (script.contains(QStringLiteral("rows"))) {
+        // The record the path names, as it was, for the rows' names.
+        if (const std::optional<Target> target = scriptTarget(request, key)) {
+            const std::optional<QJsonArray> records = recordsOf(file(target->collection));
+            const qsizetype at = records ? indexOf(*records, target->id) : -1;
+            names.id = target->id;
+            if (at >= 0)
+                names.before = view(target->collection, records->at(at).toObject());
+        }
+        if (!changedRows(script.value(QStringLiteral("rows")).toArray(), names))
+            return brokenFile(scriptFile);
+        if (!changes)
+            return FakeResponse::json(withNames(answer, names), 200);
+    }
     // An action that only tells something (a print job) leaves its record as it is.
     if (script.value(QStringLiteral("keepsRecord")) == QJsonValue(true) && !changes)
         return FakeResponse::json(withNames(answer, names), 200);
@@ -1243,6 +1513,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
             if (named.isObject())
                 read.body = QJsonDocument(withQuery(named.object(), request.query).toObject()).toJson(QJsonDocument::Compact);
         }
+        _state->askedPeriod(request, key, read);
         nameOrigin(request, read);
         return read;
     }
@@ -1265,6 +1536,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
     }
     const int writes = _state->writes;
     FakeResponse answer = _state->write(request, key);
+    nameOrigin(request, answer);
     _state->keys.insert(idempotencyKey,
                         Kept{request.method, request.rawTarget, hash, answer, _state->writes != writes});
     return answer;
