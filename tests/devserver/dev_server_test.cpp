@@ -1491,6 +1491,134 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/dispatch/board", "cards/2/batchId", QJsonValue::Null},
                      {"/dispatch/board", "cards/2/courier/userId", "u-c1"},
                      {"/deliveries/d2", "status", "PENDING"}}};
+    QTest::newRow("payroll: an adjustment changes its line and the totals, exactly")
+        << RuleCase{{{"payroll-periods.json", R"({"items": [{"id": "pp1", "status": "CALCULATED"}]})"},
+                     {"payroll-periods/pp1.json", R"({"totals": {"accrued": "205000.00", "withheld": "0.00", "payable": "205000.00"},
+                                                      "lines": [{"id": "l1", "employeeId": "e1", "accrued": "205000.00",
+                                                                 "withheld": "0.00", "payable": "205000.00"},
+                                                                {"id": "l2", "employeeId": "e2", "accrued": "1.00",
+                                                                 "withheld": "0.00", "payable": "1.00"}]})"},
+                     {"payroll-periods/_any/adjustments.post.json", kShipped}},
+                    {{"POST", "/payroll-periods/pp1/adjustments",
+                      R"({"employeeId": "e1", "kind": "ADDITION", "amount": "5000.50", "reason": "Подмена"})", 200,
+                      {{"amount", "5000.50"}}},
+                     {"POST", "/payroll-periods/pp1/adjustments",
+                      R"({"employeeId": "e1", "kind": "DEDUCTION", "amount": "0.01", "reason": "Порча"})"}},
+                    {{"/payroll-periods/pp1", "lines/0/accrued", "210000.50"},
+                     {"/payroll-periods/pp1", "lines/0/withheld", "0.01"},
+                     {"/payroll-periods/pp1", "lines/0/payable", "210000.49"},
+                     {"/payroll-periods/pp1", "lines/1/payable", "1.00"},
+                     {"/payroll-periods/pp1", "totals/payable", "210000.49"},
+                     {"/payroll-periods/pp1", "status", "CALCULATED"}}};
+    QTest::newRow("a new dish is on sale in the list at once")
+        << RuleCase{{{"products.json", R"({"items": [{"id": "p1", "name": "Борщ", "active": true, "categoryId": "c1"}]})"},
+                     {"products.post.json", kShipped}},
+                    {{"POST", "/products", R"({"categoryId": "c1", "name": "Сорпа", "code": "SORPA"})", 201,
+                      {{"active", true}, {"name", "Сорпа"}, {"variants", QJsonArray{}}}}},
+                    {{"/products", "ids", QJsonArray{"p1", "=id"}},
+                     {"/products?categoryId=c1&active=true", "items/1/code", "SORPA"}}};
+    QTest::newRow("the shift QR of any branch rotates: a new version")
+        << RuleCase{{{"restaurants/r-b/shift-qr.json", R"({"mode": "DYNAMIC", "version": 3})"},
+                     {"restaurants/_any/shift-qr/rotate.post.json", kShipped}},
+                    {{"POST", "/restaurants/r-b/shift-qr/rotate", R"({"reason": "Утёк снимок"})", 200,
+                      {{"version", 4}, {"rotateReason", "Утёк снимок"}}},
+                     {"POST", "/restaurants/r-b/shift-qr/rotate", R"({"reason": "Ещё раз"})", 200, {{"version", 5}}}},
+                    {{"/restaurants/r-b/shift-qr", "version", 5}, {"/restaurants/r-b/shift-qr", "mode", "DYNAMIC"}}};
+    // One shape serves the edits of a document's lines: the lines the write sends are the ones read.
+    for (const char* collection : {"stock-documents", "recipe-versions"}) {
+        const QString name = QString::fromLatin1(collection);
+        QTest::addRow("%s: the lines saved are the lines read", collection)
+            << RuleCase{{{name + u".json", R"({"items": [{"id": "d1", "version": 4, "lines": [{"itemId": "i1", "qty": "1"}]}]})"},
+                         {name + u"/_any/lines.post.json", kShipped}},
+                        {{"PUT", u'/' + name + u"/d1/lines", R"({"lines": [{"itemId": "i2", "qty": "2.5"}]})", 200,
+                          {{"version", 5}, {"lines/0/itemId", "i2"}}}},
+                        {{u'/' + name + u"/d1", "lines/0/qty", "2.5"}, {u'/' + name + u"/d1", "version", 5}}};
+    }
+    QTest::newRow("site contacts: a PATCH merges cities and branches by their ids, the seller nested")
+        << RuleCase{{{"site-contacts.json", R"({"phone": "+7 727 300 00 00",
+                                                "cities": [{"cityId": "c1", "slug": "almaty", "ownPhone": null}],
+                                                "restaurants": [{"restaurantId": "r1", "name": "Абая 52",
+                                                                 "seller": {"legalName": "ТОО «Старое»", "taxId": "1"}}]})"},
+                     {"site-contacts.post.json", kShipped}},
+                    {{"PATCH", "/site-contacts",
+                      R"({"phone": "+7 727 300 00 01", "cities": [{"cityId": "c1", "slug": "alm"}],
+                          "restaurants": [{"restaurantId": "r1", "sellerLegalName": "ТОО «Новое»", "sellerTaxId": "123456789012"}]})",
+                      200, {{"phone", "+7 727 300 00 01"}}}},
+                    {{"/site-contacts", "cities/0/slug", "alm"},
+                     {"/site-contacts", "cities/0/ownPhone", QJsonValue::Null},
+                     {"/site-contacts", "restaurants/0/name", "Абая 52"},
+                     {"/site-contacts", "restaurants/0/seller/legalName", "ТОО «Новое»"},
+                     {"/site-contacts", "restaurants/0/seller/taxId", "123456789012"},
+                     {"/site-contacts", "restaurants/0/sellerTaxId", QJsonValue(QJsonValue::Undefined)}}};
+    QTest::newRow("an own pay rule is saved with an id and the names of its ids")
+        << RuleCase{{{"compensation-rules.json", R"({"items": []})"},
+                     {"employees.json", R"({"items": [{"id": "e1", "fullName": "Аружан Бекова"}]})"},
+                     {"positions.json", R"({"items": [{"id": "pos-cook", "name": "Повар"}]})"},
+                     {"restaurants.json", R"([{"id": "r1", "name": "Абая 52"}])"},
+                     {"compensation-rules.post.json", kShipped}},
+                    {{"POST", "/compensation-rules",
+                      R"({"employeeId": "e1", "baseKind": "FIXED", "baseRate": "350000.00", "restaurantId": "r1",
+                          "effectiveFrom": "2027-01-01", "replaceCurrent": true})", 201,
+                      {{"employeeName", "Аружан Бекова"}, {"restaurantName", "Абая 52"}, {"positionName", QJsonValue::Null}}}},
+                    {{"/compensation-rules?employeeId=e1", "ids", QJsonArray{"=id"}},
+                     {"/compensation-rules", "items/0/baseRate", "350000.00"},
+                     {"/compensation-rules", "items/0/employeeName", "Аружан Бекова"}}};
+    QTest::newRow("journal: an event's own importance, then back to the default")
+        << RuleCase{{{"journal/importance.json", R"({"items": [
+                         {"action": "order.cancel", "importance": {"code": "LOW", "name": "Обычная"},
+                          "defaultImportance": {"code": "LOW", "name": "Обычная"}, "own": false},
+                         {"action": "till.cash.in", "importance": {"code": "LOW", "name": "Обычная"},
+                          "defaultImportance": {"code": "LOW", "name": "Обычная"}, "own": false}]})"},
+                     {"journal/dictionary.json", R"({"importances": [{"code": "LOW", "name": "Обычная"}, {"code": "HIGH", "name": "Высокая"}]})"},
+                     {"journal/importance/_any.post.json", kShipped}},
+                    {{"PUT", "/journal/importance/order.cancel", R"({"importance": "HIGH"})", 200,
+                      {{"importance/name", "Высокая"}, {"own", true}}},
+                     {"PUT", "/journal/importance/till.cash.in", R"({"importance": "HIGH"})"},
+                     {"PUT", "/journal/importance/till.cash.in", R"({"importance": null})", 200,
+                      {{"importance/code", "LOW"}, {"own", false}}}},
+                    {{"/journal/importance", "items/0/importance/code", "HIGH"},
+                     {"/journal/importance", "items/0/own", true},
+                     {"/journal/importance", "items/1/importance/code", "LOW"},
+                     {"/journal/importance", "items/1/own", false}}};
+    QTest::newRow("a guest's consent, on the guest's card")
+        << RuleCase{{{"crm/customers.json", R"({"items": [{"id": "g1", "name": "Айгерим"}, {"id": "g2", "name": "Данияр"}]})"},
+                     {"crm/customers/g1.json", R"({"consents": [{"channel": "SMS", "granted": true}, {"channel": "WHATSAPP", "granted": false}]})"},
+                     {"crm/customers/g2.json", R"({"consents": [{"channel": "WHATSAPP", "granted": false}]})"},
+                     {"crm/customers/_any/consents.post.json", kShipped}},
+                    {{"POST", "/crm/customers/g1/consents", R"({"channel": "WHATSAPP", "granted": true, "source": "CRM"})", 200,
+                      {{"granted", true}}}},
+                    {{"/crm/customers/g1", "consents/1/granted", true},
+                     {"/crm/customers/g1", "consents/1/source", "CRM"},
+                     {"/crm/customers/g1", "consents/0/granted", true},
+                     {"/crm/customers/g1", "name", "Айгерим"},
+                     {"/crm/customers/g2", "consents/0/granted", false}}};
+    QTest::newRow("a branch's PIN pause cleared stays cleared")
+        << RuleCase{{{"restaurants/_any/approval-pins.json",
+                      R"({"withoutPin": [{"name": "Тимур"}], "pausedCashiers": [{"name": "Аружан", "seconds": 61}], "branchPauseSeconds": 240})"},
+                     {"restaurants/_any/approval-pins/clear-pause.post.json", kShipped}},
+                    {{"POST", "/restaurants/r1/approval-pins/clear-pause", "{}", 200, {{"branchPauseSeconds", 0}}}},
+                    {{"/restaurants/r1/approval-pins", "pausedCashiers", QJsonArray{}},
+                     {"/restaurants/r1/approval-pins", "withoutPin/0/name", "Тимур"},
+                     {"/restaurants/r2/approval-pins", "branchPauseSeconds", 240}}};
+    QTest::newRow("kitchen stations: a save shows in the branch's own list, else the shared one")
+        << RuleCase{{{"kds/stations.json", R"({"items": [{"id": "st-hot", "fireWithOrder": false, "marks": "DISHES"}]})"},
+                     {"kds/stations.r1.json", R"({"items": [{"id": "st-hot", "fireWithOrder": false, "marks": "DISHES"}]})"},
+                     {"restaurants/_any/stations/_any.post.json", kShipped}},
+                    {{"PUT", "/restaurants/r1/stations/st-hot", R"({"fireWithOrder": true})", 200, {{"fireWithOrder", true}}},
+                     {"PUT", "/restaurants/r2/stations/st-hot", R"({"marks": "ORDERS"})"}},
+                    {{"/kds/stations?restaurantId=r1", "items/0/fireWithOrder", true},
+                     {"/kds/stations?restaurantId=r1", "items/0/marks", "DISHES"},
+                     {"/kds/stations?restaurantId=r2", "items/0/marks", "ORDERS"},
+                     {"/kds/stations?restaurantId=r2", "items/0/fireWithOrder", false}}};
+    QTest::newRow("closing units: the week switched on, the system ones stay")
+        << RuleCase{{{"close-periods.json", R"({"items": [{"unit": "DAY", "system": true, "enabled": true},
+                                                       {"unit": "WEEK", "system": false, "enabled": false},
+                                                       {"unit": "QUARTER", "system": false, "enabled": true}]})"},
+                     {"close-periods.post.json", kShipped}},
+                    {{"PUT", "/close-periods", R"({"units": ["WEEK"]})", 200, {{"items/1/enabled", true}}}},
+                    {{"/close-periods", "items/0/enabled", true},
+                     {"/close-periods", "items/1/enabled", true},
+                     {"/close-periods", "items/2/enabled", false}}};
 }
 
 TABRO_TEST(DevServerTest)

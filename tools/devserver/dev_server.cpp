@@ -101,6 +101,14 @@ qsizetype indexOf(const QJsonArray& records, const QString& id) {
     return -1;
 }
 
+// The row of a list without ids whose member "key" reads as "is".
+qsizetype rowAt(const QJsonArray& rows, const QString& key, const QJsonValue& is) {
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (!is.isUndefined() && textOf(rows[i].toObject().value(key)) == textOf(is) && !textOf(is).isEmpty())
+            return i;
+    return -1;
+}
+
 // The body's members over the old ones; the id and the version stay the server's.
 QJsonObject merged(QJsonObject into, const QJsonObject& body) {
     for (auto it = body.begin(); it != body.end(); ++it) {
@@ -333,6 +341,59 @@ bool before(const QJsonValue& a, const QJsonValue& b, bool descending) {
     return descending ? order > 0 : order < 0;
 }
 
+// A decimal text ("205000.00", "-12.5") as a whole number of its smallest unit at a scale.
+std::optional<qint64> scaled(const QString& text, int scale) {
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("(-?)([0-9]{1,15})(?:\\.([0-9]{0,6}))?")));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch() || match.captured(3).size() > scale)
+        return std::nullopt;
+    qint64 value = match.captured(2).toLongLong();
+    QString fraction = match.captured(3);
+    fraction.append(QString(scale - fraction.size(), u'0'));
+    for (int i = 0; i < scale; ++i)
+        value = value * 10 + fraction[i].digitValue();
+    return match.captured(1).isEmpty() ? value : -value;
+}
+
+int scaleOf(const QString& text) {
+    const qsizetype dot = text.indexOf(u'.');
+    return dot < 0 ? 0 : int(text.size() - dot - 1);
+}
+
+// "adds" and "subtracts" of a rule: decimal amounts (texts, as the server writes them) added
+// to members by their dotted paths, exactly, keeping the member's own digits after the point.
+bool addedTo(QJsonObject& into, const QJsonObject& rule) {
+    for (const char* kind : {"adds", "subtracts"}) {
+        const QJsonObject amounts = rule.value(QLatin1String(kind)).toObject();
+        for (auto it = amounts.begin(); it != amounts.end(); ++it) {
+            const QStringList path = it.key().split(u'.');
+            QList<QJsonObject> chain{into};
+            for (qsizetype i = 0; i + 1 < path.size(); ++i)
+                chain.append(chain.last().value(path[i]).toObject());
+            const QString was = queryText(chain.last().value(path.last()));
+            const QString amount = queryText(it.value());
+            const int scale = std::max(scaleOf(was), scaleOf(amount));
+            const std::optional<qint64> a = scaled(was.isEmpty() ? QStringLiteral("0") : was, scale);
+            const std::optional<qint64> b = scaled(amount, scale);
+            if (!a || !b)
+                return false;
+            const qint64 sum = kind[0] == 'a' ? *a + *b : *a - *b;
+            QString digits = QString::number(sum < 0 ? -sum : sum).rightJustified(scale + 1, u'0');
+            if (scale > 0)
+                digits.insert(digits.size() - scale, u'.');
+            QJsonValue now = QString((sum < 0 ? QStringLiteral("-") : QString()) + digits);
+            if (chain.last().value(path.last()).isDouble())
+                now = scale == 0 ? QJsonValue(sum) : QJsonValue(now.toString().toDouble());
+            for (qsizetype i = path.size() - 1; i >= 0; --i) {
+                chain[i].insert(path[i], now);
+                now = chain[i];
+            }
+            into = chain.first();
+        }
+    }
+    return true;
+}
+
 // What a collection's "a/b.rules.json" declares about its reads, and what the rules read.
 struct ReadRules {
     QJsonObject rules;
@@ -542,12 +603,14 @@ QJsonValue withQuery(const QJsonValue& value, const QUrlQuery& query) {
 
 // What a scripted answer may name of the request it answers: "@body" (its body), "@body.m"
 // (a member of it), "@id" (the record acted on), "@before.m" (that record's member before the
-// write) and "@created" (the id of the record the write made).
+// write), "@created" (the id of the record the write made) and "@path.N" (the N-th segment of
+// the path after "/api/v1", from 0).
 struct Names {
     QJsonObject body;
     QString id;
     QJsonObject before;
     QString created;
+    QStringList path; // the segments after "/api/v1", for "@path.N"
 };
 
 QJsonValue withNames(const QJsonValue& value, const Names& names) {
@@ -565,6 +628,11 @@ QJsonValue withNames(const QJsonValue& value, const Names& names) {
             return names.before.value(text.mid(8)).isUndefined() ? QJsonValue() : names.before.value(text.mid(8));
         if (text == QLatin1String("@created") && !names.created.isEmpty())
             return names.created;
+        if (text.startsWith(QLatin1String("@path."))) {
+            bool ok = false;
+            const qsizetype at = text.mid(6).toLongLong(&ok);
+            return ok && at >= 0 && at < names.path.size() ? QJsonValue(names.path[at]) : value;
+        }
         return value;
     }
     if (value.isArray()) {
@@ -780,60 +848,236 @@ struct DevServer::State {
                                 const QString& scriptFile);
     FakeResponse scriptedRow(const FakeRequest& request, const QString& key, const QJsonObject& script,
                              const QString& scriptFile);
-    bool changedRows(const QJsonArray& rules, const Names& names);
+    bool changedRows(const QJsonArray& rules, const Names& given, std::optional<QJsonObject>* answer);
+    std::optional<QJsonValue> lookedUp(const QJsonValue& value, const QJsonObject& document);
+    std::optional<FakeResponse> mergedByKeys(const FakeRequest& request, const QString& key, const QJsonObject& script);
 };
+
+// "mergesBy": {"cities": "cityId"} for a PATCH of a document whose lists hold entries without
+// ids: each entry of the body's list merges into the document's entry with the same "cityId"
+// (added when none has it), the other members merge as a PATCH does. "nests": {"sellerTaxId":
+// "seller.taxId"} moves an entry's flat member into a nested one as it merges. The document as
+// it now stands is the answer; nothing when the path holds no document.
+std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& request, const QString& key,
+                                                           const QJsonObject& script) {
+    QJsonObject document = file(key).toObject();
+    if (document.isEmpty())
+        return std::nullopt;
+    if (std::optional<FakeResponse> stale = staleVersion(request, document.value(kVersion)))
+        return *stale;
+    const std::optional<QJsonObject> body = bodyObject(request);
+    if (!body)
+        return notAnObject();
+    const QJsonObject by = script.value(QStringLiteral("mergesBy")).toObject();
+    const QJsonObject nests = script.value(QStringLiteral("nests")).toObject();
+    QJsonObject flat;
+    for (auto it = body->begin(); it != body->end(); ++it) {
+        if (!by.contains(it.key()) || !it.value().isArray()) {
+            flat.insert(it.key(), it.value());
+            continue;
+        }
+        const QString id = by.value(it.key()).toString();
+        QJsonArray entries = document.value(it.key()).toArray();
+        for (const QJsonValue& sent : it.value().toArray()) {
+            QJsonObject change = sent.toObject();
+            const qsizetype at = rowAt(entries, id, change.value(id));
+            QJsonObject entry = at >= 0 ? entries[at].toObject() : QJsonObject();
+            for (auto nest = nests.begin(); nest != nests.end(); ++nest) {
+                if (!change.contains(nest.key()))
+                    continue;
+                const QStringList path = nest.value().toString().split(u'.');
+                QJsonObject inner = entry.value(path.first()).toObject();
+                inner.insert(path.last(), change.take(nest.key()));
+                entry.insert(path.first(), inner);
+            }
+            for (auto m = change.begin(); m != change.end(); ++m)
+                entry.insert(m.key(), m.value());
+            if (at >= 0)
+                entries[at] = entry;
+            else
+                entries.append(entry);
+        }
+        document.insert(it.key(), entries);
+    }
+    document = merged(document, flat);
+    put(key, document);
+    return FakeResponse::json(document);
+}
 
 // "rows": rows of lists inside other documents (the cards of a board) that a write changes
 // beside its record: [{"in": ["a/b", ...], "list": "cards", "key": "deliveryId", "is": "@id",
-// "sets": {...}}]. The row of "list" in each document of "in" whose member "key" reads as "is"
-// takes "sets" ("removes": true takes it out). A value {"@row": "couriers", "key": "userId",
-// "is": "@body.courierUserId", "take": ["userId", "name"]} in "sets" is those members of the
-// row so found in another list of the same document (null when none is). False when a rule
-// cannot be read.
-bool DevServer::State::changedRows(const QJsonArray& rules, const Names& names) {
-    const auto rowAt = [](const QJsonArray& rows, const QString& key, const QJsonValue& is) -> qsizetype {
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            if (!is.isUndefined() && textOf(rows[i].toObject().value(key)) == textOf(is) && !textOf(is).isEmpty())
-                return i;
-        return -1;
+// "sets": {...}}]. In each document of "in" ("@id" and "@path.N" there as in the answer; a
+// collection there stands for each of its records) the row of "list" whose member "key" reads
+// as "is" (or, with "isIn", every row whose "key" the list "isIn" holds, and "elseSets" for the
+// others) takes "sets" and "adds"/"subtracts" (decimal amounts into members by dotted paths);
+// "removes": true takes it out; "appends" adds a new row ("@created" in it is a new id). With
+// "first": true only the first document that holds the row changes. Without "list" the
+// document itself changes (its version raised). A rule with "when" applies only to a body
+// carrying those members. "answers": true makes the row (or the document without a list) as
+// it now stands the answer, "answers": "document" the document that holds it.
+// In "sets", a text "@row.m" is the row's member "m" before the write, and a value
+// {"@row": "couriers", "key": "userId", "is": "@body.courierUserId", "take": ["userId", "name"]}
+// is those members of the row so found in another list of the same document (or of the
+// document "in" names beside "@row"); "take" as one text is that member alone; null when none
+// is found. False when a rule cannot be read.
+// A value {"@row": "list", "key", "is", "take", "in"} read as the members it takes of the row it
+// finds (below); any other value as it is. Nothing when the object cannot be read.
+std::optional<QJsonValue> DevServer::State::lookedUp(const QJsonValue& value, const QJsonObject& document) {
+    const QJsonObject from = value.toObject();
+    if (!from.contains(QStringLiteral("@row")))
+        return value;
+    const QString elsewhere = from.value(QStringLiteral("in")).toString();
+    if (!elsewhere.isEmpty() && !plainKey(elsewhere))
+        return std::nullopt;
+    const QJsonValue stored = elsewhere.isEmpty() ? QJsonValue(document) : file(elsewhere);
+    // A bare list of records stands for its "items".
+    const QJsonObject holder = stored.isArray() ? QJsonObject{{kItems, stored}} : stored.toObject();
+    const QJsonArray other = holder.value(from.value(QStringLiteral("@row")).toString()).toArray();
+    const qsizetype j = rowAt(other, from.value(QStringLiteral("key")).toString(), from.value(QStringLiteral("is")));
+    const QJsonValue take = from.value(QStringLiteral("take"));
+    if (j < 0)
+        return QJsonValue();
+    if (take.isString())
+        return other[j].toObject().value(take.toString());
+    QJsonObject taken;
+    for (const QString& member : namesIn(take))
+        taken.insert(member, other[j].toObject().value(member));
+    return taken;
+}
+
+bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, std::optional<QJsonObject>* answer) {
+    // One row changed by "adds", "subtracts" and "sets" ("set" names which of the last).
+    const auto changedRow = [&](QJsonObject row, const QJsonObject& rule, const QString& set,
+                                const QJsonObject& document) -> std::optional<QJsonObject> {
+        const QJsonObject before = row;
+        if (!addedTo(row, rule))
+            return std::nullopt;
+        const QJsonObject sets = rule.value(set).toObject();
+        for (auto it = sets.begin(); it != sets.end(); ++it) {
+            const QString text = it.value().toString();
+            if (text.startsWith(QLatin1String("@row."))) {
+                row.insert(it.key(), before.value(text.mid(5)).isUndefined() ? QJsonValue() : before.value(text.mid(5)));
+                continue;
+            }
+            const std::optional<QJsonValue> found = lookedUp(it.value(), document);
+            if (!found)
+                return std::nullopt;
+            row.insert(it.key(), *found);
+        }
+        return row;
     };
-    for (const QJsonValue& each : rules) {
-        const QJsonObject rule = withNames(each, names).toObject();
+    // The rule on one document: whether it held the row, or false when the rule is broken.
+    const auto onDocument = [&](QJsonObject& document, const QJsonObject& rule, bool& held) -> bool {
         const QString list = rule.value(QStringLiteral("list")).toString();
         const QString key = rule.value(QStringLiteral("key")).toString();
-        const QStringList documents = namesIn(rule.value(QStringLiteral("in")));
-        if (list.isEmpty() || key.isEmpty() || documents.isEmpty())
+        const QJsonValue answers = rule.value(QStringLiteral("answers"));
+        held = false;
+        if (list.isEmpty()) {
+            if (document.isEmpty())
+                return true;
+            const std::optional<QJsonObject> changed = changedRow(document, rule, QStringLiteral("sets"), document);
+            if (!changed)
+                return false;
+            document = merged(*changed, QJsonObject());
+            held = true;
+            if (!answers.isUndefined())
+                *answer = document;
+            return true;
+        }
+        QJsonArray rows = document.value(list).toArray();
+        if (rule.value(QStringLiteral("appends")).isObject()) {
+            rows.append(rule.value(QStringLiteral("appends")));
+            held = true;
+            if (answers == QJsonValue(true))
+                *answer = rule.value(QStringLiteral("appends")).toObject();
+        } else if (rule.value(QStringLiteral("isIn")).isArray()) {
+            const QJsonArray in = rule.value(QStringLiteral("isIn")).toArray();
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const bool inside = in.contains(rows[i].toObject().value(key));
+                const std::optional<QJsonObject> changed =
+                    changedRow(rows[i].toObject(), inside ? rule : QJsonObject{{QStringLiteral("sets"), rule.value(QStringLiteral("elseSets"))}},
+                               QStringLiteral("sets"), document);
+                if (!changed)
+                    return false;
+                rows[i] = *changed;
+            }
+            held = true;
+        } else {
+            const qsizetype i = rowAt(rows, key, rule.value(QStringLiteral("is")));
+            if (i < 0)
+                return true;
+            held = true;
+            if (rule.value(QStringLiteral("removes")) == QJsonValue(true)) {
+                rows.removeAt(i);
+            } else {
+                const std::optional<QJsonObject> changed = changedRow(rows[i].toObject(), rule, QStringLiteral("sets"), document);
+                if (!changed)
+                    return false;
+                rows[i] = *changed;
+                if (answers == QJsonValue(true))
+                    *answer = *changed;
+            }
+        }
+        document.insert(list, rows);
+        document = merged(document, QJsonObject());
+        if (answers == QJsonValue(QStringLiteral("document")))
+            *answer = document;
+        return true;
+    };
+    for (const QJsonValue& each : rules) {
+        Names names = given;
+        if (each.toObject().contains(QStringLiteral("appends")) && names.created.isEmpty())
+            names.created = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QJsonObject rule = withNames(each, names).toObject();
+        const QJsonObject when = rule.value(QStringLiteral("when")).toObject();
+        bool met = true;
+        for (auto it = when.begin(); it != when.end(); ++it)
+            met = met && names.body.value(it.key()) == it.value();
+        if (!met)
+            continue;
+        const bool listed = rule.contains(QStringLiteral("list"));
+        const bool keyed = rule.contains(QStringLiteral("key"));
+        QStringList documents = namesIn(rule.value(QStringLiteral("in")));
+        for (QString& at : documents) {
+            at.replace(QLatin1String("@id"), names.id);
+            for (qsizetype i = names.path.size() - 1; i >= 0; --i)
+                at.replace(QStringLiteral("@path.") + QString::number(i), names.path[i]);
+        }
+        if ((listed && !keyed && !rule.contains(QStringLiteral("appends"))) || documents.isEmpty())
             return false;
         for (const QString& at : documents) {
             if (!plainKey(at))
                 return false;
-            QJsonObject document = file(at).toObject();
-            QJsonArray rows = document.value(list).toArray();
-            const qsizetype i = rowAt(rows, key, rule.value(QStringLiteral("is")));
-            if (i < 0)
-                continue;
-            if (rule.value(QStringLiteral("removes")) == QJsonValue(true)) {
-                rows.removeAt(i);
-            } else {
-                QJsonObject row = rows[i].toObject();
-                const QJsonObject sets = rule.value(QStringLiteral("sets")).toObject();
-                for (auto it = sets.begin(); it != sets.end(); ++it) {
-                    const QJsonObject from = it.value().toObject();
-                    if (!from.contains(QStringLiteral("@row"))) {
-                        row.insert(it.key(), it.value());
-                        continue;
+            const QJsonValue stored = file(at);
+            bool held = false;
+            const std::optional<QJsonArray> listed = recordsOf(stored);
+            if (listed && stored.isArray() && rule.value(QStringLiteral("list")) == QJsonValue(kItems)) {
+                // A bare list of records: its records are the rows.
+                QJsonObject document{{kItems, *listed}};
+                if (!onDocument(document, rule, held))
+                    return false;
+                if (held)
+                    put(at, document.value(kItems));
+            } else if (std::optional<QJsonArray> records = listed;
+                       records && rule.value(QStringLiteral("list")) != QJsonValue(kItems)) {
+                for (qsizetype r = 0; r < records->size() && !held; ++r) {
+                    QJsonObject record = records->at(r).toObject();
+                    if (!onDocument(record, rule, held))
+                        return false;
+                    if (held) {
+                        records->replace(r, record);
+                        put(at, withRecords(stored, *records));
                     }
-                    const QJsonArray other = document.value(from.value(QStringLiteral("@row")).toString()).toArray();
-                    const qsizetype j = rowAt(other, from.value(QStringLiteral("key")).toString(), from.value(QStringLiteral("is")));
-                    QJsonObject taken;
-                    for (const QString& member : namesIn(from.value(QStringLiteral("take"))))
-                        taken.insert(member, j < 0 ? QJsonValue() : other[j].toObject().value(member));
-                    row.insert(it.key(), j < 0 ? QJsonValue() : QJsonValue(taken));
                 }
-                rows[i] = row;
+            } else {
+                QJsonObject document = stored.toObject();
+                if (!onDocument(document, rule, held))
+                    return false;
+                if (held)
+                    put(at, document);
             }
-            document.insert(list, rows);
-            put(at, merged(document, QJsonObject()));
+            if (held && rule.value(QStringLiteral("first")) == QJsonValue(true))
+                break;
         }
     }
     return true;
@@ -1224,7 +1468,7 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
     const QJsonObject script = doc.object();
     const bool changes = script.contains(QStringLiteral("sets")) || script.contains(QStringLiteral("creates")) ||
                          script.contains(QStringLiteral("each")) || script.contains(QStringLiteral("row")) ||
-                         script.contains(QStringLiteral("rows"));
+                         script.contains(QStringLiteral("rows")) || script.contains(QStringLiteral("mergesBy"));
     const QJsonValue answer = script.value(QStringLiteral("answer"));
     if (doc.isNull() || !(answer.isObject() || (answer.isUndefined() && changes)))
         return brokenFile(in.fileName());
@@ -1305,7 +1549,7 @@ FakeResponse DevServer::State::scriptedRow(const FakeRequest& request, const QSt
 
 FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const QString& key,
                                               const QJsonObject& script, const QString& scriptFile) {
-    Names names{.body = request.json().toObject()};
+    Names names{.body = request.json().toObject(), .path = key.split(u'/')};
     const QJsonValue answer = script.value(QStringLiteral("answer")).isObject()
                                   ? script.value(QStringLiteral("answer"))
                                   : QJsonValue(QJsonObject());
@@ -1314,6 +1558,11 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
     const bool changes = script.contains(QStringLiteral("sets")) || !creates.isEmpty() || !each.isEmpty();
     if (script.value(QStringLiteral("row")).isArray())
         return scriptedRow(request, key, script, scriptFile);
+    if (script.value(QStringLiteral("mergesBy")).isObject()) {
+        if (std::optional<FakeResponse> done = mergedByKeys(request, key, script))
+            return *done;
+        return brokenFile(scriptFile);
+    }
     if (script.contains(QStringLiteral("rows"))) {
         // The record the path names, as it was, for the rows' names.
         if (const std::optional<Target> target = scriptTarget(request, key)) {
@@ -1323,10 +1572,11 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
             if (at >= 0)
                 names.before = view(target->collection, records->at(at).toObject());
         }
-        if (!changedRows(script.value(QStringLiteral("rows")).toArray(), names))
+        std::optional<QJsonObject> changedAnswer;
+        if (!changedRows(script.value(QStringLiteral("rows")).toArray(), names, &changedAnswer))
             return brokenFile(scriptFile);
         if (!changes)
-            return FakeResponse::json(withNames(answer, names), 200);
+            return FakeResponse::json(changedAnswer ? QJsonValue(*changedAnswer) : withNames(answer, names), 200);
     }
     // An action that only tells something (a print job) leaves its record as it is.
     if (script.value(QStringLiteral("keepsRecord")) == QJsonValue(true) && !changes)
@@ -1380,8 +1630,15 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
         made->insert(kId, QUuid::createUuid().toString(QUuid::WithoutBraces));
         made->insert(kVersion, 1);
         names.created = textOf(made->value(kId));
-        // "@created" within the new record stands for its own id.
+        // "@created" within the new record stands for its own id; a "@row" value is the member
+        // it names of a record elsewhere (a name for an id).
         made = withNames(*made, names).toObject();
+        for (auto it = made->begin(); it != made->end(); ++it) {
+            const std::optional<QJsonValue> found = lookedUp(it.value(), QJsonObject());
+            if (!found)
+                return brokenFile(scriptFile);
+            it.value() = *found;
+        }
         const QJsonValue other = file(creates);
         QJsonArray otherRecords = *recordsOf(other);
         otherRecords.append(*made);
