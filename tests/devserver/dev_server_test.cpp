@@ -158,6 +158,12 @@ struct Read {
     QString member;
     QJsonValue value;
 };
+// A data file of a case that is the shipped one (a script or the rules of a collection).
+const QByteArray kShipped = "@shipped";
+QString shipped(const QString& name) {
+    return QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name;
+}
+
 struct RuleCase {
     QList<QPair<QString, QByteArray>> files;
     QList<Step> steps;
@@ -590,8 +596,36 @@ private Q_SLOTS:
     }
     void writesChangeWhatIsReadAfter() {
         QFETCH(RuleCase, rule);
-        for (const auto& [name, text] : rule.files)
-            writeFile(data(name), text);
+        runRuleCase(rule);
+    }
+
+    // Sign-in goes to the stand-in that answered, whatever its port, with a key or without.
+    void directorySendsSignInToItsOwnAddress() {
+        writeFile(data(QStringLiteral("directory/sign-in.post.json")), readFile(shipped(QStringLiteral("directory/sign-in.post.json"))));
+        Stand stand(_data);
+        QVERIFY(stand.listening);
+        for (const Headers& headers : {Headers{}, Headers{{"Idempotency-Key", "k1"}}}) {
+            const Answer found = stand("POST", QStringLiteral("/directory/sign-in"), R"({"phone": "+77010000001"})", headers);
+            QCOMPARE(found.status, 200);
+            QCOMPARE(pick(found.body, QStringLiteral("servers/0/serverUrl")).toString(),
+                     stand.server.url(QStringLiteral("/api/v1")));
+        }
+    }
+
+    // The shipped rules and scripts over small records of the test's own: each read honours
+    // what the screens send, each write shows in the next read.
+    void shippedRulesShowInTheReads_data();
+    void shippedRulesShowInTheReads() {
+        QFETCH(RuleCase, rule);
+        runRuleCase(rule);
+    }
+
+private:
+    void runRuleCase(const RuleCase& rule) {
+        for (const auto& [name, text] : rule.files) {
+            QVERIFY2(text != kShipped || QFile::exists(shipped(name)), qPrintable(name));
+            writeFile(data(name), text == kShipped ? readFile(shipped(name)) : text);
+        }
         Stand stand(_data);
         QVERIFY(stand.listening);
         Answer last;
@@ -624,8 +658,10 @@ private Q_SLOTS:
         }
         // The sample data stays as it is.
         for (const auto& [name, text] : rule.files)
-            QCOMPARE(readFile(data(name)), text);
+            QCOMPARE(readFile(data(name)), text == kShipped ? readFile(shipped(name)) : text);
     }
+
+private Q_SLOTS:
 
     // Three pages and the end; a cursor reads on after the same record across edits, and a
     // removed record's page still reads on.
@@ -1353,6 +1389,237 @@ private Q_SLOTS:
         QCOMPARE(all.object()["failed"].toArray().size(), 1);
     }
 };
+
+void DevServerTest::shippedRulesShowInTheReads_data() {
+    QTest::addColumn<RuleCase>("rule");
+    // A fixed zone five hours east: the evening of the 20th in UTC is the 21st at the branch.
+    const QByteArray branches = R"([{"id": "r-a", "timezone": "UTC+05:00"}])";
+    const QByteArray me = R"({"user": {"id": "u-owner"}})";
+    QTest::newRow("orders by the branch's days and by text")
+        << RuleCase{{{"restaurants.json", branches},
+                     {"orders.rules.json", kShipped},
+                     {"orders.json", R"({"items": [
+                         {"id": "o1", "number": 3101, "restaurantId": "r-a", "createdAt": "2026-12-20T20:00:00Z"},
+                         {"id": "o2", "number": 3102, "restaurantId": "r-a", "createdAt": "2026-12-14T10:00:00.000Z"},
+                         {"id": "o3", "number": 3115, "restaurantId": "r-a", "createdAt": "2026-12-21T12:00:00Z",
+                          "customerName": "Айгерим", "customerPhone": "+77015550101"}]})"}},
+                    {},
+                    {{"/orders?restaurantId=r-a&from=2026-12-21&to=2026-12-27&limit=50", "ids", QJsonArray{"o1", "o3"}},
+                     {"/orders?restaurantId=r-a&from=2026-12-14&to=2026-12-20&limit=50", "ids", QJsonArray{"o2"}},
+                     {"/orders?from=2026-12-22&to=2026-12-27", "ids", QJsonArray{}},
+                     {"/orders?q=%D0%B0%D0%B9%D0%B3%D0%B5%D1%80%D0%B8%D0%BC", "ids", QJsonArray{"o3"}},
+                     {"/orders?q=3115", "ids", QJsonArray{"o3"}},
+                     {"/orders?q=%2B7%20701%20555", "ids", QJsonArray{"o3"}},
+                     {"/orders?q=", "ids", QJsonArray{"o1", "o2", "o3"}}}};
+    QTest::newRow("problems: mine is the signed-in user's, with the branch")
+        << RuleCase{{{"me.json", me},
+                     {"problems.rules.json", kShipped},
+                     {"problems.json", R"({"items": [
+                         {"id": "p1", "status": "OPEN", "severity": "P1", "ownerUserId": "u-owner", "restaurantId": "r-a"},
+                         {"id": "p2", "status": "OPEN", "severity": "P1", "ownerUserId": "u-1", "restaurantId": "r-a"},
+                         {"id": "p3", "status": "IN_PROGRESS", "severity": "P2", "ownerUserId": null, "restaurantId": "r-b"},
+                         {"id": "p4", "status": "RESOLVED", "severity": "P2", "ownerUserId": "u-owner", "restaurantId": "r-a"}]})"}},
+                    {},
+                    {{"/problems?status=ACTIVE&mine=true", "ids", QJsonArray{"p1"}},
+                     {"/problems?status=ACTIVE&mine=true", "counts/P1", 1},
+                     {"/problems?status=RESOLVED&mine=true", "ids", QJsonArray{"p4"}},
+                     {"/problems?status=ACTIVE&mine=false", "ids", QJsonArray{"p1", "p2", "p3"}},
+                     {"/problems?status=ACTIVE&restaurantId=r-b", "ids", QJsonArray{"p3"}}}};
+    QTest::newRow("guests by segment, text and sort; tasks that are mine")
+        << RuleCase{{{"me.json", me},
+                     {"crm/customers.rules.json", kShipped},
+                     {"crm/tasks.rules.json", kShipped},
+                     {"crm/tasks.json", R"({"items": [{"id": "t1", "assigneeId": "u-2"}, {"id": "t2", "assigneeId": "u-owner"}]})"},
+                     {"crm/customers.json", R"({"items": [
+                         {"id": "g1", "name": "Айгерим", "phone": "+77015550101", "segments": {"lifecycle": "ACTIVE", "flags": ["VIP"]},
+                          "ordersCount": 14, "revenue": "486500.00", "lastOrderAt": "2026-12-29T10:00:00Z"},
+                         {"id": "g2", "name": "Данияр", "phone": "+77015550102", "segments": {"lifecycle": "SLEEPING", "flags": []},
+                          "ordersCount": 3, "revenue": "1200000.00", "lastOrderAt": "2026-11-01T10:00:00Z"},
+                         {"id": "g3", "name": "Мария", "phone": "+77015550103", "segments": {"lifecycle": "ACTIVE", "flags": ["VIP"]},
+                          "ordersCount": 20, "revenue": "99000.50", "lastOrderAt": "2026-12-30T09:00:00Z"}]})"}},
+                    {},
+                    {{"/crm/customers?segment=VIP&sort=lastOrder&limit=100", "ids", QJsonArray{"g3", "g1"}},
+                     {"/crm/customers?segment=SLEEPING&sort=lastOrder&limit=100", "ids", QJsonArray{"g2"}},
+                     {"/crm/customers?sort=revenue&limit=100", "ids", QJsonArray{"g2", "g1", "g3"}},
+                     {"/crm/customers?sort=orders", "ids", QJsonArray{"g3", "g1", "g2"}},
+                     {"/crm/customers?q=0102&sort=lastOrder", "ids", QJsonArray{"g2"}},
+                     {"/crm/customers?q=%D0%BC%D0%B0%D1%80", "ids", QJsonArray{"g3"}},
+                     {"/crm/tasks?mine=true", "ids", QJsonArray{"t2"}},
+                     {"/crm/tasks", "ids", QJsonArray{"t1", "t2"}}}};
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    QTest::newRow("the control board answers the period it was asked for")
+        << RuleCase{{{"control/dashboard.rules.json", kShipped},
+                     {"control/dashboard.json",
+                      R"({"period": {"from": "2020-01-01", "to": "2020-01-01", "previousFrom": "x", "previousTo": "x"},
+                          "kpis": []})"}},
+                    {},
+                    {{"/control/dashboard?board=OWNER&period=week", "period/from", today.addDays(-6).toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=week", "period/to", today.toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=week", "period/previousTo", today.addDays(-7).toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=yesterday", "period/from", today.addDays(-1).toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=month", "period/from",
+                      QDate(today.year(), today.month(), 1).toString(Qt::ISODate)},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/to", "2026-12-10"},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/previousFrom",
+                      "2026-11-21"},
+                     {"/control/dashboard?board=OWNER&period=custom&from=2026-12-01&to=2026-12-10", "period/previousTo",
+                      "2026-11-30"}}};
+    const QByteArray board = R"({"cards": [
+        {"deliveryId": "d1", "column": "WAITING_COURIER", "status": "PENDING", "courier": null},
+        {"deliveryId": "d2", "column": "ASSIGNED", "status": "ASSIGNED", "batchId": "b1", "routeSeq": 1,
+         "courier": {"userId": "u-c1", "name": "Ерлан"}},
+        {"deliveryId": "d3", "column": "ASSIGNED", "status": "ASSIGNED", "batchId": "b1", "routeSeq": 2,
+         "courier": {"userId": "u-c1", "name": "Ерлан"}}],
+      "couriers": [{"userId": "u-c1", "name": "Ерлан"}, {"userId": "u-c2", "name": "Дана"}]})";
+    const QByteArray deliveries =
+        R"({"items": [{"id": "d1", "status": "PENDING"}, {"id": "d2", "status": "ASSIGNED"}, {"id": "d3", "status": "ASSIGNED"}]})";
+    QTest::newRow("dispatch: assign, unassign and split move the board's cards")
+        << RuleCase{{{"dispatch/board.json", board},
+                     {"deliveries.json", deliveries},
+                     {"deliveries/_any/assign.post.json", kShipped},
+                     {"deliveries/_any/unassign.post.json", kShipped},
+                     {"delivery-batches/_any/split.post.json", kShipped}},
+                    {{"POST", "/deliveries/d1/assign", R"({"courierUserId": "u-c2"})", 200, {{"status", "ASSIGNED"}}},
+                     {"POST", "/deliveries/d2/unassign", R"({"reason": "Курьер заболел"})"},
+                     {"POST", "/delivery-batches/b1/split", R"({"deliveryId": "d3", "reason": "Далеко"})"},
+                     {"POST", "/deliveries/d9/assign", R"({"courierUserId": "u-c2"})", 404}},
+                    {{"/dispatch/board?restaurantId=r-a", "cards/0/column", "ASSIGNED"},
+                     {"/dispatch/board?restaurantId=r-a", "cards/0/courier/name", "Дана"},
+                     {"/dispatch/board", "cards/1/column", "WAITING_COURIER"},
+                     {"/dispatch/board", "cards/1/courier", QJsonValue::Null},
+                     {"/dispatch/board", "cards/1/batchId", QJsonValue::Null},
+                     {"/dispatch/board", "cards/2/batchId", QJsonValue::Null},
+                     {"/dispatch/board", "cards/2/courier/userId", "u-c1"},
+                     {"/deliveries/d2", "status", "PENDING"}}};
+    QTest::newRow("payroll: an adjustment changes its line and the totals, exactly")
+        << RuleCase{{{"payroll-periods.json", R"({"items": [{"id": "pp1", "status": "CALCULATED"}]})"},
+                     {"payroll-periods/pp1.json", R"({"totals": {"accrued": "205000.00", "withheld": "0.00", "payable": "205000.00"},
+                                                      "lines": [{"id": "l1", "employeeId": "e1", "accrued": "205000.00",
+                                                                 "withheld": "0.00", "payable": "205000.00"},
+                                                                {"id": "l2", "employeeId": "e2", "accrued": "1.00",
+                                                                 "withheld": "0.00", "payable": "1.00"}]})"},
+                     {"payroll-periods/_any/adjustments.post.json", kShipped}},
+                    {{"POST", "/payroll-periods/pp1/adjustments",
+                      R"({"employeeId": "e1", "kind": "ADDITION", "amount": "5000.50", "reason": "Подмена"})", 200,
+                      {{"amount", "5000.50"}}},
+                     {"POST", "/payroll-periods/pp1/adjustments",
+                      R"({"employeeId": "e1", "kind": "DEDUCTION", "amount": "0.01", "reason": "Порча"})"}},
+                    {{"/payroll-periods/pp1", "lines/0/accrued", "210000.50"},
+                     {"/payroll-periods/pp1", "lines/0/withheld", "0.01"},
+                     {"/payroll-periods/pp1", "lines/0/payable", "210000.49"},
+                     {"/payroll-periods/pp1", "lines/1/payable", "1.00"},
+                     {"/payroll-periods/pp1", "totals/payable", "210000.49"},
+                     {"/payroll-periods/pp1", "status", "CALCULATED"}}};
+    QTest::newRow("a new dish is on sale in the list at once")
+        << RuleCase{{{"products.json", R"({"items": [{"id": "p1", "name": "Борщ", "active": true, "categoryId": "c1"}]})"},
+                     {"products.post.json", kShipped}},
+                    {{"POST", "/products", R"({"categoryId": "c1", "name": "Сорпа", "code": "SORPA"})", 201,
+                      {{"active", true}, {"name", "Сорпа"}, {"variants", QJsonArray{}}}}},
+                    {{"/products", "ids", QJsonArray{"p1", "=id"}},
+                     {"/products?categoryId=c1&active=true", "items/1/code", "SORPA"}}};
+    QTest::newRow("the shift QR of any branch rotates: a new version")
+        << RuleCase{{{"restaurants/r-b/shift-qr.json", R"({"mode": "DYNAMIC", "version": 3})"},
+                     {"restaurants/_any/shift-qr/rotate.post.json", kShipped}},
+                    {{"POST", "/restaurants/r-b/shift-qr/rotate", R"({"reason": "Утёк снимок"})", 200,
+                      {{"version", 4}, {"rotateReason", "Утёк снимок"}}},
+                     {"POST", "/restaurants/r-b/shift-qr/rotate", R"({"reason": "Ещё раз"})", 200, {{"version", 5}}}},
+                    {{"/restaurants/r-b/shift-qr", "version", 5}, {"/restaurants/r-b/shift-qr", "mode", "DYNAMIC"}}};
+    // One shape serves the edits of a document's lines: the lines the write sends are the ones read.
+    for (const char* collection : {"stock-documents", "recipe-versions"}) {
+        const QString name = QString::fromLatin1(collection);
+        QTest::addRow("%s: the lines saved are the lines read", collection)
+            << RuleCase{{{name + u".json", R"({"items": [{"id": "d1", "version": 4, "lines": [{"itemId": "i1", "qty": "1"}]}]})"},
+                         {name + u"/_any/lines.post.json", kShipped}},
+                        {{"PUT", u'/' + name + u"/d1/lines", R"({"lines": [{"itemId": "i2", "qty": "2.5"}]})", 200,
+                          {{"version", 5}, {"lines/0/itemId", "i2"}}}},
+                        {{u'/' + name + u"/d1", "lines/0/qty", "2.5"}, {u'/' + name + u"/d1", "version", 5}}};
+    }
+    QTest::newRow("site contacts: a PATCH merges cities and branches by their ids, the seller nested")
+        << RuleCase{{{"site-contacts.json", R"({"phone": "+7 727 300 00 00",
+                                                "cities": [{"cityId": "c1", "slug": "almaty", "ownPhone": null}],
+                                                "restaurants": [{"restaurantId": "r1", "name": "Абая 52",
+                                                                 "seller": {"legalName": "ТОО «Старое»", "taxId": "1"}}]})"},
+                     {"site-contacts.post.json", kShipped}},
+                    {{"PATCH", "/site-contacts",
+                      R"({"phone": "+7 727 300 00 01", "cities": [{"cityId": "c1", "slug": "alm"}],
+                          "restaurants": [{"restaurantId": "r1", "sellerLegalName": "ТОО «Новое»", "sellerTaxId": "123456789012"}]})",
+                      200, {{"phone", "+7 727 300 00 01"}}}},
+                    {{"/site-contacts", "cities/0/slug", "alm"},
+                     {"/site-contacts", "cities/0/ownPhone", QJsonValue::Null},
+                     {"/site-contacts", "restaurants/0/name", "Абая 52"},
+                     {"/site-contacts", "restaurants/0/seller/legalName", "ТОО «Новое»"},
+                     {"/site-contacts", "restaurants/0/seller/taxId", "123456789012"},
+                     {"/site-contacts", "restaurants/0/sellerTaxId", QJsonValue(QJsonValue::Undefined)}}};
+    QTest::newRow("an own pay rule is saved with an id and the names of its ids")
+        << RuleCase{{{"compensation-rules.json", R"({"items": []})"},
+                     {"employees.json", R"({"items": [{"id": "e1", "fullName": "Аружан Бекова"}]})"},
+                     {"positions.json", R"({"items": [{"id": "pos-cook", "name": "Повар"}]})"},
+                     {"restaurants.json", R"([{"id": "r1", "name": "Абая 52"}])"},
+                     {"compensation-rules.post.json", kShipped}},
+                    {{"POST", "/compensation-rules",
+                      R"({"employeeId": "e1", "baseKind": "FIXED", "baseRate": "350000.00", "restaurantId": "r1",
+                          "effectiveFrom": "2027-01-01", "replaceCurrent": true})", 201,
+                      {{"employeeName", "Аружан Бекова"}, {"restaurantName", "Абая 52"}, {"positionName", QJsonValue::Null}}}},
+                    {{"/compensation-rules?employeeId=e1", "ids", QJsonArray{"=id"}},
+                     {"/compensation-rules", "items/0/baseRate", "350000.00"},
+                     {"/compensation-rules", "items/0/employeeName", "Аружан Бекова"}}};
+    QTest::newRow("journal: an event's own importance, then back to the default")
+        << RuleCase{{{"journal/importance.json", R"({"items": [
+                         {"action": "order.cancel", "importance": {"code": "LOW", "name": "Обычная"},
+                          "defaultImportance": {"code": "LOW", "name": "Обычная"}, "own": false},
+                         {"action": "till.cash.in", "importance": {"code": "LOW", "name": "Обычная"},
+                          "defaultImportance": {"code": "LOW", "name": "Обычная"}, "own": false}]})"},
+                     {"journal/dictionary.json", R"({"importances": [{"code": "LOW", "name": "Обычная"}, {"code": "HIGH", "name": "Высокая"}]})"},
+                     {"journal/importance/_any.post.json", kShipped}},
+                    {{"PUT", "/journal/importance/order.cancel", R"({"importance": "HIGH"})", 200,
+                      {{"importance/name", "Высокая"}, {"own", true}}},
+                     {"PUT", "/journal/importance/till.cash.in", R"({"importance": "HIGH"})"},
+                     {"PUT", "/journal/importance/till.cash.in", R"({"importance": null})", 200,
+                      {{"importance/code", "LOW"}, {"own", false}}}},
+                    {{"/journal/importance", "items/0/importance/code", "HIGH"},
+                     {"/journal/importance", "items/0/own", true},
+                     {"/journal/importance", "items/1/importance/code", "LOW"},
+                     {"/journal/importance", "items/1/own", false}}};
+    QTest::newRow("a guest's consent, on the guest's card")
+        << RuleCase{{{"crm/customers.json", R"({"items": [{"id": "g1", "name": "Айгерим"}, {"id": "g2", "name": "Данияр"}]})"},
+                     {"crm/customers/g1.json", R"({"consents": [{"channel": "SMS", "granted": true}, {"channel": "WHATSAPP", "granted": false}]})"},
+                     {"crm/customers/g2.json", R"({"consents": [{"channel": "WHATSAPP", "granted": false}]})"},
+                     {"crm/customers/_any/consents.post.json", kShipped}},
+                    {{"POST", "/crm/customers/g1/consents", R"({"channel": "WHATSAPP", "granted": true, "source": "CRM"})", 200,
+                      {{"granted", true}}}},
+                    {{"/crm/customers/g1", "consents/1/granted", true},
+                     {"/crm/customers/g1", "consents/1/source", "CRM"},
+                     {"/crm/customers/g1", "consents/0/granted", true},
+                     {"/crm/customers/g1", "name", "Айгерим"},
+                     {"/crm/customers/g2", "consents/0/granted", false}}};
+    QTest::newRow("a branch's PIN pause cleared stays cleared")
+        << RuleCase{{{"restaurants/_any/approval-pins.json",
+                      R"({"withoutPin": [{"name": "Тимур"}], "pausedCashiers": [{"name": "Аружан", "seconds": 61}], "branchPauseSeconds": 240})"},
+                     {"restaurants/_any/approval-pins/clear-pause.post.json", kShipped}},
+                    {{"POST", "/restaurants/r1/approval-pins/clear-pause", "{}", 200, {{"branchPauseSeconds", 0}}}},
+                    {{"/restaurants/r1/approval-pins", "pausedCashiers", QJsonArray{}},
+                     {"/restaurants/r1/approval-pins", "withoutPin/0/name", "Тимур"},
+                     {"/restaurants/r2/approval-pins", "branchPauseSeconds", 240}}};
+    QTest::newRow("kitchen stations: a save shows in the branch's own list, else the shared one")
+        << RuleCase{{{"kds/stations.json", R"({"items": [{"id": "st-hot", "fireWithOrder": false, "marks": "DISHES"}]})"},
+                     {"kds/stations.r1.json", R"({"items": [{"id": "st-hot", "fireWithOrder": false, "marks": "DISHES"}]})"},
+                     {"restaurants/_any/stations/_any.post.json", kShipped}},
+                    {{"PUT", "/restaurants/r1/stations/st-hot", R"({"fireWithOrder": true})", 200, {{"fireWithOrder", true}}},
+                     {"PUT", "/restaurants/r2/stations/st-hot", R"({"marks": "ORDERS"})"}},
+                    {{"/kds/stations?restaurantId=r1", "items/0/fireWithOrder", true},
+                     {"/kds/stations?restaurantId=r1", "items/0/marks", "DISHES"},
+                     {"/kds/stations?restaurantId=r2", "items/0/marks", "ORDERS"},
+                     {"/kds/stations?restaurantId=r2", "items/0/fireWithOrder", false}}};
+    QTest::newRow("closing units: the week switched on, the system ones stay")
+        << RuleCase{{{"close-periods.json", R"({"items": [{"unit": "DAY", "system": true, "enabled": true},
+                                                       {"unit": "WEEK", "system": false, "enabled": false},
+                                                       {"unit": "QUARTER", "system": false, "enabled": true}]})"},
+                     {"close-periods.post.json", kShipped}},
+                    {{"PUT", "/close-periods", R"({"units": ["WEEK"]})", 200, {{"items/1/enabled", true}}}},
+                    {{"/close-periods", "items/0/enabled", true},
+                     {"/close-periods", "items/1/enabled", true},
+                     {"/close-periods", "items/2/enabled", false}}};
+}
 
 TABRO_TEST(DevServerTest)
 #include "dev_server_test.moc"

@@ -101,6 +101,14 @@ qsizetype indexOf(const QJsonArray& records, const QString& id) {
     return -1;
 }
 
+// The row of a list without ids whose member "key" reads as "is".
+qsizetype rowAt(const QJsonArray& rows, const QString& key, const QJsonValue& is) {
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        if (!is.isUndefined() && textOf(rows[i].toObject().value(key)) == textOf(is) && !textOf(is).isEmpty())
+            return i;
+    return -1;
+}
+
 // The body's members over the old ones; the id and the version stay the server's.
 QJsonObject merged(QJsonObject into, const QJsonObject& body) {
     for (auto it = body.begin(); it != body.end(); ++it) {
@@ -268,26 +276,223 @@ struct Narrowed {
     bool badCursor = false;
 };
 
-// The collection's records that match every query parameter naming a member of some record.
-// An "offset" pages them by the "limit" when one is given; else a "limit" pages them by
-// cursor, unless the file answers this very query (a page written out by hand).
-Narrowed narrowed(const QJsonValue& file, const QUrlQuery& query, bool pageByCursor) {
+using Zones = QHash<QString, QTimeZone>;
+
+// A member by its dotted path ("segments.lifecycle"); undefined when a step is missing.
+QJsonValue memberAt(const QJsonObject& record, const QString& path) {
+    QJsonValue at = record;
+    for (const QString& step : path.split(u'.'))
+        at = at.toObject().value(step);
+    return at;
+}
+
+QStringList namesIn(const QJsonValue& value) {
+    if (value.isString())
+        return {value.toString()};
+    QStringList out;
+    for (const QJsonValue& name : value.toArray())
+        out << name.toString();
+    return out;
+}
+
+// The day a date member falls on: a date as it is, a moment in the zone of the record's branch.
+std::optional<QDate> dayOf(const QJsonValue& member, const QTimeZone& zone) {
+    const QString text = member.toString();
+    if (text.size() == 10)
+        if (const QDate date = QDate::fromString(text, Qt::ISODate); date.isValid())
+            return date;
+    const QDateTime moment = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment.toTimeZone(zone).date();
+}
+
+bool containsText(const QJsonValue& member, const QString& wanted) {
+    if (member.isArray()) {
+        const QJsonArray entries = member.toArray();
+        return std::any_of(entries.begin(), entries.end(),
+                           [&](const QJsonValue& entry) { return containsText(entry, wanted); });
+    }
+    const QString text = queryText(member);
+    if (text.contains(wanted, Qt::CaseInsensitive))
+        return true;
+    // A phone typed with spaces or without its "+" still finds the guest.
+    static const QRegularExpression phoneLike(QRegularExpression::anchoredPattern(QStringLiteral("[0-9 +()-]*[0-9][0-9 +()-]*")));
+    if (!phoneLike.match(wanted).hasMatch())
+        return false;
+    static const QRegularExpression notDigit(QStringLiteral("[^0-9]"));
+    const QString digits = QString(wanted).remove(notDigit);
+    return QString(text).remove(notDigit).contains(digits);
+}
+
+// Sorts by text, except where both read as numbers (amounts and counts as the server writes
+// them); a record without the member goes last.
+bool before(const QJsonValue& a, const QJsonValue& b, bool descending) {
+    const bool aMissing = a.isUndefined() || a.isNull();
+    const bool bMissing = b.isUndefined() || b.isNull();
+    if (aMissing || bMissing)
+        return !aMissing && bMissing;
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = queryText(a).toDouble(&aNumber);
+    const double y = queryText(b).toDouble(&bNumber);
+    const int order = aNumber && bNumber ? (x < y ? -1 : x > y ? 1 : 0)
+                                         : queryText(a).compare(queryText(b), Qt::CaseInsensitive);
+    return descending ? order > 0 : order < 0;
+}
+
+// A decimal text ("205000.00", "-12.5") as a whole number of its smallest unit at a scale.
+std::optional<qint64> scaled(const QString& text, int scale) {
+    static const QRegularExpression form(QRegularExpression::anchoredPattern(QStringLiteral("(-?)([0-9]{1,15})(?:\\.([0-9]{0,6}))?")));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch() || match.captured(3).size() > scale)
+        return std::nullopt;
+    qint64 value = match.captured(2).toLongLong();
+    QString fraction = match.captured(3);
+    fraction.append(QString(scale - fraction.size(), u'0'));
+    for (int i = 0; i < scale; ++i)
+        value = value * 10 + fraction[i].digitValue();
+    return match.captured(1).isEmpty() ? value : -value;
+}
+
+int scaleOf(const QString& text) {
+    const qsizetype dot = text.indexOf(u'.');
+    return dot < 0 ? 0 : int(text.size() - dot - 1);
+}
+
+// "adds" and "subtracts" of a rule: decimal amounts (texts, as the server writes them) added
+// to members by their dotted paths, exactly, keeping the member's own digits after the point.
+bool addedTo(QJsonObject& into, const QJsonObject& rule) {
+    for (const char* kind : {"adds", "subtracts"}) {
+        const QJsonObject amounts = rule.value(QLatin1String(kind)).toObject();
+        for (auto it = amounts.begin(); it != amounts.end(); ++it) {
+            const QStringList path = it.key().split(u'.');
+            QList<QJsonObject> chain{into};
+            for (qsizetype i = 0; i + 1 < path.size(); ++i)
+                chain.append(chain.last().value(path[i]).toObject());
+            const QString was = queryText(chain.last().value(path.last()));
+            const QString amount = queryText(it.value());
+            const int scale = std::max(scaleOf(was), scaleOf(amount));
+            const std::optional<qint64> a = scaled(was.isEmpty() ? QStringLiteral("0") : was, scale);
+            const std::optional<qint64> b = scaled(amount, scale);
+            if (!a || !b)
+                return false;
+            const qint64 sum = kind[0] == 'a' ? *a + *b : *a - *b;
+            QString digits = QString::number(sum < 0 ? -sum : sum).rightJustified(scale + 1, u'0');
+            if (scale > 0)
+                digits.insert(digits.size() - scale, u'.');
+            QJsonValue now = QString((sum < 0 ? QStringLiteral("-") : QString()) + digits);
+            if (chain.last().value(path.last()).isDouble())
+                now = scale == 0 ? QJsonValue(sum) : QJsonValue(now.toString().toDouble());
+            for (qsizetype i = path.size() - 1; i >= 0; --i) {
+                chain[i].insert(path[i], now);
+                now = chain[i];
+            }
+            into = chain.first();
+        }
+    }
+    return true;
+}
+
+// What a collection's "a/b.rules.json" declares about its reads, and what the rules read.
+struct ReadRules {
+    QJsonObject rules;
+    const Zones* zones = nullptr;
+    QString userId; // the signed-in user, for "mine"
+
+    bool declares(const QString& name) const {
+        for (const char* kind : {"members", "from", "to", "text", "mine", "sort"})
+            if (rules.value(QLatin1String(kind)).toObject().contains(name))
+                return true;
+        return false;
+    }
+    QTimeZone zoneOf(const QJsonObject& record) const {
+        const QString branch = record.value(QStringLiteral("restaurantId")).toString();
+        return zones ? zones->value(branch, QTimeZone::utc()) : QTimeZone::utc();
+    }
+    // Whether a record meets the declared rule of one query parameter.
+    bool keeps(const QJsonObject& record, const QString& name, const QString& wanted) const {
+        const auto rule = [&](const char* kind) { return rules.value(QLatin1String(kind)).toObject().value(name); };
+        if (const QJsonValue members = rule("members"); !members.isUndefined()) {
+            const QStringList paths = namesIn(members);
+            if (!std::any_of(paths.begin(), paths.end(),
+                             [&](const QString& path) { return memberMatches(memberAt(record, path), wanted); }))
+                return false;
+        }
+        const QDate day = QDate::fromString(wanted.left(10), Qt::ISODate);
+        for (const char* bound : {"from", "to"}) {
+            const QJsonValue member = rule(bound);
+            if (member.isUndefined() || !day.isValid())
+                continue;
+            const std::optional<QDate> its = dayOf(memberAt(record, member.toString()), zoneOf(record));
+            if (!its || (bound[0] == 'f' ? *its < day : *its > day))
+                return false;
+        }
+        if (const QJsonValue text = rule("text"); !text.isUndefined() && !wanted.trimmed().isEmpty()) {
+            const QStringList paths = namesIn(text);
+            if (!std::any_of(paths.begin(), paths.end(),
+                             [&](const QString& path) { return containsText(memberAt(record, path), wanted.trimmed()); }))
+                return false;
+        }
+        if (const QJsonValue mine = rule("mine"); !mine.isUndefined() && wanted == QLatin1String("true"))
+            return textOf(memberAt(record, mine.toString())) == userId && !userId.isEmpty();
+        return true;
+    }
+    // The records in the order a "sort" parameter asks: its value names a member (a leading "-"
+    // sorts down), or stands for one in the declared table ({"revenue": "-revenue"}).
+    void sort(QJsonArray& records, const QString& name, const QString& wanted) const {
+        const QJsonObject table = rules.value(QStringLiteral("sort")).toObject().value(name).toObject();
+        QString member = table.contains(wanted) ? table.value(wanted).toString() : wanted;
+        const bool descending = member.startsWith(u'-');
+        if (descending)
+            member.remove(0, 1);
+        if (member.isEmpty())
+            return;
+        QList<QJsonValue> list(records.begin(), records.end());
+        std::stable_sort(list.begin(), list.end(), [&](const QJsonValue& a, const QJsonValue& b) {
+            return before(memberAt(a.toObject(), member), memberAt(b.toObject(), member), descending);
+        });
+        records = QJsonArray();
+        for (const QJsonValue& record : list)
+            records.append(record);
+    }
+};
+
+// The records that meet every query parameter: one the collection's rules declare by its rule,
+// else one that names a member of some record by that member.
+QJsonArray kept(QJsonArray records, const QUrlQuery& query, const ReadRules& rules) {
+    for (const auto& [name, wanted] : query.queryItems(QUrl::FullyDecoded)) {
+        if (pagingName(name))
+            continue;
+        if (rules.rules.value(QStringLiteral("sort")).toObject().contains(name)) {
+            rules.sort(records, name, wanted);
+            continue;
+        }
+        const bool declared = rules.declares(name);
+        const bool named = std::any_of(records.begin(), records.end(),
+                                       [&](const QJsonValue& r) { return r.toObject().contains(name); });
+        if (!declared && !named)
+            continue;
+        QJsonArray out;
+        for (const QJsonValue& record : records) {
+            const QJsonObject object = record.toObject();
+            if (declared ? rules.keeps(object, name, wanted)
+                         : object.contains(name) && memberMatches(object.value(name), wanted))
+                out.append(record);
+        }
+        records = out;
+    }
+    return records;
+}
+
+// The collection's records that meet the query (above). An "offset" pages them by the "limit"
+// when one is given; else a "limit" pages them by cursor, unless the file answers this very
+// query (a page written out by hand).
+Narrowed narrowed(const QJsonValue& file, const QUrlQuery& query, bool pageByCursor, const ReadRules& rules) {
     std::optional<QJsonArray> records = recordsOf(file);
     if (!records)
         return {file};
-    for (const auto& [name, wanted] : query.queryItems(QUrl::FullyDecoded)) {
-        const bool named = std::any_of(records->begin(), records->end(),
-                                       [&](const QJsonValue& r) { return r.toObject().contains(name); });
-        if (!named || pagingName(name))
-            continue;
-        QJsonArray kept;
-        for (const QJsonValue& record : *records) {
-            const QJsonObject object = record.toObject();
-            if (object.contains(name) && memberMatches(object.value(name), wanted))
-                kept.append(record);
-        }
-        records = kept;
-    }
+    records = kept(*records, query, rules);
     bool limited = false;
     const qsizetype limit = query.queryItemValue(QStringLiteral("limit")).toLongLong(&limited);
     bool offsetRead = false;
@@ -325,7 +530,6 @@ Narrowed narrowed(const QJsonValue& file, const QUrlQuery& query, bool pageByCur
 // Texts in samples that name a time from now, so that samples do not go stale: "@now+N" is the
 // moment N seconds on (UTC, ISO 8601), "@today" and "@today+N" (or -N) the date in the zone of
 // the branch the nearest object names by "restaurantId", else in UTC.
-using Zones = QHash<QString, QTimeZone>;
 
 QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone) {
     if (value.isString()) {
@@ -337,6 +541,10 @@ QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZ
             const qint64 seconds = text.mid(now.size()).toLongLong(&ok);
             return ok ? QJsonValue(QDateTime::currentDateTimeUtc().addSecs(seconds).toString(Qt::ISODateWithMs))
                       : value;
+        }
+        if (text == QLatin1String("@month")) {
+            const QDate day = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
+            return QDate(day.year(), day.month(), 1).toString(Qt::ISODate);
         }
         if (!text.startsWith(today))
             return value;
@@ -395,12 +603,14 @@ QJsonValue withQuery(const QJsonValue& value, const QUrlQuery& query) {
 
 // What a scripted answer may name of the request it answers: "@body" (its body), "@body.m"
 // (a member of it), "@id" (the record acted on), "@before.m" (that record's member before the
-// write) and "@created" (the id of the record the write made).
+// write), "@created" (the id of the record the write made) and "@path.N" (the N-th segment of
+// the path after "/api/v1", from 0).
 struct Names {
     QJsonObject body;
     QString id;
     QJsonObject before;
     QString created;
+    QStringList path; // the segments after "/api/v1", for "@path.N"
 };
 
 QJsonValue withNames(const QJsonValue& value, const Names& names) {
@@ -418,6 +628,11 @@ QJsonValue withNames(const QJsonValue& value, const Names& names) {
             return names.before.value(text.mid(8)).isUndefined() ? QJsonValue() : names.before.value(text.mid(8));
         if (text == QLatin1String("@created") && !names.created.isEmpty())
             return names.created;
+        if (text.startsWith(QLatin1String("@path."))) {
+            bool ok = false;
+            const qsizetype at = text.mid(6).toLongLong(&ok);
+            return ok && at >= 0 && at < names.path.size() ? QJsonValue(names.path[at]) : value;
+        }
         return value;
     }
     if (value.isArray()) {
@@ -563,6 +778,19 @@ struct DevServer::State {
 
     bool isCollection(const QString& key) { return recordsOf(file(key)).has_value(); }
 
+    // The read rules declared beside a collection ("a/b.rules.json"), with what they read:
+    // the branches' zones and the signed-in user (of "me").
+    ReadRules readRules(const QString& key) {
+        ReadRules out{.zones = &branchZones()};
+        const QString found = located(key, QStringLiteral(".rules.json"));
+        QFile in(data.filePath(found));
+        if (found.isEmpty() || !in.open(QIODevice::ReadOnly))
+            return out;
+        out.rules = moments(QJsonDocument::fromJson(in.readAll()).object()).toObject();
+        out.userId = textOf(file(QStringLiteral("me")).toObject().value(QStringLiteral("user")).toObject().value(kId));
+        return out;
+    }
+
     // A record as it is answered: members of its own data file that the record lacks are added.
     QJsonObject view(const QString& collection, const QJsonObject& record) {
         const QString id = textOf(record.value(kId));
@@ -603,6 +831,7 @@ struct DevServer::State {
     }
 
     FakeResponse read(const FakeRequest& request, const QString& key, bool chosen);
+    void askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read);
     std::optional<FakeResponse> bytes(const QString& key) const;
     FakeResponse write(const FakeRequest& request, const QString& key);
     FakeResponse toCollection(const FakeRequest& request, const QString& key);
@@ -619,7 +848,240 @@ struct DevServer::State {
                                 const QString& scriptFile);
     FakeResponse scriptedRow(const FakeRequest& request, const QString& key, const QJsonObject& script,
                              const QString& scriptFile);
+    bool changedRows(const QJsonArray& rules, const Names& given, std::optional<QJsonObject>* answer);
+    std::optional<QJsonValue> lookedUp(const QJsonValue& value, const QJsonObject& document);
+    std::optional<FakeResponse> mergedByKeys(const FakeRequest& request, const QString& key, const QJsonObject& script);
 };
+
+// "mergesBy": {"cities": "cityId"} for a PATCH of a document whose lists hold entries without
+// ids: each entry of the body's list merges into the document's entry with the same "cityId"
+// (added when none has it), the other members merge as a PATCH does. "nests": {"sellerTaxId":
+// "seller.taxId"} moves an entry's flat member into a nested one as it merges. The document as
+// it now stands is the answer; nothing when the path holds no document.
+std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& request, const QString& key,
+                                                           const QJsonObject& script) {
+    QJsonObject document = file(key).toObject();
+    if (document.isEmpty())
+        return std::nullopt;
+    if (std::optional<FakeResponse> stale = staleVersion(request, document.value(kVersion)))
+        return *stale;
+    const std::optional<QJsonObject> body = bodyObject(request);
+    if (!body)
+        return notAnObject();
+    const QJsonObject by = script.value(QStringLiteral("mergesBy")).toObject();
+    const QJsonObject nests = script.value(QStringLiteral("nests")).toObject();
+    QJsonObject flat;
+    for (auto it = body->begin(); it != body->end(); ++it) {
+        if (!by.contains(it.key()) || !it.value().isArray()) {
+            flat.insert(it.key(), it.value());
+            continue;
+        }
+        const QString id = by.value(it.key()).toString();
+        QJsonArray entries = document.value(it.key()).toArray();
+        for (const QJsonValue& sent : it.value().toArray()) {
+            QJsonObject change = sent.toObject();
+            const qsizetype at = rowAt(entries, id, change.value(id));
+            QJsonObject entry = at >= 0 ? entries[at].toObject() : QJsonObject();
+            for (auto nest = nests.begin(); nest != nests.end(); ++nest) {
+                if (!change.contains(nest.key()))
+                    continue;
+                const QStringList path = nest.value().toString().split(u'.');
+                QJsonObject inner = entry.value(path.first()).toObject();
+                inner.insert(path.last(), change.take(nest.key()));
+                entry.insert(path.first(), inner);
+            }
+            for (auto m = change.begin(); m != change.end(); ++m)
+                entry.insert(m.key(), m.value());
+            if (at >= 0)
+                entries[at] = entry;
+            else
+                entries.append(entry);
+        }
+        document.insert(it.key(), entries);
+    }
+    document = merged(document, flat);
+    put(key, document);
+    return FakeResponse::json(document);
+}
+
+// "rows": rows of lists inside other documents (the cards of a board) that a write changes
+// beside its record: [{"in": ["a/b", ...], "list": "cards", "key": "deliveryId", "is": "@id",
+// "sets": {...}}]. In each document of "in" ("@id" and "@path.N" there as in the answer; a
+// collection there stands for each of its records) the row of "list" whose member "key" reads
+// as "is" (or, with "isIn", every row whose "key" the list "isIn" holds, and "elseSets" for the
+// others) takes "sets" and "adds"/"subtracts" (decimal amounts into members by dotted paths);
+// "removes": true takes it out; "appends" adds a new row ("@created" in it is a new id). With
+// "first": true only the first document that holds the row changes. Without "list" the
+// document itself changes (its version raised). A rule with "when" applies only to a body
+// carrying those members. "answers": true makes the row (or the document without a list) as
+// it now stands the answer, "answers": "document" the document that holds it.
+// In "sets", a text "@row.m" is the row's member "m" before the write, and a value
+// {"@row": "couriers", "key": "userId", "is": "@body.courierUserId", "take": ["userId", "name"]}
+// is those members of the row so found in another list of the same document (or of the
+// document "in" names beside "@row"); "take" as one text is that member alone; null when none
+// is found. False when a rule cannot be read.
+// A value {"@row": "list", "key", "is", "take", "in"} read as the members it takes of the row it
+// finds (below); any other value as it is. Nothing when the object cannot be read.
+std::optional<QJsonValue> DevServer::State::lookedUp(const QJsonValue& value, const QJsonObject& document) {
+    const QJsonObject from = value.toObject();
+    if (!from.contains(QStringLiteral("@row")))
+        return value;
+    const QString elsewhere = from.value(QStringLiteral("in")).toString();
+    if (!elsewhere.isEmpty() && !plainKey(elsewhere))
+        return std::nullopt;
+    const QJsonValue stored = elsewhere.isEmpty() ? QJsonValue(document) : file(elsewhere);
+    // A bare list of records stands for its "items".
+    const QJsonObject holder = stored.isArray() ? QJsonObject{{kItems, stored}} : stored.toObject();
+    const QJsonArray other = holder.value(from.value(QStringLiteral("@row")).toString()).toArray();
+    const qsizetype j = rowAt(other, from.value(QStringLiteral("key")).toString(), from.value(QStringLiteral("is")));
+    const QJsonValue take = from.value(QStringLiteral("take"));
+    if (j < 0)
+        return QJsonValue();
+    if (take.isString())
+        return other[j].toObject().value(take.toString());
+    QJsonObject taken;
+    for (const QString& member : namesIn(take))
+        taken.insert(member, other[j].toObject().value(member));
+    return taken;
+}
+
+bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, std::optional<QJsonObject>* answer) {
+    // One row changed by "adds", "subtracts" and "sets" ("set" names which of the last).
+    const auto changedRow = [&](QJsonObject row, const QJsonObject& rule, const QString& set,
+                                const QJsonObject& document) -> std::optional<QJsonObject> {
+        const QJsonObject before = row;
+        if (!addedTo(row, rule))
+            return std::nullopt;
+        const QJsonObject sets = rule.value(set).toObject();
+        for (auto it = sets.begin(); it != sets.end(); ++it) {
+            const QString text = it.value().toString();
+            if (text.startsWith(QLatin1String("@row."))) {
+                row.insert(it.key(), before.value(text.mid(5)).isUndefined() ? QJsonValue() : before.value(text.mid(5)));
+                continue;
+            }
+            const std::optional<QJsonValue> found = lookedUp(it.value(), document);
+            if (!found)
+                return std::nullopt;
+            row.insert(it.key(), *found);
+        }
+        return row;
+    };
+    // The rule on one document: whether it held the row, or false when the rule is broken.
+    const auto onDocument = [&](QJsonObject& document, const QJsonObject& rule, bool& held) -> bool {
+        const QString list = rule.value(QStringLiteral("list")).toString();
+        const QString key = rule.value(QStringLiteral("key")).toString();
+        const QJsonValue answers = rule.value(QStringLiteral("answers"));
+        held = false;
+        if (list.isEmpty()) {
+            if (document.isEmpty())
+                return true;
+            const std::optional<QJsonObject> changed = changedRow(document, rule, QStringLiteral("sets"), document);
+            if (!changed)
+                return false;
+            document = merged(*changed, QJsonObject());
+            held = true;
+            if (!answers.isUndefined())
+                *answer = document;
+            return true;
+        }
+        QJsonArray rows = document.value(list).toArray();
+        if (rule.value(QStringLiteral("appends")).isObject()) {
+            rows.append(rule.value(QStringLiteral("appends")));
+            held = true;
+            if (answers == QJsonValue(true))
+                *answer = rule.value(QStringLiteral("appends")).toObject();
+        } else if (rule.value(QStringLiteral("isIn")).isArray()) {
+            const QJsonArray in = rule.value(QStringLiteral("isIn")).toArray();
+            for (qsizetype i = 0; i < rows.size(); ++i) {
+                const bool inside = in.contains(rows[i].toObject().value(key));
+                const std::optional<QJsonObject> changed =
+                    changedRow(rows[i].toObject(), inside ? rule : QJsonObject{{QStringLiteral("sets"), rule.value(QStringLiteral("elseSets"))}},
+                               QStringLiteral("sets"), document);
+                if (!changed)
+                    return false;
+                rows[i] = *changed;
+            }
+            held = true;
+        } else {
+            const qsizetype i = rowAt(rows, key, rule.value(QStringLiteral("is")));
+            if (i < 0)
+                return true;
+            held = true;
+            if (rule.value(QStringLiteral("removes")) == QJsonValue(true)) {
+                rows.removeAt(i);
+            } else {
+                const std::optional<QJsonObject> changed = changedRow(rows[i].toObject(), rule, QStringLiteral("sets"), document);
+                if (!changed)
+                    return false;
+                rows[i] = *changed;
+                if (answers == QJsonValue(true))
+                    *answer = *changed;
+            }
+        }
+        document.insert(list, rows);
+        document = merged(document, QJsonObject());
+        if (answers == QJsonValue(QStringLiteral("document")))
+            *answer = document;
+        return true;
+    };
+    for (const QJsonValue& each : rules) {
+        Names names = given;
+        if (each.toObject().contains(QStringLiteral("appends")) && names.created.isEmpty())
+            names.created = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        const QJsonObject rule = withNames(each, names).toObject();
+        const QJsonObject when = rule.value(QStringLiteral("when")).toObject();
+        bool met = true;
+        for (auto it = when.begin(); it != when.end(); ++it)
+            met = met && names.body.value(it.key()) == it.value();
+        if (!met)
+            continue;
+        const bool listed = rule.contains(QStringLiteral("list"));
+        const bool keyed = rule.contains(QStringLiteral("key"));
+        QStringList documents = namesIn(rule.value(QStringLiteral("in")));
+        for (QString& at : documents) {
+            at.replace(QLatin1String("@id"), names.id);
+            for (qsizetype i = names.path.size() - 1; i >= 0; --i)
+                at.replace(QStringLiteral("@path.") + QString::number(i), names.path[i]);
+        }
+        if ((listed && !keyed && !rule.contains(QStringLiteral("appends"))) || documents.isEmpty())
+            return false;
+        for (const QString& at : documents) {
+            if (!plainKey(at))
+                return false;
+            const QJsonValue stored = file(at);
+            bool held = false;
+            const std::optional<QJsonArray> listed = recordsOf(stored);
+            if (listed && stored.isArray() && rule.value(QStringLiteral("list")) == QJsonValue(kItems)) {
+                // A bare list of records: its records are the rows.
+                QJsonObject document{{kItems, *listed}};
+                if (!onDocument(document, rule, held))
+                    return false;
+                if (held)
+                    put(at, document.value(kItems));
+            } else if (std::optional<QJsonArray> records = listed;
+                       records && rule.value(QStringLiteral("list")) != QJsonValue(kItems)) {
+                for (qsizetype r = 0; r < records->size() && !held; ++r) {
+                    QJsonObject record = records->at(r).toObject();
+                    if (!onDocument(record, rule, held))
+                        return false;
+                    if (held) {
+                        records->replace(r, record);
+                        put(at, withRecords(stored, *records));
+                    }
+                }
+            } else {
+                QJsonObject document = stored.toObject();
+                if (!onDocument(document, rule, held))
+                    return false;
+                if (held)
+                    put(at, document);
+            }
+            if (held && rule.value(QStringLiteral("first")) == QJsonValue(true))
+                break;
+        }
+    }
+    return true;
+}
 
 FakeResponse DevServer::State::read(const FakeRequest& request, const QString& key, bool chosen) {
     const QJsonValue value = file(key, !chosen);
@@ -659,10 +1121,48 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
             return *other;
         return notFound(request.path);
     }
-    const Narrowed answer = narrowed(value, request.query, !chosen);
+    const Narrowed answer = narrowed(value, request.query, !chosen, chosen ? ReadRules() : readRules(key));
     if (answer.badCursor)
         return refusal(400, QStringLiteral("BAD_REQUEST"), QStringLiteral("Неизвестный курсор страницы"));
     return FakeResponse::json(answer.value);
+}
+
+// A document whose rules declare "period" answers with the period it was asked for, whatever
+// its sample says: "from" and "to" when the query gives them, else the dates of the query's
+// period word ("week": ["@today-6", "@today"], in the zone of the query's branch); a previous
+// period in the answer becomes the span of equal length just before.
+void DevServer::State::askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read) {
+    const QJsonObject rule = readRules(key).rules.value(QStringLiteral("period")).toObject();
+    if (rule.isEmpty() || read.status != 200)
+        return;
+    QJsonObject answer = QJsonDocument::fromJson(read.body).object();
+    const QString in = rule.value(QStringLiteral("in")).toString(QStringLiteral("period"));
+    if (!answer.value(in).isObject())
+        return;
+    const auto asked = [&request](const QString& name) {
+        return QDate::fromString(request.query.queryItemValue(name, QUrl::FullyDecoded), Qt::ISODate);
+    };
+    QDate from = asked(QStringLiteral("from"));
+    QDate to = asked(QStringLiteral("to"));
+    if (!from.isValid() || !to.isValid()) {
+        const QString word = request.query.queryItemValue(rule.value(QStringLiteral("word")).toString(QStringLiteral("period")));
+        const QJsonObject branch{{QStringLiteral("restaurantId"), request.query.queryItemValue(QStringLiteral("restaurantId"))},
+                                 {QStringLiteral("dates"), rule.value(QStringLiteral("words")).toObject().value(word)}};
+        const QJsonArray dates = withMoments(branch, branchZones(), QTimeZone::utc())[QStringLiteral("dates")].toArray();
+        from = QDate::fromString(dates.at(0).toString(), Qt::ISODate);
+        to = QDate::fromString(dates.at(1).toString(), Qt::ISODate);
+    }
+    if (!from.isValid() || !to.isValid() || from > to)
+        return;
+    QJsonObject period = answer.value(in).toObject();
+    period.insert(QStringLiteral("from"), from.toString(Qt::ISODate));
+    period.insert(QStringLiteral("to"), to.toString(Qt::ISODate));
+    if (period.contains(QStringLiteral("previousFrom")) || period.contains(QStringLiteral("previousTo"))) {
+        period.insert(QStringLiteral("previousFrom"), from.addDays(-(from.daysTo(to) + 1)).toString(Qt::ISODate));
+        period.insert(QStringLiteral("previousTo"), from.addDays(-1).toString(Qt::ISODate));
+    }
+    answer.insert(in, period);
+    read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
 }
 
 std::optional<FakeResponse> DevServer::State::bytes(const QString& key) const {
@@ -931,22 +1431,21 @@ std::optional<FakeResponse> DevServer::State::problemList(const FakeRequest& req
     };
     const QString status = wanted("status");
     const QString severity = wanted("severity");
-    const QString domain = wanted("domain");
-    const bool mine = wanted("mine") == QLatin1String("true");
+    // The branch, domain and "mine" go by the collection's rules; the status and severity
+    // here, as the counts are taken before the severity narrows the list.
+    QUrlQuery rest = request.query;
+    for (const char* own : {"status", "severity", "limit"})
+        rest.removeAllQueryItems(QString::fromLatin1(own));
     bool limited = false;
     const qsizetype limit = wanted("limit").toLongLong(&limited);
     QJsonArray items;
     QJsonObject counts{{QStringLiteral("P1"), 0}, {QStringLiteral("P2"), 0}, {QStringLiteral("P3"), 0},
                        {QStringLiteral("overdue"), 0}};
-    for (const QJsonValue& value : recordsOf(file(key)).value_or(QJsonArray())) {
+    for (const QJsonValue& value : kept(recordsOf(file(key)).value_or(QJsonArray()), rest, readRules(key))) {
         const QJsonObject p = value.toObject();
         const QString own = p.value(QStringLiteral("status")).toString();
         const bool active = own == QLatin1String("OPEN") || own == QLatin1String("IN_PROGRESS");
         if (!status.isEmpty() && (status == QLatin1String("ACTIVE") ? !active : !status.split(u',').contains(own)))
-            continue;
-        if (!domain.isEmpty() && p.value(QStringLiteral("domain")).toString() != domain)
-            continue;
-        if (mine && p.value(QStringLiteral("ownerName")).toString().isEmpty())
             continue;
         const QString level = p.value(QStringLiteral("severity")).toString();
         counts.insert(level, counts.value(level).toInt() + 1);
@@ -968,7 +1467,8 @@ std::optional<FakeResponse> DevServer::State::scripted(const FakeRequest& reques
     const QJsonDocument doc = QJsonDocument::fromJson(in.readAll());
     const QJsonObject script = doc.object();
     const bool changes = script.contains(QStringLiteral("sets")) || script.contains(QStringLiteral("creates")) ||
-                         script.contains(QStringLiteral("each")) || script.contains(QStringLiteral("row"));
+                         script.contains(QStringLiteral("each")) || script.contains(QStringLiteral("row")) ||
+                         script.contains(QStringLiteral("rows")) || script.contains(QStringLiteral("mergesBy"));
     const QJsonValue answer = script.value(QStringLiteral("answer"));
     if (doc.isNull() || !(answer.isObject() || (answer.isUndefined() && changes)))
         return brokenFile(in.fileName());
@@ -1049,7 +1549,7 @@ FakeResponse DevServer::State::scriptedRow(const FakeRequest& request, const QSt
 
 FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const QString& key,
                                               const QJsonObject& script, const QString& scriptFile) {
-    Names names{.body = request.json().toObject()};
+    Names names{.body = request.json().toObject(), .path = key.split(u'/')};
     const QJsonValue answer = script.value(QStringLiteral("answer")).isObject()
                                   ? script.value(QStringLiteral("answer"))
                                   : QJsonValue(QJsonObject());
@@ -1058,6 +1558,26 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
     const bool changes = script.contains(QStringLiteral("sets")) || !creates.isEmpty() || !each.isEmpty();
     if (script.value(QStringLiteral("row")).isArray())
         return scriptedRow(request, key, script, scriptFile);
+    if (script.value(QStringLiteral("mergesBy")).isObject()) {
+        if (std::optional<FakeResponse> done = mergedByKeys(request, key, script))
+            return *done;
+        return brokenFile(scriptFile);
+    }
+    if (script.contains(QStringLiteral("rows"))) {
+        // The record the path names, as it was, for the rows' names.
+        if (const std::optional<Target> target = scriptTarget(request, key)) {
+            const std::optional<QJsonArray> records = recordsOf(file(target->collection));
+            const qsizetype at = records ? indexOf(*records, target->id) : -1;
+            names.id = target->id;
+            if (at >= 0)
+                names.before = view(target->collection, records->at(at).toObject());
+        }
+        std::optional<QJsonObject> changedAnswer;
+        if (!changedRows(script.value(QStringLiteral("rows")).toArray(), names, &changedAnswer))
+            return brokenFile(scriptFile);
+        if (!changes)
+            return FakeResponse::json(changedAnswer ? QJsonValue(*changedAnswer) : withNames(answer, names), 200);
+    }
     // An action that only tells something (a print job) leaves its record as it is.
     if (script.value(QStringLiteral("keepsRecord")) == QJsonValue(true) && !changes)
         return FakeResponse::json(withNames(answer, names), 200);
@@ -1110,8 +1630,15 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
         made->insert(kId, QUuid::createUuid().toString(QUuid::WithoutBraces));
         made->insert(kVersion, 1);
         names.created = textOf(made->value(kId));
-        // "@created" within the new record stands for its own id.
+        // "@created" within the new record stands for its own id; a "@row" value is the member
+        // it names of a record elsewhere (a name for an id).
         made = withNames(*made, names).toObject();
+        for (auto it = made->begin(); it != made->end(); ++it) {
+            const std::optional<QJsonValue> found = lookedUp(it.value(), QJsonObject());
+            if (!found)
+                return brokenFile(scriptFile);
+            it.value() = *found;
+        }
         const QJsonValue other = file(creates);
         QJsonArray otherRecords = *recordsOf(other);
         otherRecords.append(*made);
@@ -1243,6 +1770,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
             if (named.isObject())
                 read.body = QJsonDocument(withQuery(named.object(), request.query).toObject()).toJson(QJsonDocument::Compact);
         }
+        _state->askedPeriod(request, key, read);
         nameOrigin(request, read);
         return read;
     }
@@ -1265,6 +1793,7 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
     }
     const int writes = _state->writes;
     FakeResponse answer = _state->write(request, key);
+    nameOrigin(request, answer);
     _state->keys.insert(idempotencyKey,
                         Kept{request.method, request.rawTarget, hash, answer, _state->writes != writes});
     return answer;

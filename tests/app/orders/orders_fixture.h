@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimeZone>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -51,7 +52,8 @@ inline std::unique_ptr<ControllerFixture>
 ordersStandIn(const DevServer& dev,
               QStringList rights = {u"refund.create"_s, u"order.history.view"_s, u"payment.create"_s}) {
     auto f = std::make_unique<ControllerFixture>();
-    f->controller->viewClock = [] { return QDateTime::currentDateTime(); };
+    // The user's clock is the sample branch's: its days are the ones the stand-in reads periods in.
+    f->controller->viewClock = [] { return QDateTime::currentDateTime().toTimeZone(QTimeZone("Asia/Almaty")); };
     QJsonObject me = sampleMe();
     me.insert("permissions", QJsonArray::fromStringList(rights));
     f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
@@ -60,7 +62,9 @@ ordersStandIn(const DevServer& dev,
     f->server.on("GET", "/api/v1/me/view-settings",
                  FakeResponse::json(
                      QJsonObject{{"place", QJsonObject{{"scope", "RESTAURANT"}, {"restaurantId", "r-abay"}}},
-                                 {"period", QJsonObject{{"preset", "TODAY"}}}}));
+                                 // The sample's orders are of the last hours, which begin on
+                                 // the day before at the branch for part of each day.
+                                 {"period", QJsonObject{{"preset", "DAYS_7"}}}}));
     f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
     awaitTask(f->signIn());
     return f;
