@@ -1,6 +1,7 @@
 #pragma once
 // A cost or menu report on a shown window over the fake server, answered from the stand-in
-// server's own sample files (which a test may change before the report loads).
+// server's own sample files (which a test may change before the report loads), or from the
+// tests' own copy in data/ where they check its figures.
 
 #include "../reports/reports_fixture.h"
 #include "ui/reports/cost_report.h"
@@ -15,7 +16,9 @@
 #include <QVBoxLayout>
 
 inline QJsonObject standInAnswer(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/analytics/") + name + u".json"_s);
+    QFile own(QStringLiteral(TABRO_SOURCE_DIR "/tests/app/cost_menu_reports/data/") + name + u".json"_s);
+    QFile file(own.exists() ? own.fileName()
+                            : QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/analytics/") + name + u".json"_s);
     file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).object();
 }

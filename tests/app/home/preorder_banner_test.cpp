@@ -1,5 +1,6 @@
 // The preorder soon banner on the home screen over the stand-in's sample branch: above the other
-// pages, not over the preorders page, and a tap opens that page.
+// pages, not over the preorders page, and a tap opens that page. The preorders are the test's
+// own (preorder_data), answered by a stand-in of their own, so the sample network can change.
 #include "home_fixture.h"
 #include "test_main.h"
 #include "ui/orders/preorders_screen.h"
@@ -13,6 +14,8 @@ class PreorderBannerHomeTest : public QObject {
 private Q_SLOTS:
     void bannerOverOtherPages() {
         Home h;
+        const DevServer preorders(QStringLiteral(TABRO_SOURCE_DIR "/tests/app/home/preorder_data"));
+        h.server.on("GET", kApi + "/preorders", [&preorders](const FakeRequest& r) { return preorders.answer(r); });
         h.start();
         QVERIFY(h.controller().currentBranch());
         QTRY_VERIFY(h.find(u"preorderSoonBanner"_s));

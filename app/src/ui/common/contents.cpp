@@ -69,6 +69,13 @@ std::vector<const ContentsItem*> SectionContents::allItems() const {
     return items;
 }
 
+QStringList SectionContents::ids() const {
+    QStringList ids;
+    for (const ContentsItem* item : allItems())
+        ids.append(item->id);
+    return ids;
+}
+
 const ContentsItem* SectionContents::item(const std::optional<QString>& id) const {
     if (!id)
         return nullptr;

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QPointer>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -50,6 +51,8 @@ public:
 
     Layout layout() const { return _layout; }
     const std::optional<QString>& openId() const { return _openId; }
+    // The ids of its pages, in their order.
+    QStringList ids() const;
     // The page of an item, when it was built.
     QWidget* pageOf(const QString& id) const { return _pages.value(id); }
 
