@@ -1619,6 +1619,62 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                     {{"/close-periods", "items/0/enabled", true},
                      {"/close-periods", "items/1/enabled", true},
                      {"/close-periods", "items/2/enabled", false}}};
+    QTest::newRow("statement lines: each action changes its line, answered with its statement")
+        << RuleCase{{{"bank-statements.json", R"({"items": [
+                         {"id": "bst-1", "open": 1, "items": [{"id": "bsl-1", "status": "OPEN", "matchedBy": null, "amount": "100.00"},
+                                                              {"id": "bsl-2", "status": "MATCHED", "matchedBy": "AUTO",
+                                                               "amount": "-20.50"}]},
+                         {"id": "bst-2", "items": [{"id": "bsl-3", "status": "OPEN", "matchedBy": null, "amount": "5.00"}]}]})"},
+                     {"bank-statement-lines/_any/match.post.json", kShipped},
+                     {"bank-statement-lines/_any/post.post.json", kShipped},
+                     {"bank-statement-lines/_any/ignore.post.json", kShipped},
+                     {"bank-statement-lines/_any/reopen.post.json", kShipped}},
+                    {{"POST", "/bank-statement-lines/bsl-3/post", R"({"categoryId": "cat-1"})", 200,
+                      {{"id", "bst-2"}, {"items/0/status", "MATCHED"}, {"items/0/matchedBy", "POSTED"}}},
+                     {"POST", "/bank-statement-lines/bsl-1/ignore", R"({"reason": "Перевод между своими"})", 200,
+                      {{"id", "bst-1"}, {"items/0/status", "IGNORED"}}},
+                     {"POST", "/bank-statement-lines/bsl-2/reopen", "{}"},
+                     {"POST", "/bank-statement-lines/bsl-1/match", R"({"transactionId": "tx-1"})"}},
+                    {{"/bank-statements/bst-1", "items/0/status", "MATCHED"},
+                     {"/bank-statements/bst-1", "items/0/ignoreReason", QJsonValue::Null},
+                     {"/bank-statements/bst-1", "items/1/status", "OPEN"},
+                     {"/bank-statements/bst-1", "items/1/matchedBy", QJsonValue::Null},
+                     {"/bank-statements/bst-1", "open", 1},
+                     {"/bank-statements/bst-1", "openSum", "-20.50"},
+                     {"/bank-statements/bst-2", "open", 0},
+                     {"/bank-statements/bst-2", "items/0/matchedBy", "POSTED"}}};
+    QTest::newRow("statement formats: a new one is listed with an id, an edit shows")
+        << RuleCase{{{"bank-statement-formats.json", R"({"canEdit": true, "items": [{"id": null, "name": "1С", "active": true},
+                                                                               {"id": "bsf-1", "name": "Kaspi", "active": true}]})"},
+                     {"bank-statement-formats.post.json", kShipped},
+                     {"bank-statement-formats/_any.post.json", kShipped}},
+                    {{"PATCH", "/bank-statement-formats/bsf-1", R"({"name": "Kaspi, Excel", "active": false, "skipRows": 2})", 200,
+                      {{"table/skipRows", 2}}},
+                     {"POST", "/bank-statement-formats", R"({"name": "Halyk", "active": true, "delimiter": ";"})", 200,
+                      {{"name", "Halyk"}}}},
+                    {{"/bank-statement-formats", "items/1/name", "Kaspi, Excel"},
+                     {"/bank-statement-formats", "items/1/active", false},
+                     {"/bank-statement-formats", "items/0/id", QJsonValue::Null},
+                     {"/bank-statement-formats", "items/2/id", "=id"},
+                     {"/bank-statement-formats", "items/2/table/delimiter", ";"}}};
+    QTest::newRow("an account's register lists a posted line, its totals exact")
+        << RuleCase{{{"financial-accounts/_any/register.json",
+                      R"({"opening": "1000.00", "totalIn": "0.00", "totalOut": "0.00", "change": "0.00", "closing": "1000.00",
+                          "count": 0, "lines": []})"},
+                     {"financial-accounts/_any/register-entries.post.json", kShipped}},
+                    {{"POST", "/financial-accounts/fa-1/register-entries",
+                      R"({"date": "2026-12-30", "direction": "OUT", "amount": "250.50", "categoryId": "cat-1"})", 200,
+                      {{"kind", "EXPENSE"}, {"amount", "250.50"}}},
+                     {"POST", "/financial-accounts/fa-1/register-entries",
+                      R"({"date": "2026-12-30", "direction": "IN", "amount": "100.00", "counterAccountId": "fa-2"})", 200,
+                      {{"kind", "TRANSFER"}}}},
+                    {{"/financial-accounts/fa-1/register", "lines/0/kind", "EXPENSE"},
+                     {"/financial-accounts/fa-1/register", "lines/1/id", QJsonValue(QJsonValue::Undefined)},
+                     {"/financial-accounts/fa-1/register", "lines/1/entryId", "=entryId"},
+                     {"/financial-accounts/fa-1/register", "closing", "849.50"},
+                     {"/financial-accounts/fa-1/register", "change", "-150.50"},
+                     {"/financial-accounts/fa-1/register", "count", 2},
+                     {"/financial-accounts/fa-2/register", "count", 0}}};
 }
 
 TABRO_TEST(DevServerTest)

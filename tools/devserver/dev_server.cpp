@@ -913,7 +913,9 @@ std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& re
 // "removes": true takes it out; "appends" adds a new row ("@created" in it is a new id). With
 // "first": true only the first document that holds the row changes. Without "list" the
 // document itself changes (its version raised). A rule with "when" applies only to a body
-// carrying those members. "answers": true makes the row (or the document without a list) as
+// carrying those members, one with "unless" only to a body that does not. "counts": {"open":
+// {"status": "OPEN"}} and "sums": {"openSum": {"of": "amount", "where": {...}}} then set
+// members of the document to how many rows read so, or the exact sum of their member. "answers": true makes the row (or the document without a list) as
 // it now stands the answer, "answers": "document" the document that holds it.
 // In "sets", a text "@row.m" is the row's member "m" before the write, and a value
 // {"@row": "couriers", "key": "userId", "is": "@body.courierUserId", "take": ["userId", "name"]}
@@ -1019,6 +1021,32 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
             }
         }
         document.insert(list, rows);
+        // Members that count the list's rows, or sum a member of them, where rows read so.
+        const auto meets = [](const QJsonObject& row, const QJsonObject& where) {
+            for (auto it = where.begin(); it != where.end(); ++it)
+                if (row.value(it.key()) != it.value())
+                    return false;
+            return true;
+        };
+        const QJsonObject counts = rule.value(QStringLiteral("counts")).toObject();
+        for (auto it = counts.begin(); it != counts.end(); ++it)
+            document.insert(it.key(), qint64(std::count_if(rows.begin(), rows.end(), [&](const QJsonValue& row) {
+                                return meets(row.toObject(), it.value().toObject());
+                            })));
+        const QJsonObject sums = rule.value(QStringLiteral("sums")).toObject();
+        for (auto it = sums.begin(); it != sums.end(); ++it) {
+            QJsonObject total{{QStringLiteral("sum"), QStringLiteral("0.00")}};
+            for (const QJsonValue& row : rows) {
+                if (!meets(row.toObject(), it.value().toObject().value(QStringLiteral("where")).toObject()))
+                    continue;
+                const QJsonObject add{{QStringLiteral("adds"),
+                                       QJsonObject{{QStringLiteral("sum"),
+                                                    row.toObject().value(it.value().toObject().value(QStringLiteral("of")).toString())}}}};
+                if (!addedTo(total, add))
+                    return false;
+            }
+            document.insert(it.key(), total.value(QStringLiteral("sum")));
+        }
         document = merged(document, QJsonObject());
         if (answers == QJsonValue(QStringLiteral("document")))
             *answer = document;
@@ -1029,11 +1057,18 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
         if (each.toObject().contains(QStringLiteral("appends")) && names.created.isEmpty())
             names.created = QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QJsonObject rule = withNames(each, names).toObject();
-        const QJsonObject when = rule.value(QStringLiteral("when")).toObject();
-        bool met = true;
-        for (auto it = when.begin(); it != when.end(); ++it)
-            met = met && names.body.value(it.key()) == it.value();
-        if (!met)
+        // A null there is also met by a body without the member, as in a script's "when".
+        const auto carries = [&names](const QJsonObject& members) {
+            bool all = true;
+            for (auto it = members.begin(); it != members.end(); ++it)
+                all = all && (names.body.value(it.key()) == it.value() ||
+                              (it.value().isNull() && names.body.value(it.key()).isUndefined()));
+            return all;
+        };
+        if (!carries(each.toObject().value(QStringLiteral("when")).toObject()))
+            continue;
+        if (each.toObject().contains(QStringLiteral("unless")) &&
+            carries(each.toObject().value(QStringLiteral("unless")).toObject()))
             continue;
         const bool listed = rule.contains(QStringLiteral("list"));
         const bool keyed = rule.contains(QStringLiteral("key"));
@@ -1058,16 +1093,26 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
                     return false;
                 if (held)
                     put(at, document.value(kItems));
-            } else if (std::optional<QJsonArray> records = listed;
-                       records && rule.value(QStringLiteral("list")) != QJsonValue(kItems)) {
+            } else if (std::optional<QJsonArray> records = listed) {
+                // A collection: the record whose list holds the row (a statement's lines), else
+                // its records as the rows of its "items".
                 for (qsizetype r = 0; r < records->size() && !held; ++r) {
                     QJsonObject record = records->at(r).toObject();
+                    if (!record.value(rule.value(QStringLiteral("list")).toString()).isArray())
+                        continue;
                     if (!onDocument(record, rule, held))
                         return false;
                     if (held) {
                         records->replace(r, record);
                         put(at, withRecords(stored, *records));
                     }
+                }
+                QJsonObject document = stored.toObject();
+                if (!held && stored.isObject()) {
+                    if (!onDocument(document, rule, held))
+                        return false;
+                    if (held)
+                        put(at, document);
                 }
             } else {
                 QJsonObject document = stored.toObject();

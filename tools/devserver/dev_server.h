@@ -25,7 +25,8 @@
 // - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment
 //   N seconds on (UTC, ISO 8601); "@today", "@today+N" and "@today-N" are a date, in the zone of
 //   the branch (of "restaurants.json") that the nearest enclosing object names by
-//   "restaurantId", else in UTC. Data files take them when first read.
+//   "restaurantId", else in UTC; "@month" is the first day of that date's month. Data files take
+//   them when first read.
 // - A write (not DELETE) to a path with "a/b.post.json" beside it gets that file's scripted
 //   answer, before any rule below, whatever its body (raw bytes too): "answer" when the body
 //   carries every member of "when" (a null there: or lacks it), else "otherwise" ("status",
@@ -50,9 +51,24 @@
 //                          with "removesRow": true it is removed. The document is the one at
 //                          the path, else the one the path is under ("a/b" for "a/b/reset")
 //                          (with "mergesRow": true the body is merged into the row instead)
+//     "rows": [...]        rows of lists in other documents (or records) that the write
+//                          changes: sets, decimal "adds"/"subtracts", "appends", "removes",
+//                          under "when"/"unless" (the full form heads State::changedRows)
+//     "mergesBy": {...}    a PATCH whose lists merge into the document's by a key member
 //   and may name the request in its texts: "@body" (the body), "@body.m" (its member),
 //   "@id" (the record the path or "each" names), "@before.m" (that record's member before the
-//   write) and "@created" (the id of the record "creates" made).
+//   write), "@created" (the id of the record "creates" made) and "@path.N" (a path segment).
+//   A value {"@row": "list", "in": "c/d", "key": "id", "is": "@body.m", "take": "name"} in a
+//   created record or a row's "sets" is a member of a row or record found elsewhere.
+// - "a/b.rules.json" beside a collection declares how its reads narrow and order it:
+//     "from"/"to": {"q": "m"}   the query's date against the day of the member "m" (a moment
+//                               in the zone of the record's branch); both for one name: that day
+//     "text": {"q": ["m", ...]} the query's text within one of the members (a phone by digits)
+//     "mine": {"q": "m"}        "true": the member is the signed-in user (of "me.json")
+//     "sort": {"q": {...}}      by the member the value names, or its entry ("-m" sorts down)
+//     "members": {"q": [...]}   the query matched as usual against member paths ("a.b")
+//   and, for a document, "period": the answer's period reads as the one asked for ("from" and
+//   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]).
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record
 //   without "version" starts at 1.
