@@ -198,7 +198,15 @@ void BusinessRoot::startUpdateOnceSettled() {
         start();
         return;
     }
-    QTimer::singleShot(_options.updateCheckDelay, this, start);
+    // Named, so that a test can say when the delay has passed.
+    auto* delay = new QTimer(this);
+    delay->setObjectName(QStringLiteral("updateCheckDelay"));
+    delay->setSingleShot(true);
+    connect(delay, &QTimer::timeout, this, [delay, start] {
+        delay->deleteLater();
+        start();
+    });
+    delay->start(_options.updateCheckDelay);
 }
 
 bool BusinessRoot::eventFilter(QObject* watched, QEvent* event) {

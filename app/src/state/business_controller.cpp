@@ -481,6 +481,7 @@ void BusinessController::setPinnedWindows(QList<QJsonObject> windows) {
     _pinnedWindows = std::move(windows);
     if (!_pinnedWindowsTimer) {
         _pinnedWindowsTimer = new QTimer(this);
+        _pinnedWindowsTimer->setObjectName(QStringLiteral("pinnedWindowsSave"));
         _pinnedWindowsTimer->setSingleShot(true);
         connect(_pinnedWindowsTimer, &QTimer::timeout, this, [this] {
             const QList<QJsonObject> list = _pinnedWindows.value_or(QList<QJsonObject>());

@@ -103,8 +103,7 @@ private Q_SLOTS:
         {
             AccountsPage page(accountsFixture(kBoth), false, 700);
             QVERIFY(page.loaded());
-            QTest::qWait(0);
-            QCoreApplication::processEvents();
+            QVERIFY(allAnswered(*page.f->controller->api().client()));
             QVERIFY(!page.screen->selected());
             QVERIFY(!page.screen->card());
             page.screen->select(u"b1"_qs);

@@ -133,7 +133,7 @@ private Q_SLOTS:
             QVERIFY(!w.find(u"newCrmTask"_s));
             // Without the notes right the card asks for no notes.
             QVERIFY(!w.find(u"guestNotes"_s));
-            QTest::qWait(0);
+            QVERIFY(allAnswered(*w.f->controller->api().client()));
             for (const FakeRequest& r : w.f->server.requests())
                 QVERIFY2(!r.path.endsWith(u"/notes"_s), qPrintable(r.path));
         }

@@ -74,10 +74,10 @@ struct Home {
         me.insert(QStringLiteral("networkPermissions"), QJsonArray::fromStringList(network));
         server.on("GET", kApi + "/me", FakeResponse::json(me));
     }
+    // Every answer in and the work it queued run (on a busy machine that can take long).
     void settle() const {
         if (root && root->controller())
-            (void)QTest::qWaitFor([this] { return root->controller()->api().client()->inFlight() == 0; },
-                                  5000);
+            (void)allAnswered(*root->controller()->api().client());
     }
     // Starts the program and signs in; the home screen is shown at the given size.
     void start(QSize size = {1280, 720}) {
@@ -99,6 +99,8 @@ struct Home {
         settle();
     }
     BusinessController& controller() const { return *root->controller(); }
+    // Every answer in and the work it queued run.
+    [[nodiscard]] bool answered() const { return allAnswered(*controller().api().client()); }
     BusinessApp& app() const { return *root->app(); }
     HomeScreen* home() const { return root->findChild<HomeScreen*>(); }
     template <typename T = QWidget> T* find(const QString& name) const {

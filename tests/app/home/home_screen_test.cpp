@@ -26,6 +26,7 @@
 
 #include <QGuiApplication>
 #include <QSignalSpy>
+#include <QTimer>
 
 #include <memory>
 #include <tuple>
@@ -490,6 +491,11 @@ private Q_SLOTS:
         auto* other = new HomeScreen(h.controller());
         other->show();
         QTRY_VERIFY(other->isVisible());
+        QList<QPointer<QTimer>> refreshes;
+        for (HomeScreen* home : {h.home(), other})
+            for (QTimer* timer : home->findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+                refreshes.append(timer);
+        QVERIFY(std::any_of(refreshes.cbegin(), refreshes.cend(), [](const QPointer<QTimer>& t) { return t->isActive(); }));
         awaitTask(h.controller().logout());
         QTRY_VERIFY(!h.home() || h.home() == other);
         QVERIFY(h.controller().openPlace);
@@ -497,7 +503,10 @@ private Q_SLOTS:
         QVERIFY(!h.controller().openPlace);
         h.settle();
         const int calls = h.server.count("GET", kApi + "/me/decisions");
-        QTest::qWait(500); // a timer test: more than two of the shortened refresh intervals pass, and none polls
+        // No refresh timer is left armed, and once every answer is in none has polled.
+        for (const QPointer<QTimer>& timer : std::as_const(refreshes))
+            QVERIFY(!timer || !timer->isActive());
+        QVERIFY(h.answered());
         QCOMPARE(h.server.count("GET", kApi + "/me/decisions"), calls);
     }
 

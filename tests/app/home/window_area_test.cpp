@@ -7,6 +7,7 @@
 #include "../common/model_page.h"
 #include "async/shared_task.h"
 #include "kit_test_theme.h"
+#include "test_clock.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
 #include "ui/common/announcers.h"
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimeZone>
 
 namespace {
 
@@ -301,17 +303,30 @@ private Q_SLOTS:
     void theFourthPinAsksAndOneSaveGoesPerBurst() {
         Desk d;
         d.start();
+        // The test's clocks: each pin a millisecond after the one before, and the save's quiet
+        // period passes when the test says so.
+        qint64 tick = 0;
+        const QDateTime base(QDate(2026, 3, 2), QTime(9, 0), QTimeZone::utc());
+        d.controller().viewClock = [&tick, base] { return base.addMSecs(++tick); };
+        d.controller().pinnedWindowsDelay = std::chrono::milliseconds(kTabroNeverMs);
+        const auto burstEnds = [&d] {
+            return pausePasses(d.controller().findChild<QTimer*>(u"pinnedWindowsSave"_qs));
+        };
         QList<AreaWindow*> windows;
         for (const QString& title : {u"Один"_qs, u"Два"_qs, u"Три"_qs, u"Четыре"_qs})
             windows.append(d.open(u"stock"_qs, plainWindow(u"A"_qs, title)));
         for (int i = 0; i < 3; ++i) {
             d.press(windows[i], u"windowPin"_qs);
             QTRY_VERIFY(windows[i]->pinned);
-            QTest::qWait(5); // a clock test: distinct moments of pinning, so the earliest is plain
         }
+        QVERIFY(d.answered());
+        QCOMPARE(pinnedPuts(d.server), 0);
+        QVERIFY(burstEnds());
         QTRY_COMPARE(pinnedPuts(d.server), 1);
         QCOMPARE(lastPinned(d.server).size(), 3);
-        QTest::qWait(1200); // a timer test: the pin save's burst window passes with nothing more to send
+        // The burst is over with nothing more to send.
+        QVERIFY(!burstEnds());
+        QVERIFY(d.answered());
         QCOMPARE(pinnedPuts(d.server), 1);
 
         d.press(windows[3], u"windowPin"_qs);
@@ -320,7 +335,9 @@ private Q_SLOTS:
         d.click(u"cancelAction"_qs);
         QTRY_VERIFY(!d.find(u"windowPinFull"_qs));
         QVERIFY(windows[0]->pinned && !windows[3]->pinned);
-        QTest::qWait(1200); // a timer test: the burst window passes; a refused pin saves nothing
+        // A refused pin saves nothing, however long the quiet period lasts.
+        (void)burstEnds();
+        QVERIFY(d.answered());
         QCOMPARE(pinnedPuts(d.server), 1);
 
         d.press(windows[3], u"windowPin"_qs);
@@ -329,6 +346,7 @@ private Q_SLOTS:
         QTRY_VERIFY(windows[3]->pinned);
         QVERIFY(!windows[0]->pinned);
         QCOMPARE(windows[0]->tab, u"stock"_qs);
+        QVERIFY(burstEnds());
         QTRY_COMPARE(pinnedPuts(d.server), 2);
         const QJsonArray saved = lastPinned(d.server);
         QCOMPARE(saved.size(), 3);

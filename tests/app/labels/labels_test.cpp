@@ -6,6 +6,7 @@
 #include "async/spawn.h"
 #include "i18n/stock.h"
 #include "picture_wait.h"
+#include "test_clock.h"
 #include "test_main.h"
 #include "../../kit/connect/trust_fake_certificate.h"
 #include "ui/menu/menu_rows.h"
@@ -303,48 +304,51 @@ private Q_SLOTS:
 
     void debounce() {
         Labels l;
-        LabelTemplateEditor* e = l.editor(std::nullopt, 300);
-        // Changes 100 ms apart give one request, once the pause after the last has passed.
-        QElapsedTimer clock;
-        clock.start();
+        // The test's clock: the pause passes when the test says so.
+        LabelTemplateEditor* e = l.editor(std::nullopt, kTabroNeverMs);
+        QTimer* pause = e->previewTimer();
+        // Changes inside the pause give one request, once the pause after the last has passed.
         l.x.find<QCheckBox>(u"labelField-LOT"_s)->setChecked(true);
-        QTest::qWait(100); // a timer test: the next change comes inside the pause
+        QVERIFY(pause->isActive());
         l.x.find<TabroSwitchRow>(u"labelLogo"_s);
         e->moveField(0, 2);
-        QTest::qWait(100); // a timer test: the next change comes inside the pause
         l.x.find<QCheckBox>(u"labelField-MADE_BY"_s)->setChecked(true);
-        const qint64 last = clock.elapsed();
-        QTest::qWait(200); // a timer test: two thirds of the pause, still nothing sent
+        QVERIFY(pause->isActive());
+        // Every answer in and the queued work run, inside the pause: still nothing sent.
+        QVERIFY(l.x.answered());
         QCOMPARE(l.previews(), 1);
+        QVERIFY(pausePasses(pause));
         QTRY_COMPARE(l.previews(), 2);
-        QVERIFY(clock.elapsed() - last >= 290);
-        QTest::qWait(400); // a timer test: more than the pause passes, and no second request follows
+        // No second request follows.
+        QVERIFY(l.x.answered());
+        QVERIFY(!pause->isActive());
         QCOMPARE(l.previews(), 2);
         const QJsonObject sent = l.x.server().requests("POST", kBase + "/label-templates/preview").last().json().toObject();
         QCOMPARE(sent.value(u"fields"_s).toArray().size(), 6);
 
         // The name, the flags and the pickers ask nothing.
-        e->setPreviewDelay(10);
         QTest::keyClicks(l.x.find<QLineEdit>(u"labelName"_s), u"X"_s);
         QTest::mouseClick(l.x.find(u"labelDefault"_s), Qt::LeftButton);
-        QTest::qWait(100); // a timer test: ten times the shortened pause passes
+        QVERIFY(l.x.answered());
         QVERIFY(!e->previewTimer()->isActive());
         QCOMPARE(l.previews(), 2);
 
         // Nothing ticked sends nothing, and the old preview stays.
         for (const QString& key : e->displayOrder())
             l.x.find<QCheckBox>(u"labelField-"_s + key)->setChecked(false);
-        QTest::qWait(100); // a timer test: ten times the shortened pause passes
+        (void)pausePasses(pause);
+        QVERIFY(l.x.answered());
         QCOMPARE(l.previews(), 2);
         QVERIFY(e->lastPreview().has_value());
 
-        // Closing the page stops the pending timer.
+        // Closing the page ends the pending pause with it.
         l.x.find<QCheckBox>(u"labelField-NAME"_s)->setChecked(true);
-        e->setPreviewDelay(200);
         e->moveField(0, 1);
         QVERIFY(e->previewTimer()->isActive());
+        const QPointer<QTimer> pending(pause);
         delete e;
-        QTest::qWait(300); // a timer test: the pause the stopped timer had left passes
+        QVERIFY(!pending);
+        QVERIFY(l.x.answered());
         QCOMPARE(l.previews(), 2);
     }
 
@@ -360,7 +364,8 @@ private Q_SLOTS:
         QTRY_COMPARE(l.previews(), 2);
         e->moveField(1, 0);
         QTRY_COMPARE(l.previews(), 3);
-        QTRY_COMPARE(e->lastPreview()->value(u"lines"_s).toArray().first().toString(), u"new"_s);
+        // The first preview's answer may still be on its way: no preview is read before it.
+        QTRY_COMPARE(e->lastPreview().value_or(QJsonObject()).value(u"lines"_s).toArray().first().toString(), u"new"_s);
         QVERIFY(older.waiting() == 1);
         older.release();
         QVERIFY(l.x.answered());
@@ -493,7 +498,7 @@ private Q_SLOTS:
                                FakeResponse::json(QJsonObject{{"logoUrl", url}, {"lines", QJsonArray{"L"}}}));
             e->moveField(0, 1);
             QTRY_COMPARE(l.previews(), before + 1);
-            QTRY_COMPARE(e->lastPreview()->value(u"logoUrl"_s).toString(), url);
+            QTRY_COMPARE(e->lastPreview().value_or(QJsonObject()).value(u"logoUrl"_s).toString(), url);
         };
         const auto blackLogoDrawn = [&]() {
             auto* drawing = l.x.find<LabelPreview>(u"labelPreviewBox"_s);

@@ -2,6 +2,7 @@
 // the branches' choices, the creation form's code check and body, rights, and closing the page
 // while its calls are under way.
 #include "payment_pages.h"
+#include "screen_harness.h"
 #include "test_main.h"
 
 #include "ui/finance/online_payment_screen.h"
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QCOMPARE(offered(own), (QStringList{"Счёт a-bank-r1", "Счёт a-bank"}));
         QCOMPARE(own->shownText(), QStringLiteral("Счёт a-bank-r1"));
         choose(own, "Счёт a-bank-r1");
-        QTest::qWait(0);
+        QVERIFY(allAnswered(*f->controller->api().client()));
         QCOMPARE(f->server.count("PATCH", kBase + "/payment-connections/pc3"), 0);
 
         QCOMPARE(buttonLabel(*page, "toggle-pc1"), QStringList{"Выключить"});
@@ -181,7 +182,7 @@ private Q_SLOTS:
         if (!enabled)
             return;
         pressAnywhere("modeLive");
-        QTest::qWait(0);
+        QVERIFY(queuedWorkDone());
         press(create);
         QVERIFY(f->server.waitForRequest("POST", kBase + "/payment-connections"));
         QCOMPARE(f->server.requests("POST", kBase + "/payment-connections").last().json().toObject(),
@@ -259,7 +260,7 @@ private Q_SLOTS:
         QVERIFY(load.waitForRequest());
         page.reset();
         load.release();
-        QTest::qWait(0);
+        QVERIFY(allAnswered(*f->controller->api().client()));
 
         f->server.on("GET", kBase + "/payment-connections", FakeResponse::json(sampleData()));
         FakeHold change;

@@ -2,6 +2,7 @@
 // card's checks, rights, the list's search, groups and subtitles, the selection with its
 // unsaved-changes question, and refusals of a save.
 #include "payment_pages.h"
+#include "screen_harness.h"
 #include "test_main.h"
 
 #include "ui/common/card_parts.h"
@@ -407,7 +408,7 @@ private Q_SLOTS:
         QVERIFY(load.waitForRequest());
         page.reset();
         load.release();
-        QTest::qWait(0);
+        QVERIFY(allAnswered(*f->controller->api().client()));
 
         f->server.on("GET", kBase + "/payment-types", FakeResponse::json(Obj{{"items", sampleTypes()}}));
         FakeHold save;

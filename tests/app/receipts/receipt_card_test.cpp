@@ -223,7 +223,9 @@ private Q_SLOTS:
         QCOMPARE(spaced(h.find<QLabel>("toStock-0")->text()), u"на склад: 30 шт"_s);
         QCOMPARE(h.card->lines()[0].hint.value_or(QString()), u"660.05"_s); // 55.004 x 12, whole tiyn
         h.line(h.items[0], "1");
-        QTRY_VERIFY(h.price(0));
+        // The rows laid out for the new line are shown once the event loop turns; focus goes
+        // only to shown fields.
+        QTRY_VERIFY(h.price(0) && h.price(0)->isVisible() && h.qty(1) && h.qty(1)->isVisible());
         h.price(0)->setFocus();
         QTest::keyClick(h.price(0), Qt::Key_Return);
         QTRY_VERIFY(h.qty(1)->hasFocus());

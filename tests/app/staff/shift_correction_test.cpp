@@ -1,10 +1,12 @@
 // The shift correction form in both variants, for a branch at UTC+5 while the machine's zone is
 // UTC-8: what is typed, what is refused with which message, what reaches the server (instants
 // in UTC), one save at a time, a failure that keeps the input, the layouts and Escape.
+#include "async/shared_task.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
 #include "machine_zone.h"
+#include "screen_harness.h"
 #include "staff_fixture.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
@@ -305,6 +307,55 @@ private Q_SLOTS:
         QTRY_VERIFY(dismissed);
         QCOMPARE(*dismissed, std::optional<bool>());
         QCOMPARE(f->server.count("POST", kCorrections), 1);
+    }
+
+    // The sheet's wait ends however the sheet ends: true after a save, none for every other way,
+    // and the sheet does not outlive the page it was opened for.
+    void theSheetEndsHoweverItCloses_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<std::optional<bool>>("expected");
+        QTest::newRow("saved") << u"saved"_s << std::optional(true);
+        QTest::newRow("Escape") << u"escape"_s << std::optional<bool>();
+        QTest::newRow("a click beside the sheet") << u"barrier"_s << std::optional<bool>();
+        QTest::newRow("the page it was opened for goes") << u"owner"_s << std::optional<bool>();
+        QTest::newRow("the window goes") << u"window"_s << std::optional<bool>();
+    }
+    void theSheetEndsHoweverItCloses() {
+        QFETCH(QString, how);
+        QFETCH(std::optional<bool>, expected);
+        auto f = staffFixture({"shift.correct"});
+        f->server.on("POST", kCorrections, FakeResponse::json(QJsonObject{{"id", "s1"}}));
+        auto window = std::make_unique<QWidget>();
+        window->resize(900, 700);
+        auto* owner = new QWidget(window.get());
+        owner->resize(900, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const TabroSharedTask<std::optional<bool>> sheet(correctShiftSheet(
+            owner, *f->controller, shiftOf(u"2025-03-05T04:00:00Z"_s, u"2025-03-05"_s), BranchClock(u"UTC+05:00"_s)));
+        QTRY_VERIFY(window->findChild<_ShiftCorrectionForm*>());
+        QPointer<_ShiftCorrectionForm> form = window->findChild<_ShiftCorrectionForm*>();
+        QPointer<TabroRoute> route = TabroRoute::of(form);
+        QVERIFY(route);
+        QLineEdit* reason = form->findChild<QLineEdit*>(u"shiftReason"_s);
+        if (how == u"saved") {
+            reason->insert(u"Забыл"_s);
+            QTest::mouseClick(form->findChild<TabroButton*>(u"saveCorrection"_s)->face(), Qt::LeftButton);
+        } else if (how == u"escape") {
+            reason->setFocus();
+            QTest::keyClick(reason, Qt::Key_Escape);
+        } else if (how == u"barrier") {
+            QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2));
+        } else if (how == u"owner") {
+            delete owner;
+        } else {
+            window.reset();
+        }
+        QTRY_VERIFY(sheet.isDone());
+        QCOMPARE(sheet.result(), expected);
+        QTRY_VERIFY(!route || route->isClosed());
+        QVERIFY(allAnswered(*f->controller->api().client()));
+        QCOMPARE(f->server.count("POST", kCorrections), how == u"saved" ? 1 : 0);
     }
 
     void escapeCancelsInPlace() {

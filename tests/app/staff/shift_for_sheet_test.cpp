@@ -94,7 +94,8 @@ private Q_SLOTS:
         Sheet s;
         s.open(QJsonObject{{"roles", QJsonArray{role(u"cook"_s, u"Повар"_s, true, {line(u"Горячий цех"_s, u"st1"_s)})}}});
         QCOMPARE(s.f->server.requests("GET", kOptions).first().query.queryItemValue(u"restaurantId"_s), u"r2"_s);
-        QVERIFY(s.find(u"opensTill"_s) && s.find(u"opensTill"_s)->isVisible());
+        // The part laid out with the roles is shown once the event loop turns.
+        QTRY_VERIFY(s.find(u"opensTill"_s) && s.find(u"opensTill"_s)->isVisible());
         QCOMPARE(s.find<QLabel>(u"shiftLineName"_s)->text(), u"Горячий цех"_s);
         QVERIFY(!s.find(u"shiftRole-cook"_s));
         QVERIFY(!s.find(u"shiftReason-FORGOT"_s));

@@ -14,6 +14,8 @@
 #include "state/business_controller.h"
 #include "state/data_policy_api.h"
 #include "log_capture.h"
+#include "screen_harness.h"
+#include "test_clock.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
 #include "ui/common/branch_clock.h"
@@ -26,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -250,7 +253,8 @@ private Q_SLOTS:
         window.winId();
         auto* column = new QVBoxLayout(&window);
         BusinessStartOptions options{store, &secure, QStringLiteral("ru"), update, std::nullopt};
-        options.updateCheckDelay = std::chrono::milliseconds(keptInstaller ? 60'000 : 400);
+        // The test's clock: the check's delay passes when the test says so.
+        options.updateCheckDelay = std::chrono::milliseconds(kTabroNeverMs);
         auto* root = new BusinessRoot(options);
         column->addWidget(root);
         awaitTask(root->start());
@@ -264,8 +268,11 @@ private Q_SLOTS:
             // Started at once: marked tried, and (no installer can run here) the check goes on.
             QTRY_VERIFY(update.installer->kept(TabroUpdate::appKey)->tried);
         } else {
-            QTest::qWait(150); // a timer test: inside the check's 400 ms delay nothing is asked yet
+            // Inside the check's delay nothing is asked yet, once every answer is in.
+            QTRY_VERIFY(root->findChild<QTimer*>(u"updateCheckDelay"_qs));
+            QVERIFY(allAnswered(*root->controller()->api().client()));
             QCOMPARE(server.count("GET", b + "/version"), 0);
+            QVERIFY(pausePasses(root->findChild<QTimer*>(u"updateCheckDelay"_qs)));
         }
         QTRY_COMPARE(server.count("GET", b + "/version"), 1);
         QTRY_VERIFY(*armed >= 0);

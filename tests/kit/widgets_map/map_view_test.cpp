@@ -3,6 +3,7 @@
 // keep the pointer.
 #include "fake_server.h"
 #include "kit_test_theme.h"
+#include "screen_harness.h"
 #include "test_main.h"
 #include "widgets/map_view.h"
 
@@ -543,8 +544,8 @@ private Q_SLOTS:
         view.reset();
         _hold->release();
         // The server answers into connections that are gone; nothing reaches the closed view.
-        QTest::qWait(0);
-        QCoreApplication::processEvents();
+        QTRY_COMPARE(_hold->waiting(), 0);
+        QVERIFY(queuedWorkDone());
     }
 };
 

@@ -159,7 +159,8 @@ HomeScreen::HomeScreen(BusinessController& controller, QWidget* parent)
                         return;
                     _windowCounts = std::move(counts);
                     rebuild();
-                }},
+                },
+            .now = [c] { return c->viewToday(); }},
         _work, _pageArea);
     area->addWidget(_windowArea, 1);
     row->addWidget(_pageArea, 1);

@@ -404,6 +404,10 @@ QCoro::Task<std::optional<bool>> correctShiftSheet(QWidget* context, BusinessCon
         scroll->setWidget(inner);
         return scroll;
     });
+    // The sheet goes with the page it was opened for: its wait ends then, and a save made in it
+    // afterwards would reload nothing.
+    if (route && context)
+        QObject::connect(context, &QObject::destroyed, route, [route] { route->dismiss(); });
     auto closedCall = TabroRoute::result(route);
     const std::optional<QVariant> closed = co_await std::move(closedCall);
     if (closed && closed->toBool())

@@ -563,7 +563,9 @@ QCoro::Task<void> WindowArea::togglePin(AreaWindow* window) {
             window->dock = WindowDock::none;
             window->maximized = false;
             window->rect = fitWindow(window->rect, room());
-            window->pinnedAt = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+            window->pinnedAt = (_params.now ? _params.now() : QDateTime::currentDateTimeUtc())
+                                  .toUTC()
+                                  .toString(Qt::ISODateWithMs);
             savePinned();
             relayout();
         });

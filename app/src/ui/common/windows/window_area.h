@@ -6,6 +6,7 @@
 #include "async/screen_calls.h"
 #include "ui/common/windows/floating_windows.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -86,6 +87,8 @@ public:
         std::optional<QList<QJsonObject>> pinnedEntries;
         std::function<void(QList<QJsonObject>)> onPinned;
         std::function<void(QHash<QString, int>)> onCounts;
+        // The clock of the moment a window is pinned; none reads the system's.
+        std::function<QDateTime()> now;
     };
     static constexpr int kStrip = 34;
     static constexpr int kPinLimit = 3;
