@@ -284,6 +284,8 @@ private Q_SLOTS:
         const FailureTexts& told_kk = FailureTexts::of(stringsFor(QStringLiteral("kk")));
         QVERIFY(told_kk.outcomeUnknown() != told_ru.outcomeUnknown());
         QVERIFY(told_kk.serverUnavailable() != told_ru.serverUnavailable());
+        QVERIFY(told_kk.refundUnanswered() != told_ru.refundUnanswered());
+        QVERIFY(told_kk.correctionUnanswered() != told_ru.correctionUnanswered());
         FakeServer server;
         QVERIFY(server.listen());
         server.on("POST", base + "/drop", FakeResponse::dropped());
