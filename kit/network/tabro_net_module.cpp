@@ -30,13 +30,6 @@ TabroHttpError errorKind(QNetworkReply::NetworkError error) {
     return TabroHttpError::content;
 }
 
-// No byte of the request can have reached the server.
-bool neverArrived(QNetworkReply::NetworkError error) {
-    return error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError ||
-           error == QNetworkReply::SslHandshakeFailedError || error == QNetworkReply::ProxyConnectionRefusedError ||
-           error == QNetworkReply::ProxyNotFoundError;
-}
-
 // Qt's HTTP client sends a request again by itself when its connection drops before an answer
 // (a keep-alive connection the server closed, a server that went away after reading it). For a
 // change without an idempotency key that second send may do the change twice, so its body is
@@ -133,10 +126,6 @@ public:
         }
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { headCame(); });
         connect(reply, &QNetworkReply::readyRead, this, [this] { take(); });
-        // A body on its way may have reached the server, whatever the library says at the end.
-        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
-            _sentSome = _sentSome || sent > 0;
-        });
         // The library asks only under the checked policy; under its own it just tells.
         if (_request.followRedirect)
             connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
@@ -234,7 +223,6 @@ private:
         _answer.error = errorKind(_reply->error());
         if (_answer.error != TabroHttpError::none)
             _answer.errorText = _reply->errorString();
-        _answer.unsent = neverArrived(_reply->error()) && !_answer.headSeen && !_sentSome;
         for (const auto& pair : _reply->rawHeaderPairs())
             _answer.headers.append({pair.first.toLower(), pair.second});
         const bool noAnswer = _answer.error == TabroHttpError::connection || _answer.error == TabroHttpError::cancelled ||
@@ -262,7 +250,6 @@ private:
     QTimer _clock; // the head's limit, then the body's
     QTimer _total;
     bool _stopped = false;
-    bool _sentSome = false;
 };
 
 class Engine : public TabroNetEngine {

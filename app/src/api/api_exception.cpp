@@ -1,7 +1,9 @@
 #include "api/api_exception.h"
 
+#include "api/lost_answer.h"
 #include "api/server_address.h"
 #include "format/json_number.h"
+#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "store/store_failure.h"
 
@@ -82,7 +84,7 @@ ApiException ApiException::fromEnvelope(int status, const QJsonValue& body,
     return ApiException(status, code, message, detailsValue.toObject(), correlation);
 }
 
-OfflineException::OfflineException(QString cause_, Kind kind_) : cause(std::move(cause_)), kind(kind_) {
+OfflineException::OfflineException(QString cause_) : cause(std::move(cause_)) {
     _text = QString(QStringLiteral("OfflineException(") + cause + u')').toStdString();
 }
 
@@ -141,9 +143,10 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
     } catch (const FormatException&) {
         return strings.unclearAnswer();
     } catch (const OfflineException& e) {
-        if (e.kind.maybeDone)
-            return strings.outcomeUnknown();
-        return e.kind.gateway ? strings.serverUnavailable() : strings.offline();
+        const OfflineKind kind = offlineKindOf(e);
+        if (kind.maybeDone)
+            return FailureTexts::of(strings).outcomeUnknown();
+        return kind.gateway ? FailureTexts::of(strings).serverUnavailable() : strings.offline();
     } catch (const StoreBusy&) {
         return strings.storeBusy();
     } catch (const StoreFailure&) {

@@ -34,10 +34,6 @@ public:
     std::optional<QString> rule() const;
     // Someone else saved the record first.
     bool versionConflict() const;
-    // The server surely did not take the change: a 4xx other than 401, 408 and 429.
-    bool definite() const {
-        return statusCode >= 400 && statusCode <= 499 && statusCode != 401 && statusCode != 408 && statusCode != 429;
-    }
     // The text for the user in the catalogue's language.
     QString userMessage(const Strings& strings) const;
     QString userMessage(const Strings& strings, const QDateTime& now) const;
@@ -49,19 +45,10 @@ private:
 };
 
 // The server could not be reached, or its gateway answered for it.
-struct OfflineKind {
-    // A gateway answered for the server (502, 503, 504 without the server's own envelope).
-    bool gateway = false;
-    // A change left and nothing says what became of it: it may have been made.
-    bool maybeDone = false;
-};
-
 class OfflineException : public std::exception {
 public:
-    using Kind = OfflineKind;
-    explicit OfflineException(QString cause, Kind kind = {});
+    explicit OfflineException(QString cause);
     QString cause;
-    Kind kind;
     const char* what() const noexcept override { return _text.c_str(); }
 
 private:

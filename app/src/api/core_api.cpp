@@ -1,5 +1,6 @@
 #include "api/core_api.h"
 
+#include "api/lost_answer.h"
 #include "api/uuid.h"
 
 #include <QJsonArray>
@@ -167,18 +168,19 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         _setLink(TabroLink::online);
         throw FormatException(QStringLiteral("the server's answer is larger than %1 bytes").arg(limit));
     }
-    // A change that left without an answer may have been made.
-    const OfflineException::Kind lost{.maybeDone = method != "GET" && !reply.unsent};
+    // A change that left without an answer may have been made. (The answer does not say whether
+    // the request reached the server at all, so a refused connection counts the same.)
+    const OfflineKind lost{.maybeDone = method != "GET"};
     if (reply.timedOut) {
         _setLink(TabroLink::offline);
-        throw OfflineException(reply.headSeen ? QStringLiteral("time-out while reading the answer")
-                                              : QStringLiteral("time-out waiting for the answer"),
-                               lost);
+        throw LostAnswer(reply.headSeen ? QStringLiteral("time-out while reading the answer")
+                                        : QStringLiteral("time-out waiting for the answer"),
+                         lost);
     }
     // No answer at all, or the head came and the connection broke while the body was on its way.
     if (reply.status == 0 || isOfflineError(reply.error)) {
         _setLink(TabroLink::offline);
-        throw OfflineException(reply.errorText, lost);
+        throw LostAnswer(reply.errorText, lost);
     }
     Answer answer;
     answer.status = reply.status;
@@ -210,9 +212,10 @@ QCoro::Task<QJsonValue> CoreApi::_send(QByteArray method, QString path, SendOpti
                 _raw(method, path, options.body, options.query, token, key, options.version, _answerLimit);
             answer = co_await std::move(answerCall);
         } catch (const OfflineException& lost) {
-            maybeDone = maybeDone || lost.kind.maybeDone;
+            const OfflineKind kind = offlineKindOf(lost);
+            maybeDone = maybeDone || kind.maybeDone;
             offline = std::make_exception_ptr(
-                OfflineException(lost.cause, {.gateway = lost.kind.gateway, .maybeDone = maybeDone}));
+                LostAnswer(lost.cause, {.gateway = kind.gateway, .maybeDone = maybeDone}));
         }
         if (offline) {
             if (!repeatedOnce) {
@@ -246,8 +249,8 @@ QCoro::Task<QJsonValue> CoreApi::_send(QByteArray method, QString path, SendOpti
     }
     // A gateway may have passed the change on before it failed.
     if (gatewayDown(answer.status, answer.body))
-        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status),
-                               {.gateway = true, .maybeDone = method != "GET"});
+        throw LostAnswer(QStringLiteral("HTTP ") + QString::number(answer.status),
+                         {.gateway = true, .maybeDone = method != "GET"});
     if (answer.status < 400)
         co_return decodeJson(answer.body);
     throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);
@@ -272,7 +275,7 @@ QCoro::Task<bool> CoreApi::_refreshOnce() {
         co_return false;
     }
     if (gatewayDown(answer.status, answer.body))
-        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status), {.gateway = true});
+        throw LostAnswer(QStringLiteral("HTTP ") + QString::number(answer.status), {.gateway = true});
     if (answer.status == 200) {
         const QJsonObject tokens = requireObject(decodeJson(answer.body));
         const QJsonValue access = tokens.value(QStringLiteral("accessToken"));
@@ -365,7 +368,7 @@ QCoro::Task<QJsonValue> CoreApi::_once(QByteArray method, QString path, QJsonVal
             throw OperationRecorded(name, keys);
         }
         // A definite refusal frees the name; an uncertain one keeps the key for the retry.
-        if (refusal->definite()) {
+        if (definiteRefusal(*refusal)) {
             auto closeCall = keys->close(name);
             co_await std::move(closeCall);
         }
@@ -404,7 +407,7 @@ QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQue
         }
     }
     if (gatewayDown(answer.status, answer.body))
-        throw OfflineException(QStringLiteral("HTTP ") + QString::number(answer.status), {.gateway = true});
+        throw LostAnswer(QStringLiteral("HTTP ") + QString::number(answer.status), {.gateway = true});
     co_return answer;
 }
 

@@ -214,7 +214,6 @@
     X(refunding)                                                                                             \
     X(refundFailed)                                                                                          \
     X(refundOffline)                                                                                         \
-    X(refundUnanswered)                                                                                      \
     X(byKaspiTransfer)                                                                                       \
     X(sameMethod)                                                                                            \
     X(howToRefund)                                                                                           \
@@ -225,7 +224,6 @@
     X(scopeWhole)                                                                                            \
     X(correctFailed)                                                                                         \
     X(correctOffline)                                                                                        \
-    X(correctUnanswered)                                                                                     \
     X(correctTypesFailed)                                                                                    \
     X(correctNoWays)                                                                                         \
     X(correctReasonMissing)                                                                                  \

@@ -118,10 +118,6 @@ QString DeliveryTexts::refundOffline() const {
     return QStringLiteral("Нет связи. Повторите: возврат не задвоится");
 }
 
-QString DeliveryTexts::refundUnanswered() const {
-    return QStringLiteral("Сервер не подтвердил возврат: он мог пройти. Повторите этот же возврат — он не задвоится");
-}
-
 QString DeliveryTexts::byKaspiTransfer() const {
     return QStringLiteral("Переводом Kaspi");
 }
@@ -160,10 +156,6 @@ QString DeliveryTexts::correctFailed() const {
 
 QString DeliveryTexts::correctOffline() const {
     return QStringLiteral("Нет связи. Повторите: исправление не задвоится");
-}
-
-QString DeliveryTexts::correctUnanswered() const {
-    return QStringLiteral("Сервер не подтвердил исправление: оно могло пройти. Повторите его же — оно не задвоится");
 }
 
 QString DeliveryTexts::correctTypesFailed() const {

@@ -586,10 +586,6 @@ QString DeliveryTextsKk::refundOffline() const {
     return QStringLiteral("Байланыс жоқ. Қайталаңыз: қайтару екі рет өтпейді");
 }
 
-QString DeliveryTextsKk::refundUnanswered() const {
-    return QStringLiteral("Сервер қайтаруды растамады: ол өтіп кетуі мүмкін. Осы қайтаруды қайталаңыз — ол екі рет өтпейді");
-}
-
 QString DeliveryTextsKk::byKaspiTransfer() const {
     return QStringLiteral("Kaspi аударымымен");
 }
@@ -628,10 +624,6 @@ QString DeliveryTextsKk::correctFailed() const {
 
 QString DeliveryTextsKk::correctOffline() const {
     return QStringLiteral("Байланыс жоқ. Қайталаңыз: түзету екі рет өтпейді");
-}
-
-QString DeliveryTextsKk::correctUnanswered() const {
-    return QStringLiteral("Сервер түзетуді растамады: ол өтіп кетуі мүмкін. Соны қайталаңыз — ол екі рет өтпейді");
 }
 
 QString DeliveryTextsKk::correctTypesFailed() const {

@@ -126,8 +126,6 @@ class QWidget;
     X(signInHint)                                                                                            \
     X(noBranches)                                                                                            \
     X(offline)                                                                                               \
-    X(outcomeUnknown)                                                                                        \
-    X(serverUnavailable)                                                                                     \
     X(unknownError)                                                                                          \
     X(unclearAnswer)                                                                                         \
     X(storeBusy)                                                                                             \

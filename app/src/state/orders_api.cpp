@@ -4,6 +4,7 @@
 
 #include "api/api_exception.h"
 #include "api/api_paths.h"
+#include "api/lost_answer.h"
 #include "api/core_api.h"
 #include "api/uuid.h"
 #include "format/display_forms.h"
@@ -126,7 +127,8 @@ QCoro::Task<QJsonObject> OrdersApi::_refund(BusinessController& c, QString order
     QJsonObject body{{u"parts"_s, parts}, {u"channel"_s, channel}, {u"reason"_s, reason.trimmed()}};
     if (const QString reference = operationNumber.trimmed(); !reference.isEmpty())
         body.insert(u"externalRef"_s, reference);
-    // Kept until the server answers; the same refund goes again under the order's name.
+    // The order's operation, not the first part's: a refund without a definite answer stays in
+    // flight, and only it goes again, under the stored key.
     RefundsInFlight::keep(c, orderId,
                           PendingRefund{.channel = channel, .operationNumber = operationNumber, .records = records,
                                         .reason = reason});
@@ -135,7 +137,7 @@ QCoro::Task<QJsonObject> OrdersApi::_refund(BusinessController& c, QString order
     try {
         answer = co_await std::move(refundCall);
     } catch (const ApiException& refusal) {
-        if (refusal.definite())
+        if (definiteRefusal(refusal))
             RefundsInFlight::drop(c, orderId);
         throw;
     } catch (const OperationRecorded&) {

@@ -74,9 +74,9 @@ public:
     // What happened to the order: {itemsRecordedSince, items}.
     QCoro::Task<QJsonObject> orderHistory(QString id) const;
 
-    // Gives the parts back once, under the order's operation name; a refund without a definite
-    // answer stays in RefundsInFlight until one comes, so the same records go again under the
-    // stored key. Records must not be empty. The answer is the updated order.
+    // Gives the parts back once: the operation is named after the first record's client
+    // refund id, so the same records sent again reuse the stored key. Records must not be
+    // empty. The answer is the updated order.
     QCoro::Task<QJsonObject> refundOrder(QString orderId, QString channel, QString operationNumber,
                                          QList<RefundRecord> records, QString reason) const;
     // Moves the order's payments onto new lines once, under the caller's operation name. The

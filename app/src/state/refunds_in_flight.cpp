@@ -16,8 +16,9 @@ public:
 };
 
 Book* bookOf(BusinessController& c) {
-    if (auto* book = c.findChild<Book*>(kBookName, Qt::FindDirectChildrenOnly))
-        return book;
+    // Found by its name: only this file makes a child of that name.
+    if (auto* book = c.findChild<QObject*>(kBookName, Qt::FindDirectChildrenOnly))
+        return static_cast<Book*>(book);
     return new Book(&c);
 }
 

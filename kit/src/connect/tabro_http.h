@@ -70,9 +70,6 @@ struct TabroHttpAnswer {
     TabroHttpError error = TabroHttpError::none;
     QString errorText;
     bool headSeen = false;
-    // The request surely never reached the server (refused, no such host, no TLS): a change
-    // it carried was not made.
-    bool unsent = false;
     bool timedOut = false; // one of the request's own limits
     bool tooLarge = false;
 

@@ -6,6 +6,7 @@
 #include "child_process.h"
 #include "closed_port.h"
 #include "fake_server.h"
+#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "native/tabro_network.h"
 #include "test_main.h"
@@ -265,20 +266,26 @@ private Q_SLOTS:
         TabroHttpRequest bare;
         bare.method = "POST";
         bare.url = QUrl(server.url(base + "/bare"));
-        bare.headers.append({"Content-Type", "application/json"});
+        bare.headers.append(TabroHeaders::value_type("Content-Type", "application/json"));
         bare.body = QByteArray("{\"sum\":\"10.00\"}");
         const TabroHttpAnswer answer = awaitTask(tabroFetch(api.client(), bare));
         QCOMPARE(answer.status, 0);
-        QVERIFY(!answer.unsent); // it reached the server: its outcome is unknown
         QCOMPARE(server.count("POST", base + "/bare"), 1);
         QCOMPARE(server.requests("POST", base + "/bare").first().body, *bare.body);
     }
 
-    // What a failed request tells the user: a change that left without an answer (a dropped
-    // connection, a gateway's 503) may be done; one that reached nobody is no connection; a
-    // read through a gateway's 503 is the server away, not the internet.
+    // What a failed request tells the user: a change without an answer (a dropped connection,
+    // a gateway's 503, also a refused connection, which the answer does not tell apart) may be
+    // done; a read that reached nobody is no connection, one through a gateway's 503 is the
+    // server away, not the internet. In Russian and Kazakh.
     void lostAnswersAreToldForWhatTheyAre() {
         const Strings& ru = stringsFor(QStringLiteral("ru"));
+        const FailureTexts& told_ru = FailureTexts::of(ru);
+        const FailureTexts& told_kk = FailureTexts::of(stringsFor(QStringLiteral("kk")));
+        QVERIFY(told_kk.outcomeUnknown() != told_ru.outcomeUnknown());
+        QVERIFY(told_kk.serverUnavailable() != told_ru.serverUnavailable());
+        QVERIFY(told_kk.refundUnanswered() != told_ru.refundUnanswered());
+        QVERIFY(told_kk.correctionUnanswered() != told_ru.correctionUnanswered());
         FakeServer server;
         QVERIFY(server.listen());
         server.on("POST", base + "/drop", FakeResponse::dropped());
@@ -294,10 +301,10 @@ private Q_SLOTS:
             }
             return QString();
         };
-        QCOMPARE(told(api.post("/drop")), ru.outcomeUnknown());
-        QCOMPARE(told(api.post("/gate")), ru.outcomeUnknown());
-        QCOMPARE(told(api.get("/gate")), ru.serverUnavailable());
-        QCOMPARE(told(nowhere.post("/drop")), ru.offline());
+        QCOMPARE(told(api.post("/drop")), told_ru.outcomeUnknown());
+        QCOMPARE(told(api.post("/gate")), told_ru.outcomeUnknown());
+        QCOMPARE(told(api.get("/gate")), told_ru.serverUnavailable());
+        QCOMPARE(told(nowhere.post("/drop")), told_ru.outcomeUnknown());
         QCOMPARE(told(nowhere.get("/drop")), ru.offline());
     }
 

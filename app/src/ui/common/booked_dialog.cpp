@@ -1,6 +1,7 @@
 #include "ui/common/booked_dialog.h"
 
 #include "api/api_exception.h"
+#include "api/lost_answer.h"
 #include "widgets/overlay.h"
 
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ std::optional<QString> sortSendFailure(std::exception_ptr failure, const Operati
     } catch (const ApiException& refusal) {
         return refusal.userMessage(strings);
     } catch (const OfflineException& lost) {
-        return lost.kind.maybeDone ? texts.unanswered : texts.offline;
+        return offlineKindOf(lost).maybeDone ? texts.unanswered : texts.offline;
     } catch (...) {
         return texts.failed;
     }

@@ -4,6 +4,7 @@
 #include "api/core_api.h"
 #include "format/display_forms.h"
 #include "i18n/delivery_texts.h"
+#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
@@ -365,7 +366,8 @@ void RefundDialog::apply() {
         _total->setText(d.toGuest(tenge(moneyOfTiyn(total))));
     }
     _total->setVisible(!shownParts.isEmpty());
-    const std::optional<QString> error = _error ? _error : _pending ? std::optional(d.refundUnanswered()) : std::nullopt;
+    const FailureTexts& lost = FailureTexts::of(s);
+    const std::optional<QString> error = _error ? _error : _pending ? std::optional(lost.refundUnanswered()) : std::nullopt;
     _errorLine->setText(error.value_or(QString()));
     _errorLine->setVisible(error.has_value());
 
@@ -436,9 +438,11 @@ void RefundDialog::_send(QList<RefundRecord> records) {
             co_return;
         }
         const DeliveryTexts& d = Strings::of(this).delivery();
-        _error = sortSendFailure(
-            failure, OperationRecorded(operation, keys), *_end, Strings::of(this),
-            {.offline = d.refundOffline(), .failed = d.refundFailed(), .unanswered = d.refundUnanswered()});
+        const Strings& strings = Strings::of(this);
+        _error = sortSendFailure(failure, OperationRecorded(operation, keys), *_end, strings,
+                                 {.offline = d.refundOffline(),
+                                  .failed = d.refundFailed(),
+                                  .unanswered = FailureTexts::of(strings).refundUnanswered()});
         _end->failed = true;
         _busy = false;
         // Without a definite answer the refund stays in flight, and only it may go again.

@@ -4,6 +4,7 @@
 #include "api/uuid.h"
 #include "format/display_forms.h"
 #include "i18n/delivery_texts.h"
+#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
@@ -628,7 +629,9 @@ void PaymentCorrectionDialog::_send() {
         }
         const DeliveryTexts& d = Strings::of(this).delivery();
         _error = sortSendFailure(failure, OperationRecorded(_operation, keys), *_end, Strings::of(this),
-                                 {.offline = d.correctOffline(), .failed = d.correctFailed(), .unanswered = d.correctUnanswered()});
+                                 {.offline = d.correctOffline(),
+                                  .failed = d.correctFailed(),
+                                  .unanswered = FailureTexts::of(Strings::of(this)).correctionUnanswered()});
         if (_end->recorded) {
             _close(std::nullopt);
             co_return;
