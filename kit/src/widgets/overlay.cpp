@@ -220,13 +220,8 @@ TabroRoute::TabroRoute(TabroOverlay* overlay, QWidget* context, Params params)
     int top = _params.dragHandle ? 20 : 0;
     const int inset = _params.kind == Kind::popup ? 6 : 0;
     layout->setContentsMargins(inset, inset + top, inset, inset);
-    if (_params.kind == Kind::popup) {
-        auto* shadow = new QGraphicsDropShadowEffect(_surface);
-        shadow->setBlurRadius(24);
-        shadow->setOffset(0, 4);
-        shadow->setColor(QColor(0, 0, 0, 66));
-        _surface->setGraphicsEffect(shadow);
-    }
+    // A popup's shadow is painted by the route (paintEvent): a shadow effect on the surface
+    // inside the route's own fade effect made two painters share one device.
 }
 
 TabroRoute* TabroRoute::open(QWidget* context, Params params,
@@ -473,10 +468,20 @@ QCoro::Task<std::optional<QVariant>> TabroRoute::result(TabroRoute* route) {
 }
 
 void TabroRoute::paintEvent(QPaintEvent*) {
-    if (_params.barrier.alpha() == 0)
-        return;
     QPainter p(this);
-    p.fillRect(rect(), _params.barrier);
+    if (_params.barrier.alpha() != 0)
+        p.fillRect(rect(), _params.barrier);
+    if (_params.kind == Kind::popup) {
+        // A soft shadow 4 below the surface, fading out over 12 px: layers of faint black.
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        const QRectF under = QRectF(_surface->geometry()).translated(0, 4);
+        constexpr int spread = 12;
+        for (int i = spread; i >= 1; --i) {
+            p.setBrush(QColor(0, 0, 0, 5));
+            p.drawRoundedRect(under.adjusted(-i, -i, i, i), 14 + i, 14 + i);
+        }
+    }
 }
 
 void TabroRoute::mousePressEvent(QMouseEvent* event) {

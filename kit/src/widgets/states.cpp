@@ -62,6 +62,15 @@ TabroStateBlock::TabroStateBlock(TabroStateBlockParams params, QWidget* parent)
         _text->setAlignment(Qt::AlignHCenter);
         column->addWidget(_text);
     }
+    if (_params.details) {
+        column->addSpacing(6);
+        _details = tabroMakeLabel(block, *_params.details);
+        _details->setObjectName(QStringLiteral("tabroStateDetails"));
+        _details->setTextFormat(Qt::PlainText);
+        _details->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        _details->setAlignment(Qt::AlignHCenter);
+        column->addWidget(_details);
+    }
     if (_params.action) {
         column->addSpacing(16);
         _action = new TabroButton(*_params.action, block);
@@ -91,6 +100,8 @@ void TabroStateBlock::restyle() {
     tabroStyleLabel(_title, 16, 600, t.neutrals.text);
     if (_text)
         tabroStyleLabel(_text, 14, 400, t.neutrals.muted);
+    if (_details)
+        tabroStyleLabel(_details, 12, 400, t.neutrals.muted);
 }
 
 void TabroStateBlock::showEvent(QShowEvent* event) {
@@ -126,6 +137,7 @@ TabroStateBlockParams errorBlock(const TabroLoadErrorParams& p) {
     b.icon = TabroIcon::named(u"cloud_off");
     b.title = p.title.isEmpty() ? TabroStrings::of().loadFailed() : p.title;
     b.text = p.message;
+    b.details = p.details;
     TabroButtonParams button;
     button.label = TabroStrings::of().retry();
     button.action = p.onRetry;

@@ -9,6 +9,8 @@ struct TabroStateBlockParams {
     QIcon customIcon{};
     QString title{};
     std::optional<QString> text{};
+    // Small print under the text that support may ask for (a server's own words), selectable.
+    std::optional<QString> details{};
     std::optional<TabroButtonParams> action{};
     bool liveRegion = false;
 };
@@ -20,6 +22,7 @@ public:
     TabroButton* action() const { return _action; }
     QLabel* titleLabel() const { return _title; }
     QLabel* textLabel() const { return _text; }
+    QLabel* detailsLabel() const { return _details; }
     bool liveRegion() const { return _params.liveRegion; }
 
 protected:
@@ -32,6 +35,7 @@ private:
     QLabel* _icon;
     QLabel* _title;
     QLabel* _text = nullptr;
+    QLabel* _details = nullptr;
     TabroButton* _action = nullptr;
     bool _announced = false;
 };
@@ -57,6 +61,7 @@ struct TabroLoadErrorParams {
     std::function<void()> onRetry{};
     QString retryKey{};
     QString title{}; // empty: the kit's "load failed" text, in the language in force
+    std::optional<QString> details{};
 };
 
 class TabroLoadError : public TabroStateBlock {

@@ -10,6 +10,8 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/common/error_message.h"
+#include "ui/common/load_failed.h"
+#include "widgets/states.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -40,9 +42,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("onLoad");
         const QString noRights = QStringLiteral("Нет прав на этот раздел");
+        // A failed load is told in the program's own words; the server's go to the details.
         QTest::newRow("server") << std::make_exception_ptr(ApiException(409, "CONFLICT", "Запись изменили"))
                                 << "Запись изменили"
-                                << "Запись изменили";
+                                << "Что-то пошло не так. Повторите через минуту";
+        QTest::newRow("404") << std::make_exception_ptr(ApiException(404, "NOT_FOUND", "no sample data for /x"))
+                             << "no sample data for /x"
+                             << "Что-то пошло не так. Повторите через минуту";
+        QTest::newRow("locked") << std::make_exception_ptr(ApiException(423, "LOCKED", "locked",
+                                                                        QJsonObject{{"rule", "ACCOUNT_LOCKED"}}))
+                                << ru().lockedLater() << ru().lockedLater();
         QTest::newRow("403") << std::make_exception_ptr(ApiException(403, "FORBIDDEN", "Нельзя")) << "Нельзя"
                              << noRights;
         QTest::newRow("text") << std::make_exception_ptr(UserTextException("Укажите сумму"))
@@ -73,6 +82,20 @@ private Q_SLOTS:
         QFETCH(QString, onLoad);
         QCOMPARE(::errorMessage(failure, ru()), expected);
         QCOMPARE(loadFailure(failure, ru()), onLoad);
+    }
+
+    // The server's own account of a refused load stays at hand for support, in the panel's
+    // small print; other failures have none.
+    void loadFailureDetails() {
+        const auto refused = std::make_exception_ptr(
+            ApiException(404, "NOT_FOUND", "no sample data for /api/v1/onboarding/templates", {}, u"c-42"_qs));
+        QCOMPARE(::loadFailureDetails(refused), u"404 NOT_FOUND: no sample data for /api/v1/onboarding/templates · c-42"_qs);
+        QCOMPARE(::loadFailureDetails(std::make_exception_ptr(ApiException(500))), u"500 INTERNAL_ERROR"_qs);
+        QCOMPARE(::loadFailureDetails(std::make_exception_ptr(OfflineException("down"))), std::nullopt);
+        LoadFailed panel(refused, [] {});
+        QCOMPARE(panel.panel()->textLabel()->text(), u"Что-то пошло не так. Повторите через минуту"_qs);
+        QVERIFY(panel.panel()->detailsLabel()->text().contains(u"no sample data"_qs));
+        QVERIFY(panel.panel()->detailsLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
     }
 };
 

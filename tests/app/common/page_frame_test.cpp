@@ -105,9 +105,9 @@ private Q_SLOTS:
         // The items answer can come before the totals one: wait for the second failure itself.
         const auto errorText = [page] {
             const auto* error = page->loading()->findChild<TabroLoadError*>();
-            return error ? error->textLabel()->text() : QString();
+            return error && error->detailsLabel() ? error->detailsLabel()->text() : QString();
         };
-        QTRY_COMPARE(errorText(), QStringLiteral("Снова вторая"));
+        QTRY_COMPARE(errorText(), QStringLiteral("500 INTERNAL_ERROR: Снова вторая"));
         QCOMPARE(page->loading()->waiting(), 1);
         QCOMPARE(page->items()->text(), QStringLiteral("Суп"));
         QVERIFY(!second->done);

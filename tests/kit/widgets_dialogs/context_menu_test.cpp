@@ -1,6 +1,7 @@
 // Context menus: placement, the two forms by window width, entry states and the order of
 // closing and acting.
 #include "test_main.h"
+#include "log_capture.h"
 #include "widget_fixture.h"
 
 #include "widgets/context_menu.h"
@@ -8,6 +9,7 @@
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QApplication>
+#include <QGraphicsEffect>
 
 namespace {
 TabroMenuItem entry(const QString& id, std::function<void()> action, std::optional<QString> reason = std::nullopt,
@@ -160,6 +162,22 @@ private Q_SLOTS:
         QCOMPARE(closedSignals, 1);
         QTRY_VERIFY(!menu);
         QCOMPARE(w.top(), dialog);  // the dialog stands over the screen, the menu is gone
+    }
+
+    // A popup fading in and out over a page paints without two painters meeting on one device
+    // (its shadow is painted by the route, not a shadow effect inside the fade effect).
+    void popupFadesWithoutPainterClashes() {
+        const KitScope motion({.reducedMotion = false});
+        KitWindow w(900, 600);
+        const LogCapture log;
+        QPointer<TabroRoute> menu = showTabroMenu(w.get(), {entry(QStringLiteral("open"), [] {})},
+                                                  w->mapToGlobal(QPoint(40, 40)));
+        QVERIFY(menu);
+        QTRY_VERIFY(!menu->graphicsEffect());  // faded in
+        QVERIFY(!menu->findChild<QGraphicsEffect*>());
+        menu->dismiss();
+        QTRY_VERIFY(!menu);
+        QCOMPARE(log.lines(u"QPainter"_qs), 0);
     }
 
     void keyboardWalksAndPicks() {

@@ -6,9 +6,14 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 
 class Strings;
 
-// What a page's load-failure panel says: a 403 is the missing right to the section, anything
-// else its errorMessage.
+// What a page's load-failure panel says: a 403 is the missing right to the section, a lock-out
+// its own text, any other refusal the program's own general server-error text; anything that
+// is no refusal its errorMessage.
 QString loadFailure(std::exception_ptr error, const Strings& strings);
+// The server's own account of a refused load, for the panel's details: status and code, its
+// message and the correlation id support asks for; none for anything that is no refusal.
+std::optional<QString> loadFailureDetails(std::exception_ptr error);

@@ -19,7 +19,8 @@ void LoadFailed::retranslate() {
     // The panel's words are made from the failure in the current language.
     auto* panel = new TabroLoadError(TabroLoadErrorParams{.message = loadFailure(_failure, Strings::of(this)),
                                                           .onRetry = _onRetry,
-                                                          .retryKey = QStringLiteral("loadRetry")},
+                                                          .retryKey = QStringLiteral("loadRetry"),
+                                                          .details = loadFailureDetails(_failure)},
                                      this);
     if (_panel) {
         layout()->replaceWidget(_panel, panel);

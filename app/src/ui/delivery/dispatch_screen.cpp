@@ -634,7 +634,8 @@ void DispatchScreen::_show() {
         }
         auto* failed = new TabroLoadError({.message = loadFailure(_loadError, Strings::of(this)),
                                            .onRetry = [this] { spawn(_load(), u"dispatch board retry"_s); },
-                                           .retryKey = u"boardRetry"_s},
+                                           .retryKey = u"boardRetry"_s,
+                                           .details = loadFailureDetails(_loadError)},
                                           this);
         failed->setObjectName(u"boardError"_s);
         standIn(failed);

@@ -435,8 +435,10 @@ void DocPlace::setDocument(QWidget* document, QString documentTitle) {
     listLink->setObjectName(u"docCrumbList"_s);
     listLink->setFlat(true);
     listLink->setCursor(Qt::PointingHandCursor);
-    tabroSetButtonLook(listLink, {.ink = theme().action(), .border = QColor(Qt::transparent), .borderWidth = 0,
-                                  .padding = QMargins()});
+    // A link: without a fill of its own it took the main button's, the colour of its text.
+    tabroSetButtonLook(listLink, {.ink = theme().action(), .fill = QColor(Qt::transparent),
+                                  .border = QColor(Qt::transparent), .borderWidth = 0, .padding = QMargins(),
+                                  .underlineOnHover = true});
     connect(listLink, &QPushButton::clicked, this, [this] { back(); });
     row->addWidget(listLink);
     if (!_documentTitle.isEmpty()) {

@@ -541,7 +541,7 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
                                         .label = g.colKind()},
                                        panel);
         select->setObjectName(QStringLiteral("filterKind"));
-        select->setMaximumWidth(220);
+        select->setMaximumWidth(std::max(220, select->sizeHint().width()));  // the longest kind still shows whole
         filters->addWidget(select);
     }
     filters->addStretch(1);

@@ -91,10 +91,8 @@ void ReceiptCard::_build() {
     // Head.
     _title = new QLabel(content);
     _title->setObjectName(u"receiptTitle"_s);
-    QFont bold = _title->font();
-    bold.setBold(true);
-    bold.setPointSizeF(bold.pointSizeF() * 1.3);
-    _title->setFont(bold);
+    // The kit's fonts are sized in pixels, so a point size would read as -1 here.
+    _title->setFont(tabroKitFont(18, 700));
     col->addWidget(_title);
     _subtitle = new QLabel(content);
     _subtitle->setObjectName(u"receiptSubtitle"_s);
@@ -200,7 +198,7 @@ void ReceiptCard::_build() {
     linesCol->setContentsMargins(0, 0, 0, 0);
     auto* linesHead = new QHBoxLayout();
     auto* linesTitle = new QLabel(t.items(), lines);
-    linesTitle->setFont(bold);
+    linesTitle->setFont(_title->font());
     linesHead->addWidget(linesTitle);
     linesHead->addStretch();
     _totalLabel = new QLabel(lines);
