@@ -18,6 +18,31 @@ namespace {
 QFont headFont() {
     return tabroKitFont(12, 600);
 }
+
+// A caption whose longest word is wider than its box is drawn smaller, just so far that the
+// word fits, and wraps like any other: shrinking the whole caption onto one line made a long
+// caption of a narrow column unreadably small.
+QFont captionFont(const QString& caption, double width) {
+    const QFont font = headFont();
+    const double widest = TabroFit::longestWord(
+        {caption}, TabroTextStyle::base().merged({.size = 12.0, .weight = 600, .lineHeight = 1.25}), 1.0);
+    if (width <= 0 || widest <= width)
+        return font;
+    double size = 12 * width / widest * 0.98;
+    QFont shrunk = tabroKitFont(size, 600);
+    // Small sizes round their glyphs wider than the scaled measure: check the word as drawn.
+    for (int pass = 0; pass < 3; ++pass) {
+        const QFontMetricsF fm(shrunk);
+        double drawn = 0;
+        for (const QString& word : caption.split(u' ', Qt::SkipEmptyParts))
+            drawn = std::max(drawn, fm.horizontalAdvance(word));
+        if (drawn <= width)
+            break;
+        size *= width / drawn * 0.98;
+        shrunk = tabroKitFont(std::max(1.0, size), 600);
+    }
+    return shrunk;
+}
 constexpr double headLineHeight = 12 * 1.25;
 // Every line, the head's too, keeps its cells in one place whatever its state: inset 10 on the
 // left, which leaves room for the selected mark, and 4 on the right.
@@ -165,20 +190,11 @@ protected:
             const auto& c = params.columns[i];
             const QRectF box(x, y, widths[i], headH - 5);
             const bool right = c.numeric;
-            const double widest = TabroFit::longestWord(
-                {c.caption}, TabroTextStyle::base().merged({.size = 12.0, .weight = 600, .lineHeight = 1.25}),
-                1.0);
             p.setPen(t.neutrals.muted);
-            if (widest > box.width() && box.width() > 0) {
-                // A caption whose longest word does not fit is shrunk on one line.
-                const double whole = fm.horizontalAdvance(c.caption);
-                p.setFont(tabroKitFont(std::max(1.0, 12 * box.width() / whole), 600));
-                p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, c.caption);
-                p.setFont(font);
-            } else {
-                p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom | Qt::TextWordWrap,
-                           c.caption);
-            }
+            p.setFont(captionFont(c.caption, box.width()));
+            p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignBottom | Qt::TextWordWrap,
+                       c.caption);
+            p.setFont(font);
             x += widths[i] + spacing;
         }
         p.fillRect(QRect(0, height() - 1, width(), 1), t.neutrals.border);
@@ -269,10 +285,10 @@ int TabroTable::groupHeight() const {
 int TabroTable::headHeight() const {
     const double W = innerWidth();
     const auto widths = columnWidths(_params.columns, W, _params.spacing);
-    const QFontMetricsF fm(headFont());
     double h = 0;
     for (size_t i = 0; i < _params.columns.size(); ++i) {
         const QString& c = _params.columns[i].caption;
+        const QFontMetricsF fm(captionFont(c, widths[i]));
         const double lines =
             widths[i] > 0 ? fm.boundingRect(QRectF(0, 0, widths[i], 1e6), Qt::TextWordWrap, c).height() : 0;
         h = std::max(h, lines);

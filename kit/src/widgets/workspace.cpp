@@ -952,8 +952,14 @@ TabroPageHeader::TabroPageHeader(Params params, QWidget* parent) : TabroControl(
     QFont f = tabroKitFont(24, 700);
     f.setLetterSpacing(QFont::AbsoluteSpacing, -0.48);
     _title->setFont(f);
-    tabroSetTextColor(_title, theme().neutrals.text);
+    restyle();
     relayout();
+}
+
+// A title made in one theme stays readable in the other.
+void TabroPageHeader::restyle() {
+    tabroSetTextColor(_title, theme().neutrals.text);
+    TabroControl::restyle();
 }
 
 void TabroPageHeader::resizeEvent(QResizeEvent* e) {

@@ -279,6 +279,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void restyle() override;
 
 private:
     void relayout();

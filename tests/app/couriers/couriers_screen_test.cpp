@@ -277,6 +277,8 @@ private Q_SLOTS:
         QVERIFY(p.settled());
         QVERIFY(settlementIds(*p.screen).isEmpty());
         QVERIFY(!p.find(u"settlement-s1"_s));
+        QVERIFY(p.message());
+        QCOMPARE(p.message()->text, u"Готово"_s);
     }
 
     // A poll does not start while a load runs.
@@ -365,9 +367,11 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(p.f->server.count("POST", kSettlementsPath), 1);
         QCOMPARE(p.f->server.requests("POST", kSettlementsPath).first().json().toObject(), body);
-        // Then the page reads the lists again.
+        // Then the page reads the lists again, and says the cash was taken.
         QTRY_COMPARE(p.f->server.count("GET", kCouriersPath), 1);
         QVERIFY(p.settled());
+        QTRY_VERIFY(p.message());
+        QCOMPARE(p.message()->text, u"Готово"_s);
     }
 
     // The server knows the key already: the page says the cash was recorded, after a reload.

@@ -5,6 +5,8 @@
 #include "format/display_forms.h"
 #include "format/tabro_format.h"
 #include "test_main.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/message_area.h"
 #include "ui/delivery/dispatch_couriers.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -39,8 +41,9 @@ QJsonObject hintJson(const QString& to = u"u-to"_s, const QString& name = u"Да
                        {"reason", "ближе"}};
 }
 
+// A server time as the board shows it: in the branch's zone, whatever the machine's.
 QString local(const char* iso) {
-    return TabroFormat::time(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toLocalTime());
+    return TabroFormat::time(chosenBranchClock().of(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate)));
 }
 
 QJsonArray shiftCouriers() {
@@ -297,6 +300,7 @@ private Q_SLOTS:
     // assignment sends no reason; the board reloads after it.
     void aFirstAssignment() {
         BoardPage p;
+        MessageArea::host(p.window.get());
         openBoard(p, QJsonArray{cardJson(u"d1"_s, 101, u"PENDING"_s, {{"column", "WAITING_COURIER"}})});
         p.press(u"actions-101"_s);
         QTRY_VERIFY(visibleNamed(u"menu-assign"_s));
@@ -312,6 +316,9 @@ private Q_SLOTS:
         pressControl(visibleNamed(u"pick-u1"_s));
         QTRY_COMPARE(p.boardReads(), 1);
         QVERIFY(p.settled());
+        // The user is told the assignment went through.
+        QTRY_VERIFY(MessageArea::of(p.window.get())->shown());
+        QCOMPARE(MessageArea::of(p.window.get())->shown()->text, u"Готово"_s);
         QCOMPARE(posted(p.f->server), (QList<QJsonObject>{{{"path", "/deliveries/d1/assign"},
                                                            {"body", QJsonObject{{"courierUserId", "u1"}}}}}));
         QVERIFY(p.f->server.requests("POST", u"/api/v1/deliveries/d1/assign"_s)

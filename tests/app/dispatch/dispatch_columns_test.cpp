@@ -2,8 +2,12 @@
 // the tint of the problems column, the wide and the narrow layout, the subtitle, the polling
 // whatever is shown, the way back, cards kept across polls, and which of overlapping loads wins.
 #include "dispatch_fixture.h"
+#include "format/tabro_format.h"
+#include "machine_zone.h"
 #include "state/dispatch_api.h"
 #include "test_main.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/chosen_branch_zone.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "ui/delivery/dispatch_returned.h"
 #include "widgets/components.h"
@@ -247,8 +251,31 @@ private Q_SLOTS:
         p.open();
         QTRY_VERIFY(p.screen->board());
         const QString branch = p.f->controller->currentBranch()->name;
+        // The board's clock reads in the branch's zone.
+        const QString now = TabroFormat::time(chosenBranchClock().of(QDateTime(QDate(2025, 3, 5), QTime(12, 0))));
         QTRY_COMPARE(p.find<QLabel>(u"boardSubtitle"_s)->text(),
-                     branch + u" · обновляется каждые 15 секунд · сейчас 12:00"_s + tail);
+                     branch + u" · обновляется каждые 15 секунд · сейчас "_s + now + tail);
+    }
+
+    // On a computer that keeps UTC the board reads its clock and its cards' times in the
+    // branch's zone, as the orders and couriers do.
+    void timesInTheBranchZone() {
+        MachineZone utc("UTC");
+        struct Restore {
+            std::function<std::optional<QString>()> zone = chosenBranchZone();
+            ~Restore() { chosenBranchZone() = zone; }
+        } restore;
+        chosenBranchZone() = [] { return std::optional<QString>(u"UTC+05:00"_s); };
+        BoardPage p;
+        p.routeBoard(
+            boardJson({cardJson(u"d1"_s, 101, u"ON_THE_WAY"_s, {{"slaDueAt", "2025-03-05T12:40:00Z"}})}));
+        p.routeReturned({});
+        p.open();
+        p.screen->dispatchNow = [] { return QDateTime(QDate(2025, 3, 5), QTime(12, 0), Qt::UTC); };
+        QTRY_VERIFY(p.screen->board());
+        QTRY_VERIFY(p.find<QLabel>(u"boardSubtitle"_s)->text().contains(u"сейчас 17:00"_s));
+        QTRY_VERIFY(p.find<QLabel>(u"times-101"_s));
+        QCOMPARE(p.find<QLabel>(u"times-101"_s)->text(), u"доставить до 17:40"_s);
     }
 
     void secondsInTheSubtitle() {

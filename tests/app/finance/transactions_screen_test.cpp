@@ -189,6 +189,21 @@ private Q_SLOTS:
         QVERIFY(!page.find("menu-delete"));
     }
 
+    // The chosen category stays shown in the form as it is filled, and a row whose answer
+    // names only the category's id reads its name from the categories the page holds.
+    void categoryShownAndNamed() {
+        TxPage page;
+        QVERIFY(page.loaded());
+        QCOMPARE(page.list()->rowTexts(u"t10"_qs)[6], u"Аренда"_qs);
+        page.screen->_expense();
+        QTRY_VERIFY(page.find("saveExpense"));
+        page.chooseText("expenseCategory", u"Связь"_qs);
+        page.type("expenseAmount", u"10"_qs);
+        QTRY_VERIFY(page.enabled("saveExpense"));
+        QCOMPARE(page.need<PickField>("expenseCategory")->select()->combo()->currentText(), u"Связь"_qs);
+        page.press("formCancel");
+    }
+
     void emptyListAndCardWidth() {
         TxPage page(kBoth, false, 1200,
                     [](FakeServer& server) { server.on("GET", b + "/financial-transactions", items({})); });

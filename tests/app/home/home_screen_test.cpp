@@ -6,9 +6,11 @@
 #include "async/awaiters.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_language.h"
 #include "state/recent_places.h"
 #include "state/today_api.h"
 #include "test_main.h"
+#include "theme/theme_choice.h"
 #include "ui/branch/branch_section.h"
 #include "ui/common/area_registry.h"
 #include "ui/common/contents.h"
@@ -403,6 +405,33 @@ private Q_SLOTS:
             QTRY_VERIFY(h.find(u"navEditSheet"_qs));
             QVERIFY(!h.home()->editing());
         }
+    }
+
+    // A switch of theme or language made in the account sheet reaches the sheet itself: the
+    // name keeps the text colour of the theme now shown, every row reads in the new language.
+    void theAccountSheetFollowsThemeAndLanguage() {
+        Home h;
+        h.start(QSize(1280, 720));
+        h.home()->account();
+        QTRY_VERIFY(h.find(u"accountSheet"_qs));
+        awaitTask(h.controller().themeChoice().choose(TabroThemeMode::dark));
+        QTRY_VERIFY(TabroTheme::of().isDark());
+        QTRY_COMPARE(h.find<QLabel>(u"accountName"_qs)->palette().color(QPalette::WindowText),
+                     TabroTheme::of().neutrals.text);
+        awaitTask(h.controller().language().choose(u"kk"_qs));
+        const Strings& kk = stringsFor(u"kk"_qs);
+        const auto shows = [&h](const QString& text) {
+            for (QLabel* label : h.find(u"accountSheet"_qs)->findChildren<QLabel*>())
+                if (label->text() == text)
+                    return true;
+            for (QWidget* w : h.find(u"accountSheet"_qs)->findChildren<QWidget*>())
+                if (w->accessibleName() == text)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY(shows(kk.logout()));
+        QVERIFY(shows(kk.changePassword()));
+        QVERIFY(!shows(stringsFor(u"ru"_qs).logout()));
     }
 
     void theEditorShowsTheWatchFoldAsTheTreeDoes() {

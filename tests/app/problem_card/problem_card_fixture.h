@@ -93,9 +93,16 @@ struct CardWindow : ScreenHarness {
 
 // Signed in over the stand-in server's own sample data, its problems' writes included (past the
 // fixture's answer to any write).
-inline std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
+// Signed in as the sample user, or as the stand-in's user of that id (who then reads as "вы").
+inline std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev,
+                                                         const QString& userId = QString()) {
     auto f = std::make_unique<ControllerFixture>();
     QJsonObject me = sampleMe();
+    if (!userId.isEmpty()) {
+        QJsonObject user = me.value("user").toObject();
+        user.insert("id", userId);
+        me.insert("user", user);
+    }
     me.insert("permissions", QJsonArray::fromStringList(kWorker));
     f->server.on("GET", "/api/v1/me", FakeResponse::json(me));
     f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });

@@ -9,6 +9,7 @@
 #include "ui/common/announcers.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/classic/classic.h"
 #include "ui/common/contents.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/inline_edit.h"
@@ -348,6 +349,33 @@ private Q_SLOTS:
     }
 };
 
+// The side tree keeps each row's badge and each group's fold arrow in view when a label is
+// longer than the tree is wide (Kazakh labels are): the label ends in an ellipsis instead.
+class ClassicTreeTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void aLongLabelLeavesTheBadgeAndArrowInView() {
+        QWidget window;
+        window.resize(ClassicTree::kWidth, 400);
+        const QString longLabel = QStringLiteral("Алдын ала тапсырыстар және жеткізу");
+        auto* tree = new ClassicTree({.rows = {{.badge = 3, .id = "today", .label = longLabel},
+                                               {.group = QStringLiteral("g"),
+                                                .heading = QStringLiteral("Бүгінгі қала бойынша тапсырыстар"),
+                                                .id = "orders",
+                                                .label = longLabel}}},
+                                     &window);
+        (new QVBoxLayout(&window))->addWidget(tree);
+        window.show();
+        QTRY_VERIFY(tree->findChild<QWidget*>("navBadge"));
+        const auto inView = [tree](QWidget* w) {
+            const QRect box(w->mapTo(tree, QPoint(0, 0)), w->size());
+            return box.right() < tree->width() - 1 && w->isVisible();
+        };
+        QTRY_VERIFY(inView(tree->findChild<QWidget*>("navBadge")));
+        QVERIFY(inView(tree->findChild<QWidget*>("foldChevron")));
+    }
+};
+
 class InlineEditTest : public QObject {
     Q_OBJECT
 private:
@@ -514,6 +542,7 @@ private Q_SLOTS:
 TABRO_TEST(LeaveGuardTest)
 TABRO_TEST(CardPartsTest)
 TABRO_TEST(ContentsTest)
+TABRO_TEST(ClassicTreeTest)
 TABRO_TEST(InlineEditTest)
 TABRO_TEST(ReloadMixinsTest)
 #include "shell_parts_test.moc"

@@ -137,6 +137,13 @@ void SectionContents::retranslate() {
     apply();
 }
 
+// The tabs take their colours as they are made.
+void SectionContents::restyle() {
+    _shownKey.clear();
+    apply();
+    TabroControl::restyle();
+}
+
 QWidget* SectionContents::header() {
     const PageScope* scope = PageScope::maybeOf(this);
     auto* box = new QWidget;
@@ -229,29 +236,49 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(wide() ? 16 : 12, wide() ? 4 : 8, 12, wide() ? 0 : 6);
-    line->setSpacing(8);
+    // Wide pages take underlined tabs with icons, as the other sections' tab strips; pills only
+    // where the page is narrow.
+    const bool pill = !wide();
+    line->setSpacing(pill ? 8 : 4);
     bool firstGroup = true;
     for (const ContentsGroup& group : _params.groups) {
         if (group.items.empty())
             continue;
-        auto makeTab = [&](const QString& label, bool selected, const QString& key) {
+        auto makeTab = [&](const QString& label, bool selected, const QString& key, const QIcon& icon) {
             auto* tab = new QPushButton(label, row);
             tab->setObjectName(key);
             tab->setCursor(Qt::PointingHandCursor);
-            tab->setFont(tabroFont(14, selected ? 700 : 500));
-            tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.surface : t.neutrals.text,
-                                     .fill = selected ? t.neutrals.text : t.neutrals.surface,
-                                     .border = selected ? t.neutrals.text : t.neutrals.border,
-                                     .borderWidth = 1,
-                                     .radius = 20,
-                                     .padding = QMargins(16, 10, 16, 10)});
+            if (pill) {
+                tab->setFont(tabroFont(14, selected ? 700 : 500));
+                tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.surface : t.neutrals.text,
+                                         .fill = selected ? t.neutrals.text : t.neutrals.surface,
+                                         .border = selected ? t.neutrals.text : t.neutrals.border,
+                                         .borderWidth = 1,
+                                         .radius = 20,
+                                         .padding = QMargins(16, 10, 16, 10)});
+            } else {
+                tab->setFont(tabroFont(15, selected ? 700 : 500));
+                if (!icon.isNull()) {
+                    tab->setIcon(icon);
+                    tab->setIconSize(QSize(20, 20));
+                }
+                tabroSetButtonLook(tab, {.ink = selected ? t.neutrals.text : t.neutrals.muted,
+                                         .fill = QColor(Qt::transparent),
+                                         .border = selected ? t.palette.color : QColor(Qt::transparent),
+                                         .borderWidth = 3,
+                                         .edges = Qt::BottomEdge,
+                                         .radius = 8,
+                                         .padding = QMargins(12, 12, 12, 12),
+                                         .minimum = QSize(0, 48)});
+            }
+            tab->setAccessibleName(label);
             line->addWidget(tab);
             return tab;
         };
         if (firstGroup) {
             for (const ContentsItem& entry : group.items) {
-                QPushButton* tab =
-                    makeTab(entry.label, entry.id == current.id, QStringLiteral("contents:") + entry.label);
+                QPushButton* tab = makeTab(entry.label, entry.id == current.id,
+                                           QStringLiteral("contents:") + entry.label, _params.icons.value(entry.id));
                 const QString id = entry.id;
                 connect(tab, &QPushButton::clicked, this,
                         [this, id] { spawn(choose(id), QStringLiteral("choosing a contents tab")); });
@@ -263,7 +290,7 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
                 if (entry.id == current.id)
                     chosen = &entry;
             QPushButton* tab = makeTab(chosen ? heading + QStringLiteral(": ") + chosen->label : heading,
-                                       chosen, QStringLiteral("contentsMenu:") + heading);
+                                       chosen, QStringLiteral("contentsMenu:") + heading, _params.icons.value(heading));
             std::vector<std::pair<QString, QString>> entries;
             for (const ContentsItem& entry : group.items)
                 entries.emplace_back(entry.id, entry.label);
@@ -336,6 +363,13 @@ void SectionContents::apply() {
         break;
     case Layout::tabbed:
         column->addWidget(tabRow(*shown));
+        if (isWide) {
+            auto* divider = new QFrame(view);
+            divider->setObjectName(QStringLiteral("contentsDivider"));
+            divider->setFixedHeight(1);
+            tabroSetBox(divider, {.fill = theme().neutrals.border});
+            column->addWidget(divider);
+        }
         column->addWidget(page(*shown), 1);
         break;
     case Layout::sideBySide: {

@@ -61,6 +61,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void retranslate() override;
+    void restyle() override;
 
 private:
     const ContentsItem* item(const std::optional<QString>& id) const;

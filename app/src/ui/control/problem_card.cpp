@@ -39,6 +39,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -484,6 +485,11 @@ void ProblemDetail::retranslate() {
     _rebuild();
 }
 
+// The card's colours are taken as it is built.
+void ProblemDetail::restyle() {
+    _rebuild();
+}
+
 void ProblemDetail::apply() {
     // While something is sent the actions wait, so a second press sends nothing.
     const bool busy = calls().busy(kAct);
@@ -550,14 +556,26 @@ void ProblemDetail::_rebuild() {
     _reason->hide();
     _reason->setParent(this);
     const bool searchFocused = _search->hasFocus();
-    delete _scroll;
-    _scroll = nullptr;
-    delete _body;
     delete _barHolder;
     _barHolder = nullptr;
 
     QWidget* mainCol = column({_head(p), _ask(p), _rows(p), _actionBox(p, mainWidth)}, 16);
     QWidget* sideCol = column({_tasks(p), _related(p), _history(p)}, 16);
+    // On its page the card scrolls in one area kept across rebuilds, which drops the old body
+    // itself and keeps the place read; elsewhere its holder scrolls it.
+    int scrolled = 0;
+    if (_params.page) {
+        if (!_scroll) {
+            _scroll = new QScrollArea;
+            _scroll->setObjectName(u"problemScroll"_s);
+            _scroll->setWidgetResizable(true);
+            _scroll->setFrameShape(QFrame::NoFrame);
+            _layout->addWidget(_scroll, 1);
+        }
+        scrolled = _scroll->verticalScrollBar()->value();
+    } else {
+        delete _body;
+    }
     _body = new QWidget;
     _body->setObjectName(u"problemBody"_s);
     if (two) {
@@ -576,12 +594,8 @@ void ProblemDetail::_rebuild() {
         col->addStretch();
     }
     if (_params.page) {
-        _scroll = new QScrollArea;
-        _scroll->setObjectName(u"problemScroll"_s);
-        _scroll->setWidgetResizable(true);
-        _scroll->setFrameShape(QFrame::NoFrame);
         _scroll->setWidget(_body);
-        _layout->addWidget(_scroll, 1);
+        _scroll->verticalScrollBar()->setValue(scrolled);
         if (QWidget* bar = _bar(p)) {
             _barHolder = bar;
             _layout->addWidget(bar);
@@ -678,6 +692,8 @@ QWidget* ProblemDetail::_head(const QJsonObject& p) {
             }
             QLabel* ownerLine = label(s.ownerLine(who));
             ownerLine->setObjectName(u"problemOwner"_s);
+            // One short line: wrapped, the row gave it the height of one line and cut its end.
+            ownerLine->setWordWrap(false);
             facts << ownerLine;
         }
         if (recent > 1) {

@@ -96,6 +96,7 @@ public:
 
 protected:
     void retranslate() override;
+    void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -431,6 +431,13 @@ ProblemsTab::ProblemsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     _panelHolder->setObjectName(u"problemsPanel"_s);
     _panelBox = new QVBoxLayout(_panelHolder);
     _panelBox->setContentsMargins(0, 0, 0, 0);
+    // A card taller than the panel scrolls: squeezed into the height, its lines were drawn over
+    // each other and its buttons cut to a bar.
+    _panelScroll = new QScrollArea(_panelHolder);
+    _panelScroll->setObjectName(u"problemsPanelScroll"_s);
+    _panelScroll->setWidgetResizable(true);
+    _panelScroll->setFrameShape(QFrame::NoFrame);
+    _panelBox->addWidget(_panelScroll);
     split->addWidget(_panelHolder);
     column->addWidget(_splitArea, 1);
 
@@ -784,7 +791,7 @@ void ProblemsTab::_panel() {
     if (_detail && (_detail->objectName() == key))
         return;
     if (_detail) {
-        _panelBox->removeWidget(_detail);
+        _panelScroll->takeWidget();
         tabroDropLater(_detail);
         _detail = nullptr;
     }
@@ -809,7 +816,7 @@ void ProblemsTab::_panel() {
                                  .page = false},
                                 _panelHolder);
     _detail->setObjectName(key);
-    _panelBox->addWidget(_detail);
+    _panelScroll->setWidget(_detail);
     _detail->show();
 }
 

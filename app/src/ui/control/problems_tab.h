@@ -158,5 +158,6 @@ private:
     QWidget* _divider;
     QWidget* _panelHolder;
     QVBoxLayout* _panelBox;
+    QScrollArea* _panelScroll;
     QPointer<ProblemDetail> _detail;
 };

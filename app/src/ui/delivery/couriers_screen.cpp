@@ -273,13 +273,16 @@ QCoro::Task<void> CouriersScreen::_load(bool quiet) {
     });
 }
 
-QCoro::Task<void> CouriersScreen::_after(QString key, std::function<QCoro::Task<void>()> action, bool withRefresh) {
-    return calls().runAwaited(key, [this, action, withRefresh](TabroCallTicket& ticket) -> QCoro::Task<void> {
+QCoro::Task<void> CouriersScreen::_after(QString key, std::function<QCoro::Task<void>()> action, bool withRefresh,
+                                         std::optional<QString> done) {
+    return calls().runAwaited(key, [this, action, withRefresh, done](TabroCallTicket& ticket) -> QCoro::Task<void> {
         PageRefresh refresh;
         if (withRefresh)
             refresh = [this] { return _load(false); };
         auto actionCall = guard(this, action, refresh);
-        co_await ticket.step(actionCall);
+        const bool went = co_await ticket.step(actionCall);
+        if (went && done)
+            showInfo(this, *done);
         // Also after a failure: the page shows what the server holds now.
         auto loadCall = _load(false);
         co_await ticket.step(loadCall);
@@ -348,15 +351,16 @@ QCoro::Task<void> CouriersScreen::_acceptCash(Courier courier) {
             [c, id = courier.userId, amount = *amount, reference] {
                 return CouriersApi(*c).acceptCourierCash(id, amount, reference);
             },
-            true);
+            true, TabroStrings::of(this).done());
         co_await ticket.step(acceptCall);
     });
 }
 
 QCoro::Task<void> CouriersScreen::_confirm(CourierSettlement settlement) {
     BusinessController* c = &controller();
-    return _after(u"settle-"_s + settlement.id,
-                  [c, id = settlement.id] { return CouriersApi(*c).confirmSettlement(id); });
+    return _after(
+        u"settle-"_s + settlement.id, [c, id = settlement.id] { return CouriersApi(*c).confirmSettlement(id); },
+        false, TabroStrings::of(this).done());
 }
 
 QCoro::Task<void> CouriersScreen::_reject(CourierSettlement settlement) {

@@ -59,7 +59,9 @@ private:
     QWidget* _courierCard(const Courier& courier);
     QString _subtitle(const Courier& courier) const;
     // The action under the page frame, then a load, whether it succeeded or not.
-    QCoro::Task<void> _after(QString key, std::function<QCoro::Task<void>()> action, bool withRefresh = false);
+    // With a confirmation, shown once the action went through.
+    QCoro::Task<void> _after(QString key, std::function<QCoro::Task<void>()> action, bool withRefresh = false,
+                             std::optional<QString> done = std::nullopt);
 
     std::chrono::milliseconds _period;
     std::optional<QList<Courier>> _couriers;

@@ -9,6 +9,7 @@
 #include "state/dispatch_api.h"
 #include "state/money.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
@@ -366,7 +367,7 @@ QLabel* DeliveryCard::_subtitle(QWidget* parent) {
         parts << d.orderFrom(source);
     if (const QString created = textOf(delivery, u"createdAt"); !created.isEmpty()) {
         const QDateTime at = QDateTime::fromString(created, Qt::ISODateWithMs);
-        parts << d.acceptedAtLine(at.isValid() ? TabroFormat::time(at.toLocalTime()) : QString());
+        parts << d.acceptedAtLine(at.isValid() ? TabroFormat::time(chosenBranchClock().of(at)) : QString());
     }
     QString branch = textOf(delivery, u"restaurantName");
     if (branch.isEmpty() && _params.boardCard)
@@ -712,7 +713,7 @@ QString DeliveryCard::_time(const QJsonValue& value) {
     if (!value.isString())
         return {};
     const QDateTime at = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
-    return at.isValid() ? TabroFormat::time(at.toLocalTime()) : QString();
+    return at.isValid() ? TabroFormat::time(chosenBranchClock().of(at)) : QString();
 }
 
 QWidget* DeliveryCard::_address(QWidget* parent) {
@@ -926,7 +927,8 @@ QWidget* DeliveryCard::_times(QWidget* parent) {
               promised ? kit.duration(*promised) : QString());
     if (_params.boardCard)
         block(u"forecast"_s, d.forecastLabel(),
-              TabroFormat::time(_params.boardCard->expectedAt.toLocalTime()), t.neutrals.text, QString());
+              TabroFormat::time(chosenBranchClock().of(_params.boardCard->expectedAt)), t.neutrals.text,
+              QString());
     block(u"lateness"_s, d.lateness(), late < 1 ? d.inTime() : d.lateMinutes(int(late)),
           late > 0 ? t.status(TabroStatus::problem).foreground : t.neutrals.text, d.toZoneTarget());
     return panelOf(body, QString(), u"deliveryTimes"_s, parent);

@@ -4,6 +4,7 @@
 #include "i18n/delivery_texts.h"
 #include "i18n/strings.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/branch_time.h"
 #include "ui/delivery/zone_colors.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -20,9 +21,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Times of day in the computer's local time.
+// Times of day in the branch's zone, as its orders and couriers show them.
 QString atLocal(const QDateTime& time) {
-    return hhmm(time.toLocalTime());
+    return hhmm(chosenBranchClock().of(time));
 }
 
 bool has(const std::optional<QString>& text) {

@@ -5,6 +5,7 @@
 #include "i18n/delivery_texts.h"
 #include "i18n/strings.h"
 #include "theme/tabro_icon.h"
+#include "ui/common/branch_time.h"
 #include "widgets/components.h"
 
 #include <QHBoxLayout>
@@ -37,12 +38,13 @@ QString courierStateLine(const Courier& courier, const std::optional<CourierDay>
     if (courier.status == u"BUSY") {
         if (day && day->returnAt)
             return d.inHandBackAt(int(courier.activeDeliveries),
-                                  TabroFormat::time(day->returnAt->toLocalTime()));
+                                  TabroFormat::time(chosenBranchClock().of(*day->returnAt)));
         return d.inHand(int(courier.activeDeliveries));
     }
     if (courier.status == u"AVAILABLE")
-        return courier.checkInAt ? d.onShiftSince(TabroFormat::time(courier.checkInAt->toLocalTime()))
-                                 : d.onShift();
+        return courier.checkInAt
+                   ? d.onShiftSince(TabroFormat::time(chosenBranchClock().of(*courier.checkInAt)))
+                   : d.onShift();
     return d.offShiftLower();
 }
 

@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "widgets/components.h"
@@ -59,7 +60,7 @@ QString orNoData(const std::optional<QString>& value, const DeliveryTexts& d,
 QString shiftLine(const ModeMetrics& row, const DeliveryTexts& d) {
     if (!row.checkInAt)
         return d.shiftNotFound();
-    const QDateTime local = row.checkInAt->toLocalTime();
+    const QDateTime local = chosenBranchClock().of(*row.checkInAt);
     return d.shiftSince(local.toString(u"dd.MM"_s) + u' ' + hhmm(local));
 }
 
@@ -270,7 +271,7 @@ QCoro::Task<void> DispatchMetricsScreen::_drill(QString title, std::optional<QSt
             std::vector<TabroListRowParams> rows;
             QStringList keys;
             for (const MetricsDelivery& delivery : *list) {
-                QStringList parts{d.deliveredAt(hhmm(delivery.deliveredAt.toLocalTime()))};
+                QStringList parts{d.deliveredAt(hhmm(chosenBranchClock().of(delivery.deliveredAt)))};
                 if (delivery.onTime == true)
                     parts << d.onTime();
                 else if (delivery.onTime == false)

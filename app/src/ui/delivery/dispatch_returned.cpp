@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/message_area.h"
 #include "ui/delivery/dispatch_screen.h"
 #include "widgets/components.h"
@@ -78,7 +79,8 @@ ReturnedCardView::ReturnedCardView(const ReturnedOrder& order, std::function<voi
     column->addLayout(header);
 
     if (order.returnedAt)
-        muted(d.returnedAt(TabroFormat::time(order.returnedAt->toLocalTime())), u"returnedAt-"_s + number);
+        muted(d.returnedAt(TabroFormat::time(chosenBranchClock().of(*order.returnedAt))),
+              u"returnedAt-"_s + number);
     muted(d.itemsTotal(int(order.itemCount), wholeOrAsIs(order.total)), u"returnedTotal-"_s + number);
     if (order.address && !order.address->isEmpty()) {
         QLabel* address = tabroPlainLabel(*order.address, 13, QFont::DemiBold, t.neutrals.text,

@@ -3,10 +3,12 @@
 #include "async/spawn.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
 #include "state/receipts_control_api.h"
 #include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -122,10 +124,12 @@ QCoro::Task<void> DispatchScreen::_load(bool quiet) {
     });
 }
 
-QCoro::Task<void> DispatchScreen::_run(std::function<QCoro::Task<void>()> action) {
-    return calls().runAwaited(kRun, [this, action](TabroCallTicket& ticket) -> QCoro::Task<void> {
+QCoro::Task<void> DispatchScreen::_run(std::function<QCoro::Task<void>()> action, std::optional<QString> done) {
+    return calls().runAwaited(kRun, [this, action, done](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto actionCall = guard(this, action);
-        co_await ticket.step(actionCall);
+        const bool went = co_await ticket.step(actionCall);
+        if (went && done)
+            showInfo(this, *done);
         // Also after a failure: the board shows what the server holds now.
         auto loadCall = _load(false);
         co_await ticket.step(loadCall);
@@ -208,9 +212,11 @@ QCoro::Task<void> DispatchScreen::_cardAction(BoardCard card, QString code) {
                     if (!why)
                         co_return;
                 }
-                auto runCall = _run([c, deliveryId, courier = *courier, why] {
-                    return DispatchApi(*c).assign(deliveryId, courier, why);
-                });
+                auto runCall = _run(
+                    [c, deliveryId, courier = *courier, why] {
+                        return DispatchApi(*c).assign(deliveryId, courier, why);
+                    },
+                    TabroStrings::of(this).done());
                 co_await ticket.step(runCall);
             } else if (code == u"unassign") {
                 auto reasonCall = reason({.title = d.unassignTitle(number), .hint = d.reasonHint()});
@@ -262,9 +268,9 @@ QCoro::Task<void> DispatchScreen::_cardAction(BoardCard card, QString code) {
                 co_await ticket.step(runCall);
             } else if (code == u"transfer" && card.transferHint) {
                 const TransferHint hint = *card.transferHint;
-                const QString note =
-                    d.deliversInstead(hint.toName, TabroFormat::time(hint.newDeliverAt.toLocalTime()),
-                                      TabroFormat::time(hint.holderDeliverAt.toLocalTime()));
+                const QString note = d.deliversInstead(
+                    hint.toName, TabroFormat::time(chosenBranchClock().of(hint.newDeliverAt)),
+                    TabroFormat::time(chosenBranchClock().of(hint.holderDeliverAt)));
                 auto reasonCall = reason(
                     {.title = d.transferTitle(number, hint.toName), .hint = d.reasonHint(), .note = note});
                 const std::optional<QString> why = co_await ticket.step(reasonCall);
@@ -678,7 +684,7 @@ QString DispatchScreen::_subtitle() const {
         parts << controller().currentBranch()->name;
     parts << d.refreshesEvery(int(std::chrono::duration_cast<std::chrono::seconds>(_period).count()));
     if (_board && _loadedAt)
-        parts << d.nowAt(TabroFormat::time(*_loadedAt));
+        parts << d.nowAt(TabroFormat::time(chosenBranchClock().of(*_loadedAt)));
     if (_board && _board->travel == u"ROADS")
         parts << d.travelRoads();
     else if (_board && _board->travel == u"PROVIDER")

@@ -71,7 +71,8 @@ public:
     // overlap, the one started last gives the data.
     QCoro::Task<void> _load(bool quiet = false);
     // Runs the action under the page frame, then reloads, whether it succeeded or not.
-    QCoro::Task<void> _run(std::function<QCoro::Task<void>()> action);
+    // With a confirmation, shown once the action went through.
+    QCoro::Task<void> _run(std::function<QCoro::Task<void>()> action, std::optional<QString> done = std::nullopt);
     // Sells a returned order to a member of staff who can sign in, at half price.
     QCoro::Task<void> _sellToStaff(ReturnedOrder order);
     // Asks why, then writes the returned order off; the board reloads after it either way.

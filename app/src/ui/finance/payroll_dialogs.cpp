@@ -479,6 +479,8 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;
+        // The line changes only under the breakdown: the user is told the adjustment went in.
+        showInfo(this, Strings::of(this).finance().saved());
         auto loadCall = _load();
         co_await ticket.step(loadCall);
     });

@@ -14,12 +14,19 @@ PickField::PickField(PickFieldParams params, QWidget* parent) : TabroControl(par
                                                      : item.value(QStringLiteral("id")).toString());
     if (params.selected)
         select.value = *params.selected;
+    // The kit's drop-down shows the value its owner gives it: the field is that owner, so the
+    // entry picked stays shown.
     if (params.onChanged)
-        select.onChanged = [onChanged = params.onChanged](const QVariant& value) {
-            onChanged(value.toString());
+        select.onChanged = [this, onChanged = params.onChanged](const QVariant& value) {
+            // A copy: the value lives in the select's options, which setParams replaces.
+            const QVariant picked = value;
+            _params.value = picked;
+            _select->setParams(_params);
+            onChanged(picked.toString());
         };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    _params = select;
     _select = new TabroSelect(std::move(select), this);
     layout->addWidget(_select);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A full-width drop-down over server records: one entry per object, valued by its "id".
 
+#include "widgets/controls.h"
 #include "widgets/kit_control.h"
 
 #include <QJsonObject>
@@ -28,5 +29,6 @@ public:
     TabroSelect* select() const { return _select; }
 
 private:
+    TabroSelectParams _params;
     TabroSelect* _select;
 };

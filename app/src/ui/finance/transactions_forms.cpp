@@ -148,6 +148,7 @@ void TransactionsScreen::_expense() {
                             labeledPick(PickFieldParams{
                                 .label = f.category(),
                                 .items = categories,
+                                .selected = d->category,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->category = v; }); },
                                 .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
                                 .key = u"expenseCategory"_s}),

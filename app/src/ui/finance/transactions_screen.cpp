@@ -636,6 +636,8 @@ struct TransactionsScreen::RowContext {
     const Strings* strings;
     BranchClock clock;
     QHash<QString, QString> accounts;
+    // An operation's answer may carry only the id of its category.
+    QHash<QString, QString> categories;
     bool creates = false;
     bool adjusts = false;
 };
@@ -647,6 +649,9 @@ TransactionsScreen::RowContext TransactionsScreen::_rowContext() const {
         if (!id.isEmpty() && !context.accounts.contains(id))
             context.accounts.insert(id, a.value(u"name").toString());
     }
+    for (const QJsonObject& c : _categories)
+        if (const QString id = c.value(u"id").toString(); !id.isEmpty())
+            context.categories.insert(id, c.value(u"name").toString());
     const FinanceApi api(controller());
     context.creates = api.has(kCreate);
     context.adjusts = api.has(kAdjust);
@@ -677,7 +682,8 @@ TransactionRowValues TransactionsScreen::_rowOf(const QJsonObject& t, const RowC
     row.negative = amount && amount->trimmed().startsWith(u'-') && moneySign(*amount) < 0;
     row.cells[4] = context.accounts.value(textOf(t, u"fromAccountId"_s).value_or(QString()));
     row.cells[5] = context.accounts.value(textOf(t, u"toAccountId"_s).value_or(QString()));
-    row.cells[6] = textOf(t, u"categoryName"_s).value_or(QString());
+    row.cells[6] = textOf(t, u"categoryName"_s)
+                       .value_or(context.categories.value(textOf(t, u"categoryId"_s).value_or(QString())));
     QStringList about;
     for (const QString& key : {u"cashOperationTypeName"_s, u"counterparty"_s, u"documentRef"_s, u"reason"_s})
         if (const std::optional<QString> v = textOf(t, key); v && !v->isEmpty())
@@ -819,6 +825,7 @@ void TransactionsScreen::_classify(QJsonObject t) {
                                        return {labeledPick(PickFieldParams{
                                                    .label = Strings::of(dialog).finance().category(),
                                                    .items = categories,
+                                                   .selected = *chosen,
                                                    .onChanged =
                                                        [chosen, edit](const QString& v) { edit([&] { *chosen = v; }); },
                                                    .itemLabel = [](const QJsonObject& o) {

@@ -15,6 +15,7 @@
 #include "theme/motion.h"
 #include "theme/network_theme.h"
 #include "theme/tabro_pressable.h"
+#include "theme/tabro_theme.h"
 #include "theme/theme_switch.h"
 #include "ui/common/announcers.h"
 #include "ui/common/area_registry.h"
@@ -23,6 +24,7 @@
 #include "ui/common/leave_guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
 #include "ui/common/view_bar.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/entry/password_dialog.h"
@@ -765,6 +767,12 @@ void HomeScreen::syncTabs(const Built& built) {
             tab.document->setTitle(std::nullopt);
             tab.stack->addWidget(pageOf(*section, true));
             _tabKeys.insert(id, key);
+        } else if (auto* scope =
+                       tab.stack->widget(0)->findChild<PageScope*>(QString(), Qt::FindDirectChildrenOnly)) {
+            // A kept page takes its section's title in the language now shown.
+            PageScopeData data = scope->data();
+            data.title = section->title;
+            scope->setData(std::move(data));
         }
         tab.document->setShown(id == current);
     }
@@ -1076,138 +1084,152 @@ void HomeScreen::account() {
         scroll->setFrameShape(QFrame::NoFrame);
         if (!screen)
             return scroll;
-        HomeScreen& home = *screen;
-        BusinessController& c = home._controller;
-        const Strings& s = Strings::of(&home);
-        const TabroStrings& k = TabroStrings::of(&home);
-        auto* body = new QWidget;
-        auto* column = new QVBoxLayout(body);
-        column->setSpacing(12);
+        // The sheet is made in the language and theme shown, and made anew when either changes
+        // under it: built once, it kept the old texts and its name took the old theme's colour.
+        const auto makeBody = [screen, wide, route]() -> QWidget* {
+            if (!screen)
+                return new QWidget;
+            HomeScreen& home = *screen;
+            BusinessController& c = home._controller;
+            const Strings& s = Strings::of(&home);
+            const TabroStrings& k = TabroStrings::of(&home);
+            auto* body = new QWidget;
+            auto* column = new QVBoxLayout(body);
+            column->setSpacing(12);
 
-        const QString name = c.displayName().value_or(QString());
-        auto* header = new QHBoxLayout;
-        header->addWidget(new TabroAvatar(name, 44, false));
-        auto* names = new QVBoxLayout;
-        QLabel* nameLabel = tabroMakeLabel(body, name, false);
-        nameLabel->setObjectName(QStringLiteral("accountName"));
-        tabroStyleLabel(nameLabel, 16, 700, home.theme().neutrals.text);
-        names->addWidget(nameLabel);
-        if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
-            QLabel* roleLabelWidget = tabroMakeLabel(body, *role, false);
-            roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
-            tabroStyleLabel(roleLabelWidget, 13, 400, home.theme().neutrals.muted);
-            names->addWidget(roleLabelWidget);
-        }
-        header->addLayout(names, 1);
-        column->addLayout(header);
+            const QString name = c.displayName().value_or(QString());
+            auto* header = new QHBoxLayout;
+            header->addWidget(new TabroAvatar(name, 44, false));
+            auto* names = new QVBoxLayout;
+            QLabel* nameLabel = tabroMakeLabel(body, name, false);
+            nameLabel->setObjectName(QStringLiteral("accountName"));
+            tabroStyleLabel(nameLabel, 16, 700, home.theme().neutrals.text);
+            names->addWidget(nameLabel);
+            if (const auto role = roleTitle(c, s); role && !role->isEmpty()) {
+                QLabel* roleLabelWidget = tabroMakeLabel(body, *role, false);
+                roleLabelWidget->setObjectName(QStringLiteral("accountRole"));
+                tabroStyleLabel(roleLabelWidget, 13, 400, home.theme().neutrals.muted);
+                names->addWidget(roleLabelWidget);
+            }
+            header->addLayout(names, 1);
+            column->addLayout(header);
 
-        QStringList roles;
-        for (const QJsonObject& role : c.roles())
-            roles.append(roleLabel(role, s));
-        auto* about = new TabroAboutCard(
-            {{k.aboutRole(int(roles.size())),
-              roles.isEmpty() ? std::nullopt : std::optional<QString>(roles.join(u", "))},
-             {s.branchWord(),
-              c.currentBranch() ? std::optional<QString>(c.currentBranch()->name) : std::nullopt}},
-            body);
-        about->setObjectName(QStringLiteral("accountAbout"));
-        column->addWidget(about);
+            QStringList roles;
+            for (const QJsonObject& role : c.roles())
+                roles.append(roleLabel(role, s));
+            auto* about = new TabroAboutCard(
+                {{k.aboutRole(int(roles.size())),
+                  roles.isEmpty() ? std::nullopt : std::optional<QString>(roles.join(u", "))},
+                 {s.branchWord(),
+                  c.currentBranch() ? std::optional<QString>(c.currentBranch()->name) : std::nullopt}},
+                body);
+            about->setObjectName(QStringLiteral("accountAbout"));
+            column->addWidget(about);
 
-        QLabel* languageCaption = tabroMakeLabel(body, k.language(), false);
-        column->addWidget(languageCaption);
-        column->addWidget(new TabroLanguageSwitch(c.language(), true, body));
-        QLabel* themeCaption = tabroMakeLabel(body, k.theme(), false);
-        column->addWidget(themeCaption);
-        column->addWidget(new TabroThemeSwitch(c.themeChoice(), body));
+            QLabel* languageCaption = tabroMakeLabel(body, k.language(), false);
+            column->addWidget(languageCaption);
+            column->addWidget(new TabroLanguageSwitch(c.language(), true, body));
+            QLabel* themeCaption = tabroMakeLabel(body, k.theme(), false);
+            column->addWidget(themeCaption);
+            column->addWidget(new TabroThemeSwitch(c.themeChoice(), body));
 
-        std::vector<QWidget*> rows;
-        const auto row = [&](const QString& key, const QString& label, std::function<void()> action,
-                             bool danger = false) {
-            auto* widget = new TabroNavRow(label, action ? [route, action] {
+            std::vector<QWidget*> rows;
+            const auto row = [&](const QString& key, const QString& label, std::function<void()> action,
+                                 bool danger = false) {
+                auto* widget = new TabroNavRow(label, action ? [route, action] {
                 route->dismiss();
                 action();
             } : std::function<void()>(), danger);
-            widget->setObjectName(key);
-            widget->setEnabled(bool(action));
-            rows.push_back(widget);
-        };
-        row(QStringLiteral("menuSections"), wide ? s.navSetUp() : s.navSetUpPhone(), [screen, wide] {
-            if (!screen)
-                return;
-            if (wide)
-                screen->setEditing(true);
-            else
-                screen->editOnPhone();
-        });
-        if (wide)
-            row(QStringLiteral("openOnPhone"), s.openOnPhone(), [screen] {
-                if (screen)
-                    spawn(showPhoneQr(screen, screen->_controller), QStringLiteral("phone code"));
+                widget->setObjectName(key);
+                widget->setEnabled(bool(action));
+                rows.push_back(widget);
+            };
+            row(QStringLiteral("menuSections"), wide ? s.navSetUp() : s.navSetUpPhone(), [screen, wide] {
+                if (!screen)
+                    return;
+                if (wide)
+                    screen->setEditing(true);
+                else
+                    screen->editOnPhone();
             });
-        row(QStringLiteral("changePassword"), s.changePassword(), [screen] {
-            if (!screen)
-                return;
-            HomeScreen* shown = screen.data();
-            shown->calls().run(QStringLiteral("password"),
-                               [shown](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                                   auto dialogCall = showChangePassword(shown, shown->_controller);
-                                   if (co_await ticket.step(dialogCall))
-                                       showInfo(shown, Strings::of(shown).passwordChanged());
-                               });
-        });
-        CoreApi* api = &c.api();
-        const QPointer<CoreApi> client(api);
-        BusinessController* controller = &c;
-        const auto messageOf = [controller](std::exception_ptr error) {
-            return errorMessage(error, controller->strings());
-        };
-        row(QStringLiteral("secondFactor"), k.secondFactor(), [screen, client, messageOf] {
-            if (!screen || !client)
-                return;
-            TabroCoreSecondFactor core(
-                [client](const QString& path) -> QCoro::Task<QJsonValue> {
-                    if (!client)
-                        throw std::runtime_error("signed out");
-                    return client->get(path);
-                },
-                [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
-                    if (!client)
-                        throw std::runtime_error("signed out");
-                    return client->post(path, body);
-                },
-                messageOf);
-            showTabroSheet(screen,
-                           [core](TabroRoute*) -> QWidget* { return new TabroSecondFactorPage(core); });
-        });
-        rows.push_back(new TillPinRow(c, [screen, route, controller](bool isSet) {
-            route->dismiss();
-            if (screen)
-                spawn(editOwnTillPin(screen, *controller, isSet), QStringLiteral("till PIN"));
-        }));
-        row(QStringLiteral("changeNetwork"), k.changeNetwork(), [screen, controller] {
-            if (screen)
-                spawn(changeNetwork(screen, *controller), QStringLiteral("change network"));
-        });
-        rows.push_back(new TabroAccountDeletionRow(
-            {.post = [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
-                 if (!client)
-                     throw std::runtime_error("signed out");
-                 return client->post(path, body);
-             },
-             .messageOf = messageOf,
-             .now = [] { return QDateTime::currentDateTime(); }},
-            [route] { route->dismiss(); }));
-        row(
-            QStringLiteral("logout"), s.logout(),
-            [screen, controller] {
+            if (wide)
+                row(QStringLiteral("openOnPhone"), s.openOnPhone(), [screen] {
+                    if (screen)
+                        spawn(showPhoneQr(screen, screen->_controller), QStringLiteral("phone code"));
+                });
+            row(QStringLiteral("changePassword"), s.changePassword(), [screen] {
+                if (!screen)
+                    return;
+                HomeScreen* shown = screen.data();
+                shown->calls().run(QStringLiteral("password"),
+                                   [shown](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                                       auto dialogCall = showChangePassword(shown, shown->_controller);
+                                       if (co_await ticket.step(dialogCall))
+                                           showInfo(shown, Strings::of(shown).passwordChanged());
+                                   });
+            });
+            CoreApi* api = &c.api();
+            const QPointer<CoreApi> client(api);
+            BusinessController* controller = &c;
+            const auto messageOf = [controller](std::exception_ptr error) {
+                return errorMessage(error, controller->strings());
+            };
+            row(QStringLiteral("secondFactor"), k.secondFactor(), [screen, client, messageOf] {
+                if (!screen || !client)
+                    return;
+                TabroCoreSecondFactor core(
+                    [client](const QString& path) -> QCoro::Task<QJsonValue> {
+                        if (!client)
+                            throw std::runtime_error("signed out");
+                        return client->get(path);
+                    },
+                    [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
+                        if (!client)
+                            throw std::runtime_error("signed out");
+                        return client->post(path, body);
+                    },
+                    messageOf);
+                showTabroSheet(screen,
+                               [core](TabroRoute*) -> QWidget* { return new TabroSecondFactorPage(core); });
+            });
+            rows.push_back(new TillPinRow(c, [screen, route, controller](bool isSet) {
+                route->dismiss();
                 if (screen)
-                    screen->askLeave(
-                        [controller](HomeScreen&) { spawn(controller->logout(), QStringLiteral("logout")); });
-            },
-            true);
-        column->addWidget(new TabroNavGroup(rows, body));
-        column->addStretch(1);
-        scroll->setWidget(body);
+                    spawn(editOwnTillPin(screen, *controller, isSet), QStringLiteral("till PIN"));
+            }));
+            row(QStringLiteral("changeNetwork"), k.changeNetwork(), [screen, controller] {
+                if (screen)
+                    spawn(changeNetwork(screen, *controller), QStringLiteral("change network"));
+            });
+            rows.push_back(new TabroAccountDeletionRow(
+                {.post = [client](const QString& path, const QJsonObject& body) -> QCoro::Task<QJsonValue> {
+                     if (!client)
+                         throw std::runtime_error("signed out");
+                     return client->post(path, body);
+                 },
+                 .messageOf = messageOf,
+                 .now = [] { return QDateTime::currentDateTime(); }},
+                [route] { route->dismiss(); }));
+            row(
+                QStringLiteral("logout"), s.logout(),
+                [screen, controller] {
+                    if (screen)
+                        screen->askLeave([controller](HomeScreen&) {
+                            spawn(controller->logout(), QStringLiteral("logout"));
+                        });
+                },
+                true);
+            column->addWidget(new TabroNavGroup(rows, body));
+            column->addStretch(1);
+            return body;
+        };
+        scroll->setWidget(makeBody());
+        // Once the switch that changed them has returned: it lives in the body made anew.
+        const auto again = [scroll, makeBody] {
+            QTimer::singleShot(0, scroll, [scroll, makeBody] { scroll->setWidget(makeBody()); });
+        };
+        new ReloadOnLanguage(scroll, screen->_controller.language(), again);
+        QObject::connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, scroll, again);
         return scroll;
     });
 }

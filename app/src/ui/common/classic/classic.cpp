@@ -17,6 +17,24 @@
 
 namespace {
 
+// A row's label takes what the row leaves it and ends in an ellipsis when its text is longer,
+// so the badge and the fold arrow after it stay in view in every language.
+class RowLabel : public QLabel {
+public:
+    RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setTextFormat(Qt::PlainText); }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QRect box = contentsRect();
+        painter.drawText(box, int(Qt::AlignLeft | Qt::AlignVCenter),
+                         fontMetrics().elidedText(text(), Qt::ElideRight, box.width()));
+    }
+};
+
 // One pressable row of the tree: a section, or a group's fold header.
 class TreeRow : public TabroPressable {
 public:
@@ -95,8 +113,7 @@ void ClassicTree::rebuild() {
             header->setAccessibleDescription(folded ? QString() : QStringLiteral("expanded"));
             auto* line = new QHBoxLayout(header);
             line->setContentsMargins(6, 8, 6, 2);
-            auto* text = new QLabel(row.heading.value_or(QString()), header);
-            text->setTextFormat(Qt::PlainText);
+            auto* text = new RowLabel(row.heading.value_or(QString()), header);
             tabroStyleLabel(text, 12, 700, t.neutrals.muted);
             auto* chevron = new QLabel(header);
             chevron->setObjectName(QStringLiteral("foldChevron"));
@@ -132,8 +149,7 @@ void ClassicTree::rebuild() {
         line->setContentsMargins(row.group ? 22 : 4, 5, 6, 5);
         line->setSpacing(10);
         line->addWidget(iconLabel(item, row.icon, 18));
-        auto* text = new QLabel(row.label, item);
-        text->setTextFormat(Qt::PlainText);
+        auto* text = new RowLabel(row.label, item);
         tabroStyleLabel(text, 14, selected ? 700 : 500, selected ? selectedText : t.neutrals.text);
         line->addWidget(text, 1);
         if (row.badge && *row.badge > 0) {
