@@ -186,6 +186,11 @@ private Q_SLOTS:
         QTest::newRow("trailing point") << u"5."_qs << std::optional<QString>();
         QTest::newRow("letters") << u"5 тг"_qs << std::optional<QString>();
         QTest::newRow("other digits") << u"١٢"_qs << std::optional<QString>();
+        // Twelve whole digits, as any typed amount; 37 and more once ended the program.
+        QTest::newRow("twelve digits") << u"-999 999 999 999,99"_qs << std::optional(u"-999999999999.99"_qs);
+        QTest::newRow("thirteen digits") << u"1000000000000"_qs << std::optional<QString>();
+        QTest::newRow("37 digits") << QString(37, u'9') << std::optional<QString>();
+        QTest::newRow("40 digits") << QString(40, u'9') + u",5"_qs << std::optional<QString>();
     }
     void amountOrNull() {
         QFETCH(QString, typed);

@@ -116,9 +116,11 @@ FieldErrorList fieldErrors(std::exception_ptr failure) {
     return out;
 }
 
+// One to twelve whole digits, as any typed amount: longer is a slip, and beyond 36 no amount can
+// be held (the readers refuse it).
 std::optional<QString> amountOrNull(const QString& text) {
     static const QRegularExpression amount(
-        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+(\\.[0-9]{1,2})?")));
+        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]{1,12}(\\.[0-9]{1,2})?")));
     const QString typed = compact(text);
     if (!amount.match(typed).hasMatch())
         return std::nullopt;
