@@ -203,6 +203,9 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("why");
         QTest::newRow("minus one") << u"-1"_qs << std::optional(u"Не меньше 0"_qs);
         QTest::newRow("a hundred and a half") << u"100,5"_qs << std::optional(u"Не больше 100"_qs);
+        // Found by fuzzing: a leading zero is no octal number.
+        QTest::newRow("leading zero") << u"0101"_qs << std::optional(u"Не больше 100"_qs);
+        QTest::newRow("leading zero and an eight") << u"08"_qs << std::optional<QString>();
         QTest::newRow("just over") << u"100.0000000000000000001"_qs << std::optional(u"Не больше 100"_qs);
         QTest::newRow("just under") << u"-0.0000000000000000001"_qs << std::optional(u"Не меньше 0"_qs);
         QTest::newRow("a hundred") << u"1 00"_qs << std::optional<QString>();
