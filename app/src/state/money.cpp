@@ -22,13 +22,14 @@ QString textOf(const Tiyn& value) {
     return QString::fromStdString(value.str());
 }
 
-// Digits checked by the caller; 36 digits times 100 still fit a checked 128-bit amount.
+// Digits checked by the caller; 36 digits times 100 still fit a checked 128-bit amount. Longer
+// is no amount this program holds, refused like any other unreadable text.
 Tiyn tiynDigits(QStringView digits) {
     qsizetype start = 0;
     while (start < digits.size() - 1 && digits[start] == u'0')
         ++start;
     if (digits.size() - start > 36)
-        throw std::overflow_error("amount out of range: " + digits.toString().toStdString());
+        throw DecimalFormatError(QStringLiteral("amount out of range: \"%1\"").arg(digits));
     Tiyn value = 0;
     for (qsizetype i = start; i < digits.size(); ++i)
         value = value * 10 + (digits[i].unicode() - u'0');
@@ -171,6 +172,9 @@ Tiyn tiynOf(const QString& text) {
     QString fraction = pieces.size() > 1 ? pieces.at(1) : QString();
     if (!whole.isEmpty() && !asciiDigits(whole))
         return 0;
+    // A second point ("1.2.3") makes no amount, not the first two pieces of one.
+    if (pieces.size() > 2)
+        throw DecimalFormatError(QStringLiteral("not a money amount: \"%1\"").arg(text));
     while (fraction.size() < 2)
         fraction.append(u'0');
     // Every fraction character is a digit: "1.00e5" or ".00a" is no amount, not a rounded one.

@@ -130,25 +130,37 @@ using ItemIndex = QHash<QString, QList<QJsonObject>>;
 
 QChar csvDelimiter(const QString& text) {
     // The first record with a cell in it, read as the parser reads it: what stands in quotes
-    // (a name with a semicolon, a line break) says nothing of the delimiter.
+    // (a name with a semicolon, a line break) says nothing of the delimiter, and a line of quotes
+    // around nothing and delimiters (";;", "";"") fills no cell, so the parser drops that record
+    // and so does this.
     int semicolons = 0;
     int tabs = 0;
     bool quoted = false;
     bool filled = false;
-    for (const QChar c : withoutBom(text)) {
-        if (c == u'"') {
-            quoted = !quoted; // a doubled quote inside quotes turns it off and on again
-            filled = true;
-        } else if (quoted) {
-            continue;
+    const QString body = withoutBom(text);
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QChar c = body.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < body.size() && body.at(i + 1) == u'"') {
+                filled = true; // a doubled quote is a quote in the cell
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else if (!c.isSpace()) {
+                filled = true;
+            }
+        } else if (c == u'"') {
+            quoted = true;
         } else if (c == u'\n') {
             if (filled)
                 break;
             semicolons = tabs = 0;
         } else if (c == u'\t') {
             ++tabs;
-        } else if (!c.isSpace()) {
-            semicolons += c == u';' ? 1 : 0;
+        } else if (c == u';') {
+            ++semicolons;
+        } else if (!c.isSpace() && c != u',') {
+            // Delimiters alone fill no cell either.
             filled = true;
         }
     }

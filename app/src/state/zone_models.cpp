@@ -5,6 +5,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -38,6 +40,14 @@ QJsonArray pairOf(double lat, double lng) {
     return QJsonArray{six(lat), six(lng)};
 }
 
+// A point on the earth: a latitude within ±90 and a longitude within ±180. Anything else would
+// send the map's camera beyond its plane.
+GeoPoint earthPoint(double lat, double lng, const QString& path) {
+    if (!(std::abs(lat) <= 90) || !(std::abs(lng) <= 180))
+        throw ModelReadError(path, u"must be a latitude from -90 to 90 and a longitude from -180 to 180"_s);
+    return GeoPoint{lat, lng};
+}
+
 // A polygon is a list of [latitude, longitude] lists.
 QList<GeoPoint> polygonOf(const JsonFields& f, const QString& key) {
     const QJsonArray points = f.list(key);
@@ -48,7 +58,7 @@ QList<GeoPoint> polygonOf(const JsonFields& f, const QString& key) {
         const QJsonArray pair = points.at(i).toArray();
         if (!points.at(i).isArray() || pair.size() < 2 || !pair.at(0).isDouble() || !pair.at(1).isDouble())
             throw ModelReadError(path, u"must be a list of a latitude and a longitude"_s);
-        out.append(GeoPoint{pair.at(0).toDouble(), pair.at(1).toDouble()});
+        out.append(earthPoint(pair.at(0).toDouble(), pair.at(1).toDouble(), path));
     }
     return out;
 }
@@ -57,7 +67,8 @@ QList<GeoPoint> polygonOf(const JsonFields& f, const QString& key) {
 
 GeoPoint GeoPoint::fromJson(const QJsonObject& json) {
     const JsonFields f(json);
-    return GeoPoint{f.real(u"lat"_s), f.real(u"lng"_s)};
+    // The reader of the record puts the record's own path in front.
+    return earthPoint(f.real(u"lat"_s), f.real(u"lng"_s), QString());
 }
 
 QJsonArray GeoPoint::toPair() const {
@@ -165,7 +176,7 @@ ParsedZoneFile ParsedZoneFile::fromJson(const QJsonObject& json) {
     ParsedZoneFile out;
     out.items = f.records(u"items"_s, ParsedPolygon::fromJson);
     if (const auto point = f.optFields(u"branchPoint"_s)) {
-        out.branchPoint = GeoPoint{point->real(u"lat"_s), point->real(u"lng"_s)};
+        out.branchPoint = earthPoint(point->real(u"lat"_s), point->real(u"lng"_s), f.pathOf(u"branchPoint"_s));
         out.branchPointName = point->optText(u"name"_s);
     }
     return out;

@@ -4,9 +4,11 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 struct TabroMapPoint {
     double lat = 0;
@@ -51,3 +53,34 @@ public:
 
     static std::shared_ptr<const TabroMapProjection> shared();
 };
+
+// ---- The camera of a map view: where it stands, how close, and which tiles it sees. Every
+// camera is on the earth, so that what it asks for stays within the world's tiles.
+
+struct TabroMapCamera {
+    TabroMapPoint center;
+    double zoom = 2;
+};
+
+// Where the camera may stand: the longitude wrapped into −180..180, the latitude held within
+// ±90; none for a point that is not finite.
+std::optional<TabroMapPoint> tabroCameraPoint(TabroMapPoint point);
+// The camera at that centre, its zoom held within [minZoom, maxZoom]; none for a centre or a
+// zoom that is no number.
+std::optional<TabroMapCamera> tabroCamera(TabroMapPoint center, double zoom, double minZoom, double maxZoom);
+// The camera that frames the bounds in a view of that size with the padding on every side,
+// never closer than maxZoom nor farther than minZoom; the bounds held on the earth (not wrapped,
+// so they still frame what they hold). None when no room is left or a value is no number.
+std::optional<TabroMapCamera> tabroFitCamera(const TabroMapProjection& projection, const TabroMapBounds& bounds,
+                                             QSizeF view, double padding, double minZoom, double maxZoom);
+
+// The tiles a camera sees in a view of that size, at the tile zoom nearest its own within the
+// source's native zooms: columns x0..x1 (wrapped by the caller), rows y0..y1 within the world.
+struct TabroTileSpan {
+    int z = 0;
+    double factor = 1; // view pixels per tile pixel
+    QPointF center;    // the camera's centre in tile pixels
+    int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
+};
+TabroTileSpan tabroTileSpan(const TabroMapProjection& projection, TabroMapCamera camera, QSizeF view,
+                            int minNativeZoom, int maxNativeZoom, double tileSize);

@@ -64,8 +64,10 @@ QPolygonF thinnedTo(const QPolygonF& polygon, const QRectF& box) {
 TabroMapView::TabroMapView(TabroMapOptions options, QWidget* parent)
     : QWidget(parent), _options(std::move(options)), _tiles(new TabroTileLayer(this)) {
     _projection = _options.projection ? _options.projection : TabroWebMercator::shared();
-    _center = _options.center;
-    _zoom = std::clamp(_options.zoom, _options.minZoom, _options.maxZoom);
+    const TabroMapCamera camera = tabroCamera(_options.center, _options.zoom, _options.minZoom, _options.maxZoom)
+                                      .value_or(TabroMapCamera{.center = {}, .zoom = _options.minZoom});
+    _center = camera.center;
+    _zoom = camera.zoom;
     setAttribute(Qt::WA_OpaquePaintEvent);
     grabGesture(Qt::PinchGesture);
     _longPress.setSingleShot(true);
@@ -225,29 +227,24 @@ void TabroMapView::setBackground(const QColor& color) {
 }
 
 void TabroMapView::moveTo(TabroMapPoint center, double zoom) {
-    _center = center;
-    _zoom = std::clamp(zoom, _options.minZoom, _options.maxZoom);
+    // A point off the earth or a zoom that is no number leaves the camera where it is: the
+    // tiles of such a camera would be beyond counting.
+    const std::optional<TabroMapCamera> camera = tabroCamera(center, zoom, _options.minZoom, _options.maxZoom);
+    if (!camera)
+        return;
+    _center = camera->center;
+    _zoom = camera->zoom;
     _cameraMoved();
 }
 
 bool TabroMapView::fitBounds(const TabroMapBounds& bounds, double padding, double maxZoom) {
-    const double width = this->width() - 2 * padding;
-    const double height = this->height() - 2 * padding;
-    if (!isVisible() || width <= 0 || height <= 0)
+    if (!isVisible())
         return false;
-    const QPointF a = _unit(bounds.southWest);
-    const QPointF b = _unit(bounds.northEast);
-    const double extentX = std::abs(b.x() - a.x());
-    const double extentY = std::abs(b.y() - a.y());
-    double zoom = std::min(maxZoom, _options.maxZoom);
-    // The zoom at which the extent fills the room: extent · 256 · 2^zoom = room.
-    if (extentX > 0)
-        zoom = std::min(zoom, TabroMapProjection::zoomOf(width / extentX));
-    if (extentY > 0)
-        zoom = std::min(zoom, TabroMapProjection::zoomOf(height / extentY));
-    zoom = std::max(zoom, _options.minZoom);
-    const QPointF middle = (a + b) / 2;
-    moveTo(_projection->pointToLatLng(middle * TabroMapProjection::scale(zoom), zoom), zoom);
+    const std::optional<TabroMapCamera> camera = tabroFitCamera(*_projection, bounds, QSizeF(size()), padding,
+                                                                _options.minZoom, std::min(maxZoom, _options.maxZoom));
+    if (!camera)
+        return false;
+    moveTo(camera->center, camera->zoom);
     return true;
 }
 
@@ -278,27 +275,10 @@ void TabroMapView::_cameraMoved() {
 }
 
 namespace {
-struct TileSpan {
-    int z = 0;
-    double factor = 1; // view pixels per tile pixel
-    QPointF center;    // the camera's centre in tile pixels
-    int x0 = 0, x1 = -1, y0 = 0, y1 = -1;
-};
-
-TileSpan tileSpan(const TabroMapProjection& projection, const TabroTileSource& source, TabroMapPoint center,
-                  double zoom, QSizeF view) {
-    TileSpan span;
-    span.z = std::clamp(int(std::lround(zoom)), source.minNativeZoom, source.maxNativeZoom);
-    span.factor = std::exp2(zoom - span.z);
-    span.center = projection.latLngToXY(center, TabroMapProjection::scale(span.z));
-    const double size = source.tileSize;
-    const QPointF half(view.width() / 2 / span.factor, view.height() / 2 / span.factor);
-    const int last = (1 << span.z) - 1;
-    span.x0 = int(std::floor((span.center.x() - half.x()) / size));
-    span.x1 = int(std::ceil((span.center.x() + half.x()) / size)) - 1;
-    span.y0 = std::max(0, int(std::floor((span.center.y() - half.y()) / size)));
-    span.y1 = std::min(last, int(std::ceil((span.center.y() + half.y()) / size)) - 1);
-    return span;
+TabroTileSpan tileSpan(const TabroMapProjection& projection, const TabroTileSource& source, TabroMapPoint center,
+                       double zoom, QSizeF view) {
+    return tabroTileSpan(projection, {.center = center, .zoom = zoom}, view, source.minNativeZoom,
+                         source.maxNativeZoom, source.tileSize);
 }
 
 int wrapTile(int x, int z) {
@@ -310,7 +290,7 @@ int wrapTile(int x, int z) {
 void TabroMapView::_requestTiles() {
     if (_tiles->source().urlTemplate.isEmpty() || width() <= 0 || height() <= 0)
         return;
-    const TileSpan span = tileSpan(*_projection, _tiles->source(), _center, _zoom, size());
+    const TabroTileSpan span = tileSpan(*_projection, _tiles->source(), _center, _zoom, size());
     QList<TabroTileKey> keys;
     const double size = _tiles->source().tileSize;
     for (int y = span.y0; y <= span.y1; ++y)
@@ -331,7 +311,7 @@ void TabroMapView::_requestTiles() {
 void TabroMapView::_paintTiles(QPainter& painter, bool& fading, TabroMapPoint center) {
     const TabroTileSource& source = _tiles->source();
     // The margin too: the painter is in view coordinates, the base reaches past them.
-    const TileSpan span = tileSpan(*_projection, source, center, _zoom, QSizeF(size()) + QSizeF(2, 2) * kMargin);
+    const TabroTileSpan span = tileSpan(*_projection, source, center, _zoom, QSizeF(size()) + QSizeF(2, 2) * kMargin);
     const double size = source.tileSize;
     const QPointF mid(width() / 2.0, height() / 2.0);
     auto edge = [&](double tilePixel, double centre, double viewMid) {

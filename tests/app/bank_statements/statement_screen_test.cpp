@@ -65,6 +65,30 @@ private Q_SLOTS:
         QCOMPARE(page.find<QWidget>(u"total-bankOpening"_s)->findChild<SumCell*>()->label()->text(), u"1\u00a0000\u00a0₸"_s);
     }
 
+    // A line amount the money reader refuses shows as the server wrote it, on the side of its
+    // sign, when loaded and again when a language change makes the rows anew.
+    void anUnreadableAmountShowsAsItCameThroughALanguageChange() {
+        const QByteArray digits37(37, '9');
+        QJsonArray lines{line(u"l1"_s, "12.5e1"), line(u"l2"_s, digits37.constData()), line(u"l3"_s, "-1.2.3")};
+        StatementPage page({kCreate}, 1280, statement(lines), true);
+        QTRY_VERIFY(page.screen->showsTable());
+        const auto check = [&] {
+            TabroTable* table = page.screen->table();
+            QCOMPARE(table->rowCount(), 3);
+            QCOMPARE(cellsOf(table, u"line-l1"_s).mid(3, 2), (QStringList{tenge(u"12.5e1"_s), QString()}));
+            QCOMPARE(cellsOf(table, u"line-l2"_s).mid(3, 2), (QStringList{tenge(QString::fromLatin1(digits37)), QString()}));
+            QCOMPARE(cellsOf(table, u"line-l3"_s).mid(3, 2), (QStringList{QString(), tenge(u"1.2.3"_s)}));
+        };
+        check();
+        setAppStrings(stringsFor(u"kk"_s));
+        const auto back = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page.screen, &change);
+        QCOMPARE(page.screen->findChild<TabroButton*>(u"statementOnlyOpen"_s)->params().label,
+                 stringsFor(u"kk"_s).accountant().onlyOpen());
+        check();
+    }
+
     void withNothingOpenTheSwitchShowsNoLine() {
         QJsonArray lines{line(u"l1"_s, "5.00", "MATCHED"), line(u"l2"_s, "-5.00", "IGNORED")};
         StatementPage page({kCreate}, 1280,

@@ -28,6 +28,16 @@ QByteArray pngBytes() {
     return bytes;
 }
 
+QByteArray pictureBytes(const char* format) {
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(QColor("#c0ffee"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes) {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -244,7 +254,7 @@ private Q_SLOTS:
         QCOMPARE(c.s.message()->text, u"Статья изменена"_qs);
     }
 
-    // The default picker through the file seam: "a.PNG" goes as image/png bytes and the
+    // The default picker through the file seam: "a.PNG" holding a JPEG goes as image/jpeg and the
     // answer reaches the journal; a file past the cap or one that is no picture is refused with
     // its own message and nothing is sent.
     void attach() {
@@ -272,18 +282,46 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*c.s.c().api().client()));
         QCOMPARE(c.s.server().count("POST", photos), 0);
 
-        dialogs.setNextFileName(writeFile(dir, u"a.PNG"_qs, pngBytes()));
+        // The type is what the bytes are: a JPEG under a PNG name goes as a JPEG.
+        const QByteArray jpeg = pictureBytes("JPEG");
+        dialogs.setNextFileName(writeFile(dir, u"a.PNG"_qs, jpeg));
         c.s.ui.press("cjAttach");
         QTRY_COMPARE(c.changed.size(), 1);
         const FakeRequest sent = c.s.server().requests("POST", photos).last();
-        QCOMPARE(sent.header("Content-Type"), QByteArray("image/png"));
-        QCOMPARE(sent.body, pngBytes());
+        QCOMPARE(sent.header("Content-Type"), QByteArray("image/jpeg"));
+        QCOMPARE(sent.body, jpeg);
         QCOMPARE(c.s.message()->text, u"Фото приложено"_qs);
         QTRY_VERIFY(c.card->findChild<CashPhoto*>("cjPhoto-p1"));
         QTRY_VERIFY(c.card->findChild<CashPhoto*>("cjPhoto-p1")->showsImage());
         QVERIFY(!c.s.ui.shows("cjPhotoMissing"));
-        QCOMPARE(cashPhotoType(u"x.WEBP"_qs), u"image/webp"_qs);
-        QCOMPARE(cashPhotoType(u"x.jpeg"_qs), u"image/jpeg"_qs);
+    }
+
+    // Every upload's type comes from its bytes, among the types it takes, under a name of one of
+    // those kinds.
+    void uploadTypes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("accepted");
+        QTest::addColumn<QString>("type");
+        const QStringList logo{u"image/png"_qs, u"image/svg+xml"_qs};
+        const QByteArray svg("\xEF\xBB\xBF <?xml version=\"1.0\"?>\n<!-- drawn -->\n<svg xmlns='http://www.w3.org/2000/svg'/>");
+        QTest::newRow("PNG name, JPEG bytes") << u"a.png"_qs << pictureBytes("JPEG") << photoTypes() << u"image/jpeg"_qs;
+        QTest::newRow("JPG name, WebP bytes") << u"a.JPG"_qs << QByteArray("RIFF1234WEBPVP8 ") << photoTypes()
+                                              << u"image/webp"_qs;
+        QTest::newRow("photo name, text bytes") << u"a.jpeg"_qs << QByteArray("just text") << photoTypes() << QString();
+        QTest::newRow("no photo name") << u"a.pdf"_qs << pngBytes() << photoTypes() << QString();
+        QTest::newRow("SVG bytes as a photo") << u"a.png"_qs << svg << photoTypes() << QString();
+        QTest::newRow("logo: PNG name, JPEG bytes") << u"logo.png"_qs << pictureBytes("JPEG") << logo << QString();
+        QTest::newRow("logo: SVG name, PNG bytes") << u"logo.SVG"_qs << pngBytes() << logo << u"image/png"_qs;
+        QTest::newRow("logo: SVG after a declaration") << u"logo.svg"_qs << svg << logo << u"image/svg+xml"_qs;
+        QTest::newRow("logo: other XML") << u"logo.svg"_qs << QByteArray("<html><svg/></html>") << logo << QString();
+    }
+    void uploadTypes() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, accepted);
+        QFETCH(QString, type);
+        QCOMPARE(uploadType(name, bytes, accepted).value_or(QString()), type);
     }
 
     // A thumbnail that fails leaves the tile empty; a tap loads the large picture into its

@@ -113,14 +113,20 @@ struct EditorPage : ScreenHarness {
         return view()->toViewPosition({.lat = point.lat, .lng = point.lng}).toPoint();
     }
     // A press on the marker, the moves in even steps to the place, the release there.
+    mutable TabroMapPoint dropped;
     void drag(const QString& key, QPoint to, int moves = 5) const {
         const QPoint from = at(key);
         QVERIFY2(from.x() >= 0, qPrintable(key));
         QTest::mousePress(view(), Qt::LeftButton, {}, from);
         for (int i = 1; i <= moves; ++i)
             QTest::mouseMove(view(), from + (to - from) * i / moves);
+        // Where the release lands on the map, in the page's layout of that moment.
+        dropped = view()->toMapPoint(to);
         QTest::mouseRelease(view(), Qt::LeftButton, {}, to);
+        settle();
     }
+    // Until the border check of the last change has answered (it runs off the window's thread).
+    void settle() const { QTRY_VERIFY(!screen->_checkingBorder()); }
     void tap(QPoint where) const { QTest::mouseClick(view(), Qt::LeftButton, {}, where); }
 
     // The message on show where the editor says things.

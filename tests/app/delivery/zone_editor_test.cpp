@@ -344,7 +344,8 @@ private Q_SLOTS:
         const QPoint south = p.at(u"mid-0-3"_s) + QPoint(0, 40);
         p.drag(u"mid-0-3"_s, south);
         QCOMPARE(p.screen->_areas[0].polygon.size(), 5);
-        QCOMPARE(p.at(p.screen->_areas[0].polygon[4]), south);
+        // Compared on the map: the page lays itself out again once the check has answered.
+        QVERIFY(_samePoint(p.screen->_areas[0].polygon[4], GeoPoint{p.dropped.lat, p.dropped.lng}));
         QCOMPARE(p.screen->_undoStack.size(), 1);
 
         // A border dragged across itself jumps back with its message and no step.
@@ -378,6 +379,7 @@ private Q_SLOTS:
         QVERIFY(!p.screen->_canUndo());
         // The dragged vertex is the red one.
         QTest::mouseRelease(p.view(), Qt::LeftButton, {}, from + QPoint(20, 20));
+        p.settle();
         QVERIFY(p.view()->gesturesEnabled());
         QVERIFY(p.enabled(u"saveMap"_s));
     }
@@ -444,10 +446,12 @@ private Q_SLOTS:
         p.tap(QPoint(200, 230));
         QVERIFY(selfCrossingOf(p.screen->_draft));
         p.press(u"finishDraw"_s);
+        p.settle();
         QCOMPARE(p.message(), u"Граница зоны не может пересекать сама себя: уберите последнюю точку и поставьте иначе"_s);
         QCOMPARE(p.screen->_draft.size(), 4);
         p.press(u"removeDraftPoint"_s);
         p.press(u"finishDraw"_s);
+        p.settle();
         QCOMPARE(p.screen->_mode, _Mode::view);
         QCOMPARE(p.screen->_areas.size(), 4);
         QCOMPARE(p.screen->_areas.last().zoneId, u"z1"_s);
@@ -455,6 +459,42 @@ private Q_SLOTS:
         p.press(u"undoStep"_s);
         QCOMPARE(p.screen->_areas.size(), 3);
         QCOMPARE(p.screen->_undoStack.size(), 1);
+    }
+
+    // A border that repeats its first point at the end is a closed ring, not a crossing: its
+    // vertices drag and go, and a drawing that ends on its first point is finished.
+    void aClosedRingStaysEditable() {
+        QJsonObject closed = sampleMap();
+        QJsonArray areas = closed.value("areas").toArray();
+        areas.replace(0, QJsonObject{{"zoneId", "z1"},
+                                     {"polygon", ring({{43.19, 76.87}, {43.29, 76.87}, {43.29, 76.97}, {43.19, 76.97},
+                                                       {43.19, 76.87}})}});
+        closed.insert("areas", areas);
+        EditorPage p({1200, 800}, closed);
+        p.open();
+        p.press(u"editBorders"_s);
+        const GeoPoint corner = p.screen->_areas[0].polygon[2];
+        p.drag(u"vertex-0-2"_s, p.at(u"vertex-0-2"_s) + QPoint(-25, 15));
+        QVERIFY(!_samePoint(p.screen->_areas[0].polygon[2], corner));
+        QCOMPARE(p.screen->_areas[0].polygon.size(), 5);
+        QCOMPARE(p.screen->_undoStack.size(), 1);
+        QVERIFY(p.message().isEmpty());
+
+        QTest::mouseClick(p.view(), Qt::RightButton, {}, p.at(u"vertex-0-1"_s));
+        p.answer(u"vertexDeleteOk"_s);
+        QTRY_COMPARE(p.screen->_areas[0].polygon.size(), 4);
+        QCOMPARE(p.screen->_undoStack.size(), 2);
+        p.press(u"finishBorders"_s);
+
+        p.press(u"draw-NEAR"_s);
+        const QPoint a(90, 90);
+        for (const QPoint at : {a, QPoint(200, 90), QPoint(150, 200), a})
+            p.tap(at);
+        p.press(u"finishDraw"_s);
+        p.settle();
+        QCOMPARE(p.screen->_mode, _Mode::view);
+        QCOMPARE(p.screen->_areas.size(), 4);
+        QCOMPARE(p.screen->_areas.last().polygon.size(), 4);
     }
 
     void theBranchPointByTapAndByDrag() {

@@ -1,5 +1,6 @@
 // What every map stands on: projections, the self-crossing test, zone colours and names,
 // and the attribution label with its link.
+#include "held_pool.h"
 #include "i18n/strings.h"
 #include "native/tabro_host.h"
 #include "test_main.h"
@@ -22,6 +23,46 @@ QList<GeoPoint> border(std::initializer_list<std::pair<double, double>> latLng) 
     for (const auto& [lat, lng] : latLng)
         points.append({.lat = lat, .lng = lng});
     return points;
+}
+
+// The plain answer the sweep must give: every pair of sides that share no vertex, by the
+// border check's rule (touching counts, 1e-14 squared degrees is collinear).
+int turn(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c) {
+    const double v = (b.lng - a.lng) * (c.lat - a.lat) - (b.lat - a.lat) * (c.lng - a.lng);
+    return std::abs(v) < 1e-14 ? 0 : (v > 0 ? 1 : -1);
+}
+bool within(const GeoPoint& a, const GeoPoint& b, const GeoPoint& c) {
+    return std::min(a.lat, b.lat) <= c.lat && c.lat <= std::max(a.lat, b.lat) && std::min(a.lng, b.lng) <= c.lng &&
+           c.lng <= std::max(a.lng, b.lng);
+}
+bool sidesMeet(const GeoPoint& p1, const GeoPoint& p2, const GeoPoint& p3, const GeoPoint& p4) {
+    const int o1 = turn(p3, p4, p1), o2 = turn(p3, p4, p2), o3 = turn(p1, p2, p3), o4 = turn(p1, p2, p4);
+    if (o1 * o2 < 0 && o3 * o4 < 0)
+        return true;
+    return (o1 == 0 && within(p3, p4, p1)) || (o2 == 0 && within(p3, p4, p2)) || (o3 == 0 && within(p1, p2, p3)) ||
+           (o4 == 0 && within(p1, p2, p4));
+}
+bool everyPairCrosses(QList<GeoPoint> points) {
+    if (points.size() > 1 && points.first().lat == points.last().lat && points.first().lng == points.last().lng)
+        points.removeLast();
+    const qsizetype n = points.size();
+    for (qsizetype i = 0; n >= 4 && i < n; ++i)
+        for (qsizetype j = i + 2; j < n; ++j)
+            if (!(i == 0 && j == n - 1) && sidesMeet(points[i], points[(i + 1) % n], points[j], points[(j + 1) % n]))
+                return true;
+    return false;
+}
+
+// A wavy ring of that many points around Almaty, simple unless told to cross.
+QList<GeoPoint> wavyRing(int points, bool crossing = false) {
+    QList<GeoPoint> ring;
+    for (int i = 0; i < points; ++i) {
+        const double a = 2 * std::numbers::pi * i / points;
+        ring.append({.lat = 43.2 + 0.1 * std::sin(a) * (1 + 0.01 * std::sin(37 * a)), .lng = 76.9 + 0.15 * std::cos(a)});
+    }
+    if (crossing)
+        std::swap(ring[points / 3], ring[points / 3 + 1]);
+    return ring;
 }
 } // namespace
 
@@ -107,11 +148,58 @@ private Q_SLOTS:
         QTest::newRow("closing side cuts the first's neighbour")
             << border({{0, 0}, {0, 4}, {2, 4}, {3, 2}, {1.5, 6}}) << true;
         QTest::newRow("convex pentagon") << border({{0, 0}, {0, 4}, {2, 5}, {4, 4}, {4, 0}}) << false;
+        // A border that repeats its first point is a closed ring, no crossing of its own.
+        QTest::newRow("closed ring") << border({{0, 0}, {0, 1}, {1, 1}, {1, 0}, {0, 0}}) << false;
+        QTest::newRow("closed triangle") << border({{0, 0}, {0, 1}, {1, 0}, {0, 0}}) << false;
+        QTest::newRow("closed bow tie") << border({{0, 0}, {1, 1}, {1, 0}, {0, 1}, {0, 0}}) << true;
+        // What a sweep cannot see by itself: a point passed twice, a side turning back on the last.
+        QTest::newRow("a point passed twice") << border({{0, 0}, {0, 2}, {1, 1}, {2, 2}, {2, 0}, {1, 1}}) << true;
+        QTest::newRow("turns back along the side before")
+            << border({{0, 0}, {1, 1}, {2, 0}, {0, 2}}) << true;
     }
     void selfCrossingBorders() {
         QFETCH(QList<GeoPoint>, points);
         QFETCH(bool, crossing);
         QCOMPARE(selfCrossing(points), crossing);
+    }
+
+    // The sweep answers as every pair of sides would, on small borders over a coarse grid where
+    // points repeat, sides overlap and vertices lie on other sides.
+    void theSweepAnswersAsEveryPair() {
+        quint32 seed = 176;
+        const auto next = [&seed](int below) {
+            seed = seed * 1664525u + 1013904223u;
+            return int((seed >> 16) % quint32(below));
+        };
+        int crossing = 0;
+        for (int round = 0; round < 30000; ++round) {
+            const int grid = 2 + round % 5;
+            QList<GeoPoint> points;
+            for (int i = 0, n = 4 + round % 6; i < n; ++i)
+                points.append({.lat = double(next(grid + 1)), .lng = double(next(grid + 1))});
+            const bool expected = everyPairCrosses(points);
+            crossing += expected;
+            QVERIFY2(selfCrossing(points) == expected, qPrintable(QString::number(round)));
+        }
+        // Both answers were asked many times.
+        QVERIFY(crossing > 1000 && crossing < 29000);
+    }
+
+    // 40 000 points are checked on the thread pool, never on the awaiting thread: with the pool
+    // held the answer does not come, once it is let go the right one does.
+    void aDetailedBorderIsCheckedOffTheWindowsThread() {
+        HeldPool pool;
+        std::optional<QList<bool>> answer;
+        const auto check = [&answer]() -> QCoro::Task<void> {
+            auto checkCall = selfCrossingOffThread({wavyRing(40000), wavyRing(40000, true), wavyRing(4)});
+            answer = co_await std::move(checkCall);
+        };
+        auto checking = check();
+        QCoreApplication::processEvents();
+        QVERIFY(!answer);
+        pool.release();
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(*answer, (QList<bool>{false, true, false}));
     }
 
     void zoneColors_data() {

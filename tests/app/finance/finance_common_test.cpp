@@ -186,6 +186,11 @@ private Q_SLOTS:
         QTest::newRow("trailing point") << u"5."_qs << std::optional<QString>();
         QTest::newRow("letters") << u"5 тг"_qs << std::optional<QString>();
         QTest::newRow("other digits") << u"١٢"_qs << std::optional<QString>();
+        // Twelve whole digits, as any typed amount; 37 and more once ended the program.
+        QTest::newRow("twelve digits") << u"-999 999 999 999,99"_qs << std::optional(u"-999999999999.99"_qs);
+        QTest::newRow("thirteen digits") << u"1000000000000"_qs << std::optional<QString>();
+        QTest::newRow("37 digits") << QString(37, u'9') << std::optional<QString>();
+        QTest::newRow("40 digits") << QString(40, u'9') + u",5"_qs << std::optional<QString>();
     }
     void amountOrNull() {
         QFETCH(QString, typed);
@@ -198,6 +203,9 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QString>>("why");
         QTest::newRow("minus one") << u"-1"_qs << std::optional(u"Не меньше 0"_qs);
         QTest::newRow("a hundred and a half") << u"100,5"_qs << std::optional(u"Не больше 100"_qs);
+        // Found by fuzzing: a leading zero is no octal number.
+        QTest::newRow("leading zero") << u"0101"_qs << std::optional(u"Не больше 100"_qs);
+        QTest::newRow("leading zero and an eight") << u"08"_qs << std::optional<QString>();
         QTest::newRow("just over") << u"100.0000000000000000001"_qs << std::optional(u"Не больше 100"_qs);
         QTest::newRow("just under") << u"-0.0000000000000000001"_qs << std::optional(u"Не меньше 0"_qs);
         QTest::newRow("a hundred") << u"1 00"_qs << std::optional<QString>();

@@ -94,6 +94,13 @@ private Q_SLOTS:
             << QByteArray(R"("code": "N",)") << QByteArray() << u"inactiveZones[0].code"_s;
         QTest::newRow("center without lng")
             << QByteArray(R"(, "lng": 76.889709)") << QByteArray() << u"center.lng"_s;
+        // Beyond the earth a point would send the map's camera beyond its plane.
+        QTest::newRow("center at longitude 3e8")
+            << QByteArray(R"("lng": 76.889709)") << QByteArray(R"("lng": 3e8)") << u"center"_s;
+        QTest::newRow("center at latitude 90.5")
+            << QByteArray(R"("lat": 43.238949)") << QByteArray(R"("lat": 90.5)") << u"center"_s;
+        QTest::newRow("area point at longitude 1e301")
+            << QByteArray("[43.5, 76.1]") << QByteArray("[43.5, 1e301]") << u"areas[0].polygon[1]"_s;
     }
     void brokenMapsFail() {
         QFETCH(QByteArray, from);
@@ -166,6 +173,11 @@ private Q_SLOTS:
         QTest::newRow("branch point without lng")
             << QByteArray(R"({"items": [], "branchPoint": {"lat": 43.2, "name": "Кухня"}})")
             << u"branchPoint.lng"_s;
+        QTest::newRow("point at longitude 1e301")
+            << QByteArray(R"({"items": [{"name": "A", "verticesInFile": 3, "polygon": [[1, 2], [1, 1e301]]}]})")
+            << u"items[0].polygon[1]"_s;
+        QTest::newRow("branch point at latitude -91")
+            << QByteArray(R"({"items": [], "branchPoint": {"lat": -91, "lng": 76.9}})") << u"branchPoint"_s;
         QTest::newRow("fee as truth value")
             << QByteArray(R"({"items": [{"name": "A", "verticesInFile": 3, "polygon": [], "fee": true}]})")
             << u"items[0].fee"_s;

@@ -94,7 +94,6 @@ private Q_SLOTS:
         QTest::newRow("-0.995") << u"-0.995"_s << qint64(-100);
         QTest::newRow("-0.004 is zero") << u"-0.004"_s << qint64(0);
         QTest::newRow("trimmed") << u" 7.10 "_s << qint64(710);
-        QTest::newRow("further pieces ignored") << u"1.2.3"_s << qint64(120);
         QTest::newRow("letters read as zero") << u"abc"_s << qint64(0);
         QTest::newRow("exponent read as zero") << u"1e3"_s << qint64(0);
         QTest::newRow("comma is no decimal sign") << u"1,5"_s << qint64(0);
@@ -127,6 +126,8 @@ private Q_SLOTS:
         QTest::newRow("negative, exponent") << u"-1.00e5"_s;
         QTest::newRow("letter after the third") << u"12.345x"_s;
         QTest::newRow("space inside") << u"0.12 3"_s;
+        QTest::newRow("a second point") << u"1.2.3"_s;
+        QTest::newRow("a second point, no fraction digits") << u"-1..5"_s;
     }
     void unreadableTextsFail() {
         QFETCH(QString, text);
@@ -136,8 +137,11 @@ private Q_SLOTS:
     }
 
     void amountsBeyond128BitsFail() {
-        // An amount that no 128-bit value holds is refused, never wrapped around.
-        QVERIFY_THROWS_EXCEPTION(std::overflow_error, tiynOf(QString(40, u'9')));
+        // An amount that no 128-bit value holds is refused as unreadable, never wrapped around;
+        // 36 whole digits still read.
+        QCOMPARE(tiynOf(QString(36, u'9')), Tiyn(QString(36, u'9').toStdString()) * 100);
+        for (const QString& text : QStringList{QString(37, u'9'), u"-"_s + QString(40, u'9') + u".00"_s})
+            QVERIFY_THROWS_EXCEPTION(DecimalFormatError, tiynOf(text));
     }
 
     void arithmetic() {

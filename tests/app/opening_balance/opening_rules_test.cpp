@@ -149,6 +149,14 @@ private Q_SLOTS:
         QTest::newRow("semicolons after a quoted comma")
             << u"\"Мука, высший\";1;кг;1\nF1;2;кг;1"_s
             << QStringList{u"1! "_s + t.csvNoItem(u"Мука, высший"_s), u"2: flour 2 kg 1"_s};
+        // A first line of blank quoted cells holds no cell, so it decides nothing; read with the
+        // commas of the file, its semicolon is one short cell.
+        QTest::newRow("blank quoted first line")
+            << u"\"\";\" \"\nМука,\"2,5\",кг,450"_s
+            << QStringList{u"1! "_s + t.csvFourColumns(), u"2: flour 2.5 kg 450"_s};
+        QTest::newRow("a doubled quote fills a cell")
+            << u"\"\"\"\";x\nМука,1,кг,1"_s
+            << QStringList{u"1! "_s + t.csvFourColumns(), u"2! "_s + t.csvFourColumns()};
         QTest::newRow("unquoted decimal comma under commas")
             << u"Мука,2,5,кг,450"_s << QStringList{u"1! "_s + t.csvDecimalComma()};
         QTest::newRow("quoted decimal comma") << u"Мука,\"2,5\",кг,\"450,25\""_s

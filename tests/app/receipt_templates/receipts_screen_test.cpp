@@ -606,6 +606,39 @@ private Q_SLOTS:
         QCOMPARE(p.lastPreviewBody().value("width"), QJsonValue(width));
     }
 
+    // The answer's width and feed are drawn only within the printers' range (32 to 48
+    // characters, 0 to 12 lines): beyond it the tape takes the chosen width and the usual feed.
+    void previewWithinThePrintersRange_data() {
+        QTest::addColumn<QJsonValue>("width");
+        QTest::addColumn<QJsonValue>("feed");
+        QTest::addColumn<int>("drawnWidth");
+        QTest::addColumn<int>("drawnFeed");
+        QTest::newRow("width 2147483647") << QJsonValue(2147483647) << QJsonValue(2) << 48 << 2;
+        QTest::newRow("width 100000") << QJsonValue(100000) << QJsonValue(2) << 48 << 2;
+        QTest::newRow("width -5") << QJsonValue(-5) << QJsonValue(2) << 48 << 2;
+        QTest::newRow("width 40") << QJsonValue(40) << QJsonValue(2) << 40 << 2;
+        QTest::newRow("width 32, feed 12") << QJsonValue(32) << QJsonValue(12) << 32 << 12;
+        QTest::newRow("feed 2147483647") << QJsonValue(32) << QJsonValue(2147483647) << 32 << 4;
+    }
+    void previewWithinThePrintersRange() {
+        QFETCH(QJsonValue, width);
+        QFETCH(QJsonValue, feed);
+        QFETCH(int, drawnWidth);
+        QFETCH(int, drawnFeed);
+        TemplatesPage p;
+        p.preview.insert("width", width);
+        p.preview.insert("feedLines", feed);
+        p.open();
+        QTRY_VERIFY(p.window->findChild<ReceiptPaper*>());
+        const ReceiptPaper* tape = p.window->findChild<ReceiptPaper*>();
+        QList<QJsonObject> lines;
+        for (const QJsonValue& line : p.preview.value("lines").toArray())
+            lines.append(line.toObject());
+        const ReceiptPaper drawn({.lines = lines, .width = drawnWidth, .feedLines = drawnFeed});
+        QCOMPARE(tape->sizeHint(), drawn.sizeHint());
+        QCOMPARE(tape->minimumSizeHint(), drawn.minimumSizeHint());
+    }
+
     void closedMidCall() {
         {
             TemplatesPage p;

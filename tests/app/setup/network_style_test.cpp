@@ -156,6 +156,17 @@ private Q_SLOTS:
         QTRY_COMPARE(f.error(), QStringLiteral("PNG или SVG до 1 МБ, лучше на прозрачном фоне"));
         QCOMPARE(f.server.count("PUT", kApi + "/network-theme/logo"), 0);
 
+        // A PNG name over JPEG bytes is no PNG: refused by its bytes, nothing sent.
+        const QString jpeg = dir.filePath("logo.png");
+        QImage picture(8, 8, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QVERIFY(picture.save(jpeg, "JPEG"));
+        MessageArea::of(f.window.get())->hideMessage();
+        dialogs.setNextFileName(jpeg);
+        f.click("uploadLogo");
+        QTRY_COMPARE(f.error(), QStringLiteral("PNG или SVG до 1 МБ, лучше на прозрачном фоне"));
+        QCOMPARE(f.server.count("PUT", kApi + "/network-theme/logo"), 0);
+
         f.server.on("GET", kApi + "/network-theme",
                     FakeResponse::json(themeJson("#187256", "https://cdn.example.kz/logo.svg")));
         dialogs.setNextFileName(svg);

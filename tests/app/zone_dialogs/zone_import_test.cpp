@@ -1,6 +1,7 @@
 // The zone file import through the fake server: the file-kind test and the fee forms, the import
 // dialog (a pasted text, a picked file, files refused), the parse, the preview and applying it
 // as one step, with new zones made once per name and a failed creation tried again.
+#include "held_pool.h"
 #include "test_file_dialogs.h"
 #include "test_main.h"
 #include "ui/delivery/zone_import.h"
@@ -117,6 +118,9 @@ private Q_SLOTS:
         QTest::newRow("a fraction with a comma") << u"12,5"_s << false << u"12.5"_s;
         QTest::newRow("negative") << u"-5"_s << false << u"-5"_s;
         QTest::newRow("empty") << u""_s << false << u""_s;
+        QTest::newRow("twelve digits") << u"999 999 999 999"_s << true << u"999999999999"_s;
+        QTest::newRow("thirteen digits") << u"9999999999999"_s << false << u"9999999999999"_s;
+        QTest::newRow("40 digits") << QString(40, u'9') << false << QString(40, u'9');
     }
     void newZoneFees() {
         QFETCH(QString, typed);
@@ -283,6 +287,32 @@ private Q_SLOTS:
         QVERIFY(_samePoint(p.screen->_branchPoint, GeoPoint{43.25, 76.95}));
         QCOMPARE(p.message(), u"Зоны из файла подставлены. Проверьте и нажмите «Сохранить карту»"_s);
         QVERIFY(p.creations().isEmpty());
+    }
+
+    // The file's borders are checked off the window's thread: with the thread pool held the
+    // parsed file waits for its check; let go, a crossing border, a plain one and a closed ring
+    // (its first point repeated at the end) each get their answer.
+    void bordersAreCheckedOffTheWindowsThread() {
+        QJsonArray closed = kNorth;
+        closed.append(kNorth.first());
+        ImportPage p;
+        p.open();
+        p.parsed = {{"items", QJsonArray{filePolygon("Запад", kWest, {{"zoneId", "z1"}}),
+                                         filePolygon("Бант", kBow, {{"zoneId", "z1"}}),
+                                         filePolygon("Кольцо", closed, {{"zoneId", "z2"}})}},
+                    {"branchPoint", QJsonValue::Null}};
+        HeldPool pool;
+        p.importText();
+        QTRY_COMPARE(requestlog::to(p.f->server, kParsePath).size(), 1);
+        QVERIFY(allAnswered(*p.f->controller->api().client()));
+        QCoreApplication::processEvents();
+        QCOMPARE(p.screen->_mode, _Mode::view);
+        pool.release();
+        QTRY_COMPARE(p.screen->_mode, _Mode::importPreview);
+        QVERIFY(!p.find(u"previewProblem-0"_s));
+        QCOMPARE(p.text(u"previewProblem-1"_s), appStrings().delivery().fileBorderCrosses());
+        QVERIFY(!p.find(u"previewProblem-2"_s));
+        QVERIFY(p.screen->_preview[0].include && p.screen->_preview[2].include);
     }
 
     void nothingToApply() {

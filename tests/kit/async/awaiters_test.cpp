@@ -1,6 +1,7 @@
 // Waiting for a reply's end, a timer's timeout and a pause: what is already over goes on at once,
 // what is not resumes exactly once, and a pause never goes on inside the call that started it.
 #include "async/awaiters.h"
+#include "async/off_thread.h"
 #include "fake_server.h"
 #include "reply_finished.h"
 #include "test_main.h"
@@ -8,7 +9,9 @@
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTest>
 
 #include <memory>
@@ -110,6 +113,35 @@ private Q_SLOTS:
         QTRY_COMPARE(longer.resumes, 1);
         // Qt's coarse timers may fire up to 5 % early.
         QVERIFY2(clock.elapsed() >= 75, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Work off the thread runs on the pool, never on the awaiting thread, which keeps turning its
+    // event loop meanwhile and goes on with the result on its own thread.
+    void workOffTheThreadComesBackWithItsResult() {
+        QSemaphore started, release;
+        QThread* worker = nullptr;
+        QThread* resumedOn = nullptr;
+        std::optional<int> result;
+        // A named closure: the coroutine reads its captures after the first suspension.
+        const auto wait = [&]() -> QCoro::Task<void> {
+            auto workCall = tabroOffThread<int>([&] {
+                worker = QThread::currentThread();
+                started.release();
+                release.acquire();
+                return 42;
+            });
+            result = co_await std::move(workCall);
+            resumedOn = QThread::currentThread();
+        };
+        auto waiting = wait();
+        started.acquire();
+        QVERIFY(worker != QThread::currentThread());
+        // The work is held: the event loop goes on without the result.
+        QCoreApplication::processEvents();
+        QVERIFY(!result);
+        release.release();
+        QTRY_COMPARE(result, std::optional(42));
+        QCOMPARE(resumedOn, QThread::currentThread());
     }
 };
 

@@ -350,6 +350,44 @@ private Q_SLOTS:
         QVERIFY(near(view->center(), kAlmaty, 1e-9));
     }
 
+    // A camera off the earth (a server's longitude of 3e8, a file's point of 1e301 through the
+    // fit) stays on it: the longitude wraps, the latitude stops at the pole, and the tiles asked
+    // are a view's worth within the world; a point or zoom that is no number leaves the camera.
+    void aCameraOffTheEarthStaysOnIt() {
+        auto view = shownView({.center = {.lat = 43.2, .lng = 3e8}, .zoom = 11.5});
+        QVERIFY(view);
+        QVERIFY(near(view->center(), {.lat = 43.2, .lng = 120}, 1e-6));
+        view->setTiles(source());
+        QTRY_COMPARE(askedTiles(*_server), expectedTiles(view->center(), 11.5, view->size()));
+        const qsizetype viewsWorth = _server->requests().size();
+        const auto onEarth = [](TabroMapPoint p) { return std::abs(p.lat) <= 90 && std::abs(p.lng) <= 180; };
+        int cameras = 1;
+        for (const TabroMapPoint point : {TabroMapPoint{.lat = 43.2, .lng = 1e301}, TabroMapPoint{.lat = 43.2, .lng = -3e8},
+                                          TabroMapPoint{.lat = 1e9, .lng = 76.9}, TabroMapPoint{.lat = -1e301, .lng = 1e301}}) {
+            view->moveTo(point, 11.5);
+            ++cameras;
+            QVERIFY2(onEarth(view->center()), qPrintable(u"%1, %2"_s.arg(view->center().lat).arg(view->center().lng)));
+        }
+        QVERIFY(near(view->center(), {.lat = -90, .lng = view->center().lng}));
+        const TabroMapPoint held = view->center();
+        view->moveTo({.lat = qQNaN(), .lng = 76.9}, 12);
+        view->moveTo({.lat = 43.2, .lng = qInf()}, 12);
+        view->moveTo(kAlmaty, qQNaN());
+        QVERIFY(near(view->center(), held));
+        QCOMPARE(view->zoom(), 11.5);
+        QVERIFY(view->fitBounds({.southWest = {.lat = 43.1, .lng = 76.8}, .northEast = {.lat = 43.4, .lng = 1e301}}, 32, 15));
+        ++cameras;
+        QVERIFY(onEarth(view->center()) && std::isfinite(view->zoom()));
+        QVERIFY(!view->fitBounds({.southWest = {.lat = qQNaN(), .lng = 76.8}, .northEast = kAlmaty}, 32, 15));
+        QTRY_COMPARE(view->tiles().inFlight(), 0);
+        QVERIFY(_server->requests().size() <= cameras * viewsWorth);
+        for (const FakeRequest& request : _server->requests()) {
+            const auto tile = tilePath(request.path);
+            QVERIFY(tile);
+            QVERIFY2(tile->x < (1 << tile->z) && tile->y < (1 << tile->z), qPrintable(request.path));
+        }
+    }
+
     void positionsAndPointsRoundTrip() {
         auto view = shownView({.center = kAlmaty, .zoom = 11.5});
         QVERIFY(view);

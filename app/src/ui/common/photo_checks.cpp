@@ -33,6 +33,44 @@ std::optional<QString> photoSignatureType(const QByteArray& bytes) {
     return std::nullopt;
 }
 
+namespace {
+// XML text whose first element is <svg>: past a byte order mark, blanks, the declaration,
+// comments and a doctype. A sniff for the type only; the server reads the picture itself.
+bool svgBytes(const QByteArray& bytes) {
+    QByteArray head = bytes.left(4096);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    head = head.trimmed();
+    if (!head.startsWith('<'))
+        return false;
+    for (qsizetype at = 0; (at = head.indexOf('<', at)) >= 0; ++at) {
+        const QByteArray rest = head.mid(at + 1, 4);
+        if (rest.startsWith('?') || rest.startsWith('!'))
+            continue; // the declaration, a comment or the doctype; a '<' inside them is rare enough
+        return rest.startsWith("svg") && (rest.size() == 3 || QByteArrayView(" \t\r\n/>").contains(rest.at(3)));
+    }
+    return false;
+}
+} // namespace
+
+std::optional<QString> uploadType(const QString& fileName, const QByteArray& bytes, const QStringList& accepted) {
+    const bool svgName = fileName.toLower().endsWith(QStringLiteral(".svg"));
+    const std::optional<QString> named = svgName ? std::optional(QStringLiteral("image/svg+xml")) : photoContentType(fileName);
+    if (!named || !accepted.contains(*named))
+        return std::nullopt;
+    const std::optional<QString> type =
+        svgBytes(bytes) ? std::optional(QStringLiteral("image/svg+xml")) : photoSignatureType(bytes);
+    if (!type || !accepted.contains(*type))
+        return std::nullopt;
+    return type;
+}
+
+const QStringList& photoTypes() {
+    static const QStringList types{QStringLiteral("image/jpeg"), QStringLiteral("image/png"),
+                                   QStringLiteral("image/webp")};
+    return types;
+}
+
 QImage decodePhoto(const QByteArray& bytes, qint64 maxPixels) {
     if (bytes.isEmpty())
         return {};

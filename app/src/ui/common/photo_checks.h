@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -20,6 +21,12 @@ constexpr qint64 dishPhotoCap = 10 * 1024 * 1024;
 std::optional<QString> photoContentType(const QString& fileName);
 // The type of a JPEG, PNG or WebP file from how its bytes start; none for anything else.
 std::optional<QString> photoSignatureType(const QByteArray& bytes);
+// The content type an upload is sent with: what its bytes are (JPEG, PNG and WebP by how they
+// start, SVG by an <svg> root), when that type is accepted and the name is of an accepted kind
+// too; none otherwise. The name never decides the type: a.png holding a JPEG goes as a JPEG.
+std::optional<QString> uploadType(const QString& fileName, const QByteArray& bytes, const QStringList& accepted);
+// The kinds of picture a photo upload takes.
+const QStringList& photoTypes();
 // The picture in the bytes; a null image for bytes that are no picture or one that claims more
 // than maxPixels pixels (it is then not decoded at all).
 QImage decodePhoto(const QByteArray& bytes, qint64 maxPixels = 4096LL * 4096LL);

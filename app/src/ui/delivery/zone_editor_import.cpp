@@ -34,13 +34,6 @@ const QString kApply = u"applyImport"_s;
 const QString kZoneDialog = u"zoneDialog"_s;
 const QString kNew = u"__new__"_s;
 
-// A closed ring may repeat its first point at the end; that is no crossing.
-bool crossesItself(QList<GeoPoint> points) {
-    if (points.size() > 1 && points.first().lat == points.last().lat &&
-        points.first().lng == points.last().lng)
-        points.removeLast();
-    return selfCrossing(points);
-}
 
 QLabel* plainLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
                    bool wrap = true) {
@@ -68,11 +61,21 @@ void ZoneEditorScreen::_importFile() {
             _complain(t.noZonesInFile());
             co_return;
         }
+        // The editor never keeps a border that crosses itself; such a polygon cannot be taken. The
+        // check runs off the window's thread.
+        QList<ParsedPolygon> items = parsed->items;
+        QList<QList<GeoPoint>> borders;
+        for (const ParsedPolygon& polygon : items)
+            borders.append(polygon.problem ? QList<GeoPoint>() : polygon.polygon);
+        auto checkCall = selfCrossingOffThread(std::move(borders));
+        const QList<bool> crossing = co_await ticket.step(checkCall);
+        if (_mode != _Mode::view)
+            co_return;
         _preview.clear();
         QList<GeoPoint> frame;
-        for (ParsedPolygon polygon : parsed->items) {
-            // The editor never keeps a border that crosses itself; such a polygon cannot be taken.
-            if (!polygon.problem && crossesItself(polygon.polygon))
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            ParsedPolygon& polygon = items[i];
+            if (!polygon.problem && crossing.value(i))
                 polygon.problem = t.fileBorderCrosses();
             frame += polygon.polygon;
             _preview.append(_PreviewItem::of(polygon));

@@ -11,6 +11,7 @@
 #include "ui/delivery/map_tiles.h"
 #include "ui/delivery/zone_colors.h"
 #include "ui/delivery/zone_editor_parts.h"
+#include "ui/delivery/zone_geometry.h"
 #include "widgets/map_view.h"
 
 #include <QPainter>
@@ -21,6 +22,7 @@
 
 namespace {
 const QString kDeleteVertex = QStringLiteral("deleteVertex");
+const QString kBorderCheck = QStringLiteral("borderCheck");
 const QString kBranchDrag = QStringLiteral("branchPointDrag");
 const QString kBranchTap = QStringLiteral("branchPointTap");
 
@@ -319,16 +321,39 @@ std::optional<GeoPoint> ZoneEditorScreen::_pointAt(QPointF position) const {
     return fromMap(_mapView->toMapPoint(position));
 }
 
+bool ZoneEditorScreen::_checkingBorder() const {
+    return calls().busy(kBorderCheck);
+}
+
+void ZoneEditorScreen::_checkBorder(QList<GeoPoint> border, std::function<void()> clear,
+                                    std::function<void()> crossing) {
+    calls().run(kBorderCheck, [this, border = std::move(border), clear = std::move(clear),
+                               crossing = std::move(crossing)](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _rebuild(); // the content holds still until the answer
+        auto checkCall = selfCrossingOffThread({border});
+        const QList<bool> crosses = co_await ticket.step(checkCall);
+        if (crosses.value(0))
+            crossing();
+        else
+            clear();
+    });
+}
+
 void ZoneEditorScreen::_endDrag() {
+    const std::optional<_Hold> hold = _hold;
     _Snap start;
     switch (_endHold(start)) {
     case _HoldEnd::nothing:
         return;
-    case _HoldEnd::crossing:
-        _complain(Strings::of(this).delivery().selfCrossingUndone());
-        return;
     case _HoldEnd::moved:
-        _record(start);
+        // A border that crosses itself goes back to where the drag began.
+        _checkBorder(
+            _areas.value(hold->area).polygon, [this, start] { _record(start); },
+            [this, start] {
+                _apply(start);
+                _rebuild();
+                _complain(Strings::of(this).delivery().selfCrossingUndone());
+            });
         return;
     case _HoldEnd::branchMoved:
         calls().run(kBranchDrag, [this, start](TabroCallTicket& ticket) -> QCoro::Task<void> {
@@ -379,11 +404,13 @@ void ZoneEditorScreen::_askDeleteVertex(int area, int vertex) {
         if (answer != QStringLiteral("delete") || area >= _areas.size() ||
             _areas[area].polygon.constData() != asked.polygon.constData())
             co_return;
-        if (_vertexRefusal(area, vertex)) {
+        if (_vertexRefusal(area, vertex) || _checkingBorder()) {
             _complain(Strings::of(this).delivery().vertexStays());
             co_return;
         }
-        _deleteVertex(area, vertex);
+        _checkBorder(
+            _withoutVertex(area, vertex), [this, area, vertex] { _deleteVertex(area, vertex); },
+            [this] { _complain(Strings::of(this).delivery().vertexStays()); });
     });
 }
 
@@ -450,9 +477,13 @@ void ZoneEditorScreen::_startDraw(const Zone& zone) {
 
 void ZoneEditorScreen::_finishDrawing() {
     const DeliveryTexts& t = Strings::of(this).delivery();
-    const std::optional<_DraftRefusal> refused = _finishDraw();
-    if (refused == _DraftRefusal::tooFew)
+    if (_draft.size() < 3) {
         _complain(t.threePoints());
-    else if (refused == _DraftRefusal::crossing)
-        _complain(t.selfCrossingDraw());
+        return;
+    }
+    if (_checkingBorder())
+        return;
+    _checkBorder(
+        _draft, [this] { _finishDraw(); },
+        [this] { _complain(Strings::of(this).delivery().selfCrossingDraw()); });
 }

@@ -482,7 +482,8 @@ void ZoneEditorScreen::_refreshChrome() {
                         })
                                     : std::function<void()>());
     // One save at a time: a second press would send the same change again.
-    const bool canSave = dirty && (view || _mode == _Mode::borders) && !_hold && !calls().busy(kSave);
+    const bool canSave =
+        dirty && (view || _mode == _Mode::borders) && !_hold && !_checkingBorder() && !calls().busy(kSave);
     for (const QPointer<TabroButton>& save : std::as_const(_saveButtons)) {
         if (!save)
             continue;

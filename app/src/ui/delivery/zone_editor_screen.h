@@ -54,6 +54,7 @@ public:
     void _tap(GeoPoint point);
     std::optional<GeoPoint> _pointAt(QPointF position) const;
     void _askDeleteVertex(int area, int vertex);
+    bool _checkingBorder() const override;
     void _moveBranchPoint(GeoPoint point);
     QCoro::Task<bool> _confirmBranchPoint();
     void _branchPointMoved();
@@ -107,6 +108,8 @@ private:
     void _refreshMap();
     void _placeOverMap();
     void _endDrag();
+    // The border checked off the window's thread, then clear() or crossing() on it.
+    void _checkBorder(QList<GeoPoint> border, std::function<void()> clear, std::function<void()> crossing);
     bool _dirtyWhileDragged();
     void _complain(const QString& text);
     void _updateShortcuts();

@@ -1,7 +1,5 @@
 #include "ui/delivery/zone_editor_state.h"
 
-#include "ui/delivery/zone_geometry.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -95,13 +93,13 @@ void _ZoneEditorScreenState::_step(const std::function<void()>& change) {
 }
 
 bool _ZoneEditorScreenState::_canUndo() const {
-    if (_hold)
+    if (_hold || _checkingBorder())
         return false;
     return _mode == _Mode::draw ? !_draft.isEmpty() : !_undoStack.isEmpty();
 }
 
 bool _ZoneEditorScreenState::_canRedo() const {
-    if (_hold)
+    if (_hold || _checkingBorder())
         return false;
     return _mode == _Mode::draw ? !_draftRedo.isEmpty() : !_redoStack.isEmpty();
 }
@@ -140,7 +138,7 @@ void _ZoneEditorScreenState::_exitMode() {
 }
 
 bool _ZoneEditorScreenState::_startHold(Qt::MouseButtons buttons, _Hold hold, std::optional<GeoPoint> insertAt) {
-    if (buttons != Qt::LeftButton || _hold)
+    if (buttons != Qt::LeftButton || _hold || _checkingBorder())
         return false;
     if (!hold.branch && (hold.area < 0 || hold.area >= _areas.size()))
         return false;
@@ -179,17 +177,11 @@ _ZoneEditorScreenState::_HoldEnd _ZoneEditorScreenState::_endHold(_Snap& start) 
         return _HoldEnd::nothing;
     const _Hold hold = *_hold;
     start = *_holdStart;
-    const bool crossing =
-        !hold.branch && hold.area < _areas.size() && selfCrossing(_areas[hold.area].polygon);
     const bool changed = !_sameAreas(_areas, start.areas) || !_samePoint(_branchPoint, start.point);
     _hold.reset();
     _holdStart.reset();
     _insertAt.reset();
-    if (crossing)
-        _apply(start);
     _rebuild();
-    if (crossing)
-        return _HoldEnd::crossing;
     if (!changed)
         return _HoldEnd::nothing;
     return hold.branch ? _HoldEnd::branchMoved : _HoldEnd::moved;
@@ -202,6 +194,8 @@ void _ZoneEditorScreenState::_record(const _Snap& start) {
 }
 
 void _ZoneEditorScreenState::_addDraftPoint(GeoPoint point) {
+    if (_checkingBorder())
+        return;
     _draft.append(point);
     _draftRedo.clear();
     _rebuild();
@@ -210,8 +204,6 @@ void _ZoneEditorScreenState::_addDraftPoint(GeoPoint point) {
 std::optional<_ZoneEditorScreenState::_DraftRefusal> _ZoneEditorScreenState::_finishDraw() {
     if (_draft.size() < 3)
         return _DraftRefusal::tooFew;
-    if (selfCrossing(_draft))
-        return _DraftRefusal::crossing;
     const ZoneArea area{.zoneId = _drawZoneId.value_or(QString()), .polygon = _draft};
     _step([this, &area] {
         _areas.append(area);
@@ -228,18 +220,18 @@ std::optional<_ZoneEditorScreenState::_VertexRefusal> _ZoneEditorScreenState::_v
         return _VertexRefusal::tooFew;
     if (vertex < 0 || vertex >= _areas[area].polygon.size())
         return _VertexRefusal::tooFew;
+    return std::nullopt;
+}
+
+QList<GeoPoint> _ZoneEditorScreenState::_withoutVertex(int area, int vertex) const {
     QList<GeoPoint> points = _areas[area].polygon;
     points.removeAt(vertex);
-    if (selfCrossing(points))
-        return _VertexRefusal::crossing;
-    return std::nullopt;
+    return points;
 }
 
 void _ZoneEditorScreenState::_deleteVertex(int area, int vertex) {
     if (_vertexRefusal(area, vertex))
         return;
-    QList<GeoPoint> points = _areas[area].polygon;
-    points.removeAt(vertex);
-    const ZoneArea replaced{.zoneId = _areas[area].zoneId, .polygon = std::move(points)};
+    const ZoneArea replaced{.zoneId = _areas[area].zoneId, .polygon = _withoutVertex(area, vertex)};
     _step([this, area, &replaced] { _areas[area] = replaced; });
 }

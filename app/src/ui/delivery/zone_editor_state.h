@@ -57,12 +57,12 @@ class _ZoneEditorScreenState {
 public:
     virtual ~_ZoneEditorScreenState() = default;
 
-    // How a drag ended (the page says or asks what follows).
-    enum class _HoldEnd { nothing, crossing, moved, branchMoved };
-    // Why a draft cannot become an area yet.
-    enum class _DraftRefusal { tooFew, crossing };
-    // Why a vertex cannot go.
-    enum class _VertexRefusal { tooFew, crossing };
+    // How a drag ended (the page checks the border or asks what follows).
+    enum class _HoldEnd { nothing, moved, branchMoved };
+    // Why a draft cannot become an area yet (its border the page checks first).
+    enum class _DraftRefusal { tooFew };
+    // Why a vertex cannot go (its border the page checks first).
+    enum class _VertexRefusal { tooFew };
 
     std::optional<DeliveryMap> _map;
     QList<ZoneArea> _areas;
@@ -82,6 +82,9 @@ public:
     std::optional<_Snap> _holdStart;
     std::optional<GeoPoint> _insertAt;
 
+    // A border is being checked off the window's thread: the content holds still meanwhile
+    // (no drag, no step, no draft point), so the answer finds it as it was asked about.
+    virtual bool _checkingBorder() const { return false; }
     _Snap _now() const { return {.areas = _areas, .point = _branchPoint}; }
     // The colour a preview line is shown in: its own, else its zone's; none for grey.
     std::optional<QString> _previewColor(const _PreviewItem& item) const;
@@ -104,18 +107,19 @@ public:
     bool _startHold(Qt::MouseButtons buttons, _Hold hold, std::optional<GeoPoint> insertAt = std::nullopt);
     // The handle to the point; false when no drag is under way or the point is unknown.
     bool _moveHold(std::optional<GeoPoint> point);
-    // Ends the drag (a crossing border goes back to the start); start is the content before it.
+    // Ends the drag; start is the content before it, for the page to record or go back to.
     _HoldEnd _endHold(_Snap& start);
     // The start of an ended drag as one step.
     void _record(const _Snap& start);
 
-    // Taps in the draw mode: one more draft point.
+    // Taps in the draw mode: one more draft point (none while a border is checked).
     void _addDraftPoint(GeoPoint point);
     // The draft as a new area of the drawn zone, one step, back to view; or why not.
     std::optional<_DraftRefusal> _finishDraw();
-    // The area's points without the vertex, or why that cannot be; none also for a place that
-    // is no longer there.
+    // Why the vertex cannot go, or none; tooFew also for a place that is no longer there.
     std::optional<_VertexRefusal> _vertexRefusal(int area, int vertex) const;
+    // The area's points without the vertex.
+    QList<GeoPoint> _withoutVertex(int area, int vertex) const;
     void _deleteVertex(int area, int vertex);
 
 protected:

@@ -5,6 +5,11 @@
 
 #include <QList>
 
+#include <QCoro/QCoroTask>
+
 // True when two sides of the closed border that share no vertex cross or touch (an end on the
 // other side, overlapping collinear sides). A border of fewer than four points never does.
 bool selfCrossing(const QList<GeoPoint>& points);
+// The same for each border, on the thread pool: the page's flows await it, so a border of tens
+// of thousands of points never holds the window up.
+QCoro::Task<QList<bool>> selfCrossingOffThread(QList<QList<GeoPoint>> borders);

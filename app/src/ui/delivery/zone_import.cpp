@@ -47,7 +47,9 @@ QString _sum(const QString& typed) {
 }
 
 bool isWholeFee(const QString& typed) {
-    static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"[0-9]+(\\.0*)?"_s));
+    // At most twelve whole digits, as any typed amount: the money readers refuse a fee beyond 36
+    // when it comes back.
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(u"[0-9]{1,12}(\\.0*)?"_s));
     return whole.match(_sum(typed)).hasMatch();
 }
 

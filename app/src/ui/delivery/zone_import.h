@@ -23,7 +23,7 @@ inline constexpr qint64 zoneFileCap = 10 * 1024 * 1024;
 bool isZoneFile(const QString& name);
 // The fee as sent: trimmed, a point for every comma, no whitespace anywhere.
 QString _sum(const QString& typed);
-// A fee a new zone can take: a whole number of tenge, not below zero.
+// A fee a new zone can take: a whole number of tenge of at most twelve digits, not below zero.
 bool isWholeFee(const QString& typed);
 
 class _ImportDialog : public TabroControl {

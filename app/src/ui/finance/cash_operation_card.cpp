@@ -171,11 +171,6 @@ TabroStatus cashCheckTone(const QString& status) {
     return TabroStatus::neutral;
 }
 
-QString cashPhotoType(const QString& fileName) {
-    // The picker offers only JPEG, PNG and WebP names: anything else is sent as a JPEG.
-    return photoContentType(fileName).value_or(u"image/jpeg"_s);
-}
-
 CashPhotoPicker& cashPhotoPicker() {
     static CashPhotoPicker picker =
         [](QWidget* context, TabroFileDialogs& dialogs) -> QCoro::Task<std::optional<CashPhotoFile>> {
@@ -183,7 +178,7 @@ CashPhotoPicker& cashPhotoPicker() {
         const std::optional<PickedPhoto> picked = co_await std::move(pickCall);
         if (!picked)
             co_return std::nullopt;
-        co_return CashPhotoFile{.bytes = picked->bytes, .contentType = cashPhotoType(picked->name)};
+        co_return CashPhotoFile{.bytes = picked->bytes, .name = picked->name};
     };
     return picker;
 }
@@ -703,7 +698,8 @@ QCoro::Task<void> CashJournalCard::_attach() {
             showError(this, std::make_exception_ptr(UserTextException(t.cjPhotoTooBig())));
             co_return;
         }
-        if (!photoSignatureType(file.bytes)) {
+        const std::optional<QString> type = uploadType(file.name, file.bytes, photoTypes());
+        if (!type) {
             showError(this, std::make_exception_ptr(UserTextException(t.cjPhotoNotAccepted())));
             co_return;
         }
@@ -711,7 +707,7 @@ QCoro::Task<void> CashJournalCard::_attach() {
         const QString id = textOf(_params.operation, u"id"_s);
         _setBusy(true);
         auto uploadCall = guard(
-            this, [c, id, file] { return FinanceApi(*c).attachCashPhoto(id, file.bytes, file.contentType); });
+            this, [c, id, file, type = *type] { return FinanceApi(*c).attachCashPhoto(id, file.bytes, type); });
         const std::optional<QJsonObject> answer = co_await ticket.step(uploadCall);
         _setBusy(false);
         if (!answer)

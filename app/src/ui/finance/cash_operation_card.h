@@ -40,7 +40,7 @@ TabroStatus cashCheckTone(const QString& status);
 // A picked photo: its bytes and their content type.
 struct CashPhotoFile {
     QByteArray bytes;
-    QString contentType;
+    QString name;
 };
 // Picks the photo to attach; tests put their own in its place. The default asks the file-dialog
 // seam for a "jpg", "jpeg", "png" or "webp" file, reads at most the photo cap and one byte more,
@@ -48,8 +48,6 @@ struct CashPhotoFile {
 using CashPhotoPicker =
     std::function<QCoro::Task<std::optional<CashPhotoFile>>(QWidget* context, TabroFileDialogs& dialogs)>;
 CashPhotoPicker& cashPhotoPicker();
-// The content type of a picked file by its lower-cased name.
-QString cashPhotoType(const QString& fileName);
 
 // One photo of the document: its thumbnail (400) loaded once when made, the large picture (1600)
 // in a pan-and-zoom dialog on a tap. A thumbnail that fails stays an empty tile.

@@ -32,8 +32,10 @@ std::optional<Exact> exactOf(const QString& text) {
     const QRegularExpressionMatch m = number.match(text);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         return std::nullopt;
-    const QString digits = m.captured(2) + m.captured(3);
-    Exact exact{BigInt(digits.toStdString()), int(m.captured(3).size())};
+    // Digit by digit: the text constructor reads a leading 0 as octal ("0100" as 64, "08" throws).
+    Exact exact{0, int(m.captured(3).size())};
+    for (const QChar c : QString(m.captured(2) + m.captured(3)))
+        exact.unscaled = exact.unscaled * 10 + (c.unicode() - u'0');
     if (!m.captured(1).isEmpty())
         exact.unscaled = -exact.unscaled;
     return exact;
@@ -116,9 +118,11 @@ FieldErrorList fieldErrors(std::exception_ptr failure) {
     return out;
 }
 
+// One to twelve whole digits, as any typed amount: longer is a slip, and beyond 36 no amount can
+// be held (the readers refuse it).
 std::optional<QString> amountOrNull(const QString& text) {
     static const QRegularExpression amount(
-        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]+(\\.[0-9]{1,2})?")));
+        QRegularExpression::anchoredPattern(QStringLiteral("-?[0-9]{1,12}(\\.[0-9]{1,2})?")));
     const QString typed = compact(text);
     if (!amount.match(typed).hasMatch())
         return std::nullopt;

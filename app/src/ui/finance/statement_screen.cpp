@@ -139,13 +139,17 @@ StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObjec
     row.who = textOf(line.value(u"counterparty"));
     row.purpose = present(line.value(u"purpose")) ? textOf(line.value(u"purpose")) : QString();
     const QString amount = textOf(line.value(u"amount"));
-    const Tiyn tiyn = tiynOf(amount);
     row.amount = money(amount.isEmpty() ? std::nullopt : std::optional(amount), &appStrings().finance());
-    row.negative = tiyn < 0;
-    if (tiyn > 0)
-        row.incoming = tenge(moneyOfTiyn(tiyn));
+    // Rows are made again outside any flow (a language change): a line whose amount is no
+    // amount shows the server's text on the side of its sign rather than failing the page.
+    const std::optional<Tiyn> tiyn = statementTiyn(amount);
+    const bool minus = tiyn ? *tiyn < 0 : amount.trimmed().startsWith(u'-');
+    row.negative = minus;
+    const QString shown = tiyn ? moneyOfTiyn(minus ? Tiyn(-*tiyn) : *tiyn) : amount.trimmed().mid(minus ? 1 : 0);
+    if (minus || (tiyn && *tiyn == 0))
+        row.outgoing = tenge(shown);
     else
-        row.outgoing = tenge(moneyOfTiyn(-tiyn));
+        row.incoming = tenge(shown);
     row.status = statementLineStatus(texts, line);
     row.tone = statementLineTone(line);
     row.open = textOf(line.value(u"status")) == u"OPEN";

@@ -597,9 +597,7 @@ QCoro::Task<void> DishCard::_uploadPhoto() {
         if (!picked || !*picked)
             co_return;
         const DishPhotoFile file = **picked;
-        // Sent as what the bytes are, whatever the name says.
-        const std::optional<QString> type =
-            photoContentType(file.name) ? photoSignatureType(file.bytes) : std::nullopt;
+        const std::optional<QString> type = uploadType(file.name, file.bytes, photoTypes());
         if (!type) {
             showError(this, std::make_exception_ptr(UserTextException(m.notAPhoto())));
             co_return;

@@ -38,6 +38,18 @@ namespace {
 const QStringList kDocuments{u"KITCHEN"_s, u"KITCHEN_NOTICE"_s, u"RECEIPT"_s};
 const QStringList kSizes{u"NORMAL"_s, u"TALL"_s, u"WIDE"_s, u"BIG"_s};
 const QStringList kAligns{u"LEFT"_s, u"CENTER"_s, u"RIGHT"_s};
+
+// The preview answer's tape within what the printers print: 32 characters a line (58 mm) to 48
+// (80 mm), else the width chosen; a feed of 0 to 12 lines, else the usual 4. A width from the
+// server is never drawn unbounded.
+int previewWidthOf(const QJsonValue& width, int chosen) {
+    const int characters = width.toInt(-1);
+    return characters >= 32 && characters <= 48 ? characters : chosen;
+}
+int previewFeedOf(const QJsonValue& feed) {
+    const int lines = feed.toInt(-1);
+    return lines >= 0 && lines <= 12 ? lines : 4;
+}
 const QStringList kAfters{u"NONE"_s, u"LINE"_s, u"DOUBLE"_s, u"BLANK"_s};
 const QStringList kCuts{u"PARTIAL"_s, u"FULL"_s, u"NONE"_s};
 constexpr int kWideFrom = 940;
@@ -1304,10 +1316,10 @@ void ReceiptsScreen::_previewPanel() {
         const QJsonValue feed = _preview->value(u"feedLines"_s);
         const QJsonValue logo = _preview->value(u"logoUrl"_s);
         ReceiptPaper::Params params{.lines = lines,
-                                    .width = width.isDouble() ? width.toInt() : _paperWidth,
+                                    .width = previewWidthOf(width, _paperWidth),
                                     .logoUrl = logo.isString() ? std::optional<QString>(logo.toString())
                                                                : std::nullopt,
-                                    .feedLines = feed.isDouble() ? feed.toInt() : 4,
+                                    .feedLines = previewFeedOf(feed),
                                     .cut = _preview->value(u"cut"_s).toString(u"PARTIAL"_s)};
         if (!_tape)
             _tape = new ReceiptPaper(params, _previewBox);

@@ -11,6 +11,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/photo_checks.h"
 #include "ui/entry/setup_parts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -411,8 +412,8 @@ void BrandStyleTab::_run(std::function<QCoro::Task<std::optional<NetworkTheme>>(
 
 void BrandStyleTab::_pickLogo() {
     BusinessController* c = &controller();
-    const QString tooLarge = Strings::of(this).settings().logoFormat();
-    calls().run(QStringLiteral("logo"), [this, c, tooLarge](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    const QString notTaken = Strings::of(this).settings().logoFormat();
+    calls().run(QStringLiteral("logo"), [this, c, notTaken](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto fileCall = guard(this, [c, parent = QPointer<QWidget>(this)] {
             return c->fileDialogs().open(
                 parent, {.title = QString(), .filter = QStringLiteral("PNG, SVG (*.png *.svg)")});
@@ -421,9 +422,9 @@ void BrandStyleTab::_pickLogo() {
         if (!path || !*path)
             co_return;
         QFile file(**path);
-        // The limit the note names: a larger file is neither read nor sent.
+        // The note names the limit and the kinds: a larger file is neither read nor sent.
         if (file.size() > logoLimit) {
-            showRedText(this, tooLarge);
+            showRedText(this, notTaken);
             co_return;
         }
         if (!file.open(QIODevice::ReadOnly)) {
@@ -432,12 +433,17 @@ void BrandStyleTab::_pickLogo() {
         }
         const QByteArray bytes = file.read(logoLimit + 1);
         if (bytes.size() > logoLimit) {
-            showRedText(this, tooLarge);
+            showRedText(this, notTaken);
             co_return;
         }
-        const bool svg = QFileInfo(**path).fileName().toLower().endsWith(QStringLiteral(".svg"));
-        const QString type = svg ? QStringLiteral("image/svg+xml") : QStringLiteral("image/png");
-        _run([c, bytes, type] { return NetworkThemeApi(*c).uploadLogo(bytes, type); },
+        // A PNG or an SVG by its bytes, as the note says; anything else is not sent.
+        static const QStringList logoTypes{QStringLiteral("image/png"), QStringLiteral("image/svg+xml")};
+        const std::optional<QString> type = uploadType(QFileInfo(**path).fileName(), bytes, logoTypes);
+        if (!type) {
+            showRedText(this, notTaken);
+            co_return;
+        }
+        _run([c, bytes, type = *type] { return NetworkThemeApi(*c).uploadLogo(bytes, type); },
              Strings::of(this).settings().logoSaved());
     });
 }
