@@ -5,6 +5,7 @@
 #include "i18n/strings.h"
 #include "returned_fixture.h"
 #include "test_main.h"
+#include "ui/common/branch_time.h"
 #include "widgets/components.h"
 
 #include <QGraphicsOpacityEffect>
@@ -43,7 +44,7 @@ void openDeciding(CardPage& p, QStringList& called) {
 }
 
 QString local(const char* iso) {
-    return TabroFormat::time(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate).toLocalTime());
+    return TabroFormat::time(chosenBranchClock().of(QDateTime::fromString(QString::fromLatin1(iso), Qt::ISODate)));
 }
 
 // "name=text" for a label that shows that text, "?name" for a part that is there, "!name" for

@@ -6,6 +6,7 @@
 #include "returned_fixture.h"
 #include "state/dispatch_api.h"
 #include "test_main.h"
+#include "ui/common/branch_time.h"
 #include "ui/delivery/dispatch_returned.h"
 #include "widgets/components.h"
 
@@ -99,7 +100,7 @@ private Q_SLOTS:
         QCOMPARE(card.findChild<TabroChip*>(u"returnedChip-501"_s)->text(), u"Возвращён"_s);
         QCOMPARE(card.findChild<QLabel*>(u"returnedAt-501"_s)->text(),
                  u"возвращён "_s +
-                     TabroFormat::time(QDateTime(QDate(2025, 3, 5), QTime(6, 0), Qt::UTC).toLocalTime()));
+                     TabroFormat::time(chosenBranchClock().of(QDateTime(QDate(2025, 3, 5), QTime(6, 0), Qt::UTC))));
         QCOMPARE(card.findChild<QLabel*>(u"returnedTotal-501"_s)->text(), u"1 поз. · 4\u00a0501\u00a0₸"_s);
         QCOMPARE(card.findChild<QLabel*>(u"returnedAddress-501"_s)->text(), u"ул. Абая, 10"_s);
         QVERIFY(card.findChild<QWidget*>(u"returnedWaits-501"_s));

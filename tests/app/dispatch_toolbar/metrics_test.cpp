@@ -283,7 +283,7 @@ private Q_SLOTS:
         p.f->server.on("GET", kMetricsPath, FakeResponse::error(503, u"UNAVAILABLE"_s, u"Сервер занят"_s));
         p.open();
         QTRY_VERIFY(p.shows(u"metricsError"_s));
-        QCOMPARE(p.text(u"metricsError"_s), u"Сервер занят"_s);
+        QCOMPARE(p.text(u"metricsError"_s), Strings::of().common().serverError());
         QVERIFY(!p.shows(u"metricsSections"_s));
         p.f->server.on("GET", kMetricsPath, FakeResponse::json(sampleMetrics()));
         p.press(u"period-today"_s);
