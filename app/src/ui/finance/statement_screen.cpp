@@ -503,7 +503,12 @@ void StatementScreen::_fillLines() {
                                           out.styles[2] = {.weight = 600, .detail = row.purpose};
                                           const QString detail =
                                               !row.explained.isEmpty() ? row.explained : row.hints;
-                                          out.styles[5] = {.detail = detail, .badge = row.tone};
+                                          if (detail.isEmpty())
+                                              out.styles[5] = {.badge = row.tone};
+                                          else
+                                              out.styles[5] = {.weight = 600,
+                                                               .color = theme().status(row.tone).foreground,
+                                                               .detail = detail};
                                           return out;
                                       },
                                   .twoLines = true};

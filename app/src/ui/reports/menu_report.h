@@ -65,7 +65,6 @@ protected:
 
 private:
     void _redraw();
-    void _openRepeat(const QJsonObject& row);
     std::vector<size_t> _order() const;
     QWidget* _tiles(const QJsonArray& rows);
     QWidget* _notices(const QJsonObject& data);
