@@ -176,7 +176,7 @@ QList<LayoutFault> layoutFaults(QWidget* root) {
                 const int needed = label->heightForWidth(label->width());
                 if (needed > label->height() + 1)
                     add(u"cut"_qs, w, u"«%1»: %2 high, its lines need %3"_qs.arg(text).arg(label->height()).arg(needed));
-            } else if (!text.contains(QChar(0x2026))) {
+            } else if (!text.contains(QChar(0x2026)) && !label->property("tabroElides").toBool()) {
                 int needed = 0;
                 for (const QString& line : text.split(u'\n'))
                     needed = std::max(needed, metrics.horizontalAdvance(line));

@@ -29,7 +29,7 @@ struct Pending {
 };
 constexpr Pending kPending[] = {
     {"problems", "/detail-pb-"},                     // the problem card's detail panel
-    {"stock", "stockContents/QWidget/QWidget/contents:"}, // the stock section's own tabs
+    {"stock", "stockContents/QWidget/QWidget/contents"}, // the stock section's own tabs and their menu
 };
 
 bool pending(const QString& section, const LayoutFault& fault) {

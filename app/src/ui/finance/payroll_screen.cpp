@@ -136,8 +136,8 @@ public:
         column->setSpacing(4);
         _title = tabroPlainLabel(title, 14, 600, theme().neutrals.text, u"periodTitle"_s);
         _status = tabroPlainLabel(status, 12, 400, theme().neutrals.muted, u"periodStatus"_s);
-        // One line each: the card grows up to its widest instead.
-        _title->setWordWrap(false);
+        // The card grows up to its widest; a title longer than that wraps instead of being cut.
+        _title->setWordWrap(true);
         _status->setWordWrap(false);
         column->addWidget(_title);
         column->addWidget(_status);
@@ -147,8 +147,12 @@ public:
     }
     bool selected() const { return _selected; }
     QSize sizeHint() const override {
-        const QSize inner = layout()->sizeHint();
-        return {std::clamp(inner.width(), 150, 240), inner.height()};
+        const QMargins m = layout()->contentsMargins();
+        const int text = std::max(_title->fontMetrics().horizontalAdvance(_title->text()),
+                                  _status->fontMetrics().horizontalAdvance(_status->text()));
+        const int width = std::clamp(text + m.left() + m.right(), 150, 240);
+        const int height = layout()->heightForWidth(width);
+        return {width, height > 0 ? height : layout()->sizeHint().height()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -21,7 +21,11 @@ namespace {
 // so the badge and the fold arrow after it stay in view in every language.
 class RowLabel : public QLabel {
 public:
-    RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setTextFormat(Qt::PlainText); }
+    RowLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+        setTextFormat(Qt::PlainText);
+        // It paints its own ellipsis: the layout checks of the gallery take it as meant.
+        setProperty("tabroElides", true);
+    }
     QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
 
 protected:
