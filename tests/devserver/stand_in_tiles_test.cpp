@@ -30,7 +30,7 @@ QByteArray contentType(const FakeResponse& answer) {
 
 class StandInTilesTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
 private Q_SLOTS:
     void everyBranchMapNamesTheOwnTiles() {

@@ -4,6 +4,7 @@
 // menu calls must meet (code conflicts, a stale version, a failure at the k-th request, a
 // gateway error, a slow answer).
 
+#include "test_main.h"
 #include "../app/state/controller_fixture.h"
 #include "await_task.h"
 #include "dev_server.h"
@@ -39,7 +40,7 @@ struct MenuFixture {
 
     explicit MenuFixture(const QStringList& rights = menuRights(), bool signedIn = true)
         : f(std::make_unique<ControllerFixture>()),
-          stand(std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"))) {
+          stand(std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")))) {
         const FakeHandler forward = [stand = stand, server = &f->server, countFrom = countFrom,
                                      refuseAt = refuseAt](const FakeRequest& request) {
             if (*refuseAt > 0 && server->requests().size() - *countFrom == *refuseAt)

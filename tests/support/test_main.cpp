@@ -52,6 +52,14 @@ bool tabroRegisterTest(const char* name, std::function<std::unique_ptr<QObject>(
     return true;
 }
 
+QString tabroSourceDir() {
+    return QStringLiteral(TABRO_SOURCE_DIR);
+}
+
+QString tabroBinDir() {
+    return QStringLiteral(TABRO_BIN_DIR);
+}
+
 QString screenshotPath(const QString& fileName) {
     const QDir dir(QStringLiteral(TABRO_SCREENSHOT_DIR));
     QDir().mkpath(dir.path());

@@ -20,6 +20,12 @@ bool tabroRegisterTest(const char* name, std::function<std::unique_ptr<QObject>(
 // Where screenshot tests leave their PNG files for a reviewer: the build folder's screenshots/.
 QString screenshotPath(const QString& fileName);
 
+// The source tree (sample data, golden files) and the folder of the built programs. Asked at run
+// time rather than compiled into every test, so that a test's object does not differ from one
+// clone to another and the compiler cache serves a second clone.
+QString tabroSourceDir();
+QString tabroBinDir();
+
 // Points the user's preferences (QSettings) at a fresh temporary folder for as long as it lives.
 class TempSettings {
 public:

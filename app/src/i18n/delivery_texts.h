@@ -618,6 +618,7 @@
     X(inFile)                                                                                                \
     X(createZoneOption)                                                                                      \
     X(feeForNewZone)                                                                                         \
+    X(fileBorderTooDetailed)                                                                                 \
     X(zonesCreated)                                                                                          \
     X(branchPointFromFile)                                                                                   \
     X(renamePair)                                                                                            \
@@ -951,6 +952,8 @@ public:
     virtual QString inFile(const QString& name) const;
     virtual QString createZoneOption(const QString& name) const;
     virtual QString feeForNewZone(const QString& name) const;
+    // A border of the file with more points than the editor takes.
+    virtual QString fileBorderTooDetailed(qint64 limit) const;
     virtual QString zonesCreated(int count) const;
     virtual QString branchPointFromFile(const std::optional<QString>& name) const;
 

@@ -193,6 +193,7 @@ public:
     QString inFile(const QString& name) const override;
     QString createZoneOption(const QString& name) const override;
     QString feeForNewZone(const QString& name) const override;
+    QString fileBorderTooDetailed(qint64 limit) const override;
     QString zonesCreated(int count) const override;
     QString branchPointFromFile(const std::optional<QString>& name) const override;
     QString renamePair(const QString& oldName, const QString& newName) const override;

@@ -1,5 +1,7 @@
 #include "i18n/delivery_texts.h"
 
+#include "format/display_forms.h"
+
 QString actsNote(const QString& level) {
     return QStringLiteral("Справочник актов (Q412), уровень ") + level;
 }
@@ -610,6 +612,11 @@ QString DeliveryTexts::createZoneOption(const QString& name) const {
 
 QString DeliveryTexts::feeForNewZone(const QString& name) const {
     return u"Укажите стоимость доставки для зоны «"_qs + name + u"»"_qs;
+}
+
+QString DeliveryTexts::fileBorderTooDetailed(qint64 limit) const {
+    return u"В границе из файла больше "_qs + grouped(limit) +
+           u" точек: такую зону не подставить. Упростите её в файле"_qs;
 }
 
 QString DeliveryTexts::zonesCreated(int count) const {

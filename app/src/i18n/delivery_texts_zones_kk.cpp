@@ -1,5 +1,6 @@
 #include "i18n/delivery_texts_kk.h"
 
+#include "format/display_forms.h"
 #include "i18n/kk_case.h"
 
 QString DeliveryTextsKk::importShort() const {
@@ -146,6 +147,11 @@ QString DeliveryTextsKk::createZoneOption(const QString& name) const {
 
 QString DeliveryTextsKk::feeForNewZone(const QString& name) const {
     return u"«"_qs + name + u"» аймағы үшін жеткізу құнын көрсетіңіз"_qs;
+}
+
+QString DeliveryTextsKk::fileBorderTooDetailed(qint64 limit) const {
+    return u"Файлдағы шекарада "_qs + grouped(limit) +
+           u" нүктеден көп: мұндай аймақты қоюға болмайды. Оны файлда жеңілдетіңіз"_qs;
 }
 
 QString DeliveryTextsKk::zonesCreated(int count) const {

@@ -19,14 +19,14 @@ private Q_SLOTS:
         const FixedFinanceDay day{QDateTime(QDate(2026, 3, 15), QTime(10, 0), QTimeZone(5 * 3600))};
         resetRecentRegisterSides();
         Hosted host(accountsFixture(kAll));
-        auto stand = std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
         const FakeHandler forward = [stand](const FakeRequest& request) { return stand->answer(request); };
         for (const char* method : {"GET", "POST"})
             for (const QString& path : {u"/financial-accounts"_s, u"/financial-accounts/**"_s,
                                         u"/management-categories"_s, u"/suppliers"_s, u"/supplier-debts/**"_s,
                                         u"/financial-transactions/**"_s})
                 host.server().on(method, b + path, forward);
-        QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/financial-accounts.json"));
+        QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/financial-accounts.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QJsonObject bank;
         for (const QJsonValue& each : QJsonDocument::fromJson(file.readAll()).object().value("items").toArray())

@@ -17,12 +17,12 @@ private Q_SLOTS:
         const FixedFinanceDay day{QDateTime(QDate(2026, 3, 15), QTime(10, 0), QTimeZone(5 * 3600))};
         resetRecentRegisterSides();
         Hosted host(accountsFixture(kBoth + QStringList{u"pnl.view"_s}));
-        auto stand = std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
         const FakeHandler forward = [stand](const FakeRequest& request) { return stand->answer(request); };
         for (const QString& path : {u"/financial-accounts"_s, u"/financial-accounts/**"_s, u"/management-categories"_s,
                                     u"/suppliers"_s})
             host.server().on("GET", b + path, forward);
-        QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/financial-accounts.json"));
+        QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/financial-accounts.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject sample = QJsonDocument::fromJson(file.readAll()).object();
         QJsonObject bank;

@@ -11,7 +11,7 @@ using namespace st;
 
 namespace {
 QJsonObject sample() {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/bank-statements.json"));
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/bank-statements.json")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     for (const QJsonValue& each : QJsonDocument::fromJson(file.readAll()).object().value("items").toArray())

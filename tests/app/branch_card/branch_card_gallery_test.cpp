@@ -15,7 +15,7 @@ namespace {
 
 // Answers branch r2 as the stand-in's branch of that id.
 void standIn(CardPage& p, const QString& branch) {
-    auto stand = std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+    auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     const FakeHandler forward = [stand, branch](const FakeRequest& request) {
         FakeRequest asked = request;
         asked.path.replace(u"/restaurants/r2/"_s, u"/restaurants/"_s + branch + u'/');

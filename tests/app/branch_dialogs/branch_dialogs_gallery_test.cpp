@@ -14,7 +14,7 @@
 namespace {
 
 QJsonObject standIn(const QString& file) {
-    QFile in(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/restaurants/") + file);
+    QFile in((tabroSourceDir() + QStringLiteral("/tools/devserver/data/restaurants/")) + file);
     [&] { QVERIFY(in.open(QIODevice::ReadOnly)); }();
     return QJsonDocument::fromJson(in.readAll()).object();
 }

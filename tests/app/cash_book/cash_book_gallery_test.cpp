@@ -12,7 +12,7 @@ using namespace cb;
 
 namespace {
 QJsonArray standBranches() {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/restaurants.json"));
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/restaurants.json")));
     file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).object().value(u"items").toArray();
 }
@@ -20,7 +20,7 @@ QJsonArray standBranches() {
 // A signed-in accountant over the stand-in's branches; the books answered from its files.
 struct Sample {
     std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     BookPage p;
     explicit Sample(int width)
         : p({"finance.transaction.create"},

@@ -13,7 +13,7 @@ namespace {
 struct Sample {
     Signed s{{"till.accept", "finance.transaction.create", "finance.adjust", "cash.operation"}};
     std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     Sample() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
         for (const char* path : {"/cash-operations", "/cash-operations/**", "/cash-operation-photos/**"})

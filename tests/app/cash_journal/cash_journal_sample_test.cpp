@@ -59,7 +59,7 @@ private Q_SLOTS:
     // The stand-in serves a sample photo as its bytes and type, and a photo upload (raw image
     // bytes, not JSON) gets its scripted answer.
     void theStandInServesAndTakesPhotos() {
-        const DevServer dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+        const DevServer dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
         const auto contentType = [](const FakeResponse& answer) {
             for (const auto& [name, value] : answer.headers)
                 if (name.toLower() == "content-type")

@@ -44,13 +44,13 @@ QJsonValue dated(const QJsonValue& value) {
 }
 
 QJsonObject sample(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
     [&] { QVERIFY(file.open(QIODevice::ReadOnly)); }();
     return dated(QJsonDocument::fromJson(file.readAll()).object()).toObject();
 }
 
 QByteArray samplePhoto(const QString& size) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/checklist-photos/_any/") + size + u".png"_s);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/checklist-photos/_any/")) + size + u".png"_s);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

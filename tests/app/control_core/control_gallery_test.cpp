@@ -17,7 +17,7 @@
 
 namespace {
 QJsonObject sample(const QString& file) {
-    QFile data(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/control/") + file);
+    QFile data((tabroSourceDir() + QStringLiteral("/tools/devserver/data/control/")) + file);
     (void)data.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(data.readAll()).object();
 }

@@ -27,7 +27,7 @@ std::unique_ptr<ControllerFixture> standInFixture(const DevServer& dev) {
 
 class ControlStandInTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 

@@ -3,6 +3,7 @@
 // server's own sample files (which a test may change before the report loads), or from the
 // tests' own copy in data/ where they check its figures.
 
+#include "test_main.h"
 #include "../reports/reports_fixture.h"
 #include "ui/reports/cost_report.h"
 #include "ui/reports/menu_report.h"
@@ -16,9 +17,9 @@
 #include <QVBoxLayout>
 
 inline QJsonObject standInAnswer(const QString& name) {
-    QFile own(QStringLiteral(TABRO_SOURCE_DIR "/tests/app/cost_menu_reports/data/") + name + u".json"_s);
+    QFile own((tabroSourceDir() + QStringLiteral("/tests/app/cost_menu_reports/data/")) + name + u".json"_s);
     QFile file(own.exists() ? own.fileName()
-                            : QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/analytics/") + name + u".json"_s);
+                            : (tabroSourceDir() + QStringLiteral("/tools/devserver/data/analytics/")) + name + u".json"_s);
     file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).object();
 }

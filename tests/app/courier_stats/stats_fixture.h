@@ -3,6 +3,7 @@
 // sample report (two couriers and the total), small made-up answers for the edge cases, and the
 // screen in a window of a chosen width.
 
+#include "test_main.h"
 #include "../reports/reports_fixture.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
@@ -30,7 +31,7 @@ inline const QString kExport = u"/api/v1/delivery-stats/couriers/export"_s;
 
 // A sample file of the stand-in server, under data/delivery-stats.
 inline QByteArray sampleBytes(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/delivery-stats/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/delivery-stats/")) + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 inline Obj sample(const QString& name) {

@@ -45,14 +45,14 @@ QStringList settlementIds(const CouriersScreen& screen) {
 
 class CouriersGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
 private Q_SLOTS:
     // The sample branch lists its couriers and pending settlements; a confirmed settlement
     // leaves the list; a courier's reconciliation opens with its photos.
     void standInReachesCouriersAndAReconciliation() {
         // Its own stand-in: the confirm below changes the sample for the rest of its run.
-        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
         StandIn p(dev);
         p.open(1280, 800);
         QTRY_VERIFY(p.loaded());

@@ -14,7 +14,7 @@ using namespace zone_test;
 class ZoneEditorGalleryTest : public QObject {
     Q_OBJECT
     TempSettings _settings;
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
 private Q_SLOTS:
     void screenshots_data() { Gallery::rows(); }
@@ -78,7 +78,7 @@ class ZoneStandInTest : public QObject {
 
 private Q_SLOTS:
     void savedAreasAndPointsAreKept() {
-        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
         const QJsonArray areas{QJsonObject{{"zoneId", "r-abay-z1"}, {"polygon", ring({{43.2, 76.9}, {43.3, 76.9}, {43.3, 77.0}})}}};
         const FakeResponse saved = dev.answer(put(u"/api/v1/restaurants/r-abay/delivery-map"_s,
                                                   {{"areas", areas}, {"reason", "сдвиг"},

@@ -100,7 +100,7 @@ protected:
 
 class MapGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
 private Q_SLOTS:
     void screenshots_data() { Gallery::rows(); }

@@ -24,7 +24,7 @@ QJsonObject object(const FakeResponse& response) {
 
 class ZoneFilesStandInTest : public QObject {
     Q_OBJECT
-    const QString _data = QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data");
+    const QString _data = (tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
 
 private Q_SLOTS:
     void aParseOfAnyText_data() {

@@ -25,14 +25,14 @@ QStringList tiles(const QWidget* root) {
 
 class DispatchGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
 private Q_SLOTS:
     // The sample board lists its cards and returned orders; each card it opens shows what the
     // sample was made for.
     void standInOpensCardsFromTheBoard() {
         // Its own stand-in: the take-back below changes the sample for the rest of its run.
-        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
         StandInBoard p(dev);
         p.open(1280, 800);
         QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);

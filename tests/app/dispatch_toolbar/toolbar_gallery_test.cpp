@@ -15,7 +15,7 @@
 
 class ToolbarGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
 private Q_SLOTS:
     void standInReachesSheetDistributionAndMetrics() {
@@ -65,7 +65,7 @@ private Q_SLOTS:
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             Gallery gallery(dark, QColor("#1F6FEB"));
             // Its own stand-in each time: nothing of one run's writes reaches the next.
-            const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+            const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
             StandInBoard p(dev);
             p.open(width, 800);
             QTRY_VERIFY(p.screen->board() && p.screen->returned().size() == 4);

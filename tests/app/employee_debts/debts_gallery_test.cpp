@@ -17,7 +17,7 @@ using namespace debts;
 namespace {
 // The stand-in server's debts, as make run shows them.
 Obj sampleDebts() {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/employee-debts.json"));
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/employee-debts.json")));
     file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).object();
 }

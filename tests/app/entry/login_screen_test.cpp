@@ -53,7 +53,7 @@ struct Entry {
     std::unique_ptr<BusinessRoot> root;
 
     explicit Entry(bool savedAddress = true, std::shared_ptr<SettingsStore> preferences = nullptr,
-                   const QString& data = QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"))
+                   const QString& data = (tabroSourceDir() + QStringLiteral("/tools/devserver/data")))
         : dev(data), store(preferences ? std::move(preferences) : std::make_shared<MemoryStore>()) {
         server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
         server.listen();
@@ -108,7 +108,7 @@ struct Entry {
     bool formUsable() const { return button(screen(), QStringLiteral("signIn"))->face()->isEnabled(); }
     // The sample user, with the server's remember-me rule.
     void rememberRule(bool allowed, bool byDefault) {
-        QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/me.json"));
+        QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/me.json")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QJsonObject me = QJsonDocument::fromJson(file.readAll()).object();
         QJsonObject features = me.value(u"features").toObject();
@@ -453,7 +453,7 @@ class FirstRunTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void fromSignInToTheHomeScreen() {
-        Entry e(true, nullptr, QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/first-run"));
+        Entry e(true, nullptr, (tabroSourceDir() + QStringLiteral("/tools/devserver/first-run")));
         e.start();
         e.signIn(QStringLiteral("demo1234"));
         QTRY_COMPARE(e.app().screen(), BusinessApp::Screen::onboarding);

@@ -16,7 +16,7 @@ using namespace equipment;
 namespace {
 // The records of the sample branch Абая 52, as make run shows them.
 Arr sample(const char* file, const char* branch = "r-abay") {
-    QFile in(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + QString::fromLatin1(file));
+    QFile in((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + QString::fromLatin1(file));
     in.open(QIODevice::ReadOnly);
     const QJsonDocument document = QJsonDocument::fromJson(in.readAll());
     const Arr all = document.isArray() ? document.array() : document.object().value("items").toArray();

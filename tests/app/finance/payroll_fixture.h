@@ -2,6 +2,7 @@
 // The payroll page over the fake server: small periods in each status, their details and the
 // breakdowns of their lines, and the page in a shown window (inside a page scope when asked).
 
+#include "test_main.h"
 #include "../finance_pages/pages_fixture.h"
 #include "ui/common/page.h"
 #include "ui/finance/payroll_screen.h"
@@ -148,7 +149,7 @@ struct PayrollPage {
 
 // A sample file of the stand-in server.
 inline QJsonObject sample(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
     [&] { QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name)); }();
     return QJsonDocument::fromJson(file.readAll()).object();
 }

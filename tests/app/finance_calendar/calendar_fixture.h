@@ -3,6 +3,7 @@
 // that show each rule, the page's requests read back, and helpers that press, type and pick in
 // its dialogs as the user does.
 
+#include "test_main.h"
 #include "../finance_plan/plan_fixture.h"
 #include "ui/finance/calendar_screen.h"
 #include "ui/finance/pick_field.h"
@@ -230,7 +231,7 @@ inline QJsonValue onDay(const QJsonValue& value, const QDate& today) {
 }
 
 inline QJsonObject standIn(const QString& name, const QDate& today) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return onDay(QJsonDocument::fromJson(file.readAll()).object(), today).toObject();

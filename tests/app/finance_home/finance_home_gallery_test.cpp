@@ -18,7 +18,7 @@ const QStringList kRights{u"dds.view"_s, u"pnl.view"_s, u"period.close"_s, u"pay
 // Every read the fixture does not answer itself comes from the stand-in's files, and so do the
 // writes the pages make.
 void stand(FakeServer& s) {
-    auto dev = std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+    auto dev = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     const FakeHandler fromStand = [dev](const FakeRequest& request) { return dev->answer(request); };
     s.setFallback(fromStand);
     s.on("PUT", kApi + u"/close-periods"_s, fromStand);

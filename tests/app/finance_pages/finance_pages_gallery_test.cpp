@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 QJsonObject sample(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
     [&] { QVERIFY(file.open(QIODevice::ReadOnly)); }();
     return QJsonDocument::fromJson(file.readAll()).object();
 }

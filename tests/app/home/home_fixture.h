@@ -3,6 +3,7 @@
 // screen shown. Rights and view settings can be replaced per test; the navigation the program
 // stores is kept by the fake server, so a restart reads it back.
 
+#include "test_main.h"
 #include "app_start.h"
 #include "await_task.h"
 #include "screen_harness.h"
@@ -28,13 +29,13 @@
 inline const QString kApi = QStringLiteral("/api/v1");
 
 inline QJsonObject sampleFile(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
     file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 struct Home {
-    const DevServer dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
     FakeServer server;
     std::shared_ptr<SettingsStore> store = std::make_shared<MemoryStore>();
     TabroMemorySecureStorage secure;

@@ -14,7 +14,7 @@ class PreorderBannerHomeTest : public QObject {
 private Q_SLOTS:
     void bannerOverOtherPages() {
         Home h;
-        const DevServer preorders(QStringLiteral(TABRO_SOURCE_DIR "/tests/app/home/preorder_data"));
+        const DevServer preorders((tabroSourceDir() + QStringLiteral("/tests/app/home/preorder_data")));
         h.server.on("GET", kApi + "/preorders", [&preorders](const FakeRequest& r) { return preorders.answer(r); });
         h.start();
         QVERIFY(h.controller().currentBranch());

@@ -17,7 +17,7 @@ namespace {
 struct Sample {
     Signed s{{"journal.finance.view", "journal.orders.view", "journal.till.view", "journal.settings.view"}};
     std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     Sample() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) {
             return stand->answer(request);

@@ -75,7 +75,7 @@ private Q_SLOTS:
     void pictures_data() { Gallery::rows(); }
     void pictures() {
         QFETCH(bool, dark);
-        auto stand = std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
         for (const int width : {1280, 560}) {
             const QString size = width > 900 ? u"wide"_s : u"narrow"_s;
             Gallery gallery(dark, QColor("#1F6FEB"));

@@ -217,7 +217,7 @@ private Q_SLOTS:
     // The table beside the stand-in server's data, read against that data's items and units.
     void theSampleTableReadsAsDescribed() {
         const auto listOf = [](const QString& name) {
-            QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+            QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
             if (!file.open(QIODevice::ReadOnly))
                 return QList<QJsonObject>();
             QList<QJsonObject> out;
@@ -226,7 +226,7 @@ private Q_SLOTS:
                     out.append(v.toObject());
             return out;
         };
-        QFile table(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/samples/opening-balance.csv"));
+        QFile table((tabroSourceDir() + QStringLiteral("/tools/devserver/data/samples/opening-balance.csv")));
         QVERIFY(table.open(QIODevice::ReadOnly));
         const QList<CsvRow> rows = readOpeningCsv(
             QString::fromUtf8(table.readAll()), ru(),

@@ -12,7 +12,7 @@
 using namespace hrs;
 
 namespace {
-const QString kData = QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data");
+const QString kData = (tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
 
 Obj standIn(const DevServer& dev, const QByteArray& method, const QString& path, const Obj& body = {}) {
     FakeRequest request{.method = method, .path = u"/api/v1"_s + path};

@@ -40,7 +40,7 @@ struct SampleCard {
 
 class OrderCardGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
 private Q_SLOTS:
     // The shell's section page chooses the newest order beside the list; search's order page

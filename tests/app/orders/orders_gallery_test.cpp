@@ -15,7 +15,7 @@
 
 class OrdersGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
 private Q_SLOTS:
     // The sample branch's orders come in three pages, with every status group, a training

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QByteArray sampleBytes(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
     [&] { QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(name)); }();
     return file.readAll();
 }

@@ -55,7 +55,7 @@ struct CardWindow : ScreenHarness {
 
 class PaymentsGalleryTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
 private Q_SLOTS:
     // From the card: the door payment with its photo, saved as kaspi-order-3126.jpg; the

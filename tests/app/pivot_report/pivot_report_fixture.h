@@ -3,6 +3,7 @@
 // days, the stand-in server's sample tables answered by the shape of the request (rows, then
 // "-by-" and the columns), saved views kept in memory, and a clock the test ticks by hand.
 
+#include "test_main.h"
 #include "../reports/reports_fixture.h"
 #include "kit_test_theme.h"
 #include "ui/reports/pivot_report.h"
@@ -22,7 +23,7 @@ inline const QString kPivot = u"/api/v1/analytics/pivot"_s;
 inline const QString kViews = u"/api/v1/analytics/pivot-views"_s;
 
 inline QJsonObject sampleTable(const QString& shape) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/analytics/pivot-tables/") + shape +
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/analytics/pivot-tables/")) + shape +
                QStringLiteral(".json"));
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -17,7 +17,7 @@ using namespace pvt;
 namespace {
 
 QJsonObject sampleValues(const QString& field) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/analytics/pivot-values/") + field +
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/analytics/pivot-values/")) + field +
                QStringLiteral(".json"));
     file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).object();

@@ -428,6 +428,8 @@ private Q_SLOTS:
         QVERIFY(typeDialog(u"  Испорчено  "_s));
         QVERIFY(pressDialog(u"problemTextConfirm"_s));
         QTRY_COMPARE(writes(w.f->server).size(), 1);
+        // The answer rebuilds the card; a press before it lands on the button it replaces.
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
 
         QTRY_VERIFY(w.find(u"answer-UNDO"_s));
         w.press(u"answer-UNDO"_s);
@@ -437,6 +439,8 @@ private Q_SLOTS:
         w.press(u"answer-UNDO"_s);
         QVERIFY(pressDialog(u"problemTextConfirm"_s));
         QTRY_COMPARE(writes(w.f->server).size(), 2);
+        // The answer rebuilds the card; a press before it lands on the button it replaces.
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
 
         QTRY_VERIFY(w.find(u"answer-LATER"_s));
         w.press(u"answer-LATER"_s);

@@ -11,7 +11,7 @@ using namespace problems;
 
 class ProblemsLayoutTest : public QObject {
     Q_OBJECT
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 private Q_SLOTS:
     void initTestCase() { setAppStrings(stringsFor(u"ru"_qs)); }
 

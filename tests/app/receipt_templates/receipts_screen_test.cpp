@@ -299,6 +299,8 @@ private Q_SLOTS:
         QCOMPARE(p.blockAt(3).value("textKk"), QJsonValue(u"Рахмет"_s));
         p.x.press(u"receiptSave"_s);
         QTRY_COMPARE(p.sent("PUT", u"/receipt-templates/KITCHEN"_s).size(), 1);
+        // The save's own "saved" would otherwise replace the refusal checked next.
+        QVERIFY(allAnswered(*p.c().api().client()));
 
         p.add(u"QR"_s);
         p.x.press(u"receiptSave"_s);

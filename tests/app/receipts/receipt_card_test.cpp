@@ -210,15 +210,24 @@ private Q_SLOTS:
         QVERIFY(h.find<QLabel>("lastReceipt-0")->text().startsWith(u"Прошлый приход 01.03.2024, Фермер"_s));
         QVERIFY(!h.find<QLabel>("toStock-0")->isVisibleTo(h.card));
         QTRY_VERIFY(!h.card->lines()[0].conversions.isEmpty());
-        QTimer::singleShot(50, [] {
+        // The menu runs its own loop: pick from it once it is shown, on whichever pass that is.
+        QTimer pick;
+        pick.setInterval(0);
+        QObject::connect(&pick, &QTimer::timeout, [&pick] {
+            // Once it has the focus too: keys before it would close it before it took the
+            // focus from the card's window, which would then not get it back.
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            QVERIFY(menu);
+            if (!menu || !menu->isVisible() || QGuiApplication::focusWindow() != menu->windowHandle())
+                return;
+            pick.stop();
             for (QAction* a : menu->actions())
                 if (a->objectName() == u"unit-box")
                     menu->setActiveAction(a);
             QTest::keyClick(menu, Qt::Key_Return);
         });
+        pick.start();
         h.find<QPushButton>("lineUnit-0")->click();
+        QTRY_VERIFY(!pick.isActive());
         QTRY_COMPARE(h.card->lines()[0].unit, u"box"_s);
         QCOMPARE(spaced(h.find<QLabel>("toStock-0")->text()), u"на склад: 30 шт"_s);
         QCOMPARE(h.card->lines()[0].hint.value_or(QString()), u"660.05"_s); // 55.004 x 12, whole tiyn

@@ -14,7 +14,7 @@ namespace {
 // Everything the tabs read comes from the stand-in's sample data.
 struct Sample : Risk {
     std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     Sample() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) {
             return stand->answer(request);

@@ -434,7 +434,7 @@ private Q_SLOTS:
         b.screen->pickRowOption(u"gifts"_s);
         QTRY_VERIFY(b.screen->state().answer.has_value());
         const QString html = b.screen->pageHtml();
-        QFile golden(QStringLiteral(TABRO_SOURCE_DIR "/tests/app/sales_breakdown/sales_page.golden.html"));
+        QFile golden((tabroSourceDir() + QStringLiteral("/tests/app/sales_breakdown/sales_page.golden.html")));
         QVERIFY(golden.open(QIODevice::ReadOnly));
         QCOMPARE(html, QString::fromUtf8(golden.readAll()));
 

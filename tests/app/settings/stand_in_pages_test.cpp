@@ -19,7 +19,7 @@ class StandInPagesTest : public QObject {
 private Q_SLOTS:
     void fivePages() {
         ControllerFixture f(u"ru"_s);
-        const auto stand = std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        const auto stand = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
         const FakeHandler forward = [stand](const FakeRequest& request) { return stand->answer(request); };
         f.server.setFallback(forward);
         for (const char* method : {"GET", "POST", "PUT", "PATCH", "DELETE"})

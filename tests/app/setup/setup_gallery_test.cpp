@@ -14,7 +14,7 @@
 
 namespace {
 QJsonValue sample(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/first-run/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/first-run/")) + name);
     (void)file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).object();
 }

@@ -38,7 +38,7 @@ QJsonValue dated(const QJsonValue& value) {
 }
 
 QJsonObject sample(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/")) + name);
     [&] { QVERIFY(file.open(QIODevice::ReadOnly)); }();
     return dated(QJsonDocument::fromJson(file.readAll()).object()).toObject();
 }

@@ -387,7 +387,7 @@ class DevServerStartTest : public QObject {
 private Q_SLOTS:
     // The sample data of the stand-in server is enough to sign in and reach the home screen.
     void signsInAgainstTheSampleData() {
-        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
         FakeServer server;
         server.setFallback([&dev](const FakeRequest& r) { return dev.answer(r); });
         QVERIFY(server.listen());

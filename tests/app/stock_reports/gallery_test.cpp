@@ -12,7 +12,7 @@
 namespace {
 
 QJsonObject sample(const QString& name) {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/stock/") + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/stock/")) + name);
     (void)file.open(QIODevice::ReadOnly);
     return QJsonDocument::fromJson(file.readAll()).object();
 }

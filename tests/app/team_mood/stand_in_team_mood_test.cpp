@@ -22,7 +22,7 @@ namespace {
 struct Stand : ScreenHarness {
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
     std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
 
     Stand() {

@@ -14,7 +14,7 @@ namespace {
 struct Custody {
     Signed s{{"till.accept", "till.custody.adjust", "finance.transaction.create"}};
     std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     Custody() {
         const FakeHandler fromStand = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
         for (const char* path : {"/till-custody", "/till-custody/**", "/till-handovers/**", "/financial-accounts"})

@@ -21,7 +21,7 @@ struct Stand {
     ChosenZone zone;
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
     std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     std::unique_ptr<QWidget> window;
     Stand() {
         const FakeHandler forward = [stand = stand](const FakeRequest& request) { return stand->answer(request); };
@@ -49,7 +49,7 @@ struct Stand {
 };
 // The stand-in's money accounts, as the till shifts page hands them to the card.
 QList<QJsonObject> standAccounts() {
-    QFile file(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data/financial-accounts.json"));
+    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/financial-accounts.json")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QList<QJsonObject> out;

@@ -19,7 +19,7 @@ struct StandIn {
     ChosenZone zone;
     std::unique_ptr<ControllerFixture> f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
     std::shared_ptr<DevServer> stand =
-        std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     std::unique_ptr<QWidget> window;
     StandIn() {
         const FakeHandler forward = [stand = stand](const FakeRequest& request) { return stand->answer(request); };

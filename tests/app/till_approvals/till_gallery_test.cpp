@@ -12,7 +12,7 @@
 namespace {
 // The stand-in's own user, branches and answers.
 void stand(FakeServer& s) {
-    auto dev = std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+    auto dev = std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     const FakeHandler fromStand = [dev](const FakeRequest& request) { return dev->answer(request); };
     s.setFallback(fromStand);
     for (const char* path : {"/me", "/restaurants", "/cities", "/me/view-settings"})

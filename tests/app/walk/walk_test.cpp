@@ -44,7 +44,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kApi = QStringLiteral("/api/v1");
-const QString kSampleData = QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data");
+const QString kSampleData = (tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
 
 // The first record of a sample collection, for the windows that open on one.
 QJsonObject firstRecord(const QString& dataDir, const QString& file) {

@@ -11,7 +11,7 @@
 using namespace cal;
 
 namespace {
-const QString kData = QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data");
+const QString kData = (tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
 
 void standIn(CalendarPage& page, const std::shared_ptr<DevServer>& dev) {
     page.server().on("GET", kCalendar, [dev](const FakeRequest& r) { return dev->answer(r); });

@@ -7,6 +7,8 @@
 #include "ui/delivery/zone_import.h"
 #include "zone_dialogs_fixture.h"
 
+#include <cmath>
+
 #include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -291,15 +293,24 @@ private Q_SLOTS:
 
     // The file's borders are checked off the window's thread: with the thread pool held the
     // parsed file waits for its check; let go, a crossing border, a plain one and a closed ring
-    // (its first point repeated at the end) each get their answer.
+    // (its first point repeated at the end) each get their answer. A border of more points than
+    // the editor takes is refused before any check, though it does not cross itself.
     void bordersAreCheckedOffTheWindowsThread() {
         QJsonArray closed = kNorth;
         closed.append(kNorth.first());
+        constexpr int kLimit = 8; // the screen's own is tens of thousands
+        QJsonArray circle;
+        for (int i = 0; i <= kLimit; ++i) {
+            const double a = 2 * M_PI * double(i) / double(kLimit + 1);
+            circle.append(QJsonArray{43.25 + 0.01 * std::sin(a), 76.9 + 0.01 * std::cos(a)});
+        }
         ImportPage p;
         p.open();
+        p.screen->_maxFileBorderPoints = kLimit;
         p.parsed = {{"items", QJsonArray{filePolygon("Запад", kWest, {{"zoneId", "z1"}}),
                                          filePolygon("Бант", kBow, {{"zoneId", "z1"}}),
-                                         filePolygon("Кольцо", closed, {{"zoneId", "z2"}})}},
+                                         filePolygon("Кольцо", closed, {{"zoneId", "z2"}}),
+                                         filePolygon("Круг", circle, {{"zoneId", "z2"}})}},
                     {"branchPoint", QJsonValue::Null}};
         HeldPool pool;
         p.importText();
@@ -313,6 +324,9 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"previewProblem-1"_s), appStrings().delivery().fileBorderCrosses());
         QVERIFY(!p.find(u"previewProblem-2"_s));
         QVERIFY(p.screen->_preview[0].include && p.screen->_preview[2].include);
+        QCOMPARE(p.text(u"previewProblem-3"_s),
+                 u"В границе из файла больше 8 точек: такую зону не подставить. Упростите её в файле"_s);
+        QVERIFY(!p.screen->_preview[3].include);
     }
 
     void nothingToApply() {

@@ -41,7 +41,7 @@ FakeRequest get(const QString& path, const QString& query) {
 class ZonePanelGalleryTest : public QObject {
     Q_OBJECT
     TempSettings _settings;
-    const DevServer _dev{QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data")};
+    const DevServer _dev{(tabroSourceDir() + QStringLiteral("/tools/devserver/data"))};
 
     void serve(EditorPage& p) {
         p.f->server.on("GET", kMapPath,
@@ -92,7 +92,7 @@ private Q_SLOTS:
     }
 
     void theStandInAnswersThePages() {
-        const DevServer dev(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
+        const DevServer dev((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
         const auto json = [](const FakeResponse& r) { return QJsonDocument::fromJson(r.body).object(); };
         QJsonObject page =
             json(dev.answer(get(u"/api/v1/geo/address-check"_s, u"cityId=c-almaty&offset=200&limit=100"_s)));

@@ -54,7 +54,7 @@ QMap<QString, QStringList> namesInTheCode() {
     static const QRegularExpression call(QStringLiteral("TabroIcon::named\\(\\s*(u\"([^\"]*)\"\\s*\\))?"));
     QMap<QString, QStringList> names;
     for (const char* root : {"app/src", "kit/src"}) {
-        QDirIterator files(QStringLiteral(TABRO_SOURCE_DIR "/") + QLatin1String(root), {"*.cpp", "*.h"}, QDir::Files,
+        QDirIterator files((tabroSourceDir() + QStringLiteral("/")) + QLatin1String(root), {"*.cpp", "*.h"}, QDir::Files,
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
@@ -64,7 +64,7 @@ QMap<QString, QStringList> namesInTheCode() {
             if (!file.open(QIODevice::ReadOnly))
                 continue;
             const QString text = QString::fromUtf8(file.readAll());
-            const QString where = path.mid(qsizetype(qstrlen(TABRO_SOURCE_DIR)) + 1);
+            const QString where = path.mid(tabroSourceDir().size() + 1);
             for (auto match = call.globalMatch(text); match.hasNext();) {
                 const auto found = match.next();
                 names[found.hasCaptured(1) ? found.captured(2) : QString()].append(where);

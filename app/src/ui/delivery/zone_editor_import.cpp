@@ -65,8 +65,11 @@ void ZoneEditorScreen::_importFile() {
         // check runs off the window's thread.
         QList<ParsedPolygon> items = parsed->items;
         QList<QList<GeoPoint>> borders;
-        for (const ParsedPolygon& polygon : items)
+        for (ParsedPolygon& polygon : items) {
+            if (!polygon.problem && polygon.polygon.size() > _maxFileBorderPoints)
+                polygon.problem = t.fileBorderTooDetailed(_maxFileBorderPoints);
             borders.append(polygon.problem ? QList<GeoPoint>() : polygon.polygon);
+        }
         auto checkCall = selfCrossingOffThread(std::move(borders));
         const QList<bool> crossing = co_await ticket.step(checkCall);
         if (_mode != _Mode::view)

@@ -6,6 +6,7 @@
 #include "ui/app_screen.h"
 #include "ui/common/leave_guard.h"
 #include "ui/delivery/zone_editor_state.h"
+#include "ui/delivery/zone_geometry.h"
 
 #include <QCoro/QCoroTask>
 #include <QPointer>
@@ -68,6 +69,8 @@ public:
     // Zone files: the dialog and the parse up to the preview, the preview in place of the side
     // panel, and taking its ready lines in.
     void _importFile();
+    // More points in a border of the file and it is not offered.
+    qsizetype _maxFileBorderPoints = kMaxFileBorderPoints;
     QWidget* _previewPanel(const DeliveryMap& map);
     void _applyImport();
     // Zone terms and order; the zone lists are loaded again after a result.

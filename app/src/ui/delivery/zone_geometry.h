@@ -7,6 +7,11 @@
 
 #include <QCoro/QCoroTask>
 
+// The most points a border taken from a file may have: a drawn zone has hundreds, an official
+// district border a few thousand; far more is a file nobody can edit by hand and the map would
+// repaint on every frame.
+inline constexpr qsizetype kMaxFileBorderPoints = 50000;
+
 // True when two sides of the closed border that share no vertex cross or touch (an end on the
 // other side, overlapping collinear sides). A border of fewer than four points never does.
 bool selfCrossing(const QList<GeoPoint>& points);
