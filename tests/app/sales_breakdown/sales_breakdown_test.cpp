@@ -350,6 +350,11 @@ private Q_SLOTS:
 
         b.screen->_toggleStation(u"st-hot"_s);
         QTRY_COMPARE(b.rowIds()[1], u"dish-st-hot-p1"_s);
+        // The fold icon before the station's name, not a glyph in its text.
+        const report::ReportCell& hot = b.screen->tableRows()[0].cells[0];
+        QCOMPARE(hot.mark, std::optional(TabroIcon::named(u"expand_more")));
+        QCOMPARE(hot.text, u"Горячий цех"_s);
+        QCOMPARE(b.screen->tableRows()[2].cells[0].mark, std::optional(TabroIcon::named(u"chevron_right")));
         const ReportRow nested = b.screen->tableRows()[1];
         QCOMPARE(nested.indent, 24);
         QCOMPARE(*nested.subtitle, u"Супы · 12 шт."_s);

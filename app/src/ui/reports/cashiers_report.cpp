@@ -88,9 +88,7 @@ std::vector<ReportRow> CashiersReport::lines(const QJsonObject& data, const QSet
         }));
         const bool below = belowGoal(avg, goal);
         const bool isOpen = open.contains(userId);
-        // The table paints text only: the arrow stands for the expand icon.
-        report::ReportCell nameCell =
-            report::nameCell((isOpen ? u"\u25BE "_s : u"\u25B8 "_s) + name, t.shiftsCount(counted));
+        report::ReportCell nameCell = report::foldCell(name, isOpen, t.shiftsCount(counted));
         ReportRow row{
             .id = u"cashier-"_s + userId,
             .cells = {nameCell, report::numCell(QString::number(orders)),

@@ -939,7 +939,7 @@ ReportRow SalesBreakdown::_stationRow(const QJsonObject& row, bool total) const 
     report::ReportCell name = report::numCell(title, std::nullopt, true);
     if (!total) {
         // The arrow shows whether the station is open.
-        name = report::nameCell((_s.expanded.contains(key) ? u"\u25BE "_s : u"\u25B8 "_s) + title,
+        name = report::foldCell(title, _s.expanded.contains(key),
                                 inactive ? std::optional<QString>(t.salesWorkshopOff()) : std::nullopt);
     }
     std::vector<report::ReportCell> cells{

@@ -187,16 +187,14 @@ int StaffRows::measureRow(int index, int width) const {
 void StaffRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const Row& row = _rows[size_t(index)];
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, _trailing(row));
-    if (row.reinstate) {
-        const QRectF icon(box.right() + 1 - 8 - kIcon, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon);
-        TabroIcon::named(u"restore").paint(p, icon.adjusted(8, 8, -8, -8), t.palette.color);
-    } else if (!row.chip.isEmpty()) {
-        const QSize chip = TabroChip::chipSize(row.chip);
-        const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2.0,
-                             chip.width(), chip.height());
-        TabroChip::paintChip(p, chipBox, row.chip, t.status(row.tone));
+    if (!row.reinstate) {
+        TabroStandardRow{.title = row.title, .subtitle = row.subtitle, .chip = row.chip, .chipTone = row.tone, .selected = row.selected}
+            .paint(p, box, t, state);
+        return;
     }
+    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, _trailing(row));
+    const QRectF icon(box.right() + 1 - 8 - kIcon, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon);
+    TabroIcon::named(u"restore").paint(p, icon.adjusted(8, 8, -8, -8), t.palette.color);
     if (row.selected)
         TabroSelectedMark::paintBeside(p, QRectF(box), t);
     if (state.hovered || state.focused)
