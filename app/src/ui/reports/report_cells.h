@@ -45,6 +45,7 @@ struct ReportCell {
     std::optional<TabroStatus> detailBadge{}; // the second line as a badge of that tone
     std::optional<TabroStatus> badge{};       // the text as a pill in the tone's colours
     std::optional<TabroIcon> mark{};          // an icon before the text
+    int indent = 0;                           // left inset of the text, for nested rows
     // Badges in place of the text, spaced in a row.
     std::vector<std::pair<QString, TabroStatus>> badges{};
     // With a key, the text is a link of its own, pressed apart from the row.
@@ -64,7 +65,7 @@ inline ReportCell nameCell(const QString& name, const std::optional<QString>& de
 // The name cell of a row that opens and folds: the arrow icon before the name says which it is.
 inline ReportCell foldCell(const QString& name, bool open, const std::optional<QString>& detail = std::nullopt) {
     ReportCell cell = nameCell(name, detail);
-    cell.mark = TabroIcon::named(open ? u"expand_more" : u"chevron_right");
+    cell.mark = open ? TabroIcon::named(u"expand_more") : TabroIcon::named(u"chevron_right");
     return cell;
 }
 // A cell of a number column in two lines, both at the end: the first in weight 600, the second,

@@ -284,6 +284,7 @@ TabroTableRow reportTableRow(const ReportRow& r) {
                               .detail = cell.detail,
                               .detailBadge = cell.detailBadge,
                               .badge = cell.badge,
+                              .indent = cell.indent,
                               .mark = cell.mark});
         for (const auto& [text, tone] : cell.badges)
             row.styles.back().parts.push_back({.kind = TabroPartKind::badge, .text = text, .tone = tone});

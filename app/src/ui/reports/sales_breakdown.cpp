@@ -21,6 +21,7 @@
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
+#include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
 #include "widgets/workspace.h"
 
@@ -968,7 +969,8 @@ ReportRow SalesBreakdown::_nestedDish(const QJsonObject& row, const QString& sta
     ReportRow out = _dishRow(row, station, false, 24);
     const QString category = row.value(u"categoryName"_s).toString();
     report::ReportCell name = report::nameCell(out.title, noneIfEmpty(category));
-    name.text = QString(4, QChar(0x2007)) + name.text; // a padded first cell under the station
+    // The name under the station's name, past its fold icon.
+    name.indent = TabroTableCellStyle::kMarkWidth;
     out.cells = {name,
                  report::numCell(QString()),
                  countCell(row.value(u"quantity"_s), false),
