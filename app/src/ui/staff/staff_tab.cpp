@@ -187,18 +187,18 @@ int StaffRows::measureRow(int index, int width) const {
 void StaffRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const Row& row = _rows[size_t(index)];
-    if (!row.reinstate) {
-        TabroStandardRow{.title = row.title, .subtitle = row.subtitle, .chip = row.chip, .chipTone = row.tone, .selected = row.selected}
-            .paint(p, box, t, state);
-        return;
+    // A dismissed employee's row keeps the reinstate icon's room at the right instead of a chip.
+    TabroStandardRow{.title = row.title,
+                     .subtitle = row.subtitle,
+                     .chip = row.reinstate ? QString() : row.chip,
+                     .chipTone = row.tone,
+                     .selected = row.selected,
+                     .trailing = _trailing(row)}
+        .paint(p, box, t, state);
+    if (row.reinstate) {
+        const QRectF icon(box.right() + 1 - 8 - kIcon, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon);
+        TabroIcon::named(u"restore").paint(p, icon.adjusted(8, 8, -8, -8), t.palette.color);
     }
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, _trailing(row));
-    const QRectF icon(box.right() + 1 - 8 - kIcon, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon);
-    TabroIcon::named(u"restore").paint(p, icon.adjusted(8, 8, -8, -8), t.palette.color);
-    if (row.selected)
-        TabroSelectedMark::paintBeside(p, QRectF(box), t);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
 }
 
 QString StaffRows::spokenRow(int index) const {
