@@ -19,6 +19,11 @@ constexpr double kGap = 6;
 constexpr double kButtonPad = 8;
 constexpr double kBarHeight = 10;
 
+// Badges and texts are the row's: neither pressed nor reached by the keys.
+bool ownPress(const TabroCellPart& part) {
+    return part.kind != TabroPartKind::badge && part.kind != TabroPartKind::text;
+}
+
 double buttonHeight(double size, const QRectF& box) {
     return std::min(box.height(), std::ceil(size * 1.3) + 8);
 }
@@ -72,7 +77,7 @@ double TabroCellParts::lay(const std::vector<TabroCellPart>& parts, const QRectF
             continue;
         }
         const double text = textWidth(part, size);
-        if (part.kind == TabroPartKind::link)
+        if (part.kind == TabroPartKind::link || part.kind == TabroPartKind::text)
             widths[i] = text;
         else if (part.kind == TabroPartKind::badge)
             widths[i] = text + 2 * kButtonPad;
@@ -90,7 +95,8 @@ double TabroCellParts::lay(const std::vector<TabroCellPart>& parts, const QRectF
     for (size_t i = parts.size(); i-- > 0;) {
         const TabroCellPart& part = parts[i];
         const double w = std::min(x - box.left(), widths[i] < 0 ? bar : widths[i]);
-        const double h = part.kind == TabroPartKind::link  ? std::min(box.height(), size * 1.3)
+        const double h = part.kind == TabroPartKind::link || part.kind == TabroPartKind::text
+                             ? std::min(box.height(), size * 1.3)
                          : part.kind == TabroPartKind::bar ? std::min(box.height(), std::max(kBarHeight, size * 1.3))
                                                            : buttonHeight(size, box);
         out[first + i] = {.part = &part, .box = QRectF(x - w, box.center().y() - h / 2, std::max(0.0, w), h)};
@@ -179,6 +185,8 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
         p.drawText(pill, Qt::AlignCenter, part.text);
         break;
     }
+    case TabroPartKind::text:
+        break; // painted by its row
     case TabroPartKind::bar: {
         const double text = textWidth(part, size);
         const double room = std::max(0.0, box.width() - (text > 0 ? text + kGap : 0));
@@ -207,9 +215,9 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
 }
 
 int TabroCellParts::at(const std::vector<TabroPlacedPart>& parts, const QPointF& pos) {
-    // A badge is the row's, as its text is.
+    // A badge or a text is the row's.
     for (size_t i = 0; i < parts.size(); ++i)
-        if (parts[i].part->kind != TabroPartKind::badge && parts[i].box.contains(pos))
+        if (ownPress(*parts[i].part) && parts[i].box.contains(pos))
             return int(i);
     return -1;
 }
@@ -239,7 +247,7 @@ bool TabroCellParts::showTip(QHelpEvent* event, const std::vector<TabroPlacedPar
 bool TabroPartFocus::key(int key, const std::vector<TabroPlacedPart>& parts, const std::function<void()>& moved) {
     const int count = int(parts.size());
     const auto pressable = [&](int i) {
-        return parts[size_t(i)].part->kind != TabroPartKind::badge && parts[size_t(i)].part->onPress;
+        return ownPress(*parts[size_t(i)].part) && parts[size_t(i)].part->onPress;
     };
     if (key == Qt::Key_Right || key == Qt::Key_Left) {
         int any = 0;
@@ -268,5 +276,5 @@ const TabroCellPart* TabroPartFocus::released(At at, const std::vector<TabroPlac
     if (was.part < 0 || !(was == at) || at.part >= int(parts.size()))
         return nullptr;
     const TabroCellPart* part = parts[size_t(at.part)].part;
-    return part->onPress && part->kind != TabroPartKind::badge ? part : nullptr;
+    return part->onPress && ownPress(*part) ? part : nullptr;
 }

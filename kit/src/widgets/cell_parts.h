@@ -33,8 +33,10 @@ class QPainter;
 class QWidget;
 
 // A badge is no pressable part: a pill in its tone among the others, as a cell that shows
-// several badges holds them; the keys pass it by.
-enum class TabroPartKind { link, button, bar, badge };
+// several badges holds them; the keys pass it by. A text is a piece of the row's own text that
+// the row paints itself: it is placed only to be found by its key and named, and is the row's
+// as a badge is.
+enum class TabroPartKind { link, button, bar, badge, text };
 
 struct TabroCellPart {
     QString key;

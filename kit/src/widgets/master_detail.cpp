@@ -387,15 +387,17 @@ void TabroMasterRow::paintRow(QPainter& p, const QRect& box, const TabroTheme& t
 
 // ---- TabroStandardRow -------------------------------------------------------------------------
 
-namespace {
-QFont standardAmountFont() {
-    return tabroKitFont(14, 600);
+QFont TabroStandardRow::amountFont() const {
+    QFont font = tabroKitFont(amountSize, 600);
+    font.setStrikeOut(amountStruck);
+    return font;
 }
-} // namespace
 
 int TabroStandardRow::trailingWidth() const {
+    if (trailing)
+        return *trailing;
     const int chipWidth = chip.isEmpty() ? 0 : TabroChip::chipSize(chip).width();
-    const int amountWidth = amount.isEmpty() ? 0 : QFontMetrics(standardAmountFont()).horizontalAdvance(amount) + 4;
+    const int amountWidth = amount.isEmpty() ? 0 : QFontMetrics(amountFont()).horizontalAdvance(amount) + 4;
     return std::max(chipWidth, amountWidth);
 }
 
@@ -408,7 +410,7 @@ int TabroStandardRow::height(int width) const {
     if (amount.isEmpty() || chip.isEmpty())
         return base;
     // The amount over the chip needs its own room.
-    const int stack = QFontMetrics(standardAmountFont()).height() + 4 + TabroChip::chipSize(chip).height();
+    const int stack = QFontMetrics(amountFont()).height() + 4 + TabroChip::chipSize(chip).height();
     return std::max(base, stack + 16);
 }
 
@@ -425,13 +427,14 @@ void TabroStandardRow::paint(QPainter& p, const QRect& box, const TabroTheme& t,
     TabroMasterRow::paintRow(p, box, t, title, subtitle, selected, trailing);
     const int right = box.right() + 1 - 10;
     const QSize chipSize = chip.isEmpty() ? QSize() : TabroChip::chipSize(chip);
-    const QFontMetrics amountMetrics(standardAmountFont());
+    const QFont amountFont = this->amountFont();
+    const QFontMetrics amountMetrics(amountFont);
     const int stack = (amount.isEmpty() ? 0 : amountMetrics.height()) + (chip.isEmpty() ? 0 : chipSize.height()) +
                       (amount.isEmpty() || chip.isEmpty() ? 0 : 4);
     int top = box.top() + (box.height() - stack) / 2;
     if (!amount.isEmpty()) {
         p.save();
-        p.setFont(standardAmountFont());
+        p.setFont(amountFont);
         p.setPen(amountTone ? t.status(*amountTone).foreground : selected ? t.palette.onSoft : t.neutrals.text);
         p.drawText(QRect(right - trailing, top, trailing, amountMetrics.height()),
                    Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, amount);

@@ -5,6 +5,7 @@
 
 #include "widgets/kit_widget.h"
 
+#include <QFont>
 #include <QMargins>
 #include <QPointer>
 
@@ -117,8 +118,13 @@ struct TabroStandardRow {
     TabroStatus chipTone = TabroStatus::neutral;
     QString amount{}; // empty: none
     std::optional<TabroStatus> amountTone{}; // none: the text colour
+    int amountSize = 14;       // the amount's pixel size, in weight 600
+    bool amountStruck = false; // a cancelled amount, struck through
     bool selected = false;
     std::optional<TabroStatus> tint{};
+    // The trailing column's width where a list lines its amounts up (or measured them once);
+    // none: as wide as the amount or the chip.
+    std::optional<int> trailing{};
 
     // What the height depends on besides the width, for measureKey.
     QString measureKey() const;
@@ -127,6 +133,7 @@ struct TabroStandardRow {
     QString spoken() const;
 
 private:
+    QFont amountFont() const;
     int trailingWidth() const;
 };
 

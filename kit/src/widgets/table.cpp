@@ -482,9 +482,9 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             if (style->mark) {
                 const double side = 18 * ctx.size / cellTextSize();
                 style->mark->paint(
-                    p, QRectF(box.left() + (22 - side) / 2, box.center().y() - side / 2, side, side),
+                    p, QRectF(box.left() + (TabroTableCellStyle::kMarkWidth - side) / 2, box.center().y() - side / 2, side, side),
                     style->markTone ? t.status(*style->markTone).foreground : t.neutrals.muted);
-                box.setLeft(std::min(box.right(), box.left() + 22));
+                box.setLeft(std::min(box.right(), box.left() + TabroTableCellStyle::kMarkWidth));
             }
         }
         QRectF textBox = box;

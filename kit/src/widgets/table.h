@@ -44,8 +44,9 @@ struct TabroTableCellStyle {
     std::optional<TabroStatus> badge{}; // the text as a pill in the tone's colours
     bool shrink = false;                // shrunk to fit its one line instead of cut
     int indent = 0;                     // left inset of the text, for nested rows
-    // A 22-wide box before the text holding this icon (none: no box; a null icon: an empty box).
+    // A box of kMarkWidth before the text holding this icon (none: no box; a null icon: an empty box).
     std::optional<TabroIcon> mark{};
+    static constexpr int kMarkWidth = 22;
     std::optional<TabroStatus> markTone{}; // the mark's colour; none: muted
     // Pressable parts at the cell's right end; the text takes the room they leave.
     std::vector<TabroCellPart> parts{};

@@ -342,6 +342,11 @@ private Q_SLOTS:
             return table && table->rowCount() > 0 ? table->row(0).cells.value(1) : QString();
         };
         const QString before = balanceCell();
+        // The line's last cell is the icon that says the line opens, in its column.
+        const TabroTableRow first = b.find<TabroTable>("balanceTable")->row(0);
+        QCOMPARE(first.styles.size(), size_t(first.cells.size()));
+        QCOMPARE(first.styles.back().mark, std::optional(TabroIcon::named(u"open_in_new")));
+        QVERIFY(first.cells.back().isEmpty());
         b.balances("A", {row("a", "7")});
         b.tab->_setIncludeEmpty(false);
         QTRY_VERIFY(b.tab->rows() && b.tab->rows()->front().value("onHand") == u"7"_s);

@@ -20,11 +20,15 @@ QJsonArray sampleLines() {
 }
 
 // The table's row of a line as the user sees it.
-QStringList cellsOf(TabroTable* table, const QString& key) {
+const TabroTableRow* rowOf(TabroTable* table, const QString& key) {
     for (int i = 0; i < table->rowCount(); ++i)
         if (table->row(i).key == key)
-            return table->row(i).cells;
-    return {};
+            return &table->row(i);
+    return nullptr;
+}
+QStringList cellsOf(TabroTable* table, const QString& key) {
+    const TabroTableRow* row = rowOf(table, key);
+    return row ? row->cells : QStringList();
 }
 } // namespace
 
@@ -45,6 +49,10 @@ private Q_SLOTS:
         QCOMPARE(cellsOf(table, u"line-l2"_s).mid(3, 2), (QStringList{QString(), u"0\u00a0₸"_s}));
         QCOMPARE(cellsOf(table, u"line-l3"_s).mid(3, 2), (QStringList{QString(), u"1\u00a0450,50\u00a0₸"_s}));
         QCOMPARE(cellsOf(table, u"line-l3"_s).at(5), u"Сопоставлена, сама при загрузке"_s);
+        // The status is a badge in its tone, with what explains the line under it.
+        const TabroTableRow* l3 = rowOf(table, u"line-l3"_s);
+        QCOMPARE(l3->styles[5].badge, std::optional(TabroStatus::success));
+        QCOMPARE(l3->styles[5].detail, u"04.03.2026, Комиссии банка, за март"_s);
         const StatementLineRow matched = statementLineRow(appStrings().accountant(), page.lineOf(u"l3"_s), 2, chosenBranchClock());
         QCOMPARE(matched.tone, TabroStatus::success);
         QCOMPARE(matched.explained, u"04.03.2026, Комиссии банка, за март"_s);

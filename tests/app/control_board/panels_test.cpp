@@ -165,6 +165,9 @@ private Q_SLOTS:
         QCOMPARE(table->row(2).cells[1], u"1"_s);
         QVERIFY(table->row(2).highlighted && !table->row(2).onTap);
         QVERIFY(table->row(0).styles[5].badge); // the delivery figure as a chip
+        // The opening arrow is the icon, not a glyph among the texts.
+        QCOMPARE(table->row(0).styles.back().mark, std::optional(TabroIcon::named(u"open_in_new")));
+        QVERIFY(table->row(0).cells.back().isEmpty());
         table->row(0).onTap();
         QTRY_COMPARE(w.f->controller->place(), ViewPlace::city(u"c1"_s));
         QTRY_COMPARE(w.board->cityId(), std::optional(u"c1"_s));

@@ -7,6 +7,7 @@
 #include "state/report_filter.h"
 #include "test_main.h"
 #include "ui/reports/report_orders.h"
+#include "ui/reports/report_page.h"
 #include "widgets/charts.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -109,6 +110,20 @@ private Q_SLOTS:
             return u"?"_s;
         };
         QCOMPARE(wasOf(u"var-steak"_s), u"было B"_s);
+        // The three letters are badges in their tones, on the kit table's cell as well.
+        for (const ReportRow& row : s.table(u"abcTable"_s)->madeRows()) {
+            const auto& badges = row.cells[4].badges;
+            QCOMPARE(badges.size(), size_t(3));
+            for (const auto& [letter, tone] : badges)
+                QCOMPARE(tone, letter == u"A"_s ? TabroStatus::success
+                               : letter == u"C"_s ? TabroStatus::attention
+                                                  : TabroStatus::neutral);
+            const TabroTableRow line = reportTableRow(row);
+            QVERIFY(line.cells[4].isEmpty());
+            QCOMPARE(line.styles[4].parts.size(), size_t(3));
+            QCOMPARE(line.styles[4].parts[0].kind, TabroPartKind::badge);
+            QCOMPARE(line.styles[4].parts[0].text, badges[0].first);
+        }
         QCOMPARE(wasOf(u"var-burger-l"_s), QString()); // same letter: nothing
         QCOMPARE(wasOf(u"var-pasta"_s), QString());    // no previous groups
         auto* choice = s.find<TabroSegmented>(u"abcBy"_s);
@@ -172,8 +187,15 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(table->table());
         const QStringList ids = rowIds(table);
-        // A repeat cell with guests opens the repeat guests; one without falls to the orders.
-        tapLine(table, int(ids.indexOf(u"var-pasta"_s)), MenuReport::repeatColumn);
+        // A repeat cell with guests is a button of its own that opens the repeat guests; one
+        // without is plain text, and a press there falls to the orders.
+        TabroTable* kit = table->table();
+        kit->scrollToRow(int(ids.indexOf(u"var-pasta"_s)));
+        const auto repeat = kit->part(u"repeat-var-pasta"_s);
+        QVERIFY(repeat && repeat->enabled);
+        QCOMPARE(QString(repeat->accessibleName).replace(u'\u00A0', u' '), cells[u"var-pasta"_s].text);
+        QVERIFY(!kit->part(u"repeat-var-lemonade"_s));
+        QTest::mouseClick(kit->viewport(), Qt::LeftButton, {}, repeat->box.center());
         QTRY_VERIFY(s.window->findChild<QWidget*>(u"repeatGuests"_s));
         // The sheet is the dish's own: its first read names the variant.
         QVERIFY(m.f->server.waitForRequest("GET", "/api/v1/analytics/menu-abc/repeat-guests"));

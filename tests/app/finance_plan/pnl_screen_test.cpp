@@ -318,6 +318,27 @@ private Q_SLOTS:
         QVERIFY(!p.x.find(u"drillTruncated"_s));
     }
 
+    // A drillable line's own button opens it: its key, its tooltip; other lines have none.
+    void drillButtonOpensTheLine() {
+        Page p([](FakeServer& s) { s.on("GET", kPnl + u"/drill-down"_s, FakeResponse::json(drillAnswer(3))); });
+        QTRY_VERIFY(p.screen->statement());
+        QTRY_VERIFY(p.table());
+        TabroTable* table = p.table();
+        QVERIFY(!table->part(u"drill-NET_REVENUE"_s));
+        const int row = tableRow(table, u"pnlLine-GROSS_REVENUE"_s);
+        table->scrollToRow(row);
+        const auto drill = table->part(u"drill-GROSS_REVENUE"_s);
+        QVERIFY(drill);
+        QCOMPARE(drill->row, row);
+        QCOMPARE(drill->tooltip, u"Раскрыть до операций"_s);
+        QCOMPARE(drill->accessibleName, u"Раскрыть до операций"_s);
+        QVERIFY(drill->enabled);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, drill->box.center());
+        QTRY_VERIFY(p.screen->drill() && p.screen->drill()->done);
+        QCOMPARE(p.x.server().requests("GET", kPnl + u"/drill-down"_s).last().query.queryItemValue(u"line"_s),
+                 u"GROSS_REVENUE"_s);
+    }
+
     void truncatedNoticeOnceAllShow() {
         Page p([](FakeServer& s) {
             s.on("GET", kPnl + u"/drill-down"_s, FakeResponse::json(drillAnswer(500, true, false)));

@@ -34,10 +34,6 @@ QStringList factsOf(ScreenHarness& ui) {
     }
 }
 
-void pressTile(JournalTiles* tiles, int row) {
-    QTest::mouseClick(tiles, Qt::LeftButton, {}, tiles->rowRect(row).center());
-}
-
 bool gone(const QPointer<QWidget>& widget) {
     return QTest::qWaitFor([&widget] { return widget.isNull(); }, kTabroTestWaitMs);
 }
@@ -292,7 +288,17 @@ private Q_SLOTS:
         QVERIFY(!tiles->tiles().at(0).last);
         QVERIFY(tiles->tiles().at(1).last);
         QCOMPARE(tiles->texts(0).actor, u"Айгерим Сарсенова · Кладовщик"_qs);
-        pressTile(tiles, 1);
+        // The importance chip and the description are found by their keys in their row; they are
+        // the row's, so a press on the description opens the entry.
+        const std::optional<TabroFoundPart> high = tiles->part(u"journalHigh-e2"_qs);
+        const std::optional<TabroFoundPart> text = tiles->part(u"journalText-e2"_qs);
+        QVERIFY(high && text);
+        QCOMPARE(high->row, 1);
+        QCOMPARE(high->accessibleName, u"Важность: высокая"_qs);
+        QVERIFY(tiles->rowRect(1).contains(high->box) && tiles->rowRect(1).contains(text->box));
+        QVERIFY(high->box.bottom() < text->box.top());
+        QVERIFY(!high->enabled && !text->enabled);
+        QTest::mouseClick(tiles, Qt::LeftButton, {}, text->box.center());
         QTRY_VERIFY(s.ui.find(u"journalCard"_s));
         QTRY_COMPARE(s.server().count("GET", b + "/journal/entries/audit/e2"), 1);
     }

@@ -110,6 +110,10 @@ private Q_SLOTS:
         QCOMPARE(full.when, u"24.12.2026 15:20"_qs);
         QCOMPARE(full.high, t.importanceChip(u"Высокая"_qs));
         QCOMPARE(full.high, u"Важность: высокая"_qs);
+        QCOMPARE(full.highPart.key, u"journalHigh-e5"_qs);
+        QCOMPARE(full.highPart.text, full.high);
+        QCOMPARE(full.textPart.key, u"journalText-e5"_qs);
+        QCOMPARE(full.textPart.text, u"Проведён документ списания № 12"_qs);
         QCOMPARE(full.reason, u"Причина: Бой при приёмке"_qs);
         QCOMPARE(full.actor, u"Айгерим Сарсенова · Кладовщик"_qs);
         QCOMPARE(full.context,

@@ -2,6 +2,7 @@
 // the open employees across a reload, the spreadsheet, and a close while loading.
 #include "people_fixture.h"
 #include "test_main.h"
+#include "widgets/table.h"
 
 #include <QJsonDocument>
 
@@ -95,7 +96,13 @@ private Q_SLOTS:
         const ReportRow* off = rowOf(rows, u"shift-u2-none"_s);
         QCOMPARE(off->title, u"Вне смены"_s);
         QCOMPARE(off->indent, 16);
-        QVERIFY(rowOf(rows, u"cashier-u1"_s)->cells[0].text.startsWith(u"\u25BE"_s));
+        // In the table the shift stands under its cashier's name by an inset, not by spaces.
+        QCOMPARE(off->cells[0].text, u"Вне смены"_s);
+        QCOMPARE(off->cells[0].indent, TabroTableCellStyle::kMarkWidth);
+        // The open cashier's name carries the fold icon, not a glyph in its text.
+        const report::ReportCell& opened = rowOf(rows, u"cashier-u1"_s)->cells[0];
+        QCOMPARE(opened.mark, std::optional(TabroIcon::named(u"expand_more")));
+        QVERIFY(!opened.text.startsWith(u"\u25BE"_s));
         off->onTap();
         QVERIFY(s.server().waitForRequest("GET", "/api/v1/analytics/orders"));
         const FakeRequest sent = s.server().requests("GET", "/api/v1/analytics/orders").last();

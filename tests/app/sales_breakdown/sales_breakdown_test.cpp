@@ -350,8 +350,16 @@ private Q_SLOTS:
 
         b.screen->_toggleStation(u"st-hot"_s);
         QTRY_COMPARE(b.rowIds()[1], u"dish-st-hot-p1"_s);
-        const ReportRow nested = b.screen->tableRows()[1];
+        // The fold icon before the station's name, not a glyph in its text.
+        const std::vector<ReportRow> opened = b.screen->tableRows();
+        const report::ReportCell& hot = opened[0].cells[0];
+        QCOMPARE(hot.mark, std::optional(TabroIcon::named(u"expand_more")));
+        QCOMPARE(hot.text, u"Горячий цех"_s);
+        QCOMPARE(opened[2].cells[0].mark, std::optional(TabroIcon::named(u"chevron_right")));
+        const ReportRow nested = opened[1];
         QCOMPARE(nested.indent, 24);
+        QCOMPARE(nested.cells[0].text, u"Борщ"_s);
+        QCOMPARE(nested.cells[0].indent, TabroTableCellStyle::kMarkWidth);
         QCOMPARE(*nested.subtitle, u"Супы · 12 шт."_s);
         const PivotTable t = b.screen->_table();
         QCOMPARE(t.rows[1].first().toString(), u"Горячий цех"_s);

@@ -73,9 +73,10 @@ private Q_SLOTS:
             const bool wide = width > 1000;
             QVERIFY(gallery.shoot(x.window.get(), wide ? u"pay_rules_wide"_s : u"pay_rules_narrow"_s));
             if (wide) {
-                x.need<TabroTable>(u"ratesTable"_s)->row(1).onTap();
-                QTRY_VERIFY(visibleNamed(u"history-pos-cashier"_s));
-                pressControl(visibleNamed(u"history-pos-cashier"_s));
+                auto* table = x.need<TabroTable>(u"ratesTable"_s);
+                const auto history = table->part(u"history-pos-cashier"_s);
+                QVERIFY(history);
+                QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, history->box.center());
                 QTRY_VERIFY(x.find(u"rateHistory"_s));
                 QVERIFY(gallery.shoot(x.window.get(), u"pay_rules_history"_s));
             } else {

@@ -280,15 +280,20 @@ private Q_SLOTS:
         tabroAnnounceLanguage();
     }
 
+    // The row's actions are buttons in its last cell, the context menu the same.
     void theWideTableOffersTheActionsOfARow() {
         PayTab x;
         payRoutes(x.server(), {rule(u"now"_s, u"pos-cook"_s, u"2026-01-01"_s)});
         x.open();
         auto* table = x.need<TabroTable>(u"ratesTable"_s);
         QVERIFY(table);
-        table->row(1).onTap();
-        QTRY_VERIFY(visibleNamed(u"newRate-pos-cook"_s));
-        pressControl(visibleNamed(u"history-pos-cook"_s));
+        QVERIFY(!table->row(1).onTap);
+        const auto newRate = table->part(u"newRate-pos-cook"_s);
+        QVERIFY(newRate && newRate->enabled);
+        QCOMPARE(newRate->accessibleName, u"Новая ставка"_s);
+        const auto history = table->part(u"history-pos-cook"_s);
+        QVERIFY(history && history->box.right() < newRate->box.left());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, history->box.center());
         QTRY_VERIFY(x.find(u"rateHistory-now"_s));
     }
 

@@ -254,6 +254,12 @@ private Q_SLOTS:
         QCOMPARE(openStatus.tone, TabroStatus::neutral);
         QCOMPARE(openStatus.laidOutKey, u"laidOut-open"_qs);
         QCOMPARE(openStatus.laidOut, u"Не разнесено 150\u00a0₸"_qs);
+        // The table paints both as badges of its cell: the status, and under it what is not laid out.
+        const TabroTableCellStyle openCell = grid->row(0).styles[14];
+        QCOMPARE(openCell.badge, std::optional(TabroStatus::neutral));
+        QCOMPARE(openCell.detail, u"Не разнесено 150\u00a0₸"_qs);
+        QCOMPARE(openCell.detailBadge, std::optional(TabroStatus::attention));
+        QVERIFY(!openCell.color);
         const std::vector<MenuEntry> entries = t.table->menuEntries(open);
         QCOMPARE(entries.back().label, u"Напечатать X-отчёт"_qs);
         QCOMPARE(entries.back().key, u"tsMenuPrint"_qs);
@@ -263,6 +269,8 @@ private Q_SLOTS:
         QCOMPARE(grid->row(1).cells[5], u"Сейтова А."_qs);
         QCOMPARE(t.table->statusCell(zero).text, u"Принята"_qs);
         QVERIFY(t.table->statusCell(zero).laidOutKey.isEmpty());
+        QCOMPARE(grid->row(1).styles[14].badge, std::optional(t.table->statusCell(zero).tone));
+        QVERIFY(grid->row(1).styles[14].detail.isEmpty());
         QCOMPARE(t.table->menuEntries(zero).back().label, u"Напечатать Z-отчёт"_qs);
         QCOMPARE(grid->row(2).cells[2], u"Смена № 5, "_qs);
         QCOMPARE(t.table->statusCell(t.table->rows()[2]).tone, TabroStatus::attention);

@@ -840,8 +840,8 @@ QWidget* BoardTab::_children() {
                           {.color = p1 >= 1 ? std::optional(th.status(TabroStatus::problem).foreground)
                                             : std::nullopt}};
             cellsOf(row, child.value(u"kpis"_s).toArray());
-            row.cells.append(u"↗"_s);
-            row.styles.push_back({.color = th.neutrals.muted});
+            row.cells.append(QString());
+            row.styles.push_back({.mark = TabroIcon::named(u"open_in_new")});
             rows.push_back(row);
         }
         const QJsonObject problems = _answer->value(u"problems"_s).toObject();

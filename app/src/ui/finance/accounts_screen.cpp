@@ -106,13 +106,6 @@ QFont headingFont(const QFont& base) {
     return font;
 }
 
-QFont valueFont(const QFont& base) {
-    QFont font = base;
-    font.setPixelSize(14);
-    font.setWeight(QFont::DemiBold);
-    return font;
-}
-
 } // namespace
 
 QString shownAccountName(const QJsonObject& account) {
@@ -153,6 +146,16 @@ QList<AccountGroup> accountGroups(const QList<QJsonObject>& accounts) {
 
 // ---- the painted rows
 
+namespace {
+TabroStandardRow standardRow(const AccountRow& row) {
+    return {.title = row.title,
+            .subtitle = row.subtitle,
+            .amount = row.value,
+            .amountTone = row.negative ? std::optional(TabroStatus::problem) : std::nullopt,
+            .selected = row.selected};
+}
+} // namespace
+
 AccountRows::AccountRows(std::function<void(const QString&)> onTap, QWidget* parent)
     : TabroKeyedRows<AccountRow>(std::move(onTap), parent) {
     setObjectName(u"accountRows"_s);
@@ -168,8 +171,7 @@ int AccountRows::measureRow(int index, int width) const {
     const Row& row = _rows[index];
     if (row.heading)
         return QFontMetrics(headingFont(font())).height() + 20;
-    const int valueWidth = QFontMetrics(valueFont(font())).horizontalAdvance(row.value) + 4;
-    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, valueWidth);
+    return standardRow(row).height(width);
 }
 
 void AccountRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
@@ -187,21 +189,11 @@ void AccountRows::paintRow(QPainter& p, int index, const QRect& box, const Tabro
                    QFontMetrics(p.font()).elidedText(row.title, Qt::ElideRight, std::max(0, text.width() - noteWidth)));
         return;
     }
-    const QFont value = valueFont(font());
-    const int valueWidth = QFontMetrics(value).horizontalAdvance(row.value) + 4;
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, valueWidth);
-    p.setFont(value);
-    p.setPen(row.negative ? t.problem.foreground : t.neutrals.text);
-    p.drawText(box.adjusted(0, 0, -12, 0), Qt::AlignRight | Qt::AlignVCenter, row.value);
-    if (row.selected)
-        TabroSelectedMark::paintBeside(p, QRectF(box), t);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+    standardRow(row).paint(p, box, t, state);
 }
 
 QString AccountRows::spokenRow(int index) const {
-    const Row& row = _rows[index];
-    return tabroSpokenRow({row.title, row.subtitle, row.value});
+    return standardRow(_rows[index]).spoken();
 }
 
 // ---- the page

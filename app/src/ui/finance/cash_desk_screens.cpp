@@ -245,19 +245,14 @@ int CashBookRows::measureRow(int row, int width) const {
 void CashBookRows::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const Row& r = madeRow(_rows[row]);
-    const int trailing = _trailing;
-    TabroMasterRow::paintRow(p, box, t, r.title, r.subtitle, false, trailing);
-    p.setFont(amountFont());
-    p.setPen(t.neutrals.text);
-    p.drawText(QRect(box.right() + 1 - 10 - trailing, box.top(), trailing, box.height()),
-               int(Qt::AlignVCenter | Qt::AlignRight), r.amount);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+    // The amounts stand in one column of the sheet's width.
+    TabroStandardRow{.title = r.title, .subtitle = r.subtitle, .amount = r.amount, .trailing = _trailing}
+        .paint(p, box, t, state);
 }
 
 QString CashBookRows::spokenRow(int row) const {
     const Row& r = madeRow(_rows[row]);
-    return tabroSpokenRow({r.title, r.subtitle, r.amount});
+    return TabroStandardRow{.title = r.title, .subtitle = r.subtitle, .amount = r.amount}.spoken();
 }
 
 // ---- The page

@@ -128,20 +128,16 @@ std::optional<std::pair<QString, TabroStatus>> badgeOf(const QJsonObject& op, co
     return std::nullopt;
 }
 
-const StatusColors& colorsOf(const TabroTheme& t, TabroStatus tone) {
-    switch (tone) {
-    case TabroStatus::attention:
-        return t.attention;
-    case TabroStatus::info:
-        return t.info;
-    case TabroStatus::problem:
-        return t.problem;
-    case TabroStatus::success:
-        return t.success;
-    case TabroStatus::neutral:
-        break;
-    }
-    return t.neutral;
+// The row as the kit paints it; its trailing width is the one measured with its texts.
+TabroStandardRow standardRow(const CashJournalRow& row) {
+    return {.title = row.title,
+            .subtitle = row.subtitle,
+            .chip = row.badge.value_or(QString()),
+            .chipTone = row.badgeTone,
+            .amount = row.amount,
+            .amountStruck = row.reversed,
+            .selected = row.selected,
+            .trailing = row.trailing};
 }
 } // namespace
 
@@ -209,34 +205,11 @@ void CashJournalRows::paintRow(QPainter& p, int index, const QRect& box, const T
         p.drawText(box.adjusted(10, 0, -10, 0), int(Qt::AlignVCenter | Qt::AlignLeft), row.title);
         return;
     }
-    const int trailing = row.trailing;
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, trailing);
-    QFont font = amountFont();
-    font.setStrikeOut(row.reversed);
-    const QFontMetrics metrics(font);
-    const int chipHeight = row.badge ? chipSizeOf(*row.badge).height() : 0;
-    const int block = metrics.height() + (row.badge ? 4 + chipHeight : 0);
-    const int top = box.top() + (box.height() - block) / 2;
-    const QRect amount(box.right() + 1 - 10 - trailing, top, trailing, metrics.height());
-    p.setFont(font);
-    p.setPen(row.selected ? t.palette.onSoft : t.neutrals.text);
-    p.drawText(amount, int(Qt::AlignVCenter | Qt::AlignRight), row.amount);
-    if (row.badge) {
-        const QSize chip = chipSizeOf(*row.badge);
-        TabroChip::paintChip(
-            p,
-            QRectF(box.right() + 1 - 10 - chip.width(), amount.bottom() + 1 + 4, chip.width(), chip.height()),
-            *row.badge, colorsOf(t, row.badgeTone));
-    }
-    if (row.selected)
-        TabroSelectedMark::paintBeside(p, QRectF(box), t);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+    standardRow(row).paint(p, box, t, state);
 }
 
 QString CashJournalRows::spokenRow(int index) const {
-    const Row& row = cashJournalMade(_rows[index]);
-    return tabroSpokenRow({row.title, row.subtitle, row.amount, row.badge.value_or(QString())});
+    return standardRow(cashJournalMade(_rows[index])).spoken();
 }
 
 const CashJournalRow& cashJournalMade(const CashJournalRow& row) {

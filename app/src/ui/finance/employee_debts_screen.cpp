@@ -194,8 +194,22 @@ QSize EmployeeDebtRows::sizeHint() const {
     return {w, heightForWidth(w)};
 }
 
+namespace {
+constexpr int kDebtSize = 15;
+
+// trailing: the one width of every debt, so they stand in a column.
+TabroStandardRow debtRow(const EmployeeDebtRow& row, int trailing) {
+    return {.title = row.title,
+            .subtitle = row.subtitle,
+            .amount = row.debt,
+            .amountTone = row.old ? std::optional(TabroStatus::problem) : std::nullopt,
+            .amountSize = kDebtSize,
+            .trailing = trailing};
+}
+} // namespace
+
 QFont EmployeeDebtRows::debtFont() {
-    static const QFont font = tabroKitFont(15, 600);
+    static const QFont font = tabroKitFont(kDebtSize, 600);
     return font;
 }
 
@@ -249,20 +263,11 @@ int EmployeeDebtRows::measureRow(int index, int width) const {
 
 void EmployeeDebtRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
-    const Row& row = _rows[index];
-    const int trailing = _trailing;
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, false, trailing);
-    p.setFont(debtFont());
-    p.setPen(row.old ? t.problem.foreground : t.neutrals.text);
-    p.drawText(QRect(box.right() - trailing, box.top(), trailing - 12, box.height()),
-               Qt::AlignRight | Qt::AlignVCenter, row.debt);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+    debtRow(_rows[index], _trailing).paint(p, box, t, state);
 }
 
 QString EmployeeDebtRows::spokenRow(int index) const {
-    const Row& row = _rows[index];
-    return tabroSpokenRow({row.title, row.subtitle, row.debt});
+    return debtRow(_rows[index], _trailing).spoken();
 }
 
 // ---- The page

@@ -128,11 +128,17 @@ QString PaymentTypeRows::measureKey(int index) const {
     return (row.heading ? u"h\x1f"_s : u"r\x1f"_s) + row.title + u'\x1f' + row.subtitle + u'\x1f' + row.chip;
 }
 
+namespace {
+TabroStandardRow standardRow(const PaymentTypeRow& row) {
+    return {.title = row.title, .subtitle = row.subtitle, .chip = row.chip, .chipTone = row.tone, .selected = row.selected};
+}
+} // namespace
+
 int PaymentTypeRows::measureRow(int index, int width) const {
     const Row& row = _rows[index];
     if (row.heading)
         return QFontMetrics(headingFont()).height() + 20;
-    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, TabroChip::chipSize(row.chip).width());
+    return standardRow(row).height(width);
 }
 
 QFont PaymentTypeRows::headingFont() const {
@@ -152,20 +158,11 @@ void PaymentTypeRows::paintRow(QPainter& p, int index, const QRect& box, const T
         p.drawText(box.adjusted(12, 12, -12, -4), Qt::AlignLeft | Qt::AlignVCenter, row.title);
         return;
     }
-    const QSize chip = TabroChip::chipSize(row.chip);
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, chip.width());
-    const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2,
-                         chip.width(), chip.height());
-    TabroChip::paintChip(p, chipBox, row.chip, t.status(row.tone));
-    if (row.selected)
-        TabroSelectedMark::paintBeside(p, QRectF(box), t);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+    standardRow(row).paint(p, box, t, state);
 }
 
 QString PaymentTypeRows::spokenRow(int index) const {
-    const Row& row = _rows[index];
-    return tabroSpokenRow({row.title, row.subtitle, row.chip});
+    return standardRow(_rows[index]).spoken();
 }
 
 // ---- the page

@@ -521,10 +521,18 @@ QWidget* PnlScreen::_table(bool wide) {
             row.cells << wholeOf(b.toObject().value(u"lines"_s).toObject().value(code), t);
             row.styles.push_back({.weight = weight});
         }
-        row.cells << (drillable ? u"\u203A"_s : QString());
-        row.styles.push_back({.weight = 700, .color = theme().palette.color});
-        if (drillable)
+        row.cells << QString();
+        TabroTableCellStyle drill;
+        if (drillable) {
             row.onTap = [this, line] { _open(line); };
+            drill.parts = {{.key = u"drill-"_s + code,
+                            .kind = TabroPartKind::button,
+                            .icon = TabroIcon::named(u"chevron_right"),
+                            .tooltip = t.openToOperations(),
+                            .tone = TabroStatus::neutral,
+                            .onPress = row.onTap}};
+        }
+        row.styles.push_back(std::move(drill));
         rows.push_back(std::move(row));
     }
     if (!branches.isEmpty()) {

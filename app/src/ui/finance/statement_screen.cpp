@@ -503,12 +503,7 @@ void StatementScreen::_fillLines() {
                                           out.styles[2] = {.weight = 600, .detail = row.purpose};
                                           const QString detail =
                                               !row.explained.isEmpty() ? row.explained : row.hints;
-                                          if (detail.isEmpty())
-                                              out.styles[5] = {.badge = row.tone};
-                                          else
-                                              out.styles[5] = {.weight = 600,
-                                                               .color = theme().status(row.tone).foreground,
-                                                               .detail = detail};
+                                          out.styles[5] = {.detail = detail, .badge = row.tone};
                                           return out;
                                       },
                                   .twoLines = true};

@@ -53,6 +53,11 @@ QString branchOf(const QJsonObject& row) {
 QFont trailingFont() {
     return tabroKitFont(14, 600);
 }
+
+TabroStandardRow standardRow(const CustodyRows::Row& row, int trailing) {
+    return {.title = row.title, .subtitle = row.subtitle, .amount = row.trailing, .selected = row.selected,
+            .trailing = trailing};
+}
 } // namespace
 
 // ---- The painted rows
@@ -92,7 +97,7 @@ int CustodyRows::measureRow(int index, int width) const {
     const Row& row = _rows[size_t(index)];
     if (row.heading)
         return kHeadingHeight;
-    return TabroMasterRow::rowHeight(width, row.title, row.subtitle, _trailingWidth(row));
+    return standardRow(row, _trailingWidth(row)).height(width);
 }
 
 void CustodyRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
@@ -113,20 +118,12 @@ void CustodyRows::paintRow(QPainter& p, int index, const QRect& box, const Tabro
                                                  std::max(0, text.width() - trailing - 12)));
         return;
     }
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, trailing);
-    p.setFont(trailingFont());
-    p.setPen(row.selected ? t.palette.onSoft : t.neutrals.text);
-    p.drawText(QRect(box.right() + 1 - 10 - trailing, box.top(), trailing, box.height()),
-               int(Qt::AlignVCenter | Qt::AlignRight), row.trailing);
-    if (row.selected)
-        TabroSelectedMark::paintBeside(p, QRectF(box), t);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+    standardRow(row, trailing).paint(p, box, t, state);
 }
 
 QString CustodyRows::spokenRow(int index) const {
     const Row& row = _rows[size_t(index)];
-    return tabroSpokenRow({row.title, row.subtitle, row.trailing});
+    return standardRow(row, _trailingWidth(row)).spoken();
 }
 
 bool CustodyRows::pressable(int index, int cell) const {

@@ -189,35 +189,25 @@ void paintTillStatus(QPainter& p, QPointF at, const TillShiftStatus& status, con
                       maxWidth);
 }
 
-int tillStatusHeight(const TillShiftStatus& status) {
-    return status.laidOutKey.isEmpty() ? kPillHeight : 2 * kPillHeight + kPillGap;
-}
-
 // ---- The wide table
 
-TillShiftGrid::TillShiftGrid(Params params, std::function<TillShiftStatus(int)> statusOf,
-                             std::function<bool(int)> pickable, QWidget* parent)
-    : TabroTable(std::move(params), parent), _statusOf(std::move(statusOf)), _pickable(std::move(pickable)) {}
+TillShiftGrid::TillShiftGrid(Params params, std::function<bool(int)> pickable, QWidget* parent)
+    : TabroTable(std::move(params), parent), _pickable(std::move(pickable)) {}
 
-void TillShiftGrid::setSources(std::function<TillShiftStatus(int)> statusOf,
-                               std::function<bool(int)> pickable) {
-    _statusOf = std::move(statusOf);
+void TillShiftGrid::setPickable(std::function<bool(int)> pickable) {
     _pickable = std::move(pickable);
 }
 
 void TillShiftGrid::paintEvent(QPaintEvent* event) {
     TabroTable::paintEvent(event);
     const auto [first, last] = lastPainted();
-    if (first < 0 || !_statusOf)
+    if (first < 0 || !_pickable)
         return;
     QPainter p(viewport());
     const TabroTheme& t = TabroTheme::of(this);
     // The table's own insets: 10 on the left, 4 on the right.
     const std::vector<double> widths =
         columnWidths(params().columns, std::max(0, viewport()->width() - 14), params().spacing);
-    double statusLeft = 10;
-    for (int i = 0; i < kStatusColumn && i < int(widths.size()); ++i)
-        statusLeft += widths[size_t(i)] + params().spacing;
     for (int row = first; row <= last; ++row) {
         const QRect line = lineRect(row);
         if (!_pickable(row)) {
@@ -225,10 +215,6 @@ void TillShiftGrid::paintEvent(QPaintEvent* event) {
             const QRectF mark(10 + (widths[0] - side) / 2, line.center().y() - side / 2.0, side, side);
             paintBox(p, mark, false, false, t);
         }
-        const TillShiftStatus status = _statusOf(row);
-        const int h = tillStatusHeight(status);
-        paintTillStatus(p, QPointF(statusLeft, line.top() + std::max(0, (line.height() - h) / 2)), status, t,
-                        widths.back());
     }
 }
 
@@ -374,7 +360,7 @@ TillShiftTable::TillShiftTable(BusinessController& controller, std::optional<QLi
     _wideSummary = slotIn(wide);
     _wideLine = tabroPlainLabel(QString(), 14, 400, theme().neutrals.muted, u"tsLine"_s);
     wide->addWidget(_wideLine);
-    _table = new TillShiftGrid(TabroTable::Params{.columns = {}, .fitRows = true}, {}, {});
+    _table = new TillShiftGrid(TabroTable::Params{.columns = {}, .fitRows = true}, {});
     _table->setObjectName(u"tsTable"_s);
     _table->setMinimumWidth(tableWidth);
     _tableScroll = plainScroll(_table, u"tsScroll"_s);
@@ -988,8 +974,13 @@ TabroTableRow TillShiftTable::_tableRow(int index) {
     row.cells << status.text;
     row.styles.resize(size_t(kStatusColumn) + 1);
     row.styles[2].weight = 600;
-    // The grid paints the status pills over the cell.
-    row.styles[kStatusColumn].color = QColor(Qt::transparent);
+    // The status as a badge, the money not yet laid out as a badge under it.
+    TabroTableCellStyle& statusStyle = row.styles[kStatusColumn];
+    statusStyle.badge = status.tone;
+    if (!status.laidOutKey.isEmpty()) {
+        statusStyle.detail = status.laidOut;
+        statusStyle.detailBadge = TabroStatus::attention;
+    }
     row.selected = chosen;
     row.ticked = chosen;
     // The handlers find the row by id: the rows may be another load's by the time they run.
@@ -1067,9 +1058,8 @@ void TillShiftTable::_refreshBody() {
         };
         const bool laidOut =
             std::any_of(_totals.begin(), _totals.end(), [](char flags) { return flags & 2; });
-        _table->setSources([this](int row) { return _statusCell(_rows[row]); },
-                           [this](int row) { return _hasTotals(row); });
-        // Two lines tall when a laid-out pill stands under a chip.
+        _table->setPickable([this](int row) { return _hasTotals(row); });
+        // Two lines tall when a laid-out badge stands under a status.
         _table->setParams(TabroTable::Params{.columns = columns,
                                              .rows = {},
                                              .spacing = 10,

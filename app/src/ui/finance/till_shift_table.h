@@ -40,29 +40,23 @@ struct TillShiftStatus {
     QString laidOut{};
 };
 
-// A pill as the table and the cards paint a status, from its top left, at most that wide; its
-// height.
+// A pill as the cards paint a status, from its top left, at most that wide; its height.
 int paintTillPill(QPainter& painter, QPointF at, const QString& text, const StatusColors& colors, double maxWidth);
 // Both pills of a status one under the other.
 void paintTillStatus(QPainter& painter, QPointF at, const TillShiftStatus& status, const TabroTheme& theme,
                      double maxWidth);
-// The height the two pills of a status take.
-int tillStatusHeight(const TillShiftStatus& status);
 
-// The wide table: the kit's table with the status pills painted under each other and the
-// disabled box of a shift that cannot be chosen.
+// The wide table: the kit's table with the disabled box of a shift that cannot be chosen.
 class TillShiftGrid : public TabroTable {
     Q_OBJECT
 public:
-    TillShiftGrid(Params params, std::function<TillShiftStatus(int row)> statusOf,
-                  std::function<bool(int row)> pickable, QWidget* parent = nullptr);
-    void setSources(std::function<TillShiftStatus(int row)> statusOf, std::function<bool(int row)> pickable);
+    TillShiftGrid(Params params, std::function<bool(int row)> pickable, QWidget* parent = nullptr);
+    void setPickable(std::function<bool(int row)> pickable);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::function<TillShiftStatus(int row)> _statusOf;
     std::function<bool(int row)> _pickable;
 };
 

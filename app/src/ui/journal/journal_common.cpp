@@ -202,7 +202,8 @@ JournalTileTexts journalTileTexts(const JournalTile& tile, const Strings& string
     const JournalTexts& t = strings.journal();
     const QJsonObject& e = tile.entry;
     JournalTileTexts out;
-    out.key = u"journalEntry-"_s + journalKey(e.value(u"id"));
+    const QString id = journalKey(e.value(u"id"));
+    out.key = u"journalEntry-"_s + id;
     out.when = journalWhen(e);
     out.resultTone = journalStatus(e);
     if (out.resultTone != TabroStatus::neutral)
@@ -210,6 +211,9 @@ JournalTileTexts journalTileTexts(const JournalTile& tile, const Strings& string
     if (journalHigh(e))
         out.high = t.importanceChip(codeName(e.value(u"importance")));
     out.text = journalText(e, u"description");
+    out.highPart = {.key = u"journalHigh-"_s + id, .kind = TabroPartKind::badge, .text = out.high,
+                    .tone = TabroStatus::attention};
+    out.textPart = {.key = u"journalText-"_s + id, .kind = TabroPartKind::text, .text = out.text};
     if (const QString reason = journalText(e, u"reason"); !reason.isEmpty())
         out.reason = t.reason() + u": "_s + reason;
     out.actor = joined({codeName(e.value(u"actor")), journalRoles(e, tile.words, strings)}, kDot);
@@ -398,6 +402,17 @@ void JournalTiles::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     }
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+}
+
+std::vector<TabroPlacedPart> JournalTiles::rowParts(int row, const QRect& box) const {
+    const JournalTileTexts& x = _texts[size_t(row)];
+    const Parts& parts = _parts(row, box.width());
+    std::vector<TabroPlacedPart> placed;
+    if (!parts.high.isEmpty())
+        placed.push_back({&x.highPart, QRectF(parts.high.translated(box.topLeft()))});
+    if (!parts.text.isEmpty())
+        placed.push_back({&x.textPart, QRectF(parts.text.translated(box.topLeft()))});
+    return placed;
 }
 
 QString JournalTiles::spokenRow(int row) const {

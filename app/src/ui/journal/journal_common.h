@@ -74,6 +74,9 @@ struct JournalTileTexts {
     QString reason; // empty: none
     QString actor;  // empty: none
     QString context;
+    // The importance chip and the description by their keys, where the row paints them.
+    TabroCellPart highPart{};
+    TabroCellPart textPart{};
 };
 JournalTileTexts journalTileTexts(const JournalTile& tile, const Strings& strings);
 
@@ -99,6 +102,7 @@ protected:
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
     bool pressable(int row, int cell) const override { return cell < 0 && bool(_tiles[size_t(row)].onTap); }
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
     void pressRow(int row, int cell) override;
     void retranslate() override;
 

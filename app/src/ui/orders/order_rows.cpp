@@ -95,6 +95,19 @@ void keyed(std::vector<OrderRow>& rows) {
 }
 } // namespace
 
+namespace {
+// The trailing width was measured once with the rows.
+TabroStandardRow standardRow(const OrderRow& row) {
+    return {.title = row.title,
+            .subtitle = row.subtitle,
+            .chip = row.chip,
+            .chipTone = row.tone,
+            .amount = row.amount,
+            .selected = row.selected,
+            .trailing = row.trailingWidth};
+}
+} // namespace
+
 void OrderRows::setRows(std::vector<OrderRow> rows) {
     keyed(rows);
     _rows = std::move(rows);
@@ -139,33 +152,13 @@ int OrderRows::measureRow(int index, int width) const {
 void OrderRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const OrderRow& row = _rows[size_t(index)];
-    const QRect body = box.adjusted(0, 0, 0, -1);
-    const int trailingWidth = row.trailingWidth;
-    TabroMasterRow::paintRow(p, body, t, row.title, row.subtitle, row.selected, trailingWidth);
-    const QFontMetrics amountMetrics(amountFont());
-    const QSize chip = TabroChip::chipSize(row.chip);
-    const int stack = amountMetrics.height() + 4 + chip.height();
-    const int right = body.right() + 1 - 10;
-    const int top = body.top() + (body.height() - stack) / 2;
-    p.save();
-    p.setFont(amountFont());
-    p.setPen(row.selected ? t.palette.onSoft : t.neutrals.text);
-    p.drawText(QRect(right - trailingWidth, top, trailingWidth, amountMetrics.height()),
-               Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, row.amount);
-    p.restore();
-    TabroChip::paintChip(p, QRectF(right - chip.width(), top + amountMetrics.height() + 4, chip.width(), chip.height()),
-                         row.chip, t.status(row.tone));
     if (index + 1 < int(_rows.size()))
         p.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), t.neutrals.divider);
-    if (row.selected)
-        TabroSelectedMark::paintBeside(p, QRectF(body), t);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(body), 12, t, state.hovered, state.focused);
+    standardRow(row).paint(p, box.adjusted(0, 0, 0, -1), t, state);
 }
 
 QString OrderRows::spokenRow(int index) const {
-    const OrderRow& row = _rows[size_t(index)];
-    return tabroSpokenRow({row.title, row.subtitle, row.amount, row.chip});
+    return standardRow(_rows[size_t(index)]).spoken();
 }
 
 void OrderRows::pressRow(int index, int) {

@@ -11,6 +11,7 @@
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_orders.h"
 #include "widgets/charts.h"
+#include "widgets/table.h"
 
 #include <QJsonArray>
 #include <QVBoxLayout>
@@ -88,9 +89,7 @@ std::vector<ReportRow> CashiersReport::lines(const QJsonObject& data, const QSet
         }));
         const bool below = belowGoal(avg, goal);
         const bool isOpen = open.contains(userId);
-        // The table paints text only: the arrow stands for the expand icon.
-        report::ReportCell nameCell =
-            report::nameCell((isOpen ? u"\u25BE "_s : u"\u25B8 "_s) + name, t.shiftsCount(counted));
+        report::ReportCell nameCell = report::foldCell(name, isOpen, t.shiftsCount(counted));
         ReportRow row{
             .id = u"cashier-"_s + userId,
             .cells = {nameCell, report::numCell(QString::number(orders)),
@@ -111,7 +110,7 @@ std::vector<ReportRow> CashiersReport::lines(const QJsonObject& data, const QSet
             const std::optional<QString> shiftAvg = amount(s, "avgCheck"_L1);
             const qint64 shiftOrders = countOf(s.value("orders"_L1));
             ReportRow line{.id = u"shift-"_s + userId + u'-' + shiftKey(s),
-                           .cells = {report::ReportCell{.text = u"      "_s + label},
+                           .cells = {report::ReportCell{.text = label, .indent = TabroTableCellStyle::kMarkWidth},
                                      report::numCell(QString::number(shiftOrders)),
                                      report::numCell(moneyWhole(amount(s, "revenue"_L1))),
                                      report::numCell(moneyWhole(shiftAvg)), report::numCell(QString())},

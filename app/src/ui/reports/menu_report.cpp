@@ -376,14 +376,17 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
             QString wasLetter;
             if (!previousGroups.isEmpty() && previousGroups.value(basis) != groups.value(basis))
                 wasLetter = t.was(previousGroups.value(basis).toString());
-            // The painted table has no room for three pills and a note: the letters take the
-            // badge colour of the chosen basis's group.
-            return report::ReportCell{.text = groups.value(u"revenue").toString() + u" · "_s +
-                                              groups.value(u"quantity").toString() + u" · "_s +
-                                              groups.value(u"margin").toString(),
-                                      .weight = 600,
-                                      .color = th.status(abcTone(groups.value(basis).toString())).foreground,
-                                      .detail = wasLetter};
+            // The three letters as badges; the text is what a reader hears.
+            report::ReportCell cell{.text = groups.value(u"revenue").toString() + u" · "_s +
+                                            groups.value(u"quantity").toString() + u" · "_s +
+                                            groups.value(u"margin").toString(),
+                                    .weight = 600,
+                                    .detail = wasLetter};
+            for (const QString& of : {u"revenue"_s, u"quantity"_s, u"margin"_s}) {
+                const QString letter = groups.value(of).toString();
+                cell.badges.push_back({letter, abcTone(letter)});
+            }
+            return cell;
         };
         const bool kept = !token.expired() && index < _built.size();
         if (kept && _built[index]) {
@@ -432,6 +435,12 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
                                .color = repeat.strong ? th.neutrals.text : th.neutrals.muted,
                                .detail = repeat.detail},
         };
+        if (row.value(u"repeat").toObject().value(u"guests").toInteger() != 0) {
+            // With guests the headline is a button that opens them.
+            report::ReportCell& cell = cells.back();
+            cell.pressKey = u"repeat-"_s + row.value(u"variantId").toString();
+            cell.onPress = [this, row] { _openRepeat(row); };
+        }
         QString subtitle = t.menuRowSubtitle(letters, advice.value(u"text").toString(), perSale, sold,
                                              soldBefore, repeat.headline, repeat.detail);
         const QJsonObject xyzOf = row.value(u"xyz").toObject();
@@ -441,11 +450,11 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
                                           : t.xyzNoSales();
             subtitle += u" · "_s + t.xyzOfRow(xyzOf.value(u"group").toString()) + u", "_s + variation;
             if (xyz)
-                cells.push_back(
-                    {.text = xyzOf.value(u"group").toString(),
-                     .weight = 600,
-                     .color = th.status(XyzBadge::tone(xyzOf.value(u"group").toString())).foreground,
-                     .detail = variation});
+                cells.push_back({.text = xyzOf.value(u"group").toString(),
+                                 .weight = 600,
+                                 .detail = variation,
+                                 .badges = {{xyzOf.value(u"group").toString(),
+                                             XyzBadge::tone(xyzOf.value(u"group").toString())}}});
         } else if (xyz) {
             cells.push_back({});
         }
@@ -466,6 +475,11 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
     _dishTable->setObjectName(u"abcTable"_s);
     _dishTable->installEventFilter(this);
     return new TabroPanel({.child = _dishTable, .padding = QMargins(16, 6, 16, 8)});
+}
+
+void MenuReport::_openRepeat(const QJsonObject& row) {
+    spawn(showRepeatGuests(this, controller(), _loader->filter().value(), dishName(row),
+                           row.value(u"variantId").toString()));
 }
 
 void MenuReport::_tapRow(const QJsonObject& row, bool repeatKnown) {

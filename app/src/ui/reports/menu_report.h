@@ -65,6 +65,7 @@ protected:
 
 private:
     void _redraw();
+    void _openRepeat(const QJsonObject& row);
     std::vector<size_t> _order() const;
     QWidget* _tiles(const QJsonArray& rows);
     QWidget* _notices(const QJsonObject& data);

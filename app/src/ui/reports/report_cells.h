@@ -2,13 +2,17 @@
 // How numbers read in report cells, and the cells of the wide report tables. Other screens
 // write money changes and percentages their own ways, so these live in their own namespace.
 
+#include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 
 #include <QColor>
 #include <QJsonValue>
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class ReportsTexts;
 class QWidget;
@@ -40,6 +44,13 @@ struct ReportCell {
     QString detail{};                         // a muted second line
     std::optional<TabroStatus> detailBadge{}; // the second line as a badge of that tone
     std::optional<TabroStatus> badge{};       // the text as a pill in the tone's colours
+    std::optional<TabroIcon> mark{};          // an icon before the text
+    int indent = 0;                           // left inset of the text, for nested rows
+    // Badges in place of the text, spaced in a row.
+    std::vector<std::pair<QString, TabroStatus>> badges{};
+    // With a key, the text is a link of its own, pressed apart from the row.
+    QString pressKey{};
+    std::function<void()> onPress{};
 };
 
 // A one-line number cell.
@@ -50,6 +61,12 @@ inline ReportCell numCell(const QString& text, std::optional<QColor> color = std
 // The first cell of a row: the name in weight 600 and, when given, a muted second line.
 inline ReportCell nameCell(const QString& name, const std::optional<QString>& detail = std::nullopt) {
     return ReportCell{.text = name, .weight = 600, .detail = detail.value_or(QString())};
+}
+// The name cell of a row that opens and folds: the arrow icon before the name says which it is.
+inline ReportCell foldCell(const QString& name, bool open, const std::optional<QString>& detail = std::nullopt) {
+    ReportCell cell = nameCell(name, detail);
+    cell.mark = open ? TabroIcon::named(u"expand_more") : TabroIcon::named(u"chevron_right");
+    return cell;
 }
 // A cell of a number column in two lines, both at the end: the first in weight 600, the second,
 // when not empty, muted under it.

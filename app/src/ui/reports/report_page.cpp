@@ -277,12 +277,23 @@ TabroTableRow reportTableRow(const ReportRow& r) {
     TabroTableRow row{.onTap = r.onTap, .highlighted = r.highlighted, .key = QStringLiteral("row-") + r.id};
     row.cells.reserve(qsizetype(r.cells.size()));
     for (const report::ReportCell& cell : r.cells) {
-        row.cells.append(cell.text);
+        const bool link = !cell.pressKey.isEmpty();
+        row.cells.append(link || !cell.badges.empty() ? QString() : cell.text);
         row.styles.push_back({.weight = cell.weight,
                               .color = cell.color,
                               .detail = cell.detail,
                               .detailBadge = cell.detailBadge,
-                              .badge = cell.badge});
+                              .badge = cell.badge,
+                              .indent = cell.indent,
+                              .mark = cell.mark});
+        for (const auto& [text, tone] : cell.badges)
+            row.styles.back().parts.push_back({.kind = TabroPartKind::badge, .text = text, .tone = tone});
+        if (link)
+            row.styles.back().parts = {{.key = cell.pressKey,
+                                        .text = cell.text,
+                                        .onPress = cell.onPress,
+                                        .color = cell.color.value_or(TabroTheme::of().neutrals.text),
+                                        .weight = cell.weight}};
     }
     return row;
 }

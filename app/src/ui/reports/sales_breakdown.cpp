@@ -21,6 +21,7 @@
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
+#include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
 #include "widgets/workspace.h"
 
@@ -939,7 +940,7 @@ ReportRow SalesBreakdown::_stationRow(const QJsonObject& row, bool total) const 
     report::ReportCell name = report::numCell(title, std::nullopt, true);
     if (!total) {
         // The arrow shows whether the station is open.
-        name = report::nameCell((_s.expanded.contains(key) ? u"\u25BE "_s : u"\u25B8 "_s) + title,
+        name = report::foldCell(title, _s.expanded.contains(key),
                                 inactive ? std::optional<QString>(t.salesWorkshopOff()) : std::nullopt);
     }
     std::vector<report::ReportCell> cells{
@@ -968,7 +969,8 @@ ReportRow SalesBreakdown::_nestedDish(const QJsonObject& row, const QString& sta
     ReportRow out = _dishRow(row, station, false, 24);
     const QString category = row.value(u"categoryName"_s).toString();
     report::ReportCell name = report::nameCell(out.title, noneIfEmpty(category));
-    name.text = QString(4, QChar(0x2007)) + name.text; // a padded first cell under the station
+    // The name under the station's name, past its fold icon.
+    name.indent = TabroTableCellStyle::kMarkWidth;
     out.cells = {name,
                  report::numCell(QString()),
                  countCell(row.value(u"quantity"_s), false),

@@ -216,9 +216,6 @@ QWidget* PayRulesTab::_ratesTable() {
     if (next)
         columns.push_back({.caption = t.colNextRate(), .share = 3});
     columns.push_back({.caption = QString(), .share = 1.4});
-    QStringList actions{t.history()};
-    if (_manage())
-        actions << t.newRate();
     std::vector<TabroTableRow> rows;
     for (const QJsonObject& position : *_positions) {
         const std::optional<QJsonObject> current = _current(position);
@@ -228,15 +225,26 @@ QWidget* PayRulesTab::_ratesTable() {
         if (next)
             cells << (upcoming ? t.nextRateCell(_date(upcoming->value(u"effectiveFrom")), _rateText(*upcoming, t))
                                : t.none());
-        cells << actions.join(u" · "_s);
+        cells << QString();
         std::vector<TabroTableCellStyle> styles{{.weight = 600}, {}, {.shrink = true}};
         if (next)
             styles.push_back({});
-        styles.push_back({.weight = 600, .color = theme().action()});
+        // The row's actions as its own buttons; the context menu offers the same.
+        const QString id = idOf(position);
+        TabroTableCellStyle actions{.parts = {{.key = u"history-"_s + id,
+                                               .text = t.history(),
+                                               .onPress = [this, position] { _openHistory(position); }}}};
+        if (_manage())
+            actions.parts.push_back({.key = u"newRate-"_s + id,
+                                     .kind = TabroPartKind::button,
+                                     .text = t.newRate(),
+                                     .icon = TabroIcon::named(u"add"),
+                                     .tone = TabroStatus::neutral,
+                                     .onPress = [this, position] { spawn(_newRate(position), u"new rate"_s); }});
+        styles.push_back(std::move(actions));
         rows.push_back({.cells = cells,
-                        .onTap = [this, position] { _positionActions(position, QCursor::pos()); },
                         .onMenu = [this, position](QPoint at) { _positionActions(position, at); },
-                        .key = u"rate-"_s + idOf(position),
+                        .key = u"rate-"_s + id,
                         .styles = styles});
     }
     auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});

@@ -187,20 +187,18 @@ int StaffRows::measureRow(int index, int width) const {
 void StaffRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const Row& row = _rows[size_t(index)];
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, _trailing(row));
+    // A dismissed employee's row keeps the reinstate icon's room at the right instead of a chip.
+    TabroStandardRow{.title = row.title,
+                     .subtitle = row.subtitle,
+                     .chip = row.reinstate ? QString() : row.chip,
+                     .chipTone = row.tone,
+                     .selected = row.selected,
+                     .trailing = _trailing(row)}
+        .paint(p, box, t, state);
     if (row.reinstate) {
         const QRectF icon(box.right() + 1 - 8 - kIcon, box.top() + (box.height() - kIcon) / 2.0, kIcon, kIcon);
         TabroIcon::named(u"restore").paint(p, icon.adjusted(8, 8, -8, -8), t.palette.color);
-    } else if (!row.chip.isEmpty()) {
-        const QSize chip = TabroChip::chipSize(row.chip);
-        const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2.0,
-                             chip.width(), chip.height());
-        TabroChip::paintChip(p, chipBox, row.chip, t.status(row.tone));
     }
-    if (row.selected)
-        TabroSelectedMark::paintBeside(p, QRectF(box), t);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
 }
 
 QString StaffRows::spokenRow(int index) const {

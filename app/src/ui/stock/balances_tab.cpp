@@ -1156,7 +1156,9 @@ TabroTableRow BalancesTab::_balanceLine(const QJsonObject& row, bool cost) const
     line.cells << text;
     if (cost)
         costCells(line, t, row, unit);
-    line.cells << u"↗"_s;
+    // The line opens the item's movements: the icon says so.
+    line.cells << QString();
+    line.styles.push_back({.mark = TabroIcon::named(u"open_in_new")});
     return line;
 }
 

@@ -648,19 +648,8 @@ int ItemRows::measureRow(int index, int width) const {
 void ItemRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const Row& row = _rows[index];
-    QSize chip;
-    if (!row.mark.isEmpty())
-        chip = TabroChip::chipSize(row.mark);
-    TabroMasterRow::paintRow(p, box, t, row.title, row.subtitle, row.selected, chip.width());
-    if (!row.mark.isEmpty()) {
-        const QRectF chipBox(box.right() + 1 - 10 - chip.width(), box.top() + (box.height() - chip.height()) / 2,
-                             chip.width(), chip.height());
-        TabroChip::paintChip(p, chipBox, row.mark, t.status(row.tone));
-    }
-    if (row.selected)
-        TabroSelectedMark::paintBeside(p, QRectF(box), t);
-    if (state.hovered || state.focused)
-        TabroPressable::paintTint(p, QRectF(box), 12, t, state.hovered, state.focused);
+    TabroStandardRow{.title = row.title, .subtitle = row.subtitle, .chip = row.mark, .chipTone = row.tone, .selected = row.selected}
+        .paint(p, box, t, state);
 }
 
 QString ItemRows::spokenRow(int index) const {
