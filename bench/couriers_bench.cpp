@@ -93,7 +93,7 @@ QJsonObject fetched(const QString& path) {
     static QNetworkAccessManager* net = new QNetworkAccessManager;
     QNetworkReply* reply = net->get(QNetworkRequest(QUrl(signedIn().server.url(kBase + path))));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
     return answer;
@@ -101,7 +101,7 @@ QJsonObject fetched(const QString& path) {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 template <int Width> struct ShownReconciliation {
@@ -189,16 +189,16 @@ void BM_PlainTableFirstFrame(benchmark::State& state) {
 }
 void BM_ReconciliationScroll(benchmark::State& state) {
     ShownReconciliation<1280> shown;
-    benchScrolls(state, "reconciliation scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    benchScrolls(state, "reconciliation scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport(), true);
 }
 void BM_ReconciliationCardsScroll(benchmark::State& state) {
     ShownReconciliation<560> shown;
-    benchScrolls(state, "reconciliation cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    benchScrolls(state, "reconciliation cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport(), true);
 }
 void BM_PlainTableScroll(benchmark::State& state) {
     PlainTable plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrolls(state, "plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport(), true);
 }
 void BM_CouriersFirstFrame(benchmark::State& state) {
     benchFirstFrames<ShownCouriers>(state, "couriers first frame");
@@ -220,9 +220,9 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("2,000 door payments, first painted frame", "reconciliation first frame", "plain table first frame",
                      kBenchLimit);
-        benchVerdict("2,000 door payments as a table, scrolling end to end (per frame)", "reconciliation scroll",
+        benchVerdict("2,000 door payments as a table, scrolling end to end", "reconciliation scroll",
                      "plain table scroll", kBenchScrollLimit);
-        benchVerdict("2,000 door payments as cards, scrolling end to end (per frame)", "reconciliation cards scroll",
+        benchVerdict("2,000 door payments as cards, scrolling end to end", "reconciliation cards scroll",
                      "plain table scroll", kBenchScrollLimit);
         benchVerdict("60 couriers and 10 settlements, first painted frame", "couriers first frame",
                      "plain couriers first frame", kBenchLimit);

@@ -13,12 +13,11 @@
 #include "ui/reports/report_page.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
+#include "widgets/table.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
-#include <QKeyEvent>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -52,57 +51,7 @@ void clearBox(QVBoxLayout* box) {
     journalClearBox(box);
 }
 
-// A row of the wide table: the first cell at share 1.6, the others at 1.
-QWidget* tableLine(const QList<QWidget*>& cells, const QString& key, std::optional<QColor> fill) {
-    auto* line = new QWidget;
-    line->setObjectName(key);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(10);
-    for (int i = 0; i < cells.size(); ++i) {
-        cells[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        row->addWidget(cells[i], i == 0 ? 16 : 10);
-    }
-    if (fill) {
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, *fill);
-        line->setPalette(palette);
-    }
-    return line;
-}
-
 } // namespace
-
-_ActivityNumber::_ActivityNumber(const QString& text, std::function<void()> onTap, QWidget* parent)
-    : QLabel(text, parent), _onTap(std::move(onTap)) {
-    if (_onTap) {
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-}
-
-void _ActivityNumber::tap() {
-    if (_onTap) {
-        const auto onTap = _onTap;
-        onTap(); // may rebuild the table
-    }
-}
-
-void _ActivityNumber::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        tap();
-    else
-        QLabel::mouseReleaseEvent(event);
-}
-
-void _ActivityNumber::keyPressEvent(QKeyEvent* event) {
-    if (_onTap &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space))
-        tap();
-    else
-        QLabel::keyPressEvent(event);
-}
 
 _Activity::_Activity(BusinessController& controller, JournalMetricAction onMetric, QWidget* parent)
     : AppScreen(controller, parent), _onMetric(std::move(onMetric)) {
@@ -168,50 +117,48 @@ QWidget* _Activity::_wide(const QJsonObject& data) {
     const JournalTexts& t = Strings::of(this).journal();
     const TabroTheme& th = theme();
     const QList<QJsonObject> metrics = objects(data.value(u"metrics"));
-    auto* table = new QWidget;
-    table->setObjectName(u"activityTable"_s);
-    auto* lines = new QVBoxLayout(table);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(0);
-
-    QList<QWidget*> head{tabroPlainLabel(t.colEmployee(), 12, 600, th.neutrals.muted)};
+    // The kit's table, painted: a number of a person is a link of its own key that opens its
+    // events; 0 is plain.
+    std::vector<TabroTableColumn> columns{{.caption = t.colEmployee(), .share = 1.6}};
     for (const QJsonObject& metric : metrics)
-        head << tabroPlainLabel(journalText(metric, u"name"), 12, 600, th.neutrals.muted);
-    lines->addWidget(tableLine(head, QString(), std::nullopt));
-
-    for (const QJsonObject& row : objects(data.value(u"rows"))) {
+        columns.push_back({.caption = journalText(metric, u"name")});
+    std::vector<TabroTableRow> rows;
+    const QList<QJsonObject> people = objects(data.value(u"rows"));
+    rows.reserve(size_t(people.size()) + 1);
+    for (const QJsonObject& row : people) {
         const QJsonObject actor = row.value(u"actor").toObject();
         const QJsonObject counts = row.value(u"counts").toObject();
         const QString who = actorKey(actor);
-        QList<QWidget*> cells{tabroPlainLabel(journalText(actor, u"name"), 14, 600, th.neutrals.text)};
+        TabroTableRow line{.cells = {journalText(actor, u"name")}, .key = u"activityRow-"_s + who};
+        line.styles.push_back({.weight = 600});
         for (const QJsonObject& metric : metrics) {
             const QString code = journalText(metric, u"code");
             const QString name = journalText(metric, u"name");
             const double whole = std::trunc(counts.value(code).toDouble());
             if (whole == 0) {
-                cells << tabroPlainLabel(u"0"_s, 14, 400, th.neutrals.muted);
+                line.cells << u"0"_s;
+                line.styles.push_back({.color = th.neutrals.muted});
                 continue;
             }
-            auto* number = new _ActivityNumber(QString::number(qint64(whole)),
-                                               [this, code, name, actor] { _onMetric(code, name, actor); });
-            tabroStyleLabel(number, 14, whole >= 1 ? 600 : 400,
-                            whole >= 1 ? th.neutrals.text : th.neutrals.muted);
-            QFont font = number->font();
-            font.setUnderline(true);
-            number->setFont(font);
-            number->setObjectName(u"activity-"_s + who + u"-"_s + code);
-            cells << number;
+            line.cells << QString();
+            line.styles.push_back(
+                {.parts = {{.key = u"activity-"_s + who + u"-"_s + code,
+                            .kind = TabroPartKind::link,
+                            .text = QString::number(qint64(whole)),
+                            .onPress = [this, code, name, actor] { _onMetric(code, name, actor); },
+                            .color = whole >= 1 ? th.neutrals.text : th.neutrals.muted,
+                            .weight = whole >= 1 ? 600 : 400}}});
         }
-        lines->addWidget(tableLine(cells, u"activityRow-"_s + who, std::nullopt));
+        rows.push_back(std::move(line));
     }
-
     const QJsonObject totals = data.value(u"totals").toObject();
-    QList<QWidget*> total{tabroPlainLabel(t.activityTotal(), 14, 700, th.neutrals.text)};
-    for (const QJsonObject& metric : metrics) {
-        const double whole = std::trunc(totals.value(journalText(metric, u"code")).toDouble());
-        total << tabroPlainLabel(QString::number(qint64(whole)), 14, 700, th.neutrals.text);
-    }
-    lines->addWidget(tableLine(total, u"activityTotal"_s, th.neutrals.background));
+    TabroTableRow total{.cells = {t.activityTotal()}, .highlighted = true, .key = u"activityTotal"_s};
+    for (const QJsonObject& metric : metrics)
+        total.cells << QString::number(qint64(std::trunc(totals.value(journalText(metric, u"code")).toDouble())));
+    total.styles.assign(size_t(total.cells.size()), TabroTableCellStyle{.weight = 700});
+    rows.push_back(std::move(total));
+    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+    table->setObjectName(u"activityTable"_s);
     return new TabroPanel({.child = table});
 }
 
