@@ -189,16 +189,16 @@ void BM_PlainTableFirstFrame(benchmark::State& state) {
 }
 void BM_ReconciliationScroll(benchmark::State& state) {
     ShownReconciliation<1280> shown;
-    benchScrolls(state, "reconciliation scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport(), true);
+    benchScrolls(state, "reconciliation scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
 }
 void BM_ReconciliationCardsScroll(benchmark::State& state) {
     ShownReconciliation<560> shown;
-    benchScrolls(state, "reconciliation cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport(), true);
+    benchScrolls(state, "reconciliation cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
 }
 void BM_PlainTableScroll(benchmark::State& state) {
     PlainTable plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport(), true);
+    benchScrolls(state, "plain table scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 void BM_CouriersFirstFrame(benchmark::State& state) {
     benchFirstFrames<ShownCouriers>(state, "couriers first frame");
@@ -220,9 +220,9 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("2,000 door payments, first painted frame", "reconciliation first frame", "plain table first frame",
                      kBenchLimit);
-        benchVerdict("2,000 door payments as a table, scrolling end to end", "reconciliation scroll",
+        benchVerdict("2,000 door payments as a table, scrolling end to end (per frame)", "reconciliation scroll",
                      "plain table scroll", kBenchScrollLimit);
-        benchVerdict("2,000 door payments as cards, scrolling end to end", "reconciliation cards scroll",
+        benchVerdict("2,000 door payments as cards, scrolling end to end (per frame)", "reconciliation cards scroll",
                      "plain table scroll", kBenchScrollLimit);
         benchVerdict("60 couriers and 10 settlements, first painted frame", "couriers first frame",
                      "plain couriers first frame", kBenchLimit);

@@ -67,9 +67,16 @@ void ours(benchmark::State& state) {
         while (!tab.loader()->data())
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
-        auto* area = tab.findChild<QScrollArea*>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         benchPaintFrame(&tab);
         open += msSince(start);
+        // The page's own scroll area, the one above the table.
+        QWidget* up = tab.findChild<QWidget*>(QStringLiteral("activityTable"));
+        while (up && !qobject_cast<QScrollArea*>(up))
+            up = up->parentWidget();
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (!area || area->verticalScrollBar()->maximum() <= 0)
+            std::abort(); // the table is not laid out in its page
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
@@ -113,6 +120,7 @@ void plain(benchmark::State& state) {
         table.resize(kSize);
         table.show();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         benchPaintFrame(&table);
         open += msSince(start);
         const auto scrolled = std::chrono::steady_clock::now();

@@ -233,6 +233,24 @@ private Q_SLOTS:
         QCOMPARE(r.figures[2].metric, std::optional<QString>(u"NOT_DELIVERED"_s));
     }
 
+    // The wide tables are painted: a reload with many more couriers makes no widget for them.
+    void aReloadMakesNoCourierWidgets() {
+        Stats s(FakeResponse::json(answerOf({courier(u"u1"_s, u"Айгерим"_s)})), 1280);
+        QVERIFY(s.settled());
+        QVERIFY(queuedWorkDone());
+        const qsizetype before = s.window->findChildren<QWidget*>().size();
+        QList<Obj> many;
+        for (int i = 0; i < 60; ++i)
+            many << courier(u"u"_s + QString::number(i), u"Курьер "_s + QString::number(i));
+        s.server().on("GET", kReport, FakeResponse::json(answerOf(many)));
+        s.loader().reload();
+        QVERIFY(s.settled());
+        auto* grid = s.screen->findChild<TabroTable*>(u"statsTable-MAIN"_s);
+        QTRY_COMPARE(grid->rowCount(), 61);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(s.window->findChildren<QWidget*>().size(), before);
+    }
+
     // 900 wide: figures are links and rows are not pressable; 899: rows open the line sheet.
     void wideAndNarrow_data() {
         QTest::addColumn<int>("width");

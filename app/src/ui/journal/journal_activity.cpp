@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -122,22 +123,38 @@ QWidget* _Activity::_wide(const QJsonObject& data) {
     std::vector<TabroTableColumn> columns{{.caption = t.colEmployee(), .share = 1.6}};
     for (const QJsonObject& metric : metrics)
         columns.push_back({.caption = journalText(metric, u"name")});
-    std::vector<TabroTableRow> rows;
-    const QList<QJsonObject> people = objects(data.value(u"rows"));
-    rows.reserve(size_t(people.size()) + 1);
-    for (const QJsonObject& row : people) {
+    // Rows are made when first painted or read: a page of hundreds makes only those in view.
+    struct Made {
+        QList<QJsonObject> people;
+        QList<QJsonObject> metrics;
+        QJsonObject totals;
+    };
+    auto made = std::make_shared<const Made>(Made{objects(data.value(u"rows")), metrics, data.value(u"totals").toObject()});
+    const QColor text = th.neutrals.text;
+    const QColor muted = th.neutrals.muted;
+    const QString totalLabel = t.activityTotal();
+    const auto makeRow = [this, made, text, muted, totalLabel](int index) {
+        if (index == int(made->people.size())) {
+            TabroTableRow total{.cells = {totalLabel}, .highlighted = true, .key = u"activityTotal"_s};
+            for (const QJsonObject& metric : made->metrics)
+                total.cells << QString::number(
+                    qint64(std::trunc(made->totals.value(journalText(metric, u"code")).toDouble())));
+            total.styles.assign(size_t(total.cells.size()), TabroTableCellStyle{.weight = 700});
+            return total;
+        }
+        const QJsonObject& row = made->people.at(index);
         const QJsonObject actor = row.value(u"actor").toObject();
         const QJsonObject counts = row.value(u"counts").toObject();
         const QString who = actorKey(actor);
         TabroTableRow line{.cells = {journalText(actor, u"name")}, .key = u"activityRow-"_s + who};
         line.styles.push_back({.weight = 600});
-        for (const QJsonObject& metric : metrics) {
+        for (const QJsonObject& metric : made->metrics) {
             const QString code = journalText(metric, u"code");
             const QString name = journalText(metric, u"name");
             const double whole = std::trunc(counts.value(code).toDouble());
             if (whole == 0) {
                 line.cells << u"0"_s;
-                line.styles.push_back({.color = th.neutrals.muted});
+                line.styles.push_back({.color = muted});
                 continue;
             }
             line.cells << QString();
@@ -146,18 +163,14 @@ QWidget* _Activity::_wide(const QJsonObject& data) {
                             .kind = TabroPartKind::link,
                             .text = QString::number(qint64(whole)),
                             .onPress = [this, code, name, actor] { _onMetric(code, name, actor); },
-                            .color = whole >= 1 ? th.neutrals.text : th.neutrals.muted,
+                            .color = whole >= 1 ? text : muted,
                             .weight = whole >= 1 ? 600 : 400}}});
         }
-        rows.push_back(std::move(line));
-    }
-    const QJsonObject totals = data.value(u"totals").toObject();
-    TabroTableRow total{.cells = {t.activityTotal()}, .highlighted = true, .key = u"activityTotal"_s};
-    for (const QJsonObject& metric : metrics)
-        total.cells << QString::number(qint64(std::trunc(totals.value(journalText(metric, u"code")).toDouble())));
-    total.styles.assign(size_t(total.cells.size()), TabroTableCellStyle{.weight = 700});
-    rows.push_back(std::move(total));
-    auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+        return line;
+    };
+    const int count = int(made->people.size()) + 1;
+    auto* table = new TabroTable(
+        {.columns = std::move(columns), .fitRows = true, .rowCount = count, .makeRow = makeRow});
     table->setObjectName(u"activityTable"_s);
     return new TabroPanel({.child = table});
 }
