@@ -21,7 +21,6 @@ constexpr int kActionGap = 8;
 constexpr int kGap = 6;
 constexpr int kDot = 10;
 constexpr int kAcross = 40; // a compact button's height
-constexpr double kRadius = 12;
 
 bool roundButton(const TabroCellPart& part) {
     return part.kind == TabroPartKind::button && part.text.isEmpty() && bool(part.icon);
@@ -140,6 +139,32 @@ int TabroCardColumn::_lay(const TabroCardValues& card, const QRect& box, std::ve
             y += kAcross;
             continue;
         }
+        if (line.listRow) {
+            // Margins 12, 8 and 36 for the chevron; at least 52 high.
+            const QFont valueFont = tabroFont(15, 700);
+            const TabroCellPart* value = line.parts.empty() ? nullptr : &line.parts.front();
+            const double valueWidth = value ? TabroCellParts::advance(valueFont, value->text) : 0;
+            double height = value ? lineHeight(valueFont) : 0;
+            const double textLeft = left + 12;
+            const double textRight = right - 36 - (value ? valueWidth + 12 : 0);
+            for (const TabroCardText& text : line.texts) {
+                const QFont font = fontOf(text);
+                const double room = std::max(1.0, textRight - textLeft);
+                const double h = tabroFitsOneLine(font, int(room), text.text) ? lineHeight(font)
+                                                                               : tabroWrappedHeight(font, int(room), text.text);
+                height = std::max(height, h);
+                if (texts)
+                    texts->push_back({&text, QRectF(textLeft, 0, room, h)});
+            }
+            height = std::max(52.0, height + 16);
+            if (texts)
+                for (size_t i = texts->size() - line.texts.size(); i < texts->size(); ++i)
+                    (*texts)[i].box.moveTop(y + (height - (*texts)[i].box.height()) / 2);
+            if (parts && value)
+                parts->push_back({value, QRectF(left, y, right - left, height)});
+            y += height;
+            continue;
+        }
         if (chipsLine(line)) {
             double x = left;
             double height = 0;
@@ -245,7 +270,7 @@ QString TabroCardColumn::measureKey(int row) const {
     for (const TabroCellPart& part : card.actions)
         key += u'\x1d' + (part.icon ? QStringLiteral("i") : QString()) + part.text;
     for (const TabroCardLine& line : card.lines) {
-        key += line.across ? u'A' : u'L';
+        key += line.across ? u'A' : line.listRow ? u'R' : u'L';
         key += QString::number(line.gapBefore);
         for (const TabroCardText& text : line.texts) {
             key += u'\x1f';
@@ -279,7 +304,7 @@ void TabroCardColumn::paintRow(QPainter& p, int row, const QRect& rowBox, const 
     if (_look.framed) {
         p.setPen(QPen(card.marked ? t.problem.foreground : t.neutrals.border, border));
         p.setBrush(t.neutrals.surface);
-        p.drawRoundedRect(face, kRadius, kRadius);
+        p.drawRoundedRect(face, _look.radius, _look.radius);
     }
     if (card.icon || card.dot) {
         const QRectF lead(box.left() + _look.padding.left(), box.top() + _look.padding.top(), kLead, kLead);
@@ -295,11 +320,18 @@ void TabroCardColumn::paintRow(QPainter& p, int row, const QRect& rowBox, const 
     std::vector<Placed> texts;
     std::vector<TabroPlacedPart> parts;
     _lay(card, box, &texts, &parts);
-    // Each line placed all its parts, in order, then the actions.
-    std::vector<bool> across;
-    for (const TabroCardLine& line : card.lines)
-        across.insert(across.end(), line.parts.size(), line.across);
-    across.insert(across.end(), card.actions.size(), true);
+    // Each line placed all its parts (a list row its first), in order, then the actions.
+    enum class Kind { inLine, across, listRow };
+    std::vector<Kind> kinds;
+    std::vector<bool> lastLine;
+    for (size_t l = 0; l < card.lines.size(); ++l) {
+        const TabroCardLine& line = card.lines[l];
+        const size_t n = line.listRow ? std::min<size_t>(1, line.parts.size()) : line.parts.size();
+        kinds.insert(kinds.end(), n, line.listRow ? Kind::listRow : line.across ? Kind::across : Kind::inLine);
+        lastLine.insert(lastLine.end(), n, l + 1 == card.lines.size());
+    }
+    kinds.insert(kinds.end(), card.actions.size(), Kind::across);
+    lastLine.insert(lastLine.end(), card.actions.size(), false);
     for (const Placed& placed : texts) {
         const TabroCardText& text = *placed.text;
         if (text.dot) {
@@ -326,7 +358,22 @@ void TabroCardColumn::paintRow(QPainter& p, int row, const QRect& rowBox, const 
         const bool hovered = state.hoveredPart == int(i);
         const bool focused = state.focusedPart == int(i);
         const bool enabled = bool(part.onPress);
-        if (part.kind == TabroPartKind::badge) {
+        if (kinds[i] == Kind::listRow) {
+            const QRectF& row = placed.box;
+            if (!lastLine[i]) {
+                p.setPen(QPen(t.neutrals.divider, 1));
+                p.drawLine(QPointF(row.left() + 12, row.bottom() - 0.5), QPointF(row.right() - 12, row.bottom() - 0.5));
+            }
+            if (enabled)
+                TabroIcon::named(u"chevron_right")
+                    .paint(p, QRectF(row.right() - 32, row.center().y() - 10, 20, 20), t.neutrals.muted);
+            p.setFont(tabroFont(15, 700));
+            p.setPen(t.neutrals.text);
+            p.drawText(QRectF(row.left(), row.top(), row.width() - (enabled ? 36 : 12), row.height()),
+                       Qt::AlignRight | Qt::AlignVCenter, part.text);
+            if (enabled && (hovered || focused))
+                TabroPressable::paintTint(p, row, 12, t, hovered, focused);
+        } else if (part.kind == TabroPartKind::badge) {
             TabroChip::paintChip(p, placed.box, part.text, t.status(part.tone));
         } else if (roundButton(part)) {
             const QRectF circle = placed.box.adjusted(0.5, 0.5, -0.5, -0.5);
@@ -341,7 +388,7 @@ void TabroCardColumn::paintRow(QPainter& p, int row, const QRect& rowBox, const 
                 p.setBrush(hovered ? tint : Qt::transparent);
                 p.drawEllipse(circle.adjusted(1, 1, -1, -1));
             }
-        } else if (across[i]) {
+        } else if (kinds[i] == Kind::across) {
             // A compact button of the kit: secondary (outlined) or main.
             const TabroNeutrals& n = t.neutrals;
             const bool main = part.tone != TabroStatus::neutral;
@@ -369,7 +416,7 @@ void TabroCardColumn::paintRow(QPainter& p, int row, const QRect& rowBox, const 
         }
     }
     if (card.onTap && state.hoveredPart < 0 && (state.hovered || state.pressed || state.focused))
-        TabroPressable::paintTint(p, face, kRadius, t, state.hovered || state.pressed,
+        TabroPressable::paintTint(p, face, _look.radius, t, state.hovered || state.pressed,
                                   state.focused && state.focusedPart < 0);
 }
 

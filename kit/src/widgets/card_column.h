@@ -42,6 +42,10 @@ struct TabroCardLine {
     std::vector<TabroCellPart> parts{};
     // The line is its one button, across the card.
     bool across = false;
+    // The line is a row of a list, as the kit's list row: its text on the left, its one part
+    // (a link) the value on the right with a chevron, the whole line pressing the part; a
+    // divider under it unless it is the card's last line.
+    bool listRow = false;
     int gapBefore = 0;
 };
 
@@ -90,6 +94,7 @@ public:
         QMargins padding{12, 10, 12, 12};
         int gap = 8;
         int actionsUnder = 0;
+        double radius = 12;
     };
     void setLook(Look look);
 

@@ -5,6 +5,7 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/journal/journal_activity.h"
+#include "widgets/card_column.h"
 #include "widgets/table.h"
 #include "ui/journal/journal_importance.h"
 #include "ui/journal/journal_integrity.h"
@@ -45,9 +46,10 @@ private Q_SLOTS:
             Sample sample;
             auto* tab = sample.s.show(new _Activity(sample.s.c(), {}), size);
             QTRY_VERIFY(tab->loader()->data());
-            // Wide, a row of the painted table; narrow, a card.
+            // Wide, a row of the painted table; narrow, a painted card.
             const auto* table = sample.s.ui.find<TabroTable>(u"activityTable"_s);
-            bool system = sample.s.ui.find(u"activityRow-system"_s);
+            const auto* cards = sample.s.ui.find<TabroCardColumn>(u"activityCards"_s);
+            bool system = cards && cards->item(u"activityRow-system"_s);
             for (int i = 0; table && i < table->rowCount(); ++i)
                 system = system || table->row(i).key == u"activityRow-system"_s;
             QVERIFY(system);

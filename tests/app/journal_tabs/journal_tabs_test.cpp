@@ -16,6 +16,7 @@
 #include "ui/reports/report_page.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/card_column.h"
 #include "widgets/table.h"
 #include "xlsx_reader.h"
 
@@ -78,6 +79,12 @@ const TabroCellPart* activityNumber(const QWidget* root, const QString& key) {
                 if (part.key == key)
                     return &part;
     return nullptr;
+}
+
+// A person's painted card of the narrow form, or a row of it, by key.
+std::optional<TabroFoundCardItem> activityCard(const QWidget* root, const QString& key) {
+    const auto* cards = root->findChild<TabroCardColumn*>(u"activityCards"_s);
+    return cards ? cards->item(key) : std::nullopt;
 }
 
 struct ActivityTab {
@@ -241,13 +248,15 @@ private Q_SLOTS:
     void activityNarrowCards() {
         ActivityTab a(899);
         QVERIFY(!a.s.ui.find(u"activityTable"_s));
-        QVERIFY(a.s.ui.find(u"activityRow-u7"_s));
+        const QWidget* root = a.s.window.get();
+        QVERIFY(activityCard(root, u"activityRow-u7"_s));
         // Only counts above 0, as sent.
-        QVERIFY(!a.s.ui.find(u"activity-u7-cancel"_s));
-        QVERIFY(!a.s.ui.find(u"activity-u7-cash"_s));
-        QVERIFY(textsOf(a.s.ui.need(u"activity-u7-discount"_s)).contains(u"2.7"_s));
+        QVERIFY(!activityCard(root, u"activity-u7-cancel"_s));
+        QVERIFY(!activityCard(root, u"activity-u7-cash"_s));
+        QVERIFY(activityCard(root, u"activity-u7-discount"_s)->text.contains(u"2.7"_s));
         QVERIFY(!a.s.ui.find(u"activityTotal"_s));
-        a.s.ui.press(u"activity-u7-discount"_s);
+        auto* cards = a.s.ui.find<TabroCardColumn>(u"activityCards"_s);
+        QTest::mouseClick(cards, Qt::LeftButton, {}, activityCard(root, u"activity-u7-discount"_s)->box.topLeft() + QPoint(20, 10));
         QCOMPARE(a.taps.size(), 1);
         QCOMPARE(std::get<2>(a.taps[0]).value(u"id").toString(), u"u7"_s);
         // Narrowing from wide rebuilds the table as cards.

@@ -12,6 +12,7 @@
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 #include "widgets/charts.h"
+#include "widgets/card_column.h"
 #include "widgets/components.h"
 #include "widgets/table.h"
 
@@ -176,43 +177,37 @@ QWidget* _Activity::_wide(const QJsonObject& data) {
 }
 
 QWidget* _Activity::_narrow(const QJsonObject& data) {
-    const TabroTheme& th = theme();
+    // A painted card per person: the name, then a row per count above 0 that opens its events.
     const QList<QJsonObject> metrics = objects(data.value(u"metrics"));
-    auto* cards = new QWidget;
-    auto* column = new QVBoxLayout(cards);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    std::vector<TabroCardValues> cards;
     for (const QJsonObject& row : objects(data.value(u"rows"))) {
         const QJsonObject actor = row.value(u"actor").toObject();
         const QJsonObject counts = row.value(u"counts").toObject();
         const QString who = actorKey(actor);
-        auto* inner = new QWidget;
-        auto* lines = new QVBoxLayout(inner);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(4);
-        lines->addWidget(tabroPlainLabel(journalText(actor, u"name"), 15, 600, th.neutrals.text));
-        QList<QPair<QJsonObject, QJsonValue>> shown;
+        TabroCardValues card{.key = u"activityRow-"_s + who};
+        card.lines.push_back(
+            {.texts = {{.text = journalText(actor, u"name"), .size = 15, .weight = 600, .ink = TabroCardInk::text}}});
         for (const QJsonObject& metric : metrics) {
             const QJsonValue count = counts.value(journalText(metric, u"code"));
-            if (count.toDouble() > 0)
-                shown.append({metric, count});
+            if (count.toDouble() <= 0)
+                continue;
+            const QString code = journalText(metric, u"code");
+            const QString name = journalText(metric, u"name");
+            card.lines.push_back({.texts = {{.text = name, .size = 16, .weight = 600, .ink = TabroCardInk::text}},
+                                  .parts = {{.key = u"activity-"_s + who + u"-"_s + code,
+                                             .kind = TabroPartKind::link,
+                                             .text = sentCount(count),
+                                             .accessibleName = name + u' ' + sentCount(count),
+                                             .onPress = [this, code, name, actor] { _onMetric(code, name, actor); }}},
+                                  .listRow = true});
         }
-        for (int i = 0; i < shown.size(); ++i) {
-            const QString code = journalText(shown[i].first, u"code");
-            const QString name = journalText(shown[i].first, u"name");
-            auto* line =
-                new TabroListRow({.title = name,
-                                  .value = sentCount(shown[i].second),
-                                  .onTap = [this, code, name, actor] { _onMetric(code, name, actor); },
-                                  .last = i + 1 == shown.size()});
-            line->setObjectName(u"activity-"_s + who + u"-"_s + code);
-            lines->addWidget(line);
-        }
-        auto* card = new TabroCard({.child = inner});
-        card->setObjectName(u"activityRow-"_s + who);
-        column->addWidget(card);
+        cards.push_back(std::move(card));
     }
-    return cards;
+    auto* column = new TabroCardColumn;
+    column->setObjectName(u"activityCards"_s);
+    column->setLook({.padding = {16, 16, 16, 16}, .gap = 12, .radius = 20});
+    column->setCards(std::move(cards));
+    return column;
 }
 
 QStringList _Activity::excelHeader() const {
