@@ -527,6 +527,8 @@ void CouriersScreen::_rebuild() {
     if (!couriers.empty())
         cards(std::move(couriers), u"couriers"_s);
     _column->insertWidget(0, _lists);
+    // Shown now, not on the next pass of the loop: what a load brought is there at once.
+    _lists->show();
 }
 
 // ---- the reconciliation's window ---------------------------------------------------------
