@@ -7,6 +7,7 @@
 #include "widgets/kit_widget.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -52,8 +53,38 @@ QColor inkOf(TabroCardInk ink, const TabroTheme& t) {
     return t.neutrals.text;
 }
 
+// A line's height and ascent in a font, kept by size and weight: cards paint the same few
+// fonts on every frame.
+struct LineMetrics {
+    double height = 0;
+    double ascent = 0;
+};
+const LineMetrics& metricsOf(const QFont& font) {
+    static QHash<qint64, LineMetrics> known;
+    const qint64 key = qRound64(font.pixelSize() > 0 ? font.pixelSize() * 1000.0 : font.pointSizeF() * 1000 + 1) * 1000 +
+                       font.weight();
+    auto found = known.find(key);
+    if (found == known.end()) {
+        const QFontMetricsF metrics(font);
+        found = known.insert(key, {metrics.height(), metrics.ascent()});
+    }
+    return *found;
+}
+
 double lineHeight(const QFont& font) {
-    return QFontMetricsF(font).height();
+    return metricsOf(font).height;
+}
+
+// A rounded box with a border of that width, as two fills: stroking a rounded outline is many
+// times slower, and cards paint one each.
+void fillFramed(QPainter& p, const QRectF& outer, double radius, const QColor& border, double width,
+                const QColor& fill) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(border);
+    p.drawRoundedRect(outer, radius, radius);
+    p.setBrush(fill);
+    p.drawRoundedRect(outer.adjusted(width, width, -width, -width), std::max(0.0, radius - width),
+                      std::max(0.0, radius - width));
 }
 
 // A compact button of the kit: its label, 14 px, between its margins; 40 high.
@@ -301,11 +332,9 @@ void TabroCardColumn::paintRow(QPainter& p, int row, const QRect& rowBox, const 
     const double border = card.marked ? 2 : 1;
     const double inset = border / 2;
     const QRectF face = QRectF(box).adjusted(inset, inset, -inset, -inset);
-    if (_look.framed) {
-        p.setPen(QPen(card.marked ? t.problem.foreground : t.neutrals.border, border));
-        p.setBrush(t.neutrals.surface);
-        p.drawRoundedRect(face, _look.radius, _look.radius);
-    }
+    if (_look.framed)
+        fillFramed(p, QRectF(box), _look.radius + inset, card.marked ? t.problem.foreground : t.neutrals.border, border,
+                   t.neutrals.surface);
     if (card.icon || card.dot) {
         const QRectF lead(box.left() + _look.padding.left(), box.top() + _look.padding.top(), kLead, kLead);
         if (card.dot) {
@@ -346,8 +375,12 @@ void TabroCardColumn::paintRow(QPainter& p, int row, const QRect& rowBox, const 
         const bool wraps = placed.box.height() > lineHeight(font) + 0.5;
         if (wraps)
             p.drawText(placed.box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text.text);
-        else if (TabroCellParts::advance(font, text.text) <= placed.box.width() + 0.5)
-            p.drawText(placed.box, Qt::AlignLeft | Qt::AlignVCenter, text.text);
+        else if (TabroCellParts::advance(font, text.text) <= placed.box.width() + 0.5) {
+            // One line that fits: drawn at its baseline, without laying it out in a box.
+            const LineMetrics& m = metricsOf(font);
+            p.drawText(QPointF(placed.box.left(), placed.box.top() + (placed.box.height() - m.height) / 2 + m.ascent),
+                       text.text);
+        }
         else
             p.drawText(placed.box, Qt::AlignLeft | Qt::AlignVCenter,
                        QFontMetricsF(font).elidedText(text.text, Qt::ElideRight, placed.box.width()));
@@ -397,10 +430,14 @@ void TabroCardColumn::paintRow(QPainter& p, int row, const QRect& rowBox, const 
             if (enabled && hovered)
                 fill = QColor::fromRgbF(fill.redF() * 0.92 + ink.redF() * 0.08, fill.greenF() * 0.92 + ink.greenF() * 0.08,
                                         fill.blueF() * 0.92 + ink.blueF() * 0.08);
-            p.setPen(main ? QPen(Qt::NoPen) : QPen(enabled ? n.outline : n.divider, 1));
-            p.setBrush(fill);
-            const QRectF r = placed.box.adjusted(1, 1, -1, -1);
-            p.drawRoundedRect(r, 12, 12);
+            const QRectF r = placed.box.adjusted(0.5, 0.5, -0.5, -0.5);
+            if (main) {
+                p.setPen(Qt::NoPen);
+                p.setBrush(fill);
+                p.drawRoundedRect(r, 12, 12);
+            } else {
+                fillFramed(p, r, 12, enabled ? n.outline : n.divider, 1, fill);
+            }
             if (focused) {
                 p.setPen(QPen(n.text, 2));
                 p.setBrush(Qt::NoBrush);
