@@ -182,17 +182,21 @@ inline void keepLeast(std::map<std::string, double>& map, const std::string& nam
     map[name] = known == map.end() ? ms : std::min(known->second, ms);
 }
 
-// Scrolling end to end one page per frame, as often as the state asks: the time of a frame.
+// Scrolling end to end one page per frame, as often as the state asks: the time of a frame, or
+// (whole) of the whole scroll, so that a view that needs more frames for the same content pays
+// for them.
 inline void benchScrolls(benchmark::State& state, const std::string& name, QScrollBar* bar,
-                         QWidget* painted) {
+                         QWidget* painted, bool whole = false) {
     double seconds = 0;
     long frames = 0;
+    long scrolls = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(bar, painted);
         seconds += since(start);
+        ++scrolls;
     }
-    record(state, name, seconds, frames);
+    record(state, name, seconds, whole ? scrolls : frames);
 }
 
 inline double benchRatio(const std::string& mine, const std::string& plain) {

@@ -1,7 +1,7 @@
 // The courier statistics items sheet of the total line with 10,000 delivered orders, loaded from
 // the in-process fake server, against a plain QListView of the same row texts loaded by the same
 // read: from the read to the first painted frame, and scrolling end to end one page per repainted
-// frame. Prints the figures and their ratios.
+// frame, the whole scroll timed. Prints the figures and their ratios.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "state/courier_stats_api.h"
@@ -47,7 +47,7 @@ ReportFilter march() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The sheet of the total line: every courier's delivered orders, names shown.
@@ -107,13 +107,13 @@ void BM_PlainFirstFrame(benchmark::State& state) {
 void BM_ItemsScroll(benchmark::State& state) {
     ShownSheet shown;
     benchScrolls(state, "items scroll", shown.sheet->scrollArea()->verticalScrollBar(),
-                 shown.sheet->scrollArea()->viewport());
+                 shown.sheet->scrollArea()->viewport(), true);
 }
 
 void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport(), true);
 }
 } // namespace
 
@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("items sheet of 10,000 orders, to the first painted frame", "items first frame",
                      "plain first frame", kBenchLimit);
-        benchVerdict("items sheet of 10,000 orders, scrolling end to end (per frame)", "items scroll",
+        benchVerdict("items sheet of 10,000 orders, scrolling end to end", "items scroll",
                      "plain scroll", kBenchScrollLimit);
     });
 }

@@ -93,7 +93,7 @@ QJsonObject fetched(const QString& path) {
     static QNetworkAccessManager* net = new QNetworkAccessManager;
     QNetworkReply* reply = net->get(QNetworkRequest(QUrl(signedIn().server.url(kBase + path))));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
     return answer;
@@ -101,7 +101,7 @@ QJsonObject fetched(const QString& path) {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 template <int Width> struct ShownReconciliation {

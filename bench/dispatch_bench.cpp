@@ -1,7 +1,9 @@
 // The dispatch board with 300 deliveries and 40 couriers, loaded from the in-process fake
-// server, against a plain QListView of the same card texts: from the board asked for to the first
-// painted frame, a poll that changes nothing and one that moves ten cards to another column, each
-// applied and painted, and the longest column scrolled end to end one page per frame.
+// server, against a plain QListView of the same card texts, a card's lines one under another:
+// from the board asked for to the first painted frame, a poll that changes nothing and one that
+// moves ten cards to another column, each applied and painted, and the longest column scrolled
+// end to end one page per frame against the plain list of that column's cards, the whole
+// scroll timed.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "state/dispatch_api.h"
@@ -11,6 +13,8 @@
 
 #include <QJsonArray>
 #include <QListView>
+#include <QLocale>
+#include <QTimeZone>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -98,7 +102,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The board, made, loaded and painted once, wide.
@@ -137,25 +141,48 @@ struct ShownBoard {
     }
 };
 
-// The same texts a card: number, state, address, courier.
+// The texts of a card, its lines one under another, as a newcomer would write them: number,
+// state, times, route and order, address, channel, courier, problem.
+QString cardText(const BoardCard& card) {
+    const auto hhmm = [](const std::optional<QDateTime>& at) {
+        return at ? at->toTimeZone(QTimeZone("Asia/Almaty")).toString(QStringLiteral("HH:mm")) : QString();
+    };
+    QStringList lines{QStringLiteral("№ ") + QString::number(card.orderNumber), card.status};
+    lines << QStringLiteral("доставить до ") + hhmm(card.slaDueAt) + QStringLiteral(" · обещано ") +
+                 hhmm(card.promisedDueAt);
+    lines << card.direction.value_or(QString()) + u' ' + card.distanceKm.value_or(QString()) +
+                 QStringLiteral(" км · ") + QString::number(card.itemCount) + QStringLiteral(" поз. · ") +
+                 QLocale(QLocale::Russian).toString(qRound(card.total.toDouble())) + QStringLiteral(" ₸");
+    lines << card.address << QStringLiteral("Сайт · Наличные курьеру");
+    if (card.courierName)
+        lines << *card.courierName;
+    if (card.problemText)
+        lines << *card.problemText;
+    return lines.join(u'\n');
+}
+
+// The same texts a card, all of the board or of the longest column.
 struct Plain {
     QStandardItemModel model;
     QListView view;
-    Plain() {
+    bool longest = false;
+    // longestOnly: the cards of the longest column, in a view of that column's size.
+    explicit Plain(bool longestOnly = false, QSize size = kSize) : longest(longestOnly) {
         load();
         view.setModel(&model);
-        view.resize(kSize);
+        view.setWordWrap(true);
+        view.resize(size);
         view.show();
         QCoreApplication::processEvents();
         benchPaintFrame(&view);
     }
     void load() {
+        static const QStringList route{u"ASSIGNED"_qs, u"READY"_qs, u"PICKED_UP"_qs, u"ON_THE_WAY"_qs};
         const Board read = run(DispatchApi(signedIn().controller()).board());
         model.clear();
         for (const BoardCard& card : read.cards)
-            model.appendRow(new QStandardItem(QStringLiteral("№ ") + QString::number(card.orderNumber) +
-                                              u'\n' + card.status + QStringLiteral(" · ") + card.address +
-                                              QStringLiteral(" · ") + card.courierName.value_or(QString())));
+            if (!longest || (route.contains(card.column) && !card.problem))
+                model.appendRow(new QStandardItem(cardText(card)));
     }
     void poll() {
         load();
@@ -197,12 +224,18 @@ void BM_PlainPoll(benchmark::State& state) {
 void BM_BoardScroll(benchmark::State& state) {
     ShownBoard shown;
     QScrollArea* scroll = shown.longest();
-    benchScrolls(state, "board scroll", scroll->verticalScrollBar(), scroll->viewport());
+    benchScrolls(state, "board scroll", scroll->verticalScrollBar(), scroll->viewport(), true);
 }
 void BM_PlainScroll(benchmark::State& state) {
-    Plain plain;
+    QSize column;
+    {
+        ShownBoard shown;
+        column = shown.longest()->viewport()->size();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Plain plain(true, column);
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport(), true);
 }
 } // namespace
 
@@ -224,7 +257,7 @@ int main(int argc, char** argv) {
                      gBenchMs["board poll, nothing changed"], kFrameMs, 1.0);
         benchVerdict("300 deliveries: a poll that moves ten cards, applied and painted",
                      "board poll, ten cards moved", "plain poll", kBenchLimit);
-        benchVerdict("300 deliveries: the longest column scrolled end to end (per frame)", "board scroll",
+        benchVerdict("300 deliveries: the longest column scrolled end to end", "board scroll",
                      "plain scroll", kBenchScrollLimit);
     });
 }

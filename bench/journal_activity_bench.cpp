@@ -1,6 +1,6 @@
 // The journal's activity table for 300 people over 8 metrics, against a plain QTableView of the
 // same numbers, both loaded from the in-process fake server: from the request to the first
-// painted frame, and scrolling end to end one page per repainted frame.
+// painted frame, and scrolling end to end one page per repainted frame, the whole scroll timed.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "ui/journal/journal_activity.h"
@@ -65,19 +65,27 @@ void ours(benchmark::State& state) {
         tab.resize(kSize);
         tab.show();
         while (!tab.loader()->data())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
-        auto* area = tab.findChild<QScrollArea*>();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         benchPaintFrame(&tab);
         open += msSince(start);
+        // The page's own scroll area, the one above the table.
+        QWidget* up = tab.findChild<QWidget*>(QStringLiteral("activityTable"));
+        while (up && !qobject_cast<QScrollArea*>(up))
+            up = up->parentWidget();
+        auto* area = qobject_cast<QScrollArea*>(up);
+        if (!area || area->verticalScrollBar()->maximum() <= 0)
+            std::abort(); // the table is not laid out in its page
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
     }
     keepLeast(gMs, "ours open", open / double(state.iterations()));
-    keepLeast(gMs, "ours scroll", scroll / double(frames));
+    keepLeast(gMs, "ours scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["ours open"];
-    state.counters["scroll_ms_per_frame"] = gMs["ours scroll"];
+    state.counters["scroll_ms"] = gMs["ours scroll"];
+    state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
 void plain(benchmark::State& state) {
@@ -91,7 +99,7 @@ void plain(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonObject all = QJsonDocument::fromJson(reply->readAll()).object();
         reply->deleteLater();
         const QJsonArray metrics = all.value(u"metrics").toArray();
@@ -112,6 +120,7 @@ void plain(benchmark::State& state) {
         table.resize(kSize);
         table.show();
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         benchPaintFrame(&table);
         open += msSince(start);
         const auto scrolled = std::chrono::steady_clock::now();
@@ -119,9 +128,10 @@ void plain(benchmark::State& state) {
         scroll += msSince(scrolled);
     }
     keepLeast(gMs, "plain open", open / double(state.iterations()));
-    keepLeast(gMs, "plain scroll", scroll / double(frames));
+    keepLeast(gMs, "plain scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["plain open"];
-    state.counters["scroll_ms_per_frame"] = gMs["plain scroll"];
+    state.counters["scroll_ms"] = gMs["plain scroll"];
+    state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
 void BM_ActivityTable(benchmark::State& state) {

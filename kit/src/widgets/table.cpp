@@ -398,8 +398,14 @@ std::vector<TabroPlacedPart> TabroTable::placedParts(int row) const {
     for (size_t i = 0; i < _params.columns.size() && i < r.styles.size(); ++i)
         if (!_params.columns[i].tick && cells[i].width() > 0)
             TabroCellParts::lay(r.styles[i].parts, partsRoom(r.styles[i], cells[i], size, cellTextSize()), size, parts,
-                                i >= size_t(r.cells.size()) || r.cells[qsizetype(i)].isEmpty());
+                                _partsLead(r, i));
     return parts;
+}
+
+bool TabroTable::_partsLead(const TabroTableRow& row, size_t column) const {
+    // The parts of a cell without text are its content: from the left, or the right of a number's column.
+    const bool empty = column >= size_t(row.cells.size()) || row.cells[qsizetype(column)].isEmpty();
+    return empty && !_params.columns[column].numeric;
 }
 
 std::optional<TabroFoundPart> TabroTable::part(const QString& key) const {
@@ -460,7 +466,7 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         QRectF box = cellBox;
         if (style && !style->parts.empty()) {
             const size_t from = parts.size();
-            const bool leading = i >= size_t(r.cells.size()) || r.cells[qsizetype(i)].isEmpty();
+            const bool leading = _partsLead(r, i);
             box.setRight(std::max(box.left(), TabroCellParts::lay(style->parts,
                                                                   partsRoom(*style, cellBox, ctx.size, cellTextSize()),
                                                                   ctx.size, parts, leading) -

@@ -145,6 +145,7 @@ private:
     std::vector<QRectF> cellBoxes(const QRect& line, const std::vector<double>& widths) const;
     // The row's parts where they stand, in the order the keys walk them.
     std::vector<TabroPlacedPart> placedParts(int row) const;
+    bool _partsLead(const TabroTableRow& row, size_t column) const;
     void hoverPart(const QPoint& pos, int row);
     // Where the lines stand, at the pitch of now.
     const TabroRowSpans& spans() const;

@@ -9,7 +9,9 @@
 #include "ui/reports/order_receipt.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_list.h"
 #include "widgets/screen_parts.h"
+#include "widgets/table.h"
 #include "widgets/workspace.h"
 
 #include <QCheckBox>
@@ -231,6 +233,24 @@ private Q_SLOTS:
         QCOMPARE(r.figures[2].metric, std::optional<QString>(u"NOT_DELIVERED"_s));
     }
 
+    // The wide tables are painted: a reload with many more couriers makes no widget for them.
+    void aReloadMakesNoCourierWidgets() {
+        Stats s(FakeResponse::json(answerOf({courier(u"u1"_s, u"Айгерим"_s)})), 1280);
+        QVERIFY(s.settled());
+        QVERIFY(queuedWorkDone());
+        const qsizetype before = s.window->findChildren<QWidget*>().size();
+        QList<Obj> many;
+        for (int i = 0; i < 60; ++i)
+            many << courier(u"u"_s + QString::number(i), u"Курьер "_s + QString::number(i));
+        s.server().on("GET", kReport, FakeResponse::json(answerOf(many)));
+        s.loader().reload();
+        QVERIFY(s.settled());
+        auto* grid = s.screen->findChild<TabroTable*>(u"statsTable-MAIN"_s);
+        QTRY_COMPARE(grid->rowCount(), 61);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(s.window->findChildren<QWidget*>().size(), before);
+    }
+
     // 900 wide: figures are links and rows are not pressable; 899: rows open the line sheet.
     void wideAndNarrow_data() {
         QTest::addColumn<int>("width");
@@ -242,15 +262,25 @@ private Q_SLOTS:
         Stats s(FakeResponse::json(sampleReport()), width);
         QVERIFY(s.settled());
         const bool wide = width >= 900;
-        auto* link = s.screen->findChild<TabroPressable*>(u"cell-main-u-courier-1-DELIVERED"_s);
-        QCOMPARE(link != nullptr, wide);
+        // The wide table is painted: a figure is a part of it, found by key.
+        const auto figure = [&](const QString& key) -> std::optional<TabroFoundPart> {
+            for (const TabroTable* grid : s.screen->findChildren<TabroTable*>())
+                if (const auto found = grid->part(key))
+                    return found;
+            return std::nullopt;
+        };
+        const auto link = figure(u"cell-main-u-courier-1-DELIVERED"_s);
+        QCOMPARE(link.has_value(), wide);
         // A figure without a metric (the zone's name) is no link.
-        QVERIFY(!s.screen->findChild<TabroPressable*>(u"cell-zone-u-courier-1-zone-center-ZONE"_s));
+        QVERIFY(!figure(u"cell-zone-u-courier-1-zone-center-ZONE"_s));
         auto* table = s.screen->findChild<ReportTable*>(u"statsTable-MAIN"_s);
         QCOMPARE(table != nullptr, !wide);
         if (wide) {
-            QVERIFY(s.screen->findChild<TabroPressable*>(u"cell-main-total-EARNINGS"_s));
-            pressControl(link);
+            QVERIFY(figure(u"cell-main-total-EARNINGS"_s));
+            QCOMPARE(link->accessibleName, u"Доставлено 14"_s);
+            auto* grid = s.screen->findChild<TabroTable*>(u"statsTable-MAIN"_s);
+            tabroShowInPage(grid->viewport(), link->box);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, link->box.center());
             QTRY_VERIFY(itemsSheet());
             QCOMPARE(itemsSheet()->params().metric, u"DELIVERED"_s);
             QCOMPARE(itemsSheet()->params().title, u"Айгерим Сапарова · Доставлено 14"_s);

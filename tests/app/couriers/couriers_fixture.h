@@ -3,6 +3,7 @@
 // viewing branch r2 with the rights the test gives, sample couriers, settlements and door
 // payments, the page in a window of its own.
 
+#include "../dispatch/painted_cards.h"
 #include "../reports/reports_fixture.h"
 #include "state/couriers_api.h"
 #include "state/orders_api.h"
@@ -85,7 +86,7 @@ inline QCoro::Task<void> doneTask() {
 }
 
 // A page of ours in a window of its own.
-struct CouriersPage : ScreenHarness {
+struct CouriersPage : CardsHarness {
     std::unique_ptr<ControllerFixture> f;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QPointer<CouriersScreen> screen;
@@ -134,8 +135,10 @@ struct CouriersPage : ScreenHarness {
         const std::optional<PageMessage> shown = message();
         return shown && shown->tone == PageMessage::Tone::error ? shown->text : QString();
     }
-    // The texts of the labels inside a control, in the order they were made.
+    // The texts of the labels inside a control, or of a painted card's lines, in order.
     QStringList labels(const QString& name) const {
+        if (painted(name))
+            return cardTexts(name);
         QStringList out;
         if (QWidget* w = find(name))
             for (const QLabel* label : w->findChildren<QLabel*>())

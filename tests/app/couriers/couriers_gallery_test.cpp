@@ -69,8 +69,8 @@ private Q_SLOTS:
         QTRY_COMPARE(settlementIds(*p.screen), (QStringList{u"ccs-2"_s, u"ccs-3"_s}));
 
         p.press(u"status-u-courier-nurlan"_s);
-        QTRY_VERIFY(p.need<TabroButton>(u"status-u-courier-nurlan"_s) &&
-                    p.need<TabroButton>(u"status-u-courier-nurlan"_s)->params().label == u"Снять с заказов"_s);
+        QTRY_VERIFY(p.painted(u"status-u-courier-nurlan"_s) &&
+                    p.painted(u"status-u-courier-nurlan"_s)->text == u"Снять с заказов"_s);
         QVERIFY(p.settled());
 
         p.press(u"reconcile-u-courier-erlan"_s);

@@ -276,7 +276,7 @@ private Q_SLOTS:
         awaitTask(std::move(pollCall));
         QVERIFY(p.settled());
         QVERIFY(settlementIds(*p.screen).isEmpty());
-        QVERIFY(!p.find(u"settlement-s1"_s));
+        QVERIFY(!p.painted(u"settlement-s1"_s));
         QVERIFY(p.message());
         QCOMPARE(p.message()->text, u"Готово"_s);
     }
@@ -393,10 +393,10 @@ private Q_SLOTS:
         openLoaded(p, {courierJson(u"u1"_s, u"Ерлан"_s, u"OFFLINE"_s),
                        courierJson(u"u2"_s, u"Нурлан"_s, u"UNAVAILABLE"_s, {{"unavailableReason", "Сломался самокат"}}),
                        courierJson(u"u3"_s, u"Дана"_s, u"AVAILABLE"_s)});
-        QVERIFY(!p.find(u"status-u1"_s));
-        QVERIFY(p.find(u"acceptCash-u1"_s));
-        QCOMPARE(p.need<TabroButton>(u"status-u2"_s)->params().label, u"Вернуть к заказам"_s);
-        QCOMPARE(p.need<TabroButton>(u"status-u3"_s)->params().label, u"Снять с заказов"_s);
+        QVERIFY(!p.painted(u"status-u1"_s));
+        QVERIFY(p.painted(u"acceptCash-u1"_s));
+        QCOMPARE(p.painted(u"status-u2"_s)->text, u"Вернуть к заказам"_s);
+        QCOMPARE(p.painted(u"status-u3"_s)->text, u"Снять с заказов"_s);
         p.f->server.clearLog();
 
         p.press(u"status-u2"_s);
@@ -449,9 +449,9 @@ private Q_SLOTS:
         openLoaded(p, {courierJson(u"u1"_s, u"Ерлан"_s, u"BUSY"_s)},
                    {settlementJson(u"s1"_s, u"Ерлан"_s, u"CASH_TO_TILL"_s, u"8600.00"_s)});
         for (const QString key : {"reconcile-u1", "acceptCash-u1", "vehicle-u1", "status-u1"})
-            QCOMPARE(p.find(key) != nullptr, courierActions.contains(key));
+            QCOMPARE(p.painted(key).has_value(), courierActions.contains(key));
         for (const QString key : {"history-s1", "reject-s1", "confirm-s1"})
-            QCOMPARE(p.find(key) != nullptr, settlementActions.contains(key));
+            QCOMPARE(p.painted(key).has_value(), settlementActions.contains(key));
     }
 
     // The subtitle's parts, joined by " · ": a vehicle without a type shows none of it.
@@ -574,13 +574,31 @@ private Q_SLOTS:
         awaitTask(p.screen->_load(false));
         const auto cards = [&p] {
             int n = 0;
-            for (const QWidget* w : p.window->findChildren<ActionTile*>())
-                n += w->objectName().startsWith(u"courier-") && w->parentWidget() ? 1 : 0;
+            for (const QString& key : p.cardKeys())
+                n += key.startsWith(u"courier-") ? 1 : 0;
             return n;
         };
         QTRY_VERIFY(p.shows(u"courier-u29"_s));
         QVERIFY(queuedWorkDone());
         QCOMPARE(cards(), 30);
+    }
+
+    // The cards are painted: a poll that brings many more couriers makes no widget for them.
+    void aPollMakesNoCourierWidgets() {
+        CouriersPage p;
+        openLoaded(p, {courierJson(u"u1"_s, u"Ерлан"_s, u"BUSY"_s)},
+                   {settlementJson(u"s1"_s, u"Ерлан"_s, u"CASH_TO_TILL"_s, u"8600.00"_s)});
+        QVERIFY(queuedWorkDone());
+        const qsizetype before = p.window->findChildren<QWidget*>().size();
+        QJsonArray many;
+        for (int i = 0; i < 40; ++i)
+            many.append(courierJson(u"u%1"_s.arg(i), u"Курьер %1"_s.arg(i), u"BUSY"_s));
+        p.routeCouriers(many);
+        QVERIFY(QMetaObject::invokeMethod(p.screen->pollTimer(), "timeout"));
+        QTRY_VERIFY(p.shows(u"courier-u39"_s));
+        QVERIFY(p.settled());
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.window->findChildren<QWidget*>().size(), before);
     }
 
     // The status dot: brand colour (its dark accent in the dark theme), info, error, neutral.

@@ -221,17 +221,17 @@ private Q_SLOTS:
         openBoard(p, QJsonArray{full, plain, problem});
         const QString nbsp(QChar(0x00A0));
         const auto text = [&](const QString& key) {
-            auto* label = p.find<QLabel>(key);
-            return label ? label->text() : u"<none>"_s;
+            const auto found = p.painted(key);
+            return found ? found->text : u"<none>"_s;
         };
-        QCOMPARE(p.find(u"card-104"_s)->findChild<QLabel*>(u"cardNumber"_s)->text(), u"№ 104"_s);
+        QCOMPARE(p.painted(u"cardNumber"_s, u"card-104"_s)->text, u"№ 104"_s);
         QCOMPARE(text(u"cardZone"_s), u"Центр"_s);
-        QCOMPARE(p.find(u"actions-104"_s)->toolTip(), u"Действия"_s);
-        auto* late = p.find<TabroChip>(u"late-104"_s);
-        QCOMPARE(late->text(), u"+"_s + Strings::of(nullptr).common().duration(75));
-        QCOMPARE(late->tone(), TabroStatus::problem);
-        QCOMPARE(p.find<TabroChip>(u"state-104"_s)->text(), u"Назначен"_s);
-        QCOMPARE(p.find<TabroChip>(u"state-104"_s)->tone(), TabroStatus::info);
+        QCOMPARE(p.painted(u"actions-104"_s)->tooltip, u"Действия"_s);
+        const auto late = p.painted(u"late-104"_s);
+        QCOMPARE(late->text, u"+"_s + Strings::of(nullptr).common().duration(75));
+        QCOMPARE(late->tone, TabroStatus::problem);
+        QCOMPARE(p.painted(u"state-104"_s)->text, u"Назначен"_s);
+        QCOMPARE(p.painted(u"state-104"_s)->tone, TabroStatus::info);
         QCOMPARE(text(u"times-104"_s), u"готов "_s + local("2025-03-05T06:55:00Z") + u" · доставить до "_s +
                                            local("2025-03-05T07:30:00Z") + u" · обещано "_s +
                                            local("2025-03-05T07:40:00Z"));
@@ -249,25 +249,29 @@ private Q_SLOTS:
         QCOMPARE(text(u"transferHint-104"_s), u"Дана доставит в "_s + local("2025-03-05T07:10:00Z") +
                                                   u" вместо "_s + local("2025-03-05T07:30:00Z"));
         QVERIFY(p.shows(u"transfer-104"_s));
-        QVERIFY(!p.find(u"assign-104"_s));
+        QVERIFY(!p.painted(u"assign-104"_s));
 
         // Not yet ready: the estimate instead; no courier: the assign button.
         QCOMPARE(text(u"route-105"_s), u"2 поз. · 5"_s + nbsp + u"400"_s + nbsp + u"₸"_s);
-        QVERIFY(!p.find(u"times-105"_s));
-        QVERIFY(!p.find(u"late-105"_s));
+        QVERIFY(!p.painted(u"times-105"_s));
+        QVERIFY(!p.painted(u"late-105"_s));
         QVERIFY(p.shows(u"assign-105"_s));
-        QVERIFY(!p.find(u"courier-105"_s));
-        QVERIFY(!p.find(u"channel-105"_s));
+        QVERIFY(!p.painted(u"courier-105"_s));
+        QVERIFY(!p.painted(u"channel-105"_s));
 
         // Problem style: its text and tone; the hand-over button without the right to hand over.
         QCOMPARE(text(u"problemText-106"_s), u"Курьер не может довезти"_s);
-        QCOMPARE(p.find<TabroChip>(u"state-106"_s)->tone(), TabroStatus::problem);
+        QCOMPARE(p.painted(u"state-106"_s)->tone, TabroStatus::problem);
         QVERIFY(p.shows(u"handoverOpen-106"_s));
 
         // The border: 2 pixels of the problem tone when late, else 1 of the neutral border.
         const TabroTheme& t = TabroTheme::of();
-        const QImage lateCard = p.find(u"card-104"_s)->grab().toImage();
-        const QImage onTime = p.find(u"card-105"_s)->grab().toImage();
+        const auto grabCard = [&](const QString& key) {
+            const auto card = p.painted(key);
+            return card->column->grab(card->box).toImage();
+        };
+        const QImage lateCard = grabCard(u"card-104"_s);
+        const QImage onTime = grabCard(u"card-105"_s);
         const int dpr = int(lateCard.devicePixelRatio());
         QCOMPARE(lateCard.pixelColor(1 * dpr, lateCard.height() / 2).rgb(), t.problem.foreground.rgb());
         QCOMPARE(onTime.pixelColor(0, onTime.height() / 2).rgb(), t.neutrals.border.rgb());
@@ -280,7 +284,7 @@ private Q_SLOTS:
         openBoard(p, QJsonArray{cardJson(u"d3"_s, 106, u"HANDOVER"_s)});
         p.f->server.on("GET", u"/api/v1/deliveries/d3"_s,
                        FakeResponse::json(deliveryJson(u"d3"_s, 106, u"HANDOVER"_s)));
-        QVERIFY(!p.find(u"actions-106"_s));
+        QVERIFY(!p.painted(u"actions-106"_s));
         p.press(u"handoverOpen-106"_s);
         QTRY_VERIFY(p.screen->card());
         QCOMPARE(p.screen->card()->objectName(), u"delivery-d3"_s);

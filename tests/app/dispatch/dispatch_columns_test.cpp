@@ -10,6 +10,7 @@
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/delivery/dispatch_columns.h"
 #include "ui/delivery/dispatch_returned.h"
+#include "widgets/card_column.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/screen_parts.h"
@@ -33,12 +34,12 @@ QJsonObject at(const QString& column, const QJsonObject& extra = {}) {
     return out;
 }
 
-// The names of the cards a widget shows, sorted.
+// The keys of the cards a widget shows, sorted.
 QStringList shownCards(const QWidget* root) {
     QStringList out;
-    for (const BoardCardView* view : root->findChildren<BoardCardView*>())
-        if (view->isVisibleTo(root))
-            out << view->objectName();
+    for (const TabroCardColumn* column : root->findChildren<TabroCardColumn*>())
+        if (column->isVisibleTo(root))
+            out << column->keys();
     out.sort();
     return out;
 }
@@ -274,8 +275,8 @@ private Q_SLOTS:
         p.screen->dispatchNow = [] { return QDateTime(QDate(2025, 3, 5), QTime(12, 0), Qt::UTC); };
         QTRY_VERIFY(p.screen->board());
         QTRY_VERIFY(p.find<QLabel>(u"boardSubtitle"_s)->text().contains(u"сейчас 17:00"_s));
-        QTRY_VERIFY(p.find<QLabel>(u"times-101"_s));
-        QCOMPARE(p.find<QLabel>(u"times-101"_s)->text(), u"доставить до 17:40"_s);
+        QTRY_VERIFY(p.painted(u"times-101"_s));
+        QCOMPARE(p.text(u"times-101"_s), u"доставить до 17:40"_s);
     }
 
     void secondsInTheSubtitle() {
@@ -344,8 +345,8 @@ private Q_SLOTS:
         QVERIFY(!timer);
     }
 
-    // A poll changes the cards it holds in place: the same card widgets, the column where it was
-    // scrolled to, and a menu left open.
+    // A poll changes the cards it holds in place: no widget made or dropped, the column where it
+    // was scrolled to, and a menu left open.
     void pollsKeepCardsScrollAndMenus() {
         BoardPage p;
         QJsonArray cards;
@@ -360,11 +361,10 @@ private Q_SLOTS:
         QVERIFY(p.settled());
         QScrollArea* scroll = p.find<DispatchColumn>(u"column-ON_ROUTE"_s)->scrollArea();
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 300);
-        scroll->verticalScrollBar()->setValue(300);
-        QPointer<QWidget> kept = p.find(u"card-105"_s);
-        QPointer<QWidget> moved = p.find(u"card-129"_s);
         p.press(u"actions-101"_s);
         QTRY_VERIFY(visibleNamed(u"menu-assign"_s));
+        scroll->verticalScrollBar()->setValue(300);
+        const QList<QWidget*> widgets = p.window->findChildren<QWidget*>();
 
         QJsonObject changed = cards.at(5).toObject();
         changed.insert("address", "ул. Новая, 1");
@@ -376,12 +376,13 @@ private Q_SLOTS:
         cards.replace(29, waiting);
         p.routeBoard(boardJson(cards));
         tick(p);
-        QCOMPARE(p.find(u"card-105"_s), kept.data());
-        QTRY_COMPARE(p.find<QLabel>(u"address-105"_s)->text(), u"ул. Новая, 1"_s);
+        QTRY_COMPARE(p.text(u"address-105"_s), u"ул. Новая, 1"_s);
         QCOMPARE(scroll->verticalScrollBar()->value(), 300);
         QVERIFY(visibleNamed(u"menu-assign"_s));
-        QTRY_VERIFY(!moved);
-        QVERIFY(p.find<DispatchColumn>(u"column-WAITING_COURIER"_s)->findChild<QWidget*>(u"card-129"_s));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.window->findChildren<QWidget*>(), widgets);
+        QCOMPARE(shownCards(p.find<DispatchColumn>(u"column-WAITING_COURIER"_s)), QStringList{u"card-129"_s});
+        QVERIFY(!shownCards(p.find<DispatchColumn>(u"column-ON_ROUTE"_s)).contains(u"card-129"_s));
         QCOMPARE(p.find<TabroCount>(u"count-ON_ROUTE"_s)->count(), 29);
         TabroRoute::of(visibleNamed(u"menu-assign"_s))->dismiss();
     }
@@ -417,7 +418,7 @@ private Q_SLOTS:
         QCOMPARE(p.screen->board()->cards.first().deliveryId, u"fresh"_s);
         QCOMPARE(p.returnedIds(), QStringList{u"o2"_s});
         QVERIFY(p.shows(u"card-3"_s));
-        QVERIFY(!p.find(u"card-2"_s));
+        QVERIFY(!p.painted(u"card-2"_s));
     }
 };
 

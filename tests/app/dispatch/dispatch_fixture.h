@@ -7,6 +7,7 @@
 #include "ui/common/page.h"
 #include "ui/delivery/delivery_card.h"
 #include "ui/delivery/dispatch_screen.h"
+#include "painted_cards.h"
 
 #include <QJsonArray>
 #include <QVBoxLayout>
@@ -87,7 +88,7 @@ inline QStringList sent(const FakeServer& server, const QByteArray& method, cons
 }
 
 // The board in a window of its own, with the board and returned orders the test routes.
-struct BoardPage : ScreenHarness {
+struct BoardPage : CardsHarness {
     std::unique_ptr<ControllerFixture> f;
     std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
     QPointer<DispatchScreen> screen;

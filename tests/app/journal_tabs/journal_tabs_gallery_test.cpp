@@ -5,6 +5,8 @@
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/journal/journal_activity.h"
+#include "widgets/card_column.h"
+#include "widgets/table.h"
 #include "ui/journal/journal_importance.h"
 #include "ui/journal/journal_integrity.h"
 #include "ui/reports/report_loader.h"
@@ -44,7 +46,13 @@ private Q_SLOTS:
             Sample sample;
             auto* tab = sample.s.show(new _Activity(sample.s.c(), {}), size);
             QTRY_VERIFY(tab->loader()->data());
-            QVERIFY(sample.s.ui.find(u"activityRow-system"_s));
+            // Wide, a row of the painted table; narrow, a painted card.
+            const auto* table = sample.s.ui.find<TabroTable>(u"activityTable"_s);
+            const auto* cards = sample.s.ui.find<TabroCardColumn>(u"activityCards"_s);
+            bool system = cards && cards->item(u"activityRow-system"_s);
+            for (int i = 0; table && i < table->rowCount(); ++i)
+                system = system || table->row(i).key == u"activityRow-system"_s;
+            QVERIFY(system);
             QVERIFY(allAnswered(*sample.s.c().api().client()));
             QVERIFY(gallery.shoot(sample.s.window.get(), u"journal_activity_"_s + name));
         }

@@ -16,6 +16,8 @@
 #include "ui/reports/report_page.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/card_column.h"
+#include "widgets/table.h"
 #include "xlsx_reader.h"
 
 #include <QLabel>
@@ -48,6 +50,41 @@ QJsonObject activity() {
                          {"counts", QJsonObject{{"cancel", 0}, {"discount", 2.7}, {"cash", -1}}}},
              QJsonObject{{"actor", QJsonObject{{"name", "Система"}}}, {"counts", QJsonObject{{"cash", 3}}}}}},
         {"totals", QJsonObject{{"cancel", 0}, {"discount", 2.7}}}};
+}
+
+// The wide activity table is painted: a row's texts (its numbers' too) one a line, by the row's
+// key; empty for none.
+QString rowTexts(const QWidget* root, const QString& key) {
+    const auto* table = root->findChild<TabroTable*>(u"activityTable"_s);
+    for (int i = 0; table && i < table->rowCount(); ++i) {
+        const TabroTableRow& row = table->row(i);
+        if (row.key != key)
+            continue;
+        QStringList out;
+        for (int c = 0; c < row.cells.size(); ++c) {
+            const auto parts = c < int(row.styles.size()) ? row.styles[size_t(c)].parts : std::vector<TabroCellPart>{};
+            out << (parts.empty() ? row.cells[c] : parts.front().text);
+        }
+        return out.join(u'\n');
+    }
+    return {};
+}
+
+// A number of the wide table: its part (text and press) by key.
+const TabroCellPart* activityNumber(const QWidget* root, const QString& key) {
+    const auto* table = root->findChild<TabroTable*>(u"activityTable"_s);
+    for (int i = 0; table && i < table->rowCount(); ++i)
+        for (const TabroTableCellStyle& style : table->row(i).styles)
+            for (const TabroCellPart& part : style.parts)
+                if (part.key == key)
+                    return &part;
+    return nullptr;
+}
+
+// A person's painted card of the narrow form, or a row of it, by key.
+std::optional<TabroFoundCardItem> activityCard(const QWidget* root, const QString& key) {
+    const auto* cards = root->findChild<TabroCardColumn*>(u"activityCards"_s);
+    return cards ? cards->item(key) : std::nullopt;
 }
 
 struct ActivityTab {
@@ -164,17 +201,22 @@ private Q_SLOTS:
     void activityWideCells() {
         ActivityTab a(900);
         QVERIFY(a.s.ui.find(u"activityTable"_s));
-        QVERIFY(a.s.ui.find(u"activityRow-u7"_s));
-        QVERIFY(a.s.ui.find(u"activityRow-system"_s));
+        const QWidget* root = a.s.window.get();
+        QVERIFY(!rowTexts(root, u"activityRow-u7"_s).isEmpty());
+        QVERIFY(!rowTexts(root, u"activityRow-system"_s).isEmpty());
         // 0: plain and not tappable; 2.7 cut to 2; a negative tappable but muted.
-        QVERIFY(!a.s.ui.find(u"activity-u7-cancel"_s));
-        QCOMPARE(a.s.ui.text(u"activity-u7-discount"_s), u"2"_s);
-        QCOMPARE(a.s.ui.text(u"activity-u7-cash"_s), u"-1"_s);
-        QVERIFY(textsOf(a.s.ui.need(u"activityRow-u7"_s)).contains(u"\n0\n"_s));
+        QVERIFY(!activityNumber(root, u"activity-u7-cancel"_s));
+        QCOMPARE(activityNumber(root, u"activity-u7-discount"_s)->text, u"2"_s);
+        QCOMPARE(activityNumber(root, u"activity-u7-cash"_s)->text, u"-1"_s);
+        QCOMPARE(activityNumber(root, u"activity-u7-cash"_s)->color, TabroTheme::of().neutrals.muted);
+        QVERIFY(rowTexts(root, u"activityRow-u7"_s).contains(u"\n0\n"_s));
         // The totals: a missing metric shows 0.
-        QCOMPARE(textsOf(a.s.ui.need(u"activityTotal"_s)), u"Итого\n0\n2\n0"_s);
+        QCOMPARE(rowTexts(root, u"activityTotal"_s), u"Итого\n0\n2\n0"_s);
 
-        a.s.ui.press(u"activity-system-cash"_s);
+        auto* table = a.s.ui.find<TabroTable>(u"activityTable"_s);
+        const auto number = table->part(u"activity-system-cash"_s);
+        QVERIFY(number && number->enabled);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, number->box.center());
         QCOMPARE(a.taps.size(), 1);
         QCOMPARE(std::get<0>(a.taps[0]), u"cash"_s);
         QCOMPARE(std::get<1>(a.taps[0]), u"Касса"_s);
@@ -183,16 +225,38 @@ private Q_SLOTS:
         QVERIFY(a.s.window->findChild<ReportBarButton*>());
     }
 
+    // The table is painted: a reload with many more people makes no widget for them.
+    void activityReloadMakesNoRowWidgets() {
+        ActivityTab a(1000);
+        const auto widgets = [&] { return a.s.window->findChildren<QWidget*>().size(); };
+        QVERIFY(queuedWorkDone());
+        const qsizetype before = widgets();
+        QJsonObject many = activity();
+        QJsonArray rows;
+        for (int i = 0; i < 200; ++i)
+            rows.append(QJsonObject{{"actor", QJsonObject{{"id", QString(u"p"_s + QString::number(i))}, {"name", "Ким"}}},
+                                    {"counts", QJsonObject{{"cash", i}}}});
+        many.insert("rows", rows);
+        a.s.server().on("GET", b + "/journal/activity", FakeResponse::json(many));
+        a.tab->loader()->reload();
+        QVERIFY(allAnswered(*a.s.c().api().client()));
+        QTRY_COMPARE(rowTexts(a.s.window.get(), u"activityRow-p199"_s), u"Ким\n0\n0\n199"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(widgets(), before);
+    }
+
     void activityNarrowCards() {
         ActivityTab a(899);
         QVERIFY(!a.s.ui.find(u"activityTable"_s));
-        QVERIFY(a.s.ui.find(u"activityRow-u7"_s));
+        const QWidget* root = a.s.window.get();
+        QVERIFY(activityCard(root, u"activityRow-u7"_s));
         // Only counts above 0, as sent.
-        QVERIFY(!a.s.ui.find(u"activity-u7-cancel"_s));
-        QVERIFY(!a.s.ui.find(u"activity-u7-cash"_s));
-        QVERIFY(textsOf(a.s.ui.need(u"activity-u7-discount"_s)).contains(u"2.7"_s));
+        QVERIFY(!activityCard(root, u"activity-u7-cancel"_s));
+        QVERIFY(!activityCard(root, u"activity-u7-cash"_s));
+        QVERIFY(activityCard(root, u"activity-u7-discount"_s)->text.contains(u"2.7"_s));
         QVERIFY(!a.s.ui.find(u"activityTotal"_s));
-        a.s.ui.press(u"activity-u7-discount"_s);
+        auto* cards = a.s.ui.find<TabroCardColumn>(u"activityCards"_s);
+        QTest::mouseClick(cards, Qt::LeftButton, {}, activityCard(root, u"activity-u7-discount"_s)->box.topLeft() + QPoint(20, 10));
         QCOMPARE(a.taps.size(), 1);
         QCOMPARE(std::get<2>(a.taps[0]).value(u"id").toString(), u"u7"_s);
         // Narrowing from wide rebuilds the table as cards.
@@ -255,8 +319,8 @@ private Q_SLOTS:
         QTRY_VERIFY(tab->loader()->data());
         first.release();
         QVERIFY(allAnswered(*s.c().api().client()));
-        QVERIFY(s.ui.find(u"activityRow-u7"_s));
-        QVERIFY(!s.ui.find(u"activityRow-old"_s));
+        QVERIFY(!rowTexts(s.window.get(), u"activityRow-u7"_s).isEmpty());
+        QVERIFY(rowTexts(s.window.get(), u"activityRow-old"_s).isEmpty());
         // Only the period and the place go out.
         const FakeRequest last = s.server().requests("GET", b + "/journal/activity").last();
         QCOMPARE(last.query.queryItemValue(u"from"_s), from.addDays(-2).toString(Qt::ISODate));
@@ -284,9 +348,9 @@ private Q_SLOTS:
         QVERIFY(tab);
         QTRY_VERIFY(tab->loader()->data());
         // The tab is not on show: its number is tapped as the keyboard would.
-        _ActivityNumber* number = nullptr;
-        QTRY_VERIFY((number = section->findChild<_ActivityNumber*>(u"activity-system-cash"_s)));
-        number->tap();
+        const TabroCellPart* number = nullptr;
+        QTRY_VERIFY((number = activityNumber(section, u"activity-system-cash"_s)));
+        number->onPress();
         QTRY_VERIFY(section->feed()->filters().metric == u"cash"_s);
         const _Filters f = section->feed()->filters();
         QVERIFY(!f.userId);

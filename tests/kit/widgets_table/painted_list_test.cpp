@@ -4,6 +4,7 @@
 #include "test_main.h"
 
 #include "theme/tabro_theme_data.h"
+#include "widgets/card_column.h"
 #include "widgets/painted_list.h"
 
 #include <QScrollArea>
@@ -445,6 +446,82 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(taps, 2);
         QCOMPARE(pressed.size(), size_t(2));
+    }
+
+    // Cards painted from their values: each text, chip and button found by key inside its card,
+    // a button pressed alone, the card tapped elsewhere, the keys walking its buttons, a long
+    // text wrapped, and new values making no widget.
+    void cardsFoundPressedAndWalked() {
+        std::vector<QString> pressed;
+        const auto cards = [&pressed](const QString& address) {
+            std::vector<TabroCardValues> out;
+            for (int i = 0; i < 12; ++i) {
+                const QString n = QString::number(i);
+                out.push_back(
+                    {.key = u"card-"_qs + n,
+                     .lines = {{.texts = {{.key = u"number"_qs, .text = u"№ "_qs + n, .size = 15, .weight = 700},
+                                          {.key = u"zone-"_qs + n, .text = u"Центр"_qs, .dot = QColor(Qt::green)}},
+                                .parts = {{.key = u"menu-"_qs + n, .kind = TabroPartKind::button,
+                                           .icon = TabroIcon::named(u"more_vert"), .tooltip = u"Действия"_qs,
+                                           .onPress = [&pressed, n] { pressed.push_back(u"menu-"_qs + n); }}}},
+                               {.parts = {{.key = u"state-"_qs + n, .kind = TabroPartKind::badge, .text = u"Назначен"_qs,
+                                           .tone = TabroStatus::info}}},
+                               {.texts = {{.key = u"address-"_qs + n, .text = i == 3 ? address : u"ул. Абая, 1"_qs}}},
+                               {.parts = {{.key = u"assign-"_qs + n, .kind = TabroPartKind::button,
+                                           .text = u"Назначить"_qs,
+                                           .onPress = [&pressed, n] { pressed.push_back(u"assign-"_qs + n); }}},
+                                .across = true}},
+                     .onTap = [&pressed, n] { pressed.push_back(u"card-"_qs + n); }});
+            }
+            return out;
+        };
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        auto* column = new TabroCardColumn;
+        column->setCards(cards(u"ул. Абая, 1"_qs));
+        area.setWidget(column);
+        area.resize(320, 400);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QCOMPARE(column->keys().size(), 12);
+        const auto card = column->item(u"card-3"_qs);
+        QVERIFY(card);
+        const auto number = column->item(u"number"_qs, u"card-3"_qs);
+        QCOMPARE(number->text, u"№ 3"_qs);
+        QVERIFY(card->box.contains(number->box));
+        const auto state = column->item(u"state-3"_qs);
+        QCOMPARE(state->text, u"Назначен"_qs);
+        QCOMPARE(state->tone, TabroStatus::info);
+        QVERIFY(!state->pressable);
+        QCOMPARE(column->item(u"menu-3"_qs)->tooltip, u"Действия"_qs);
+        const auto assign = column->item(u"assign-3"_qs);
+        QVERIFY(card->box.contains(assign->box));
+        QVERIFY(assign->box.width() > card->box.width() - 30);
+
+        QTest::mouseClick(column, Qt::LeftButton, {}, assign->box.center());
+        QTest::mouseClick(column, Qt::LeftButton, {}, column->item(u"menu-3"_qs)->box.center());
+        QTest::mouseClick(column, Qt::LeftButton, {}, column->item(u"address-3"_qs)->box.center());
+        QCOMPARE(pressed, (std::vector<QString>{u"assign-3"_qs, u"menu-3"_qs, u"card-3"_qs}));
+
+        column->setFocus();
+        column->setCurrent(3);
+        QTest::keyClick(column, Qt::Key_Right);
+        QCOMPARE(column->accessibleName(), u"Действия"_qs);
+        QTest::keyClick(column, Qt::Key_Right);
+        QTest::keyClick(column, Qt::Key_Return);
+        QCOMPARE(pressed.back(), u"assign-3"_qs);
+
+        // A long address wraps: its card grows and the cards under it move down.
+        const int height = card->box.height();
+        const int below = column->item(u"card-4"_qs)->box.top();
+        area.verticalScrollBar()->setValue(150);
+        const QList<QWidget*> widgets = area.findChildren<QWidget*>();
+        column->setCards(cards(u"ул. Абая, дом 150, подъезд 4, этаж 7, квартира 12, домофон не работает"_qs));
+        QVERIFY(column->item(u"card-3"_qs)->box.height() > height);
+        QCOMPARE(column->item(u"card-4"_qs)->box.top() - below, column->item(u"card-3"_qs)->box.height() - height);
+        QCOMPARE(area.verticalScrollBar()->value(), 150);
+        QCOMPARE(area.findChildren<QWidget*>(), widgets);
+        QVERIFY(!column->item(u"menu-3"_qs, u"card-4"_qs));
     }
 
     void searchAndSortOnIndexes_data() {

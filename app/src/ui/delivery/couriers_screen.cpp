@@ -18,6 +18,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/delivery/courier_reconciliation.h"
 #include "ui/journal/journal_common.h"
+#include "widgets/card_column.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
@@ -25,7 +26,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
@@ -66,17 +66,12 @@ QString branchHhmm(const BusinessController& c, const QDateTime& moment) {
     return TabroFormat::time(BranchClock(c.currentBranch() ? c.currentBranch()->timezone : std::nullopt).of(moment));
 }
 
-QIcon statusDot(const QColor& color) {
-    // The tile draws its icon at 24: the 14 px dot in the middle of it.
-    QPixmap pixmap(48, 48);
-    pixmap.setDevicePixelRatio(2);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawEllipse(QRectF(5, 5, 14, 14));
-    return QIcon(pixmap);
+// A tile's title and the muted line under it, as the kit's action tile shows them.
+TabroCardLine tileTitle(const QString& text) {
+    return {.texts = {{.text = text, .size = 16, .weight = 500, .ink = TabroCardInk::text}}};
+}
+TabroCardLine tileSubtitle(const QString& text) {
+    return {.texts = {{.text = text, .size = 14, .ink = TabroCardInk::muted}}};
 }
 
 QLineEdit* field(QWidget* parent, const QString& key, const QString& text = {}) {
@@ -417,77 +412,72 @@ QString CouriersScreen::_subtitle(const Courier& courier) const {
     return parts.join(u" · "_s);
 }
 
-QWidget* CouriersScreen::_settlementCard(const CourierSettlement& s) {
+TabroCardValues CouriersScreen::_settlementCard(const CourierSettlement& s) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     BusinessController& c = controller();
-    std::vector<QWidget*> actions;
-    if (JournalApi::readsJournalArea(c, JournalHistorySection::areaOf(kSettlementType))) {
-        auto* history = new TabroButton({.label = Strings::of(this).journal().history(),
-                                         .action = [this, id = s.id] {
-                                             showObjectHistory(this, controller(), kSettlementType, id);
-                                         },
-                                         .kind = TabroButtonKind::secondary,
-                                         .compact = true,
-                                         .key = u"history-"_s + s.id});
-        actions.push_back(history);
-    }
+    TabroCardValues card{.key = u"settlement-"_s + s.id,
+                         .icon = s.method == u"CASH_TO_TILL" ? TabroIcon::named(u"point_of_sale")
+                                                             : TabroIcon::named(u"send_to_mobile")};
+    const auto button = [&](const QString& label, const QString& key, bool main, std::function<void()> press) {
+        card.actions.push_back({.key = key,
+                                .kind = TabroPartKind::button,
+                                .text = label,
+                                .tone = main ? TabroStatus::info : TabroStatus::neutral,
+                                .onPress = std::move(press)});
+    };
+    if (JournalApi::readsJournalArea(c, JournalHistorySection::areaOf(kSettlementType)))
+        button(Strings::of(this).journal().history(), u"history-"_s + s.id, false,
+               [this, id = s.id] { showObjectHistory(this, controller(), kSettlementType, id); });
     if (CouriersApi::canAssign(c)) {
-        actions.push_back(new TabroButton({.label = d.rejectSettlementButton(),
-                                           .action = [this, s] { spawn(_reject(s), u"reject settlement"_s); },
-                                           .kind = TabroButtonKind::secondary,
-                                           .compact = true,
-                                           .key = u"reject-"_s + s.id}));
-        actions.push_back(new TabroButton({.label = d.confirmButton(),
-                                           .action = [this, s] { spawn(_confirm(s), u"confirm settlement"_s); },
-                                           .compact = true,
-                                           .key = u"confirm-"_s + s.id}));
+        button(d.rejectSettlementButton(), u"reject-"_s + s.id, false,
+               [this, s] { spawn(_reject(s), u"reject settlement"_s); });
+        button(d.confirmButton(), u"confirm-"_s + s.id, true,
+               [this, s] { spawn(_confirm(s), u"confirm settlement"_s); });
     }
-    const TabroIcon icon =
-        s.method == u"CASH_TO_TILL" ? TabroIcon::named(u"point_of_sale") : TabroIcon::named(u"send_to_mobile");
     QString subtitle = d.createdAt(branchHhmm(c, s.createdAt));
     if (s.reference && !s.reference->isEmpty())
         subtitle += u" · "_s + *s.reference;
-    auto* tile = new ActionTile(icon.toIcon(),
-                                s.courierName + u" · "_s + d.settlementMethod(s.method) + u" · "_s + tengeWhole(s.amount),
-                                subtitle, actions);
-    tile->setObjectName(u"settlement-"_s + s.id);
-    return tile;
+    card.lines = {tileTitle(s.courierName + u" · "_s + d.settlementMethod(s.method) + u" · "_s + tengeWhole(s.amount)),
+                  tileSubtitle(subtitle)};
+    return card;
 }
 
-QWidget* CouriersScreen::_courierCard(const Courier& courier) {
+TabroCardValues CouriersScreen::_courierCard(const Courier& courier) {
     const DeliveryTexts& d = Strings::of(this).delivery();
     BusinessController* c = &controller();
-    std::vector<QWidget*> actions;
-    auto* reconcile = new TabroRoundButton(TabroIcon::named(u"fact_check").toIcon(), d.reconciliation(),
-                                           [this, c, courier] { openCourierReconciliation(this, *c, courier); });
-    reconcile->setObjectName(u"reconcile-"_s + courier.userId);
-    actions.push_back(reconcile);
+    TabroCardValues card{.key = u"courier-"_s + courier.userId,
+                         .lines = {tileTitle(courier.name), tileSubtitle(_subtitle(courier))},
+                         .dot = _color(courier.status, theme())};
+    const auto round = [&](const char16_t* icon, const QString& tip, const QString& key, std::function<void()> press) {
+        card.actions.push_back({.key = key,
+                                .kind = TabroPartKind::button,
+                                .icon = TabroIcon::named(icon),
+                                .tooltip = tip,
+                                .tone = TabroStatus::neutral,
+                                .onPress = std::move(press)});
+    };
+    round(u"fact_check", d.reconciliation(), u"reconcile-"_s + courier.userId,
+          [this, c, courier] { openCourierReconciliation(this, *c, courier); });
     if (CouriersApi::canAssign(*c)) {
-        auto* cash = new TabroRoundButton(TabroIcon::named(u"payments").toIcon(), d.acceptCash(),
-                                          [this, courier] { spawn(_acceptCash(courier), u"accept cash"_s); });
-        cash->setObjectName(u"acceptCash-"_s + courier.userId);
-        actions.push_back(cash);
-        auto* vehicle = new TabroRoundButton(TabroIcon::named(u"two_wheeler").toIcon(), d.vehicleLabel(),
-                                             [this, courier] { spawn(_vehicle(courier), u"vehicle"_s); });
-        vehicle->setObjectName(u"vehicle-"_s + courier.userId);
-        actions.push_back(vehicle);
+        round(u"payments", d.acceptCash(), u"acceptCash-"_s + courier.userId,
+              [this, courier] { spawn(_acceptCash(courier), u"accept cash"_s); });
+        round(u"two_wheeler", d.vehicleLabel(), u"vehicle-"_s + courier.userId,
+              [this, courier] { spawn(_vehicle(courier), u"vehicle"_s); });
         if (courier.status != u"OFFLINE")
-            actions.push_back(new TabroButton(
-                {.label = courier.status == u"UNAVAILABLE" ? d.makeAvailable() : d.makeUnavailable(),
-                 .action = [this, courier] { spawn(_status(courier), u"courier status"_s); },
-                 .kind = TabroButtonKind::secondary,
-                 .compact = true,
-                 .key = u"status-"_s + courier.userId}));
+            card.actions.push_back({.key = u"status-"_s + courier.userId,
+                                    .kind = TabroPartKind::button,
+                                    .text = courier.status == u"UNAVAILABLE" ? d.makeAvailable() : d.makeUnavailable(),
+                                    .tone = TabroStatus::neutral,
+                                    .onPress = [this, courier] { spawn(_status(courier), u"courier status"_s); }});
     }
-    auto* tile = new ActionTile(statusDot(_color(courier.status, theme())), courier.name, _subtitle(courier), actions);
-    tile->setObjectName(u"courier-"_s + courier.userId);
-    return tile;
+    return card;
 }
 
 void CouriersScreen::_rebuild() {
     if (!_column || !_couriers)
         return;
     // The lists are made again from the values of the last load; nothing typed lives in them.
+    // The cards are painted: a load makes no widget per courier or settlement.
     if (_lists)
         dropLater(_lists);
     const DeliveryTexts& d = Strings::of(this).delivery();
@@ -497,11 +487,26 @@ void CouriersScreen::_rebuild() {
     auto* column = new QVBoxLayout(_lists);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
+    const QMargins padding = pagePadding(this);
+    // The tiles' actions stand under their texts in a window narrower than 600.
+    const TabroCardColumn::Look look{.framed = false,
+                                     .padding = {16, 8, 16, 8},
+                                     .gap = 4,
+                                     .actionsUnder = 600 - padding.left() - padding.right()};
+    const auto cards = [&](std::vector<TabroCardValues> values, const QString& key) {
+        auto* list = new TabroCardColumn(_lists);
+        list->setObjectName(key);
+        list->setLook(look);
+        list->setCards(std::move(values));
+        column->addWidget(list);
+    };
     if (!_settlements.isEmpty()) {
         column->addWidget(
             tabroPlainLabel(d.awaitingConfirmation(), 16, QFont::DemiBold, t.neutrals.text, u"awaitingConfirmation"_s));
+        std::vector<TabroCardValues> settlements;
         for (const CourierSettlement& settlement : _settlements)
-            column->addWidget(_settlementCard(settlement));
+            settlements.push_back(_settlementCard(settlement));
+        cards(std::move(settlements), u"settlements"_s);
         auto* divider = new QFrame;
         divider->setObjectName(u"settlementsDivider"_s);
         divider->setFixedHeight(1);
@@ -515,9 +520,15 @@ void CouriersScreen::_rebuild() {
     }
     if (_couriers->isEmpty())
         column->addWidget(tabroPlainLabel(d.noCouriers(), 14, QFont::Normal, t.neutrals.muted, u"noCouriers"_s));
+    std::vector<TabroCardValues> couriers;
+    couriers.reserve(size_t(_couriers->size()));
     for (const Courier& courier : *_couriers)
-        column->addWidget(_courierCard(courier));
+        couriers.push_back(_courierCard(courier));
+    if (!couriers.empty())
+        cards(std::move(couriers), u"couriers"_s);
     _column->insertWidget(0, _lists);
+    // Shown now, not on the next pass of the loop: what a load brought is there at once.
+    _lists->show();
 }
 
 // ---- the reconciliation's window ---------------------------------------------------------

@@ -23,6 +23,7 @@ class PageLoading;
 class QTimer;
 class QVBoxLayout;
 class TabroTheme;
+struct TabroCardValues;
 
 class CouriersScreen : public AppScreen {
     Q_OBJECT
@@ -55,8 +56,8 @@ protected:
 
 private:
     void _rebuild();
-    QWidget* _settlementCard(const CourierSettlement& settlement);
-    QWidget* _courierCard(const Courier& courier);
+    TabroCardValues _settlementCard(const CourierSettlement& settlement);
+    TabroCardValues _courierCard(const Courier& courier);
     QString _subtitle(const Courier& courier) const;
     // The action under the page frame, then a load, whether it succeeded or not.
     // With a confirmation, shown once the action went through.

@@ -10,10 +10,7 @@
 #include "widgets/context_menu.h"
 #include "widgets/screen_parts.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPainter>
-#include <QVBoxLayout>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -29,24 +26,6 @@ QString atLocal(const QDateTime& time) {
 bool has(const std::optional<QString>& text) {
     return text && !text->isEmpty();
 }
-
-// The zone's colour as a small dot before its name.
-class ZoneDot : public QWidget {
-public:
-    ZoneDot(QColor color, QWidget* parent) : QWidget(parent), _color(color) { setFixedSize(10, 10); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(_color);
-        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-
-private:
-    QColor _color;
-};
 
 } // namespace
 
@@ -78,195 +57,178 @@ CardActions boardCardActions(const BoardCard& card, const QSet<QString>& permiss
     return out;
 }
 
-BoardCardView::BoardCardView(OnAction onAction, QWidget* parent)
-    : TabroPressable(parent, 12, Node::widget), _onAction(std::move(onAction)) {
-    _box = new QVBoxLayout(this);
-    _box->setContentsMargins(12, 10, 12, 12);
-    _box->setSpacing(0);
-    setOnTap([this] {
-        if (_onAction)
-            _onAction(_card, u"open"_s);
-    });
-}
+CardStack::CardStack(BoardCardAction onAction, QWidget* parent)
+    : TabroCardColumn(parent), _onAction(std::move(onAction)) {}
 
-void BoardCardView::setCard(const BoardCard& card, bool problemStyle, const CardActions& actions) {
-    if (_made && card == _card && problemStyle == _problemStyle && actions == _actions)
+void CardStack::setCards(const QList<BoardCard>& cards, bool problemStyle, const Actions& actions) {
+    QList<CardActions> offered;
+    offered.reserve(cards.size());
+    for (const BoardCard& card : cards)
+        offered << actions(card);
+    if (_made && cards == _shown && offered == _shownActions && problemStyle == _problemStyle)
         return;
-    const bool borderChanged = !_made || (card.expectedLateMinutes > 0) != (_card.expectedLateMinutes > 0);
-    _card = card;
-    _problemStyle = problemStyle;
-    _actions = actions;
-    setObjectName((problemStyle ? u"problem-"_s : u"card-"_s) + QString::number(card.orderNumber));
-    _build();
-    if (borderChanged)
-        update();
-}
-
-void BoardCardView::paintSurface(QPainter& p) {
-    const TabroTheme& t = theme();
-    const bool late = _card.expectedLateMinutes > 0;
-    const double width = late ? 2 : 1;
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(late ? t.problem.foreground : t.neutrals.border, width));
-    p.setBrush(t.neutrals.surface);
-    const double inset = width / 2;
-    p.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 12, 12);
-}
-
-void BoardCardView::_build() {
     _made = true;
-    if (_content) {
-        _content->hide();
-        _content->deleteLater();
-    }
-    _content = new QWidget(this);
-    _box->addWidget(_content);
+    _shown = cards;
+    _shownActions = offered;
+    _problemStyle = problemStyle;
+    std::vector<TabroCardValues> values;
+    values.reserve(size_t(cards.size()));
+    for (int i = 0; i < cards.size(); ++i)
+        values.push_back(_values(cards.at(i), offered.at(i)));
+    TabroCardColumn::setCards(std::move(values));
+}
+
+TabroCardValues CardStack::_values(const BoardCard& card, const CardActions& actions) const {
     const DeliveryTexts& d = Strings::of(this).delivery();
-    const TabroTheme& t = theme();
-    const QString number = QString::number(_card.orderNumber);
-    auto* column = new QVBoxLayout(_content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    const auto muted = [&](const QString& text, const QString& key = {}) {
-        QLabel* label = tabroPlainLabel(text, 12, QFont::Normal, t.neutrals.muted, key);
-        label->setWordWrap(true);
-        column->addWidget(label);
-        return label;
+    const QString number = QString::number(card.orderNumber);
+    TabroCardValues out{.key = (_problemStyle ? u"problem-"_s : u"card-"_s) + number,
+                        .marked = card.expectedLateMinutes > 0};
+    // The card as it is now: a poll that changes it later does not change what is sent.
+    const BoardCardAction onAction = _onAction;
+    out.onTap = [onAction, card] {
+        if (onAction)
+            onAction(card, u"open"_s);
     };
-    const auto tinted = [&](const QString& text, const QColor& color, const QString& key) {
-        QLabel* label = tabroPlainLabel(text, 12, QFont::Medium, color, key);
-        label->setWordWrap(true);
-        column->addWidget(label);
+    std::vector<TabroCardLine>& lines = out.lines;
+    const auto muted = [&](const QString& text, const QString& key) {
+        lines.push_back({.texts = {{.key = key, .text = text}}});
+    };
+    const auto tinted = [&](const QString& text, TabroCardInk ink, const QString& key) {
+        lines.push_back({.texts = {{.key = key, .text = text, .weight = QFont::Medium, .ink = ink}}});
     };
 
     // 1. Number, zone, menu.
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(6);
-    header->addWidget(
-        tabroPlainLabel(d.numberMark(number), 15, QFont::Bold, t.neutrals.text, u"cardNumber"_s));
-    if (has(_card.zoneName)) {
-        header->addWidget(new ZoneDot(zoneColor(_card.zoneColor), _content));
-        header->addWidget(
-            tabroPlainLabel(*_card.zoneName, 12, QFont::Normal, t.neutrals.muted, u"cardZone"_s));
+    TabroCardLine header{.texts = {{.key = u"cardNumber"_s,
+                                    .text = d.numberMark(number),
+                                    .size = 15,
+                                    .weight = QFont::Bold,
+                                    .ink = TabroCardInk::text}}};
+    if (has(card.zoneName))
+        header.texts.push_back({.key = u"cardZone"_s, .text = *card.zoneName, .dot = zoneColor(card.zoneColor)});
+    if (!actions.isEmpty()) {
+        const QString key = u"actions-"_s + number;
+        QPointer<const CardStack> self(this);
+        header.parts.push_back({.key = key,
+                                .kind = TabroPartKind::button,
+                                .icon = TabroIcon::named(u"more_vert"),
+                                .tooltip = d.actions(),
+                                .tone = TabroStatus::neutral,
+                                .onPress = [self, card, actions, key] {
+                                    if (self)
+                                        const_cast<CardStack*>(self.data())->_openMenu(card, actions, key);
+                                }});
     }
-    header->addStretch(1);
-    if (!_actions.isEmpty()) {
-        auto* menu = new TabroRoundButton(TabroIcon::named(u"more_vert").toIcon(t.neutrals.icon), d.actions(),
-                                          {}, false, _content);
-        menu->setOnTap([this, menu] { _openMenu(menu); });
-        menu->setObjectName(u"actions-"_s + number);
-        header->addWidget(menu);
-    }
-    column->addLayout(header);
+    lines.push_back(std::move(header));
 
     // 2. Lateness and state.
-    const QString state = boardStatusLabel(_card, d);
-    if (_card.expectedLateMinutes > 0 || !state.isEmpty()) {
-        auto* chips = new QHBoxLayout;
-        chips->setContentsMargins(0, 2, 0, 2);
-        chips->setSpacing(6);
-        if (_card.expectedLateMinutes > 0) {
-            auto* chip =
-                new TabroChip(d.lateMinutes(int(_card.expectedLateMinutes)), TabroStatus::problem, _content);
-            chip->setObjectName(u"late-"_s + number);
-            chips->addWidget(chip);
-        }
-        if (!state.isEmpty()) {
-            auto* chip =
-                new TabroChip(state, _problemStyle ? TabroStatus::problem : TabroStatus::info, _content);
-            chip->setObjectName(u"state-"_s + number);
-            chips->addWidget(chip);
-        }
-        chips->addStretch(1);
-        column->addLayout(chips);
+    const QString state = boardStatusLabel(card, d);
+    if (card.expectedLateMinutes > 0 || !state.isEmpty()) {
+        TabroCardLine chips;
+        if (card.expectedLateMinutes > 0)
+            chips.parts.push_back({.key = u"late-"_s + number,
+                                   .kind = TabroPartKind::badge,
+                                   .text = d.lateMinutes(int(card.expectedLateMinutes)),
+                                   .tone = TabroStatus::problem});
+        if (!state.isEmpty())
+            chips.parts.push_back({.key = u"state-"_s + number,
+                                   .kind = TabroPartKind::badge,
+                                   .text = state,
+                                   .tone = _problemStyle ? TabroStatus::problem : TabroStatus::info});
+        lines.push_back(std::move(chips));
     }
 
     // 3. Times.
     QStringList times;
-    if (_card.ertAt && !_card.readyAt)
-        times << d.willBeReady(atLocal(*_card.ertAt));
-    if (_card.readyAt)
-        times << d.readyAt(atLocal(*_card.readyAt));
-    if (_card.slaDueAt)
-        times << d.deliverBy(atLocal(*_card.slaDueAt));
-    if (_card.promisedDueAt)
-        times << d.promisedAt(atLocal(*_card.promisedDueAt));
+    if (card.ertAt && !card.readyAt)
+        times << d.willBeReady(atLocal(*card.ertAt));
+    if (card.readyAt)
+        times << d.readyAt(atLocal(*card.readyAt));
+    if (card.slaDueAt)
+        times << d.deliverBy(atLocal(*card.slaDueAt));
+    if (card.promisedDueAt)
+        times << d.promisedAt(atLocal(*card.promisedDueAt));
     if (!times.isEmpty())
         muted(times.join(u" · "_s), u"times-"_s + number);
 
     // 4. Route and order.
     QStringList route;
-    if (_card.direction)
-        route << d.distance(*_card.direction, _card.distanceKm.value_or(QString()));
-    route << d.itemsTotal(int(_card.itemCount), tengeWhole(_card.total));
+    if (card.direction)
+        route << d.distance(*card.direction, card.distanceKm.value_or(QString()));
+    route << d.itemsTotal(int(card.itemCount), tengeWhole(card.total));
     muted(route.join(u" · "_s), u"route-"_s + number);
 
     // 5. Address.
-    QLabel* address =
-        tabroPlainLabel(_card.address, 13, QFont::DemiBold, t.neutrals.text, u"address-"_s + number);
-    address->setWordWrap(true);
-    column->addWidget(address);
+    lines.push_back({.texts = {{.key = u"address-"_s + number,
+                                .text = card.address,
+                                .size = 13,
+                                .weight = QFont::DemiBold,
+                                .ink = TabroCardInk::text}}});
 
     // 6, 7. Channel and comment.
-    if (const QString channel = _card.channelLabel(d.common()); !channel.isEmpty())
+    if (const QString channel = card.channelLabel(d.common()); !channel.isEmpty())
         muted(channel, u"channel-"_s + number);
-    if (has(_card.comment))
-        muted(u"«"_s + *_card.comment + u"»"_s, u"comment-"_s + number);
+    if (has(card.comment))
+        muted(u"«"_s + *card.comment + u"»"_s, u"comment-"_s + number);
 
     // 8. Courier.
-    if (_card.courierName) {
-        QStringList courier{*_card.courierName};
-        if (_card.routeSeq)
-            courier << d.routePoint(int(*_card.routeSeq));
-        if (_card.courierPositionAt)
-            courier << d.positionAt(atLocal(*_card.courierPositionAt));
-        if (_card.courierBackAt)
-            courier << d.backAt(atLocal(*_card.courierBackAt));
+    if (card.courierName) {
+        QStringList courier{*card.courierName};
+        if (card.routeSeq)
+            courier << d.routePoint(int(*card.routeSeq));
+        if (card.courierPositionAt)
+            courier << d.positionAt(atLocal(*card.courierPositionAt));
+        if (card.courierBackAt)
+            courier << d.backAt(atLocal(*card.courierBackAt));
         muted(courier.join(u" · "_s), u"courier-"_s + number);
     }
 
     // 9-11. Transfer, hint, problem.
-    if (_card.transfer)
-        tinted(d.transferredFrom(_card.transfer->fromName, atLocal(_card.transfer->at)), t.info.foreground,
+    if (card.transfer)
+        tinted(d.transferredFrom(card.transfer->fromName, atLocal(card.transfer->at)), TabroCardInk::info,
                u"transferred-"_s + number);
-    if (_card.transferHint)
-        tinted(d.deliversInstead(_card.transferHint->toName, atLocal(_card.transferHint->newDeliverAt),
-                                 atLocal(_card.transferHint->holderDeliverAt)),
-               t.attention.foreground, u"transferHint-"_s + number);
-    if (_problemStyle && has(_card.problemText))
-        tinted(*_card.problemText, t.problem.foreground, u"problemText-"_s + number);
+    if (card.transferHint)
+        tinted(d.deliversInstead(card.transferHint->toName, atLocal(card.transferHint->newDeliverAt),
+                                 atLocal(card.transferHint->holderDeliverAt)),
+               TabroCardInk::attention, u"transferHint-"_s + number);
+    if (_problemStyle && has(card.problemText))
+        tinted(*card.problemText, TabroCardInk::problem, u"problemText-"_s + number);
 
     // 12, 13. The buttons.
     const auto button = [&](const QString& label, const QString& key, const QString& code) {
-        column->addSpacing(4);
-        column->addWidget(new TabroButton({.label = label,
-                                           .action = [this, code] { _onAction(_card, code); },
-                                           .kind = TabroButtonKind::secondary,
-                                           .fullWidth = true,
-                                           .compact = true,
-                                           .key = key + u'-' + number},
-                                          _content));
+        lines.push_back({.parts = {{.key = key + u'-' + number,
+                                    .kind = TabroPartKind::button,
+                                    .text = label,
+                                    .tone = TabroStatus::neutral,
+                                    .onPress =
+                                        [onAction, card, code] {
+                                            if (onAction)
+                                                onAction(card, code);
+                                        }}},
+                         .across = true,
+                         .gapBefore = 4});
     };
-    const auto listed = [this](const QString& code) {
-        return std::any_of(_actions.cbegin(), _actions.cend(),
-                           [&](const auto& action) { return action.first == code; });
+    const auto listed = [&actions](const QString& code) {
+        return std::any_of(actions.cbegin(), actions.cend(), [&](const auto& action) { return action.first == code; });
     };
-    if (listed(u"transfer"_s) && _card.transferHint)
-        button(d.transferTo(_card.transferHint->toName), u"transfer"_s, u"transfer"_s);
-    if (listed(u"assign"_s) && !_card.courierName)
+    if (listed(u"transfer"_s) && card.transferHint)
+        button(d.transferTo(card.transferHint->toName), u"transfer"_s, u"transfer"_s);
+    if (listed(u"assign"_s) && !card.courierName)
         button(d.assignToCourier(), u"assign"_s, u"assign"_s);
-    else if (_card.status == u"HANDOVER")
+    else if (card.status == u"HANDOVER")
         button(d.handOverToOther(), u"handoverOpen"_s, u"open"_s);
+    return out;
 }
 
-void BoardCardView::_openMenu(QWidget* anchor) {
+void CardStack::_openMenu(const BoardCard& card, const CardActions& actions, const QString& key) {
+    const std::optional<TabroFoundCardItem> anchor = item(key);
+    if (!anchor)
+        return;
     std::vector<TabroMenuItem> items;
-    for (const auto& [code, label] : _actions)
-        items.push_back({.id = code,
-                         .label = label,
-                         // The card as it is now: a poll that changes it later does not change what is sent.
-                         .action = [onAction = _onAction, card = _card, code] { onAction(card, code); }});
+    for (const auto& [code, label] : actions)
+        items.push_back({.id = code, .label = label, .action = [onAction = _onAction, card, code] {
+                             if (onAction)
+                                 onAction(card, code);
+                         }});
     showTabroMenu(this, items,
-                  TabroMenuAnchor{.globalRect = QRect(anchor->mapToGlobal(QPoint(0, 0)), anchor->size())});
+                  TabroMenuAnchor{.globalRect = QRect(mapToGlobal(anchor->box.topLeft()), anchor->box.size())});
 }

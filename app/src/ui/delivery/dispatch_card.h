@@ -1,10 +1,9 @@
 #pragma once
 // One delivery on the dispatch board: its state text, the actions that apply to it for the
-// user's rights, and the card that shows it. A card is kept across polls and only re-made inside
-// when its delivery changed, so a menu opened from it stays open.
+// user's rights, and the painted cards that show them.
 
 #include "state/dispatch_models.h"
-#include "theme/tabro_pressable.h"
+#include "widgets/card_column.h"
 
 #include <QList>
 #include <QPair>
@@ -14,7 +13,6 @@
 #include <functional>
 
 class DeliveryTexts;
-class QVBoxLayout;
 
 // (code, label), in the order they are offered.
 using CardActions = QList<QPair<QString, QString>>;
@@ -25,33 +23,30 @@ QString boardStatusLabel(const BoardCard& card, const DeliveryTexts& texts);
 CardActions boardCardActions(const BoardCard& card, const QSet<QString>& permissions,
                              const DeliveryTexts& texts);
 
-class BoardCardView : public TabroPressable {
+// The action is given the card as it was when the control was pressed.
+using BoardCardAction = std::function<void(const BoardCard& card, const QString& code)>;
+
+// The cards of a column or tab of the board, painted: a poll re-makes the values of the cards
+// only when a delivery, its actions or the style changed, and makes no widget, so a menu opened
+// from a card stays open. A card is found by "card-" or "problem-" and its number, its texts
+// and buttons by their keys and the number (item(key)).
+class CardStack : public TabroCardColumn {
     Q_OBJECT
 public:
-    // The action is given the card as it was when the control was pressed.
-    using OnAction = std::function<void(const BoardCard& card, const QString& code)>;
+    using Actions = std::function<CardActions(const BoardCard&)>;
+    explicit CardStack(BoardCardAction onAction, QWidget* parent = nullptr);
 
-    BoardCardView(OnAction onAction, QWidget* parent = nullptr);
-
-    // Re-makes the content only when the card, its actions or the style changed.
-    void setCard(const BoardCard& card, bool problemStyle, const CardActions& actions);
-    const BoardCard& card() const { return _card; }
-    bool problemStyle() const { return _problemStyle; }
-    // Drops what was drawn, for a new theme or language.
+    void setCards(const QList<BoardCard>& cards, bool problemStyle, const Actions& actions);
+    // The next setCards makes every card's values anew (another language).
     void invalidate() { _made = false; }
 
-protected:
-    void paintSurface(QPainter& painter) override;
-
 private:
-    void _build();
-    void _openMenu(QWidget* anchor);
+    TabroCardValues _values(const BoardCard& card, const CardActions& actions) const;
+    void _openMenu(const BoardCard& card, const CardActions& actions, const QString& key);
 
-    OnAction _onAction;
-    BoardCard _card;
+    BoardCardAction _onAction;
+    QList<BoardCard> _shown;
+    QList<CardActions> _shownActions;
     bool _problemStyle = false;
-    CardActions _actions;
     bool _made = false;
-    QWidget* _content = nullptr;
-    QVBoxLayout* _box = nullptr;
 };

@@ -12,48 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-CardStack::CardStack(BoardCardView::OnAction onAction, QWidget* parent)
-    : QWidget(parent), _onAction(std::move(onAction)) {
-    _box = new QVBoxLayout(this);
-    _box->setContentsMargins(0, 0, 0, 0);
-    _box->setSpacing(8);
-}
-
-void CardStack::setCards(const QList<BoardCard>& cards, bool problemStyle, const Actions& actions) {
-    QStringList order;
-    order.reserve(cards.size());
-    QHash<QString, BoardCardView*> kept;
-    for (const BoardCard& card : cards) {
-        BoardCardView* view = _views.take(card.deliveryId);
-        if (!view)
-            view = new BoardCardView(_onAction, this);
-        view->setCard(card, problemStyle, actions(card));
-        kept.insert(card.deliveryId, view);
-        order << card.deliveryId;
-    }
-    for (BoardCardView* gone : std::as_const(_views)) {
-        gone->hide();
-        gone->deleteLater();
-    }
-    _views = std::move(kept);
-    if (order == _order)
-        return;
-    _order = order;
-    // The same widgets in the new order; none is made again.
-    while (QLayoutItem* item = _box->takeAt(0))
-        delete item;
-    for (const QString& id : std::as_const(_order)) {
-        BoardCardView* view = _views.value(id);
-        _box->addWidget(view);
-        view->show();
-    }
-}
-
-void CardStack::invalidate() {
-    for (BoardCardView* view : std::as_const(_views))
-        view->invalidate();
-}
-
 ReturnedBlock::ReturnedBlock(std::function<void(const QString&)> onOpen, QWidget* parent)
     : QWidget(parent), _onOpen(std::move(onOpen)) {
     setObjectName(u"column-RETURNED"_s);
@@ -80,7 +38,7 @@ void ReturnedBlock::setOrders(const QList<ReturnedOrder>& orders) {
     setVisible(!_orders.isEmpty());
 }
 
-DispatchColumn::DispatchColumn(const QString& code, const QString& title, BoardCardView::OnAction onAction,
+DispatchColumn::DispatchColumn(const QString& code, const QString& title, BoardCardAction onAction,
                                ReturnedBlock* returned, QWidget* parent)
     : TabroControl(parent) {
     setObjectName(u"column-"_s + code);

@@ -1,12 +1,11 @@
 #pragma once
-// The board's lists of cards: a stack of delivery cards kept by delivery id across polls, the
-// block of returned orders, and the column frame that holds them under a title and a count.
+// The board's lists of cards: the painted stack of delivery cards, the block of returned
+// orders, and the column frame that holds them under a title and a count.
 
 #include "state/dispatch_models.h"
 #include "ui/delivery/dispatch_card.h"
 #include "widgets/kit_control.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -16,25 +15,6 @@ class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 class TabroCount;
-
-class CardStack : public QWidget {
-    Q_OBJECT
-public:
-    using Actions = std::function<CardActions(const BoardCard&)>;
-    CardStack(BoardCardView::OnAction onAction, QWidget* parent = nullptr);
-
-    // Keeps the card of a delivery that stays, makes the new ones and drops the gone ones.
-    void setCards(const QList<BoardCard>& cards, bool problemStyle, const Actions& actions);
-    // The next setCards re-makes every card's content.
-    void invalidate();
-    int count() const { return int(_order.size()); }
-
-private:
-    BoardCardView::OnAction _onAction;
-    QVBoxLayout* _box;
-    QHash<QString, BoardCardView*> _views;
-    QStringList _order;
-};
 
 // The returned orders, each a card that opens the order's card.
 class ReturnedBlock : public QWidget {
@@ -54,7 +34,7 @@ class DispatchColumn : public TabroControl {
     Q_OBJECT
 public:
     // The problems column takes the returned block under its cards.
-    DispatchColumn(const QString& code, const QString& title, BoardCardView::OnAction onAction,
+    DispatchColumn(const QString& code, const QString& title, BoardCardAction onAction,
                    ReturnedBlock* returned = nullptr, QWidget* parent = nullptr);
 
     void setCards(const QList<BoardCard>& cards, bool problemStyle, const CardStack::Actions& actions,

@@ -180,7 +180,7 @@ CardActions DispatchScreen::cardActions(const BoardCard& card) const {
 
 // ---- the card's actions ----------------------------------------------------------------------
 
-BoardCardView::OnAction DispatchScreen::_onCardAction() {
+BoardCardAction DispatchScreen::_onCardAction() {
     QPointer<DispatchScreen> self(this);
     return [self](const BoardCard& card, const QString& code) {
         if (self)
@@ -742,7 +742,7 @@ void DispatchScreen::_makeBoardView() {
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
     QPointer<DispatchScreen> self(this);
-    const BoardCardView::OnAction onAction = _onCardAction();
+    const BoardCardAction onAction = _onCardAction();
     const auto onReport = [self](const Courier& courier) {
         if (self)
             spawn(self->_problem(courier), u"courier breakdown"_s);

@@ -128,7 +128,7 @@ private:
     std::optional<BoardCard> _openCard() const;
     std::optional<ReturnedOrder> _openOrder() const;
     DeliveryCardParams _cardParams();
-    BoardCardView::OnAction _onCardAction();
+    BoardCardAction _onCardAction();
 
     std::chrono::milliseconds _period;
     std::optional<Board> _board;

@@ -12,16 +12,17 @@
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_page.h"
 #include "widgets/charts.h"
+#include "widgets/card_column.h"
 #include "widgets/components.h"
+#include "widgets/table.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
-#include <QKeyEvent>
 #include <QLocale>
-#include <QMouseEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -52,57 +53,7 @@ void clearBox(QVBoxLayout* box) {
     journalClearBox(box);
 }
 
-// A row of the wide table: the first cell at share 1.6, the others at 1.
-QWidget* tableLine(const QList<QWidget*>& cells, const QString& key, std::optional<QColor> fill) {
-    auto* line = new QWidget;
-    line->setObjectName(key);
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(12, 8, 12, 8);
-    row->setSpacing(10);
-    for (int i = 0; i < cells.size(); ++i) {
-        cells[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        row->addWidget(cells[i], i == 0 ? 16 : 10);
-    }
-    if (fill) {
-        line->setAutoFillBackground(true);
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, *fill);
-        line->setPalette(palette);
-    }
-    return line;
-}
-
 } // namespace
-
-_ActivityNumber::_ActivityNumber(const QString& text, std::function<void()> onTap, QWidget* parent)
-    : QLabel(text, parent), _onTap(std::move(onTap)) {
-    if (_onTap) {
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-    }
-}
-
-void _ActivityNumber::tap() {
-    if (_onTap) {
-        const auto onTap = _onTap;
-        onTap(); // may rebuild the table
-    }
-}
-
-void _ActivityNumber::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        tap();
-    else
-        QLabel::mouseReleaseEvent(event);
-}
-
-void _ActivityNumber::keyPressEvent(QKeyEvent* event) {
-    if (_onTap &&
-        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space))
-        tap();
-    else
-        QLabel::keyPressEvent(event);
-}
 
 _Activity::_Activity(BusinessController& controller, JournalMetricAction onMetric, QWidget* parent)
     : AppScreen(controller, parent), _onMetric(std::move(onMetric)) {
@@ -168,91 +119,95 @@ QWidget* _Activity::_wide(const QJsonObject& data) {
     const JournalTexts& t = Strings::of(this).journal();
     const TabroTheme& th = theme();
     const QList<QJsonObject> metrics = objects(data.value(u"metrics"));
-    auto* table = new QWidget;
-    table->setObjectName(u"activityTable"_s);
-    auto* lines = new QVBoxLayout(table);
-    lines->setContentsMargins(0, 0, 0, 0);
-    lines->setSpacing(0);
-
-    QList<QWidget*> head{tabroPlainLabel(t.colEmployee(), 12, 600, th.neutrals.muted)};
+    // The kit's table, painted: a number of a person is a link of its own key that opens its
+    // events; 0 is plain.
+    std::vector<TabroTableColumn> columns{{.caption = t.colEmployee(), .share = 1.6}};
     for (const QJsonObject& metric : metrics)
-        head << tabroPlainLabel(journalText(metric, u"name"), 12, 600, th.neutrals.muted);
-    lines->addWidget(tableLine(head, QString(), std::nullopt));
-
-    for (const QJsonObject& row : objects(data.value(u"rows"))) {
+        columns.push_back({.caption = journalText(metric, u"name")});
+    // Rows are made when first painted or read: a page of hundreds makes only those in view.
+    struct Made {
+        QList<QJsonObject> people;
+        QList<QJsonObject> metrics;
+        QJsonObject totals;
+    };
+    auto made = std::make_shared<const Made>(Made{objects(data.value(u"rows")), metrics, data.value(u"totals").toObject()});
+    const QColor text = th.neutrals.text;
+    const QColor muted = th.neutrals.muted;
+    const QString totalLabel = t.activityTotal();
+    const auto makeRow = [this, made, text, muted, totalLabel](int index) {
+        if (index == int(made->people.size())) {
+            TabroTableRow total{.cells = {totalLabel}, .highlighted = true, .key = u"activityTotal"_s};
+            for (const QJsonObject& metric : made->metrics)
+                total.cells << QString::number(
+                    qint64(std::trunc(made->totals.value(journalText(metric, u"code")).toDouble())));
+            total.styles.assign(size_t(total.cells.size()), TabroTableCellStyle{.weight = 700});
+            return total;
+        }
+        const QJsonObject& row = made->people.at(index);
         const QJsonObject actor = row.value(u"actor").toObject();
         const QJsonObject counts = row.value(u"counts").toObject();
         const QString who = actorKey(actor);
-        QList<QWidget*> cells{tabroPlainLabel(journalText(actor, u"name"), 14, 600, th.neutrals.text)};
-        for (const QJsonObject& metric : metrics) {
+        TabroTableRow line{.cells = {journalText(actor, u"name")}, .key = u"activityRow-"_s + who};
+        line.styles.push_back({.weight = 600});
+        for (const QJsonObject& metric : made->metrics) {
             const QString code = journalText(metric, u"code");
             const QString name = journalText(metric, u"name");
             const double whole = std::trunc(counts.value(code).toDouble());
             if (whole == 0) {
-                cells << tabroPlainLabel(u"0"_s, 14, 400, th.neutrals.muted);
+                line.cells << u"0"_s;
+                line.styles.push_back({.color = muted});
                 continue;
             }
-            auto* number = new _ActivityNumber(QString::number(qint64(whole)),
-                                               [this, code, name, actor] { _onMetric(code, name, actor); });
-            tabroStyleLabel(number, 14, whole >= 1 ? 600 : 400,
-                            whole >= 1 ? th.neutrals.text : th.neutrals.muted);
-            QFont font = number->font();
-            font.setUnderline(true);
-            number->setFont(font);
-            number->setObjectName(u"activity-"_s + who + u"-"_s + code);
-            cells << number;
+            line.cells << QString();
+            line.styles.push_back(
+                {.parts = {{.key = u"activity-"_s + who + u"-"_s + code,
+                            .kind = TabroPartKind::link,
+                            .text = QString::number(qint64(whole)),
+                            .onPress = [this, code, name, actor] { _onMetric(code, name, actor); },
+                            .color = whole >= 1 ? text : muted,
+                            .weight = whole >= 1 ? 600 : 400}}});
         }
-        lines->addWidget(tableLine(cells, u"activityRow-"_s + who, std::nullopt));
-    }
-
-    const QJsonObject totals = data.value(u"totals").toObject();
-    QList<QWidget*> total{tabroPlainLabel(t.activityTotal(), 14, 700, th.neutrals.text)};
-    for (const QJsonObject& metric : metrics) {
-        const double whole = std::trunc(totals.value(journalText(metric, u"code")).toDouble());
-        total << tabroPlainLabel(QString::number(qint64(whole)), 14, 700, th.neutrals.text);
-    }
-    lines->addWidget(tableLine(total, u"activityTotal"_s, th.neutrals.background));
+        return line;
+    };
+    const int count = int(made->people.size()) + 1;
+    auto* table = new TabroTable(
+        {.columns = std::move(columns), .fitRows = true, .rowCount = count, .makeRow = makeRow});
+    table->setObjectName(u"activityTable"_s);
     return new TabroPanel({.child = table});
 }
 
 QWidget* _Activity::_narrow(const QJsonObject& data) {
-    const TabroTheme& th = theme();
+    // A painted card per person: the name, then a row per count above 0 that opens its events.
     const QList<QJsonObject> metrics = objects(data.value(u"metrics"));
-    auto* cards = new QWidget;
-    auto* column = new QVBoxLayout(cards);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(12);
+    std::vector<TabroCardValues> cards;
     for (const QJsonObject& row : objects(data.value(u"rows"))) {
         const QJsonObject actor = row.value(u"actor").toObject();
         const QJsonObject counts = row.value(u"counts").toObject();
         const QString who = actorKey(actor);
-        auto* inner = new QWidget;
-        auto* lines = new QVBoxLayout(inner);
-        lines->setContentsMargins(0, 0, 0, 0);
-        lines->setSpacing(4);
-        lines->addWidget(tabroPlainLabel(journalText(actor, u"name"), 15, 600, th.neutrals.text));
-        QList<QPair<QJsonObject, QJsonValue>> shown;
+        TabroCardValues card{.key = u"activityRow-"_s + who};
+        card.lines.push_back(
+            {.texts = {{.text = journalText(actor, u"name"), .size = 15, .weight = 600, .ink = TabroCardInk::text}}});
         for (const QJsonObject& metric : metrics) {
             const QJsonValue count = counts.value(journalText(metric, u"code"));
-            if (count.toDouble() > 0)
-                shown.append({metric, count});
+            if (count.toDouble() <= 0)
+                continue;
+            const QString code = journalText(metric, u"code");
+            const QString name = journalText(metric, u"name");
+            card.lines.push_back({.texts = {{.text = name, .size = 16, .weight = 600, .ink = TabroCardInk::text}},
+                                  .parts = {{.key = u"activity-"_s + who + u"-"_s + code,
+                                             .kind = TabroPartKind::link,
+                                             .text = sentCount(count),
+                                             .accessibleName = name + u' ' + sentCount(count),
+                                             .onPress = [this, code, name, actor] { _onMetric(code, name, actor); }}},
+                                  .listRow = true});
         }
-        for (int i = 0; i < shown.size(); ++i) {
-            const QString code = journalText(shown[i].first, u"code");
-            const QString name = journalText(shown[i].first, u"name");
-            auto* line =
-                new TabroListRow({.title = name,
-                                  .value = sentCount(shown[i].second),
-                                  .onTap = [this, code, name, actor] { _onMetric(code, name, actor); },
-                                  .last = i + 1 == shown.size()});
-            line->setObjectName(u"activity-"_s + who + u"-"_s + code);
-            lines->addWidget(line);
-        }
-        auto* card = new TabroCard({.child = inner});
-        card->setObjectName(u"activityRow-"_s + who);
-        column->addWidget(card);
+        cards.push_back(std::move(card));
     }
-    return cards;
+    auto* column = new TabroCardColumn;
+    column->setObjectName(u"activityCards"_s);
+    column->setLook({.padding = {16, 16, 16, 16}, .gap = 12, .radius = 20});
+    column->setCards(std::move(cards));
+    return column;
 }
 
 QStringList _Activity::excelHeader() const {

@@ -19,22 +19,6 @@ struct ReportFilter;
 using JournalMetricAction =
     std::function<void(const QString& code, const QString& name, const QJsonObject& actor)>;
 
-// A number of the wide table that opens its events.
-class _ActivityNumber : public QLabel {
-    Q_OBJECT
-public:
-    _ActivityNumber(const QString& text, std::function<void()> onTap, QWidget* parent = nullptr);
-    bool tappable() const { return bool(_onTap); }
-    void tap();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    std::function<void()> _onTap;
-};
-
 class _Activity : public AppScreen {
     Q_OBJECT
 public:

@@ -19,11 +19,11 @@
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
+#include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
 #include "widgets/workspace.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
@@ -429,87 +429,38 @@ void StatsScreen::_sections() {
     }
 }
 
-namespace {
-
-// The wide form of a section: captions, then a row of cells per line; the total line shaded.
-class StatsGrid : public TabroControl {
-public:
-    explicit StatsGrid(QWidget* parent = nullptr) : TabroControl(parent) {
-        grid = new QGridLayout(this);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setHorizontalSpacing(10);
-        grid->setVerticalSpacing(0);
-    }
-    QGridLayout* grid;
-    QSet<int> shadedRows; // the total lines
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        const QColor line = theme().neutrals.border;
-        for (int r = 1; r < grid->rowCount(); ++r) {
-            // The name cell fills its row: where it stands is where the row stands.
-            QLayoutItem* name = grid->itemAtPosition(r, 0);
-            if (!name)
-                continue;
-            const QRect cell = name->geometry();
-            const QRect band(0, cell.top(), width(), cell.height());
-            if (shadedRows.contains(r))
-                p.fillRect(band, tabroAlpha(theme().action(), 0.06));
-            p.fillRect(QRect(0, band.top(), width(), 1), line);
-        }
-    }
-};
-
-} // namespace
-
 QWidget* StatsScreen::sectionTable(const _Section& section, bool wide, bool) {
     const DeliveryTexts& t = Strings::of(this).delivery();
     const bool zones = section.id == u"ZONES";
     if (wide) {
-        auto* grid = new StatsGrid;
-        grid->setObjectName(u"statsTable-"_s + section.id);
-        const QColor muted = theme().neutrals.muted;
-        QStringList captions{t.courier()};
+        // The kit's table, painted: a figure with a metric is a link of its own key that opens
+        // its orders; the total line is shaded.
+        std::vector<TabroTableColumn> columns{{.caption = t.courier(), .share = 1.6}};
         for (const QString& column : section.columns)
-            captions.append(t.statsColumn(column));
-        for (int c = 0; c < captions.size(); ++c) {
-            QLabel* caption = tabroPlainLabel(captions[c], 13, 600, muted);
-            caption->setContentsMargins(0, 6, 0, 6);
-            const bool numeric = c > 0 && section.columns[c - 1] != u"ZONE";
-            caption->setAlignment(numeric ? Qt::AlignRight | Qt::AlignVCenter
-                                          : Qt::AlignLeft | Qt::AlignVCenter);
-            grid->grid->addWidget(caption, 0, c);
-            grid->grid->setColumnStretch(c, c == 0 ? 16 : 10);
-        }
-        int r = 1;
+            columns.push_back({.caption = t.statsColumn(column), .numeric = column != u"ZONE"});
+        std::vector<TabroTableRow> rows;
         for (const _Line& l : section.lines) {
-            auto* name = new QWidget;
-            auto* nameColumn = new QVBoxLayout(name);
-            nameColumn->setContentsMargins(0, 8, 0, 8);
-            nameColumn->setSpacing(2);
-            nameColumn->addWidget(tabroPlainLabel(l.name, 14, 600, theme().neutrals.text));
-            if (section.id == u"RETURNS") {
-                const QString kinds = _kinds(l);
-                if (!kinds.isEmpty())
-                    nameColumn->addWidget(tabroPlainLabel(kinds, 12, 400, muted));
-            }
-            grid->grid->addWidget(name, r, 0);
-            int c = 1;
+            TabroTableRow row{.cells = {l.name}, .highlighted = !l.userId, .key = l.id};
+            TabroTableCellStyle name{.weight = 600};
+            if (section.id == u"RETURNS")
+                name.detail = _kinds(l);
+            row.styles.push_back(std::move(name));
             for (const _Figure& f : l.figures) {
                 if (f.kind)
                     continue;
-                QWidget* cell = _cell(l, f);
-                const bool numeric = f.id != u"ZONE";
-                grid->grid->addWidget(cell, r, c++,
-                                      numeric ? Qt::AlignRight | Qt::AlignVCenter
-                                              : Qt::AlignLeft | Qt::AlignVCenter);
+                if (!f.metric) {
+                    row.cells << f.value;
+                    row.styles.emplace_back();
+                    continue;
+                }
+                row.cells << QString();
+                row.styles.push_back({.parts = {_cell(l, f)}});
             }
-            if (!l.userId)
-                grid->shadedRows.insert(r);
-            ++r;
+            rows.push_back(std::move(row));
         }
-        return grid;
+        auto* table = new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
+        table->setObjectName(u"statsTable-"_s + section.id);
+        return table;
     }
     ReportTableParams params{
         .columns = {ReportColumn{.label = t.courier(), .flex = 1.6}}, .rows = {}, .gap = 10};
@@ -548,25 +499,14 @@ QWidget* StatsScreen::sectionTable(const _Section& section, bool wide, bool) {
     return table;
 }
 
-QWidget* StatsScreen::_cell(const _Line& line, const _Figure& figure) {
-    if (!figure.metric) {
-        QLabel* plain = tabroPlainLabel(figure.value, 14, 400, theme().neutrals.text);
-        plain->setContentsMargins(0, 4, 0, 4);
-        return plain;
-    }
-    auto* label = new QLabel(figure.value);
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(false);
-    label->setContentsMargins(4, 4, 4, 4);
-    tabroStyleLabel(label, 14, line.userId ? 400 : 600, theme().action());
-    QFont font = label->font();
-    font.setUnderline(true);
-    label->setFont(font);
-    auto* link = new TabroPressable(
-        label, [this, line, figure] { _open(line, figure); }, 6);
-    link->setObjectName(u"cell-"_s + line.id + u'-' + figure.id);
-    link->setAccessibleName(figure.label + u' ' + figure.value);
-    return link;
+TabroCellPart StatsScreen::_cell(const _Line& line, const _Figure& figure) {
+    return {.key = u"cell-"_s + line.id + u'-' + figure.id,
+            .kind = TabroPartKind::link,
+            .text = figure.value,
+            .accessibleName = figure.label + u' ' + figure.value,
+            .onPress = [this, line, figure] { _open(line, figure); },
+            .color = theme().action(),
+            .weight = line.userId ? 400 : 600};
 }
 
 void StatsScreen::_open(const _Line& line, const _Figure& figure) {

@@ -8,6 +8,7 @@
 #include "ui/app_screen.h"
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_page.h"
+#include "widgets/cell_parts.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -105,7 +106,8 @@ protected:
 private:
     void _sections();
     QWidget* sectionTable(const _Section& section, bool wide, bool earnings);
-    QWidget* _cell(const _Line& line, const _Figure& figure);
+    // A figure of the wide table that opens its orders.
+    TabroCellPart _cell(const _Line& line, const _Figure& figure);
     void refreshBar();
 
     QPointer<QWidget> _self;
