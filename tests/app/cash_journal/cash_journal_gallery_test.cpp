@@ -4,6 +4,7 @@
 #include "cash_journal_fixture.h"
 #include "dev_server.h"
 #include "kit_test_theme.h"
+#include "machine_zone.h"
 #include "test_main.h"
 
 using namespace cj;
@@ -29,6 +30,8 @@ private Q_SLOTS:
     void journal_data() { Gallery::rows(); }
     void journal() {
         QFETCH(bool, dark);
+        // The journal's week is the computer's; the sample's days are the branches'.
+        const MachineZone zone("Asia/Almaty");
         Gallery gallery(dark, QColor("#1F6FEB"));
         {
             Sample c;
