@@ -13,6 +13,9 @@ namespace {
 // A signed-in accountant; the journal's reads answered from the stand-in's files.
 struct Sample {
     Signed s{{"till.accept", "finance.transaction.create", "finance.adjust", "cash.operation"}};
+    // The sample's days are relative to today: the journal's week ends today, not on the fixed
+    // day of the till tests.
+    FinanceClock fixed = setFinanceNow({});
     std::shared_ptr<DevServer> stand =
         std::make_shared<DevServer>(QStringLiteral(TABRO_SOURCE_DIR "/tools/devserver/data"));
     Sample() {
@@ -20,6 +23,7 @@ struct Sample {
         for (const char* path : {"/cash-operations", "/cash-operations/**", "/cash-operation-photos/**"})
             s.server().on("GET", b + QString::fromLatin1(path), fromStand);
     }
+    ~Sample() { setFinanceNow(fixed); }
     bool settled() { return allAnswered(*s.c().api().client()) && queuedWorkDone(); }
 };
 } // namespace
