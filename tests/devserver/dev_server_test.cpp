@@ -1776,7 +1776,8 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
     QTest::newRow("zones: an edit, a switch and a new order show in the list and the branch's map")
         << RuleCase{{{"delivery-zones.json", R"({"items": [
                          {"id": "z1", "code": "A-NEAR", "name": "Центр", "fee": "500.00", "sortOrder": 1, "active": true, "restaurantId": "r-a"},
-                         {"id": "z2", "code": "A-EAST", "name": "Восток", "fee": "900.00", "sortOrder": 2, "active": true, "restaurantId": "r-a"},
+                         {"id": "z2", "code": "A-EAST", "name": "Восток", "fee": "900.00", "minOrder": "5000.00", "sortOrder": 2, "active": true,
+                          "restaurantId": "r-a"},
                          {"id": "z3", "code": "B-NEAR", "name": "Центр", "fee": "500.00", "sortOrder": 1, "active": true, "restaurantId": "r-b"}]})"},
                      {"restaurants/r-abay/delivery-map.json", R"({"zones": [{"id": "z1", "code": "A-NEAR", "name": "Центр", "fee": "500.00"},
                                                                   {"id": "z2", "code": "A-EAST", "name": "Восток"}],
@@ -1792,6 +1793,7 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                     {{"/delivery-zones?restaurantId=r-a", "ids", QJsonArray{"z2", "z1"}},
                      {"/delivery-zones?restaurantId=r-a", "items/0/sortOrder", 1},
                      {"/delivery-zones?restaurantId=r-a", "items/0/active", false},
+                     {"/delivery-zones?restaurantId=r-a", "items/0/minOrder", "5000.00"},
                      {"/delivery-zones?restaurantId=r-a", "items/1/name", "Центр-2"},
                      {"/delivery-zones?restaurantId=r-a", "items/1/fee", "600.00"},
                      {"/delivery-zones?restaurantId=r-a", "items/1/active", true},
