@@ -152,6 +152,7 @@ struct Step {
     QByteArray body;
     int status = 200;
     QList<QPair<QString, QJsonValue>> answer = {};
+    Headers headers = {};
 };
 struct Read {
     QString path;
@@ -631,8 +632,10 @@ private:
         Answer last;
         for (const Step& step : rule.steps) {
             const bool raw = step.body.startsWith(QByteArray::fromHex("ff"));
-            last = send(stand.net, stand.server.url(QStringLiteral("/api/v1") + step.path), step.method, step.body,
-                        raw ? Headers{{"Content-Type", "image/jpeg"}} : Headers{});
+            Headers headers = step.headers;
+            if (raw)
+                headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/jpeg")));
+            last = send(stand.net, stand.server.url(QStringLiteral("/api/v1") + step.path), step.method, step.body, headers);
             QVERIFY2(last.status == step.status, qPrintable(step.method + ' ' + step.path + ": " +
                                                             QString::number(last.status)));
             for (const auto& [member, value] : step.answer)
@@ -1398,10 +1401,10 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
     QTest::newRow("orders by the branch's days and by text")
         << RuleCase{{{"restaurants.json", branches},
                      {"orders.rules.json", kShipped},
-                     {"orders.json", R"({"items": [
-                         {"id": "o1", "number": 3101, "restaurantId": "r-a", "createdAt": "2026-12-20T20:00:00Z"},
-                         {"id": "o2", "number": 3102, "restaurantId": "r-a", "createdAt": "2026-12-14T10:00:00.000Z"},
-                         {"id": "o3", "number": 3115, "restaurantId": "r-a", "createdAt": "2026-12-21T12:00:00Z",
+                     {"orders.json", R"({"statusCounts": [{"status": "NEW", "count": 130}], "items": [
+                         {"id": "o1", "number": 3101, "status": "NEW", "restaurantId": "r-a", "createdAt": "2026-12-20T20:00:00Z"},
+                         {"id": "o2", "number": 3102, "status": "NEW", "restaurantId": "r-a", "createdAt": "2026-12-14T10:00:00.000Z"},
+                         {"id": "o3", "number": 3115, "status": "COMPLETED", "restaurantId": "r-a", "createdAt": "2026-12-21T12:00:00Z",
                           "customerName": "Айгерим", "customerPhone": "+77015550101"}]})"}},
                     {},
                     {{"/orders?restaurantId=r-a&from=2026-12-21&to=2026-12-27&limit=50", "ids", QJsonArray{"o1", "o3"}},
@@ -1410,7 +1413,12 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/orders?q=%D0%B0%D0%B9%D0%B3%D0%B5%D1%80%D0%B8%D0%BC", "ids", QJsonArray{"o3"}},
                      {"/orders?q=3115", "ids", QJsonArray{"o3"}},
                      {"/orders?q=%2B7%20701%20555", "ids", QJsonArray{"o3"}},
-                     {"/orders?q=", "ids", QJsonArray{"o1", "o2", "o3"}}}};
+                     {"/orders?q=", "ids", QJsonArray{"o1", "o2", "o3"}},
+                     // The chips count the period and the text, whatever status is chosen.
+                     {"/orders?restaurantId=r-a&from=2026-12-21&to=2026-12-27&status=NEW&counts=true", "ids", QJsonArray{"o1"}},
+                     {"/orders?restaurantId=r-a&from=2026-12-21&to=2026-12-27&status=NEW&counts=true", "statusCounts",
+                      QJsonArray{QJsonObject{{"status", "COMPLETED"}, {"count", 1}}, QJsonObject{{"status", "NEW"}, {"count", 1}}}},
+                     {"/orders?q=3115&counts=true", "statusCounts", QJsonArray{QJsonObject{{"status", "COMPLETED"}, {"count", 1}}}}}};
     QTest::newRow("problems: mine is the signed-in user's, with the branch")
         << RuleCase{{{"me.json", me},
                      {"problems.rules.json", kShipped},
@@ -1469,19 +1477,26 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
         {"deliveryId": "d2", "column": "ASSIGNED", "status": "ASSIGNED", "batchId": "b1", "routeSeq": 1,
          "courier": {"userId": "u-c1", "name": "Ерлан"}},
         {"deliveryId": "d3", "column": "ASSIGNED", "status": "ASSIGNED", "batchId": "b1", "routeSeq": 2,
-         "courier": {"userId": "u-c1", "name": "Ерлан"}}],
-      "couriers": [{"userId": "u-c1", "name": "Ерлан"}, {"userId": "u-c2", "name": "Дана"}]})";
+         "courier": {"userId": "u-c1", "name": "Ерлан"}},
+        {"deliveryId": "d4", "column": "ASSIGNED", "status": "ASSIGNED", "courier": {"userId": "u-c1", "name": "Ерлан"}}],
+      "couriers": [{"userId": "u-c1", "name": "Ерлан", "status": "BUSY", "activeDeliveries": 3},
+                   {"userId": "u-c2", "name": "Дана", "status": "AVAILABLE", "activeDeliveries": 0}]})";
     const QByteArray deliveries =
-        R"({"items": [{"id": "d1", "status": "PENDING"}, {"id": "d2", "status": "ASSIGNED"}, {"id": "d3", "status": "ASSIGNED"}]})";
+        R"({"items": [{"id": "d1", "status": "PENDING"}, {"id": "d2", "status": "ASSIGNED", "courierUserId": "u-c1"},
+                      {"id": "d3", "status": "ASSIGNED", "courierUserId": "u-c1"},
+                      {"id": "d4", "status": "ASSIGNED", "courierUserId": "u-c1"}]})";
     QTest::newRow("dispatch: assign, unassign and split move the board's cards")
         << RuleCase{{{"dispatch/board.json", board},
                      {"deliveries.json", deliveries},
+                     {"couriers.json", R"({"items": [{"id": "u-c1", "userId": "u-c1", "activeDeliveries": 3},
+                                                     {"id": "u-c2", "userId": "u-c2", "activeDeliveries": 0}]})"},
                      {"deliveries/_any/assign.post.json", kShipped},
                      {"deliveries/_any/unassign.post.json", kShipped},
                      {"delivery-batches/_any/split.post.json", kShipped}},
                     {{"POST", "/deliveries/d1/assign", R"({"courierUserId": "u-c2"})", 200, {{"status", "ASSIGNED"}}},
                      {"POST", "/deliveries/d2/unassign", R"({"reason": "Курьер заболел"})"},
                      {"POST", "/delivery-batches/b1/split", R"({"deliveryId": "d3", "reason": "Далеко"})"},
+                     {"POST", "/deliveries/d4/assign", R"({"courierUserId": "u-c2"})"},
                      {"POST", "/deliveries/d9/assign", R"({"courierUserId": "u-c2"})", 404}},
                     {{"/dispatch/board?restaurantId=r-a", "cards/0/column", "ASSIGNED"},
                      {"/dispatch/board?restaurantId=r-a", "cards/0/courier/name", "Дана"},
@@ -1490,7 +1505,14 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/dispatch/board", "cards/1/batchId", QJsonValue::Null},
                      {"/dispatch/board", "cards/2/batchId", QJsonValue::Null},
                      {"/dispatch/board", "cards/2/courier/userId", "u-c1"},
-                     {"/deliveries/d2", "status", "PENDING"}}};
+                     {"/deliveries/d2", "status", "PENDING"},
+                     // "In hand": d2 taken back, d4 given to another courier, d1 to her.
+                     {"/dispatch/board", "cards/3/courier/name", "Дана"},
+                     {"/dispatch/board", "couriers/0/activeDeliveries", 1},
+                     {"/dispatch/board", "couriers/1/activeDeliveries", 2},
+                     {"/dispatch/board", "couriers/1/status", "BUSY"},
+                     {"/couriers", "items/0/activeDeliveries", 1},
+                     {"/couriers", "items/1/activeDeliveries", 2}}};
     QTest::newRow("payroll: an adjustment changes its line and the totals, exactly")
         << RuleCase{{{"payroll-periods.json", R"({"items": [{"id": "pp1", "status": "CALCULATED"}]})"},
                      {"payroll-periods/pp1.json", R"({"totals": {"accrued": "205000.00", "withheld": "0.00", "payable": "205000.00"},
@@ -1498,9 +1520,13 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                                                                  "withheld": "0.00", "payable": "205000.00"},
                                                                 {"id": "l2", "employeeId": "e2", "accrued": "1.00",
                                                                  "withheld": "0.00", "payable": "1.00"}]})"},
+                     {"payroll-periods/_any/lines/l1.json",
+                      R"({"components": [], "adjustments": [], "accrued": "205000.00", "withheld": "0.00", "payable": "205000.00"})"},
+                     {"payroll/adjustment-types.json", R"({"items": [{"id": "at-sub", "name": "Подмена"}]})"},
+                     {"me.json", me},
                      {"payroll-periods/_any/adjustments.post.json", kShipped}},
                     {{"POST", "/payroll-periods/pp1/adjustments",
-                      R"({"employeeId": "e1", "kind": "ADDITION", "amount": "5000.50", "reason": "Подмена"})", 200,
+                      R"({"employeeId": "e1", "kind": "ADDITION", "amount": "5000.50", "reason": "Подмена", "typeId": "at-sub"})", 200,
                       {{"amount", "5000.50"}}},
                      {"POST", "/payroll-periods/pp1/adjustments",
                       R"({"employeeId": "e1", "kind": "DEDUCTION", "amount": "0.01", "reason": "Порча"})"}},
@@ -1509,7 +1535,14 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/payroll-periods/pp1", "lines/0/payable", "210000.49"},
                      {"/payroll-periods/pp1", "lines/1/payable", "1.00"},
                      {"/payroll-periods/pp1", "totals/payable", "210000.49"},
-                     {"/payroll-periods/pp1", "status", "CALCULATED"}}};
+                     {"/payroll-periods/pp1", "status", "CALCULATED"},
+                     // The line's own breakdown lists them, its sums as the period's line.
+                     {"/payroll-periods/pp1/lines/l1", "adjustments/0/typeName", "Подмена"},
+                     {"/payroll-periods/pp1/lines/l1", "adjustments/0/amount", "5000.50"},
+                     {"/payroll-periods/pp1/lines/l1", "adjustments/1/kind", "DEDUCTION"},
+                     {"/payroll-periods/pp1/lines/l1", "adjustments/1/typeName", QJsonValue::Null},
+                     {"/payroll-periods/pp1/lines/l1", "payable", "210000.49"},
+                     {"/payroll-periods/pp2/lines/l1", "adjustments", QJsonArray{}}}};
     QTest::newRow("a new dish is on sale in the list at once")
         << RuleCase{{{"products.json", R"({"items": [{"id": "p1", "name": "Борщ", "active": true, "categoryId": "c1"}]})"},
                      {"products.post.json", kShipped}},
@@ -1675,6 +1708,120 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/financial-accounts/fa-1/register", "change", "-150.50"},
                      {"/financial-accounts/fa-1/register", "count", 2},
                      {"/financial-accounts/fa-2/register", "count", 0}}};
+    QTest::newRow("a fine waived leaves its shift's payroll line, once")
+        << RuleCase{{{"shifts/sh-1.json", R"({"businessDate": "2026-12-20", "payrollPeriodId": "pp1", "payrollLineId": "l1",
+                                              "fineLate": "500.50"})"},
+                     {"payroll-periods.json", R"({"items": [{"id": "pp1", "status": "CALCULATED"}]})"},
+                     {"payroll-periods/pp1.json", R"({"totals": {"withheld": "700.50", "payable": "1000.00", "fines": "700.50"},
+                                                      "lines": [{"id": "l1", "withheld": "700.50", "payable": "1000.00"}]})"},
+                     {"payroll-periods/_any/lines/l1.json", R"({"withheld": "700.50", "payable": "1000.00", "components": [
+                         {"kind": "FINE_LATE", "quantity": 2, "amount": "700.50", "details": {"waived": []},
+                          "sources": [{"sourceId": "sh-1", "amount": "500.50"}, {"sourceId": "sh-2", "amount": "200.00"}]}]})"},
+                     {"shifts/_any/fine-waivers.post.json", kShipped}},
+                    {{"POST", "/shifts/sh-1/fine-waivers", R"({"kind": "LATE", "reason": "Пробки"})"},
+                     {"POST", "/shifts/sh-1/fine-waivers", R"({"kind": "LATE", "reason": "Ещё раз"})"},
+                     {"POST", "/shifts/sh-9/fine-waivers", R"({"kind": "LATE", "reason": "Нет такой смены"})"}},
+                    {{"/payroll-periods/pp1/lines/l1", "components/0/details/waived",
+                      QJsonArray{QJsonObject{{"date", "2026-12-20"}, {"amount", "500.50"}, {"reason", "Пробки"}}}},
+                     {"/payroll-periods/pp1/lines/l1", "components/0/sources/0/sourceId", "sh-2"},
+                     {"/payroll-periods/pp1/lines/l1", "components/0/sources/1", QJsonValue(QJsonValue::Undefined)},
+                     {"/payroll-periods/pp1/lines/l1", "components/0/amount", "200.00"},
+                     {"/payroll-periods/pp1/lines/l1", "components/0/quantity", 1},
+                     {"/payroll-periods/pp1/lines/l1", "payable", "1500.50"},
+                     {"/payroll-periods/pp1", "lines/0/withheld", "200.00"},
+                     {"/payroll-periods/pp1", "totals/payable", "1500.50"},
+                     {"/payroll-periods/pp1", "totals/fines", "200.00"}}};
+    QTest::newRow("an inventory count: the line counted, the count's version bumped; a stale one refused")
+        << RuleCase{{{"inventory-sessions.json", R"({"items": [{"id": "inv-1", "status": "COUNTING", "lines": [
+                         {"id": "ln-1", "itemId": "i-milk", "attempts": [], "notCounted": true},
+                         {"id": "ln-2", "itemId": "i-egg", "attempts": []}]}]})"},
+                     {"inventory-sessions/_any/counts.post.json", kShipped}},
+                    {{"POST", "/inventory-sessions/inv-1/counts", R"({"itemId": "i-milk", "actualQty": "8000", "unit": "ml"})", 200,
+                      {{"version", 2}, {"lines/0/attempts/0/actualQty", "8000"}}, {{"If-Match", "\"1\""}}},
+                     {"POST", "/inventory-sessions/inv-1/counts", R"({"itemId": "i-milk", "actualQty": "7990", "unit": "ml"})", 409,
+                      {{"error/details/currentVersion", 2}}, {{"If-Match", "\"1\""}}},
+                     {"POST", "/inventory-sessions/inv-1/counts", R"({"itemId": "i-milk", "actualQty": "7990", "unit": "ml"})", 200,
+                      {{"version", 3}}}},
+                    {{"/inventory-sessions/inv-1", "lines/0/countedQty", "7990"},
+                     {"/inventory-sessions/inv-1", "lines/0/notCounted", false},
+                     {"/inventory-sessions/inv-1", "lines/0/attempts/1/actualQty", "7990"},
+                     {"/inventory-sessions/inv-1", "lines/1/attempts", QJsonArray{}},
+                     {"/inventory-sessions/inv-1", "version", 3}}};
+    QTest::newRow("budget: a new version is a draft; the grid shows the version asked; one in force; archives")
+        << RuleCase{{{"budget-versions.json", R"({"items": [{"id": "bv-1", "name": "Бюджет", "scenario": "BASE", "status": "ACTIVE"},
+                                                        {"id": "bv-2", "name": "Рост", "scenario": "OPTIMISTIC", "status": "DRAFT"}]})"},
+                     {"budget.json", R"({"version": {"id": "bv-1", "status": "ACTIVE"}, "rows": []})"},
+                     {"budget.rules.json", kShipped},
+                     {"budget-versions.post.json", kShipped},
+                     {"budget-versions/_any/activate.post.json", kShipped},
+                     {"bonus-rules.json", R"({"items": [{"id": "br-1", "status": "ACTIVE"}]})"},
+                     {"bonus-rules/_any/archive.post.json", kShipped},
+                     {"recipe-versions.json", R"({"items": [{"id": "v-1", "status": "APPROVED"}]})"},
+                     {"recipe-versions/_any/archive.post.json", kShipped}},
+                    {{"POST", "/bonus-rules/br-1/archive", R"({"reason": "Старая"})", 200, {{"status", "ARCHIVED"}}},
+                     {"POST", "/recipe-versions/v-1/archive", R"({"reason": "Новый рецепт"})"},
+                     {"POST", "/budget-versions/bv-2/activate", "{}", 200, {{"status", "ACTIVE"}}},
+                     {"POST", "/budget-versions", R"({"name": "Худший", "scenario": "PESSIMISTIC", "copyFromVersionId": "bv-2"})", 201,
+                      {{"status", "DRAFT"}, {"name", "Худший"}}}},
+                    {{"/budget-versions", "items/2/id", "=id"},
+                     {"/budget-versions", "items/2/status", "DRAFT"},
+                     {"/budget-versions", "items/0/status", "ARCHIVED"},
+                     {"/budget-versions", "items/1/status", "ACTIVE"},
+                     {"/budget", "version/id", "bv-2"},
+                     {"/budget?from=2026-10&to=2026-12&versionId=bv-1", "version/status", "ARCHIVED"},
+                     {"/budget?versionId=bv-1", "version/name", "Бюджет"},
+                     {"/bonus-rules", "items/0/status", "ARCHIVED"},
+                     {"/recipe-versions/v-1", "status", "ARCHIVED"},
+                     {"/recipe-versions/v-1", "archiveReason", "Новый рецепт"}}};
+    QTest::newRow("zones: an edit, a switch and a new order show in the list and the branch's map")
+        << RuleCase{{{"delivery-zones.json", R"({"items": [
+                         {"id": "z1", "code": "A-NEAR", "name": "Центр", "fee": "500.00", "sortOrder": 1, "active": true, "restaurantId": "r-a"},
+                         {"id": "z2", "code": "A-EAST", "name": "Восток", "fee": "900.00", "minOrder": "5000.00", "sortOrder": 2, "active": true,
+                          "restaurantId": "r-a"},
+                         {"id": "z3", "code": "B-NEAR", "name": "Центр", "fee": "500.00", "sortOrder": 1, "active": true, "restaurantId": "r-b"}]})"},
+                     {"restaurants/r-abay/delivery-map.json", R"({"zones": [{"id": "z1", "code": "A-NEAR", "name": "Центр", "fee": "500.00"},
+                                                                  {"id": "z2", "code": "A-EAST", "name": "Восток"}],
+                                                       "inactiveZones": []})"},
+                     {"delivery-zones/_any.post.json", kShipped},
+                     {"delivery-zones/order.post.json", kShipped}},
+                    {{"PUT", "/delivery-zones/A-NEAR", R"({"name": "Центр-2", "color": "#56DB40", "fee": "600.00", "minOrder": "3000.00",
+                                                          "promisedMinutes": null, "freeFrom": null, "reason": "дороже"})", 200,
+                      {{"id", "z1"}, {"fee", "600.00"}}},
+                     {"PUT", "/delivery-zones/A-EAST", R"({"name": "Восток", "fee": "900.00", "active": false, "reason": "зима"})", 200,
+                      {{"active", false}}},
+                     {"PUT", "/delivery-zones/order", R"({"restaurantId": "r-a", "zoneIds": ["z2", "z1"], "reason": "так"})"}},
+                    {{"/delivery-zones?restaurantId=r-a", "ids", QJsonArray{"z2", "z1"}},
+                     {"/delivery-zones?restaurantId=r-a", "items/0/sortOrder", 1},
+                     {"/delivery-zones?restaurantId=r-a", "items/0/active", false},
+                     {"/delivery-zones?restaurantId=r-a", "items/0/minOrder", "5000.00"},
+                     {"/delivery-zones?restaurantId=r-a", "items/1/name", "Центр-2"},
+                     {"/delivery-zones?restaurantId=r-a", "items/1/fee", "600.00"},
+                     {"/delivery-zones?restaurantId=r-a", "items/1/active", true},
+                     {"/delivery-zones?restaurantId=r-b", "items/0/name", "Центр"},
+                     {"/restaurants/r-abay/delivery-map", "zones/0/name", "Центр-2"},
+                     {"/restaurants/r-abay/delivery-map", "inactiveZones/0/code", "A-EAST"}}};
+    // A branch whose clock has just passed midnight: the day's operations stamped by the day are
+    // on it; one stamped seconds before now would be on the day before.
+    const int east = (24 - QDateTime::currentDateTimeUtc().time().hour()) % 24;
+    const int hours = east > 14 ? east - 24 : east;
+    const QTimeZone zone(hours * 3600);
+    const QString branchDay = QDateTime::currentDateTimeUtc().toTimeZone(zone).date().toString(Qt::ISODate);
+    // "Etc/GMT-2" is two hours east.
+    const QByteArray zoneName = hours == 0 ? "UTC" : QStringLiteral("Etc/GMT%1%2").arg(QChar(hours < 0 ? u'+' : u'-')).arg(std::abs(hours)).toLatin1();
+    for (const char* collection : {"cash-operations", "financial-transactions"}) {
+        const QString name = QString::fromLatin1(collection);
+        QTest::addRow("%s just after the branch's midnight: the day's own", collection)
+            << RuleCase{{{"restaurants.json", R"([{"id": "r-m", "timezone": ")" + zoneName + R"("}])"},
+                         {"company-settings.json", R"({"timezone": ")" + zoneName + R"("})"},
+                         {name + u".rules.json", kShipped},
+                         {name + u".json", R"({"items": [
+                             {"id": "today", "restaurantId": "r-m", "occurredAt": "@todayT23:40:00"},
+                             {"id": "network", "occurredAt": "@todayT12:00:00"},
+                             {"id": "yesterday", "restaurantId": "r-m", "occurredAt": "@today-1T23:40:00"},
+                             {"id": "seconds-ago", "restaurantId": "r-m", "occurredAt": "@now+-7200"}]})"}},
+                        {},
+                        {{u'/' + name + u"?from=" + branchDay + u"&to=" + branchDay, "ids", QJsonArray{"today", "network"}}}};
+    }
 }
 
 TABRO_TEST(DevServerTest)

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
@@ -19,6 +20,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace {
@@ -26,6 +28,8 @@ namespace {
 const QString kId = QStringLiteral("id");
 const QString kItems = QStringLiteral("items");
 const QString kVersion = QStringLiteral("version");
+// The network's own zone ("timezone" of "company-settings.json"), among the branches' zones.
+const QString kNetworkZone = QStringLiteral("@network");
 
 FakeResponse refusal(int status, const QString& code, const QString& message,
                      const QJsonObject& details = {}) {
@@ -286,6 +290,18 @@ QJsonValue memberAt(const QJsonObject& record, const QString& path) {
     return at;
 }
 
+// Sets a member by its dotted path, making the objects on the way as needed.
+void setAt(QJsonObject& into, const QString& path, const QJsonValue& value) {
+    const qsizetype dot = path.indexOf(u'.');
+    if (dot < 0) {
+        into.insert(path, value);
+        return;
+    }
+    QJsonObject inner = into.value(path.left(dot)).toObject();
+    setAt(inner, path.mid(dot + 1), value);
+    into.insert(path.left(dot), inner);
+}
+
 QStringList namesIn(const QJsonValue& value) {
     if (value.isString())
         return {value.toString()};
@@ -406,9 +422,12 @@ struct ReadRules {
                 return true;
         return false;
     }
+    // The zone of the record's branch, else the network's, else UTC.
     QTimeZone zoneOf(const QJsonObject& record) const {
         const QString branch = record.value(QStringLiteral("restaurantId")).toString();
-        return zones ? zones->value(branch, QTimeZone::utc()) : QTimeZone::utc();
+        if (!zones)
+            return QTimeZone::utc();
+        return zones->value(branch, zones->value(kNetworkZone, QTimeZone::utc()));
     }
     // Whether a record meets the declared rule of one query parameter.
     bool keeps(const QJsonObject& record, const QString& name, const QString& wanted) const {
@@ -488,10 +507,29 @@ QJsonArray kept(QJsonArray records, const QUrlQuery& query, const ReadRules& rul
 // The collection's records that meet the query (above). An "offset" pages them by the "limit"
 // when one is given; else a "limit" pages them by cursor, unless the file answers this very
 // query (a page written out by hand).
-Narrowed narrowed(const QJsonValue& file, const QUrlQuery& query, bool pageByCursor, const ReadRules& rules) {
-    std::optional<QJsonArray> records = recordsOf(file);
+Narrowed narrowed(const QJsonValue& stored, const QUrlQuery& query, bool pageByCursor, const ReadRules& rules) {
+    std::optional<QJsonArray> records = recordsOf(stored);
     if (!records)
-        return {file};
+        return {stored};
+    // "counts": {"statusCounts": "status"}: how many records of each "status" meet the query
+    // but for its own "status", before paging (the counts of a list's chips).
+    QJsonValue file = stored;
+    const QJsonObject counts = rules.rules.value(QStringLiteral("counts")).toObject();
+    for (auto it = counts.begin(); it != counts.end() && file.isObject(); ++it) {
+        const QString member = it.value().toString();
+        QUrlQuery others = query;
+        others.removeAllQueryItems(member);
+        QMap<QString, qint64> by;
+        for (const QJsonValue& record : kept(*records, others, rules))
+            if (const QString value = queryText(record.toObject().value(member)); !value.isEmpty())
+                ++by[value];
+        QJsonArray listed;
+        for (auto count = by.begin(); count != by.end(); ++count)
+            listed.append(QJsonObject{{member, count.key()}, {QStringLiteral("count"), count.value()}});
+        QJsonObject shaped = file.toObject();
+        shaped.insert(it.key(), listed);
+        file = shaped;
+    }
     records = kept(*records, query, rules);
     bool limited = false;
     const qsizetype limit = query.queryItemValue(QStringLiteral("limit")).toLongLong(&limited);
@@ -531,7 +569,7 @@ Narrowed narrowed(const QJsonValue& file, const QUrlQuery& query, bool pageByCur
 // moment N seconds on (UTC, ISO 8601), "@today" and "@today+N" (or -N) the date in the zone of
 // the branch the nearest object names by "restaurantId", else in UTC.
 
-QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone) {
+QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone, bool branchNamed = false) {
     if (value.isString()) {
         const QString text = value.toString();
         static const QString now = QStringLiteral("@now+");
@@ -548,23 +586,39 @@ QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZ
         }
         if (!text.startsWith(today))
             return value;
-        const QString shift = text.mid(today.size());
+        QString shift = text.mid(today.size());
+        // "@today-1T18:30": that time of the branch's day, as a moment; one later than now is
+        // now, so that a sample of today is never in the future and never on another day.
+        const qsizetype t = shift.indexOf(u'T');
+        const QTime time = t < 0 ? QTime() : QTime::fromString(shift.mid(t + 1), Qt::ISODate);
+        if (t >= 0 && !time.isValid())
+            return value;
+        if (t >= 0)
+            shift.truncate(t);
         const qint64 days = shift.isEmpty() ? 0 : shift.toLongLong(&ok);
         if (!shift.isEmpty() && (!ok || (shift[0] != u'+' && shift[0] != u'-')))
             return value;
-        return QDateTime::currentDateTimeUtc().toTimeZone(zone).date().addDays(days).toString(Qt::ISODate);
+        const QDateTime moment = QDateTime::currentDateTimeUtc();
+        if (t < 0)
+            return moment.toTimeZone(zone).date().addDays(days).toString(Qt::ISODate);
+        // A moment of a record of no branch is of the network's day.
+        const QTimeZone in = branchNamed ? zone : zones.value(kNetworkZone, zone);
+        const QDate its = moment.toTimeZone(in).date().addDays(days);
+        return std::min(QDateTime(its, time, in).toUTC(), moment).toString(Qt::ISODateWithMs);
     }
     if (value.isArray()) {
         QJsonArray out;
         for (const QJsonValue& item : value.toArray())
-            out.append(withMoments(item, zones, zone));
+            out.append(withMoments(item, zones, zone, branchNamed));
         return out;
     }
     if (value.isObject()) {
         QJsonObject out = value.toObject();
-        const QTimeZone own = zones.value(out.value(QStringLiteral("restaurantId")).toString(), zone);
+        const QString branch = out.value(QStringLiteral("restaurantId")).toString();
+        const QTimeZone own = zones.value(branch, zone);
+        const bool named = branchNamed || (!branch.isEmpty() && zones.contains(branch));
         for (auto it = out.begin(); it != out.end(); ++it)
-            it.value() = withMoments(it.value(), zones, own);
+            it.value() = withMoments(it.value(), zones, own, named);
         return out;
     }
     return value;
@@ -729,6 +783,12 @@ struct DevServer::State {
                         zones->insert(textOf(branch[kId]), zone);
                 }
             }
+        }
+        QFile settings(data.filePath(QStringLiteral("company-settings.json")));
+        if (settings.open(QIODevice::ReadOnly)) {
+            const QTimeZone zone(QJsonDocument::fromJson(settings.readAll())[QStringLiteral("timezone")].toString().toUtf8());
+            if (zone.isValid())
+                zones->insert(kNetworkZone, zone);
         }
         return *zones;
     }
@@ -921,7 +981,14 @@ std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& re
 // {"@row": "couriers", "key": "userId", "is": "@body.courierUserId", "take": ["userId", "name"]}
 // is those members of the row so found in another list of the same document (or of the
 // document "in" names beside "@row"); "take" as one text is that member alone; null when none
-// is found. False when a rule cannot be read.
+// is found. "within": [{"list", "key", "is"}, ...] applies the rule to a row of those rows (a
+// fine's sources inside a payroll line's components), and "list" may be a dotted path
+// ("details.waived"); "numbers": "sortOrder" beside "isIn" puts the rows it names in its order,
+// numbered; "before": {...} applies the rule only where the record (or document) the path names
+// read so before the write. "in" may also hold "@body.m" and "@before.m", name a record of a
+// collection ("inventory-sessions/@id"), or be {"under": "a/b", "named": {"@row": ...}}, the
+// document under "a/b" named by a member found elsewhere. A document several rules of one write
+// change gets one new version. False when a rule cannot be read.
 // A value {"@row": "list", "key", "is", "take", "in"} read as the members it takes of the row it
 // finds (below); any other value as it is. Nothing when the object cannot be read.
 std::optional<QJsonValue> DevServer::State::lookedUp(const QJsonValue& value, const QJsonObject& document) {
@@ -934,8 +1001,12 @@ std::optional<QJsonValue> DevServer::State::lookedUp(const QJsonValue& value, co
     const QJsonValue stored = elsewhere.isEmpty() ? QJsonValue(document) : file(elsewhere);
     // A bare list of records stands for its "items".
     const QJsonObject holder = stored.isArray() ? QJsonObject{{kItems, stored}} : stored.toObject();
-    const QJsonArray other = holder.value(from.value(QStringLiteral("@row")).toString()).toArray();
-    const qsizetype j = rowAt(other, from.value(QStringLiteral("key")).toString(), from.value(QStringLiteral("is")));
+    const QJsonValue named = holder.value(from.value(QStringLiteral("@row")).toString());
+    // An object there without a "key" is the row itself (the signed-in user of "me").
+    const QJsonArray other = named.isObject() && !from.contains(QStringLiteral("key")) ? QJsonArray{named} : named.toArray();
+    const qsizetype j = other.size() == 1 && !from.contains(QStringLiteral("key"))
+                            ? 0
+                            : rowAt(other, from.value(QStringLiteral("key")).toString(), from.value(QStringLiteral("is")));
     const QJsonValue take = from.value(QStringLiteral("take"));
     if (j < 0)
         return QJsonValue();
@@ -969,11 +1040,41 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
         return row;
     };
     // The rule on one document: whether it held the row, or false when the rule is broken.
-    const auto onDocument = [&](QJsonObject& document, const QJsonObject& rule, bool& held) -> bool {
+    std::function<bool(QJsonObject&, const QJsonObject&, bool&)> onDocument;
+    onDocument = [&](QJsonObject& document, const QJsonObject& rule, bool& held) -> bool {
         const QString list = rule.value(QStringLiteral("list")).toString();
         const QString key = rule.value(QStringLiteral("key")).toString();
         const QJsonValue answers = rule.value(QStringLiteral("answers"));
         held = false;
+        // "within": [{"list", "key", "is"}, ...] the rule applies to a row of a row (a fine's
+        // sources inside a payroll line's components), the document keeping the change.
+        if (const QJsonArray within = rule.value(QStringLiteral("within")).toArray(); !within.isEmpty()) {
+            const QJsonObject step = within.first().toObject();
+            const QString outer = step.value(QStringLiteral("list")).toString();
+            QJsonArray rows = memberAt(document, outer).toArray();
+            const qsizetype i = rowAt(rows, step.value(QStringLiteral("key")).toString(), step.value(QStringLiteral("is")));
+            if (outer.isEmpty() || step.value(QStringLiteral("key")).toString().isEmpty())
+                return false;
+            if (i < 0)
+                return true;
+            QJsonObject inner = rule;
+            QJsonArray deeper = within;
+            deeper.removeFirst();
+            inner.insert(QStringLiteral("within"), deeper);
+            if (answers == QJsonValue(QStringLiteral("document")))
+                inner.remove(QStringLiteral("answers"));
+            QJsonObject row = rows[i].toObject();
+            if (!onDocument(row, inner, held))
+                return false;
+            if (!held)
+                return true;
+            rows[i] = row;
+            setAt(document, outer, rows);
+            document = merged(document, QJsonObject());
+            if (answers == QJsonValue(QStringLiteral("document")))
+                *answer = document;
+            return true;
+        }
         if (list.isEmpty()) {
             if (document.isEmpty())
                 return true;
@@ -986,12 +1087,20 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
                 *answer = document;
             return true;
         }
-        QJsonArray rows = document.value(list).toArray();
+        QJsonArray rows = memberAt(document, list).toArray();
         if (rule.value(QStringLiteral("appends")).isObject()) {
-            rows.append(rule.value(QStringLiteral("appends")));
+            // A "@row" value there is a member of a row found elsewhere (a name for an id).
+            QJsonObject added = rule.value(QStringLiteral("appends")).toObject();
+            for (auto it = added.begin(); it != added.end(); ++it) {
+                const std::optional<QJsonValue> found = lookedUp(it.value(), document);
+                if (!found)
+                    return false;
+                it.value() = *found;
+            }
+            rows.append(added);
             held = true;
             if (answers == QJsonValue(true))
-                *answer = rule.value(QStringLiteral("appends")).toObject();
+                *answer = added;
         } else if (rule.value(QStringLiteral("isIn")).isArray()) {
             const QJsonArray in = rule.value(QStringLiteral("isIn")).toArray();
             for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -1002,6 +1111,24 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
                 if (!changed)
                     return false;
                 rows[i] = *changed;
+            }
+            // "numbers": "sortOrder": the rows "isIn" names take their places in its order, and
+            // the member their number in it (a list put in a new order).
+            if (const QString numbers = rule.value(QStringLiteral("numbers")).toString(); !numbers.isEmpty()) {
+                QList<qsizetype> places;
+                QList<QJsonObject> moved;
+                for (const QJsonValue& wanted : in)
+                    for (qsizetype i = 0; i < rows.size(); ++i)
+                        if (rows[i].toObject().value(key) == wanted && !places.contains(i)) {
+                            places.append(i);
+                            moved.append(rows[i].toObject());
+                            moved.last().insert(numbers, qint64(moved.size()));
+                            break;
+                        }
+                QList<qsizetype> sorted = places;
+                std::sort(sorted.begin(), sorted.end());
+                for (qsizetype n = 0; n < sorted.size(); ++n)
+                    rows[sorted[n]] = moved[n];
             }
             held = true;
         } else {
@@ -1020,7 +1147,7 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
                     *answer = *changed;
             }
         }
-        document.insert(list, rows);
+        setAt(document, list, rows);
         // Members that count the list's rows, or sum a member of them, where rows read so.
         const auto meets = [](const QJsonObject& row, const QJsonObject& where) {
             for (auto it = where.begin(); it != where.end(); ++it)
@@ -1052,39 +1179,102 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
             *answer = document;
         return true;
     };
+    // A document that several rules of one write change gets one new version, not one a rule.
+    QHash<QString, QJsonValue> firstVersion;
+    const auto raisedOnce = [&firstVersion](const QString& at, const QJsonValue& was, QJsonObject& now) {
+        const auto known = firstVersion.constFind(at);
+        if (known == firstVersion.constEnd())
+            firstVersion.insert(at, was);
+        else
+            now.insert(kVersion, raised(*known));
+    };
     for (const QJsonValue& each : rules) {
         Names names = given;
         if (each.toObject().contains(QStringLiteral("appends")) && names.created.isEmpty())
             names.created = QUuid::createUuid().toString(QUuid::WithoutBraces);
         const QJsonObject rule = withNames(each, names).toObject();
         // A null there is also met by a body without the member, as in a script's "when".
-        const auto carries = [&names](const QJsonObject& members) {
+        const auto carries = [&names](const QJsonObject& members, const QJsonObject& from = {}) {
+            const QJsonObject& in = from.isEmpty() ? names.body : from;
             bool all = true;
             for (auto it = members.begin(); it != members.end(); ++it)
-                all = all && (names.body.value(it.key()) == it.value() ||
-                              (it.value().isNull() && names.body.value(it.key()).isUndefined()));
+                all = all && (in.value(it.key()) == it.value() ||
+                              (it.value().isNull() && in.value(it.key()).isUndefined()));
             return all;
         };
         if (!carries(each.toObject().value(QStringLiteral("when")).toObject()))
+            continue;
+        // "before": what the record (or document) the path names must read before the write,
+        // so that a write done once is not done again under another key.
+        if (const QJsonObject before = each.toObject().value(QStringLiteral("before")).toObject();
+            !before.isEmpty() && (names.before.isEmpty() || !carries(before, names.before)))
             continue;
         if (each.toObject().contains(QStringLiteral("unless")) &&
             carries(each.toObject().value(QStringLiteral("unless")).toObject()))
             continue;
         const bool listed = rule.contains(QStringLiteral("list"));
         const bool keyed = rule.contains(QStringLiteral("key"));
-        QStringList documents = namesIn(rule.value(QStringLiteral("in")));
-        for (QString& at : documents) {
+        // "in" names documents by paths that may hold "@id", "@path.N", "@body.m" and "@before.m";
+        // an entry {"under": "a/b", "named": {"@row": ...}} is the document under "a/b" named by
+        // a member of a row found elsewhere (a payroll line by its employee).
+        const auto placed = [&names](QString at) {
             at.replace(QLatin1String("@id"), names.id);
             for (qsizetype i = names.path.size() - 1; i >= 0; --i)
                 at.replace(QStringLiteral("@path.") + QString::number(i), names.path[i]);
+            static const QRegularExpression member(QStringLiteral("@(body|before)\\.([A-Za-z0-9_]+)"));
+            for (QRegularExpressionMatch m = member.match(at); m.hasMatch(); m = member.match(at)) {
+                const QJsonObject& from = m.captured(1) == QLatin1String("body") ? names.body : names.before;
+                at.replace(m.capturedStart(), m.capturedLength(), textOf(from.value(m.captured(2))));
+            }
+            return at;
+        };
+        const QJsonValue in = rule.value(QStringLiteral("in"));
+        QStringList documents;
+        for (const QJsonValue& entry : in.isArray() ? in.toArray() : QJsonArray{in}) {
+            if (entry.isString()) {
+                documents << placed(entry.toString());
+                continue;
+            }
+            QJsonObject named = entry.toObject().value(QStringLiteral("named")).toObject();
+            named.insert(QStringLiteral("in"), placed(named.value(QStringLiteral("in")).toString()));
+            const std::optional<QJsonValue> found = lookedUp(named, QJsonObject());
+            if (!found || !named.contains(QStringLiteral("@row")))
+                return false;
+            if (!textOf(*found).isEmpty())
+                documents << placed(entry.toObject().value(QStringLiteral("under")).toString()) + u'/' + textOf(*found);
         }
-        if ((listed && !keyed && !rule.contains(QStringLiteral("appends"))) || documents.isEmpty())
+        if ((listed && !keyed && !rule.contains(QStringLiteral("appends"))) || in.isUndefined())
             return false;
         for (const QString& at : documents) {
+            // A member the path takes that the body or the record lacks: the path names nothing.
+            if (at.split(u'/').contains(QString()))
+                continue;
             if (!plainKey(at))
                 return false;
             const QJsonValue stored = file(at);
             bool held = false;
+            // A record of a collection, named by its path ("inventory-sessions/@id").
+            if (const qsizetype slash = at.lastIndexOf(u'/'); stored.isNull() && slash > 0) {
+                const QString collection = at.left(slash);
+                std::optional<QJsonArray> records = recordsOf(file(collection));
+                const qsizetype r = records ? indexOf(*records, at.mid(slash + 1)) : -1;
+                if (r >= 0) {
+                    QJsonObject record = records->at(r).toObject();
+                    const QJsonValue was = record.value(kVersion);
+                    if (!onDocument(record, rule, held))
+                        return false;
+                    if (held) {
+                        raisedOnce(at, was, record);
+                        if (rule.value(QStringLiteral("answers")) == QJsonValue(QStringLiteral("document")))
+                            *answer = record;
+                        records->replace(r, record);
+                        put(collection, withRecords(file(collection), *records));
+                    }
+                }
+                if (held && rule.value(QStringLiteral("first")) == QJsonValue(true))
+                    break;
+                continue;
+            }
             const std::optional<QJsonArray> listed = recordsOf(stored);
             if (listed && stored.isArray() && rule.value(QStringLiteral("list")) == QJsonValue(kItems)) {
                 // A bare list of records: its records are the rows.
@@ -1116,10 +1306,15 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
                 }
             } else {
                 QJsonObject document = stored.toObject();
+                const QJsonValue was = document.value(kVersion);
                 if (!onDocument(document, rule, held))
                     return false;
-                if (held)
+                if (held) {
+                    raisedOnce(at, was, document);
+                    if (rule.value(QStringLiteral("answers")) == QJsonValue(QStringLiteral("document")))
+                        *answer = document;
                     put(at, document);
+                }
             }
             if (held && rule.value(QStringLiteral("first")) == QJsonValue(true))
                 break;
@@ -1177,6 +1372,38 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
 // period word ("week": ["@today-6", "@today"], in the zone of the query's branch); a previous
 // period in the answer becomes the span of equal length just before.
 void DevServer::State::askedPeriod(const FakeRequest& request, const QString& key, FakeResponse& read) {
+    const QJsonObject records = readRules(key).rules.value(QStringLiteral("records")).toObject();
+    if (!records.isEmpty() && read.status == 200) {
+        QJsonObject answer = QJsonDocument::fromJson(read.body).object();
+        // "records": {"version": {"in": "c", "query": "versionId", "else": {"status": "ACTIVE"},
+        // "take": [...]}}: the member shows the record of "c" the query names by its id, else
+        // the first that reads as "else"; the sample's own member when there is none.
+        for (auto it = records.begin(); it != records.end(); ++it) {
+            const QJsonObject rule = it.value().toObject();
+            const QString in = rule.value(QStringLiteral("in")).toString();
+            const QString asked = request.query.queryItemValue(rule.value(QStringLiteral("query")).toString(), QUrl::FullyDecoded);
+            const QJsonObject otherwise = rule.value(QStringLiteral("else")).toObject();
+            if (!plainKey(in))
+                continue;
+            for (const QJsonValue& value : recordsOf(file(in)).value_or(QJsonArray())) {
+                const QJsonObject record = value.toObject();
+                bool chosen = !asked.isEmpty() && textOf(record.value(kId)) == asked;
+                if (asked.isEmpty()) {
+                    chosen = !otherwise.isEmpty();
+                    for (auto m = otherwise.begin(); m != otherwise.end(); ++m)
+                        chosen = chosen && record.value(m.key()) == m.value();
+                }
+                if (!chosen)
+                    continue;
+                QJsonObject taken;
+                for (const QString& member : namesIn(rule.value(QStringLiteral("take"))))
+                    taken.insert(member, record.value(member));
+                answer.insert(it.key(), taken);
+                break;
+            }
+        }
+        read.body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
+    }
     const QJsonObject rule = readRules(key).rules.value(QStringLiteral("period")).toObject();
     if (rule.isEmpty() || read.status != 200)
         return;
@@ -1392,6 +1619,9 @@ std::optional<FakeResponse> DevServer::State::geo(const FakeRequest& request, co
                 break;
             }
         }
+        // A script beside the path changes the zone list too, and answers.
+        if (!located(key, QStringLiteral(".post.json")).isEmpty())
+            return std::nullopt;
         if (!moved)
             return notFound(request.path);
         return FakeResponse::json(*moved);
@@ -1614,8 +1844,23 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
             const std::optional<QJsonArray> records = recordsOf(file(target->collection));
             const qsizetype at = records ? indexOf(*records, target->id) : -1;
             names.id = target->id;
-            if (at >= 0)
+            // An unknown record of a script that changes it: nothing changes. (A path may also
+            // name a row by another member, as a zone by its code.)
+            if (at < 0 && changes)
+                return notFound(request.path);
+            if (at >= 0) {
                 names.before = view(target->collection, records->at(at).toObject());
+                if (std::optional<FakeResponse> stale = staleVersion(request, records->at(at).toObject().value(kVersion)))
+                    return *stale;
+            }
+        } else if (const qsizetype slash = key.lastIndexOf(u'/'); slash > 0) {
+            // An action on a thing that is a document of its own ("shifts/{id}.json"): its
+            // members are the "@before" of the rows.
+            const QString parent = key.left(slash);
+            if (const QJsonValue own = file(parent); own.isObject() && !recordsOf(own)) {
+                names.id = parent.section(u'/', -1);
+                names.before = own.toObject();
+            }
         }
         std::optional<QJsonObject> changedAnswer;
         if (!changedRows(script.value(QStringLiteral("rows")).toArray(), names, &changedAnswer))

@@ -25,8 +25,11 @@
 // - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment
 //   N seconds on (UTC, ISO 8601); "@today", "@today+N" and "@today-N" are a date, in the zone of
 //   the branch (of "restaurants.json") that the nearest enclosing object names by
-//   "restaurantId", else in UTC; "@month" is the first day of that date's month. Data files take
-//   them when first read.
+//   "restaurantId", else in UTC; "@month" is the first day of that date's month. "@todayT09:30"
+//   (or "@today-1T18:00") is that time of the branch's day as a moment, or now when that is
+//   later, so that a sample of today is on the branch's today at any hour; without a branch, of
+//   the network's day ("timezone" of "company-settings.json"). Data files take them when first
+//   read.
 // - A write (not DELETE) to a path with "a/b.post.json" beside it gets that file's scripted
 //   answer, before any rule below, whatever its body (raw bytes too): "answer" when the body
 //   carries every member of "when" (a null there: or lacks it), else "otherwise" ("status",
@@ -53,7 +56,9 @@
 //                          (with "mergesRow": true the body is merged into the row instead)
 //     "rows": [...]        rows of lists in other documents (or records) that the write
 //                          changes: sets, decimal "adds"/"subtracts", "appends", "removes",
-//                          under "when"/"unless" (the full form heads State::changedRows)
+//                          rows inside rows ("within"), a list put in order ("numbers"), under
+//                          "when"/"unless" and what the record read "before" (the full form
+//                          heads State::changedRows)
 //     "mergesBy": {...}    a PATCH whose lists merge into the document's by a key member
 //   and may name the request in its texts: "@body" (the body), "@body.m" (its member),
 //   "@id" (the record the path or "each" names), "@before.m" (that record's member before the
@@ -67,8 +72,13 @@
 //     "mine": {"q": "m"}        "true": the member is the signed-in user (of "me.json")
 //     "sort": {"q": {...}}      by the member the value names, or its entry ("-m" sorts down)
 //     "members": {"q": [...]}   the query matched as usual against member paths ("a.b")
+//     "counts": {"m": "s"}      the answer's "m" lists how many records of each "s" meet the
+//                               query but for its own "s" (the counts of a list's chips)
 //   and, for a document, "period": the answer's period reads as the one asked for ("from" and
-//   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]).
+//   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]), and
+//   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows
+//   the record of "c" the query names, else the first that reads as "else".
+//   Days of records of no branch are the network's.
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record
 //   without "version" starts at 1.

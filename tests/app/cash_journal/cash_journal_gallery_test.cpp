@@ -4,6 +4,7 @@
 #include "cash_journal_fixture.h"
 #include "dev_server.h"
 #include "kit_test_theme.h"
+#include "machine_zone.h"
 #include "test_main.h"
 
 using namespace cj;
@@ -12,6 +13,9 @@ namespace {
 // A signed-in accountant; the journal's reads answered from the stand-in's files.
 struct Sample {
     Signed s{{"till.accept", "finance.transaction.create", "finance.adjust", "cash.operation"}};
+    // The sample's days are relative to today: the journal's week ends today, not on the fixed
+    // day of the till tests.
+    FinanceClock fixed = setFinanceNow({});
     std::shared_ptr<DevServer> stand =
         std::make_shared<DevServer>((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
     Sample() {
@@ -19,6 +23,7 @@ struct Sample {
         for (const char* path : {"/cash-operations", "/cash-operations/**", "/cash-operation-photos/**"})
             s.server().on("GET", b + QString::fromLatin1(path), fromStand);
     }
+    ~Sample() { setFinanceNow(fixed); }
     bool settled() { return allAnswered(*s.c().api().client()) && queuedWorkDone(); }
 };
 } // namespace
@@ -29,6 +34,8 @@ private Q_SLOTS:
     void journal_data() { Gallery::rows(); }
     void journal() {
         QFETCH(bool, dark);
+        // The journal's week is the computer's; the sample's days are the branches'.
+        const MachineZone zone("Asia/Almaty");
         Gallery gallery(dark, QColor("#1F6FEB"));
         {
             Sample c;

@@ -4,6 +4,7 @@
 #include "../home/home_fixture.h"
 
 #include "i18n/strings.h"
+#include "machine_zone.h"
 #include "test_main.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/chosen_branch_zone.h"
@@ -36,6 +37,8 @@ class CashJournalSampleTest : public QObject {
 private Q_SLOTS:
     void theSamplePageOpensByItsPlace() {
         const ProgramHooksRestored restored;
+        // The journal's week is the computer's; the sample's days are the branches'.
+        const MachineZone zone("Asia/Almaty");
         Home h;
         h.start();
         awaitTask(h.home()->open(u"money/cashJournal"_qs));

@@ -29,9 +29,10 @@ inline const QString kReport = u"/api/v1/delivery-stats/couriers"_s;
 inline const QString kItems = u"/api/v1/delivery-stats/couriers/items"_s;
 inline const QString kExport = u"/api/v1/delivery-stats/couriers/export"_s;
 
-// A sample file of the stand-in server, under data/delivery-stats.
+// The courier report as the stand-in server once shipped it (a copy of its own, so that the
+// sample network can change).
 inline QByteArray sampleBytes(const QString& name) {
-    QFile file((tabroSourceDir() + QStringLiteral("/tools/devserver/data/delivery-stats/")) + name);
+    QFile file((tabroSourceDir() + QStringLiteral("/tests/app/courier_stats/data/")) + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 inline Obj sample(const QString& name) {

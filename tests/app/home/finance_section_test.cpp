@@ -3,6 +3,7 @@
 #include "home_fixture.h"
 
 #include "i18n/strings.h"
+#include "machine_zone.h"
 #include "state/recent_places.h"
 #include "test_main.h"
 #include "ui/finance/cash_screens.h"
@@ -48,6 +49,8 @@ private Q_SLOTS:
 
     // The stand-in server's sample day, as make run shows it: a page opened by its place.
     void theDailyExpensesPageOverTheSampleDay() {
+        // The computer at the branch: the page's day is the sample's, at any hour.
+        const MachineZone zone("Asia/Almaty");
         Home h;
         h.start();
         awaitTask(h.home()->open(u"money/dailyExpenses"_qs));

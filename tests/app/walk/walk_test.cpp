@@ -14,6 +14,7 @@
 #include "kit_test_theme.h"
 #include "native/memory_secure_storage.h"
 #include "state/business_controller.h"
+#include "state/dispatch_api.h"
 #include "store/settings_store.h"
 #include "test_main.h"
 #include "theme/theme_choice.h"
@@ -156,6 +157,26 @@ public:
                 arrive();
             }
         }
+    }
+
+    // Two things a user does, as "make run" shows them: a courier given an order on the board of
+    // the sample branch, and that branch's orders of the seven days before today.
+    void walkWrites() {
+        awaitTask(DispatchApi(controller()).assign(u"dl-201"_s, u"u-courier-dana"_s, std::nullopt));
+        const QDate today = controller().viewToday().date();
+        controller().setPeriod(ViewPeriod::custom(today.addDays(-7), today.addDays(-1)));
+        for (const Branch& branch : controller().branches())
+            if (branch.id == u"r-abay")
+                awaitTask(controller().selectBranch(branch));
+        settle();
+        _place = u"orders-last-week"_s;
+        awaitTask(home()->open(u"orders"_s));
+        arrive();
+        _place = u"delivery-after-assign"_s;
+        awaitTask(home()->open(u"delivery"_s));
+        arrive();
+        controller().setPeriod(ViewPeriod::of(u"TODAY"_s));
+        settle();
     }
 
     QStringList problems;
@@ -305,8 +326,10 @@ private Q_SLOTS:
         QVERIFY(walk.start());
         walk.walk(&gallery);
         // The other branches once, in the light row.
-        if (!dark)
+        if (!dark) {
             walk.walkBranches();
+            walk.walkWrites();
+        }
         QVERIFY2(walk.problems.isEmpty(), qPrintable(walk.problems.join(u'\n')));
     }
 
