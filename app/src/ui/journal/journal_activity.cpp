@@ -49,7 +49,7 @@ QString sentCount(const QJsonValue& value) {
 }
 
 void clearBox(QVBoxLayout* box) {
-    journalClearBox(box);
+    tabroEmptyLayout(box);
 }
 
 // A row of the wide table: the first cell at share 1.6, the others at 1.
