@@ -406,10 +406,10 @@ private Q_SLOTS:
         QScrollArea* page = t.feed->findChild<ReportPage*>()->scrollArea();
         QTRY_VERIFY(page->verticalScrollBar()->maximum() > 0);
         page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum() / 2);
-        const int at = page->verticalScrollBar()->value();
         const TabroTableRow* made = table ? &table->row(20) : nullptr;
         if (tiles)
-            tiles->setCurrent(20);
+            tiles->setCurrent(20); // brings it into view
+        const int at = page->verticalScrollBar()->value();
         t.s.ui.press(u"journalMore"_s);
         QTRY_COMPARE(t.feed->items().size(), 60);
         QCOMPARE(t.s.ui.find<QWidget>(table ? u"journalTable"_s : u"journalTiles"_s), list);

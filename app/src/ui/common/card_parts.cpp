@@ -19,6 +19,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // ---- WidthLaidOut -------------------------------------------------------------------------------
 
 QSize WidthLaidOut::sizeHint() const {
@@ -43,7 +45,9 @@ bool WidthLaidOut::event(QEvent* event) {
 
 namespace {
 int hintHeight(const QWidget* w, int width) {
-    return w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+    // Within the widget's own bounds, as a layout would keep it.
+    const int hint = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+    return std::clamp(hint, w->minimumHeight(), std::max(w->minimumHeight(), w->maximumHeight()));
 }
 
 int hintWidth(const QWidget* w) {
