@@ -1,8 +1,8 @@
-// The journal's events feed holding 5,000 entries loaded as 100 pages by cursor, in the wide
-// table and in the tiles, against a plain QTableView over a QSortFilterProxyModel and a plain
-// QListView over the same rows, all fed by the in-process fake server: the last page's answer
-// (the 100th "Показать ещё") to the first painted frame, and scrolling end to end one page per
-// repainted frame.
+// The journal's events feed holding 5,000 entries loaded as 50 pages of 100 by cursor, in the
+// wide table and in the tiles, against a plain QTableView over a QSortFilterProxyModel and a
+// plain QListView over the same rows, all fed by the in-process fake server: the last page's
+// answer (the 50th "Показать ещё", 100 rows appended to 4,900) to the first painted frame, and
+// scrolling end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "ui/journal/journal_screen.h"
@@ -23,8 +23,8 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kPages = 100;
-constexpr int kPageSize = 50;
+constexpr int kPages = 50;
+constexpr int kPageSize = 100;
 const QString kApi = QStringLiteral("/api/v1");
 
 QJsonObject pageOf(int index) {
@@ -227,11 +227,11 @@ BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(2);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict(
-            "journal feed of 5,000 entries, wide table: the 100th page's answer to the painted frame",
+            "journal feed of 5,000 entries, wide table: 100 rows appended, the answer to the painted frame",
             gMs["table append"], gMs["plain table append"], kBenchLimit);
         benchVerdict("journal feed of 5,000 entries, wide table: scrolling end to end", gMs["table scroll"],
                      gMs["plain table scroll"], kBenchScrollLimit);
-        benchVerdict("journal feed of 5,000 entries, tiles: the 100th page's answer to the painted frame",
+        benchVerdict("journal feed of 5,000 entries, tiles: 100 rows appended, the answer to the painted frame",
                      gMs["tiles append"], gMs["plain list append"], kBenchLimit);
         benchVerdict("journal feed of 5,000 entries, tiles: scrolling end to end", gMs["tiles scroll"],
                      gMs["plain list scroll"], kBenchScrollLimit);

@@ -93,6 +93,7 @@ TabroNotice::TabroNotice(TabroNoticeParams params, QWidget* parent) : TabroContr
     texts->addWidget(_title);
     if (_params.text) {
         _text = tabroMakeLabel(this, *_params.text);
+        tabroSetLineHeight(_text, 1.35);
         texts->addWidget(_text);
     }
     row->addLayout(texts, 1);

@@ -46,7 +46,10 @@ public:
         const bool hasIcon = pr.glyph || !pr.icon.isNull();
         int w = fm.horizontalAdvance(pr.label) + 2 + (hasIcon ? iconSize + 8 : 0) + 2 * (pr.compact ? 14 : 20);
         int h;
-        if (pr.compact) {
+        if (pr.kind == TabroButtonKind::text) {
+            w = std::max(w, 48);
+            h = pr.compact ? 40 : 44;
+        } else if (pr.compact) {
             w = std::max(w, 48);
             h = 40;
         } else {
@@ -97,8 +100,22 @@ protected:
             border = t.action();
             borderWidth = 1.5;
             break;
+        case TabroButtonKind::text:
+            fill = Qt::transparent;
+            text = n.text;
+            break;
+        case TabroButtonKind::tonal:
+            fill = t.isDark() ? t.palette.darkSoft : t.palette.soft;
+            text = t.isDark() ? t.palette.darkAccent : t.palette.onSoft;
+            break;
         }
-        if (!on) {
+        if (pr.kind == TabroButtonKind::text) {
+            // No fill of its own: the text colour at 6 % under the pointer.
+            if (!on)
+                text = n.muted;
+            else if (hover)
+                fill = tabroAlpha(n.text, 0.06);
+        } else if (!on) {
             fill = pr.kind == TabroButtonKind::secondary ? n.surface : (t.isDark() ? n.border : n.divider);
             text = n.muted;
             if (borderWidth > 0)

@@ -23,7 +23,9 @@ class QVBoxLayout;
 
 // ---- Kit button ------------------------------------------------------------------------------
 
-enum class TabroButtonKind { main, secondary, danger, inverse, row };
+// text: a low-emphasis button, its label in the text colour on no fill; tonal: filled in the
+// soft container colour with its label in the on-container colour.
+enum class TabroButtonKind { main, secondary, danger, inverse, row, text, tonal };
 
 struct TabroButtonParams {
     QString label{};
@@ -136,6 +138,8 @@ struct TabroSelectParams {
     std::optional<QString> hint{};
     std::optional<QString> emptyText{};
     QString label{};
+    // 32 high in 13 px text, for filter bars and table heads; else 40 in 14 px.
+    bool dense = false;
 };
 
 class TabroSelectCombo;
@@ -242,6 +246,103 @@ private:
     QLabel* _note;
 };
 
+// A row with a check box before its title (and a muted note under it); a press anywhere on it
+// flips the box, as Space does.
+struct TabroCheckRowParams {
+    QString title{};
+    std::optional<QString> note{};
+    bool value = false;
+    std::function<void(bool)> onChanged{}; // none: disabled
+    QString key{};
+};
+
+class TabroCheckRow : public TabroPressable {
+    Q_OBJECT
+public:
+    explicit TabroCheckRow(TabroCheckRowParams params, QWidget* parent = nullptr);
+    void setParams(TabroCheckRowParams params);
+    const TabroCheckRowParams& params() const { return _params; }
+    QLabel* titleLabel() const { return _title; }
+
+protected:
+    void restyle() override;
+
+private:
+    void apply();
+    TabroCheckRowParams _params;
+    QWidget* _box;
+    QLabel* _title;
+    QLabel* _note;
+};
+
+// A selectable (filter) chip: outlined on the surface, filled in the container colour with a
+// check mark while selected; a press hands the new state to onChanged. A removable chip shows
+// a close mark instead and hands false.
+struct TabroFilterChipParams {
+    QString label{};
+    bool selected = false;
+    std::function<void(bool selected)> onChanged{}; // none: disabled
+    TabroIcon glyph{};                                // before the label while not selected
+    bool removable = false;
+    QString key{};
+};
+
+class TabroFilterChip : public TabroPressable {
+    Q_OBJECT
+public:
+    explicit TabroFilterChip(TabroFilterChipParams params, QWidget* parent = nullptr);
+    void setParams(TabroFilterChipParams params);
+    const TabroFilterChipParams& params() const { return _params; }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintSurface(QPainter& painter) override;
+
+private:
+    TabroFilterChipParams _params;
+};
+
+// Chips in lines that wrap, `spacing` apart both ways, as tall as its lines. setChips keeps the
+// chips it has (and the focus on one) when as many come again.
+class TabroChipRow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TabroChipRow(std::vector<TabroFilterChipParams> chips = {}, int spacing = 8, QWidget* parent = nullptr);
+    void setChips(std::vector<TabroFilterChipParams> chips);
+    const std::vector<TabroFilterChip*>& chips() const { return _chips; }
+    // Widgets after the chips on the same lines (a "clear all" text button); the row owns them.
+    void setTrailing(std::vector<QWidget*> trailing);
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return place(width, false); }
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    int place(int width, bool apply) const;
+    std::vector<TabroFilterChip*> _chips;
+    std::vector<QWidget*> _trailing;
+    int _spacing;
+};
+
+// The shared one-pixel rule in the divider colour, across (or, vertical, down) its room.
+class TabroDivider : public TabroControl {
+    Q_OBJECT
+public:
+    explicit TabroDivider(Qt::Orientation orientation = Qt::Horizontal, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {1, 1}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool _vertical;
+};
+
 enum class TabroOptionMark { radio };
 
 struct TabroOptionCardParams {
@@ -251,6 +352,7 @@ struct TabroOptionCardParams {
     bool selected = false;
     std::function<void()> onTap{};
     TabroOptionMark mark = TabroOptionMark::radio;
+    std::optional<TabroStatus> subtitleTone{}; // the subtitle in the tone's colour; none: muted
 };
 
 class TabroOptionCard : public TabroPressable {

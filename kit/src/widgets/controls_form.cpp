@@ -39,9 +39,10 @@ public:
         setMinimumHeight(40);
     }
     QString hint;
+    bool dense = false;
     QSize sizeHint() const override {
-        const QFontMetrics fm(tabroFont(14, 600));
-        return {fm.horizontalAdvance(hint) + 24 + 36, 40};
+        const QFontMetrics fm(tabroFont(dense ? 13 : 14, 600));
+        return {fm.horizontalAdvance(hint) + 24 + 36, dense ? 32 : 40};
     }
 
 protected:
@@ -51,7 +52,7 @@ protected:
         p.setPen(QPen(on ? t.neutrals.fieldBorder : t.neutrals.outline, 1));
         p.setBrush(on ? t.neutrals.surface : t.neutrals.background);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-        p.setFont(tabroFont(14, 600));
+        p.setFont(tabroFont(dense ? 13 : 14, 600));
         p.setPen(t.neutrals.muted);
         p.drawText(QRectF(12, 0, width() - 48, height()), Qt::AlignVCenter | Qt::AlignLeft, hint);
         TabroIcon::named(u"arrow_drop_down").paint(p, QRectF(width() - 32, (height() - 20) / 2.0, 20, 20), on ? t.neutrals.icon : t.neutrals.muted);
@@ -118,6 +119,13 @@ void TabroSelect::apply() {
     _combo->setCurrentIndex(current);
     _combo->setEnabled(enabled);
     _combo->setAccessibleName(_params.label);
+    const int height = _params.dense ? 32 : 40;
+    _combo->setMinimumHeight(height);
+    _combo->setMaximumHeight(_params.dense ? 32 : QWIDGETSIZE_MAX);
+    _empty->setMinimumHeight(height);
+    _empty->dense = _params.dense;
+    if (_combo->font() != tabroFont(_params.dense ? 13 : 14, 600))
+        restyle();
     // An empty list never opens: the whole field tells the user there is nothing to choose.
     _combo->setVisible(!(empty && enabled));
     _empty->hint = _params.hint.value_or(QString());
@@ -133,12 +141,13 @@ void TabroSelect::apply() {
 void TabroSelect::restyle() {
     const TabroTheme& t = theme();
     const TabroNeutrals& n = t.neutrals;
-    _combo->setFont(tabroFont(14, 600));
+    const int size = _params.dense ? 13 : 14;
+    _combo->setFont(tabroFont(size, 600));
     // Disabled, the choice reads muted; the style draws the frame and fill.
     QPalette palette = _combo->palette();
     palette.setColor(QPalette::Disabled, QPalette::Text, n.muted);
     _combo->setPalette(palette);
-    _combo->view()->setFont(tabroFont(14, 500));
+    _combo->view()->setFont(tabroFont(size, 500));
     _empty->update();
 }
 
@@ -349,22 +358,61 @@ protected:
 };
 } // namespace
 
-TabroSwitchRow::TabroSwitchRow(TabroSwitchRowParams params, QWidget* parent)
-    : TabroPressable(parent, 12, TabroPressable::Node::widget), _params(std::move(params)) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(8, 8, 8, 8);
-    row->setSpacing(12);
-    _switch = new SwitchMark(this);
-    row->addWidget(_switch, 0, Qt::AlignTop);
+namespace {
+// A row of a mark (the switch, the check box) before a title over a note; a press anywhere on
+// the row is the row's.
+void layMarkedRow(QWidget* row, QWidget* mark, int spacing, QLabel*& title, QLabel*& note) {
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(8, 8, 8, 8);
+    line->setSpacing(spacing);
+    line->addWidget(mark, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    _title = tabroMakeLabel(this, QString());
-    _title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    _note = tabroMakeLabel(this, QString());
-    _note->setAttribute(Qt::WA_TransparentForMouseEvents);
-    texts->addWidget(_title);
-    texts->addWidget(_note);
-    row->addLayout(texts, 1);
+    title = tabroMakeLabel(row, QString());
+    title->setAttribute(Qt::WA_TransparentForMouseEvents);
+    note = tabroMakeLabel(row, QString());
+    note->setAttribute(Qt::WA_TransparentForMouseEvents);
+    texts->addWidget(title);
+    texts->addWidget(note);
+    line->addLayout(texts, 1);
+}
+
+// The check box: 18 px, radius 5; filled in the action colour with the mark when ticked.
+class CheckMark : public QWidget {
+public:
+    explicit CheckMark(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("tabroCheck"));
+        setFixedSize(24, 24);
+        setAttribute(Qt::WA_TransparentForMouseEvents); // a press anywhere on the row flips it
+    }
+    bool on = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& t = TabroTheme::of(this);
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF box(3.75, 3.75, 16.5, 16.5);
+        const bool enabled = isEnabled();
+        if (on) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(enabled ? t.action() : tabroAlpha(t.action(), 0.45));
+            p.drawRoundedRect(box.adjusted(-0.75, -0.75, 0.75, 0.75), 5, 5);
+            TabroIcon::named(u"check").paint(p, box.adjusted(0.5, 0.5, -0.5, -0.5), t.onAction());
+        } else {
+            p.setPen(QPen(enabled ? t.neutrals.fieldBorder : t.neutrals.divider, 1.5));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(box, 5, 5);
+        }
+    }
+};
+
+} // namespace
+
+TabroSwitchRow::TabroSwitchRow(TabroSwitchRowParams params, QWidget* parent)
+    : TabroPressable(parent, 12, TabroPressable::Node::widget), _params(std::move(params)) {
+    _switch = new SwitchMark(this);
+    layMarkedRow(this, _switch, 12, _title, _note);
     apply();
     restyle();
 }
@@ -391,6 +439,50 @@ void TabroSwitchRow::apply() {
 void TabroSwitchRow::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_title, 15, 500, t.neutrals.text);
+    tabroStyleLabel(_note, 13, 400, t.neutrals.muted);
+    update();
+}
+
+// ---- TabroCheckRow ----------------------------------------------------------------------------
+
+TabroCheckRow::TabroCheckRow(TabroCheckRowParams params, QWidget* parent)
+    : TabroPressable(parent, 12, TabroPressable::Node::button), _params(std::move(params)) {
+    _box = new CheckMark(this);
+    layMarkedRow(this, _box, 10, _title, _note);
+    apply();
+    restyle();
+}
+
+void TabroCheckRow::setParams(TabroCheckRowParams params) {
+    _params = std::move(params);
+    apply();
+}
+
+void TabroCheckRow::apply() {
+    if (!_params.key.isEmpty())
+        setObjectName(_params.key);
+    _title->setText(_params.title);
+    _note->setText(_params.note.value_or(QString()));
+    _note->setVisible(_params.note.has_value());
+    static_cast<CheckMark*>(_box)->on = _params.value;
+    _box->setEnabled(bool(_params.onChanged));
+    _box->update();
+    setAccessibleName(_params.title);
+    setAccessibleDescription(_params.note.value_or(QString()));
+    setProperty("toggled", _params.value);
+    if (_params.onChanged)
+        setOnTap([this] {
+            auto onChanged = _params.onChanged; // a copy: it may set new parameters
+            onChanged(!_params.value);
+        });
+    else
+        setOnTap(nullptr);
+    restyle(); // the title reads muted while disabled
+}
+
+void TabroCheckRow::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 15, 500, isEnabled() ? t.neutrals.text : t.neutrals.muted);
     tabroStyleLabel(_note, 13, 400, t.neutrals.muted);
     update();
 }
@@ -496,7 +588,7 @@ void TabroOptionCard::paintSurface(QPainter& p) {
                tf.elidedText(_params.title, Qt::ElideRight, textW));
     if (!_params.subtitle.isEmpty()) {
         p.setFont(subFont);
-        p.setPen(t.neutrals.muted);
+        p.setPen(!on || !_params.subtitleTone ? t.neutrals.muted : t.status(*_params.subtitleTone).foreground);
         p.drawText(QRect(origin.x(), top + tf.height(), textW, sf.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    sf.elidedText(_params.subtitle, Qt::ElideRight, textW));
     }
@@ -522,6 +614,7 @@ TabroFormSection::TabroFormSection(TabroFormSectionParams params, QWidget* paren
     column->addLayout(head);
     if (params.note) {
         _note = tabroMakeLabel(this, *params.note);
+        tabroSetLineHeight(_note, 1.4);
         column->addSpacing(4);
         column->addWidget(_note);
     }

@@ -5,7 +5,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
 
 TabroControl::TabroControl(QWidget* parent) : QWidget(parent) {
     connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { restyle(); });
@@ -63,6 +68,90 @@ TabroTextLabel::Inputs TabroTextLabel::inputs() const {
             indent(), alignment(), wordWrap(),        textFormat()};
 }
 
+void tabroSetLineHeight(QLabel* label, double share) {
+    if (auto* text = dynamic_cast<TabroTextLabel*>(label))
+        text->setLineHeight(share);
+}
+
+void TabroTextLabel::setLineHeight(double share) {
+    if (qFuzzyCompare(_lineHeight + 1, share + 1))
+        return;
+    _lineHeight = std::max(0.0, share);
+    _measured.reset();
+    updateGeometry();
+    update();
+}
+
+QSizeF TabroTextLabel::_lay(double width, QPainter* painter, const QRectF& box) const {
+    const QFont f = font();
+    const double pitch = std::max(QFontMetricsF(f).height(), f.pixelSize() * _lineHeight);
+    const bool wrap = wordWrap() && width >= 0;
+    QTextOption option;
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    double y = 0;
+    double widest = 0;
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    for (const QString& paragraph : text().split(u'\n')) {
+        QTextLayout layout(paragraph, f);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int lines = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrap ? width : 1e6);
+            double x = 0;
+            if (painter) {
+                const double free = box.width() - line.naturalTextWidth();
+                x = align & Qt::AlignRight ? free : align & Qt::AlignHCenter ? free / 2 : 0;
+            }
+            // The spacing shared above and below each line, as type with a line height sets it.
+            line.setPosition(QPointF(x, y + (pitch - line.height()) / 2));
+            widest = std::max(widest, line.naturalTextWidth());
+            y += pitch;
+            ++lines;
+        }
+        layout.endLayout();
+        if (lines == 0)
+            y += pitch;
+        if (painter)
+            layout.draw(painter, box.topLeft());
+    }
+    return {widest, y};
+}
+
+QSize TabroTextLabel::sizeHint() const {
+    if (!_spaced())
+        return QLabel::sizeHint();
+    const QMargins m = contentsMargins();
+    const int pad = 2 * margin();
+    // Wrapped, it asks for the width QLabel would and the height its lines take there.
+    const int w = wordWrap() ? QLabel::sizeHint().width() - m.left() - m.right() - pad
+                             : int(std::ceil(_lay(-1).width()));
+    const QSizeF laid = _lay(wordWrap() ? w : -1);
+    return QSize(w, int(std::ceil(laid.height()))) + QSize(m.left() + m.right() + pad, m.top() + m.bottom() + pad);
+}
+
+QSize TabroTextLabel::minimumSizeHint() const {
+    if (!_spaced())
+        return QLabel::minimumSizeHint();
+    const QSize hint = sizeHint();
+    return wordWrap() ? QSize(std::min(hint.width(), QLabel::minimumSizeHint().width()), hint.height()) : hint;
+}
+
+void TabroTextLabel::paintEvent(QPaintEvent* event) {
+    if (!_spaced())
+        return QLabel::paintEvent(event);
+    QPainter p(this);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QRectF box = QRectF(contentsRect()).adjusted(margin(), margin(), -margin(), -margin());
+    const double height = _lay(box.width()).height();
+    QRectF lines = box;
+    if (alignment() & Qt::AlignVCenter)
+        lines.moveTop(box.top() + (box.height() - height) / 2);
+    else if (alignment() & Qt::AlignBottom)
+        lines.moveTop(box.bottom() - height);
+    _lay(wordWrap() ? box.width() : -1, &p, lines);
+}
+
 int TabroTextLabel::heightForWidth(int width) const {
     Inputs now = inputs();
     if (_measured != now) {
@@ -72,7 +161,15 @@ int TabroTextLabel::heightForWidth(int width) const {
     for (const auto& [measuredWidth, height] : _heights)
         if (measuredWidth == width)
             return height;
-    const int height = QLabel::heightForWidth(width);
+    int height = 0;
+    if (_spaced()) {
+        const QMargins m = contentsMargins();
+        const int inner = width - m.left() - m.right() - 2 * margin();
+        height = int(std::ceil(_lay(wordWrap() ? std::max(0, inner) : -1).height())) + m.top() + m.bottom() +
+                 2 * margin();
+    } else {
+        height = QLabel::heightForWidth(width);
+    }
     _heights[_next] = {width, height};
     _next = (_next + 1) % _heights.size();
     return height;
@@ -128,4 +225,16 @@ void tabroDropLater(QWidget* widget) {
     widget->hide();
     widget->setParent(nullptr);
     widget->deleteLater();
+}
+
+void tabroEmptyLayout(QLayout* layout) {
+    if (!layout)
+        return;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* widget = item->widget())
+            tabroDropLater(widget);
+        else if (QLayout* inner = item->layout())
+            tabroEmptyLayout(inner); // deleted with its item
+        delete item;
+    }
 }

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+class QLayout;
 class QPainter;
 
 class TabroControl : public QWidget {
@@ -73,15 +74,30 @@ private:
 // The label tabroMakeLabel makes. One layout pass asks a wrapped label for its height at the
 // same few widths many times, and each answer lays the whole text out again; this one keeps
 // the heights it gave until anything they depend on changes.
+//
+// It also spaces its lines: with a line height (a share of the font's pixel size, 1.35 or 1.4
+// as texts under titles ask) its plain text is laid out and painted in lines that far apart.
 class TabroTextLabel : public QLabel {
 public:
     using QLabel::QLabel;
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // 0: the font's own spacing (QLabel's painting).
+    void setLineHeight(double share);
+    double lineHeight() const { return _lineHeight; }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool _spaced() const { return _lineHeight > 0 && textFormat() == Qt::PlainText; }
+    // The text laid in lines of the width (below 0: unwrapped): their widest and their height;
+    // painted into the box when a painter is given.
+    QSizeF _lay(double width, class QPainter* painter = nullptr, const QRectF& box = {}) const;
+    double _lineHeight = 0;
+
     struct Inputs {
         QString text;
         QFont font;
@@ -102,6 +118,12 @@ private:
     mutable size_t _next = 0;
 };
 
+// Line height on a label of tabroMakeLabel (a TabroTextLabel); other labels are left as they are.
+void tabroSetLineHeight(QLabel* label, double share);
+
 // Takes a widget out of its window at once and deletes it later: a rebuild may run inside a
 // click of a button that the old content holds.
 void tabroDropLater(QWidget* widget);
+// Empties a layout for new content: its widgets dropped as tabroDropLater drops them, the
+// layouts in it emptied and deleted, its spacers deleted; the layout itself stays.
+void tabroEmptyLayout(QLayout* layout);

@@ -199,6 +199,7 @@ void TabroPaintedList::rowsChanged() {
     _lazy = false;
     _laidBefore.clear();
     _estimated.clear();
+    _samples.clear();
     _hovered = _pressed = -1;
     _parts = {};
     _current = std::min(_current, rowCount() - 1);
@@ -213,6 +214,7 @@ void TabroPaintedList::rowChanged(int row) {
     }
     _laidBefore.clear(); // laid out with the row as it was
     _estimated.clear();
+    _samples.clear();
     const int was = _spans.height(row);
     QHash<QString, int>* atWidth = nullptr;
     const int now = _heightOf(row, _laidWidth, &atWidth);
@@ -239,6 +241,7 @@ void TabroPaintedList::rowsAppended(int from) {
     }
     _laidBefore.clear(); // laid out without the new rows
     _estimated.clear();
+    _samples.clear();
     QHash<QString, int>* atWidth = nullptr;
     if (_lazy) {
         _known.resize(size_t(n), true);
@@ -306,32 +309,55 @@ void TabroPaintedList::_layOut(int width) const {
 }
 
 void TabroPaintedList::_layOutLazily(int width) const {
-    // Rows spread over the list are measured and the rest stand at their mean height, so the
-    // first frame measures only what it shows; the rest are measured while the program idles.
+    // The first frame measures only what it shows; the rest are measured while the program
+    // idles. Until then a row stands at its height at the width before (a width change), else
+    // at the mean of rows spread over the list.
     const int n = rowCount();
+    const bool laidBefore = _laidWidth >= 0 && _spans.count() == n;
+    if (laidBefore && !_lazy) {
+        _heights.resize(size_t(n));
+        for (int row = 0; row < n; ++row)
+            _heights[size_t(row)] = _spans.height(row);
+    }
     _lazy = true;
     _laidBefore.clear();
     _laidWidth = width;
     _known.assign(size_t(n), false);
-    _heights.assign(size_t(n), 0);
-    const int samples = std::min(n, kSampledRows);
-    QHash<QString, int>* atWidth = nullptr;
-    qint64 sum = 0;
-    for (int i = 0; i < samples; ++i) {
-        const int row = int(qint64(i) * n / samples);
-        const int height = _heightOf(row, width, &atWidth);
-        _heights[size_t(row)] = height;
-        _known[size_t(row)] = true;
-        sum += height;
-    }
-    const int mean = samples ? int((sum + samples / 2) / samples) : 0;
-    for (int row = 0; row < n; ++row)
-        if (!_known[size_t(row)])
-            _heights[size_t(row)] = mean;
-    _unknown = n - samples;
+    _unknown = n;
     _nextUnknown = 0;
+    if (!laidBefore) {
+        const Sample& sample = _sampleAt(width);
+        _heights.assign(size_t(n), sample.mean);
+        for (const auto& [row, height] : sample.rows) {
+            _heights[size_t(row)] = height;
+            _known[size_t(row)] = true;
+        }
+        _unknown -= int(sample.rows.size());
+    }
     _spans.setHeights(n, [this](int row) { return _heights[size_t(row)]; });
     // The rest waits for the first frame (a paint starts it): it would only delay that frame.
+}
+
+const TabroPaintedList::Sample& TabroPaintedList::_sampleAt(int width) const {
+    // Measured once per width: a layout pass asks at a few widths, each more than once.
+    if (const auto known = _samples.constFind(width); known != _samples.cend())
+        return *known;
+    if (_samples.size() >= int(kKeptWidths) * 4)
+        _samples.clear();
+    const int n = rowCount();
+    const int count = std::min(n, kSampledRows);
+    Sample sample;
+    sample.rows.reserve(size_t(count));
+    QHash<QString, int>* atWidth = nullptr;
+    for (int i = 0; i < count; ++i) {
+        const int row = int(qint64(i) * n / count);
+        const int height = _heightOf(row, width, &atWidth);
+        sample.rows.emplace_back(row, height);
+        sample.sum += height;
+    }
+    sample.mean = count ? int((sample.sum + count / 2) / count) : 0;
+    sample.total = count ? sample.sum * n / count : 0;
+    return *_samples.insert(width, std::move(sample));
 }
 
 int TabroPaintedList::_measureRows(int first, int last, int most) const {
@@ -425,14 +451,11 @@ bool TabroPaintedList::_laidAt(int width) const {
 int TabroPaintedList::_estimatedHeight(int width) const {
     if (const auto told = _estimated.constFind(width); told != _estimated.cend())
         return *told;
-    // Rows spread evenly over the list stand for the rest.
-    const int n = rowCount();
-    const int samples = std::min(n, kSampledRows);
-    QHash<QString, int>* atWidth = nullptr;
-    qint64 sum = 0;
-    for (int i = 0; i < samples; ++i)
-        sum += _heightOf(int(qint64(i) * n / samples), width, &atWidth);
-    const int height = int(sum * n / samples);
+    // Laid out at another width: its rows' heights there stand for theirs here, as they will
+    // until measured (a width change measures the rows in view first). Else rows spread evenly
+    // over the list stand for the rest.
+    const bool laid = _laidWidth >= 0 && _spans.count() == rowCount();
+    const int height = laid ? _spans.total() : int(std::min<qint64>(_sampleAt(width).total, QWIDGETSIZE_MAX));
     _estimated.insert(width, height);
     return height;
 }

@@ -217,6 +217,14 @@ private:
     void _measureSome();
     bool _laidAt(int width) const;
     int _estimatedHeight(int width) const;
+    // Rows spread over the list, measured at a width: what the rest are told from.
+    struct Sample {
+        std::vector<std::pair<int, int>> rows; // row, height
+        qint64 sum = 0;
+        int mean = 0;
+        qint64 total = 0; // the list's height told from them
+    };
+    const Sample& _sampleAt(int width) const;
     void _settleTold();
     // atWidth: the heights kept at the width, found on the first keyed row of a pass.
     int _heightOf(int row, int width, QHash<QString, int>** atWidth) const;
@@ -238,6 +246,7 @@ private:
     mutable QTimer* _measureTimer = nullptr;
     int _scrollOwed = 0; // rows above the view grew or shrank by this while measured
     mutable QHash<int, int> _estimated; // total heights told for widths not measured row by row
+    mutable QHash<int, Sample> _samples; // by width
     int _hovered = -1;
     int _pressed = -1;
     int _pressedCell = -1;

@@ -59,6 +59,7 @@ TabroStateBlock::TabroStateBlock(TabroStateBlockParams params, QWidget* parent)
     if (_params.text) {
         column->addSpacing(6);
         _text = tabroMakeLabel(block, *_params.text);
+        tabroSetLineHeight(_text, 1.35);
         _text->setAlignment(Qt::AlignHCenter);
         column->addWidget(_text);
     }

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 QFont headFont() {
@@ -260,6 +261,36 @@ void TabroTable::setRows(std::vector<TabroTableRow> rows) {
     if (_focusRow >= int(_params.rows.size()))
         setFocusRow(-1);
     rowsChanged();
+    updateGeometries();
+    viewport()->update();
+}
+
+void TabroTable::appendRows(std::vector<TabroTableRow> rows) {
+    if (_params.makeRow) {
+        setRows(std::move(rows));
+        return;
+    }
+    const bool details = std::any_of(rows.begin(), rows.end(), [](const TabroTableRow& r) {
+        return std::any_of(r.styles.begin(), r.styles.end(), [](const auto& s) { return !s.detail.isEmpty(); });
+    });
+    _params.rows.insert(_params.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    _twoLines = _twoLines || details;
+    updateGeometries();
+    viewport()->update();
+}
+
+void TabroTable::appendRows(int rowCount, std::function<TabroTableRow(int row)> makeRow) {
+    if (!_params.makeRow || rowCount < _params.rowCount) {
+        // Nothing made to keep, or rows gone: the rows as a whole.
+        Params params = _params;
+        params.rows.clear();
+        params.rowCount = rowCount;
+        params.makeRow = std::move(makeRow);
+        setParams(std::move(params));
+        return;
+    }
+    _params.rowCount = rowCount;
+    _params.makeRow = std::move(makeRow);
     updateGeometries();
     viewport()->update();
 }

@@ -94,6 +94,12 @@ public:
 
     void setParams(Params params);
     void setRows(std::vector<TabroTableRow> rows);
+    // Rows added at the end: the rows before stay as they were made, and the keys' row, the
+    // pressed and hovered ones and the scroll stay where they are. Of plain rows, the new ones;
+    // of made rows, the count now and the maker of them all (asked only for the new ones and
+    // those never made).
+    void appendRows(std::vector<TabroTableRow> rows);
+    void appendRows(int rowCount, std::function<TabroTableRow(int row)> makeRow);
     const Params& params() const { return _params; }
     int rowCount() const { return _params.makeRow ? _params.rowCount : int(_params.rows.size()); }
     const TabroTableRow& row(int index) const;

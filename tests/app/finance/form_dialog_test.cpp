@@ -50,12 +50,13 @@ struct OpenForm {
     TabroSharedTask<bool> result;
     std::function<QCoro::Task<bool>(QWidget*)> confirm;
 
-    explicit OpenForm(std::function<QCoro::Task<bool>(QWidget*)> ask = {}) : confirm(std::move(ask)) {
+    explicit OpenForm(std::function<QCoro::Task<bool>(QWidget*)> ask = {}, QSize size = {900, 700})
+        : confirm(std::move(ask)) {
         server.listen();
         api = new CoreApi(server.url(b));
         auto* layout = new QVBoxLayout(window.get());
         layout->addWidget(page);
-        window->resize(900, 700);
+        window->resize(size);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         result = TabroSharedTask<bool>(formDialog(page, params()));
@@ -136,6 +137,27 @@ private Q_SLOTS:
         QVERIFY(f.formError()->isHidden());
         QCOMPARE(*f.amount, QStringLiteral("1000"));
         QVERIFY(!f.result.isDone());
+    }
+
+    // The form is 420 wide where the window has room for it, and fits a narrower window whole.
+    void fitsItsWindow_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("field");
+        QTest::newRow("900") << 900 << 420;
+        QTest::newRow("420") << 420 << 420 - 2 * 16 - 48;
+    }
+    void fitsItsWindow() {
+        QFETCH(int, width);
+        QFETCH(int, field);
+        OpenForm f({}, QSize(width, 700));
+        QVERIFY(f.dialog());
+        QTRY_COMPARE(f.field()->width(), field);
+        const QRect shown(f.dialog()->mapTo(f.window.get(), QPoint(0, 0)), f.dialog()->size());
+        QVERIFY2(f.window->rect().contains(shown), qPrintable(u"%1,%2 %3x%4"_qs.arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QVERIFY(f.action()->isVisible() && f.cancel()->isVisible());
+        QVERIFY(f.window->rect().contains(QRect(f.action()->mapTo(f.window.get(), QPoint(0, 0)), f.action()->size())));
+        f.cancel()->click();
+        QTRY_VERIFY(f.result.isDone());
     }
 
     void refusalsShowTheGeneralMessageAndTheFormSendsAgain() {

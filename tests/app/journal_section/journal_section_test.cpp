@@ -9,10 +9,14 @@
 #include "ui/journal/journal_common.h"
 #include "ui/journal/journal_screen.h"
 #include "ui/reports/report_export.h"
+#include "ui/reports/report_page.h"
 #include "widgets/components.h"
+#include "widgets/table.h"
 #include "widgets/workspace.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 using namespace jr;
@@ -77,7 +81,7 @@ struct Feed {
 };
 
 QString chipLabel(Signed& s, const QString& key) {
-    const TabroButton* chip = s.ui.find<TabroButton>(key);
+    const TabroFilterChip* chip = s.ui.find<TabroFilterChip>(key);
     return chip ? chip->params().label : QString();
 }
 
@@ -383,6 +387,41 @@ private Q_SLOTS:
         QCOMPARE(t.feed->generation(), generation); // a further page is no reload
         QVERIFY(!t.s.ui.find(u"journalMore"_s));    // a null cursor ends the pages
         QVERIFY(t.feed->people().contains(u"u7"_s));
+    }
+
+    // A further page is appended to the rows shown, wide table and tiles alike: the same list,
+    // its rows made before kept, the page's scroll and the current row where they were.
+    void furtherPageAppendsInPlace_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide table") << QSize(1280, 800);
+        QTest::newRow("tiles") << QSize(560, 800);
+    }
+    void furtherPageAppendsInPlace() {
+        QFETCH(QSize, size);
+        Feed t(true, size);
+        auto* table = t.s.ui.find<TabroTable>(u"journalTable"_s);
+        auto* tiles = t.s.ui.find<JournalTiles>(u"journalTiles"_s);
+        QVERIFY(bool(table) != bool(tiles));
+        QWidget* list = table ? static_cast<QWidget*>(table) : tiles;
+        QScrollArea* page = t.feed->findChild<ReportPage*>()->scrollArea();
+        QTRY_VERIFY(page->verticalScrollBar()->maximum() > 0);
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum() / 2);
+        const TabroTableRow* made = table ? &table->row(20) : nullptr;
+        if (tiles)
+            tiles->setCurrent(20); // brings it into view
+        const int at = page->verticalScrollBar()->value();
+        t.s.ui.press(u"journalMore"_s);
+        QTRY_COMPARE(t.feed->items().size(), 60);
+        QCOMPARE(t.s.ui.find<QWidget>(table ? u"journalTable"_s : u"journalTiles"_s), list);
+        QCOMPARE(page->verticalScrollBar()->value(), at);
+        if (table) {
+            QCOMPARE(table->rowCount(), 60);
+            QCOMPARE(&table->row(20), made);
+        } else {
+            QCOMPARE(tiles->count(), 60);
+            QCOMPARE(tiles->current(), 20);
+            QVERIFY(tiles->indexOf(u"journalEntry-b9"_s) == 59);
+        }
     }
 
     void periodChangeDropsTheSecondPage() {

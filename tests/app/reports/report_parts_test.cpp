@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <set>
+
 namespace {
 const QString nb = QString(QChar(0x00A0));
 const QString minus = QString(QChar(0x2212));
@@ -283,6 +285,51 @@ private Q_SLOTS:
         QTest::keyClick(list, Qt::Key_Down);
         QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(tapped, 5);
+    }
+
+    // New rows go into the form shown, not a form made anew: the same kit table or list, and
+    // the page keeps its scroll. Narrow, rows given by a maker are made as the list needs them:
+    // of a long report only those in view and a few measured, not every one.
+    void newRowsInPlace_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("narrow") << 420;
+    }
+    void newRowsInPlace() {
+        QFETCH(int, width);
+        auto* table = new ReportTable({.columns = sampleColumns(), .rows = sampleRows(300)});
+        ReportPage page({.children = {table}});
+        page.resize(width, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QWidget* shown = table->table() ? static_cast<QWidget*>(table->table()) : table->list();
+        QVERIFY(shown);
+        QScrollBar* bar = page.scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 1000);
+        bar->setValue(600);
+        std::vector<ReportRow> again = sampleRows(300);
+        again[0].title = u"Кассир ноль"_s;
+        again[0].cells[0].text = u"Кассир ноль"_s;
+        table->setParams({.columns = sampleColumns(), .rows = std::move(again)});
+        QCOMPARE(table->table() ? static_cast<QWidget*>(table->table()) : table->list(), shown);
+        QCOMPARE(bar->value(), 600);
+        if (table->table())
+            QCOMPARE(table->table()->row(0).cells.first(), u"Кассир ноль"_s);
+        else
+            QCOMPARE(table->list()->line(0).title, u"Кассир ноль"_s);
+
+        std::set<int> made;
+        table->setParams({.columns = sampleColumns(),
+                          .rowCount = 20000,
+                          .makeRow =
+                              [&made](int i) {
+                                  made.insert(i);
+                                  return sampleRows(1).front();
+                              }});
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(table->table() ? static_cast<QWidget*>(table->table()) : table->list(), shown);
+        shown->repaint();
+        QVERIFY2(made.size() < 200, qPrintable(QString::number(made.size())));
     }
 
     void barButton() {

@@ -123,10 +123,9 @@ inline void tapRow(ReportTable* table, const QString& id) {
             }
         }
     } else if (ReportRowList* list = table->list()) {
-        const auto& rows = table->params().rows;
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (rows[i].id == id) {
-                QTest::mouseClick(list, Qt::LeftButton, {}, list->lineRect(int(i)).center());
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->row(i).id == id) {
+                QTest::mouseClick(list, Qt::LeftButton, {}, list->lineRect(i).center());
                 return;
             }
         }

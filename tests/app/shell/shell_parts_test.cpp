@@ -127,6 +127,37 @@ private Q_SLOTS:
         QCOMPARE(b->y(), a->y());
     }
 
+    // A field that grows, shows or hides changes the grid's height: the layout holding the grid
+    // is told, so what stands under the grid moves; a hidden field takes no place.
+    void fieldGridTellsItsLayoutItsHeight() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        auto* a = new QLineEdit;
+        auto* b = new QLineEdit;
+        auto* c = new QLineEdit;
+        auto* grid = new FieldGrid({a, b, c}, 260);
+        auto* under = new QLabel(QStringLiteral("под сеткой"));
+        column->addWidget(grid);
+        column->addWidget(under);
+        column->addStretch(1);
+        window.resize(400, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(under->y(), c->geometry().bottom() + 1);
+        const int before = under->y();
+        c->setFixedHeight(c->height() + 30);
+        QTRY_COMPARE(under->y(), before + 30);
+        b->hide();
+        QTRY_COMPARE(c->y(), a->geometry().bottom() + 1 + 14);
+        QTRY_COMPARE(under->y(), c->geometry().bottom() + 1);
+        // A card section's title is set again in place.
+        CardSection section({.title = QStringLiteral("Контакты")});
+        section.setTitle(QStringLiteral("Байланыс"));
+        QCOMPARE(section.title(), QStringLiteral("Байланыс"));
+    }
+
     void numFieldCommitsOnceWhenFinished() {
         QWidget window;
         auto* column = new QVBoxLayout(&window);

@@ -4,10 +4,12 @@
 
 #include "theme/tabro_theme_data.h"
 #include "widgets/components.h"
+#include "widgets/kit_widget.h"
 #include "widgets/states.h"
 
 #include <QBoxLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -215,6 +217,46 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QCOMPARE(badge.label()->palette().color(QPalette::WindowText), TabroTheme::of().problem.foreground);
         TabroNotice notice({.tone = TabroStatus::attention, .title = QStringLiteral("Смена не закрыта"), .key = QStringLiteral("shiftNotice")});
         QCOMPARE(notice.objectName(), QStringLiteral("shiftNotice"));
+    }
+
+    // The notice's icon stands on its title's first line, also when the title wraps, in
+    // Kazakh, at larger text scales, and with a text under the title.
+    void noticeIconOnTheTitleLine_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("short") << u"Смена не закрыта"_qs << 1.0;
+        QTest::newRow("kazakh, wrapped") << u"Ауысым жабылмаған, түбіртектер әлі басылып шықпаған"_qs << 1.0;
+        QTest::newRow("kazakh at 1.3") << u"Ауысым жабылмаған, түбіртектер әлі басылып шықпаған"_qs << 1.3;
+        QTest::newRow("at 2.0") << u"Смена не закрыта"_qs << 2.0;
+    }
+    void noticeIconOnTheTitleLine() {
+        QFETCH(QString, title);
+        QFETCH(double, scale);
+        QWidget window;
+        tabroSetTextScale(&window, scale);
+        auto* column = new QVBoxLayout(&window);
+        auto* notice = new TabroNotice({.tone = TabroStatus::attention,
+                                        .title = title,
+                                        .text = u"Закройте смену до конца дня"_qs,
+                                        .icon = TabroIcon::named(u"warning_amber")});
+        column->addWidget(notice);
+        window.resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLabel* icon = nullptr;
+        QLabel* titleLabel = nullptr;
+        for (QLabel* label : notice->findChildren<QLabel*>()) {
+            if (!label->pixmap().isNull())
+                icon = label;
+            else if (label->text() == title)
+                titleLabel = label;
+        }
+        QVERIFY(icon && titleLabel);
+        const double line = QFontMetricsF(titleLabel->font()).height();
+        const double lineCentre = titleLabel->geometry().top() + titleLabel->contentsRect().top() + line / 2;
+        const double iconCentre = icon->geometry().center().y() + 0.5;
+        QVERIFY2(std::abs(iconCentre - lineCentre) <= 1.0,
+                 qPrintable(u"icon at %1, the title's line at %2"_qs.arg(iconCentre).arg(lineCentre)));
     }
 
     void listRow() {

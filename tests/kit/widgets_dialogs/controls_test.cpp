@@ -5,8 +5,13 @@
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
+#include <QAccessible>
 #include <QBoxLayout>
+#include <QFontMetricsF>
 #include <QLabel>
+
+#include <cmath>
+#include <set>
 
 namespace {
 TabroButtonParams button(const QString& label, std::function<void()> action = nullptr,
@@ -250,6 +255,187 @@ private Q_SLOTS:
             clickAt(button->face());
             QCOMPARE(runs, 1);
         }
+    }
+
+    // Text and tonal buttons: found by key, pressed by mouse and by key, named by their label,
+    // disabled without an action; a text button is at least 48 by 44.
+    void textAndTonalButtons() {
+        KitWindow w(600, 400);
+        auto* layout = new QVBoxLayout(w.get());
+        int pressed = 0;
+        auto* text = new TabroButton({.label = u"Отмена"_qs, .action = [&] { ++pressed; },
+                                      .kind = TabroButtonKind::text, .key = u"cancelIt"_qs});
+        auto* tonal = new TabroButton({.label = u"Добавить"_qs, .action = [&] { pressed += 10; },
+                                       .glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::tonal,
+                                       .compact = true});
+        auto* off = new TabroButton({.label = u"Нельзя"_qs, .kind = TabroButtonKind::text});
+        for (QWidget* b : {static_cast<QWidget*>(text), static_cast<QWidget*>(tonal), static_cast<QWidget*>(off)})
+            layout->addWidget(b, 0, Qt::AlignLeft);
+        layout->addStretch();
+        QTRY_VERIFY(text->face()->isVisible());
+        QCOMPARE(w->findChild<TabroButton*>(u"cancelIt"_qs), text);
+        clickAt(text->face());
+        QCOMPARE(pressed, 1);
+        tonal->face()->setFocus();
+        QTest::keyClick(tonal->face(), Qt::Key_Space);
+        QCOMPARE(pressed, 11);
+        QCOMPARE(text->face()->accessibleName(), u"Отмена"_qs);
+        QCOMPARE(tonal->face()->accessibleName(), u"Добавить"_qs);
+        QVERIFY(!off->face()->isEnabled());
+        clickAt(off->face());
+        QCOMPARE(pressed, 11);
+        QCOMPARE(text->face()->height(), 44);
+        QVERIFY(text->face()->width() >= 48);
+        QCOMPARE(tonal->face()->height(), 40);
+    }
+
+    // Filter chips: a press selects or clears one (by mouse, Space or Enter) through its owner,
+    // which hands the chips again: the row keeps them. Reader state and name follow; the row
+    // wraps and is as tall as its lines; a removable chip hands false; one without its callback
+    // does nothing.
+    void filterChipsAndTheirRow() {
+        KitWindow w(240, 400);
+        auto* layout = new QVBoxLayout(w.get());
+        std::set<QString> on{u"POS"_qs};
+        auto* row = new TabroChipRow;
+        std::function<void()> redraw = [&] {
+            std::vector<TabroFilterChipParams> chips;
+            for (const QString& code : {u"POS"_qs, u"WEB"_qs, u"APP"_qs, u"AGGREGATOR"_qs})
+                chips.push_back({.label = code,
+                                 .selected = on.count(code) > 0,
+                                 .onChanged =
+                                     [&, code](bool selected) {
+                                         if (selected)
+                                             on.insert(code);
+                                         else
+                                             on.erase(code);
+                                         redraw();
+                                     },
+                                 .key = u"channel-"_qs + code});
+            row->setChips(std::move(chips));
+        };
+        redraw();
+        layout->addWidget(row);
+        layout->addStretch();
+        auto* web = w->findChild<TabroFilterChip*>(u"channel-WEB"_qs);
+        QVERIFY(web);
+        QTRY_VERIFY(web->isVisible());
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(web);
+        QVERIFY(node);
+        QCOMPARE(node->text(QAccessible::Name), u"WEB"_qs);
+        QVERIFY(node->state().selectable && !node->state().selected);
+        clickAt(web);
+        QVERIFY(on.count(u"WEB"_qs));
+        QCOMPARE(w->findChild<TabroFilterChip*>(u"channel-WEB"_qs), web); // kept, not made anew
+        QVERIFY(web->params().selected);
+        QVERIFY(node->state().selected);
+        web->setFocus();
+        QTest::keyClick(web, Qt::Key_Space);
+        QVERIFY(!on.count(u"WEB"_qs));
+        QTest::keyClick(row->chips().front(), Qt::Key_Return);
+        QVERIFY(!on.count(u"POS"_qs));
+        // Wider when selected (the check mark), and in 240 px the four take two lines.
+        QVERIFY(row->chips().back()->y() > row->chips().front()->y());
+        QTRY_COMPARE(row->height(), row->heightForWidth(row->width()));
+        bool removed = false;
+        auto* removable = new TabroFilterChip({.label = u"Кухня"_qs,
+                                               .onChanged = [&](bool selected) { removed = !selected; },
+                                               .removable = true});
+        int dead = 0;
+        auto* disabled = new TabroFilterChip({.label = u"Нет"_qs, .selected = true});
+        layout->insertWidget(1, removable, 0, Qt::AlignLeft);
+        layout->insertWidget(2, disabled, 0, Qt::AlignLeft);
+        QTRY_VERIFY(removable->isVisible() && disabled->isVisible());
+        clickAt(removable);
+        QVERIFY(removed);
+        QVERIFY(!disabled->isEnabled());
+        clickAt(disabled);
+        QCOMPARE(dead, 0);
+    }
+
+    // A check row flips from any part of it, by mouse and by Space, through its owner; a
+    // reader hears its title and its ticked state; without a callback it is disabled.
+    void checkRowToggles() {
+        KitWindow w(500, 300);
+        auto* layout = new QVBoxLayout(w.get());
+        std::vector<bool> got;
+        TabroCheckRow* row = nullptr;
+        TabroCheckRowParams params{.title = u"Печатать чек"_qs, .note = u"После оплаты"_qs, .key = u"printCheck"_qs};
+        params.onChanged = [&](bool value) {
+            got.push_back(value);
+            TabroCheckRowParams next = row->params();
+            next.value = value;
+            row->setParams(next);
+        };
+        row = new TabroCheckRow(params);
+        auto* off = new TabroCheckRow({.title = u"Нельзя"_qs, .value = true});
+        layout->addWidget(row);
+        layout->addWidget(off);
+        layout->addStretch();
+        QTRY_VERIFY(row->isVisible());
+        QCOMPARE(w->findChild<TabroCheckRow*>(u"printCheck"_qs), row);
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(row);
+        QCOMPARE(node->text(QAccessible::Name), u"Печатать чек"_qs);
+        QVERIFY(node->state().checkable && !node->state().checked);
+        clickAt(row, QPoint(row->width() - 10, row->height() / 2)); // beside the texts
+        QCOMPARE(got, std::vector<bool>{true});
+        QVERIFY(node->state().checked);
+        row->setFocus();
+        QTest::keyClick(row, Qt::Key_Space);
+        QCOMPARE(got, (std::vector<bool>{true, false}));
+        QVERIFY(!off->isEnabled());
+        clickAt(off);
+        QCOMPARE(got.size(), size_t(2));
+    }
+
+    // The dense select: 32 high in 13 px text, its choice by keys reaches the owner.
+    void denseSelectChooses() {
+        KitWindow w(500, 300);
+        std::vector<QVariant> picks;
+        TabroSelectParams params{.value = QVariant(1),
+                                 .options = {{1, u"Все цеха"_qs}, {2, u"Кухня"_qs}, {3, u"Бар"_qs}},
+                                 .label = u"Цех"_qs,
+                                 .dense = true};
+        params.onChanged = [&](const QVariant& v) {
+            picks.push_back(v);
+            params.value = v;
+        };
+        auto* select = new TabroSelect(params, w.get());
+        select->show();
+        QTRY_VERIFY(select->combo()->isVisible());
+        QCOMPARE(select->combo()->height(), 32);
+        QCOMPARE(select->combo()->font().pixelSize(), 13);
+        QCOMPARE(select->combo()->accessibleName(), u"Цех"_qs);
+        select->combo()->setFocus();
+        QTest::keyClick(select->combo(), Qt::Key_Down);
+        QCOMPARE(picks, std::vector<QVariant>{QVariant(2)});
+        select->setParams(params);
+        QCOMPARE(select->shownText(), u"Кухня"_qs);
+        TabroSelect roomy({.options = {{1, u"Все"_qs}}, .onChanged = [](const QVariant&) {}});
+        roomy.show();
+        QCOMPARE(roomy.combo()->height(), 40);
+    }
+
+    // Line height on a label: its lines stand the share of the font size apart, wrapped or not,
+    // as measured and as laid out; the divider is one pixel of the divider colour.
+    void lineHeightAndDivider() {
+        QLabel* label = tabroMakeLabel(nullptr, u"Первая строка\nвторая строка"_qs);
+        std::unique_ptr<QLabel> owned(label);
+        tabroStyleLabel(label, 13, 400, Qt::black);
+        const int plain = label->heightForWidth(400);
+        tabroSetLineHeight(label, 1.35);
+        QCOMPARE(label->heightForWidth(400), int(std::ceil(2 * std::max(13 * 1.35, QFontMetricsF(label->font()).height()))));
+        QVERIFY(label->heightForWidth(400) > plain);
+        // Wrapped at a narrow width: one more line, one more pitch.
+        const int two = label->heightForWidth(400);
+        QVERIFY(label->heightForWidth(70) >= two + int(13 * 1.35));
+        QCOMPARE(label->sizeHint().height(), label->heightForWidth(label->sizeHint().width()));
+        tabroSetLineHeight(label, 0);
+        QCOMPARE(label->heightForWidth(400), plain);
+        TabroDivider divider;
+        QCOMPARE(divider.height(), 1);
+        TabroDivider down(Qt::Vertical);
+        QCOMPARE(down.width(), 1);
     }
 
     void kitButtonSizesByKind() {

@@ -238,6 +238,89 @@ QWidget* screenBehind(int width, int height) {
     return window;
 }
 
+// The choice controls: text and tonal buttons, filter chips in a row that wraps, check rows,
+// the dense select, the divider, an option card with a toned subtitle and spaced notes.
+QWidget* choicesGallery() {
+    auto* window = page(new QWidget);
+    auto* columns = new QHBoxLayout(window);
+    columns->setContentsMargins(24, 24, 24, 24);
+    columns->setSpacing(24);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(12);
+    left->addWidget(new TabroSectionLabel(QStringLiteral("Кнопки")));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new TabroButton({.label = QStringLiteral("Отмена"), .action = [] {}, .kind = TabroButtonKind::text}));
+    buttons->addWidget(new TabroButton({.label = QStringLiteral("Изменить"), .action = [] {}, .glyph = TabroIcon::named(u"edit"),
+                                        .kind = TabroButtonKind::text, .compact = true}));
+    buttons->addStretch();
+    left->addLayout(buttons);
+    auto* tonal = new QHBoxLayout;
+    tonal->addWidget(new TabroButton({.label = QStringLiteral("Добавить"), .action = [] {}, .glyph = TabroIcon::named(u"add"),
+                                      .kind = TabroButtonKind::tonal}));
+    tonal->addWidget(new TabroButton({.label = QStringLiteral("Нельзя"), .kind = TabroButtonKind::tonal, .compact = true}));
+    tonal->addStretch();
+    left->addLayout(tonal);
+    left->addWidget(new TabroDivider);
+    left->addWidget(new TabroSectionLabel(QStringLiteral("Где действует")));
+    std::vector<TabroFilterChipParams> channels;
+    for (const auto& [code, on] : std::vector<std::pair<QString, bool>>{{QStringLiteral("POS"), true},
+                                                                      {QStringLiteral("WEB"), false},
+                                                                      {QStringLiteral("APP"), true},
+                                                                      {QStringLiteral("AGGREGATOR"), false}})
+        channels.push_back({.label = code, .selected = on, .onChanged = [](bool) {}});
+    channels.push_back({.label = QStringLiteral("Нет прав"), .selected = true});
+    left->addWidget(new TabroChipRow(std::move(channels)));
+    auto* filters = new TabroChipRow({{.label = QStringLiteral("Заказ № 12"), .onChanged = [](bool) {}, .removable = true},
+                                      {.label = QStringLiteral("Айгерим Сарсенова"), .onChanged = [](bool) {}, .removable = true},
+                                      {.label = QStringLiteral("Без фото"), .onChanged = [](bool) {}, .glyph = TabroIcon::named(u"image")}});
+    filters->setTrailing({new TabroButton({.label = QStringLiteral("Сбросить фильтры"), .action = [] {},
+                                           .kind = TabroButtonKind::text, .compact = true})});
+    left->addWidget(filters);
+    left->addWidget(new TabroDivider);
+    left->addWidget(new TabroCheckRow({.title = QStringLiteral("Печатать чек"), .note = QStringLiteral("Сразу после оплаты"),
+                                       .value = true, .onChanged = [](bool) {}}));
+    left->addWidget(new TabroCheckRow({.title = QStringLiteral("Звук нового заказа"), .onChanged = [](bool) {}}));
+    left->addWidget(new TabroCheckRow({.title = QStringLiteral("Только для администратора"), .value = true}));
+    left->addStretch();
+
+    auto* right = new QVBoxLayout;
+    right->setSpacing(12);
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(new TabroSelect({.value = QVariant(1),
+                                    .options = {{1, QStringLiteral("Все цеха")}, {2, QStringLiteral("Кухня")}},
+                                    .onChanged = [](const QVariant&) {},
+                                    .label = QStringLiteral("Цех"),
+                                    .dense = true}));
+    bar->addWidget(new TabroSelect({.value = QVariant(1),
+                                    .options = {{1, QStringLiteral("За неделю")}},
+                                    .onChanged = [](const QVariant&) {},
+                                    .dense = true}));
+    bar->addStretch();
+    right->addLayout(bar);
+    right->addWidget(new TabroOptionCard({.title = QStringLiteral("Курьером"),
+                                          .subtitle = QStringLiteral("Зона не задана: доставка недоступна"),
+                                          .selected = false,
+                                          .onTap = [] {},
+                                          .subtitleTone = TabroStatus::problem}));
+    right->addWidget(new TabroOptionCard({.title = QStringLiteral("Самовывоз"),
+                                          .subtitle = QStringLiteral("Готово через 15 минут"),
+                                          .selected = true,
+                                          .onTap = [] {},
+                                          .subtitleTone = TabroStatus::success}));
+    right->addWidget(new TabroNotice({.tone = TabroStatus::info,
+                                      .title = QStringLiteral("Остатки пересчитаются"),
+                                      .text = QStringLiteral("После проведения склад увидит новые количества, а себестоимость "
+                                                             "блюд пересчитается по последней цене прихода."),
+                                      .icon = TabroIcon::named(u"info")}));
+    right->addWidget(new TabroFormSection({.title = QStringLiteral("Филиалы"),
+                                           .note = QStringLiteral("О каких филиалах присылать уведомления: о всех или только "
+                                                                  "о выбранных ниже.")}));
+    right->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+    return window;
+}
+
 void shoot(const Gallery& gallery, QWidget* window, const QString& name) {
     window->show();
     (void)QTest::qWaitForWindowExposed(window);
@@ -265,6 +348,10 @@ private Q_SLOTS:
         std::unique_ptr<QWidget> cards(cardsGallery());
         cards->resize(1180, 820);
         shoot(gallery, cards.get(), QStringLiteral("controls_cards"));
+
+        std::unique_ptr<QWidget> choices(choicesGallery());
+        choices->resize(1000, 640);
+        shoot(gallery, choices.get(), QStringLiteral("controls_choices"));
 
         std::unique_ptr<QWidget> behind(screenBehind(1280, 720));
         behind->show();

@@ -22,6 +22,7 @@ public:
     QStringList texts;
     mutable int measured = 0;
     mutable std::map<int, int> measuredAt; // rows measured, by width
+    mutable std::vector<std::pair<int, int>> order; // row, width, as measured
     std::vector<std::pair<int, int>> presses; // row, cell
     std::vector<std::pair<int, QRect>> painted;
 
@@ -45,6 +46,7 @@ protected:
     int measureRow(int row, int width) const override {
         ++measured;
         ++measuredAt[width];
+        order.push_back({row, width});
         return 20 + int(texts[row].size()) % 3 * 10 + (width > 500 ? 0 : 5);
     }
     QString measureKey(int row) const override { return texts[row]; }
@@ -217,6 +219,40 @@ private Q_SLOTS:
         QTRY_COMPARE(page.rows->height(), trueHeight);
         QCOMPARE(page.rows->rowRect(top).top() - bar->value(), offset);
         QCOMPARE(page.rows->measuredAt[page.rows->width()], 20000); // each row once
+    }
+
+    // A long list made narrower measures the rows in view first, at its new width alone (no
+    // sample of rows spread over it, at no width the layout only asks about); the rest while
+    // the program idles, each once, and the rows in view stay where they are on the page.
+    void widthChangeMeasuresTheRowsInViewFirst() {
+        Page page(numbered(1000));
+        QVERIFY(page.exposed);
+        QScrollBar* bar = page.area.verticalScrollBar();
+        const int was = page.rows->width();
+        QTRY_COMPARE(page.rows->measuredAt[was], 1000);
+        bar->setValue(bar->maximum() / 2);
+        QVERIFY(page.paint());
+        page.rows->order.clear();
+        page.rows->measuredAt.clear();
+        page.area.resize(450, 300);
+        QTRY_VERIFY(page.rows->width() < was);
+        const int now = page.rows->width();
+        QVERIFY(page.paint());
+        const int top = page.rows->rowAt(QPoint(10, bar->value()));
+        const int bottom = page.rows->rowAt(QPoint(10, bar->value() + page.area.viewport()->height() - 1));
+        QVERIFY(top > 100 && bottom > top);
+        // The first rows measured are those the first frame at the new width showed.
+        const auto& order = page.rows->order;
+        QVERIFY(!order.empty());
+        const int firstFrame = bottom - top + 1;
+        for (int i = 0; i < std::min<int>(firstFrame, int(order.size())); ++i)
+            QVERIFY2(order[size_t(i)].first >= top - firstFrame && order[size_t(i)].first <= bottom + firstFrame,
+                     qPrintable(u"row %1 measured %2th, %3..%4 in view"_qs.arg(order[size_t(i)].first).arg(i).arg(top).arg(bottom)));
+        const int shownTop = page.rows->rowRect(top).top() - bar->value();
+        QTRY_COMPARE(page.rows->measuredAt[now], 1000);
+        QCOMPARE(page.rows->measuredAt.size(), size_t(1));
+        QCOMPARE(int(order.size()), 1000);
+        QCOMPARE(page.rows->rowRect(top).top() - bar->value(), shownTop);
     }
 
     // Rows added at the end are measured alone: the rows before keep their heights, the page its

@@ -15,6 +15,9 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <map>
+
 namespace {
 TabroTableColumn col(const char* caption, double share, const char* group = "", std::optional<int> width = std::nullopt) {
     return {QString::fromUtf8(caption), share, QString::fromUtf8(group), false, width};
@@ -193,6 +196,57 @@ private Q_SLOTS:
         QVERIFY(seen().contains(table->lineRect(0).center()));
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(taps, std::vector<int>{0});
+    }
+
+    // Rows appended at the end: the rows made stay made (none is made anew), the page keeps its
+    // scroll, the keys' row stays and reads the same; only the new rows in view are made.
+    void appendedRowsKeepThePage() {
+        std::map<int, int> made; // times each row was made
+        const auto maker = [&made](int r) {
+            ++made[r];
+            return TabroTableRow{.cells = {QStringLiteral("Строка %1").arg(r), QString::number(r)},
+                                 .key = QStringLiteral("row-%1").arg(r)};
+        };
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        auto* body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* table = new TabroTable({.columns = {col("A", 2), col("B", 1)}, .fitRows = true, .rowCount = 50, .makeRow = maker});
+        column->addWidget(table);
+        area.setWidget(body);
+        area.resize(500, 300);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QScrollBar* bar = area.verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        table->setFocus();
+        QTest::keyClick(table, Qt::Key_End); // the last row, scrolled into the page's view
+        QTRY_VERIFY(bar->value() > 0);
+        const int at = bar->value();
+        const QString spoken = table->accessibleName();
+        QCOMPARE(spoken, u"Строка 49, 49"_qs);
+        const TabroTableRow* kept = &table->row(49);
+        const int height = table->height();
+        table->appendRows(80, maker);
+        QTRY_COMPARE(table->height(), height + 30 * table->linePitch());
+        QCOMPARE(bar->value(), at);
+        QCOMPARE(&table->row(49), kept);
+        QCOMPARE(table->accessibleName(), spoken);
+        table->viewport()->repaint();
+        QVERIFY(std::all_of(made.begin(), made.end(), [](const auto& each) { return each.second == 1; }));
+        QCOMPARE(made.count(79), size_t(0)); // out of view: not made yet
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(table->accessibleName(), u"Строка 50, 50"_qs);
+        // Plain rows alike: the rows before stay, a second line among the new ones counts.
+        TabroDense dense(true);
+        auto* plain = new TabroTable({.columns = {col("A", 1)}, .rows = manyRows(3)});
+        dense.setChild(plain);
+        const int pitch = plain->linePitch();
+        plain->appendRows({TabroTableRow{.cells = {u"новая"_qs}, .styles = {{.detail = u"вторая"_qs}}}});
+        QCOMPARE(plain->rowCount(), 4);
+        QCOMPARE(plain->row(0).cells.first(), u"Строка 0"_qs);
+        QVERIFY(plain->linePitch() > pitch);
     }
 
     // A cell's pressable parts: found by key like a control, pressed by mouse and by keys apart

@@ -19,6 +19,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 // ---- WidthLaidOut -------------------------------------------------------------------------------
 
 QSize WidthLaidOut::sizeHint() const {
@@ -36,14 +38,16 @@ void WidthLaidOut::resizeEvent(QResizeEvent* event) {
 }
 
 bool WidthLaidOut::event(QEvent* event) {
-    if (event->type() == QEvent::LayoutRequest)
-        place(width(), true);
+    if (event->type() == QEvent::LayoutRequest && place(width(), true) != height())
+        updateGeometry();
     return TabroControl::event(event);
 }
 
 namespace {
 int hintHeight(const QWidget* w, int width) {
-    return w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+    // Within the widget's own bounds, as a layout would keep it.
+    const int hint = w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+    return std::clamp(hint, w->minimumHeight(), std::max(w->minimumHeight(), w->maximumHeight()));
 }
 
 int hintWidth(const QWidget* w) {
@@ -267,9 +271,18 @@ CardSection::CardSection(Params params, QWidget* parent)
     if (params.note) {
         column->addSpacing(10);
         _note = styledLabel(this, *params.note, QStringLiteral("cardSectionNote"));
+        tabroSetLineHeight(_note, 1.35);
         column->addWidget(_note);
     }
     restyle();
+}
+
+void CardSection::setTitle(const QString& title) {
+    _title->setText(title);
+}
+
+QString CardSection::title() const {
+    return _title->text();
 }
 
 void CardSection::restyle() {
@@ -291,20 +304,23 @@ FieldGrid::FieldGrid(std::vector<QWidget*> fields, int minFieldWidth, QWidget* p
 int FieldGrid::place(int width, bool apply) const {
     const bool two = twoColumns(width, _min);
     const int columnWidth = two ? (width - 14) / 2 : width;
+    std::vector<QWidget*> shown;
+    for (QWidget* field : _fields)
+        if (!field->isHidden())
+            shown.push_back(field);
     int y = 0;
-    for (size_t i = 0; i < _fields.size(); i += two ? 2 : 1) {
-        int rowHeight = hintHeight(_fields[i], columnWidth);
-        if (two && i + 1 < _fields.size())
-            rowHeight = std::max(rowHeight, hintHeight(_fields[i + 1], columnWidth));
+    for (size_t i = 0; i < shown.size(); i += two ? 2 : 1) {
+        int rowHeight = hintHeight(shown[i], columnWidth);
+        if (two && i + 1 < shown.size())
+            rowHeight = std::max(rowHeight, hintHeight(shown[i + 1], columnWidth));
         if (apply) {
-            _fields[i]->setGeometry(0, y, columnWidth, hintHeight(_fields[i], columnWidth));
-            if (two && i + 1 < _fields.size())
-                _fields[i + 1]->setGeometry(columnWidth + 14, y, columnWidth,
-                                            hintHeight(_fields[i + 1], columnWidth));
+            shown[i]->setGeometry(0, y, columnWidth, hintHeight(shown[i], columnWidth));
+            if (two && i + 1 < shown.size())
+                shown[i + 1]->setGeometry(columnWidth + 14, y, columnWidth, hintHeight(shown[i + 1], columnWidth));
         }
         y += rowHeight + 14;
     }
-    return _fields.empty() ? 0 : y - 14;
+    return shown.empty() ? 0 : y - 14;
 }
 
 // ---- Captioned, CardPlaceholder, RemoveButton -----------------------------------------------------

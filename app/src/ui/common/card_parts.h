@@ -33,7 +33,9 @@ public:
     int heightForWidth(int width) const override { return place(width, false); }
 
 protected:
-    // Places the children for the width when apply is set; gives the height they need.
+    // Places the children for the width when apply is set; gives the height they need. When a
+    // child's size changes the children are placed again and, if the height they need changed,
+    // the layout holding this one is told.
     virtual int place(int width, bool apply) const = 0;
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -98,6 +100,9 @@ public:
         std::optional<QString> note{};
     };
     explicit CardSection(Params params, QWidget* parent = nullptr);
+    // The title again, after a change of language.
+    void setTitle(const QString& title);
+    QString title() const;
 
 protected:
     void restyle() override;
@@ -108,7 +113,7 @@ private:
 };
 
 // Two columns of (W - 14) / 2 when the width W is at least 2 x minimum + 14, else one column;
-// 14 px apart both ways.
+// 14 px apart both ways. A hidden field takes no place.
 class FieldGrid : public WidthLaidOut {
     Q_OBJECT
 public:

@@ -53,14 +53,6 @@ QFrame* divider(QWidget* parent) {
     return line;
 }
 
-void clear(QVBoxLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
-}
-
 } // namespace
 
 SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
@@ -257,8 +249,8 @@ void SegmentsTab::_redraw() {
 void SegmentsTab::_drawSegments() {
     const CrmTexts& t = Strings::of(this).crm();
     const bool manage = controller().canManageCrm();
-    clear(_systemRows);
-    clear(_ownRows);
+    tabroEmptyLayout(_systemRows);
+    tabroEmptyLayout(_ownRows);
     const auto row = [this, &t, manage](QVBoxLayout* into, const QString& key, const QString& name,
                                         const QString& title, std::optional<QString> subtitle,
                                         AudienceSource source) {

@@ -59,7 +59,10 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
     if (!_params.errors)
         _params.errors = std::make_shared<FormErrors>();
     auto* content = new QWidget;
-    content->setFixedWidth(kContentWidth);
+    // At most this wide, and narrower in a window with no room for it: the dialog takes what
+    // the window leaves, and the fields follow.
+    content->setMaximumWidth(kContentWidth);
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);

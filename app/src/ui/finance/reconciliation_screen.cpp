@@ -116,16 +116,6 @@ QLabel* line(const QString& text, double size, int weight, const QColor& color, 
     return label;
 }
 
-void clearBox(QLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        else if (QLayout* inner = item->layout())
-            clearBox(inner);
-        delete item;
-    }
-}
-
 // A pressable chip: a recent day (its border marks the shown one) or the history's filter (its
 // soft fill marks it on).
 class RecChip : public TabroPressable {
@@ -868,9 +858,9 @@ void ReconciliationScreen::_rebuild() {
     _builtShape = _shape();
     _builtInputs = _centralInputs();
     const bool isWide = wide();
-    clearBox(_topBox);
-    clearBox(_contentBox);
-    clearBox(_sideBox);
+    tabroEmptyLayout(_topBox);
+    tabroEmptyLayout(_contentBox);
+    tabroEmptyLayout(_sideBox);
 
     const std::optional<QJsonObject> selected = _selectedLineRecord();
     const bool findings = isWide && selected && _investigation;

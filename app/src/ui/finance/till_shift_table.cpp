@@ -133,14 +133,6 @@ QVBoxLayout* slotIn(QVBoxLayout* column, Qt::Alignment alignment = {}) {
     return slot;
 }
 
-void dropChildren(QVBoxLayout* slot) {
-    while (QLayoutItem* item = slot->takeAt(0)) {
-        if (QWidget* old = item->widget())
-            tabroDropLater(old);
-        delete item;
-    }
-}
-
 void paintBox(QPainter& p, const QRectF& mark, bool ticked, bool enabled, const TabroTheme& t) {
     p.save();
     if (ticked) {
@@ -802,8 +794,8 @@ void TillShiftTable::_refresh() {
 void TillShiftTable::_refreshActions() {
     const FinanceTexts& t = Strings::of(this).finance();
     QVBoxLayout* slot = _wide ? _wideActions : _narrowActions;
-    dropChildren(_wideActions);
-    dropChildren(_narrowActions);
+    tabroEmptyLayout(_wideActions);
+    tabroEmptyLayout(_narrowActions);
     auto* row = new QWidget;
     row->setObjectName(u"tsActions"_s);
     auto* wrap = new WrapLayout(row, 8);
@@ -893,7 +885,7 @@ QWidget* TillShiftTable::_summaryPanel() {
 }
 
 void TillShiftTable::_refreshSummary() {
-    dropChildren(_wideSummary);
+    tabroEmptyLayout(_wideSummary);
     if (!_wide)
         return;
     QWidget* panel = _summaryPanel();
@@ -902,7 +894,7 @@ void TillShiftTable::_refreshSummary() {
 }
 
 void TillShiftTable::_refreshBar() {
-    dropChildren(_barSlot);
+    tabroEmptyLayout(_barSlot);
     if (_wide || _selected.isEmpty()) {
         _hint->setVisible(!_wide && _selected.isEmpty());
         return;

@@ -50,7 +50,7 @@ QString sentCount(const QJsonValue& value) {
 }
 
 void clearBox(QVBoxLayout* box) {
-    journalClearBox(box);
+    tabroEmptyLayout(box);
 }
 
 } // namespace

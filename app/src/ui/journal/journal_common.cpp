@@ -269,6 +269,7 @@ void JournalTiles::setTiles(std::vector<JournalTile> tiles) {
 }
 
 void JournalTiles::appendTiles(std::vector<JournalTile> tiles) {
+    const int from = int(_tiles.size());
     if (!_tiles.empty())
         _tiles.back().last = false;
     const Strings& s = Strings::of(this);
@@ -279,7 +280,9 @@ void JournalTiles::appendTiles(std::vector<JournalTile> tiles) {
     }
     if (_placedWidth >= 0)
         _placed.resize(_texts.size());
-    rowsChanged();
+    rowsAppended(from);
+    if (from > 0)
+        update(rowRect(from - 1)); // its divider now shows
 }
 
 void JournalTiles::_makeTexts() {
@@ -478,14 +481,6 @@ QString journalKey(const QJsonValue& value) {
     return {};
 }
 
-void journalClearBox(QVBoxLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            tabroDropLater(widget);
-        delete item;
-    }
-}
-
 QWidget* journalSpinner(const QString& key) {
     auto* holder = new QWidget;
     holder->setObjectName(key);
@@ -629,7 +624,7 @@ void JournalHistorySection::_load() {
 }
 
 void JournalHistorySection::_show() {
-    journalClearBox(_box);
+    tabroEmptyLayout(_box);
     _tiles = nullptr;
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
@@ -726,7 +721,7 @@ private:
     void _show() {
         if (!_box)
             return;
-        journalClearBox(_box);
+        tabroEmptyLayout(_box);
         const Strings& s = Strings::of(this);
         const JournalTexts& t = s.journal();
         if (_error) {

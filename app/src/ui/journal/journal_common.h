@@ -198,8 +198,6 @@ QCoro::Task<JournalRead<T>> journalReadWithWords(BusinessController& controller,
 QString journalText(const QJsonObject& object, QStringView key);
 // An id or source as text, also when the server sent a whole number.
 QString journalKey(const QJsonValue& value);
-// Takes every item out of a box; their widgets leave the window at once.
-void journalClearBox(QVBoxLayout* box);
 // A centred spinner named by the key.
 QWidget* journalSpinner(const QString& key);
 // Fills the screen with a scrolling page in the page's margins whose content, the given widget,

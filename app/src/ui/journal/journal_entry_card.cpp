@@ -142,7 +142,7 @@ void JournalEntryCard::_load() {
 void JournalEntryCard::_show() {
     if (!_box)
         return;
-    journalClearBox(_box);
+    tabroEmptyLayout(_box);
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
     _title->setText(_entry && !_error ? journalText(*_entry, u"description") : t.history());

@@ -157,7 +157,7 @@ void _Importance::_redraw() {
 void _Importance::_redrawList() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
-    journalClearBox(_list);
+    tabroEmptyLayout(_list);
     if (_error) {
         _list->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                           .title = t.failed(),

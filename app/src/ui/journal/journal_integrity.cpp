@@ -152,7 +152,7 @@ QWidget* _Integrity::_result(const QJsonObject& status) {
 void _Integrity::_redraw() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
-    journalClearBox(_box);
+    tabroEmptyLayout(_box);
     _box->addWidget(tabroPlainLabel(t.integrityTitle(), 18, 700, theme().neutrals.text));
     auto* intro = tabroPlainLabel(t.integrityIntro(), 14, 400, theme().neutrals.muted);
     intro->setWordWrap(true);

@@ -368,7 +368,7 @@ void _FilterSheet::retranslate() {
 
 void _FilterSheet::_build() {
     const bool hadFocus = _numberField && _numberField->hasFocus();
-    journalClearBox(_rows);
+    tabroEmptyLayout(_rows);
     _numberField = nullptr;
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
@@ -648,15 +648,8 @@ public:
             line->layout()->addWidget(trash);
             column->addWidget(line);
         }
-        if (!rows.empty()) {
-            auto* divider = new QWidget;
-            divider->setFixedHeight(1);
-            divider->setAutoFillBackground(true);
-            QPalette p = divider->palette();
-            p.setColor(QPalette::Window, theme().neutrals.divider);
-            divider->setPalette(p);
-            column->addWidget(divider);
-        }
+        if (!rows.empty())
+            column->addWidget(new TabroDivider);
         auto* saveLine = new MenuLine(t.saveTemplate(), canSave ? std::move(save) : std::function<void()>());
         saveLine->setObjectName(u"journalTemplateSave"_s);
         saveLine->setEnabled(canSave);
@@ -717,9 +710,9 @@ _JournalFeed::_JournalFeed(BusinessController& controller, QJsonObject words, Jo
     barRow->addWidget(_excelButton);
 
     _period = tabroPlainLabel(QString(), 13, 400, theme().neutrals.muted, u"journalPeriod"_s);
-    _chipsRow = new QWidget;
+    tabroSetLineHeight(_period, 1.35);
+    _chipsRow = new TabroChipRow;
     _chipsRow->setObjectName(u"journalChips"_s);
-    new WrapLayout(_chipsRow, 8, true);
     auto* list = new QWidget;
     _listBox = new QVBoxLayout(list);
     _listBox->setContentsMargins(0, 0, 0, 0);
@@ -1089,42 +1082,37 @@ void _JournalFeed::_redrawBar() {
 }
 
 void _JournalFeed::_redrawChips() {
-    QLayout* row = _chipsRow->layout();
-    while (QLayoutItem* item = row->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
     const auto chips = this->chips();
     _chipsRow->setVisible(!chips.empty());
-    for (const auto& [kind, label] : chips) {
-        auto* chip = new TabroButton({.label = label,
-                                      .action = [this, kind] { removeChip(kind); },
-                                      .glyph = TabroIcon::named(u"close"),
-                                      .kind = TabroButtonKind::secondary,
-                                      .compact = true,
-                                      .key = u"journalChip-"_s + kind});
-        chip->setObjectName(u"journalChip-"_s + kind);
-        row->addWidget(chip);
+    std::vector<TabroFilterChipParams> removable;
+    for (const auto& [kind, label] : chips)
+        removable.push_back({.label = label,
+                             .onChanged = [this, kind](bool) { removeChip(kind); },
+                             .removable = true,
+                             .key = u"journalChip-"_s + kind});
+    _chipsRow->setChips(std::move(removable));
+    if (chips.empty()) {
+        _chipsRow->setTrailing({});
+        return;
     }
-    if (!chips.empty()) {
-        auto* clear = new TabroButton({.label = Strings::of(this).journal().clearAll(),
-                                       .action =
-                                           [this] {
-                                               _search->clear();
-                                               _debounce->stop();
-                                               _set(journalDefaultFilters());
-                                           },
-                                       .kind = TabroButtonKind::row,
-                                       .compact = true,
-                                       .key = u"journalClear"_s});
-        clear->setObjectName(u"journalClear"_s);
-        row->addWidget(clear);
-    }
+    auto* clear = _chipsRow->findChild<TabroButton*>(u"journalClear"_s);
+    if (!clear)
+        clear = new TabroButton({.label = {},
+                                 .action =
+                                     [this] {
+                                         _search->clear();
+                                         _debounce->stop();
+                                         _set(journalDefaultFilters());
+                                     },
+                                 .kind = TabroButtonKind::text,
+                                 .compact = true,
+                                 .key = u"journalClear"_s});
+    clear->setLabel(Strings::of(this).journal().clearAll());
+    _chipsRow->setTrailing({clear});
 }
 
 void _JournalFeed::_redrawList() {
-    journalClearBox(_listBox);
+    tabroEmptyLayout(_listBox);
     _moreButton = nullptr;
     _table = nullptr;
     _tiles = nullptr;
@@ -1191,22 +1179,24 @@ void _JournalFeed::_appendList(qsizetype from) {
     if (_tiles && from > 0) {
         _tiles->appendTiles(_tilesFrom(from));
     } else if (_table) {
-        // Rows are made when first painted; the entries list is shared, not copied.
+        // Rows are made when first painted; the entries list is shared, not copied. A further
+        // page keeps the rows made so far.
         BusinessController* c = &controller();
         QPointer<_JournalFeed> self(this);
         const QList<QJsonObject> items = _items;
         const std::optional<QJsonObject> words = _words;
-        _table->setParams({.columns = journalColumns(Strings::of(this).journal()),
-                           .fitRows = true,
-                           .rowCount = int(items.size()),
-                           .makeRow =
-                               [self, c, items, words](int row) {
-                                   const QJsonObject entry = items[row];
-                                   return journalTableRow(self, entry, words, [self, c, entry] {
-                                       journalOpenFromFeed(self, *c, entry);
-                                   });
-                               },
-                           .twoLines = true});
+        auto makeRow = [self, c, items, words](int row) {
+            const QJsonObject entry = items[row];
+            return journalTableRow(self, entry, words, [self, c, entry] { journalOpenFromFeed(self, *c, entry); });
+        };
+        if (from > 0)
+            _table->appendRows(int(items.size()), std::move(makeRow));
+        else
+            _table->setParams({.columns = journalColumns(Strings::of(this).journal()),
+                               .fitRows = true,
+                               .rowCount = int(items.size()),
+                               .makeRow = std::move(makeRow),
+                               .twoLines = true});
     }
     if (from > 0)
         _placeMore();

@@ -269,7 +269,7 @@ private:
     TabroSelectButton* _templatesButton;
     ReportBarButton* _excelButton;
     class QLabel* _period;
-    QWidget* _chipsRow;
+    class TabroChipRow* _chipsRow;
     QVBoxLayout* _listBox;
     TabroTable* _table = nullptr;
     JournalTiles* _tiles = nullptr;

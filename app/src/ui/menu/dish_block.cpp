@@ -116,11 +116,7 @@ QWidget* actionsRow(QWidget* parent, const BlockActions& a) {
 
 void replaceContent(QWidget* holder, QWidget* content) {
     QLayout* layout = holder->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* old = item->widget())
-            tabroDropLater(old);
-        delete item;
-    }
+    tabroEmptyLayout(layout);
     if (content) {
         layout->addWidget(content);
         content->show();

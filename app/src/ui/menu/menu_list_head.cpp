@@ -21,16 +21,6 @@ const MenuTexts& menuTexts(const QWidget* w) {
     return Strings::of(w).menu();
 }
 
-// Takes every widget out of the box's layout, to go once the event in hand is over.
-void clearBox(QWidget* box) {
-    QLayout* layout = box->layout();
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        QWidget* old = item->widget();
-        dropLater(old);
-        delete item;
-    }
-}
-
 // A row of controls 8 apart, flush with its box.
 QHBoxLayout* controlRow(QWidget* box) {
     auto* layout = new QHBoxLayout(box);
@@ -211,8 +201,8 @@ void MenuListHead::showFilters(const MenuHeadState& state) {
 }
 
 void MenuListHead::showBulk(const MenuHeadState& state) {
-    clearBox(_bulkBox);
-    clearBox(_bottom);
+    tabroEmptyLayout(_bulkBox->layout());
+    tabroEmptyLayout(_bottom->layout());
     const bool rights = state.editor || state.approver;
     _bulkBox->setVisible(state.data && rights);
     if (!state.data || !rights)

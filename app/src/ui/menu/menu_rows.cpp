@@ -267,18 +267,6 @@ QLabel* smallLabel(QWidget* parent, const QString& text, const QColor& color, do
     return label;
 }
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        } else if (QLayout* inner = item->layout()) {
-            clearLayout(inner);
-        }
-        delete item;
-    }
-}
-
 // The editor's submit: a typed whole price goes to the screen, anything else is refused here.
 QCoro::Task<std::optional<QString>> submitPrice(MenuPriceCell::Save save, QJsonObject size,
                                                 std::optional<QJsonObject> entry, QString text,
@@ -812,7 +800,7 @@ void MenuPriceCell::refresh() {
 }
 
 void MenuPriceCell::rebuild() {
-    clearLayout(_layout);
+    tabroEmptyLayout(_layout);
     const TabroTheme& theme = this->theme();
     const MenuTexts& texts = menuTexts(this);
     setToolTip(texts.priceOfLevel(_params.level));
@@ -902,7 +890,7 @@ int DishWhereSold::offOf(const QString& channel) const {
 }
 
 void DishWhereSold::rebuild() {
-    clearLayout(_layout);
+    tabroEmptyLayout(_layout);
     const TabroTheme& theme = this->theme();
     const MenuTexts& texts = menuTexts(this);
     const int total = _params.branches;

@@ -159,14 +159,6 @@ QStringList factsOf(const QString& kind, const QJsonObject& after, const QJsonOb
     return facts;
 }
 
-void clearBox(QVBoxLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            widget->deleteLater();
-        delete item;
-    }
-}
-
 } // namespace
 
 std::function<QDateTime()>& dispatchNow() {
@@ -277,7 +269,7 @@ void _OrderEvents::setError(std::exception_ptr error) {
 void _OrderEvents::_show() {
     if (!_box)
         return;
-    clearBox(_box);
+    tabroEmptyLayout(_box);
     const Strings& s = Strings::of(this);
     const TabroTheme& t = theme();
     if (_error && forbidden(_error)) {
@@ -459,7 +451,7 @@ void OrderHistoryDialog::_showOperations() {
     if (state == _shownKey)
         return;
     _shownKey = state;
-    clearBox(_operationsBox);
+    tabroEmptyLayout(_operationsBox);
     const Strings& s = Strings::of(this);
     const DeliveryTexts& d = s.delivery();
     const TabroTheme& t = theme();

@@ -86,12 +86,8 @@ QString idOf(const QJsonObject& order) {
 
 // A holder whose one block is made again when what it says changes.
 void replaceBlock(QWidget* holder, QWidget* block) {
-    auto* box = static_cast<QVBoxLayout*>(holder->layout());
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* old = item->widget())
-            old->deleteLater();
-        delete item;
-    }
+    QLayout* box = holder->layout();
+    tabroEmptyLayout(box);
     box->addWidget(block);
 }
 

@@ -39,16 +39,6 @@ BranchClock clockOf(const BusinessController& c) {
     return BranchClock(c.currentBranch() ? c.currentBranch()->timezone : std::nullopt);
 }
 
-void clearColumn(QVBoxLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
-}
-
 QList<QJsonObject> soonOf(const QList<QJsonObject>& preorders) {
     QList<QJsonObject> soon;
     for (const QJsonObject& preorder : preorders)
@@ -209,7 +199,7 @@ QWidget* PreordersScreen::_row(const QJsonObject& preorder, bool last) {
 void PreordersScreen::_show() {
     if (!_box)
         return;
-    clearColumn(_box);
+    tabroEmptyLayout(_box);
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
     const TabroTheme& t = theme();
@@ -376,7 +366,7 @@ void PreorderSoonBanner::_show() {
     if (key == _shownKey)
         return;
     _shownKey = key;
-    clearColumn(_box);
+    tabroEmptyLayout(_box);
     setVisible(shows);
     if (!shows)
         return;

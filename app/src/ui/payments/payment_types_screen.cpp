@@ -13,7 +13,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/reference_page.h"
-#include "ui/payments/layout_parts.h"
+#include "widgets/kit_control.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
@@ -284,7 +284,7 @@ void PaymentTypesTab::apply() {
 
 void PaymentTypesTab::_rebuild() {
     QLayout* box = _cards->layout();
-    dropWidgets(box);
+    tabroEmptyLayout(box);
     const SettingsTexts& t = Strings::of(this).settings();
     const bool manages = _manages();
     for (const QJsonObject& type : _types.value_or(QList<QJsonObject>())) {

@@ -16,7 +16,7 @@
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
 #include "ui/finance/finance_common.h"
-#include "ui/payments/layout_parts.h"
+#include "widgets/kit_control.h"
 #include "ui/staff/shift_for_sheet.h"
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"
@@ -406,8 +406,8 @@ void TillApprovalsScreen::apply() {
 
 void TillApprovalsScreen::_rebuild() {
     _buttons.clear();
-    dropWidgets(_list->layout());
-    dropWidgets(_emptyBox);
+    tabroEmptyLayout(_list->layout());
+    tabroEmptyLayout(_emptyBox);
     _empty = nullptr;
     const DeliveryTexts& t = Strings::of(this).delivery();
     if (_pending && _pending->isEmpty()) {
@@ -519,7 +519,7 @@ QWidget* TillApprovalsScreen::_card(const QJsonObject& request) {
 }
 
 void TillApprovalsScreen::_rebuildPins() {
-    dropWidgets(_pinBox->layout());
+    tabroEmptyLayout(_pinBox->layout());
     _pinBox->setVisible(false);
     if (!_pins)
         return;

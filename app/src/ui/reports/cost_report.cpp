@@ -111,14 +111,6 @@ AnalyticsPage analyticsPage(QWidget* screen, ReportLoader* loader, const QString
     return {.bar = barBox, .body = bodyBox};
 }
 
-void analyticsClear(QVBoxLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            tabroDropLater(widget);
-        delete item;
-    }
-}
-
 QString dishName(const QJsonObject& row) {
     const QString size = row.value(u"size").toString();
     return size.isEmpty() ? row.value(u"name").toString() : row.value(u"name").toString() + u' ' + size;
@@ -283,7 +275,7 @@ void CostReport::resizeEvent(QResizeEvent* event) {
 
 void CostReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
-    analyticsClear(_barBox);
+    tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(),
                               .channels = true,
@@ -291,7 +283,7 @@ void CostReport::_redraw() {
     if (loaded)
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
-    analyticsClear(_body);
+    tabroEmptyLayout(_body);
     if (!loaded)
         return;
     const QJsonObject& data = *_loader->data();

@@ -26,8 +26,6 @@ struct AnalyticsPage {
     QVBoxLayout* body;
 };
 AnalyticsPage analyticsPage(QWidget* screen, ReportLoader* loader, const QString& key);
-// Drops every widget of a box.
-void analyticsClear(QVBoxLayout* box);
 // A dish's name, followed by its size when it has one.
 QString dishName(const QJsonObject& row);
 

@@ -27,7 +27,6 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using report::clearBlocks;
 using report::dayOfText;
 using report::dayText;
 using report::nameCell;
@@ -173,7 +172,7 @@ void ForecastReport::showEvent(QShowEvent* event) {
 
 void ForecastReport::_header() {
     const ReportsTexts& t = Strings::of(this).reports();
-    clearBlocks(_headerRow);
+    tabroEmptyLayout(_headerRow);
     const bool choice = controller().branches().size() >= 2;
     _branchButton = new TabroSelectButton(
         {.value = _branchName(),
@@ -199,7 +198,7 @@ void ForecastReport::_redraw() {
     const ReportsTexts& t = s.reports();
     _note->setText(t.forecastNote());
     _header();
-    clearBlocks(_body);
+    tabroEmptyLayout(_body);
     if (_branchId.isEmpty() && controller().branches().isEmpty()) {
         _body->addWidget(
             tabroPlainLabel(s.noBranches(), 14, 400, theme().neutrals.muted, u"forecastNoBranches"_s));
@@ -229,7 +228,7 @@ void ForecastReport::_redraw() {
         _content(*_forecast, *_plan);
     } catch (const std::exception&) {
         // An amount the server wrote that is no amount: said, never half drawn.
-        clearBlocks(_body);
+        tabroEmptyLayout(_body);
         _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                           .title = t.forecastFailed(),
                                           .text = errorMessage(std::current_exception(), s),

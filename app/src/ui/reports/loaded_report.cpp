@@ -15,14 +15,6 @@
 
 namespace {
 
-void clearBox(QVBoxLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            tabroDropLater(widget);
-        delete item;
-    }
-}
-
 // The back button's face: the arrow and the words in the action colour, restyled with the theme.
 class BackFace : public TabroControl {
 public:
@@ -72,10 +64,10 @@ LoadedReport::LoadedReport(BusinessController& controller, const QString& key, R
 }
 
 void LoadedReport::redraw() {
-    clearBox(_barBox);
+    tabroEmptyLayout(_barBox);
     _barBox->addWidget(new ReportFilterBar(bar()));
     forgetBody();
-    clearBox(_bodyBox);
+    tabroEmptyLayout(_bodyBox);
     if (_loader->data())
         body(_bodyBox, *_loader->data());
 }

@@ -214,7 +214,7 @@ bool MenuReport::eventFilter(QObject* watched, QEvent* event) {
 
 void MenuReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
-    analyticsClear(_barBox);
+    tabroEmptyLayout(_barBox);
     _dishTable = nullptr;
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(),
@@ -223,7 +223,7 @@ void MenuReport::_redraw() {
     if (loaded)
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
-    analyticsClear(_body);
+    tabroEmptyLayout(_body);
     if (!loaded)
         return;
     const QJsonObject data = _loader->data()->value(u"menu").toObject();

@@ -22,7 +22,6 @@
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
-using report::clearBlocks;
 using report::dayOfText;
 using report::dayText;
 using report::nameCell;
@@ -112,14 +111,14 @@ void PurchasesReport::resizeEvent(QResizeEvent* event) {
 
 void PurchasesReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
-    clearBlocks(_barBox);
+    tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(), .note = t.purchasesNote()};
     if (loaded)
         bar.onExcel = [this] { exportSheet(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
 
-    clearBlocks(_switchBox);
+    tabroEmptyLayout(_switchBox);
     std::vector<TabroSegment> views;
     for (const QString& code : {u"prices"_s, u"purchases"_s})
         views.push_back({.value = code, .label = t.purchasesView(code), .key = u"purchasesView-"_s + code});
@@ -130,7 +129,7 @@ void PurchasesReport::_redraw() {
     viewSwitch->setObjectName(u"purchasesView"_s);
     _switchBox->addWidget(viewSwitch, 0, Qt::AlignLeft);
 
-    clearBlocks(_body);
+    tabroEmptyLayout(_body);
     if (!loaded)
         return;
     _shownWide = reportWide(this);
@@ -141,7 +140,7 @@ void PurchasesReport::_redraw() {
             _purchases(*_loader->data());
     } catch (const std::exception&) {
         // An amount the server wrote that is no amount: said, never half drawn.
-        clearBlocks(_body);
+        tabroEmptyLayout(_body);
         _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                           .title = t.reportFailed(),
                                           .text = errorMessage(std::current_exception(), Strings::of(this)),
@@ -409,12 +408,21 @@ QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns,
     const int count = int(_rows.size());
     const QString empty = Strings::of(this).reports().noReceiptsPeriod();
     if (count == 0 || !reportWide(this)) {
-        std::vector<ReportRow> rows;
-        rows.reserve(size_t(count));
-        for (int i = 0; i < count; ++i)
-            rows.push_back(make(i, true));
-        return new ReportTable(
-            {.columns = std::move(columns), .rows = std::move(rows), .gap = gap, .emptyText = empty});
+        // Narrow: the list makes a row when it first needs it, as the wide table does.
+        return new ReportTable({.columns = std::move(columns),
+                                .gap = gap,
+                                .emptyText = empty,
+                                .rowCount = count,
+                                .makeRow =
+                                    [make](int index) {
+                                        try {
+                                            return make(index, true);
+                                        } catch (const std::exception&) {
+                                            return ReportRow{.id = QString::number(index),
+                                                             .title = errorMessage(std::current_exception(), appStrings())};
+                                        }
+                                    },
+                                .twoLines = twoLines});
     }
     // Wide: a row is made when it first comes into view; a period may hold tens of thousands.
     TabroTable::Params table{.columns = {},

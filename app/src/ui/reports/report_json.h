@@ -46,13 +46,4 @@ inline QString dayText(const QString& text) {
     return day.isValid() ? dmyDate(day) : text;
 }
 
-// The old blocks leave the window at once; a rebuild may run inside a click on one of them.
-inline void clearBlocks(QLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* w = item->widget())
-            tabroDropLater(w);
-        delete item;
-    }
-}
-
 } // namespace report

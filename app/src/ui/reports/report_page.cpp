@@ -87,22 +87,98 @@ double scaleOf(const QWidget* w) {
 } // namespace
 
 ReportRowList::ReportRowList(const std::vector<ReportRow>& rows, bool roomy, QWidget* parent)
-    : TabroPaintedList(parent), _rows(rows), _roomy(roomy) {
+    : TabroPaintedList(parent), _rows(&rows), _roomy(roomy) {
     setObjectName(QStringLiteral("reportRows"));
+    _measures();
+    rowsChanged();
+}
+
+ReportRowList::ReportRowList(int count, std::function<ReportRow(int)> makeRow, bool roomy, QWidget* parent)
+    : TabroPaintedList(parent), _count(std::max(0, count)), _make(std::move(makeRow)), _roomy(roomy) {
+    setObjectName(QStringLiteral("reportRows"));
+    _shapes.assign(size_t(_count), -1);
+    _measures();
+    rowsChanged();
+}
+
+void ReportRowList::reset(const std::vector<ReportRow>& rows, bool roomy) {
+    _rows = &rows;
+    _count = 0;
+    _make = {};
+    _made.clear();
+    _shapes.clear();
+    _roomy = roomy;
+    _measures();
+    rowsChanged();
+    update();
+}
+
+void ReportRowList::reset(int count, std::function<ReportRow(int)> makeRow, bool roomy) {
+    _rows = nullptr;
+    _count = std::max(0, count);
+    _make = std::move(makeRow);
+    _made.clear();
+    _shapes.assign(size_t(_count), -1);
+    _roomy = roomy;
+    _measures();
+    rowsChanged();
+    update();
+}
+
+void ReportRowList::_measures() {
     const double s = scaleOf(this);
     _titleHeight = int(std::ceil(16 * s * 1.3));
     _subHeight = int(std::ceil(13 * s * 1.3));
     _valueHeight = int(std::ceil(15 * s * 1.3));
     _chipHeight = TabroChip::chipSize(QStringLiteral("X")).height();
-    rowsChanged();
+    // The heights kept by key outlive a reset: the key says what they were measured with.
+    for (int shape = 0; shape < 8; ++shape)
+        _keys[shape] = QStringLiteral("%1 %2 %3 %4 %5 %6")
+                           .arg(shape)
+                           .arg(int(_roomy))
+                           .arg(_titleHeight)
+                           .arg(_subHeight)
+                           .arg(_valueHeight)
+                           .arg(_chipHeight);
+}
+
+const ReportRow& ReportRowList::row(int index) const {
+    if (_rows)
+        return (*_rows)[size_t(index)];
+    auto made = _made.find(index);
+    if (made == _made.end()) {
+        // A few pages' worth are kept; the maker makes a row again when it comes back into view.
+        if (_made.size() >= 512)
+            _made.clear();
+        made = _made.emplace(index, _make(index)).first;
+    }
+    return made->second;
+}
+
+int ReportRowList::_shapeOf(int index) const {
+    const auto shapeOf = [](const ReportRow& r) {
+        return (r.subtitle ? 1 : 0) | (r.value ? 2 : 0) | (r.badge ? 4 : 0);
+    };
+    if (_rows)
+        return shapeOf((*_rows)[size_t(index)]);
+    qint8& known = _shapes[size_t(index)];
+    if (known < 0) {
+        const auto made = _made.find(index);
+        known = qint8(made != _made.end() ? shapeOf(made->second) : shapeOf(_make(index)));
+    }
+    return known;
+}
+
+QString ReportRowList::measureKey(int row) const {
+    return _keys[_shapeOf(row)];
 }
 
 int ReportRowList::measureRow(int row, int) const {
-    const ReportRow& r = _rows[size_t(row)];
+    const int shape = _shapeOf(row);
     // Cramped lines always have a subtitle and nothing trailing.
-    const bool hasValue = _roomy && r.value;
-    const bool hasBadge = _roomy && r.badge;
-    const int left = _titleHeight + (!_roomy || r.subtitle ? 2 + _subHeight : 0);
+    const bool hasValue = _roomy && (shape & 2);
+    const bool hasBadge = _roomy && (shape & 4);
+    const int left = _titleHeight + (!_roomy || (shape & 1) ? 2 + _subHeight : 0);
     const int right =
         (hasValue ? _valueHeight : 0) + (hasValue && hasBadge ? 4 : 0) + (hasBadge ? _chipHeight : 0);
     return std::max(52, std::max(left, right) + 2 * kRowPad);
@@ -193,7 +269,7 @@ QString ReportRowList::spokenRow(int i) const {
 }
 
 void ReportRowList::pressRow(int i, int) {
-    const auto onTap = _rows[size_t(i)].onTap;
+    const auto onTap = row(i).onTap;
     onTap(); // may replace this list
 }
 
@@ -222,11 +298,9 @@ void ReportTable::clear() {
 }
 
 void ReportTable::setParams(ReportTableParams params) {
-    // The list reads the rows in place: it goes before they do.
-    clear();
+    // The form shown takes the new rows in place (the list reads them where they are kept).
     _params = std::move(params);
-    _form = Form::none;
-    if (isVisible())
+    if (isVisible() || _form != Form::none)
         build(true);
 }
 
@@ -306,6 +380,18 @@ void ReportTable::build(bool force) {
     const bool isRoomy = roomy(tabroTextScale(this), window()->width());
     if (!force && form == _form && (form != Form::narrow || isRoomy == _builtRoomy))
         return;
+    if (form == _form) {
+        // The same form: its widget takes the new rows, keeping its place and the page's scroll.
+        _builtRoomy = isRoomy;
+        if (_empty)
+            _empty->setText(_params.emptyText.value_or(Strings::of(this).reports().emptyPeriod()));
+        else if (_table)
+            _fillWide();
+        else if (_list)
+            _fillNarrow(isRoomy);
+        restyle();
+        return;
+    }
     clear();
     _form = form;
     _builtRoomy = isRoomy;
@@ -315,42 +401,51 @@ void ReportTable::build(bool force) {
         _empty->setContentsMargins(0, 12, 0, 12);
         _layout->addWidget(_empty);
     } else if (form == Form::wide) {
-        // A row's line is made when it first comes into view: a report may hold tens of thousands.
-        const std::vector<ReportRow>& rows = _params.rows;
-        const std::function<ReportRow(int)> make = _params.makeRow;
-        const auto line = [&rows, make](int index) {
-            std::optional<ReportRow> made;
-            if (make)
-                made = make(index);
-            return reportTableRow(made ? *made : rows[size_t(index)]);
-        };
-        const bool twoLines =
-            make ? _params.twoLines : std::any_of(rows.begin(), rows.end(), [](const ReportRow& r) {
-                return std::any_of(r.cells.begin(), r.cells.end(),
-                                   [](const report::ReportCell& cell) { return !cell.detail.isEmpty(); });
-            });
-        TabroTable::Params table{.columns = {},
-                                 .rows = {},
-                                 .spacing = _params.gap,
-                                 .fitRows = true,
-                                 .rowCount = count,
-                                 .makeRow = line,
-                                 .twoLines = twoLines};
-        for (const ReportColumn& c : _params.columns)
-            table.columns.push_back(
-                TabroTableColumn{.caption = c.label, .share = c.flex, .numeric = c.numeric});
-        _table = new TabroTable(std::move(table), this);
+        _table = new TabroTable({}, this);
+        _fillWide();
         _layout->addWidget(_table);
     } else {
-        if (_params.makeRow && _params.rows.empty()) {
-            _params.rows.reserve(size_t(count));
-            for (int i = 0; i < count; ++i)
-                _params.rows.push_back(_params.makeRow(i));
-        }
-        _list = new ReportRowList(_params.rows, isRoomy, this);
+        if (_params.makeRow && _params.rows.empty())
+            _list = new ReportRowList(count, _params.makeRow, isRoomy, this);
+        else
+            _list = new ReportRowList(_params.rows, isRoomy, this);
         _layout->addWidget(_list);
     }
     restyle();
+}
+
+void ReportTable::_fillWide() {
+    // A row's line is made when it first comes into view: a report may hold tens of thousands.
+    const std::vector<ReportRow>& rows = _params.rows;
+    const std::function<ReportRow(int)> make = _params.makeRow;
+    const auto line = [&rows, make](int index) {
+        std::optional<ReportRow> made;
+        if (make)
+            made = make(index);
+        return reportTableRow(made ? *made : rows[size_t(index)]);
+    };
+    const bool twoLines =
+        make ? _params.twoLines : std::any_of(rows.begin(), rows.end(), [](const ReportRow& r) {
+            return std::any_of(r.cells.begin(), r.cells.end(),
+                               [](const report::ReportCell& cell) { return !cell.detail.isEmpty(); });
+        });
+    TabroTable::Params table{.columns = {},
+                             .rows = {},
+                             .spacing = _params.gap,
+                             .fitRows = true,
+                             .rowCount = make ? _params.rowCount : int(rows.size()),
+                             .makeRow = line,
+                             .twoLines = twoLines};
+    for (const ReportColumn& c : _params.columns)
+        table.columns.push_back(TabroTableColumn{.caption = c.label, .share = c.flex, .numeric = c.numeric});
+    _table->setParams(std::move(table));
+}
+
+void ReportTable::_fillNarrow(bool isRoomy) {
+    if (_params.makeRow && _params.rows.empty())
+        _list->reset(_params.rowCount, _params.makeRow, isRoomy);
+    else
+        _list->reset(_params.rows, isRoomy);
 }
 
 void ReportTable::resizeEvent(QResizeEvent* event) {
@@ -386,6 +481,7 @@ ReportHeading::ReportHeading(const QString& title, const std::optional<QString>&
     column->addWidget(_title);
     if (subtitle) {
         _subtitle = tabroMakeLabel(this, *subtitle);
+        tabroSetLineHeight(_subtitle, 1.35);
         column->addWidget(_subtitle);
     }
     restyle();

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class QLabel;
@@ -109,9 +110,16 @@ public:
         int indent = 0;
         bool last = false;
     };
-    // Reads the rows where they are kept; they stay unchanged while the list lives.
+    // Reads the rows where they are kept; they stay unchanged until the next reset.
     ReportRowList(const std::vector<ReportRow>& rows, bool roomy, QWidget* parent = nullptr);
-    Line line(int index) const { return lineOf(_rows[size_t(index)], _roomy, index + 1 == count()); }
+    // Rows made by the maker when first measured, painted or pressed: a long list makes only
+    // those it shows, and of the others keeps no more than what their height depends on.
+    ReportRowList(int count, std::function<ReportRow(int)> makeRow, bool roomy, QWidget* parent = nullptr);
+    // The rows anew, in place: the list, its current row and the page's scroll stay.
+    void reset(const std::vector<ReportRow>& rows, bool roomy);
+    void reset(int count, std::function<ReportRow(int)> makeRow, bool roomy);
+    const ReportRow& row(int index) const;
+    Line line(int index) const { return lineOf(row(index), _roomy, index + 1 == count()); }
     // A row as a list line: roomy lines keep their trailing parts, cramped ones fold them into the
     // subtitle.
     static Line lineOf(const ReportRow& row, bool roomy, bool last);
@@ -119,16 +127,25 @@ public:
     int lineAt(const QPoint& pos) const { return rowAt(pos); }
 
 protected:
-    int rowCount() const override { return int(_rows.size()); }
+    int rowCount() const override { return _rows ? int(_rows->size()) : _count; }
     int measureRow(int row, int width) const override;
+    // Heights depend on which parts a line has, not on their texts (they are cut to fit).
+    QString measureKey(int row) const override;
     void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
     QString spokenRow(int row) const override;
-    bool pressable(int row, int cell) const override { return cell < 0 && bool(_rows[size_t(row)].onTap); }
+    bool pressable(int row, int cell) const override { return cell < 0 && bool(this->row(row).onTap); }
     void pressRow(int row, int cell) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    const std::vector<ReportRow>& _rows;
+    void _measures();
+    int _shapeOf(int row) const;
+    const std::vector<ReportRow>* _rows = nullptr;
+    int _count = 0;
+    std::function<ReportRow(int)> _make{};
+    mutable std::unordered_map<int, ReportRow> _made; // by the maker, those shown lately
+    mutable std::vector<qint8> _shapes;                // by the maker; -1: not known yet
+    QString _keys[8];
     bool _roomy;
     // The line heights at the text scale the list was made in.
     int _titleHeight = 0;
@@ -164,6 +181,8 @@ protected:
 private:
     enum class Form { none, empty, wide, narrow };
     void build(bool force);
+    void _fillWide();
+    void _fillNarrow(bool roomy);
     void clear();
     ReportTableParams _params;
     QVBoxLayout* _layout;

@@ -80,14 +80,6 @@ QString whenText(const QJsonObject& event, BranchWallClock& clock) {
     return wall->date.toString(u"dd.MM.yyyy"_s) + u", "_s + wall->time.toString(u"HH:mm"_s);
 }
 
-void clearBox(QVBoxLayout* box) {
-    while (QLayoutItem* item = box->takeAt(0)) {
-        if (QWidget* widget = item->widget())
-            tabroDropLater(widget);
-        delete item;
-    }
-}
-
 QWidget* gap(int height) {
     auto* spacer = new QWidget;
     spacer->setFixedHeight(height);
@@ -547,7 +539,7 @@ void RiskJournalReport::resizeEvent(QResizeEvent* event) {
 
 void RiskJournalReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
-    clearBox(_barBox);
+    tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
     auto* employees =
         new _RiskPick({.glyph = TabroIcon::named(u"person"),
@@ -567,7 +559,7 @@ void RiskJournalReport::_redraw() {
     if (loaded)
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
-    clearBox(_body);
+    tabroEmptyLayout(_body);
     _table.clear();
     if (!loaded)
         return;
@@ -679,13 +671,13 @@ void ExceptionsReport::resizeEvent(QResizeEvent* event) {
 void ExceptionsReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
     const TabroTheme& th = theme();
-    clearBox(_barBox);
+    tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(), .note = t.exceptionsNote()};
     if (loaded)
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
-    clearBox(_body);
+    tabroEmptyLayout(_body);
     _employeeRows.clear();
     _approverRows.clear();
     if (!loaded)

@@ -67,16 +67,6 @@ const QString kPinned = QStringLiteral("pinned");
 // The home screen whose opener the central state holds: a newer one may have taken it.
 QPointer<HomeScreen> hookHolder;
 
-void clearLayout(QLayout* layout) {
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget()) {
-            w->hide();
-            w->deleteLater();
-        }
-        delete item;
-    }
-}
-
 // The watch group reads the other way round: folded unless "watch" is in the stored set.
 QSet<QString> invertWatch(QSet<QString> set) {
     if (set.contains(kWatch))
@@ -802,13 +792,13 @@ bool HomeScreen::back() {
 
 void HomeScreen::buildClassic(const Built& built) {
     _layouts->setCurrentWidget(_classic);
-    clearLayout(_classicBarSlot);
+    tabroEmptyLayout(_classicBarSlot);
     _bar = workspaceBar();
     _classicBarSlot->addWidget(_bar);
 
     syncTabs(built);
     auto* leftSlot = static_cast<QVBoxLayout*>(_leftSlotHolder->layout());
-    clearLayout(leftSlot);
+    tabroEmptyLayout(leftSlot);
     if (_help) {
         _help->hide();
         _help->deleteLater();
