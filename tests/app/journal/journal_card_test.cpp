@@ -73,7 +73,8 @@ private Q_SLOTS:
         QCOMPARE(table->rowCount(), 2);
         QCOMPARE(table->row(1).cells, (QStringList{u"Сумма"_qs, u"пусто"_qs, u"5"_qs}));
         QCOMPARE(table->row(1).key, u"journalChange-1"_qs);
-        QVERIFY(s.ui.shows(u"journalOpenDocument"_s));
+        // The card is built before its sheet is shown; the links show with it.
+        QTRY_VERIFY(s.ui.shows(u"journalOpenDocument"_s));
         QVERIFY(s.ui.shows(u"journalObjectHistory"_s));
         QVERIFY(!s.ui.find(u"journalOpenOrder"_s));
         QVERIFY(!s.ui.find(u"journalRelated"_s));
