@@ -896,6 +896,12 @@ TabroPageTabs::TabroPageTabs(Params params, QWidget* parent) : TabroControl(pare
     setCursor(Qt::PointingHandCursor);
 }
 
+void TabroPageTabs::setLabels(const QStringList& labels) {
+    _params.labels = labels;
+    updateGeometry();
+    update();
+}
+
 int TabroPageTabs::needed() const {
     int sum = 0;
     for (const QString& l : _params.labels)

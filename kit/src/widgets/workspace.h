@@ -248,6 +248,8 @@ public:
         QString key;
     };
     explicit TabroPageTabs(Params params, QWidget* parent = nullptr);
+    // The labels again (a new language); the chosen tab stays.
+    void setLabels(const QStringList& labels);
     // The width the strip needs: the sum of (label width rounded up + 22).
     int needed() const;
     QSize sizeHint() const override { return {needed(), 40}; }

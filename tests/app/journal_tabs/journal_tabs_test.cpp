@@ -16,6 +16,7 @@
 #include "ui/reports/report_page.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/workspace.h"
 #include "xlsx_reader.h"
 
 #include <QLabel>
@@ -280,10 +281,15 @@ private Q_SLOTS:
         s.server().on("GET", b + "/journal/importance", FakeResponse::json(list({})));
         auto* section = s.show(new JournalSection(s.c()), {1280, 800});
         QTRY_VERIFY(section->tabs());
-        auto* tab = section->findChild<_Activity*>();
-        QVERIFY(tab);
+        // The activity tab is made when first opened.
+        QVERIFY(!section->findChild<_Activity*>());
+        QTRY_VERIFY(section->tabs()->findChild<TabroPageTabs*>());
+        auto* bar = section->tabs()->findChild<TabroPageTabs*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(1).center().toPoint());
+        _Activity* tab = nullptr;
+        QTRY_VERIFY((tab = section->findChild<_Activity*>()));
         QTRY_VERIFY(tab->loader()->data());
-        // The tab is not on show: its number is tapped as the keyboard would.
+        // Its number is tapped as the keyboard would.
         _ActivityNumber* number = nullptr;
         QTRY_VERIFY((number = section->findChild<_ActivityNumber*>(u"activity-system-cash"_s)));
         number->tap();

@@ -35,6 +35,7 @@ class ReportLoader;
 class TabroButton;
 class TabroRoute;
 class TabroSelectButton;
+class TabroSheet;
 
 struct _Figure {
     QString id;
@@ -186,6 +187,7 @@ public:
 
 protected:
     void restyle() override;
+    void retranslate() override;
 
 private:
     void apply();
@@ -196,6 +198,7 @@ private:
     QLabel* _note;
     QLabel* _none;
     TabroButton* _do;
+    TabroSheet* _sheet;
 };
 
 // dd.MM.yyyy of an ISO date text, no time zone applied; a shorter text as it is.

@@ -1,0 +1,108 @@
+// A change of language re-texts every screen in place: per area, each screen keeps what was
+// typed into it and the focus, shows its texts in the new language, and sends nothing but the
+// reloads of answers that are themselves in the language. A section loads the tab shown and
+// the others when first opened; a screen loads once on its first show.
+#include "language_walk.h"
+#include "test_main.h"
+
+#include "ui/common/page.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int requestsTo(const FakeServer& server, const QString& path) {
+    int count = 0;
+    for (const FakeRequest& r : server.requests())
+        if (r.path == LanguageWalk::api + path)
+            ++count;
+    return count;
+}
+
+} // namespace
+
+class LanguageSwitchTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // One row per area of the program: its sections, each of their screens in turn.
+    void eachScreenOfAnAreaKeepsInputAndFocus_data() {
+        QTest::addColumn<QStringList>("sections");
+        QTest::newRow("finance") << QStringList{u"money"_s, u"approvals"_s, u"till-approvals"_s};
+        QTest::newRow("staff") << QStringList{u"staff"_s, u"payroll"_s};
+        QTest::newRow("stock") << QStringList{u"stock"_s, u"purchase"_s};
+        QTest::newRow("menu") << QStringList{u"menu"_s};
+        QTest::newRow("journal") << QStringList{u"journal"_s};
+        QTest::newRow("reports") << QStringList{u"reports"_s};
+        QTest::newRow("delivery") << QStringList{u"delivery"_s, u"couriers"_s};
+        QTest::newRow("orders") << QStringList{u"orders"_s, u"preorders"_s};
+        QTest::newRow("control") << QStringList{u"overview"_s, u"problems"_s};
+        QTest::newRow("guests") << QStringList{u"customers"_s, u"messages"_s, u"ratings"_s, u"promo"_s,
+                                               u"banners"_s};
+        QTest::newRow("branch") << QStringList{u"branch"_s};
+        QTest::newRow("settings") << QStringList{u"settings"_s, u"integrations"_s};
+    }
+    void eachScreenOfAnAreaKeepsInputAndFocus() {
+        QFETCH(QStringList, sections);
+        LanguageWalk walk;
+        QVERIFY(walk.start());
+        for (const QString& section : sections)
+            walk.walkSection(section);
+        qInfo("typed into: %s", qPrintable(walk.typed.join(u", ")));
+        for (const QString& problem : std::as_const(walk.problems))
+            qWarning("%s", qPrintable(problem));
+        QVERIFY2(walk.problems.isEmpty(), "a language switch broke a screen (the warnings above say where)");
+    }
+
+    void aSectionLoadsAHiddenTabWhenFirstShown() {
+        LanguageWalk walk;
+        QVERIFY(walk.start());
+        awaitTask(walk.home()->open(u"journal"_s));
+        walk.settle();
+        QWidget* page = walk.home()->tabPage(u"journal"_s);
+        QVERIFY(page);
+        QTRY_VERIFY(page->findChild<SectionTabs*>());
+        QVERIFY(requestsTo(walk.server(), u"/journal"_s) > 0);
+        // Activity, integrity and importance: nothing until their tab is opened.
+        QCOMPARE(requestsTo(walk.server(), u"/journal/activity"_s), 0);
+        QCOMPARE(requestsTo(walk.server(), u"/journal/integrity"_s), 0);
+        QCOMPARE(requestsTo(walk.server(), u"/journal/importance"_s), 0);
+        auto* tabs = page->findChild<SectionTabs*>();
+        auto* bar = tabs->findChild<TabroPageTabs*>();
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(1).center().toPoint());
+        QTRY_VERIFY(requestsTo(walk.server(), u"/journal/activity"_s) > 0);
+        walk.settle();
+        QCOMPARE(requestsTo(walk.server(), u"/journal/integrity"_s), 0);
+    }
+
+    void aScreenLoadsOnceOnItsFirstShow() {
+        LanguageWalk walk;
+        QVERIFY(walk.start());
+        awaitTask(walk.home()->open(u"staff"_s));
+        walk.settle();
+        QWidget* page = walk.home()->tabPage(u"staff"_s);
+        QVERIFY(page);
+        QTRY_VERIFY(page->findChild<SectionTabs*>());
+        QCOMPARE(requestsTo(walk.server(), u"/employees"_s), 1);
+        // The checklists tab is hidden: it loads when first opened, once.
+        auto* tabs = page->findChild<SectionTabs*>();
+        QCOMPARE(requestsTo(walk.server(), u"/checklist-templates"_s), 0);
+        int index = -1;
+        for (int i = 0; tabs->pageAt(i); ++i)
+            if (tabs->pageAt(i)->objectName() == u"staffTab-checklists")
+                index = i;
+        QVERIFY(index > 0);
+        auto* bar = tabs->findChild<TabroPageTabs*>();
+        QVERIFY(bar);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(index).center().toPoint());
+        QTRY_VERIFY(requestsTo(walk.server(), u"/checklist-templates"_s) > 0);
+        walk.settle();
+        QCOMPARE(requestsTo(walk.server(), u"/checklist-templates"_s), 1);
+        QCOMPARE(requestsTo(walk.server(), u"/employees"_s), 1);
+    }
+};
+
+TABRO_TEST(LanguageSwitchTest)
+#include "language_switch_test.moc"
