@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 
 TabroControl::TabroControl(QWidget* parent) : QWidget(parent) {
     connect(TabroThemeNotifier::instance(), &TabroThemeNotifier::changed, this, [this] { restyle(); });
@@ -18,8 +19,13 @@ void TabroControl::changeEvent(QEvent* event) {
 }
 
 void tabroAnnounceLanguage() {
+    // A window may close, and a widget made loose may go, while an earlier one re-texts itself.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
-        tabroRetranslate(window);
+        windows.append(window);
+    for (const QPointer<QWidget>& window : std::as_const(windows))
+        if (window)
+            tabroRetranslate(window);
 }
 
 void tabroRetranslate(QWidget* widget) {

@@ -947,6 +947,11 @@ TabroPageTabs* tabroPageTabBar(QWidget* context, const QStringList& labels, cons
     return new TabroPageTabs({.labels = labels, .key = key}, context);
 }
 
+void TabroPageHeader::setTitle(const QString& title) {
+    _params.title = title;
+    _title->setText(title);
+}
+
 TabroPageHeader::TabroPageHeader(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("tabroPageHeader"));
     _grid = new QGridLayout(this);

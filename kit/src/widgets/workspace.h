@@ -276,6 +276,8 @@ public:
         QWidget* trailing = nullptr;
     };
     explicit TabroPageHeader(Params params, QWidget* parent = nullptr);
+    // The title again (a new language).
+    void setTitle(const QString& title);
     static bool wide(const QWidget* context, double width) { return width / tabroTextScale(context) >= 760; }
     Arrangement arrangement() const { return _arrangement; }
 

@@ -153,6 +153,7 @@ private:
         QPointer<QLineEdit> field = firstField(page);
         const QString typedText = QStringLiteral("h178");
         QString before;
+        const QString name = field ? field->objectName() : QString();
         if (field) {
             field->setFocus(Qt::MouseFocusReason);
             QTest::keyClicks(field, typedText);
@@ -167,13 +168,14 @@ private:
         switchLanguage();
 
         if (field.isNull() && !before.isNull())
-            problems << _place + QStringLiteral(": the field typed into was made anew");
+            problems << _place + QStringLiteral(": the field typed into (%1) was made anew").arg(name);
         else if (field) {
             typed << _place;
             if (field->text() != before)
                 problems << _place + QStringLiteral(": the typed text became \"%1\"").arg(field->text());
             if (focused && !field->hasFocus())
-                problems << _place + QStringLiteral(": the field lost the focus");
+                problems << _place + QStringLiteral(": the field lost the focus to %1")
+                                         .arg(QApplication::focusWidget() ? QString::fromLatin1(QApplication::focusWidget()->metaObject()->className()) + u' ' + QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
         }
         if (!watched) {
             problems << _place + QStringLiteral(": the screen was made anew");
