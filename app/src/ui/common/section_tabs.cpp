@@ -193,5 +193,14 @@ void SectionTabs::_onTab(int index) {
 }
 
 void SectionTabs::show(QWidget* context, int tab) {
+    // As a strip, the tab is chosen as a press on it would; as contents, its page is opened.
+    SectionTabs* tabs = context->findChild<SectionTabs*>();
+    for (QWidget* w = context; w && !tabs; w = w->parentWidget())
+        tabs = qobject_cast<SectionTabs*>(w);
+    if (tabs && tabs->_built && tabs->_strip) {
+        tabs->_onTab(tab);
+        tabs->relayout(true);
+        return;
+    }
     SectionContents::open(context, QStringLiteral("tab") + QString::number(tab));
 }
