@@ -410,6 +410,8 @@ class TabroFieldGroup : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroFieldGroup(TabroFieldGroupParams params, QWidget* parent = nullptr);
+    // The caption again (a new language); a group made without a note keeps none.
+    void setTexts(const QString& label, const QString& note = {});
 
 protected:
     void restyle() override;

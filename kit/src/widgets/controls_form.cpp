@@ -672,6 +672,12 @@ TabroFieldGroup::TabroFieldGroup(TabroFieldGroupParams params, QWidget* parent) 
     restyle();
 }
 
+void TabroFieldGroup::setTexts(const QString& label, const QString& note) {
+    _label->setText(label);
+    if (_note)
+        _note->setText(note);
+}
+
 void TabroFieldGroup::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_label, 14, 600, t.neutrals.text);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QStyle>
 #include <QTextLayout>
 
@@ -23,8 +24,13 @@ void TabroControl::changeEvent(QEvent* event) {
 }
 
 void tabroAnnounceLanguage() {
+    // A window may close, and a widget made loose may go, while an earlier one re-texts itself.
+    QList<QPointer<QWidget>> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
-        tabroRetranslate(window);
+        windows.append(window);
+    for (const QPointer<QWidget>& window : std::as_const(windows))
+        if (window)
+            tabroRetranslate(window);
 }
 
 void tabroRetranslate(QWidget* widget) {

@@ -297,7 +297,7 @@ void TabroMasterSection::paintEvent(QPaintEvent*) {
 
 TabroMasterRow::TabroMasterRow(Params params, QWidget* parent) : TabroPressable(parent), _params(std::move(params)) {
     setOnTap(_params.onTap);
-    setAccessibleName(_params.subtitle.isEmpty() ? _params.title : _params.title + QStringLiteral(", ") + _params.subtitle);
+    setTexts(_params.title, _params.subtitle);
     setProperty("selected", _params.selected);
     setMinimumHeight(52);
     QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -329,6 +329,14 @@ double wrappedTextHeight(const QFont& font, double width, const QString& text) {
     return metrics.boundingRect(room, Qt::TextWordWrap, text).height();
 }
 } // namespace
+
+void TabroMasterRow::setTexts(const QString& title, const QString& subtitle) {
+    _params.title = title;
+    _params.subtitle = subtitle;
+    setAccessibleName(subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle);
+    updateGeometry();
+    update();
+}
 
 int TabroMasterRow::trailingWidth() const {
     return _params.trailing ? _params.trailing->sizeHint().width() : 0;

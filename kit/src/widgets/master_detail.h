@@ -148,6 +148,8 @@ public:
         std::function<void()> onTap;
     };
     explicit TabroMasterRow(Params params, QWidget* parent = nullptr);
+    // The texts again (a new language): the row keeps its place, selection and tap.
+    void setTexts(const QString& title, const QString& subtitle);
     // The row's look without the widget, for lists that paint many rows in one: its height at a
     // width with that much room kept for the trailing part, and its texts on their background.
     static int rowHeight(int width, const QString& title, const QString& subtitle, int trailingWidth);

@@ -572,6 +572,11 @@ void TabroSheet::retranslate() {
     _close->setAccessibleName(TabroStrings::of(this).close());
 }
 
+void TabroSheet::setTitle(const QString& title) {
+    _params.title = title;
+    _title->setText(title);
+}
+
 void TabroSheet::restyle() { setColor(_title, theme().neutrals.text); }
 
 // ---- settings rows

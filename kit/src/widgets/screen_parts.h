@@ -203,6 +203,8 @@ public:
         std::function<void()> onClose;
     };
     explicit TabroSheet(Params params, QWidget* parent = nullptr);
+    // The title again in a new language.
+    void setTitle(const QString& title);
 
 protected:
     void retranslate() override;

@@ -896,6 +896,12 @@ TabroPageTabs::TabroPageTabs(Params params, QWidget* parent) : TabroControl(pare
     setCursor(Qt::PointingHandCursor);
 }
 
+void TabroPageTabs::setLabels(const QStringList& labels) {
+    _params.labels = labels;
+    updateGeometry();
+    update();
+}
+
 int TabroPageTabs::needed() const {
     int sum = 0;
     for (const QString& l : _params.labels)
@@ -939,6 +945,11 @@ void TabroPageTabs::mouseReleaseEvent(QMouseEvent* e) {
 
 TabroPageTabs* tabroPageTabBar(QWidget* context, const QStringList& labels, const QString& key) {
     return new TabroPageTabs({.labels = labels, .key = key}, context);
+}
+
+void TabroPageHeader::setTitle(const QString& title) {
+    _params.title = title;
+    _title->setText(title);
 }
 
 TabroPageHeader::TabroPageHeader(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {

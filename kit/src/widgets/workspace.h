@@ -248,6 +248,8 @@ public:
         QString key;
     };
     explicit TabroPageTabs(Params params, QWidget* parent = nullptr);
+    // The labels again (a new language); the chosen tab stays.
+    void setLabels(const QStringList& labels);
     // The width the strip needs: the sum of (label width rounded up + 22).
     int needed() const;
     QSize sizeHint() const override { return {needed(), 40}; }
@@ -274,6 +276,8 @@ public:
         QWidget* trailing = nullptr;
     };
     explicit TabroPageHeader(Params params, QWidget* parent = nullptr);
+    // The title again (a new language).
+    void setTitle(const QString& title);
     static bool wide(const QWidget* context, double width) { return width / tabroTextScale(context) >= 760; }
     Arrangement arrangement() const { return _arrangement; }
 

@@ -46,8 +46,12 @@ private Q_SLOTS:
             QCOMPARE(screen->keys(), tabs);
             QVERIFY(screen->tabs());
             QCOMPARE(screen->tabs()->current(), 0);
-            QCOMPARE(bool(screen->findChild<CustomersTab*>()), tabs.contains(u"guests"_s));
-            QVERIFY(screen->findChild<CrmTasksTab*>());
+            // A tab's screen is made when the tab is first shown: the first one only.
+            QVERIFY(!screen->findChild<CustomersTab*>());
+            page->resize(1100, 700);
+            page->show();
+            QTRY_COMPARE(bool(screen->findChild<CustomersTab*>()), tabs.contains(u"guests"_s));
+            QVERIFY(!screen->findChild<CrmTasksTab*>() || !tabs.contains(u"guests"_s));
             QVERIFY(allAnswered(*f->controller->api().client()));
             return;
         }

@@ -18,6 +18,7 @@
 #include "widgets/controls.h"
 #include "widgets/card_column.h"
 #include "widgets/table.h"
+#include "widgets/workspace.h"
 #include "xlsx_reader.h"
 
 #include <QLabel>
@@ -344,10 +345,15 @@ private Q_SLOTS:
         s.server().on("GET", b + "/journal/importance", FakeResponse::json(list({})));
         auto* section = s.show(new JournalSection(s.c()), {1280, 800});
         QTRY_VERIFY(section->tabs());
-        auto* tab = section->findChild<_Activity*>();
-        QVERIFY(tab);
+        // The activity tab is made when first opened.
+        QVERIFY(!section->findChild<_Activity*>());
+        QTRY_VERIFY(section->tabs()->findChild<TabroPageTabs*>());
+        auto* bar = section->tabs()->findChild<TabroPageTabs*>();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(1).center().toPoint());
+        _Activity* tab = nullptr;
+        QTRY_VERIFY((tab = section->findChild<_Activity*>()));
         QTRY_VERIFY(tab->loader()->data());
-        // The tab is not on show: its number is tapped as the keyboard would.
+        // Its number is tapped as the keyboard would.
         const TabroCellPart* number = nullptr;
         QTRY_VERIFY((number = activityNumber(section, u"activity-system-cash"_s)));
         number->onPress();

@@ -133,8 +133,16 @@ private Q_SLOTS:
         for (auto* label : s.window.findChildren<StandInPage*>())
             shown << label->title();
         shown.sort();
-        // Every tab is a page of its own, the settlements too.
+        // Every tab is a page of its own, the settlements too, made when the tab is first shown.
         QCOMPARE(shown, QStringList());
+        QVERIFY(s.window.findChild<StaffTab*>());
+        QVERIFY(!s.window.findChild<TimesheetTab*>());
+        auto* bar = s.window.findChild<TabroPageTabs*>(u"staffTabs"_s);
+        for (int index = 1; index < int(s.screen->keys().size()); ++index) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(index).center().toPoint());
+            QTRY_COMPARE(s.current(), index);
+            QTRY_VERIFY(bar = s.window.findChild<TabroPageTabs*>(u"staffTabs"_s));
+        }
         QVERIFY(s.window.findChild<SettlementsTab*>());
         QVERIFY(s.window.findChild<TeamMoodTab*>());
         QVERIFY(s.window.findChild<ChecklistsTab*>());

@@ -103,6 +103,8 @@ class ShownWatch : public QObject {
 public:
     ShownWatch(QWidget* page, std::function<void(bool shown)> onChange);
     bool shown() const;
+    // Whether the page sits in a tab (outside one it always counts as shown).
+    bool inTab() const { return bool(_document); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

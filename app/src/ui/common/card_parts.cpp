@@ -359,6 +359,12 @@ CardPlaceholder::CardPlaceholder(TabroIcon icon, QString title, std::optional<QS
     restyle();
 }
 
+void CardPlaceholder::setTexts(const QString& title, const QString& text) {
+    _title->setText(title);
+    if (_text)
+        _text->setText(text);
+}
+
 void CardPlaceholder::restyle() {
     const TabroTheme& t = theme();
     _icon->setPixmap(_glyph.toIcon(t.neutrals.muted).pixmap(40, 40));

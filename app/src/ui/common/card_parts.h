@@ -146,6 +146,8 @@ class CardPlaceholder : public TabroControl {
 public:
     CardPlaceholder(TabroIcon icon, QString title, std::optional<QString> text = std::nullopt,
                     QWidget* parent = nullptr);
+    // The texts again in a new language; a placeholder made without a text keeps none.
+    void setTexts(const QString& title, const QString& text = {});
 
 protected:
     void restyle() override;

@@ -12,6 +12,7 @@
 #include "widgets/states.h"
 #include "widgets/workspace.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -133,8 +134,34 @@ void SectionContents::keyPressEvent(QKeyEvent* event) {
 }
 
 void SectionContents::retranslate() {
+    // The frame stays, with the page shown and the focus in it: only the heading reads anew.
+    const PageScope* scope = PageScope::maybeOf(this);
+    if (!_view || !scope)
+        return;
+    // The section's own heading sits in a box of the frame, never inside a page.
+    for (QWidget* box : _view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (auto* heading = box->findChild<TabroPageHeader*>(QString(), Qt::FindDirectChildrenOnly))
+            heading->setTitle(scope->data().title);
+}
+
+void SectionContents::setTexts(const std::vector<ContentsGroup>& groups) {
+    QHash<QString, QString> labels;
+    for (const ContentsGroup& group : groups)
+        for (const ContentsItem& each : group.items)
+            labels.insert(each.id, each.label);
+    for (size_t g = 0; g < _params.groups.size() && g < groups.size(); ++g) {
+        _params.groups[g].heading = groups[g].heading;
+        for (ContentsItem& each : _params.groups[g].items)
+            each.label = labels.value(each.id, each.label);
+    }
+    // The list and the tab row are laid out again; the page shown is handed back with its focus.
+    QPointer<QWidget> focused = QApplication::focusWidget();
+    if (focused && !isAncestorOf(focused))
+        focused = nullptr;
     _shownKey.clear();
     apply();
+    if (focused && focused->isVisible())
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 // The tabs take their colours as they are made.

@@ -55,6 +55,9 @@ public:
     QStringList ids() const;
     // The page of an item, when it was built.
     QWidget* pageOf(const QString& id) const { return _pages.value(id); }
+    // The headings and labels in a new language, read from the same groups made again: the
+    // pages built stay, with what was typed into them and the focus.
+    void setTexts(const std::vector<ContentsGroup>& groups);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -154,6 +154,10 @@ LabeledField::LabeledField(QString label, QWidget* field, QWidget* parent)
     restyle();
 }
 
+void LabeledField::setLabel(const QString& label) {
+    _label->setText(label);
+}
+
 void LabeledField::restyle() {
     tabroStyleLabel(_label, 12, 400, theme().neutrals.muted);
 }

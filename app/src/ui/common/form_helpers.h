@@ -73,6 +73,7 @@ class LabeledField : public TabroControl {
     Q_OBJECT
 public:
     LabeledField(QString label, QWidget* field, QWidget* parent = nullptr);
+    void setLabel(const QString& label);
 
 protected:
     void restyle() override;

@@ -19,7 +19,7 @@ MergedSection::MergedSection(BusinessController& controller, std::vector<MergedP
     SectionTabs::Params params{
         .tabs = {}, .initialIndex = 0, .swipe = false, .openAtOnce = false, .key = tabKey};
     for (size_t i = 0; i < pages.size(); ++i) {
-        params.tabs.push_back({pages[i].label, new TabPage(pages[i].page())});
+        params.tabs.push_back({pages[i].label, new TabPage(pages[i].page)});
         if (_initial && pages[i].id == *_initial)
             params.initialIndex = int(i);
     }

@@ -4,7 +4,10 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 PageScope::PageScope(QWidget* holder, PageScopeData data) : QObject(holder), _data(std::move(data)) {
     setObjectName(QStringLiteral("pageScope"));
@@ -37,9 +40,27 @@ TabPage::TabPage(QWidget* child, QWidget* parent) : QWidget(parent), _child(chil
     follow();
 }
 
+TabPage::TabPage(std::function<QWidget*()> makeChild, QWidget* parent)
+    : QWidget(parent), _make(std::move(makeChild)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    follow();
+}
+
 bool TabPage::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange)
         follow();
+    if (event->type() == QEvent::Show && !_child && _make) {
+        // A section shows all its pages for a moment while it lays them out: only the page
+        // still shown once that is done makes its child.
+        QTimer::singleShot(0, this, [this] {
+            if (!isVisible() || _child || !_make)
+                return;
+            // Made under the scope already in place, so it reads the in-tab flag from its start.
+            _child = std::exchange(_make, nullptr)();
+            layout()->addWidget(_child);
+        });
+    }
     return QWidget::event(event);
 }
 

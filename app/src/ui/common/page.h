@@ -43,11 +43,14 @@ private:
 QMargins pagePadding(const QWidget* context);
 
 // The child under a copy of the scope with the in-tab flag set; outside a scope the child
-// itself (the wrapper then only holds it).
+// itself (the wrapper then only holds it). Made from a function, the child is made when the
+// page is first shown, so a tab nobody opened sends nothing.
 class TabPage : public QWidget {
     Q_OBJECT
 public:
     explicit TabPage(QWidget* child, QWidget* parent = nullptr);
+    explicit TabPage(std::function<QWidget*()> makeChild, QWidget* parent = nullptr);
+    // Null until a page made from a function is first shown.
     QWidget* child() const { return _child; }
 
 protected:
@@ -55,7 +58,8 @@ protected:
 
 private:
     void follow();
-    QWidget* _child;
+    QWidget* _child = nullptr;
+    std::function<QWidget*()> _make;
     PageScope* _scope = nullptr;
 };
 

@@ -45,7 +45,11 @@ RefreshWhenShown::RefreshWhenShown(QWidget* screen, std::function<void()> refres
 }
 
 void RefreshWhenShown::check(bool shown) {
-    const bool again = shown && !_shown;
+    // The first show in a tab is the screen's start, which loads on its own: only a show after
+    // that refreshes.
+    const bool again = shown && !_shown && _seen;
+    if (shown && _watch->inTab())
+        _seen = true;
     _shown = shown;
     if (again)
         _refresh();

@@ -43,7 +43,8 @@ public:
 };
 
 // Refreshes quietly when the screen's tab is shown again and when the program comes back to the
-// foreground while it is shown. Opening a screen never refreshes: its own start loads.
+// foreground while it is shown. Opening a screen never refreshes, nor does the first show of a
+// tab it was made in while hidden: its own start loads.
 class RefreshWhenShown : public QObject {
     Q_OBJECT
 public:
@@ -59,6 +60,7 @@ private:
     QPointer<AppLifecycle> _lifecycle;
     ShownWatch* _watch;
     bool _shown = true;
+    bool _seen = false;
 };
 
 // Also refreshes on a fixed period while the screen is shown and the program is in the

@@ -65,6 +65,26 @@ bool SectionTabs::event(QEvent* event) {
 }
 
 void SectionTabs::retranslate() {
+    retext();
+}
+
+void SectionTabs::setLabels(const QStringList& labels) {
+    if (labels == this->labels())
+        return;
+    for (qsizetype i = 0; i < labels.size() && i < qsizetype(_params.tabs.size()); ++i)
+        _params.tabs[size_t(i)].label = labels[i];
+    retext();
+}
+
+void SectionTabs::retext() {
+    // A strip that still fits takes the new names in place: the pages, and the focus in them, stay.
+    const int available = width() - (wide() ? 48 : 32);
+    const bool strip = _pages.size() <= 6 && 1.25 * widthOf(this, labels()) <= available;
+    if (_built && strip && _strip && _view)
+        if (auto* bar = _view->findChild<TabroPageTabs*>()) {
+            bar->setLabels(labels());
+            return;
+        }
     relayout(true);
 }
 
@@ -173,5 +193,14 @@ void SectionTabs::_onTab(int index) {
 }
 
 void SectionTabs::show(QWidget* context, int tab) {
+    // As a strip, the tab is chosen as a press on it would; as contents, its page is opened.
+    SectionTabs* tabs = context->findChild<SectionTabs*>();
+    for (QWidget* w = context; w && !tabs; w = w->parentWidget())
+        tabs = qobject_cast<SectionTabs*>(w);
+    if (tabs && tabs->_built && tabs->_strip) {
+        tabs->_onTab(tab);
+        tabs->relayout(true);
+        return;
+    }
     SectionContents::open(context, QStringLiteral("tab") + QString::number(tab));
 }

@@ -45,6 +45,8 @@ public:
     int current() const { return _current; }
     bool chosen() const { return _chosen; }
     QWidget* pageAt(int index) const { return _pages.value(index); }
+    // The tabs' names in a new language; the pages and the chosen one stay.
+    void setLabels(const QStringList& labels);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -54,6 +56,7 @@ protected:
 private:
     void _onTab(int index);
     void relayout(bool force = false);
+    void retext();
     void buildStrip();
     void buildContents();
     void reclaimPages();

@@ -57,28 +57,35 @@ QWidget* CrmScreen::_page(const QString& key) {
     // Each tab keeps its page (and what it holds) while the strip is built again.
     if (QWidget* kept = _pages.value(key))
         return kept;
-    QWidget* content = nullptr;
-    if (key == u"guests")
-        content = new CustomersTab(controller());
-    else if (key == u"segments")
-        content = new SegmentsTab(controller());
-    else if (key == u"tasks")
-        content = new CrmTasksTab(controller());
-    else if (key == u"import")
-        content = new GuestImportTab(controller(), this);
-    else {
+    // A tab's screen is made, and loads, when the tab is first shown.
+    BusinessController* c = &controller();
+    const QString title = _title(key);
+    auto* page = new TabPage([c, key, title]() -> QWidget* {
+        if (key == u"guests")
+            return new CustomersTab(*c);
+        if (key == u"segments")
+            return new SegmentsTab(*c);
+        if (key == u"tasks")
+            return new CrmTasksTab(*c);
+        if (key == u"import")
+            return new GuestImportTab(*c);
         // Churn and duplicates come with their own screens.
-        content = new StandInPage(_title(key));
+        QWidget* content = new StandInPage(title);
         content->setObjectName(key + u"Tab"_s);
-    }
-    auto* page = new TabPage(content);
+        return content;
+    });
     page->setObjectName(u"crmTab-"_s + key);
     _pages.insert(key, page);
     return page;
 }
 
 void CrmScreen::retranslate() {
-    _build();
+    if (!_tabs)
+        return;
+    QStringList titles;
+    for (const QString& key : std::as_const(_keys))
+        titles << _title(key);
+    _tabs->setLabels(titles);
 }
 
 void CrmScreen::_build() {

@@ -341,7 +341,7 @@ void FinanceScreen::build() {
 
 void FinanceScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // Labels come from the language: the groups are made again in the new one.
+    // Labels come from the language: the groups made again in the new one give their texts.
     if (event->type() == QEvent::LanguageChange && _contents)
-        build();
+        _contents->setTexts(financeContents(this, _controller));
 }

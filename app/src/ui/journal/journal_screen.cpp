@@ -15,6 +15,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
@@ -254,6 +255,15 @@ _Pick::_Pick(BusinessController& controller, Params params, QWidget* parent)
     setAccessibleName(_params.label);
 }
 
+void _Pick::setChoice(const QString& label, const QVariant& value, Options options) {
+    _params.label = label;
+    _params.value = value;
+    _params.options = std::move(options);
+    _title->setText(label);
+    _value->setText(shown());
+    setAccessibleName(label);
+}
+
 QString _Pick::shown() const {
     for (const auto& [value, text] : _params.options) {
         if (value == _params.value)
@@ -332,47 +342,106 @@ _FilterSheet::_FilterSheet(BusinessController& controller, QJsonObject words, QM
     : AppScreen(controller), _words(std::move(words)), _people(std::move(people)), _f(std::move(filters)),
       _number(_f.number ? QString::number(*_f.number) : QString()), _route(route) {
     setObjectName(u"journalFilterSheet"_s);
-    const JournalTexts& t = Strings::of(this).journal();
     auto* body = new QWidget;
-    _rows = new QVBoxLayout(body);
-    _rows->setContentsMargins(0, 0, 0, 0);
-    _rows->setSpacing(12);
-    auto* show =
-        new TabroButton({.label = t.apply(), .action = [this] { apply_(); }, .key = u"filterApply"_s});
-    show->setObjectName(u"filterApply"_s);
-    auto* clear = new TabroButton({.label = t.clear(),
-                                   .action = [this] { reset(); },
-                                   .kind = TabroButtonKind::secondary,
-                                   .key = u"filterReset"_s});
-    clear->setObjectName(u"filterReset"_s);
+    auto* rows = new QVBoxLayout(body);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(12);
+    _show = new TabroButton({.action = [this] { apply_(); }, .key = u"filterApply"_s});
+    _show->setObjectName(u"filterApply"_s);
+    _clear = new TabroButton(
+        {.action = [this] { reset(); }, .kind = TabroButtonKind::secondary, .key = u"filterReset"_s});
+    _clear->setObjectName(u"filterReset"_s);
     QPointer<TabroRoute> closing = _route;
-    auto* frame =
-        new TabroDialogFrame({.title = t.filters(),
-                              .titleSize = 22,
-                              .content = body,
-                              .footer = new TabroButtonRow({.buttons = {clear, show}, .flexes = {1, 1}}),
-                              .onClose = [closing] {
-                                  if (closing)
-                                      closing->dismiss();
-                              }});
-    frame->setObjectName(u"journalFilterFrame"_s);
+    _frame = new TabroDialogFrame({.titleSize = 22,
+                                   .content = body,
+                                   .footer = new TabroButtonRow({.buttons = {_clear, _show}, .flexes = {1, 1}}),
+                                   .onClose = [closing] {
+                                       if (closing)
+                                           closing->dismiss();
+                                   }});
+    _frame->setObjectName(u"journalFilterFrame"_s);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(frame);
-    _build();
+    column->addWidget(_frame);
+
+    // The rows are made once; a pick or a new language sets their texts again.
+    BusinessController& c = controller;
+    auto* card = new QWidget;
+    auto* cardRows = new QVBoxLayout(card);
+    cardRows->setContentsMargins(0, 0, 0, 0);
+    cardRows->setSpacing(0);
+    using Field = std::optional<QString> _Filters::*;
+    const std::vector<std::pair<Field, QString>> fields{
+        {&_Filters::section, u"filterSection"_s},       {&_Filters::eventType, u"filterEventType"_s},
+        {&_Filters::userId, u"filterEmployee"_s},       {&_Filters::roleCode, u"filterRole"_s},
+        {&_Filters::result, u"filterResult"_s},         {&_Filters::origin, u"filterOrigin"_s},
+        {&_Filters::importance, u"filterImportance"_s}, {&_Filters::device, u"filterDevice"_s},
+    };
+    for (const auto& [field, key] : fields) {
+        auto* pick = new _Pick(c, {.onChanged =
+                                       [this, field](const QVariant& value) {
+                                           _f.*field = optionalOf(value);
+                                           _texts();
+                                       },
+                                   .key = key});
+        _picks.push_back(pick);
+        cardRows->addWidget(pick);
+    }
+    auto* kind = new _Pick(c, {.onChanged =
+                                   [this](const QVariant& value) {
+                                       _f = _f.copy({.numberKind = value.toString()});
+                                       _texts();
+                                   },
+                               .last = true,
+                               .key = u"filterNumberKind"_s});
+    _picks.push_back(kind);
+    cardRows->addWidget(kind);
+    rows->addWidget(new TabroCard({.child = card, .padding = QMargins(0, 4, 0, 4)}));
+
+    auto* numberBox = new QWidget;
+    auto* numberColumn = new QVBoxLayout(numberBox);
+    numberColumn->setContentsMargins(0, 0, 0, 0);
+    numberColumn->setSpacing(4);
+    _numberLabel = tabroPlainLabel(QString(), 13, 500, theme().neutrals.muted);
+    numberColumn->addWidget(_numberLabel);
+    _numberField = new QLineEdit(_number, numberBox);
+    _numberField->setObjectName(u"filterNumber"_s);
+    _numberField->setInputMethodHints(Qt::ImhDigitsOnly);
+    connect(_numberField, &QLineEdit::textEdited, this, [this](const QString& text) {
+        _number = text;
+        if (_invalid) {
+            _invalid = false;
+            _numberError->hide();
+        }
+    });
+    connect(_numberField, &QLineEdit::returnPressed, this, [this] { apply_(); });
+    numberColumn->addWidget(_numberField);
+    _numberError = tabroPlainLabel(QString(), 12, 500, theme().status(TabroStatus::problem).foreground,
+                                   u"filterNumberError"_s);
+    _numberError->setVisible(false);
+    numberColumn->addWidget(_numberError);
+    rows->addWidget(numberBox);
+
+    _errors = new TabroSwitchRow({});
+    _errors->setObjectName(u"filterErrors"_s);
+    rows->addWidget(_errors);
+    retranslate();
 }
 
 void _FilterSheet::retranslate() {
-    _build();
+    const JournalTexts& t = Strings::of(this).journal();
+    _frame->titleLabel()->setText(t.filters());
+    _show->setLabel(t.apply());
+    _clear->setLabel(t.clear());
+    _numberLabel->setText(t.number());
+    _numberField->setAccessibleName(t.number());
+    _numberError->setText(t.numberInvalid());
+    _texts();
 }
 
-void _FilterSheet::_build() {
-    const bool hadFocus = _numberField && _numberField->hasFocus();
-    tabroEmptyLayout(_rows);
-    _numberField = nullptr;
+void _FilterSheet::_texts() {
     const Strings& s = Strings::of(this);
     const JournalTexts& t = s.journal();
-    BusinessController& c = controller();
 
     const auto dictionary = [this](const char* key, const QString& first) {
         _Pick::Options options{{QVariant(), first}};
@@ -406,84 +475,25 @@ void _FilterSheet::_build() {
     for (const QString& kind : {u"ORDER"_s, u"SHIFT"_s, u"CASH"_s})
         kinds.emplace_back(kind, t.numberKind(kind));
 
-    using Field = std::optional<QString> _Filters::*;
-    struct Row {
-        QString label;
-        Field field;
-        _Pick::Options options;
-        QString key;
+    const std::vector<std::tuple<QString, QVariant, _Pick::Options>> rows{
+        {t.section(), variantOf(_f.section), sections},
+        {t.eventType(), variantOf(_f.eventType), dictionary("eventTypes", t.allTypes())},
+        {t.employee(), variantOf(_f.userId), people},
+        {t.role(), variantOf(_f.roleCode), roles},
+        {t.result(), variantOf(_f.result), dictionary("results", t.anyResult())},
+        {t.origin(), variantOf(_f.origin), dictionary("origins", t.anyOrigin())},
+        {t.importance(), variantOf(_f.importance), importances},
+        {t.device(), variantOf(_f.device), dictionary("devices", t.anyDevice())},
+        {t.numberOf(), QVariant(_f.numberKind), kinds},
     };
-    const std::vector<Row> rows{
-        {t.section(), &_Filters::section, sections, u"filterSection"_s},
-        {t.eventType(), &_Filters::eventType, dictionary("eventTypes", t.allTypes()), u"filterEventType"_s},
-        {t.employee(), &_Filters::userId, people, u"filterEmployee"_s},
-        {t.role(), &_Filters::roleCode, roles, u"filterRole"_s},
-        {t.result(), &_Filters::result, dictionary("results", t.anyResult()), u"filterResult"_s},
-        {t.origin(), &_Filters::origin, dictionary("origins", t.anyOrigin()), u"filterOrigin"_s},
-        {t.importance(), &_Filters::importance, importances, u"filterImportance"_s},
-        {t.device(), &_Filters::device, dictionary("devices", t.anyDevice()), u"filterDevice"_s},
-    };
-    auto* card = new QWidget;
-    auto* cardRows = new QVBoxLayout(card);
-    cardRows->setContentsMargins(0, 0, 0, 0);
-    cardRows->setSpacing(0);
-    for (const Row& row : rows) {
-        const Field field = row.field;
-        cardRows->addWidget(new _Pick(c, {.label = row.label,
-                                          .value = variantOf(_f.*field),
-                                          .options = row.options,
-                                          .onChanged =
-                                              [this, field](const QVariant& value) {
-                                                  _f.*field = optionalOf(value);
-                                                  _build();
-                                              },
-                                          .key = row.key}));
+    for (size_t i = 0; i < rows.size() && i < _picks.size(); ++i) {
+        const auto& [label, value, options] = rows[i];
+        _picks[i]->setChoice(label, value, options);
     }
-    cardRows->addWidget(new _Pick(c, {.label = t.numberOf(),
-                                      .value = _f.numberKind,
-                                      .options = kinds,
-                                      .onChanged =
-                                          [this](const QVariant& value) {
-                                              _f = _f.copy({.numberKind = value.toString()});
-                                              _build();
-                                          },
-                                      .last = true,
-                                      .key = u"filterNumberKind"_s}));
-    _rows->addWidget(new TabroCard({.child = card, .padding = QMargins(0, 4, 0, 4)}));
-
-    auto* numberBox = new QWidget;
-    auto* numberColumn = new QVBoxLayout(numberBox);
-    numberColumn->setContentsMargins(0, 0, 0, 0);
-    numberColumn->setSpacing(4);
-    numberColumn->addWidget(tabroPlainLabel(t.number(), 13, 500, theme().neutrals.muted));
-    _numberField = new QLineEdit(_number, numberBox);
-    _numberField->setObjectName(u"filterNumber"_s);
-    _numberField->setInputMethodHints(Qt::ImhDigitsOnly);
-    _numberField->setAccessibleName(t.number());
-    connect(_numberField, &QLineEdit::textEdited, this, [this](const QString& text) {
-        _number = text;
-        if (_invalid) {
-            _invalid = false;
-            _numberError->hide();
-        }
-    });
-    connect(_numberField, &QLineEdit::returnPressed, this, [this] { apply_(); });
-    numberColumn->addWidget(_numberField);
-    _numberError = tabroPlainLabel(t.numberInvalid(), 12, 500,
-                                   theme().status(TabroStatus::problem).foreground, u"filterNumberError"_s);
-    _numberError->setVisible(_invalid);
-    numberColumn->addWidget(_numberError);
-    _rows->addWidget(numberBox);
-
-    auto* errors = new TabroSwitchRow({.title = t.errorsOnly(),
-                                       .note = t.errorsOnlyNote(),
-                                       .value = _f.errorsOnly,
-                                       .onChanged = [this](bool on) { _f = _f.copy({.errorsOnly = on}); }});
-    errors->setObjectName(u"filterErrors"_s);
-    _rows->addWidget(errors);
-
-    if (hadFocus)
-        _numberField->setFocus();
+    _errors->setParams({.title = t.errorsOnly(),
+                        .note = t.errorsOnlyNote(),
+                        .value = _f.errorsOnly,
+                        .onChanged = [this](bool on) { _f = _f.copy({.errorsOnly = on}); }});
 }
 
 void _FilterSheet::apply_() {
@@ -545,7 +555,8 @@ _TemplateNameDialog::_TemplateNameDialog(BusinessController& controller, TabroRo
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(tabroPlainLabel(t.templateName(), 13, 500, theme().neutrals.muted));
+    QLabel* nameLabel = tabroPlainLabel(t.templateName(), 13, 500, theme().neutrals.muted);
+    column->addWidget(nameLabel);
     _name = new QLineEdit(content);
     _name->setObjectName(u"journalTemplateName"_s);
     _name->setMaxLength(80);
@@ -553,7 +564,8 @@ _TemplateNameDialog::_TemplateNameDialog(BusinessController& controller, TabroRo
     _name->setAccessibleName(t.templateName());
     connect(_name, &QLineEdit::returnPressed, this, [this] { _save(); });
     column->addWidget(_name);
-    column->addWidget(tabroPlainLabel(t.templateNote(), 12, 400, theme().neutrals.muted));
+    QLabel* note = tabroPlainLabel(t.templateNote(), 12, 400, theme().neutrals.muted);
+    column->addWidget(note);
     QPointer<TabroRoute> closing(route);
     auto* back = new TabroButton({.label = s.common().back(),
                                   .action =
@@ -577,6 +589,16 @@ _TemplateNameDialog::_TemplateNameDialog(BusinessController& controller, TabroRo
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(frame);
+    retextOnLanguage(this, [this, nameLabel, note, back, save, frame] {
+        const Strings& strings = Strings::of(this);
+        const JournalTexts& texts = strings.journal();
+        nameLabel->setText(texts.templateName());
+        _name->setAccessibleName(texts.templateName());
+        note->setText(texts.templateNote());
+        back->setLabel(strings.common().back());
+        save->setLabel(strings.common().save());
+        frame->titleLabel()->setText(texts.saveTemplate());
+    });
     QTimer::singleShot(0, _name, [name = QPointer<QLineEdit>(_name)] {
         if (name)
             name->setFocus();
@@ -1235,8 +1257,19 @@ JournalSection::JournalSection(BusinessController& controller, QWidget* parent)
 }
 
 void JournalSection::retranslate() {
-    if (_error)
+    if (_error) {
         _show();
+        return;
+    }
+    if (!_tabs || !_dictionary)
+        return;
+    const JournalTexts& t = Strings::of(this).journal();
+    QStringList labels{t.tabEvents(), t.tabActivity()};
+    if (_dictionary->value(u"canVerify").toBool())
+        labels << t.tabIntegrity();
+    if (_dictionary->value(u"canSetImportance").toBool())
+        labels << t.tabImportance();
+    _tabs->setLabels(labels);
 }
 
 void JournalSection::_load() {
@@ -1293,16 +1326,19 @@ void JournalSection::_show() {
         _feed = new _JournalFeed(controller(), *_dictionary, _pending);
         std::vector<SectionTab> tabs{{t.tabEvents(), new TabPage(_feed)}};
         QPointer<JournalSection> self(this);
-        tabs.push_back({t.tabActivity(), new TabPage(new _Activity(
-                                             controller(), [self](const QString& code, const QString& name,
-                                                                  const QJsonObject& actor) {
-                                                 if (self)
-                                                     self->_openMetric(code, name, actor);
-                                             }))});
+        BusinessController* c = &controller();
+        // The other tabs load when first opened.
+        tabs.push_back({t.tabActivity(), new TabPage([c, self]() -> QWidget* {
+                            return new _Activity(*c, [self](const QString& code, const QString& name,
+                                                            const QJsonObject& actor) {
+                                if (self)
+                                    self->_openMetric(code, name, actor);
+                            });
+                        })});
         if (_dictionary->value(u"canVerify").toBool())
-            tabs.push_back({t.tabIntegrity(), new TabPage(new _Integrity(controller()))});
+            tabs.push_back({t.tabIntegrity(), new TabPage([c]() -> QWidget* { return new _Integrity(*c); })});
         if (_dictionary->value(u"canSetImportance").toBool())
-            tabs.push_back({t.tabImportance(), new TabPage(new _Importance(controller()))});
+            tabs.push_back({t.tabImportance(), new TabPage([c]() -> QWidget* { return new _Importance(*c); })});
         _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"journalTabs"_s});
         _tabs->setObjectName(u"journalTabs"_s);
         _shown = _tabs;

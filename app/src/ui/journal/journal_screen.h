@@ -116,6 +116,8 @@ public:
     _Pick(BusinessController& controller, Params params, QWidget* parent = nullptr);
     const Params& params() const { return _params; }
     QString shown() const;
+    // The label, the value and the options again (a pick, a new language); the row stays.
+    void setChoice(const QString& label, const QVariant& value, Options options);
     // The choice dialog; the index of the picked option, none when it closed without one.
     TabroRoute* open();
 
@@ -147,14 +149,19 @@ protected:
     void retranslate() override;
 
 private:
-    void _build();
+    void _texts();
     QJsonObject _words;
     QMap<QString, QString> _people;
     _Filters _f;
     QString _number;
     bool _invalid = false;
     QPointer<TabroRoute> _route;
-    QVBoxLayout* _rows = nullptr;
+    std::vector<_Pick*> _picks;
+    class TabroDialogFrame* _frame = nullptr;
+    class TabroButton* _show = nullptr;
+    class TabroButton* _clear = nullptr;
+    class TabroSwitchRow* _errors = nullptr;
+    class QLabel* _numberLabel = nullptr;
     QLineEdit* _numberField = nullptr;
     class QLabel* _numberError = nullptr;
 };

@@ -152,10 +152,10 @@ _GoalsDialog::_GoalsDialog(TabroRoute* route, BusinessController& controller, QJ
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    QLabel* intro = tabroMakeLabel(content, manage ? t.goalsManage() : t.goalsRead());
-    intro->setObjectName(u"goalsIntro"_s);
-    _muted.append(intro);
-    column->addWidget(intro);
+    _intro = tabroMakeLabel(content, manage ? t.goalsManage() : t.goalsRead());
+    _intro->setObjectName(u"goalsIntro"_s);
+    _muted.append(_intro);
+    column->addWidget(_intro);
 
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
@@ -181,10 +181,12 @@ _GoalsDialog::_GoalsDialog(TabroRoute* route, BusinessController& controller, QJ
             line->setObjectName(u"example-"_s + goal.key);
             line->setTextFormat(Qt::PlainText);
             _muted.append(line);
+            _examples.insert(goal.key, line);
             stack->addWidget(line);
         }
         auto* group = new TabroFieldGroup({.label = t.goal(goal.key), .child = box});
         group->setObjectName(u"goal-"_s + goal.key);
+        _groups.insert(goal.key, group);
         grid->addWidget(group, index / perLine, index % perLine, Qt::AlignTop);
         ++index;
     }
@@ -201,10 +203,11 @@ _GoalsDialog::_GoalsDialog(TabroRoute* route, BusinessController& controller, QJ
         stack->setContentsMargins(0, 0, 0, 0);
         stack->setSpacing(4);
         stack->addWidget(_reason);
-        QLabel* hint = tabroMakeLabel(box, t.mayBeEmpty());
-        _muted.append(hint);
-        stack->addWidget(hint);
-        column->addWidget(new TabroFieldGroup({.label = t.changeReason(), .child = box}));
+        _hint = tabroMakeLabel(box, t.mayBeEmpty());
+        _muted.append(_hint);
+        stack->addWidget(_hint);
+        _reasonGroup = new TabroFieldGroup({.label = t.changeReason(), .child = box});
+        column->addWidget(_reasonGroup);
     }
 
     const QPointer<TabroRoute> open(route);
@@ -217,21 +220,23 @@ _GoalsDialog::_GoalsDialog(TabroRoute* route, BusinessController& controller, QJ
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
     if (manage) {
-        row->addWidget(new TabroButton({.label = k.back(),
-                                        .action = back,
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"goalsBack"_s}));
+        _backButton = new TabroButton({.label = k.back(),
+                                       .action = back,
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"goalsBack"_s});
+        row->addWidget(_backButton);
         _saveButton = new TabroButton({.label = k.save(), .compact = true, .key = u"saveGoals"_s});
         row->addWidget(_saveButton);
     } else {
-        row->addWidget(new TabroButton({.label = k.close(),
-                                        .action = back,
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"closeGoals"_s}));
+        _backButton = new TabroButton({.label = k.close(),
+                                       .action = back,
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"closeGoals"_s});
+        row->addWidget(_backButton);
     }
-    auto* frame = new TabroDialogFrame({.title = t.goals(),
+    _frame = new TabroDialogFrame({.title = t.goals(),
                                         .content = content,
                                         .footer = footer,
                                         .onClose =
@@ -242,9 +247,30 @@ _GoalsDialog::_GoalsDialog(TabroRoute* route, BusinessController& controller, QJ
                                        this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
+    layout->addWidget(_frame);
     restyle();
     _refresh();
+}
+
+void _GoalsDialog::retranslate() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const TabroStrings& k = TabroStrings::of(this);
+    _frame->titleLabel()->setText(t.goals());
+    _intro->setText(_canManage() ? t.goalsManage() : t.goalsRead());
+    for (const _Goal& goal : goalList()) {
+        if (TabroFieldGroup* group = _groups.value(goal.key))
+            group->setTexts(t.goal(goal.key));
+        if (QLabel* line = _examples.value(goal.key))
+            line->setText(t.goalExample(goal.key).value_or(QString()));
+    }
+    if (_reasonGroup)
+        _reasonGroup->setTexts(t.changeReason());
+    if (_hint)
+        _hint->setText(t.mayBeEmpty());
+    if (_backButton)
+        _backButton->setLabel(_saveButton ? k.back() : k.close());
+    if (_saveButton)
+        _saveButton->setLabel(k.save());
 }
 
 bool _GoalsDialog::_canManage() const {

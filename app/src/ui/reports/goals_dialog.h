@@ -22,6 +22,8 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 class TabroButton;
+class TabroDialogFrame;
+class TabroFieldGroup;
 class TabroRoute;
 
 // True when the dialog closed after a successful save.
@@ -70,6 +72,7 @@ public:
 
 protected:
     void restyle() override;
+    void retranslate() override;
 
 private:
     void _refresh();
@@ -79,6 +82,13 @@ private:
     QHash<QString, QLineEdit*> _fields;
     QLineEdit* _reason = nullptr;
     TabroButton* _saveButton = nullptr;
+    TabroButton* _backButton = nullptr;
+    TabroDialogFrame* _frame = nullptr;
+    QLabel* _intro = nullptr;
+    QLabel* _hint = nullptr;
+    TabroFieldGroup* _reasonGroup = nullptr;
+    QHash<QString, QLabel*> _examples;
+    QHash<QString, TabroFieldGroup*> _groups;
     QList<QLabel*> _muted;
     bool _saving = false;
     TabroScreenCalls _calls;

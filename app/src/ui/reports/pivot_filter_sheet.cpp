@@ -181,6 +181,8 @@ void _FilterSheet::_draw() {
     const ReportsTexts& t = Strings::of(this).reports();
     std::vector<QWidget*> children;
     _list = nullptr;
+    _search = nullptr;
+    _all = _none = nullptr;
     if (_error) {
         children.push_back(new TabroNotice({.tone = TabroStatus::problem,
                                             .title = t.valuesFailed(),
@@ -205,6 +207,7 @@ void _FilterSheet::_draw() {
             search->addAction(TabroIcon::named(u"search").toIcon(), QLineEdit::LeadingPosition);
             search->setMinimumHeight(40);
             search->setText(_query);
+            _search = search;
             connect(search, &QLineEdit::textChanged, this, [this](const QString& text) {
                 _query = text.trimmed();
                 _refreshList();
@@ -217,7 +220,7 @@ void _FilterSheet::_draw() {
         auto* actions = new QWidget;
         auto* wrap = new WrapLayout(actions, 8);
         wrap->setContentsMargins(0, 0, 0, 4);
-        wrap->addWidget(new TabroButton({.label = t.selectAll(),
+        wrap->addWidget(_all = new TabroButton({.label = t.selectAll(),
                                          .action =
                                              [this] {
                                                  for (const Value& v : _shown())
@@ -228,7 +231,7 @@ void _FilterSheet::_draw() {
                                          .kind = TabroButtonKind::secondary,
                                          .compact = true,
                                          .key = u"filterAll"_s}));
-        wrap->addWidget(new TabroButton({.label = t.clearAll(),
+        wrap->addWidget(_none = new TabroButton({.label = t.clearAll(),
                                          .action =
                                              [this] {
                                                  _picked.clear();
@@ -299,8 +302,21 @@ bool _FilterSheet::_isPicked(const QString& key) const {
 }
 
 void _FilterSheet::retranslate() {
-    _sheet->setTitle(Strings::of(this).reports().pivotField(_fieldKey));
-    _draw();
+    const ReportsTexts& t = Strings::of(this).reports();
+    _sheet->setTitle(t.pivotField(_fieldKey));
+    if (!_list) {
+        // A note or a spinner: nothing typed to keep.
+        _draw();
+        return;
+    }
+    // The list stays with its search and ticks; its rows and buttons take the new texts.
+    if (_search)
+        _search->setPlaceholderText(t.valueSearch());
+    if (_all)
+        _all->setLabel(t.selectAll());
+    if (_none)
+        _none->setLabel(t.clearAll());
+    _refreshList();
 }
 
 QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context,

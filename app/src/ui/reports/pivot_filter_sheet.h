@@ -84,6 +84,9 @@ private:
     _PinnedSheet* _sheet;
     TabroButton* _apply;
     _ValueList* _list = nullptr;
+    QLineEdit* _search = nullptr;
+    TabroButton* _all = nullptr;
+    TabroButton* _none = nullptr;
 };
 
 // The ticked values, or none when the sheet was closed without its footer button.

@@ -856,7 +856,7 @@ _ExportSheet::_ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(pa
                                },
                            .fullWidth = true,
                            .key = u"exportDo"_s});
-    auto* sheet = new TabroSheet({.title = t.exportTitle(),
+    _sheet = new TabroSheet({.title = t.exportTitle(),
                                   .children = std::move(children),
                                   .footer = _do,
                                   .closeKey = u"exportClose"_s,
@@ -866,8 +866,20 @@ _ExportSheet::_ExportSheet(TabroRoute* route, QWidget* parent) : TabroControl(pa
                                               _route->dismiss();
                                       }},
                                  this);
-    outer->addWidget(sheet);
+    outer->addWidget(_sheet);
     apply();
+}
+
+void _ExportSheet::retranslate() {
+    const DeliveryTexts& t = Strings::of(this).delivery();
+    _sheet->setTitle(t.exportTitle());
+    _note->setText(t.exportNote());
+    for (qsizetype i = 0; i < sectionIds().size() && i < _labels.size(); ++i) {
+        _labels[i]->setText(t.statsSection(sectionIds()[i]));
+        _boxes[i]->setAccessibleName(t.statsSection(sectionIds()[i]));
+    }
+    _none->setText(t.exportNone());
+    _do->setLabel(t.exportButton());
 }
 
 QStringList _ExportSheet::chosen() const {

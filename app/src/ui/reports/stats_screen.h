@@ -36,6 +36,7 @@ class ReportLoader;
 class TabroButton;
 class TabroRoute;
 class TabroSelectButton;
+class TabroSheet;
 
 struct _Figure {
     QString id;
@@ -188,6 +189,7 @@ public:
 
 protected:
     void restyle() override;
+    void retranslate() override;
 
 private:
     void apply();
@@ -198,6 +200,7 @@ private:
     QLabel* _note;
     QLabel* _none;
     TabroButton* _do;
+    TabroSheet* _sheet;
 };
 
 // dd.MM.yyyy of an ISO date text, no time zone applied; a shorter text as it is.

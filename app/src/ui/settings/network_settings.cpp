@@ -146,7 +146,7 @@ void NetworkSettingsScreen::build() {
 
 void NetworkSettingsScreen::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    // Labels come from the language: the contents are made again in the new one.
+    // Labels come from the language: the groups made again in the new one give their texts.
     if (event->type() == QEvent::LanguageChange && _contents)
-        build();
+        _contents->setTexts(networkSettingsContents(this, _controller));
 }

@@ -89,15 +89,23 @@ void _AssignSheet::_build(std::function<void()> onClose) {
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(14);
 
+    // The captions made here, with how each reads in the language of the moment.
+    std::vector<std::pair<LabeledField*, QString (*)(const Strings&)>> captions;
+    const auto captioned = [&captions](LabeledField* field, QString (*text)(const Strings&)) {
+        captions.emplace_back(field, text);
+        return field;
+    };
     if (_issuing) {
         _templateChoice = new TabroSelect({});
         _templateChoice->setObjectName(u"issueTemplate"_s);
-        body->addWidget(new LabeledField(t.checklist(), _templateChoice));
+        body->addWidget(captioned(new LabeledField(t.checklist(), _templateChoice),
+                                  [](const Strings& s) { return s.staff().checklist(); }));
     }
 
     _targetChoice = new TabroSegmented({});
     _targetChoice->setObjectName(u"assignTarget"_s);
-    body->addWidget(new LabeledField(t.toWhom(), _targetChoice));
+    body->addWidget(captioned(new LabeledField(t.toWhom(), _targetChoice),
+                              [](const Strings& s) { return s.staff().toWhom(); }));
 
     _positionBox = choiceBox(holder, t.position(), u"assignPosition"_s, u"positionHelp"_s,
                              strings.emptyChoice(u"positions"_s), _positionChoice);
@@ -109,7 +117,8 @@ void _AssignSheet::_build(std::function<void()> onClose) {
     if (_issuing) {
         _dayChoice = new TabroSegmented({});
         _dayChoice->setObjectName(u"issueDay"_s);
-        body->addWidget(new LabeledField(t.whenCaption(), _dayChoice));
+        body->addWidget(captioned(new LabeledField(t.whenCaption(), _dayChoice),
+                                  [](const Strings& s) { return s.staff().whenCaption(); }));
     } else {
         auto* chips = new QWidget(holder);
         auto* wrap = new WrapLayout(chips, 8);
@@ -121,7 +130,8 @@ void _AssignSheet::_build(std::function<void()> onClose) {
             wrap->addWidget(chip);
             _dayChips.push_back(chip);
         }
-        body->addWidget(new LabeledField(t.weekdays(), chips));
+        body->addWidget(captioned(new LabeledField(t.weekdays(), chips),
+                                  [](const Strings& s) { return s.staff().weekdays(); }));
     }
 
     auto* timeBox = new QWidget(holder);
@@ -134,7 +144,8 @@ void _AssignSheet::_build(std::function<void()> onClose) {
     _time->setInputMethodHints(Qt::ImhTime);
     _time->setMaxLength(16);
     connect(_time, &QLineEdit::textChanged, this, [this] { apply(); });
-    timeColumn->addWidget(new LabeledField(t.dueAtBranchTime(), _time));
+    timeColumn->addWidget(captioned(new LabeledField(t.dueAtBranchTime(), _time),
+                                    [](const Strings& s) { return s.staff().dueAtBranchTime(); }));
     _timeError = help(timeBox, u"assignTimeError"_s);
     tabroStyleLabel(_timeError, 12, 400, TabroTheme::of(this).problem.foreground);
     _timeError->setText(t.timeFormat());
@@ -151,7 +162,25 @@ void _AssignSheet::_build(std::function<void()> onClose) {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(_sheet);
-    retranslate();
+    _retext = [this, captions] {
+        const Strings& s = Strings::of(this);
+        const StaffTexts& texts = s.staff();
+        for (const auto& [field, text] : captions)
+            field->setLabel(text(s));
+        const auto boxTexts = [](QWidget* box, const QString& caption, const QString& helpKey,
+                                 const QString& helpText) {
+            if (auto* field = box->findChild<LabeledField*>())
+                field->setLabel(caption);
+            if (auto* label = box->findChild<QLabel*>(helpKey))
+                label->setText(helpText);
+        };
+        boxTexts(_positionBox, texts.position(), u"positionHelp"_s, s.emptyChoice(u"positions"_s));
+        boxTexts(_employeeBox, texts.employee(), u"employeeHelp"_s, s.emptyChoice(u"employees"_s));
+        for (size_t i = 0; i < _dayChips.size(); ++i)
+            _dayChips[i]->setText(s.common().weekdayShort(int(i) + 1));
+        _timeError->setText(texts.timeFormat());
+        _sheet->setTitle(_issuing ? texts.issueTitle() : texts.assignTitle(_templateName));
+    };
     apply();
     _people();
 }
@@ -285,7 +314,12 @@ void _AssignSheet::_save() {
     apply();
 }
 
-void _AssignSheet::retranslate() {}
+void _AssignSheet::retranslate() {
+    if (!_retext)
+        return;
+    _retext();
+    apply();
+}
 
 void _AssignSheet::apply() {
     if (!_saveButton)

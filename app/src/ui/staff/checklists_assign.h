@@ -64,6 +64,7 @@ protected:
 private:
     void _build(std::function<void()> onClose);
     QJsonObject _body() const;
+    std::function<void()> _retext;
 
     bool _issuing = false;
     QList<QJsonObject> _templates;

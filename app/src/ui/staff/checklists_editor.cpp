@@ -7,6 +7,7 @@
 #include "state/checklists_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/staff/checklists_texts.h"
 #include "widgets/charts.h"
@@ -85,8 +86,8 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
     auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, strings.common().back(),
                                       [this] { closeWindowOf(this); });
     back->setObjectName(u"editorBack"_s);
-    root->addWidget(
-        new TitledBar(_template ? t.editChecklist() : t.newChecklist(), {}, back, u"editorTitle"_s));
+    _bar = new TitledBar(_template ? t.editChecklist() : t.newChecklist(), {}, back, u"editorTitle"_s);
+    root->addWidget(_bar);
 
     _scroll = new QScrollArea(this);
     _scroll->setObjectName(u"checklistEditor"_s);
@@ -98,31 +99,29 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
 
     _name = field(page, u"checklistName"_s, _template ? textOf(_template->value(u"name"_s)) : QString(),
                   nameMost);
-    _name->setPlaceholderText(t.nameExample());
     connect(_name, &QLineEdit::textChanged, this, [this] { apply(); });
-    _column->addWidget(new LabeledField(t.nameLabel(), _name));
+    _nameField = new LabeledField(QString(), _name);
+    _column->addWidget(_nameField);
 
-    QLabel* inOrder = tabroMakeLabel(page, t.itemsInOrder());
-    tabroStyleLabel(inOrder, 14, 600, theme().neutrals.text);
-    _column->addWidget(inOrder);
+    _inOrder = tabroMakeLabel(page, QString());
+    tabroStyleLabel(_inOrder, 14, 600, theme().neutrals.text);
+    _column->addWidget(_inOrder);
     _itemsHolder = new QWidget(page);
     _itemsBox = new QVBoxLayout(_itemsHolder);
     _itemsBox->setContentsMargins(0, 0, 0, 0);
     _itemsBox->setSpacing(12);
     _column->addWidget(_itemsHolder);
 
-    _addButton =
-        new TabroButton({.label = t.addItem(), .kind = TabroButtonKind::secondary, .key = u"addItem"_s});
+    _addButton = new TabroButton({.kind = TabroButtonKind::secondary, .key = u"addItem"_s});
     auto* addRow = new QHBoxLayout;
     addRow->addWidget(_addButton);
     addRow->addStretch(1);
     _column->addLayout(addRow);
-    QLabel* keep = tabroMakeLabel(page, t.issuedKeepItems());
-    keep->setObjectName(u"issuedKeepItems"_s);
-    tabroStyleLabel(keep, 13, 400, theme().neutrals.muted);
-    _column->addWidget(keep);
-    _saveButton = new TabroButton(
-        {.label = strings.common().save(), .kind = TabroButtonKind::main, .key = u"saveChecklist"_s});
+    _keep = tabroMakeLabel(page, QString());
+    _keep->setObjectName(u"issuedKeepItems"_s);
+    tabroStyleLabel(_keep, 13, 400, theme().neutrals.muted);
+    _column->addWidget(_keep);
+    _saveButton = new TabroButton({.kind = TabroButtonKind::main, .key = u"saveChecklist"_s});
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch(1);
     saveRow->addWidget(_saveButton);
@@ -133,6 +132,19 @@ ChecklistEditorPage::ChecklistEditorPage(BusinessController& controller, std::op
 
     _fitMargins();
     _rebuildItems();
+    retranslate();
+}
+
+void ChecklistEditorPage::retranslate() {
+    const Strings& strings = Strings::of(this);
+    const StaffTexts& t = strings.staff();
+    _bar->title()->setText(_template ? t.editChecklist() : t.newChecklist());
+    _name->setPlaceholderText(t.nameExample());
+    _nameField->setLabel(t.nameLabel());
+    _inOrder->setText(t.itemsInOrder());
+    _addButton->setLabel(t.addItem());
+    _keep->setText(t.issuedKeepItems());
+    _saveButton->setLabel(strings.common().save());
 }
 
 void ChecklistEditorPage::resizeEvent(QResizeEvent* event) {
@@ -336,6 +348,42 @@ QWidget* ChecklistEditorPage::_itemPanel(int index) {
 
     auto* panel = new TabroPanel({.child = content, .padding = QMargins(14, 12, 14, 12)});
     panel->setObjectName(u"editItem-"_s + n);
+    retextOnLanguage(panel, [this, panel, index] {
+        const StaffTexts& texts = Strings::of(this).staff();
+        const QString at = QString::number(index);
+        const auto find = [panel](const QString& key) { return panel->findChild<QWidget*>(key); };
+        if (auto* header = qobject_cast<QLabel*>(find(u"itemHeader-"_s + at)))
+            header->setText(texts.itemN(index + 1));
+        for (const auto& [key, tip] : {std::pair{u"moveUp-"_s, texts.moveUp()},
+                                       std::pair{u"moveDown-"_s, texts.moveDown()},
+                                       std::pair{u"removeItem-"_s, texts.removeItem()}})
+            if (auto* button = qobject_cast<TabroButton*>(find(key + at))) {
+                button->setToolTip(tip);
+                button->setAccessibleName(tip);
+                button->face()->setAccessibleName(tip);
+            }
+        if (auto* kind = qobject_cast<TabroSelect*>(find(u"itemKind-"_s + at))) {
+            std::vector<std::pair<QVariant, QString>> kinds;
+            for (const QString& code : kKinds)
+                kinds.emplace_back(code, texts.itemKind(code));
+            kind->setParams({.value = QVariant(_items.value(index).kind),
+                             .options = std::move(kinds),
+                             .onChanged = [this, index](const QVariant& v) { _setKind(index, v.toString()); }});
+        }
+        const std::vector<std::pair<QString, QString>> captions{
+            {u"itemTitle-"_s, texts.whatToDo()}, {u"itemKind-"_s, texts.howToMark()},
+            {u"itemUnit-"_s, texts.unitCaption()}, {u"itemMin-"_s, texts.normFrom()},
+            {u"itemMax-"_s, texts.normTo()}};
+        for (const auto& [key, caption] : captions)
+            if (QWidget* input = find(key + at))
+                if (auto* labeled = qobject_cast<LabeledField*>(input->parentWidget()))
+                    labeled->setLabel(caption);
+        for (const QString& bound : {u"itemMin-"_s, u"itemMax-"_s})
+            if (auto* error = qobject_cast<QLabel*>(find(bound + at + u"-error"_s)))
+                error->setText(texts.numberExample());
+        if (auto* required = qobject_cast<TabroSwitchRow*>(find(u"itemRequired-"_s + at)))
+            _bindRequired(required, index);
+    });
     return panel;
 }
 

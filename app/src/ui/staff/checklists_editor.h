@@ -11,11 +11,13 @@
 
 #include <optional>
 
+class LabeledField;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QVBoxLayout;
 class TabroButton;
+class TitledBar;
 
 // One item being edited. Its texts are kept as typed: a kind switch keeps the unit and norm.
 struct _Item {
@@ -59,6 +61,7 @@ public:
 
 protected:
     void apply() override;
+    void retranslate() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -78,4 +81,8 @@ private:
     QWidget* _itemsHolder = nullptr;
     TabroButton* _addButton = nullptr;
     TabroButton* _saveButton = nullptr;
+    TitledBar* _bar = nullptr;
+    LabeledField* _nameField = nullptr;
+    QLabel* _inOrder = nullptr;
+    QLabel* _keep = nullptr;
 };

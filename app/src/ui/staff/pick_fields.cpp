@@ -97,6 +97,12 @@ void PickBoxField::setValue(const QString& value) {
     _box->update();
 }
 
+void PickBoxField::setLabel(const QString& label) {
+    _params.label = label;
+    _caption->setText(label);
+    _caption->setVisible(!label.isEmpty());
+}
+
 void PickBoxField::picked(const QString& value) {
     setValue(value);
     if (_params.onChanged)

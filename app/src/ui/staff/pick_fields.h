@@ -40,6 +40,8 @@ class PickBoxField : public TabroControl {
 public:
     void setValue(const QString& value);
     const QString& value() const { return _params.value; }
+    // The caption again (a new language); the value stays.
+    void setLabel(const QString& label);
     QString shownText() const;
     TabroPressable* box() const { return _box; }
 

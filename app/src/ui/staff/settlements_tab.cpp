@@ -215,6 +215,8 @@ void SettlementsTab::retranslate() {
     const StaffTexts& t = Strings::of(this).staff();
     if (auto* csv = findChild<TabroButton*>(u"settlementsCsv"_s))
         csv->setLabel(t.toExcel());
+    if (auto* field = findChild<DatePickField*>(u"settlementDate"_s))
+        field->setLabel(t.settlementDateLabel());
     _redraw();
 }
 

@@ -54,7 +54,12 @@ int StaffScreen::startIndex(const QStringList& keys, bool moodRequested, bool ma
 }
 
 void StaffScreen::retranslate() {
-    _build(true);
+    if (!_tabs)
+        return;
+    QStringList titles;
+    for (const QString& key : std::as_const(_keys))
+        titles << _title(key);
+    _tabs->setLabels(titles);
 }
 
 QString StaffScreen::_title(const QString& key) const {
@@ -76,22 +81,24 @@ QWidget* StaffScreen::_page(const QString& key) {
     // Each tab keeps its page (and what it holds) while the strip is built again.
     if (QWidget* kept = _pages.value(key))
         return kept;
-    QWidget* content = nullptr;
-    if (key == u"payRules")
-        content = new PayRulesTab(controller());
-    else if (key == u"timesheet")
-        content = new TimesheetTab(controller());
-    else if (key == u"employees")
-        content = new StaffTab(controller());
-    else if (key == u"mood")
-        content = new TeamMoodTab(controller());
-    else if (key == u"checklists")
-        content = new ChecklistsTab(controller());
-    else if (key == u"settlements")
-        content = new SettlementsTab(controller());
-    else
-        content = new StandInPage(_title(key));
-    auto* page = new TabPage(content);
+    // A tab's screen is made, and loads, when the tab is first shown.
+    BusinessController* c = &controller();
+    const QString title = _title(key);
+    auto* page = new TabPage([c, key, title]() -> QWidget* {
+        if (key == u"payRules")
+            return new PayRulesTab(*c);
+        if (key == u"timesheet")
+            return new TimesheetTab(*c);
+        if (key == u"employees")
+            return new StaffTab(*c);
+        if (key == u"mood")
+            return new TeamMoodTab(*c);
+        if (key == u"checklists")
+            return new ChecklistsTab(*c);
+        if (key == u"settlements")
+            return new SettlementsTab(*c);
+        return new StandInPage(title);
+    });
     page->setObjectName(u"staffTab-"_s + key);
     _pages.insert(key, page);
     return page;

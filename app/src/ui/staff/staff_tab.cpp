@@ -400,6 +400,7 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
     _pageLoading->setObjectName(u"staffLoading"_s);
     _listBox->addWidget(_pageLoading);
     _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, listBody);
+    _newRow->setObjectName(u"employee-new"_s);
     _listBox->addWidget(_newRow);
     _tiles = new StaffTiles(listBody);
     _tiles->setObjectName(u"staffStats"_s);
@@ -750,15 +751,10 @@ void StaffTab::retranslate() {
     _newEmployee->setLabel(texts.newEmployeeButton());
     _noEmployees->setText(texts.noEmployees());
     _dismissedRows->setIconTip(texts.reinstate());
-    // The row's texts are made with it.
-    QWidget* listBody = _list->widget();
-    const int at = _listBox->indexOf(_newRow);
-    tabroDropLater(_newRow);
-    _newRow = new TabroMasterRow({.title = texts.newEmployee(), .subtitle = texts.notSavedYet(), .selected = true,
-                                  .onTap = [] {}},
-                                 listBody);
-    _newRow->setObjectName(u"employee-new"_s);
-    _listBox->insertWidget(at, _newRow);
+    _newRow->setTexts(texts.newEmployee(), texts.notSavedYet());
+    if (auto* placeholder = qobject_cast<CardPlaceholder*>(_placeholder.data()))
+        placeholder->setTexts(texts.pickPerson(), texts.pickPersonText());
+    _body->setBackLabel(strings.common().back());
     _index();
     _redraw();
 }

@@ -452,6 +452,12 @@ void DocumentScreen::_build() {
     std::optional<int> keptTab;
     if (_frame && _content && _content->objectName() == frameKey)
         keptTab = _frame->shownTab();
+    // The history section outlives the body: it loaded once and answers a new language itself.
+    if (_history) {
+        _history->setParent(this);
+        _history->hide();
+        _history->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+    }
     if (_content) {
         // Gone from the tree at once; deleted later, since a press inside it may be what built anew.
         _content->hide();
@@ -492,8 +498,13 @@ void DocumentScreen::_build() {
     extras.push_back(versions);
     if (!_versionChain.isEmpty())
         extras.push_back(_versionsBlock(d));
-    if (JournalHistorySection::shown(controller(), u"stock_document"_s))
-        extras.push_back(new JournalHistorySection(controller(), u"stock_document"_s, _documentId));
+    if (JournalHistorySection::shown(controller(), u"stock_document"_s)) {
+        if (!_history)
+            _history = new JournalHistorySection(controller(), u"stock_document"_s, _documentId);
+        extras.push_back(_history);
+    } else {
+        delete _history;
+    }
     auto* historyEnd = new QWidget;
     historyEnd->setObjectName(u"historyAnchor"_s);
     historyEnd->setFixedHeight(0);

@@ -26,6 +26,7 @@
 
 class ApiException;
 class DocFrame;
+class JournalHistorySection;
 struct DocumentEditorInputs;
 struct ReasonAsk;
 struct DocHistoryEntry;
@@ -248,6 +249,7 @@ private:
     QPointer<QWidget> _versionsAnchor;
     QPointer<QWidget> _movesAnchor;
     QPointer<QWidget> _historyAnchor;
+    QPointer<JournalHistorySection> _history;
     QPointer<QWidget> _watchedWindow;
     // What the last build followed, so that only a change of it builds again.
     bool _builtBusy = false;

@@ -1,0 +1,28 @@
+#pragma once
+// A part built in one function (a row, a panel) sets its own texts again when the language
+// changes, without the screen keeping a pointer to each label: the function that builds the part
+// says how to re-text it, and the re-texting dies with the part.
+//
+//     retextOnLanguage(panel, [number, index] { number->setText(texts().itemN(index + 1)); });
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+class RetextOnLanguage : public QObject {
+    Q_OBJECT
+public:
+    RetextOnLanguage(QWidget* part, std::function<void()> retext);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::function<void()> _retext;
+};
+
+inline void retextOnLanguage(QWidget* part, std::function<void()> retext) {
+    new RetextOnLanguage(part, std::move(retext));
+}
