@@ -127,6 +127,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_risk_journal
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cost_menu
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_forecast_purchases
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_courier_items
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
                      kBenchLimit);
         benchVerdict("a branch of 220 rows, the quiet reload with a change", "equipment reload, a change",
                      "plain reload", kBenchLimit);
-        benchVerdict("a branch of 220 rows, scrolling end to end (per frame)", "equipment scroll",
+        benchVerdict("a branch of 220 rows, scrolling end to end", "equipment scroll",
                      "plain scroll", kBenchScrollLimit);
     });
 }
