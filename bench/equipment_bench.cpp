@@ -179,8 +179,8 @@ void BM_PlainScroll(benchmark::State& state) {
 BENCHMARK(BM_EquipmentReload)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EquipmentReloadChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainReload)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EquipmentScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EquipmentScroll)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -3,7 +3,12 @@
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStaticText>
 
 #include <algorithm>
 
@@ -59,22 +64,81 @@ std::vector<TabroPlacedPart> layButtons(const std::vector<TabroCellPart>& action
     return placed;
 }
 
+// A rounded box outlined by one pixel. Rows paint the same few boxes on every frame, so each is
+// drawn once into a pixmap and copied after; an antialiased rounded box costs many copies.
+void paintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill) {
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize size(int(std::ceil(box.width())) + 2, int(std::ceil(box.height())) + 2);
+    const QString key = u"equipmentBox:%1x%2:%3:%4:%5:%6"_s.arg(size.width())
+                            .arg(size.height())
+                            .arg(radius)
+                            .arg(line.rgba())
+                            .arg(fill.rgba())
+                            .arg(ratio);
+    QPixmap face;
+    if (!QPixmapCache::find(key, &face)) {
+        face = QPixmap(size * ratio);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF at(1, 1, box.width(), box.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(line);
+        painter.drawRoundedRect(at.adjusted(-0.5, -0.5, 0.5, 0.5), radius + 0.5, radius + 0.5);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(at.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+        painter.end();
+        QPixmapCache::insert(key, face);
+    }
+    p.drawPixmap(QPointF(box.left() - 1, box.top() - 1), face);
+}
+
+// A text laid out once and kept: rows paint the same texts on every frame.
+const QStaticText& staticText(const QFont& font, const QString& text) {
+    static QHash<QString, QStaticText> known;
+    if (known.size() > 5000)
+        known.clear();
+    const QString key = QString::number(font.pixelSize()) + u':' + QString::number(font.weight()) + u':' + text;
+    auto found = known.find(key);
+    if (found == known.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+        found = known.insert(key, laid);
+    }
+    return *found;
+}
+
+// A text in a box, on one line where it fits (without laying it out), else wrapped at words.
+void paintText(QPainter& p, const QRect& box, const QFont& font, const QString& text) {
+    p.setFont(font);
+    if (tabroFitsOneLine(font, box.width(), text))
+        p.drawStaticText(box.topLeft(), staticText(font, text));
+    else
+        p.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
+}
+
 void paintButton(QPainter& p, const TabroPlacedPart& placed, const TabroTheme& t, bool hovered, bool focused) {
     const TabroNeutrals& n = t.neutrals;
     const bool on = bool(placed.part->onPress);
-    p.setPen(QPen(on ? n.outline : n.divider, 1));
-    p.setBrush(n.surface);
-    p.drawRoundedRect(placed.box.adjusted(1, 1, -1, -1), kButtonRadius, kButtonRadius);
+    const QRectF face = placed.box.adjusted(1, 1, -1, -1);
+    paintOutlined(p, face, kButtonRadius, on ? n.outline : n.divider, n.surface);
     if (on && hovered)
-        TabroPressable::paintTint(p, placed.box.adjusted(1, 1, -1, -1), kButtonRadius, t, true, false);
+        TabroPressable::paintTint(p, face, kButtonRadius, t, true, false);
     if (on && focused) {
         p.setPen(QPen(n.text, 2));
         p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(placed.box.adjusted(1, 1, -1, -1), kButtonRadius + 1, kButtonRadius + 1);
+        p.drawRoundedRect(face, kButtonRadius + 1, kButtonRadius + 1);
     }
+    static const QFontMetricsF metrics(buttonFont());
+    const QStaticText& label = staticText(buttonFont(), placed.part->text);
     p.setFont(buttonFont());
     p.setPen(on ? n.text : n.muted);
-    p.drawText(placed.box, Qt::AlignCenter, placed.part->text);
+    p.drawStaticText(QPointF(placed.box.center().x() - label.size().width() / 2,
+                             placed.box.center().y() - metrics.height() / 2),
+                     label);
 }
 } // namespace
 
@@ -162,19 +226,14 @@ void EquipmentRows::paintRow(QPainter& p, int index, const QRect& box, const Tab
     const EquipmentRow& row = _rows[size_t(index)];
     const Laid laid = _lay(row, box);
     p.setRenderHint(QPainter::Antialiasing);
-    if (row.onTap) {
-        p.setPen(QPen(t.neutrals.border, 1));
-        p.setBrush(t.neutrals.surface);
-        p.drawRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
-    }
+    if (row.onTap)
+        paintOutlined(p, QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 20, t.neutrals.border, t.neutrals.surface);
     const int pad = row.onTap ? kCardPad : 0;
     row.icon.paint(p, QRectF(box.left() + pad, laid.first.top(), kIcon, kIcon), row.iconColor);
-    p.setFont(firstFont());
     p.setPen(t.neutrals.text);
-    p.drawText(laid.first, Qt::TextWordWrap | Qt::AlignLeft, row.first);
-    p.setFont(secondFont());
+    paintText(p, laid.first, firstFont(), row.first);
     p.setPen(t.neutrals.muted);
-    p.drawText(laid.second, Qt::TextWordWrap | Qt::AlignLeft, row.second);
+    paintText(p, laid.second, secondFont(), row.second);
     const std::vector<TabroPlacedPart> buttons = rowParts(index, box);
     for (size_t i = 0; i < buttons.size(); ++i)
         paintButton(p, buttons[i], t, state.hoveredPart == int(i), state.focusedPart == int(i));
