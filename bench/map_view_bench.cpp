@@ -2,6 +2,7 @@
 // tiles already in the cache. The first painted frame, a pan frame, and the repaint after one
 // marker moves (the handle under a drag), which must stay well within one 60 Hz frame.
 #include "bench_frame.h"
+#include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/map_view.h"
 
