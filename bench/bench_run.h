@@ -203,23 +203,22 @@ inline void keepLeast(std::map<std::string, double>& map, const std::string& nam
     map[name] = known == map.end() ? ms : std::min(known->second, ms);
 }
 
-// Scrolling end to end one page per frame, as often as the state asks: the time of the whole
-// pass, so that a view whose content is taller pays for the frames it takes more. The layouts
-// are settled and the scroll range known before the clock starts.
+// Scrolling end to end one page per frame, as often as the state asks: the median time of a
+// whole pass, so that a view whose content is taller pays for the frames it takes more. The
+// layouts are settled and the scroll range known before the clock starts.
 inline void benchScrolls(benchmark::State& state, const std::string& name, QScrollBar* bar,
                          QWidget* painted) {
     benchSettle();
-    double seconds = 0;
-    long passes = 0;
+    std::vector<double> passes;
     long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(bar, painted);
-        seconds += since(start);
-        ++passes;
+        passes.push_back(since(start));
     }
-    record(state, name, seconds, passes);
-    state.counters["frames"] = passes ? double(frames) / double(passes) : 0;
+    // The median pass: one pass that the machine held up does not move it.
+    record(state, name, median(passes), passes.empty() ? 0 : 1);
+    state.counters["frames"] = passes.empty() ? 0 : double(frames) / double(passes.size());
 }
 
 inline double benchRatio(const std::string& mine, const std::string& plain) {
