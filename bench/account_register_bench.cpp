@@ -1,7 +1,7 @@
 // An account register of 20,000 entries against a plain QTableView over a QSortFilterProxyModel
 // of the same cells, both loaded from the in-process fake server: the answer to the first
 // painted frame, a search's answer applied and painted, and scrolling end to end one page per
-// frame, as a table and as the narrow cards (the scrolling figures are the time of a frame).
+// frame, as a table and as the narrow cards (the scrolling figures are the time of the whole pass).
 // Then the side picker over 5,000 sides against a QListView filtered by its proxy: a keystroke
 // of the search to its painted frame.
 #include "bench_run.h"
@@ -91,7 +91,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
@@ -132,7 +132,7 @@ template <int Width> struct ShownPage {
 QJsonArray fetch(QNetworkAccessManager& net, const QString& query) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + kPath + query))));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"lines").toArray();
     reply->deleteLater();
     return all;
@@ -320,9 +320,9 @@ int main(int argc, char** argv) {
         benchVerdict("20,000 register entries, answer to first frame", "register first frame", "plain first frame",
                      1.0);
         benchVerdict("20,000 register entries, a search's answer applied", "register search", "plain search", 1.0);
-        benchVerdict("20,000 register entries, scrolling end to end, a frame", "register scroll", "plain scroll",
+        benchVerdict("20,000 register entries, scrolling end to end", "register scroll", "plain scroll",
                      kBenchScrollLimit);
-        benchVerdict("20,000 register entries as cards, scrolling end to end, a frame", "cards scroll",
+        benchVerdict("20,000 register entries as cards, scrolling end to end", "cards scroll",
                      "plain narrow scroll", kBenchScrollLimit);
         benchVerdict("5,000 sides, a search keystroke", "picker keystroke", "plain keystroke", kBenchLimit);
     });

@@ -56,10 +56,10 @@ struct ShownPage {
         page->resize(kSize);
         window.show();
         while (!page->dashboard() || page->loading())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         list = page->findChild<QScrollArea*>(QStringLiteral("accountsList"));
         while (list->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(list);
     }
@@ -96,7 +96,7 @@ BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        benchVerdict("2,000 money accounts, scrolling end to end (per frame)", "accounts scroll", "plain scroll",
+        benchVerdict("2,000 money accounts, scrolling end to end", "accounts scroll", "plain scroll",
                      kBenchScrollLimit);
     });
 }

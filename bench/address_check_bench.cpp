@@ -69,7 +69,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 struct ShownPage {
@@ -179,7 +179,7 @@ int main(int argc, char** argv) {
                      "page first frame", "plain list first frame", kBenchLimit);
         benchVerdict("5,000 address check problems, one more page appended and painted", "page append",
                      "plain list append", kBenchLimit);
-        benchVerdict("5,000 address check problems, scrolling end to end (per frame)", "page scroll",
+        benchVerdict("5,000 address check problems, scrolling end to end", "page scroll",
                      "plain list scroll", kBenchScrollLimit);
     });
 }

@@ -84,7 +84,7 @@ void BM_BalancesOpen(benchmark::State& state) {
         tab->resize(kSize);
         window.show();
         while (!tab->rows())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         paint(&window);
         open += since(start);
@@ -121,7 +121,7 @@ void BM_PlainOpen(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(url));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value("items").toArray();
         reply->deleteLater();
         QStandardItemModel model(0, 6);

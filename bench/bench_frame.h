@@ -14,7 +14,7 @@ inline void benchExposed(QWidget* w) {
     if (!top->isVisible())
         return;
     while (!top->windowHandle() || !top->windowHandle()->isExposed())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // w and everything shown in it painted now, each widget once.

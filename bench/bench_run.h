@@ -3,6 +3,12 @@
 // loop, timing, a controller with its stores in memory (signed in at the in-process fake server
 // where a screen loads its own rows), scrolling a list end to end, the ratios to the plain Qt
 // views held to their limits, and the main of a benchmark that prints them after the runs.
+//
+// The measuring rule, alike for ours and the plain view: a release build; reduced motion
+// (benchMain); layouts settled and the scroll range known before a clock starts (benchSettle);
+// a frame painted through the one frame helper (bench_frame.h); waits of one pass of the event
+// loop (run, benchWaitFor), never a pass bounded by time; a scroll timed end to end over the
+// whole content (scrollEndToEnd, benchScrolls); the least or the median of several runs.
 
 #include "api/core_api.h"
 #include "async/shared_task.h"
@@ -39,6 +45,21 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Waits until done, one pass of the event loop at a time (each pass sleeps until an event
+// comes), never a pass bounded by time.
+template <typename Done> void benchWaitFor(Done&& done) {
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+}
+
+// What the event loop left pending is done: layouts settled, deletions made, so that the scroll
+// range is known and nothing left over is paid for by the next clock.
+inline void benchSettle() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 template <typename T> T run(QCoro::Task<T>&& task) {
     const TabroSharedTask<T> shared(std::move(task));
@@ -182,21 +203,22 @@ inline void keepLeast(std::map<std::string, double>& map, const std::string& nam
     map[name] = known == map.end() ? ms : std::min(known->second, ms);
 }
 
-// Scrolling end to end one page per frame, as often as the state asks: the time of a frame, or
-// (whole) of the whole scroll, so that a view that needs more frames for the same content pays
-// for them.
+// Scrolling end to end one page per frame, as often as the state asks: the median time of a
+// whole pass, so that a view whose content is taller pays for the frames it takes more. The
+// layouts are settled and the scroll range known before the clock starts.
 inline void benchScrolls(benchmark::State& state, const std::string& name, QScrollBar* bar,
-                         QWidget* painted, bool whole = false) {
-    double seconds = 0;
+                         QWidget* painted) {
+    benchSettle();
+    std::vector<double> passes;
     long frames = 0;
-    long scrolls = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(bar, painted);
-        seconds += since(start);
-        ++scrolls;
+        passes.push_back(since(start));
     }
-    record(state, name, seconds, whole ? scrolls : frames);
+    // The median pass: one pass that the machine held up does not move it.
+    record(state, name, median(passes), passes.empty() ? 0 : 1);
+    state.counters["frames"] = passes.empty() ? 0 : double(frames) / double(passes.size());
 }
 
 inline double benchRatio(const std::string& mine, const std::string& plain) {

@@ -72,13 +72,13 @@ void BM_BranchCard(benchmark::State& state) {
         card->resize(kSize);
         card->show();
         while (card->norms().isEmpty())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
         auto* area = card->findChild<QScrollArea*>(QStringLiteral("branchPage"));
         while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const auto scrolled = std::chrono::steady_clock::now();
         gFrames["card"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
@@ -99,7 +99,7 @@ void BM_PlainList(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/ert/norms"))));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
         reply->deleteLater();
         QStringList lines;

@@ -82,7 +82,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The page, made, loaded and painted once, at the width given.
@@ -186,9 +186,9 @@ int main(int argc, char** argv) {
                      "wide first frame", "plain first frame", kBenchScrollLimit);
         benchVerdict("a month's cash book of 10,000 lines in the master rows, the answer to the first painted frame",
                      "narrow first frame", "plain first frame", kBenchScrollLimit);
-        benchVerdict("a month's cash book in the day tables, scrolling end to end (per frame)", "wide scroll",
+        benchVerdict("a month's cash book in the day tables, scrolling end to end", "wide scroll",
                      "plain scroll", kBenchScrollLimit);
-        benchVerdict("a month's cash book in the master rows, scrolling end to end (per frame)", "narrow scroll",
+        benchVerdict("a month's cash book in the master rows, scrolling end to end", "narrow scroll",
                      "plain scroll", kBenchScrollLimit);
     });
 }

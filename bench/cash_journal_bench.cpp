@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
                      "plain first frame", kBenchScrollLimit);
         benchVerdict("20,000 cash operations, a filter change's answer applied and painted", "journal filter",
                      "plain filter", kBenchScrollLimit);
-        benchVerdict("20,000 cash operations, scrolling end to end (per frame)", "journal scroll", "plain scroll",
+        benchVerdict("20,000 cash operations, scrolling end to end", "journal scroll", "plain scroll",
                      kBenchScrollLimit);
     });
 }

@@ -60,7 +60,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The page loaded and painted once.
@@ -193,9 +193,9 @@ int main(int argc, char** argv) {
                      "table first frame", kBenchLimit);
         benchVerdict("a statement of 400 days, narrow, from asking to the first painted frame", "narrow first frame",
                      "list first frame", kBenchLimit);
-        benchVerdict("400 days in the wide page, scrolling end to end (per frame)", "wide scroll", "table scroll",
+        benchVerdict("400 days in the wide page, scrolling end to end", "wide scroll", "table scroll",
                      kBenchScrollLimit);
-        benchVerdict("400 days in the narrow page, scrolling end to end (per frame)", "narrow scroll", "list scroll",
+        benchVerdict("400 days in the narrow page, scrolling end to end", "narrow scroll", "list scroll",
                      kBenchScrollLimit);
     });
 }

@@ -123,7 +123,7 @@ template <typename Report> void ours(benchmark::State& state, const std::string&
         report.resize(kSize);
         report.show();
         while (!report.loader()->data())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&report);
         open += msSince(start);
@@ -145,9 +145,9 @@ template <typename Report> void ours(benchmark::State& state, const std::string&
     }
     keepLeast(gMs, name + " ours open", open / double(state.iterations()));
     keepLeast(gMs, name + " ours sort", sort / double(state.iterations()));
-    keepLeast(gMs, name + " ours scroll", scroll / double(frames));
+    keepLeast(gMs, name + " ours scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs[name + " ours open"];
-    state.counters["scroll_ms_per_frame"] = gMs[name + " ours scroll"];
+    state.counters["scroll_ms"] = gMs[name + " ours scroll"];
 }
 
 // Sorts its decimal texts as exact amounts, as the report does.
@@ -171,7 +171,7 @@ void plain(benchmark::State& state, const std::string& name, const QString& path
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(list).toArray();
         reply->deleteLater();
         QStandardItemModel model(int(rows.size()), int(keys.size()));
@@ -201,9 +201,9 @@ void plain(benchmark::State& state, const std::string& name, const QString& path
     }
     keepLeast(gMs, name + " plain open", open / double(state.iterations()));
     keepLeast(gMs, name + " plain sort", sort / double(state.iterations()));
-    keepLeast(gMs, name + " plain scroll", scroll / double(frames));
+    keepLeast(gMs, name + " plain scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs[name + " plain open"];
-    state.counters["scroll_ms_per_frame"] = gMs[name + " plain scroll"];
+    state.counters["scroll_ms"] = gMs[name + " plain scroll"];
 }
 
 const QStringList kMenuKeys{"name",     "quantity",  "revenue",      "margin",

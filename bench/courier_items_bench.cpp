@@ -107,13 +107,13 @@ void BM_PlainFirstFrame(benchmark::State& state) {
 void BM_ItemsScroll(benchmark::State& state) {
     ShownSheet shown;
     benchScrolls(state, "items scroll", shown.sheet->scrollArea()->verticalScrollBar(),
-                 shown.sheet->scrollArea()->viewport(), true);
+                 shown.sheet->scrollArea()->viewport());
 }
 
 void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport(), true);
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 } // namespace
 

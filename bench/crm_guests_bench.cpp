@@ -79,13 +79,13 @@ struct ShownTab {
         layout->addWidget(tab);
         tab->show();
         while (!tab->answer())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         paint();
         if (open)
             *open += msSince(start);
         list = tab->findChild<QScrollArea*>(QStringLiteral("customersList"));
         while (list->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     void paint() {
         QCoreApplication::processEvents();
@@ -96,7 +96,7 @@ struct ShownTab {
 QJsonObject fetched(QNetworkAccessManager& net) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kBase + "/crm/customers"))));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
     return answer;
@@ -208,9 +208,9 @@ int main(int argc, char** argv) {
                      gOpen["plain table"], kBenchLimit);
         benchVerdict("100 guests as cards, the answer to the first painted frame", gOpen["cards"],
                      gOpen["plain cards"], kBenchLimit);
-        benchVerdict("100 guests as a table, scrolling end to end (per frame)", "table scroll", "plain table scroll",
+        benchVerdict("100 guests as a table, scrolling end to end", "table scroll", "plain table scroll",
                      kBenchScrollLimit);
-        benchVerdict("100 guests as cards, scrolling end to end (per frame)", "cards scroll", "plain cards scroll",
+        benchVerdict("100 guests as cards, scrolling end to end", "cards scroll", "plain cards scroll",
                      kBenchScrollLimit);
     });
 }

@@ -93,7 +93,7 @@ void card(benchmark::State& state, QSize size, const std::string& name) {
         benchPaintFrame(&window);
         open += msSince(start);
         while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
@@ -109,9 +109,9 @@ void card(benchmark::State& state, QSize size, const std::string& name) {
     for (auto _ : state)
         once(open, scroll, frames);
     keepLeast(gMs, name + " open", open / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(frames));
+    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs[name + " open"];
-    state.counters["scroll_ms_per_frame"] = gMs[name + " scroll"];
+    state.counters["scroll_ms"] = gMs[name + " scroll"];
 }
 
 // The same five texts a row as the card's table shows.
@@ -200,9 +200,9 @@ void plain(benchmark::State& state, bool table, const std::string& name) {
     for (auto _ : state)
         once(open, scroll, frames);
     keepLeast(gMs, name + " open", open / double(state.iterations()));
-    keepLeast(gMs, name + " scroll", scroll / double(frames));
+    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs[name + " open"];
-    state.counters["scroll_ms_per_frame"] = gMs[name + " scroll"];
+    state.counters["scroll_ms"] = gMs[name + " scroll"];
 }
 
 void BM_CardTable(benchmark::State& state) {

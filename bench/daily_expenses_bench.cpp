@@ -75,7 +75,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The page, made, loaded and painted once.
@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("3,000 daily entries in 60 branches, to the first painted frame", "expenses first frame",
                      "plain first frame", kBenchLimit);
-        benchVerdict("3,000 daily entries, scrolling end to end (per frame)", "expenses scroll", "plain scroll",
+        benchVerdict("3,000 daily entries, scrolling end to end", "expenses scroll", "plain scroll",
                      kBenchScrollLimit);
     });
 }

@@ -224,7 +224,7 @@ void BM_PlainPoll(benchmark::State& state) {
 void BM_BoardScroll(benchmark::State& state) {
     ShownBoard shown;
     QScrollArea* scroll = shown.longest();
-    benchScrolls(state, "board scroll", scroll->verticalScrollBar(), scroll->viewport(), true);
+    benchScrolls(state, "board scroll", scroll->verticalScrollBar(), scroll->viewport());
 }
 void BM_PlainScroll(benchmark::State& state) {
     QSize column;
@@ -235,7 +235,7 @@ void BM_PlainScroll(benchmark::State& state) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Plain plain(true, column);
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport(), true);
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 } // namespace
 

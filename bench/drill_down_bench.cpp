@@ -45,7 +45,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 QJsonObject read(const QString& path) {
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
         benchVerdict("a drill-down's first page of 500, to its first painted frame", "drill first frame",
                      "plain first frame", kBenchLimit);
         benchVerdict("the 20th page of 500 appended, read and painted", "drill append", "plain append", kBenchLimit);
-        benchVerdict("10,000 rows, scrolling end to end (per frame)", "drill scroll", "plain scroll",
+        benchVerdict("10,000 rows, scrolling end to end", "drill scroll", "plain scroll",
                      kBenchScrollLimit);
     });
 }

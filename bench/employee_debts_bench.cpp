@@ -54,7 +54,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The page, made, loaded and painted once, at the width given.
@@ -178,9 +178,9 @@ int main(int argc, char** argv) {
                      "table first frame", "plain table first frame", kBenchScrollLimit);
         benchVerdict("3,000 employee debts in the painted rows, the answer to the first painted frame",
                      "rows first frame", "plain list first frame", kBenchScrollLimit);
-        benchVerdict("3,000 employee debts in the table, scrolling end to end (per frame)", "table scroll",
+        benchVerdict("3,000 employee debts in the table, scrolling end to end", "table scroll",
                      "plain table scroll", kBenchScrollLimit);
-        benchVerdict("3,000 employee debts in the painted rows, scrolling end to end (per frame)",
+        benchVerdict("3,000 employee debts in the painted rows, scrolling end to end",
                      "rows scroll", "plain list scroll", kBenchScrollLimit);
     });
 }

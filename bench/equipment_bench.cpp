@@ -179,8 +179,8 @@ void BM_PlainScroll(benchmark::State& state) {
 BENCHMARK(BM_EquipmentReload)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EquipmentReloadChanged)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_PlainReload)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EquipmentScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_EquipmentScroll)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
                      kBenchLimit);
         benchVerdict("a branch of 220 rows, the quiet reload with a change", "equipment reload, a change",
                      "plain reload", kBenchLimit);
-        benchVerdict("a branch of 220 rows, scrolling end to end (per frame)", "equipment scroll",
+        benchVerdict("a branch of 220 rows, scrolling end to end", "equipment scroll",
                      "plain scroll", kBenchScrollLimit);
     });
 }

@@ -85,7 +85,7 @@ void ours(benchmark::State& state, const QString& view, const std::string& name)
         page.resize(kSize);
         page.show();
         while (!page.loader()->data())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         auto* area = page.findChild<ReportPage*>()->scrollArea();
         // The frame counts once the page has laid the whole table out (its scroll range set).
         for (int i = 0; i < 100 && area->verticalScrollBar()->maximum() == 0; ++i)
@@ -97,9 +97,9 @@ void ours(benchmark::State& state, const QString& view, const std::string& name)
         scroll += msSince(scrolled);
     }
     keepLeast(gMs, name + " ours open", open / double(state.iterations()));
-    keepLeast(gMs, name + " ours scroll", scroll / double(frames));
+    keepLeast(gMs, name + " ours scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs[name + " ours open"];
-    state.counters["scroll_ms_per_frame"] = gMs[name + " ours scroll"];
+    state.counters["scroll_ms"] = gMs[name + " ours scroll"];
 }
 
 void plain(benchmark::State& state, const QString& path, const std::string& name) {
@@ -114,7 +114,7 @@ void plain(benchmark::State& state, const QString& path, const std::string& name
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonArray rows = QJsonDocument::fromJson(reply->readAll()).object().value(u"rows").toArray();
         reply->deleteLater();
         const QStringList keys =
@@ -139,9 +139,9 @@ void plain(benchmark::State& state, const QString& path, const std::string& name
         scroll += msSince(scrolled);
     }
     keepLeast(gMs, name + " plain open", open / double(state.iterations()));
-    keepLeast(gMs, name + " plain scroll", scroll / double(frames));
+    keepLeast(gMs, name + " plain scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs[name + " plain open"];
-    state.counters["scroll_ms_per_frame"] = gMs[name + " plain scroll"];
+    state.counters["scroll_ms"] = gMs[name + " plain scroll"];
 }
 
 void BM_PricesReport(benchmark::State& state) {

@@ -87,12 +87,12 @@ struct ShownTab {
         tab->resize(kSize);
         window.show();
         while (!tab->loaded())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         search = tab->findChild<QLineEdit*>(QStringLiteral("itemsSearch"));
         list = tab->findChild<QScrollArea*>(QStringLiteral("itemsList"));
         // The scroll bar follows the rows once their layout has run.
         while (list->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         paint();
     }
     // The layout the refresh asked for, as the event loop runs it, and the painted frame.
@@ -173,7 +173,7 @@ BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("10,000 items, a search keystroke", "items keystroke", "plain keystroke", kBenchLimit);
-        benchVerdict("10,000 items, scrolling end to end (per frame)", "items scroll", "plain scroll",
+        benchVerdict("10,000 items, scrolling end to end", "items scroll", "plain scroll",
                      kBenchScrollLimit);
     });
 }

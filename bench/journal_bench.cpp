@@ -76,7 +76,7 @@ void block(benchmark::State& state) {
         area.show();
         JournalTiles* tiles = nullptr;
         while (!(tiles = shown->findChild<JournalTiles*>()))
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&area);
         open += msSince(start);
@@ -85,9 +85,9 @@ void block(benchmark::State& state) {
         scroll += msSince(scrolled);
     }
     keepLeast(gMs, "block open", open / double(state.iterations()));
-    keepLeast(gMs, "block scroll", scroll / double(frames));
+    keepLeast(gMs, "block scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["block open"];
-    state.counters["scroll_ms_per_frame"] = gMs["block scroll"];
+    state.counters["scroll_ms"] = gMs["block scroll"];
 }
 
 // The plain list's rows as tall as ours, so that a page holds as many.
@@ -104,7 +104,7 @@ void plain(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
         reply->deleteLater();
         QStringList texts;
@@ -132,9 +132,9 @@ void plain(benchmark::State& state) {
         scroll += msSince(scrolled);
     }
     keepLeast(gMs, "plain open", open / double(state.iterations()));
-    keepLeast(gMs, "plain scroll", scroll / double(frames));
+    keepLeast(gMs, "plain scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["plain open"];
-    state.counters["scroll_ms_per_frame"] = gMs["plain scroll"];
+    state.counters["scroll_ms"] = gMs["plain scroll"];
 }
 
 void BM_HistoryBlock(benchmark::State& state) {

@@ -2,6 +2,7 @@
 // tiles already in the cache. The first painted frame, a pan frame, and the repaint after one
 // marker moves (the handle under a drag), which must stay well within one 60 Hz frame.
 #include "bench_frame.h"
+#include "theme/motion.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/map_view.h"
 
@@ -179,6 +180,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+    // Sheets and pages stand in place at once, as in every benchmark (bench_run.h).
+    TabroMotion::setReduced(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

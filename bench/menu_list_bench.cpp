@@ -139,7 +139,7 @@ void BM_MenuScroll(benchmark::State& state) {
         frames += scrollEndToEnd(screen->list()->verticalScrollBar(), screen->list()->viewport());
         seconds += since(start);
     }
-    record(state, "menu scroll", seconds, frames);
+    record(state, "menu scroll", seconds, state.iterations());
 }
 
 void BM_PlainScroll(benchmark::State& state) {
@@ -157,7 +157,7 @@ void BM_PlainScroll(benchmark::State& state) {
         frames += scrollEndToEnd(view.verticalScrollBar(), view.viewport());
         seconds += since(start);
     }
-    record(state, "plain scroll", seconds, frames);
+    record(state, "plain scroll", seconds, state.iterations());
 }
 
 void BM_MenuLetter(benchmark::State& state) {

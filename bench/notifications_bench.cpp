@@ -83,7 +83,7 @@ void BM_NotificationsPage(benchmark::State& state) {
         page->resize(1280, 800);
         page->show();
         while (!page->findChild<QWidget*>(QStringLiteral("notificationsInbox")))
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
@@ -112,7 +112,7 @@ void BM_PlainList(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(QUrl(server.url(kApi + "/me/notifications"))));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
         reply->deleteLater();
         QStringList lines;

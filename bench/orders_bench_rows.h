@@ -48,7 +48,7 @@ inline QString benchPlainText(const QJsonValue& value) {
 inline QJsonArray benchReadItems(QNetworkAccessManager& net, const QString& address) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(address)));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
     reply->deleteLater();
     return items;

@@ -85,17 +85,17 @@ void BM_OrdersList(benchmark::State& state) {
         screen->resize(kSize);
         screen->show();
         while (screen->loading() || screen->items().isEmpty())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         auto* area = screen->findChild<QScrollArea*>(QStringLiteral("ordersScroll"));
         while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         benchPaintFrame(&window);
         open += msSince(start);
 
         const auto appending = std::chrono::steady_clock::now();
         screen->_more();
         while (screen->loadingMore())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(area->viewport());
         append += msSince(appending);

@@ -82,7 +82,7 @@ double msSince(std::chrono::steady_clock::time_point start) {
 }
 
 void spin() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 std::map<std::string, double> gRefresh;

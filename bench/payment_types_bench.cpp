@@ -62,11 +62,11 @@ struct ShownPage {
         page->resize(kSize);
         window.show();
         while (!page->loaded() || page->loading())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         search = page->findChild<QLineEdit*>(QStringLiteral("paymentTypeSearch"));
         list = page->findChild<QScrollArea*>(QStringLiteral("paymentTypes"));
         while (list->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         paint();
     }
     void paint() {
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("2,000 payment types, a search keystroke", "payment types keystroke", "plain keystroke",
                      kBenchLimit);
-        benchVerdict("2,000 payment types, scrolling end to end (per frame)", "payment types scroll", "plain scroll",
+        benchVerdict("2,000 payment types, scrolling end to end", "payment types scroll", "plain scroll",
                      kBenchScrollLimit);
     });
 }

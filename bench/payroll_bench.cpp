@@ -61,7 +61,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The page loaded, the period shown and its lines painted once.
@@ -201,9 +201,9 @@ int main(int argc, char** argv) {
                      "table first frame", kBenchLimit);
         benchVerdict("a period of 5,000 lines, narrow, from asking to the first painted frame", "narrow first frame",
                      "list first frame", kBenchLimit);
-        benchVerdict("5,000 lines in the wide table, scrolling end to end (per frame)", "wide scroll", "table scroll",
+        benchVerdict("5,000 lines in the wide table, scrolling end to end", "wide scroll", "table scroll",
                      kBenchScrollLimit);
-        benchVerdict("5,000 lines in the narrow list, scrolling end to end (per frame)", "narrow scroll",
+        benchVerdict("5,000 lines in the narrow list, scrolling end to end", "narrow scroll",
                      "list scroll", kBenchScrollLimit);
     });
 }

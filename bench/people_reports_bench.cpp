@@ -259,7 +259,7 @@ void BM_OursScroll(benchmark::State& state) {
             seconds += since(start);
         }
     }
-    record(state, std::string("ours ") + what(which) + " scroll", seconds, frames);
+    record(state, std::string("ours ") + what(which) + " scroll", seconds, state.iterations());
 }
 
 void BM_PlainScroll(benchmark::State& state) {
@@ -282,7 +282,7 @@ void BM_PlainScroll(benchmark::State& state) {
         frames += scrollEndToEnd(view.get());
         seconds += since(start);
     }
-    record(state, std::string("plain ") + what(which) + " scroll", seconds, frames);
+    record(state, std::string("plain ") + what(which) + " scroll", seconds, state.iterations());
 }
 
 } // namespace
@@ -297,6 +297,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+    // Sheets and pages stand in place at once, as in every benchmark (bench_run.h).
+    TabroMotion::setReduced(true);
     setAppStrings(stringsFor(QStringLiteral("ru")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

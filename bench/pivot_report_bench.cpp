@@ -65,7 +65,7 @@ BenchSignedIn& signedIn() {
 
 void waitLoaded(PivotReport& r) {
     while (!r.loader()->data() && !r.loader()->error())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 

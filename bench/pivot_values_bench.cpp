@@ -57,7 +57,7 @@ struct ShownSheet {
         task = std::make_unique<TabroSharedTask<std::optional<QList<QJsonObject>>>>(
             pivot::_openFilterSheet(&window, c, reportFilterOf(c).value(), QStringLiteral("item"), {}));
         while (!sheet || !sheet->loaded()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             if (!sheet)
                 sheet = window.findChild<pivot::_FilterSheet*>();
         }
@@ -65,7 +65,7 @@ struct ShownSheet {
         scroll = sheet->findChild<QScrollArea*>();
         // The sheet grows to its values a turn of the loop after they come.
         while (scroll->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         paint();
     }
     ~ShownSheet() {
@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
         benchVerdict("5,000 values, to the first painted frame", "sheet first frame", "plain first frame",
                      kBenchLimit);
         benchVerdict("5,000 values, a search keystroke", "sheet keystroke", "plain keystroke", kBenchLimit);
-        benchVerdict("5,000 values, scrolling end to end (per frame)", "sheet scroll", "plain scroll",
+        benchVerdict("5,000 values, scrolling end to end", "sheet scroll", "plain scroll",
                      kBenchScrollLimit);
     });
 }

@@ -51,7 +51,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The page loaded, its first line opened and the drill-down painted once.
@@ -135,7 +135,7 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("a line of 500 operations, to the first painted frame of its drill-down", "drill first frame",
                      "plain first frame", kBenchLimit);
-        benchVerdict("500 operations shown, scrolling end to end (per frame)", "drill scroll", "plain scroll",
+        benchVerdict("500 operations shown, scrolling end to end", "drill scroll", "plain scroll",
                      kBenchScrollLimit);
     });
 }

@@ -67,7 +67,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The section, made, loaded and painted once, at the width given; Panel: a saved panel width.
@@ -284,11 +284,11 @@ int main(int argc, char** argv) {
                      "plain table filter", kBenchLimit);
         benchVerdict("500 problems in the cards, a severity filter changed", "cards filter",
                      "plain list filter", kBenchLimit);
-        benchVerdict("500 problems in the table, scrolling end to end (per frame)", "table scroll",
+        benchVerdict("500 problems in the table, scrolling end to end", "table scroll",
                      "plain table scroll", kBenchScrollLimit);
-        benchVerdict("500 problems in the compact rows, scrolling end to end (per frame)", "rows scroll",
+        benchVerdict("500 problems in the compact rows, scrolling end to end", "rows scroll",
                      "plain list scroll", kBenchScrollLimit);
-        benchVerdict("500 problems in the cards, scrolling end to end (per frame)", "cards scroll",
+        benchVerdict("500 problems in the cards, scrolling end to end", "cards scroll",
                      "plain list scroll", kBenchScrollLimit);
     });
 }

@@ -77,7 +77,7 @@ std::map<std::string, double> gOpen, gMore, gScroll;
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
@@ -113,16 +113,16 @@ void BM_ReconciliationPage(benchmark::State& state) {
     const double n = double(state.iterations());
     keepLeast(gOpen, "page", open / n);
     keepLeast(gMore, "page", more / n);
-    keepLeast(gScroll, "page", frames ? scroll / double(frames) : 0);
+    keepLeast(gScroll, "page", scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen["page"];
     state.counters["more_ms"] = gMore["page"];
-    state.counters["scroll_frame_ms"] = gScroll["page"];
+    state.counters["scroll_ms"] = gScroll["page"];
 }
 
 QJsonArray fetch(QNetworkAccessManager& net) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/reconciliations"))));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
     reply->deleteLater();
     return all;
@@ -180,10 +180,10 @@ void BM_PlainTable(benchmark::State& state) {
     const double n = double(state.iterations());
     keepLeast(gOpen, "plain", open / n);
     keepLeast(gMore, "plain", more / n);
-    keepLeast(gScroll, "plain", frames ? scroll / double(frames) : 0);
+    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen["plain"];
     state.counters["more_ms"] = gMore["plain"];
-    state.counters["scroll_frame_ms"] = gScroll["plain"];
+    state.counters["scroll_ms"] = gScroll["plain"];
 }
 } // namespace
 
@@ -194,7 +194,7 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("reconciliation, 400 days, answer to first frame", gOpen["page"], gOpen["plain"], 1.0);
         benchVerdict("reconciliation, 400 days, the last \"more\" applied", gMore["page"], gMore["plain"], 1.0);
-        benchVerdict("reconciliation, 400 days, scrolling end to end, a frame", gScroll["page"], gScroll["plain"],
+        benchVerdict("reconciliation, 400 days, scrolling end to end", gScroll["page"], gScroll["plain"],
                      kBenchScrollLimit);
     });
 }

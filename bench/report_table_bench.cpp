@@ -174,7 +174,7 @@ void BM_ReportPageScroll(benchmark::State& state) {
         frames += scrollEndToEnd(page.scrollArea());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    record(state, std::string(wide ? "page wide" : "page narrow") + " scroll", seconds, frames);
+    record(state, std::string(wide ? "page wide" : "page narrow") + " scroll", seconds, state.iterations());
 }
 
 void BM_PlainViewScroll(benchmark::State& state) {
@@ -205,7 +205,7 @@ void BM_PlainViewScroll(benchmark::State& state) {
         frames += scrollEndToEnd(view.get());
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    record(state, std::string(wide ? "plain wide" : "plain narrow") + " scroll", seconds, frames);
+    record(state, std::string(wide ? "plain wide" : "plain narrow") + " scroll", seconds, state.iterations());
 }
 } // namespace
 
@@ -219,6 +219,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+    // Sheets and pages stand in place at once, as in every benchmark (bench_run.h).
+    TabroMotion::setReduced(true);
     setAppStrings(stringsFor(QStringLiteral("ru")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

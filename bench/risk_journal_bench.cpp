@@ -68,7 +68,7 @@ std::map<std::string, double> gMs;
 
 void waitLoaded(const RiskJournalReport& journal) {
     while (!journal.loader()->data())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
@@ -104,10 +104,10 @@ void ours(benchmark::State& state) {
     }
     keepLeast(gMs, "ours open", open / double(state.iterations()));
     keepLeast(gMs, "ours pick", pick / double(state.iterations()));
-    keepLeast(gMs, "ours scroll", scroll / double(frames));
+    keepLeast(gMs, "ours scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["ours open"];
     state.counters["pick_ms"] = gMs["ours pick"];
-    state.counters["scroll_ms_per_frame"] = gMs["ours scroll"];
+    state.counters["scroll_ms"] = gMs["ours scroll"];
 }
 
 void plain(benchmark::State& state) {
@@ -122,7 +122,7 @@ void plain(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(QUrl(url)));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
         reply->deleteLater();
         QStandardItemModel model(int(items.size()), 8);
@@ -162,10 +162,10 @@ void plain(benchmark::State& state) {
     }
     keepLeast(gMs, "plain open", open / double(state.iterations()));
     keepLeast(gMs, "plain pick", pick / double(state.iterations()));
-    keepLeast(gMs, "plain scroll", scroll / double(frames));
+    keepLeast(gMs, "plain scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["plain open"];
     state.counters["pick_ms"] = gMs["plain pick"];
-    state.counters["scroll_ms_per_frame"] = gMs["plain scroll"];
+    state.counters["scroll_ms"] = gMs["plain scroll"];
 }
 
 void BM_RiskJournal(benchmark::State& state) {

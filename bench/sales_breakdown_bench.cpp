@@ -87,7 +87,7 @@ SalesBreakdownInputs inputs(const QString& mode) {
 
 void waitAnswer(SalesBreakdown& b) {
     while (!b.state().answer && !b.state().error)
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Ours, shown in a report page; the no-revenue column is on for dishes. Built with the answer
@@ -248,7 +248,7 @@ void BM_LinesScroll(benchmark::State& state) {
         sheet->resize(620, 800);
         sheet->show();
         while (sheet->loadedCount() < kLines)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         QScrollArea* area = sheet->findChild<QScrollArea*>();
         benchScrolls(state, "ours lines scroll", area->verticalScrollBar(), area);
@@ -284,6 +284,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+    // Sheets and pages stand in place at once, as in every benchmark (bench_run.h).
+    TabroMotion::setReduced(true);
     setAppStrings(stringsFor(QStringLiteral("ru")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -86,7 +86,7 @@ const QString kDay = QStringLiteral("2025-03-31");
 
 void spin(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 struct Ours {
@@ -262,6 +262,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     tabroApplyTheme(app, tabroTheme(BrandPalette::tabro(), TabroBrightness::light, TabroDensity::mouse));
+    // Sheets and pages stand in place at once, as in every benchmark (bench_run.h).
+    TabroMotion::setReduced(true);
     setAppStrings(stringsFor(QStringLiteral("ru")));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -60,7 +60,7 @@ BenchSignedIn& signedIn() {
 QJsonObject fetched(QNetworkAccessManager& net, const QString& path) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + path))));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
     return read;
@@ -86,13 +86,13 @@ void BM_SegmentsTab(benchmark::State& state) {
         tab->resize(kSize);
         tab->show();
         while (!tab->segments() || tab->audiences().isEmpty())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
         auto* area = tab->findChild<QScrollArea*>(QStringLiteral("segmentsList"));
         while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);

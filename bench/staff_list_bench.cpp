@@ -92,14 +92,14 @@ struct ShownTab {
         tab->resize(kSize);
         tab->show();
         while (!tab->working() || tab->loading())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         list = tab->list();
         paint();
         if (open)
             *open += msSince(start);
         search = tab->findChild<QLineEdit*>(QStringLiteral("staffSearch"));
         while (list->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     void paint() {
         QCoreApplication::processEvents();
@@ -110,7 +110,7 @@ struct ShownTab {
 QJsonObject fetched(QNetworkAccessManager& net, const QString& path) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kBase + path))));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
     return answer;
@@ -219,7 +219,7 @@ int main(int argc, char** argv) {
         benchVerdict("2,000 employees, the answer to the first painted frame", gOpen["tab"], gOpen["plain"],
                      kBenchLimit);
         benchVerdict("2,000 employees, a search keystroke", "staff keystroke", "plain keystroke", kBenchLimit);
-        benchVerdict("2,000 employees, scrolling end to end (per frame)", "staff scroll", "plain scroll",
+        benchVerdict("2,000 employees, scrolling end to end", "staff scroll", "plain scroll",
                      kBenchScrollLimit);
     });
 }

@@ -2,7 +2,7 @@
 // the same cells, both loaded from the in-process fake server: the answer to the first painted
 // frame, the only-open switch turned on and off with its painted frames, and scrolling end to
 // end one page per frame, as a table and as the narrow cards (the scrolling figures are the time
-// of a frame).
+// of the whole pass).
 #include "bench_run.h"
 #include "fake_server.h"
 #include "i18n/accountant.h"
@@ -72,7 +72,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
@@ -101,7 +101,7 @@ template <int Width> struct ShownPage {
 QJsonArray fetch(QNetworkAccessManager& net) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + kPath))));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
     reply->deleteLater();
     return all;
@@ -216,9 +216,9 @@ int main(int argc, char** argv) {
         benchVerdict("5,000 statement lines, answer to first frame", "statement first frame", "plain first frame", 1.0);
         benchVerdict("5,000 statement lines, the only-open switch on and off", "statement only open", "plain only open",
                      1.0);
-        benchVerdict("5,000 statement lines, scrolling end to end, a frame", "statement scroll", "plain scroll",
+        benchVerdict("5,000 statement lines, scrolling end to end", "statement scroll", "plain scroll",
                      kBenchScrollLimit);
-        benchVerdict("5,000 statement lines as cards, scrolling end to end, a frame", "cards scroll",
+        benchVerdict("5,000 statement lines as cards, scrolling end to end", "cards scroll",
                      "plain narrow scroll", kBenchScrollLimit);
     });
 }

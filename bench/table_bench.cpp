@@ -1,6 +1,6 @@
 // The kit table against a plain QTableView over the same 50,000 x 8 data: building it,
 // painting it, and scrolling from the first line to the last one page at a time, with a
-// repaint per step. Prints the time per frame of both and their ratio at the end.
+// repaint per step. Prints the time of a whole pass of both and their ratio at the end.
 // Then the kit table of 10,000 rows whose cells hold an icon, a badge and pressable parts (a
 // link, a small button with an icon, a chart bar) against the same table with the same texts as
 // plain text: to the first painted frame and scrolling end to end, medians of the runs.
@@ -73,7 +73,7 @@ TabroTable::Params tableParams() {
     return p;
 }
 
-std::map<std::string, double> gPerFrame;
+std::map<std::string, double> gPerPass;
 
 // Scrolls a scroll area from top to bottom one page per frame, repainting every frame.
 template <typename Area>
@@ -128,10 +128,10 @@ void measureScroll(benchmark::State& state, Area& area, const char* name) {
         frames += scrollEndToEnd(area);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    const double perFrame = frames ? seconds / double(frames) : 0;
-    gPerFrame[name] = perFrame;
+    const double perPass = seconds / double(state.iterations());
+    gPerPass[name] = perPass;
     state.counters["frames"] = double(frames) / double(state.iterations());
-    state.counters["ms_per_frame"] = perFrame * 1000;
+    state.counters["ms_per_pass"] = perPass * 1000;
 }
 
 void BM_TabroTableScroll(benchmark::State& state) {
@@ -232,9 +232,9 @@ void scroll(benchmark::State& state, const char* name, Make make) {
     benchPaintFrame(&table);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int frames = scrollEndToEnd(table);
+        scrollEndToEnd(table);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        gTimes[name].push_back(ms / frames);
+        gTimes[name].push_back(ms);
     }
 }
 
@@ -262,12 +262,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (gPerFrame.count("tabro") && gPerFrame.count("qtableview") && gPerFrame["qtableview"] > 0)
-        benchVerdict("kit table, scroll (per frame)", gPerFrame["tabro"] * 1000, gPerFrame["qtableview"] * 1000,
+    if (gPerPass.count("tabro") && gPerPass.count("qtableview") && gPerPass["qtableview"] > 0)
+        benchVerdict("kit table, scroll", gPerPass["tabro"] * 1000, gPerPass["qtableview"] * 1000,
                      kBenchScrollLimit);
     benchVerdict("kit table with parts, first frame", median(gTimes["rich first"]), median(gTimes["plain first"]),
                  kBenchScrollLimit);
-    benchVerdict("kit table with parts, scroll (per frame)", median(gTimes["rich scroll"]),
+    benchVerdict("kit table with parts, scroll", median(gTimes["rich scroll"]),
                  median(gTimes["plain scroll"]), kBenchScrollLimit);
     benchKeepVerdicts(argv[0]);
     return 0;

@@ -108,13 +108,13 @@ void BM_TeamMood(benchmark::State& state) {
         tab->resize(kSize);
         tab->show();
         while (!tab->data())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
         QScrollArea* area = tab->page()->scrollArea();
         while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const auto scrolled = std::chrono::steady_clock::now();
         gFrames["tab"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
@@ -135,7 +135,7 @@ void BM_PlainList(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/team-mood"))));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
         reply->deleteLater();
         QStringList lines;

@@ -65,7 +65,7 @@ BenchSignedIn& signedIn() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // The plain view reads the same three answers from the same server, one after the other as the

@@ -75,7 +75,7 @@ QList<QJsonObject> parsed() {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 // Ours, from the answer's bytes to its first painted frame, at a width.
@@ -234,9 +234,9 @@ int main(int argc, char** argv) {
                      "wide choose all", "plain choose all", kBenchScrollLimit);
         benchVerdict("5,000 till shifts as cards, choosing all to the repainted frame", "narrow choose all",
                      "plain choose all", kBenchScrollLimit);
-        benchVerdict("5,000 till shifts in the wide table, scrolling end to end (per frame)", "wide scroll",
+        benchVerdict("5,000 till shifts in the wide table, scrolling end to end", "wide scroll",
                      "plain scroll", kBenchScrollLimit);
-        benchVerdict("5,000 till shifts as cards, scrolling end to end (per frame)", "narrow scroll",
+        benchVerdict("5,000 till shifts as cards, scrolling end to end", "narrow scroll",
                      "plain scroll", kBenchScrollLimit);
     });
 }

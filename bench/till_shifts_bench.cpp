@@ -81,14 +81,14 @@ void BM_TillShifts(benchmark::State& state) {
         page->resize(kSize);
         page->show();
         while (!page->shifts())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         auto* area = page->findChild<QScrollArea*>(QStringLiteral("tillMasterScroll"));
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
         // The scroll bar follows the rows once the scroll area's own layout has run.
         while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
@@ -110,7 +110,7 @@ void BM_PlainList(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply = net.get(QNetworkRequest(QUrl(bench.server.url(kApi + "/till-sessions"))));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
         reply->deleteLater();
         QStringList lines;

@@ -117,7 +117,7 @@ double msSince(std::chrono::steady_clock::time_point start) {
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 std::map<std::string, double> gMs;
@@ -171,7 +171,7 @@ void journalPage(benchmark::State& state, QSize size, const std::string& name) {
     }
     keepLeast(gMs, name + " open", open / double(state.iterations()));
     keepLeast(gMs, name + " switch", switched / double(switches));
-    keepLeast(gMs, name + " scroll", scroll / double(frames));
+    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs[name + " open"];
     state.counters["switch_ms"] = gMs[name + " switch"];
     state.counters["frame_ms"] = gMs[name + " scroll"];
@@ -203,7 +203,7 @@ void BM_Receipts(benchmark::State& state) {
         scroll += msSince(scrolled);
     }
     keepLeast(gMs, "receipts open", open / double(state.iterations()));
-    keepLeast(gMs, "receipts scroll", scroll / double(frames));
+    keepLeast(gMs, "receipts scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["receipts open"];
     state.counters["frame_ms"] = gMs["receipts scroll"];
 }
@@ -325,7 +325,7 @@ void plainJournal(benchmark::State& state, bool table, const std::string& name) 
     }
     keepLeast(gMs, name + " open", open / double(state.iterations()));
     keepLeast(gMs, name + " switch", switched / double(switches));
-    keepLeast(gMs, name + " scroll", scroll / double(frames));
+    keepLeast(gMs, name + " scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs[name + " open"];
     state.counters["switch_ms"] = gMs[name + " switch"];
     state.counters["frame_ms"] = gMs[name + " scroll"];
@@ -372,7 +372,7 @@ void BM_PlainReceipts(benchmark::State& state) {
         scroll += msSince(scrolled);
     }
     keepLeast(gMs, "plain receipts open", open / double(state.iterations()));
-    keepLeast(gMs, "plain receipts scroll", scroll / double(frames));
+    keepLeast(gMs, "plain receipts scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["plain receipts open"];
     state.counters["frame_ms"] = gMs["plain receipts scroll"];
 }

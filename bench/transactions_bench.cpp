@@ -2,9 +2,8 @@
 // over a QSortFilterProxyModel of the same cells, both loaded from the in-process fake server:
 // the answer to the first painted frame, a status filter's answer applied and painted, and
 // scrolling end to end one page per repainted frame, as a table and as the phone cards. The
-// scrolling figures are the time of a frame, as in the other list benchmarks: a card is
-// several times taller than the plain table's 40-pixel row, so the cards take more frames
-// from top to end; the totals and the frames are kept in the counters.
+// scrolling figures are the time of the whole pass, as in the other list benchmarks; the
+// frames it took are kept in the counters.
 #include "bench_run.h"
 #include "fake_server.h"
 #include "format/display_forms.h"
@@ -96,13 +95,10 @@ void scrollTimed(QScrollBar* bar, QWidget* painted, double& ms, long& frames) {
     ms += msSince(start);
 }
 
-double perFrame(double ms, long frames) {
-    return frames ? ms / double(frames) : 0;
-}
 
 void waitFor(const std::function<bool()>& done) {
     while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
@@ -143,11 +139,11 @@ void BM_TransactionsPage(benchmark::State& state) {
     const double n = double(state.iterations());
     keepLeast(gOpen, "page", open / n);
     keepLeast(gFilter, "page", filter / n);
-    keepLeast(gScroll, "page", perFrame(scroll, scrollFrames));
-    keepLeast(gCards, "page", perFrame(cards, cardFrames));
+    keepLeast(gScroll, "page", scroll / double(state.iterations()));
+    keepLeast(gCards, "page", cards / double(state.iterations()));
     state.counters["open_ms"] = gOpen["page"];
     state.counters["filter_ms"] = gFilter["page"];
-    state.counters["scroll_frame_ms"] = gScroll["page"];
+    state.counters["scroll_ms"] = gScroll["page"];
     state.counters["cards_frame_ms"] = gCards["page"];
     state.counters["scroll_total_ms"] = scroll / n;
     state.counters["cards_total_ms"] = cards / n;
@@ -159,7 +155,7 @@ void BM_TransactionsPage(benchmark::State& state) {
 QJsonArray fetch(QNetworkAccessManager& net, const QString& query) {
     QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/financial-transactions" + query))));
     while (!reply->isFinished())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
     reply->deleteLater();
     return all;
@@ -234,11 +230,11 @@ void BM_PlainTable(benchmark::State& state) {
     const double n = double(state.iterations());
     keepLeast(gOpen, "plain", open / n);
     keepLeast(gFilter, "plain", filter / n);
-    keepLeast(gScroll, "plain", perFrame(scroll, scrollFrames));
-    keepLeast(gCards, "plain", perFrame(cards, cardFrames));
+    keepLeast(gScroll, "plain", scroll / double(state.iterations()));
+    keepLeast(gCards, "plain", cards / double(state.iterations()));
     state.counters["open_ms"] = gOpen["plain"];
     state.counters["filter_ms"] = gFilter["plain"];
-    state.counters["scroll_frame_ms"] = gScroll["plain"];
+    state.counters["scroll_ms"] = gScroll["plain"];
     state.counters["cards_frame_ms"] = gCards["plain"];
     state.counters["scroll_total_ms"] = scroll / n;
     state.counters["cards_total_ms"] = cards / n;
@@ -253,9 +249,9 @@ int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("20,000 transactions, answer to first frame", gOpen["page"], gOpen["plain"], 1.0);
         benchVerdict("20,000 transactions, a filter's answer applied", gFilter["page"], gFilter["plain"], 1.0);
-        benchVerdict("20,000 transactions, scrolling end to end, a frame", gScroll["page"], gScroll["plain"],
+        benchVerdict("20,000 transactions, scrolling end to end", gScroll["page"], gScroll["plain"],
                      kBenchScrollLimit);
-        benchVerdict("20,000 transactions as cards, scrolling end to end, a frame", gCards["page"], gCards["plain"],
+        benchVerdict("20,000 transactions as cards, scrolling end to end", gCards["page"], gCards["plain"],
                      kBenchScrollLimit);
     });
 }

@@ -88,13 +88,13 @@ void BM_WorkCalendar(benchmark::State& state) {
         auto* screen = new WorkCalendarScreen(bench.controller(), &window);
         column->addWidget(screen);
         while (!screen->loadedMonth())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
         auto* area = screen->findChild<QScrollArea*>(QStringLiteral("calendarScroll"));
         while (area->verticalScrollBar()->maximum() == 0)
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const auto scrolled = std::chrono::steady_clock::now();
         scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
@@ -116,7 +116,7 @@ void BM_PlainViews(benchmark::State& state) {
         QNetworkReply* reply =
             net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/calendar?month=2026-03"))));
         while (!reply->isFinished())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
         reply->deleteLater();
         QWidget window;

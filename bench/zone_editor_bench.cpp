@@ -61,7 +61,7 @@ struct Editor {
         layout->addWidget(screen);
         window.show();
         while (!screen->_map || !screen->mapView() || !screen->mapView()->isVisible())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         // Into the borders mode by its button.
         screen->findChild<TabroButton*>(QStringLiteral("editBorders"))->params().action();
         screen->mapView()->repaint();

@@ -106,6 +106,7 @@ public:
 #ifdef Q_OS_WIN
         // Windows refuses to replace a file that is open anywhere.
         _file.close();
+        _header.clear();
 #endif
         _lock.unlock();
     }
@@ -116,12 +117,19 @@ public:
         Seen seen;
         seen.exists = true;
         seen.size = _file.size();
-        if (!_file.seek(0))
-            throw StoreFailure(_path, _file.errorString());
-        seen.header = _file.read(512);
-        const qsizetype newline = seen.header.indexOf('\n');
-        if (newline >= 0)
-            seen.header.truncate(newline + 1);
+        if (_header.endsWith('\n')) {
+            // A whole header line of the file still open is never written again in place (a
+            // rewrite puts a new file there): most changes find nothing new and read nothing.
+            seen.header = _header;
+        } else {
+            if (!_file.seek(0))
+                throw StoreFailure(_path, _file.errorString());
+            seen.header = _file.read(512);
+            const qsizetype newline = seen.header.indexOf('\n');
+            if (newline >= 0)
+                seen.header.truncate(newline + 1);
+            _header = seen.header;
+        }
         const qint64 at = std::max<qint64>(from, seen.header.size());
         if (at < seen.size) {
             if (!_file.seek(at))
@@ -144,6 +152,7 @@ public:
 
     void replace(const QByteArray& bytes) override {
         _file.close();
+        _header.clear();
         QSaveFile file(_path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             throw StoreFailure(_path, file.errorString());
@@ -173,6 +182,7 @@ private:
         if (_file.isOpen() && _isCurrent())
             return true;
         _file.close();
+        _header.clear();
         if (_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly |
                        QIODevice::Unbuffered))
             return true;
@@ -200,6 +210,7 @@ private:
     StoreJournal::Legacy _legacy;
     StoreLock _lock;
     QFile _file;
+    QByteArray _header; // the open file's first line, once read whole
     bool _tidied = false;
 };
 

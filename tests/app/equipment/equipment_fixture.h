@@ -10,6 +10,7 @@
 #include "screen_harness.h"
 #include "ui/common/message_area.h"
 #include "ui/devices/device_pairing.h"
+#include "ui/devices/equipment_rows.h"
 #include "ui/devices/equipment_screen.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -134,18 +135,52 @@ struct EquipmentPage {
                 return w;
         return nullptr;
     }
+    // The painted list that holds a row, text or icon of that key, or a part of it.
+    EquipmentRows* rowsOf(const QString& key) const {
+        for (EquipmentRows* rows : window->findChildren<EquipmentRows*>())
+            if (rows->isVisible() && (rows->rowOf(key) || rows->part(key)))
+                return rows;
+        return nullptr;
+    }
+    // A control, a painted row or a painted part of that key is shown.
+    bool has(const QString& key) const { return shown(key) || rowsOf(key); }
     QString text(const QString& key) const {
-        auto* label = shown<QLabel>(key);
-        return label ? label->text() : QString();
+        if (auto* label = shown<QLabel>(key))
+            return label->text();
+        const EquipmentRows* rows = rowsOf(key);
+        const EquipmentRow* row = rows ? rows->rowOf(key) : nullptr;
+        if (!row)
+            return {};
+        return row->firstKey == key ? row->first : row->second;
+    }
+    // A painted row's icon and its colour.
+    std::pair<TabroIcon, QColor> icon(const QString& key) const {
+        const EquipmentRows* rows = rowsOf(key);
+        const EquipmentRow* row = rows ? rows->rowOf(key) : nullptr;
+        return row ? std::pair(row->icon, row->iconColor) : std::pair(TabroIcon(), QColor());
     }
     bool enabled(const QString& key) const {
-        auto* button = shown<TabroButton>(key);
-        return button && bool(button->params().action);
+        if (auto* button = shown<TabroButton>(key))
+            return bool(button->params().action);
+        const EquipmentRows* rows = rowsOf(key);
+        const std::optional<TabroFoundPart> part = rows ? rows->part(key) : std::nullopt;
+        return part && part->enabled;
     }
+    // A control, a painted part or a painted row (by a click on its texts).
     void press(const QString& key) const {
-        QWidget* w = shown(key);
-        QVERIFY2(w, qPrintable(key));
-        pressControl(w);
+        if (QWidget* w = shown(key)) {
+            pressControl(w);
+            return;
+        }
+        EquipmentRows* rows = rowsOf(key);
+        QVERIFY2(rows, qPrintable(key));
+        if (const std::optional<TabroFoundPart> part = rows->part(key)) {
+            QTest::mouseClick(rows, Qt::LeftButton, {}, part->box.center());
+            return;
+        }
+        const QRect row = rows->rowRect(key);
+        QVERIFY2(!row.isEmpty(), qPrintable(key));
+        QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(row.left() + 40, row.top() + 12));
     }
     // The title of the dialog that shows the named body.
     QString title(const QString& dialog) const {

@@ -14,6 +14,21 @@ using namespace equipment;
 
 namespace {
 
+// Counts the widgets made while it watches.
+class WidgetWatch : public QObject {
+public:
+    explicit WidgetWatch(int* made) : _made(made) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType() &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            ++*_made;
+        return false;
+    }
+
+private:
+    int* _made;
+};
+
 bool holds(const QJsonObject& body, const QString& key) {
     return body.contains(key);
 }
@@ -101,15 +116,14 @@ private Q_SLOTS:
         p.open();
         QCOMPARE(p.text(u"deviceName-d"_s), record.value("name").toString());
         QCOMPARE(p.text(u"deviceLine-d"_s), line);
-        auto* mark = p.shown<QLabel>(u"deviceIcon-d"_s);
+        const auto [mark, markColor] = p.icon(u"deviceIcon-d"_s);
         QVERIFY(mark);
-        QCOMPARE(mark->property("iconCode").toUInt(), uint(TabroIcon::named(icon).codepoint()));
+        QCOMPARE(mark.codepoint(), TabroIcon::named(icon).codepoint());
         const TabroTheme& theme = TabroTheme::of();
-        QCOMPARE(mark->property("iconColor").value<QColor>(),
-                 icon == u"check_circle" ? theme.palette.color : theme.neutrals.outline);
+        QCOMPARE(markColor, icon == u"check_circle" ? theme.palette.color : theme.neutrals.outline);
         QStringList shownActions;
         for (const QString& action : {u"newCode"_s, u"theme"_s, u"deactivate"_s})
-            if (p.shown(action + u"-d"_s))
+            if (p.has(action + u"-d"_s))
                 shownActions << action;
         QCOMPARE(shownActions, actions);
     }
@@ -146,10 +160,9 @@ private Q_SLOTS:
         p.open();
         QCOMPARE(p.text(u"printerName-p"_s), first);
         QCOMPARE(p.text(u"printerLine-p"_s), second);
-        QCOMPARE(bool(p.shown(u"testPrint-p"_s)), test);
+        QCOMPARE(p.has(u"testPrint-p"_s), test);
         const TabroTheme& theme = TabroTheme::of();
-        QCOMPARE(p.shown<QLabel>(u"printerIcon-p"_s)->property("iconColor").value<QColor>(),
-                 test ? theme.neutrals.icon : theme.neutrals.outline);
+        QCOMPARE(p.icon(u"printerIcon-p"_s).second, test ? theme.neutrals.icon : theme.neutrals.outline);
         // Active or not, the row opens the printer.
         p.press(u"printer-p"_s);
         QTRY_VERIFY(p.dialogOpen(u"printerDialog"_s));
@@ -157,32 +170,37 @@ private Q_SLOTS:
         QCOMPARE(bool(p.shown(u"printerActive"_s)), true);
     }
 
-    // A reload keeps the rows that show the same and makes only the changed ones again.
-    void reloadKeepsUnchangedRows() {
+    // Rows are painted: a reload, a quiet refresh or a change of a row makes and deletes no
+    // widget, and the rows show what the new lists say.
+    void reloadMakesNoRowWidgets() {
         EquipmentPage p({.devices = {device("d1", "KDS_STATION", "Пицца", {{"stationId", "st-hot"}}),
                                      device("d2", "ASSEMBLY", "Сборка")},
                          .printers = {printer("p1", "KITCHEN", "Кухня")}});
         p.open();
-        const QPointer<QWidget> first(p.shown(u"device-d1"_s));
-        const QPointer<QWidget> second(p.shown(u"device-d2"_s));
-        const QPointer<QWidget> printerRow(p.shown(u"printer-p1"_s));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<QWidget*> before = p.window->findChildren<QWidget*>();
+        int made = 0;
+        WidgetWatch watch(&made);
+        qApp->installEventFilter(&watch);
         p.f->server.on("GET", b + u"/devices"_s,
                        items({device("d1", "KDS_STATION", "Пицца", {{"stationId", "st-hot"}}),
                               device("d2", "ASSEMBLY", "Сборка", {{"paired", false}})}));
         p.reload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(first);
-        QCOMPARE(p.shown(u"device-d1"_s), first.data());
-        QVERIFY(!second);
         QCOMPARE(p.text(u"deviceLine-d2"_s), u"Экран сборки · ждёт подключения по коду · тема тёмная"_s);
-        QCOMPARE(p.shown(u"printer-p1"_s), printerRow.data());
         // A station renamed changes the row that reads it.
         p.f->server.on("GET", b + u"/production-stations"_s,
                        items({Obj{{"id", "st-hot"}, {"name", "Горячий"}}}));
+        QTimer* timer = p.screen->refreshTimer();
+        timer->setSingleShot(true);
+        timer->setInterval(0);
+        timer->start();
+        QTRY_COMPARE(p.text(u"deviceLine-d1"_s), u"Экран станции · Горячий · подключено · тема тёмная"_s);
+        QVERIFY(allAnswered(*p.f->controller->api().client()));
         p.reload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!first);
-        QCOMPARE(p.text(u"deviceLine-d1"_s), u"Экран станции · Горячий · подключено · тема тёмная"_s);
+        qApp->removeEventFilter(&watch);
+        QCOMPARE(made, 0);
+        QCOMPARE(p.window->findChildren<QWidget*>(), before);
     }
 
     void foundRowAndNarrowActions() {
@@ -193,14 +211,11 @@ private Q_SLOTS:
             p.open();
             QCOMPARE(p.text(u"foundName-0"_s), u"XPrinter XP-80"_s);
             QCOMPARE(p.text(u"foundLine-0"_s), u"По сети · компьютер «Касса-1»"_s);
-            QVERIFY(p.shown(u"addFound-0"_s));
-            QWidget* actions = p.shown(u"device-d-actions"_s);
-            QLabel* line = p.shown<QLabel>(u"deviceLine-d"_s);
-            QVERIFY(actions && line);
-            const QRect at =
-                actions->geometry().translated(actions->parentWidget()->mapTo(p.window.get(), QPoint()));
-            const QRect text =
-                line->geometry().translated(line->parentWidget()->mapTo(p.window.get(), QPoint()));
+            QVERIFY(p.has(u"addFound-0"_s));
+            EquipmentRows* rows = p.rowsOf(u"deviceLine-d"_s);
+            QVERIFY(rows);
+            const QRect at = rows->part(u"deactivate-d"_s)->box;
+            const QRect text = rows->textRect(u"deviceLine-d"_s);
             if (width < 600)
                 QVERIFY2(at.top() >= text.bottom(), "actions stand under the second line");
             else
@@ -618,7 +633,7 @@ private Q_SLOTS:
         p.window->findChild<PageLoading*>()->retry();
         QTRY_VERIFY(p.loads > 0);
         QCOMPARE(p.screen->printers().size(), 1);
-        QVERIFY(p.shown(u"printer-p1"_s));
+        QVERIFY(p.has(u"printer-p1"_s));
     }
 
     void newestLoadWins() {
@@ -638,7 +653,7 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*p.f->controller->api().client()));
         QCoreApplication::processEvents();
         QCOMPARE(p.screen->devices()->first().value("id").toString(), u"d-new"_s);
-        QVERIFY(p.shown(u"device-d-new"_s));
+        QVERIFY(p.has(u"device-d-new"_s));
     }
 };
 

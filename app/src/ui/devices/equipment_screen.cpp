@@ -15,6 +15,7 @@
 #include "ui/common/stack_page.h"
 #include "ui/devices/device_dialogs.h"
 #include "ui/devices/device_pairing.h"
+#include "ui/devices/equipment_rows.h"
 #include "ui/devices/printer_dialog.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -118,20 +119,10 @@ QString testMessage(const SettingsTexts& t, const QString& status, const QString
     return rest.isEmpty() ? t.testFailed() : t.testFailedBecause(rest);
 }
 
-QLabel* iconLabel(const TabroIcon& icon, const QColor& color, const QString& key) {
-    auto* label = new QLabel;
-    label->setObjectName(key);
-    label->setPixmap(icon.toIcon(color).pixmap(24, 24));
-    label->setFixedSize(24, 24);
-    label->setProperty("iconCode", uint(icon.codepoint()));
-    label->setProperty("iconColor", color);
-    return label;
-}
-
-TabroButton* rowButton(const QString& label, const QString& key, std::function<void()> action,
-                       TabroButtonKind kind = TabroButtonKind::secondary) {
-    return new TabroButton(
-        {.label = label, .action = std::move(action), .kind = kind, .compact = true, .key = key});
+// A row's button, painted with the row; without an action it is shown disabled.
+TabroCellPart rowButton(const QString& label, const QString& key, std::function<void()> action) {
+    return {.key = key, .kind = TabroPartKind::button, .text = label, .tone = TabroStatus::neutral,
+            .onPress = std::move(action)};
 }
 
 } // namespace
@@ -238,25 +229,16 @@ void EquipmentScreen::_load(bool quiet) {
     (void)load(quiet);
 }
 
-// Rows are made with the texts and colours of the moment: both changes make them all anew.
+// The page's headings and rows hold the texts and colours of the moment: both changes make
+// them anew.
 void EquipmentScreen::retranslate() {
-    _rows.clear();
+    _lists = {};
     _rebuild();
 }
 
 void EquipmentScreen::restyle() {
-    _rows.clear();
+    _lists = {};
     _rebuild();
-}
-
-QWidget* EquipmentScreen::_kept(const QString& signature, const std::function<QWidget*()>& make) {
-    const QPointer<QWidget> kept = _previousRows.take(signature);
-    // Out of the old page's layout first, so the new one takes it over cleanly.
-    if (kept && kept->parentWidget() && kept->parentWidget()->layout())
-        kept->parentWidget()->layout()->removeWidget(kept);
-    QWidget* row = kept ? kept.data() : make();
-    _rows.insert(signature, row);
-    return row;
 }
 
 QString EquipmentScreen::_stationName(const QString& id) const {
@@ -457,39 +439,7 @@ void EquipmentScreen::_testPrint(const QJsonObject& printer) {
     });
 }
 
-QWidget* EquipmentScreen::_row(const QString& key, QWidget* icon, QLabel* first, QLabel* second,
-                               const QList<QWidget*>& actions) {
-    auto* row = new QWidget;
-    row->setObjectName(key);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 8, 0, 8);
-    line->setSpacing(12);
-    line->addWidget(icon, 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(first);
-    texts->addWidget(second);
-    line->addLayout(texts, 1);
-    if (actions.isEmpty())
-        return row;
-    auto* buttons = new QWidget;
-    buttons->setObjectName(key + u"-actions"_s);
-    auto* group = new QHBoxLayout(buttons);
-    group->setContentsMargins(0, 0, 0, 0);
-    group->setSpacing(8);
-    for (QWidget* action : actions)
-        group->addWidget(action);
-    if (_narrow) {
-        group->addStretch(1);
-        texts->addSpacing(6);
-        texts->addWidget(buttons);
-    } else {
-        line->addWidget(buttons, 0, Qt::AlignVCenter);
-    }
-    return row;
-}
-
-QWidget* EquipmentScreen::_deviceRow(const QJsonObject& device, bool edgeWorks) {
+EquipmentRow EquipmentScreen::_deviceRow(const QJsonObject& device, bool edgeWorks) {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
     const QString id = idOf(device);
@@ -497,14 +447,14 @@ QWidget* EquipmentScreen::_deviceRow(const QJsonObject& device, bool edgeWorks) 
     const bool on = isOn(device);
     const bool paired = isPaired(device);
     const bool screen = isScreenKind(kind);
-    QLabel* icon = nullptr;
-    if (on && paired)
-        icon =
-            iconLabel(TabroIcon::named(u"check_circle"),
-                      theme.isDark() ? theme.palette.darkAccent : theme.palette.color, u"deviceIcon-"_s + id);
-    else
-        icon = iconLabel(on ? TabroIcon::named(u"hourglass_empty") : TabroIcon::named(u"block"),
-                         theme.neutrals.outline, u"deviceIcon-"_s + id);
+    EquipmentRow row{.key = u"device-"_s + id, .iconKey = u"deviceIcon-"_s + id};
+    if (on && paired) {
+        row.icon = TabroIcon::named(u"check_circle");
+        row.iconColor = theme.isDark() ? theme.palette.darkAccent : theme.palette.color;
+    } else {
+        row.icon = on ? TabroIcon::named(u"hourglass_empty") : TabroIcon::named(u"block");
+        row.iconColor = theme.neutrals.outline;
+    }
     QStringList parts{t.deviceKind(kind)};
     if (const std::optional<QString> station = textOf(device.value(u"stationId"_s)))
         parts.append(_stationName(*station));
@@ -520,30 +470,27 @@ QWidget* EquipmentScreen::_deviceRow(const QJsonObject& device, bool edgeWorks) 
         else if (route == u"CLOUD")
             parts.append(edgeWorks ? t.viaCloudNotEdge() : t.viaCloudNoEdge());
     }
-    QLabel* first = tabroPlainLabel(device.value(u"name"_s).toString(), 15, 600, theme.neutrals.text,
-                                    u"deviceName-"_s + id);
-    QLabel* second =
-        tabroPlainLabel(joined(parts, u" · "_s), 13, 400, theme.neutrals.muted, u"deviceLine-"_s + id);
-    QList<QWidget*> actions;
+    row.first = device.value(u"name"_s).toString();
+    row.firstKey = u"deviceName-"_s + id;
+    row.second = joined(parts, u" · "_s);
+    row.secondKey = u"deviceLine-"_s + id;
     if (on) {
         if (kind != u"POS_TILL")
-            actions.append(rowButton(t.newCode(), u"newCode-"_s + id, [this, device] { _newCode(device); }));
+            row.actions.push_back(rowButton(t.newCode(), u"newCode-"_s + id, [this, device] { _newCode(device); }));
         if (screen)
-            actions.append(
+            row.actions.push_back(
                 rowButton(t.screenTheme(), u"theme-"_s + id, [this, device] { _screenTheme(device); }));
-        actions.append(
+        row.actions.push_back(
             rowButton(t.disconnect(), u"deactivate-"_s + id, [this, device] { _deactivate(device); }));
     }
-    return _row(u"device-"_s + id, icon, first, second, actions);
+    return row;
 }
 
-QWidget* EquipmentScreen::_printerRow(const QJsonObject& printer) {
+EquipmentRow EquipmentScreen::_printerRow(const QJsonObject& printer) {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
     const QString id = idOf(printer);
     const bool on = isOn(printer);
-    QLabel* icon = iconLabel(TabroIcon::named(u"print"), on ? theme.neutrals.icon : theme.neutrals.outline,
-                             u"printerIcon-"_s + id);
     QStringList parts{printer.value(u"name"_s).toString(),
                       t.printPurpose(printer.value(u"purpose"_s).toString())};
     if (const std::optional<QString> station = textOf(printer.value(u"stationId"_s)))
@@ -552,61 +499,85 @@ QWidget* EquipmentScreen::_printerRow(const QJsonObject& printer) {
         parts.append(t.receiptOnSendShort());
     if (!on)
         parts.append(t.offLower());
-    QLabel* first =
-        tabroPlainLabel(joined(parts, u" · "_s), 15, 600, theme.neutrals.text, u"printerName-"_s + id);
-    QLabel* second = tabroPlainLabel(joined({t.printConnection(printer.value(u"connection"_s).toString()),
-                                             printer.value(u"address"_s).toString()},
-                                            u" "_s),
-                                     13, 400, theme.neutrals.muted, u"printerLine-"_s + id);
-    QList<QWidget*> actions;
+    EquipmentRow row{.key = u"printer-"_s + id,
+                     .icon = TabroIcon::named(u"print"),
+                     .iconColor = on ? theme.neutrals.icon : theme.neutrals.outline,
+                     .iconKey = u"printerIcon-"_s + id,
+                     .first = joined(parts, u" · "_s),
+                     .firstKey = u"printerName-"_s + id,
+                     .second = joined({t.printConnection(printer.value(u"connection"_s).toString()),
+                                       printer.value(u"address"_s).toString()},
+                                      u" "_s),
+                     .secondKey = u"printerLine-"_s + id,
+                     .onTap = [this, printer] { _printer(printer); }};
     if (on) {
         const bool testing = _underTest.contains(id);
-        actions.append(rowButton(
-            t.testPrint(), u"testPrint-"_s + id,
-            testing ? std::function<void()>() : [this, printer] { _testPrint(printer); }));
+        row.actions.push_back(rowButton(t.testPrint(), u"testPrint-"_s + id,
+                                        testing ? std::function<void()>() : [this, printer] { _testPrint(printer); }));
     }
-    QWidget* content = _row(u"printerRow-"_s + id, icon, first, second, actions);
-    auto* card = new TabroCard(
-        {.child = content, .padding = QMargins(8, 0, 8, 0), .onTap = [this, printer] { _printer(printer); }});
-    card->setObjectName(u"printer-"_s + id);
-    return card;
+    return row;
 }
 
-QWidget* EquipmentScreen::_foundRow(const QJsonObject& found, int index) {
+EquipmentRow EquipmentScreen::_foundRow(const QJsonObject& found, int index) {
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
     const QString key = QString::number(index);
-    QLabel* icon =
-        iconLabel(TabroIcon::named(u"local_printshop"), theme.neutrals.outline, u"foundIcon-"_s + key);
-    QLabel* first = tabroPlainLabel(found.value(u"label"_s).toString(), 15, 600, theme.neutrals.text,
-                                    u"foundName-"_s + key);
-    QLabel* second = tabroPlainLabel(
-        t.foundVia(found.value(u"connection"_s).toString(), found.value(u"agentName"_s).toString()), 13, 400,
-        theme.neutrals.muted, u"foundLine-"_s + key);
-    QWidget* add = rowButton(t.add(), u"addFound-"_s + key, [this, found] { _addFound(found); });
-    return _row(u"found-"_s + key, icon, first, second, {add});
+    return {.key = u"found-"_s + key,
+            .icon = TabroIcon::named(u"local_printshop"),
+            .iconColor = theme.neutrals.outline,
+            .iconKey = u"foundIcon-"_s + key,
+            .first = found.value(u"label"_s).toString(),
+            .firstKey = u"foundName-"_s + key,
+            .second = t.foundVia(found.value(u"connection"_s).toString(), found.value(u"agentName"_s).toString()),
+            .secondKey = u"foundLine-"_s + key,
+            .actions = {rowButton(t.add(), u"addFound-"_s + key, [this, found] { _addFound(found); })}};
 }
 
 void EquipmentScreen::_rebuild() {
     if (!_stack)
         return;
-    if (_narrow != actionsBelow(this))
-        _rows.clear();
-    _narrow = actionsBelow(this);
     if (!_devices) {
         // The loader stays while the first load is failing: it holds the retry.
         if (!_page)
             replaceStackPage(_stack, _page, new PageLoading(this));
         return;
     }
+    if (!_lists.devices || _narrow != actionsBelow(this))
+        _buildPage();
+    _fill();
+}
+
+// The rows from the lists as they are now; the page around them stays.
+void EquipmentScreen::_fill() {
+    bool edgeWorks = false;
+    for (const QJsonObject& device : *_devices)
+        edgeWorks =
+            edgeWorks || (device.value(u"kind"_s) == u"BRANCH_EDGE"_s && isOn(device) && isPaired(device));
+    std::vector<EquipmentRow> devices;
+    devices.reserve(size_t(_devices->size()));
+    for (const QJsonObject& device : *_devices)
+        devices.push_back(_deviceRow(device, edgeWorks));
+    std::vector<EquipmentRow> printers;
+    printers.reserve(size_t(_printers.size()));
+    for (const QJsonObject& printer : std::as_const(_printers))
+        printers.push_back(_printerRow(printer));
+    std::vector<EquipmentRow> found;
+    found.reserve(size_t(_found.size()));
+    for (int i = 0; i < _found.size(); ++i)
+        found.push_back(_foundRow(_found[i], i));
+    _lists.devices->setRows(std::move(devices), _narrow);
+    _lists.printers->setRows(std::move(printers), _narrow);
+    _lists.found->setRows(std::move(found), _narrow);
+    _lists.noDevices->setVisible(_devices->isEmpty());
+    _lists.noPrinters->setVisible(_printers.isEmpty());
+    _lists.foundNone->setVisible(_found.isEmpty());
+}
+
+// The page in the texts and colours of the moment, its lists still empty.
+void EquipmentScreen::_buildPage() {
+    _narrow = actionsBelow(this);
     const SettingsTexts& t = Strings::of(this).settings();
     const TabroTheme& theme = this->theme();
-    _previousRows = std::exchange(_rows, {});
-    const auto signature = [](const char* kind, const QJsonObject& record,
-                              const QStringList& reads) -> QString {
-        return QString::fromLatin1(kind) +
-               QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact)) + reads.join(u'|');
-    };
     int scrolled = 0;
     if (auto* before = qobject_cast<QScrollArea*>(_page))
         scrolled = before->verticalScrollBar()->value();
@@ -625,6 +596,13 @@ void EquipmentScreen::_rebuild() {
     const auto note = [&](const QString& text, const QString& key) {
         QLabel* label = tabroPlainLabel(text, 14, 400, theme.neutrals.muted, key);
         column->addWidget(label);
+        return label;
+    };
+    const auto list = [&](const QString& key) {
+        auto* rows = new EquipmentRows;
+        rows->setObjectName(key);
+        column->addWidget(rows);
+        return rows;
     };
 
     auto* connectComputer = new TabroButton({.label = t.connectBranchComputer(),
@@ -653,17 +631,8 @@ void EquipmentScreen::_rebuild() {
     devicesHeader->setObjectName(u"devicesHeader"_s);
     column->addWidget(devicesHeader);
     column->addSpacing(8);
-    if (_devices->isEmpty())
-        note(t.noDevices(), u"noDevices"_s);
-    bool edgeWorks = false;
-    for (const QJsonObject& device : *_devices)
-        edgeWorks =
-            edgeWorks || (device.value(u"kind"_s) == u"BRANCH_EDGE"_s && isOn(device) && isPaired(device));
-    for (const QJsonObject& device : *_devices) {
-        const QString station = _stationName(device.value(u"stationId"_s).toString());
-        column->addWidget(_kept(signature("device", device, {station, edgeWorks ? u"edge"_s : QString()}),
-                                [&] { return _deviceRow(device, edgeWorks); }));
-    }
+    _lists.noDevices = note(t.noDevices(), u"noDevices"_s);
+    _lists.devices = list(u"deviceRows"_s);
 
     column->addSpacing(16);
     auto* divider = new QFrame;
@@ -685,30 +654,16 @@ void EquipmentScreen::_rebuild() {
     printersHeader->setObjectName(u"printersHeader"_s);
     column->addWidget(printersHeader);
     column->addSpacing(8);
-    if (_printers.isEmpty())
-        note(t.noPrinters(), u"noPrinters"_s);
-    for (const QJsonObject& printer : std::as_const(_printers)) {
-        const QString station = _stationName(printer.value(u"stationId"_s).toString());
-        const bool testing = _underTest.contains(idOf(printer));
-        column->addWidget(_kept(signature("printer", printer, {station, testing ? u"test"_s : QString()}),
-                                [&] { return _printerRow(printer); }));
-    }
+    _lists.noPrinters = note(t.noPrinters(), u"noPrinters"_s);
+    _lists.printers = list(u"printerRows"_s);
 
     column->addSpacing(24);
     column->addWidget(tabroPlainLabel(t.foundPrinters(), 17, 600, theme.neutrals.text, u"foundTitle"_s));
     column->addSpacing(8);
-    if (_found.isEmpty())
-        note(t.foundPrintersNone(), u"foundNone"_s);
-    for (int i = 0; i < _found.size(); ++i)
-        column->addWidget(_kept(signature("found", _found[i], {QString::number(i)}),
-                                [&] { return _foundRow(_found[i], i); }));
+    _lists.foundNone = note(t.foundPrintersNone(), u"foundNone"_s);
+    _lists.found = list(u"foundRows"_s);
     column->addStretch(1);
     scroll->setWidget(body);
-    // Rows not taken over go with the old page; those moved here show with the new one.
-    _previousRows.clear();
-    for (const QPointer<QWidget>& row : std::as_const(_rows))
-        if (row)
-            row->show();
     replaceStackPage(_stack, _page, scroll);
     scroll->verticalScrollBar()->setValue(scrolled);
 }

@@ -5,9 +5,9 @@
 // foreground; it starts the pairing, set-up and test print flows.
 
 #include "ui/app_screen.h"
+#include "ui/devices/equipment_rows.h"
 
 #include <QCoro/QCoroTask>
-#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
@@ -94,15 +94,13 @@ private:
     void _connectBranchComputer();
     void _testPrint(const QJsonObject& printer);
 
-    QWidget* _deviceRow(const QJsonObject& device, bool edgeWorks);
-    QWidget* _printerRow(const QJsonObject& printer);
-    QWidget* _foundRow(const QJsonObject& found, int index);
-    QWidget* _row(const QString& key, QWidget* icon, QLabel* first, QLabel* second,
-                  const QList<QWidget*>& actions);
+    EquipmentRow _deviceRow(const QJsonObject& device, bool edgeWorks);
+    EquipmentRow _printerRow(const QJsonObject& printer);
+    EquipmentRow _foundRow(const QJsonObject& found, int index);
     QString _stationName(const QString& id) const;
-    // The row made for this signature by the last rebuild, else a new one.
-    QWidget* _kept(const QString& signature, const std::function<QWidget*()>& make);
     void _rebuild();
+    void _buildPage();
+    void _fill();
 
     EquipmentTiming _timing;
     std::optional<QList<QJsonObject>> _devices;
@@ -114,8 +112,15 @@ private:
     QStackedWidget* _stack;
     QWidget* _page = nullptr;
     bool _narrow = false;
-    // The rows on the page by what they show (the record and what else the row reads): a
-    // rebuild moves those that stay the same to the new page instead of making them again.
-    QHash<QString, QPointer<QWidget>> _rows;
-    QHash<QString, QPointer<QWidget>> _previousRows;
+    // The painted lists of the page and the notes shown when one is empty; none until the page
+    // is built, and again once its texts or colours are out of date.
+    struct Lists {
+        QPointer<EquipmentRows> devices;
+        QPointer<EquipmentRows> printers;
+        QPointer<EquipmentRows> found;
+        QPointer<QLabel> noDevices;
+        QPointer<QLabel> noPrinters;
+        QPointer<QLabel> foundNone;
+    };
+    Lists _lists;
 };
