@@ -6,6 +6,7 @@
 // what it may send (only the reloads of screens whose server answers are in the language) is
 // checked at every place, and each fault is reported with its place.
 
+#include "test_main.h"
 #include "app_start.h"
 #include "await_task.h"
 #include "business_app.h"
