@@ -176,8 +176,9 @@ private Q_SLOTS:
         p.window->show();
         std::unique_ptr<QWidget> first(branchPage());
         QVERIFY(first);
-        auto* card = first->findChild<BranchSection*>(u"branch-r2"_s);
-        QVERIFY(card);
+        // The section's pages are made when first shown.
+        BranchSection* card = nullptr;
+        QTRY_VERIFY((card = first->findChild<BranchSection*>(u"branch-r2"_s)));
         QTRY_VERIFY(card->card()->settings().has_value());
         QCOMPARE(card->card()->settings()->value("dayCloseTime").toString(), u"04:00"_s);
         for (const Branch& branch : p.c().branches())
@@ -185,8 +186,8 @@ private Q_SLOTS:
                 awaitTask(p.c().selectBranch(branch));
         QCOMPARE(p.c().currentBranch()->id, u"r1"_s);
         std::unique_ptr<QWidget> second(branchPage());
-        auto* fresh = second->findChild<BranchSection*>(u"branch-r1"_s);
-        QVERIFY(fresh);
+        BranchSection* fresh = nullptr;
+        QTRY_VERIFY((fresh = second->findChild<BranchSection*>(u"branch-r1"_s)));
         QTRY_VERIFY(fresh->card()->settings().has_value());
         QCOMPARE(fresh->card()->findChild<QLineEdit*>(u"dayCloseTime"_s)->text(), u"02:30"_s);
         QCOMPARE(p.server().requests("GET", kNormsPath).last().query.queryItemValue(u"restaurantId"_s),

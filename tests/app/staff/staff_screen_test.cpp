@@ -135,7 +135,7 @@ private Q_SLOTS:
         shown.sort();
         // Every tab is a page of its own, the settlements too, made when the tab is first shown.
         QCOMPARE(shown, QStringList());
-        QVERIFY(s.window.findChild<StaffTab*>());
+        QTRY_VERIFY(s.window.findChild<StaffTab*>());
         QVERIFY(!s.window.findChild<TimesheetTab*>());
         auto* bar = s.window.findChild<TabroPageTabs*>(u"staffTabs"_s);
         for (int index = 1; index < int(s.screen->keys().size()); ++index) {
@@ -221,7 +221,7 @@ private Q_SLOTS:
             QTRY_VERIFY(s.window.findChild<SectionTabs*>());
             QTRY_VERIFY(s.screen->tabs()->strip() == wide);
             if (wide)
-                QTRY_VERIFY(s.window.findChild<TimesheetTab*>()->week());
+                QTRY_VERIFY(s.window.findChild<TimesheetTab*>() && s.window.findChild<TimesheetTab*>()->week());
             QVERIFY(gallery.shoot(&s.window, wide ? u"staff_section_wide"_s : u"staff_section_narrow"_s));
         }
     }

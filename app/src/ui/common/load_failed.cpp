@@ -23,7 +23,7 @@ void LoadFailed::retranslate() {
                                                           .details = loadFailureDetails(_failure)},
                                      this);
     if (_panel) {
-        layout()->replaceWidget(_panel, panel);
+        delete layout()->replaceWidget(_panel, panel); // the old panel's layout item is ours
         tabroDropLater(_panel);
     } else {
         layout()->addWidget(panel);

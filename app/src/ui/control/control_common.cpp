@@ -333,7 +333,7 @@ void KpiTile::build() {
     // The card takes the tile's width, however wide its texts would like to be.
     card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
     if (_card) {
-        layout()->replaceWidget(_card, card);
+        delete layout()->replaceWidget(_card, card); // the old card's layout item is ours
         _card->hide();
         _card->deleteLater();
     } else {

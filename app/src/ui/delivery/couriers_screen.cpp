@@ -448,20 +448,20 @@ TabroCardValues CouriersScreen::_courierCard(const Courier& courier) {
     TabroCardValues card{.key = u"courier-"_s + courier.userId,
                          .lines = {tileTitle(courier.name), tileSubtitle(_subtitle(courier))},
                          .dot = _color(courier.status, theme())};
-    const auto round = [&](const char16_t* icon, const QString& tip, const QString& key, std::function<void()> press) {
+    const auto round = [&](TabroIcon icon, const QString& tip, const QString& key, std::function<void()> press) {
         card.actions.push_back({.key = key,
                                 .kind = TabroPartKind::button,
-                                .icon = TabroIcon::named(icon),
+                                .icon = icon,
                                 .tooltip = tip,
                                 .tone = TabroStatus::neutral,
                                 .onPress = std::move(press)});
     };
-    round(u"fact_check", d.reconciliation(), u"reconcile-"_s + courier.userId,
+    round(TabroIcon::named(u"fact_check"), d.reconciliation(), u"reconcile-"_s + courier.userId,
           [this, c, courier] { openCourierReconciliation(this, *c, courier); });
     if (CouriersApi::canAssign(*c)) {
-        round(u"payments", d.acceptCash(), u"acceptCash-"_s + courier.userId,
+        round(TabroIcon::named(u"payments"), d.acceptCash(), u"acceptCash-"_s + courier.userId,
               [this, courier] { spawn(_acceptCash(courier), u"accept cash"_s); });
-        round(u"two_wheeler", d.vehicleLabel(), u"vehicle-"_s + courier.userId,
+        round(TabroIcon::named(u"two_wheeler"), d.vehicleLabel(), u"vehicle-"_s + courier.userId,
               [this, courier] { spawn(_vehicle(courier), u"vehicle"_s); });
         if (courier.status != u"OFFLINE")
             card.actions.push_back({.key = u"status-"_s + courier.userId,

@@ -212,7 +212,7 @@ void _ScreenThemeChoice::setTheme(const QString& theme) {
                                this);
     segments->setProperty("theme", theme);
     if (_segments) {
-        layout()->replaceWidget(_segments, segments);
+        delete layout()->replaceWidget(_segments, segments); // the old layout item is ours
         QWidget* old = _segments;
         dropLater(old);
     } else {
