@@ -70,8 +70,9 @@ QCoro::Task<void> saveAndTell(QWidget* context, FileSaver saver, SaveFile file,
     const QString name = file.name;
     try {
         auto saveCall = saver(std::move(file));
-        const std::optional<QString> location = co_await screen.step(saveCall);
-        if (location)
+        // The file is written whatever became of the screen; only the word needs it.
+        const std::optional<QString> location = co_await screen.through(saveCall);
+        if (location && screen.lives())
             showInfo(screen, saved(Strings::of(screen).reports(), name));
     } catch (const TabroFlowEnded&) {
         throw;
@@ -97,7 +98,7 @@ QCoro::Task<void> exportExcel(QWidget* context, BusinessController& c, QString t
         saveAndTell(screen, excelSaver(),
                     SaveFile{.context = screen.owner(), .dialogs = &c.fileDialogs(), .name = name, .bytes = bytes},
                     [](const ReportsTexts& texts, const QString& file) { return texts.fileSaved(file); });
-    co_await screen.step(saveCall);
+    co_await screen.through(saveCall);
 }
 
 QCoro::Task<void> printHtmlPage(QWidget* context, BusinessController& c, QString title, QString html) {
@@ -119,5 +120,5 @@ QCoro::Task<void> printHtmlPage(QWidget* context, BusinessController& c, QString
         screen, pageSaver(),
         SaveFile{.context = screen.owner(), .dialogs = dialogs, .name = name, .bytes = html.toUtf8()},
         [](const ReportsTexts& texts, const QString& file) { return texts.pivotPrintSaved(file); });
-    co_await screen.step(saveCall);
+    co_await screen.through(saveCall);
 }

@@ -271,7 +271,8 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
     for (const DocRow& row : rows) {
         try {
             auto postCall = StockApi(c).postStockDocument(row.id, StockPosting{.type = row.type});
-            co_await page.step(postCall);
+            // Every draft asked for is sent, whatever became of the page.
+            co_await page.through(postCall);
             ++posted;
         } catch (const PressKept&) {
             ++kept;
@@ -289,12 +290,12 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
     if (!recorded.isEmpty() && refresh) {
         try {
             auto refreshCall = refresh();
-            co_await page.step(refreshCall);
+            co_await page.through(refreshCall);
         } catch (const std::exception&) {
             // The message below still offers to free the names.
         }
     }
-    if (!page)
+    if (!page.lives())
         co_return;
     const Strings& s = Strings::of(page);
     QStringList parts{s.docs().postedOf(posted, static_cast<int>(rows.size()))};
