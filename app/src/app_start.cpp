@@ -1,6 +1,7 @@
 #include "app_start.h"
 
 #include "api/core_api.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "business_app.h"
 #include "connect/network_directory.h"
@@ -101,7 +102,8 @@ QCoro::Task<void> orGoOn(QCoro::Task<void> task, const char* what) {
 } // namespace
 
 QCoro::Task<void> BusinessRoot::start() {
-    QPointer<BusinessRoot> self(this);
+    // Each wait resumes only while the root lives: the window may close during the start.
+    const TabroOwnerWatch self(this);
     // One preferences store for the whole run.
     _store = _options.store ? _options.store : std::make_shared<PrefsStore>();
     const std::shared_ptr<SettingsStore> store = _store;
@@ -109,11 +111,11 @@ QCoro::Task<void> BusinessRoot::start() {
 
     auto addressRead = orFallback<std::optional<QString>>(store->read(QStringLiteral("coreUrl")),
                                                           "reading the saved server address", none);
-    const std::optional<QString> coreUrl = co_await std::move(addressRead);
+    const std::optional<QString> coreUrl = co_await self.step(addressRead);
     auto linkRead = orFallback<std::optional<NetworkLink>>(
         NetworkJoin::restore([store](QString key) { return store->read(std::move(key)); }),
         "reading the saved network link", none);
-    const std::optional<NetworkLink> link = co_await std::move(linkRead);
+    const std::optional<NetworkLink> link = co_await self.step(linkRead);
     auto directory = std::make_shared<NetworkDirectory>(directoryUrlOf(_options.directoryUrl));
     auto join = std::make_unique<NetworkJoin>(
         directory,
@@ -122,11 +124,9 @@ QCoro::Task<void> BusinessRoot::start() {
         },
         link);
 
-    if (!self)
-        co_return;
     _themeController = new NetworkThemeController(*store);
     auto themeRestore = _themeController->restore();
-    co_await std::move(themeRestore);
+    co_await self.step(themeRestore);
 
     const QString deviceLanguage = _options.deviceLanguage.value_or(TabroLanguage::deviceLanguageCode());
     auto languageRead = orFallback<std::unique_ptr<TabroLanguage>>(
@@ -134,13 +134,11 @@ QCoro::Task<void> BusinessRoot::start() {
         [store, deviceLanguage] {
             return std::make_unique<TabroLanguage>(TabroLanguage::defaultFor(deviceLanguage), false, *store);
         });
-    std::unique_ptr<TabroLanguage> language = co_await std::move(languageRead);
+    std::unique_ptr<TabroLanguage> language = co_await self.step(languageRead);
     auto themeChoiceRead = orFallback<std::unique_ptr<TabroThemeChoice>>(
         TabroThemeChoice::restore(*store), "reading the saved light or dark choice",
         [store] { return std::make_unique<TabroThemeChoice>(std::nullopt, *store); });
-    std::unique_ptr<TabroThemeChoice> themeChoice = co_await std::move(themeChoiceRead);
-    if (!self)
-        co_return;
+    std::unique_ptr<TabroThemeChoice> themeChoice = co_await self.step(themeChoiceRead);
 
     // The address as saved, unchanged: the link's server, else the saved address, else this machine.
     const QString address = link ? link->serverUrl : coreUrl ? *coreUrl : kFallbackServerUrl;
@@ -152,15 +150,11 @@ QCoro::Task<void> BusinessRoot::start() {
     if (_options.fileDialogs)
         _controller->setFileDialogs(_options.fileDialogs);
     auto rememberLoad = orGoOn(_controller->rememberMe().load(), "loading what remember-me keeps");
-    co_await std::move(rememberLoad);
-    if (!self)
-        co_return;
+    co_await self.step(rememberLoad);
 
     auto infoRead = orFallback<TabroAppInfo>(TabroAppInfo::load(), "reading the installed version",
                                              [] { return TabroAppInfo::current(); });
-    const TabroAppInfo info = co_await std::move(infoRead);
-    if (!self)
-        co_return;
+    const TabroAppInfo info = co_await self.step(infoRead);
     BusinessController* controller = _controller;
     _update = TabroUpdate::released(
         info,
@@ -169,9 +163,7 @@ QCoro::Task<void> BusinessRoot::start() {
         },
         _options.update ? *_options.update : releasedUpdateOptions());
     auto updatePrepared = _update->prepare();
-    co_await std::move(updatePrepared);
-    if (!self)
-        co_return;
+    co_await self.step(updatePrepared);
 
     _app = new BusinessApp(*_controller, *_themeController, *_update, this);
     _layout->addWidget(_app);

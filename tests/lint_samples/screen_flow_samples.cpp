@@ -9,19 +9,20 @@ QCoro::Task<QJsonObject> readBoth(BusinessController& c, QString id) {
     co_return first;
 }
 
-// A lambda of such a function holds no screen either.
+// A lambda that takes a widget is held to steps, as a QPointer: nothing else can tell whether
+// the widget still lives after the wait.
 void pushPage(QWidget* context, QString title) {
     spawn([](QWidget* context, QString title) -> QCoro::Task<void> {
         auto pageCall = openFullPage(context, title);
-        co_await std::move(pageCall);
+        co_await std::move(pageCall); // bad
     }(context, title));
 }
 
-// A lambda that watches a dialog of its own, not the screen, awaits plainly too.
+// One that takes a dialog of its own is too.
 void sendFromDialog(TabroRoute* r, NameAsk ask) {
     spawn([](QPointer<TabroRoute> route, NameAsk ask) -> QCoro::Task<void> {
         auto sendCall = ask.send();
-        co_await std::move(sendCall);
+        co_await std::move(sendCall); // bad
         if (route)
             route->pop();
     }(r, ask));
@@ -32,12 +33,65 @@ QCoro::Task<void> reloadOf(QPointer<StockScreen> screen) {
     auto reloadCall = screen->reload();
     co_await std::move(reloadCall); // bad
 }
+
+// A free coroutine that touches the widget it was handed after a plain await.
+QCoro::Task<std::optional<QString>> askName(QWidget* context, BusinessController& c) {
+    auto namesCall = StockApi(c).names();
+    const QStringList names = co_await std::move(namesCall); // bad
+    showInfo(context, names.join(u", "_s));
+    co_return names.value(0);
+}
+
+// The same stepping through the watch of the widget, or through its caller's ticket.
+QCoro::Task<std::optional<QString>> askNameWatched(QWidget* context, BusinessController& c) {
+    const TabroOwnerWatch page(context);
+    auto namesCall = StockApi(c).names();
+    const QStringList names = co_await page.step(namesCall);
+    showInfo(page, names.join(u", "_s));
+    co_return names.value(0);
+}
+QCoro::Task<void> askNameInFlow(TabroCallTicket& ticket, QWidget* context, BusinessController& c) {
+    auto namesCall = StockApi(c).names();
+    const QStringList names = co_await ticket.step(namesCall);
+    showInfo(context, names.join(u", "_s));
+}
+
+// A hand-kept QPointer across a wait, in a lambda that captures nothing.
+void pickDay(TabroButton* day) {
+    spawn([day]() -> QCoro::Task<void> {
+        QPointer<TabroButton> button(day);
+        auto pickCall = pickDate(day);
+        const std::optional<QDate> picked = co_await std::move(pickCall); // bad
+        if (picked && button)
+            button->setLabel(dmyDate(*picked));
+    });
+    QPointer<TabroButton> watched(day);
+    spawn([watched]() -> QCoro::Task<void> {
+        auto pickCall = pickDate(watched);
+        co_await std::move(pickCall); // bad
+    });
+    spawn([button = QPointer<TabroButton>(day)]() -> QCoro::Task<void> {
+        auto pickCall = pickDate(button);
+        co_await std::move(pickCall); // bad
+    });
+}
+
+// A free function that only hands the widget on, without waiting, needs no step.
+QCoro::Task<bool> confirmDelete(QWidget* context) {
+    return confirmAction(context, deleteText());
+}
 } // namespace
 
 // A static member, as its header declares it, holds no screen either.
 QCoro::Task<QJsonObject> StockScreen::_fetch(BusinessController& c, QString id) {
     auto documentCall = StockApi(c).document(id);
     co_return co_await std::move(documentCall);
+}
+
+// Unless it takes a widget.
+QCoro::Task<void> StockScreen::_fetchInto(QWidget* page, BusinessController& c, QString id) {
+    auto documentCall = StockApi(c).document(id);
+    showDocument(page, co_await std::move(documentCall)); // bad
 }
 
 void StockScreen::_load() {

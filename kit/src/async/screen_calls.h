@@ -65,10 +65,6 @@
 class TabroScreenCalls;
 class TabroCallTicket;
 
-// How a step ends a flow whose owner is gone or which a newer flow of its key overtook. It is
-// no std::exception, so that the flow's own handlers of failures pass it by.
-class TabroFlowEnded {};
-
 namespace tabro_async_detail {
 // What awaiting the thing gives: the awaiter of a task, or the awaiter itself (by reference).
 template <typename Awaitable> decltype(auto) awaiterOf(Awaitable& awaitable) {
@@ -81,16 +77,21 @@ template <typename Awaitable> decltype(auto) awaiterOf(Awaitable& awaitable) {
 // Awaits the inner awaiter, then ends the flow unless its ticket is still the newest. Holds
 // nothing that needs destroying: GCC 12 may destroy a co_await operand's temporaries twice when
 // the awaited call throws.
-template <typename Inner> class StepAwaiter {
+// The watch is a ticket, or anything else that tabroStillWanted() takes (an owner's watch).
+template <typename Inner, typename Watch = TabroCallTicket> class StepAwaiter {
 public:
-    StepAwaiter(const TabroCallTicket& ticket, Inner inner, bool always)
+    StepAwaiter(const Watch& ticket, Inner inner, bool always)
         : _ticket(&ticket), _inner(inner), _always(always) {}
     bool await_ready() { return _inner.await_ready(); }
     template <typename Handle> auto await_suspend(Handle waiting) { return _inner.await_suspend(waiting); }
-    decltype(auto) await_resume();
+    decltype(auto) await_resume() {
+        if (!_always && !tabroStillWanted(*_ticket))
+            throw TabroFlowEnded();
+        return _inner.await_resume();
+    }
 
 private:
-    const TabroCallTicket* _ticket;
+    const Watch* _ticket;
     Inner _inner;
     bool _always;
 };
@@ -205,6 +206,10 @@ private:
     QHash<QString, Key> _keys;
 };
 
+inline bool tabroStillWanted(const TabroCallTicket& ticket) {
+    return ticket.newest();
+}
+
 namespace tabro_async_detail {
 // A call's failure goes to the log as well: the screen may show it, or may have no place for it.
 void logCallFailure(const QString& key, std::exception_ptr error);
@@ -280,12 +285,6 @@ QCoro::Task<std::optional<Value>> valueAfter(QCoro::Task<void> flow, std::shared
     co_return std::move(*given);
 }
 } // namespace tabro_async_detail
-
-template <typename Inner> decltype(auto) tabro_async_detail::StepAwaiter<Inner>::await_resume() {
-    if (!_always && !_ticket->newest())
-        throw TabroFlowEnded();
-    return _inner.await_resume();
-}
 
 template <typename Flow>
 requires std::is_invocable_r_v<QCoro::Task<void>, Flow&, TabroCallTicket&>

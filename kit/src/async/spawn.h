@@ -9,6 +9,11 @@
 #include <type_traits>
 #include <utility>
 
+// How a step ends a flow whose owner is gone or which a newer flow of its key overtook
+// (screen_calls.h, owner_watch.h). It is no std::exception, so that the flow's own handlers of
+// failures pass it by, and no failure of spawned work either: the work was no longer wanted.
+class TabroFlowEnded {};
+
 // What a failure says, for the log: the what() of a std::exception, else nothing.
 QString tabroFailureText(std::exception_ptr error);
 
@@ -18,6 +23,7 @@ void logFailure(const QString& what, std::exception_ptr error);
 template <typename T> QCoro::Task<void> guarded(QCoro::Task<T> task, QString what) {
     try {
         co_await std::move(task);
+    } catch (const TabroFlowEnded&) {
     } catch (...) {
         logFailure(what, std::current_exception());
     }
@@ -26,6 +32,7 @@ template <typename T> QCoro::Task<void> guarded(QCoro::Task<T> task, QString wha
 template <typename F> QCoro::Task<void> guardedCallable(F make, QString what) {
     try {
         co_await make();
+    } catch (const TabroFlowEnded&) {
     } catch (...) {
         logFailure(what, std::current_exception());
     }

@@ -1,5 +1,6 @@
 #include "connect/branch_edge.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 
 #include <QJsonDocument>
@@ -148,15 +149,13 @@ void BranchEdgeRoute::_probePin(const std::optional<BranchEdge>& edge) {
 }
 
 QCoro::Task<bool> BranchEdgeRoute::_tryEdge(const TabroCallTicket& step, BranchEdge edge) {
-    const QPointer<BranchEdgeRoute> self(this);
+    const TabroOwnerWatch self(this);
     // The pin goes first, bound to the edge's own host and port, so the probe can accept
     // the edge's certificate while every other address is verified as usual.
     _probePin(edge);
     const std::optional<TabroPin> probing = client() ? client()->pin() : std::nullopt;
     auto knowsCall = _knowsMe(edge.url);
-    const bool knows = co_await std::move(knowsCall);
-    if (!self)
-        co_return false;
+    const bool knows = co_await self.step(knowsCall);
     if (knows && step.newest() && _edge == edge) {
         _stopRecheck();
         _p.setApi(edge.url, edge.fingerprint);
@@ -208,13 +207,13 @@ void BranchEdgeRoute::_watch() {
 QCoro::Task<void> BranchEdgeRoute::_readStatus() {
     if (!_edge || !onEdge())
         co_return;
-    const QPointer<BranchEdgeRoute> self(this);
+    const TabroOwnerWatch self(this);
     const BranchEdge edge = *_edge;
     const TabroHttpRequest request = _request(edge.status());
     const QPointer<TabroPinnedClient> client = this->client();
     auto statusRead = tabroFetch(client.data(), request);
-    const TabroHttpAnswer answer = co_await std::move(statusRead);
-    if (!self || _disposed || !_edge || *_edge != edge || !onEdge())
+    const TabroHttpAnswer answer = co_await self.step(statusRead);
+    if (_disposed || !_edge || *_edge != edge || !onEdge())
         co_return;
     std::optional<QString> mode;
     if (answer.ok && answer.status == 200) {

@@ -1,5 +1,6 @@
 #include "theme/network_theme.h"
 
+#include "async/owner_watch.h"
 #include "connect/pinned_client_io.h"
 #include "connect/tabro_ip.h"
 #include "store/settings_store.h"
@@ -148,7 +149,7 @@ QCoro::Task<void> NetworkThemeController::apply(NetworkTheme theme) {
 
 QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme,
                                                     std::optional<TabroCallTicket> session) {
-    QPointer<NetworkThemeController> self(this);
+    const TabroOwnerWatch self(this);
     if (theme.logoUrl && theme.logoUrl->isEmpty())
         theme.logoUrl.reset();
     const std::optional<QString> url = theme.logoUrl;
@@ -158,8 +159,8 @@ QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme,
     if (url && fetch) {
         const QString address = *url;
         auto logoDownload = download(address);
-        const std::optional<QByteArray> got = co_await std::move(logoDownload);
-        if (!self || (session && !session->newest()))
+        const std::optional<QByteArray> got = co_await self.step(logoDownload);
+        if (session && !session->newest())
             co_return; // signed out meanwhile: this theme is no longer wanted
         if (got) {
             logo = got;
@@ -177,55 +178,54 @@ QCoro::Task<void> NetworkThemeController::applyFrom(NetworkTheme theme,
     try {
         const QString json = QString::fromUtf8(QJsonDocument(theme.toJson()).toJson(QJsonDocument::Compact));
         auto themeWrite = _store.write(themeKey, json);
-        co_await std::move(themeWrite);
+        co_await self.step(themeWrite);
         std::optional<QString> base64;
         if (logo)
             base64 = QString::fromLatin1(logo->toBase64());
         auto logoWrite = _store.write(logoKey, base64);
-        co_await std::move(logoWrite);
+        co_await self.step(logoWrite);
     } catch (const std::exception&) {
         // Kept in memory; the next start shows the stored or the kit's theme.
     }
-    if (self && notify)
+    if (notify)
         Q_EMIT changed();
 }
 
 QCoro::Task<void> NetworkThemeController::refresh(Load load, std::optional<QString> companyId) {
-    QPointer<NetworkThemeController> self(this);
+    const TabroOwnerWatch self(this);
     if (companyId && _theme.companyId && *_theme.companyId != *companyId) {
         auto otherCompanyReset = reset();
-        co_await std::move(otherCompanyReset);
+        co_await self.step(otherCompanyReset);
     }
-    if (!self)
-        co_return;
     TabroCallTicket session = _calls.follow(kSession);
     std::optional<NetworkTheme> theme;
     try {
         auto themeLoad = load();
-        theme = NetworkTheme::fromJson(co_await std::move(themeLoad));
+        theme = NetworkTheme::fromJson(co_await self.step(themeLoad));
+    } catch (const TabroFlowEnded&) {
+        throw;
     } catch (...) {
         co_return; // a server failure leaves the current theme
     }
-    if (!self || !session.newest() || !theme)
+    if (!session.newest() || !theme)
         co_return;
     if (companyId && theme->companyId != companyId)
         co_return;
     auto applying = applyFrom(*theme, std::move(session));
-    co_await std::move(applying);
+    co_await self.step(applying);
 }
 
 QCoro::Task<void> NetworkThemeController::reset() {
-    QPointer<NetworkThemeController> self(this);
+    const TabroOwnerWatch self(this);
     _calls.drop(kSession);
     _theme = NetworkTheme::tabro();
     _logo.reset();
     try {
         auto themeRemoval = _store.write(themeKey, std::nullopt);
-        co_await std::move(themeRemoval);
+        co_await self.step(themeRemoval);
         auto logoRemoval = _store.write(logoKey, std::nullopt);
-        co_await std::move(logoRemoval);
+        co_await self.step(logoRemoval);
     } catch (const std::exception&) {
     }
-    if (self)
-        Q_EMIT changed();
+    Q_EMIT changed();
 }

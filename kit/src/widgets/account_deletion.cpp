@@ -1,5 +1,6 @@
 #include "widgets/account_deletion.h"
 
+#include "async/owner_watch.h"
 #include "async/screen_calls.h"
 #include "format/tabro_format.h"
 #include "i18n/tabro_strings.h"
@@ -133,9 +134,11 @@ QIcon personRemoveIcon(const QColor& color) {
 } // namespace
 
 QCoro::Task<void> showAccountDeletion(QWidget* place, TabroAccountDeletionParams params) {
+    const TabroOwnerWatch<QWidget> page(place);
     TabroRoute* route =
         showTabroSheet(place, [params](TabroRoute* r) -> QWidget* { return new DeletionSheet(r, params); });
-    co_await TabroRoute::result(route);
+    auto closedCall = TabroRoute::result(route);
+    co_await page.step(closedCall);
 }
 
 TabroAccountDeletionRow::TabroAccountDeletionRow(TabroAccountDeletionParams params,

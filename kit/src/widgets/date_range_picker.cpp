@@ -1,5 +1,6 @@
 #include "widgets/date_range_picker.h"
 
+#include "async/owner_watch.h"
 #include "widgets/date_time_pickers.h"
 
 #include "i18n/tabro_strings.h"
@@ -112,6 +113,7 @@ void TabroDateRangePicker::retranslate() {
 
 QCoro::Task<std::optional<QPair<QDate, QDate>>>
 showTabroDateRangePicker(QWidget* context, TabroDateRangeParams params, bool framed) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute::Params route;
     route.kind = framed ? TabroRoute::Kind::dialog : TabroRoute::Kind::bottomSheet;
     route.maxWidth = framed ? 420 : 0;
@@ -129,7 +131,7 @@ showTabroDateRangePicker(QWidget* context, TabroDateRangeParams params, bool fra
         return picker;
     });
     auto resultCall = TabroRoute::result(opened);
-    const std::optional<QVariant> answer = co_await std::move(resultCall);
+    const std::optional<QVariant> answer = co_await page.step(resultCall);
     if (!answer)
         co_return std::nullopt;
     const QVariantList ends = answer->toList();

@@ -1,5 +1,6 @@
 #include "widgets/date_time_pickers.h"
 
+#include "async/owner_watch.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/overlay.h"
@@ -128,6 +129,7 @@ void TabroDatePicker::retranslate() {
 }
 
 QCoro::Task<std::optional<QDate>> showTabroDatePicker(QWidget* context, TabroDateParams params) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* opened = openPicker(context, 420, [params](TabroRoute* r) {
         auto* picker = new TabroDatePicker(params);
         picker->setMaximumHeight(520);
@@ -136,7 +138,7 @@ QCoro::Task<std::optional<QDate>> showTabroDatePicker(QWidget* context, TabroDat
         return picker;
     });
     auto resultCall = TabroRoute::result(opened);
-    const std::optional<QVariant> answer = co_await std::move(resultCall);
+    const std::optional<QVariant> answer = co_await page.step(resultCall);
     if (!answer || !answer->toDate().isValid())
         co_return std::nullopt;
     co_return answer->toDate();
@@ -191,6 +193,7 @@ void TabroTimePicker::retranslate() {
 }
 
 QCoro::Task<std::optional<QTime>> showTabroTimePicker(QWidget* context, TabroTimeParams params) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* opened = openPicker(context, 320, [params](TabroRoute* r) {
         auto* picker = new TabroTimePicker(params);
         QObject::connect(picker, &TabroTimePicker::done, r, [r](const QTime& time) { r->pop(time); });
@@ -198,7 +201,7 @@ QCoro::Task<std::optional<QTime>> showTabroTimePicker(QWidget* context, TabroTim
         return picker;
     });
     auto resultCall = TabroRoute::result(opened);
-    const std::optional<QVariant> answer = co_await std::move(resultCall);
+    const std::optional<QVariant> answer = co_await page.step(resultCall);
     if (!answer || !answer->toTime().isValid())
         co_return std::nullopt;
     co_return answer->toTime();

@@ -1,5 +1,6 @@
 #include "widgets/till_pin_sheet.h"
 
+#include "async/owner_watch.h"
 #include "async/screen_calls.h"
 #include "connect/entry_layout.h"
 #include "i18n/tabro_strings.h"
@@ -221,9 +222,11 @@ private:
 } // namespace
 
 QCoro::Task<bool> showTabroTillPinSheet(QWidget* place, TabroPinSave save, QString title, bool askPassword) {
+    const TabroOwnerWatch<QWidget> page(place);
     TabroRoute* route = showTabroSheet(place, [save, title, askPassword](TabroRoute* r) -> QWidget* {
         return new TillPinSheet(r, save, title, askPassword);
     });
-    const std::optional<QVariant> value = co_await TabroRoute::result(route);
+    auto valueCall = TabroRoute::result(route);
+    const std::optional<QVariant> value = co_await page.step(valueCall);
     co_return value && value->toBool();
 }

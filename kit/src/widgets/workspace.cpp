@@ -1,5 +1,6 @@
 #include "widgets/workspace.h"
 
+#include "async/owner_watch.h"
 #include "i18n/tabro_strings.h"
 #include "theme/colors.h"
 #include "theme/motion.h"
@@ -859,12 +860,12 @@ QCoro::Task<std::optional<int>> showTabroSections(QWidget* context, std::vector<
                                                   QString editLabel, QString note, std::optional<int> current,
                                                   QString title) {
     auto result = std::make_shared<std::optional<int>>();
-    QPointer<QDialog> dialog = new QDialog(context ? context->window() : nullptr);
+    const TabroOwnerWatch<QDialog> dialog(new QDialog(context ? context->window() : nullptr));
     dialog->setObjectName(QStringLiteral("tabroSectionsDialog"));
     dialog->setWindowModality(Qt::WindowModal);
     auto* column = new QVBoxLayout(dialog);
     column->setContentsMargins(0, 0, 0, 0);
-    QPointer<QDialog> guard = dialog;
+    QPointer<QDialog> guard = dialog.owner();
     column->addWidget(new TabroSectionsSheet({.destinations = std::move(destinations),
                                               .current = current,
                                               .title = std::move(title),
@@ -881,9 +882,9 @@ QCoro::Task<std::optional<int>> showTabroSections(QWidget* context, std::vector<
         dialog->resize(context->window()->width(), std::min(context->window()->height(), 640));
     dialog->open();
     // The dialog is removed only after the wait: the resumption is delivered through it.
-    co_await qCoro(dialog.data(), &QDialog::finished);
-    if (dialog)
-        dialog->deleteLater();
+    auto finishedCall = qCoro(dialog.owner(), &QDialog::finished);
+    co_await dialog.step(finishedCall);
+    dialog->deleteLater();
     co_return *result;
 }
 

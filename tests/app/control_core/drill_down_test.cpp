@@ -1,11 +1,13 @@
 // The drill-down page over the fake server: its period line, paging by offset, a double press, a
-// failed page, a page closed while its next page loads; row values; the generic view of a server
-// object and the labels of codes.
+// failed page, a page closed while its next page loads, a context closed while the first answer
+// is on its way; row values; the generic view of a server object and the labels of codes.
+#include "async/spawn.h"
 #include "control_fixture.h"
 #include "i18n/control_texts.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "ui/control/control_common.h"
+#include "ui/control/core_object.h"
 #include "ui/control/drill_down.h"
 #include "widgets/overlay.h"
 
@@ -206,6 +208,42 @@ private Q_SLOTS:
         QTRY_VERIFY(!watched);
         gate.release();
         QVERIFY(allAnswered(*f->controller->api().client()));
+    }
+
+    // The window that opened a drill-down or an object closes while the first answer is on its
+    // way: the flow ends at its step, nothing opens and nothing fails (under AddressSanitizer).
+    void closedWhileTheFirstAnswerWaits_data() {
+        QTest::addColumn<QString>("flow");
+        QTest::newRow("a drill-down") << u"drill"_s;
+        QTest::newRow("an object") << u"object"_s;
+    }
+    void closedWhileTheFirstAnswerWaits() {
+        QFETCH(QString, flow);
+        KitScope kit({.theme = kitTheme()});
+        auto f = controlFixture();
+        FakeHold gate;
+        f->server.on("GET", "/api/v1/control/drill",
+                     FakeResponse::json(QJsonObject{{"rows", rows(3)}}).held(gate));
+        f->server.on("GET", "/api/v1/orders/**",
+                     FakeResponse::json(QJsonObject{{"number", "7"}, {"status", "DELIVERED"}}).held(gate));
+        auto window = std::make_unique<QWidget>();
+        window->resize(900, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const int failures = spawnFailures();
+        if (flow == u"drill")
+            spawn(openDrillDown(window.get(), *f->controller, kKpi, std::nullopt), u"test drill-down"_s);
+        else
+            spawn(openCoreObject(window.get(), *f->controller, u"Заказ"_s, u"/orders/o7"_s),
+                  u"test object"_s);
+        QVERIFY(gate.waitForRequest());
+        window.reset();
+        gate.release();
+        QVERIFY(allAnswered(*f->controller->api().client()));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!visibleNamed(u"drillDownPage"_s));
+        QVERIFY(!visibleNamed(u"coreObject"_s));
+        QCOMPARE(spawnFailures(), failures);
     }
 
     // Rows with a path open their object; the others do nothing.

@@ -407,7 +407,6 @@ private Q_SLOTS:
     void quietApplied() {
         Stats s;
         QVERIFY(s.settled());
-        const int generation = s.loader().generation();
         s.server().on("GET", kReport, FakeResponse::json(answerOf({courier(u"u9"_s, u"Новый"_s)})));
         bool spinner = false;
         connect(s.screen->loader(), &ReportLoader::changed, this,
@@ -415,7 +414,6 @@ private Q_SLOTS:
         s.screen->tick();
         QTRY_COMPARE(s.lineOf(u"MAIN"_s, 0).name, u"Новый"_s);
         QVERIFY(!spinner);
-        QCOMPARE(s.loader().generation(), generation);
         QVERIFY(!s.loader().error());
         // A failed quiet reload keeps the report and says nothing.
         s.server().on("GET", kReport, FakeResponse::error(500, u"BOOM"_s));

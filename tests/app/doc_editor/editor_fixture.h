@@ -133,7 +133,12 @@ struct EditorFixture {
     static QCoro::Task<void> run(QWidget* context, BusinessController* c, DocumentEditorInputs inputs,
                                  std::shared_ptr<std::optional<std::optional<QJsonObject>>> into) {
         auto openCall = DocumentEditorScreen::open(context, *c, std::move(inputs));
-        *into = co_await std::move(openCall);
+        try {
+            *into = co_await std::move(openCall);
+        } catch (const TabroFlowEnded&) {
+            // The window went: the opener's flow ends with it and gives nothing.
+            *into = std::optional<QJsonObject>();
+        }
     }
 
     // Opens the editor and waits for its lists (unless told not to).

@@ -100,6 +100,8 @@ struct CardWindow {
     QPointer<EmployeeCard> card;
     QStringList saved;
     QList<bool> dirty;
+    // The loads the card told of: each ends with loaded().
+    int loads = 0;
 
     explicit CardWindow(const QStringList& rights = {"employee.manage", "role.manage"},
                         const QStringList& network = {"role.manage", "user.manage"}) {
@@ -134,15 +136,25 @@ struct CardWindow {
                                   .onSaved = [this](const QString& id) { saved << id; },
                                   .onDirty = [this](bool d) { dirty << d; }};
         card = new EmployeeCard(*f->controller, std::move(params), &window);
+        countLoads();
         card->resize(window.size());
         card->show();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         if (wait)
-            QTRY_VERIFY(card->loads() > 0);
+            QTRY_VERIFY(loads > 0);
     }
-    // Waits for the next load to end.
-    void reloaded(int before) const { QTRY_VERIFY(card->loads() > before); }
+    void countLoads() {
+        loads = 0;
+        QObject::connect(card, &EmployeeCard::loaded, &window, [this] { ++loads; });
+    }
+    // What reached the server of the card's loads: each reads the roles first.
+    int rolesReads() const { return f->server.count("GET", kStaffBase + QStringLiteral("/roles")); }
+    // Waits for the next load to end, which read the card's lists again.
+    void reloaded(int before, int readsBefore) const {
+        QTRY_VERIFY(loads > before);
+        QVERIFY(rolesReads() > readsBefore);
+    }
 
     template <typename W = QWidget> W* find(const QString& key) const { return window.findChild<W*>(key); }
     void tap(const QString& key) const {

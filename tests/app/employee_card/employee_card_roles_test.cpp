@@ -124,7 +124,8 @@ private Q_SLOTS:
 
         // A refusal stays in the dialog; the second send goes.
         w.f->server.queue("POST", path, FakeResponse::error(409, u"CONFLICT"_s, u"Роль уже есть"_s));
-        const int loads = w.card->loads();
+        const int loads = w.loads;
+        const int reads = w.rolesReads();
         w.tap(u"giveRoleSubmit"_s);
         QTRY_COMPARE(w.text(u"formError"_s), u"Роль уже есть"_s);
         QCOMPARE(w.lastBody("POST", path),
@@ -133,7 +134,7 @@ private Q_SLOTS:
         w.tap(u"giveRoleSubmit"_s);
         QTRY_VERIFY(!w.find(u"giveRoleRole"_s));
         QTRY_COMPARE(w.text(u"messageText"_s), u"Роль дана"_s);
-        w.reloaded(loads);
+        w.reloaded(loads, reads);
     }
 
     void givingARoleWithEmptyLists() {
@@ -177,13 +178,15 @@ private Q_SLOTS:
         reason->setText(reason->text() + u'.');
         QVERIFY(w.text(u"formError"_s).isEmpty());
 
-        const int loads = w.card->loads();
+        const int loads = w.loads;
+
+        const int reads = w.rolesReads();
         w.f->server.on("POST", path, FakeResponse::json(QJsonObject{{"id", "a1"}}));
         w.tap(u"revokeConfirm"_s);
         QTRY_COMPARE(w.f->server.count("POST", path), 2);
         QTRY_VERIFY(!w.find(u"revokeReason"_s));
         QTRY_COMPARE(w.text(u"messageText"_s), u"Роль снята"_s);
-        w.reloaded(loads);
+        w.reloaded(loads, reads);
     }
 
     void theRightsOfTheFirstRole() {
@@ -212,14 +215,16 @@ private Q_SLOTS:
         QVERIFY(w.find(u"rightSwitch-order.cancel"_s));
 
         // Accepted: denied here, without a reload.
-        const int loads = w.card->loads();
+        const int loads = w.loads;
+        const int reads = w.rolesReads();
         w.tap(u"rightSwitch-order.cancel"_s);
         w.answerReason(u"Много отмен"_s);
         QTRY_VERIFY(w.card->denied().contains(u"order.cancel"_s));
         QCOMPARE(w.lastBody("PUT", path), (QJsonObject{{"reason", "Много отмен"}}));
         QTRY_VERIFY(w.find(u"right-order.cancel"_s));
         QVERIFY(w.find(u"right-order.cancel"_s)->findChild<TabroSwitchRow*>()->titleLabel()->text().endsWith(u", отключено"_s));
-        QCOMPARE(w.card->loads(), loads);
+        QCOMPARE(w.loads, loads);
+        QCOMPARE(w.rolesReads(), reads);
         // And back on, by a DELETE with the reason.
         w.tap(u"rightSwitch-order.cancel"_s);
         w.answerReason(u"Разобрались"_s);

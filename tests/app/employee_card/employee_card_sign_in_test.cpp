@@ -34,13 +34,14 @@ private Q_SLOTS:
         // Unblocking asks why, tells, and the reload brings the open status.
         w.f->server.on("POST", user + u"/unblock"_s, FakeResponse::json(QJsonObject{{"id", "u7"}}));
         w.f->server.on("GET", user, FakeResponse::json(QJsonObject{{"id", "u7"}, {"status", "ACTIVE"}}));
-        const int loads = w.card->loads();
+        const int loads = w.loads;
+        const int reads = w.rolesReads();
         w.tap(u"unblockSignIn"_s);
         QTRY_COMPARE(w.text(u"reasonLabel"_s), u"Почему, например «Вернулся из отпуска»"_s);
         w.answerReason(u"Вернулся"_s);
         QTRY_COMPARE(w.text(u"messageText"_s), u"Вход снова открыт"_s);
         QCOMPARE(w.lastBody("POST", user + u"/unblock"_s), (QJsonObject{{"reason", "Вернулся"}}));
-        w.reloaded(loads);
+        w.reloaded(loads, reads);
         QTRY_COMPARE(w.text(u"signInStatus"_s), u"Вход открыт"_s);
         QVERIFY(w.find(u"blockSignIn"_s) && !w.find(u"unblockSignIn"_s));
 
@@ -84,11 +85,13 @@ private Q_SLOTS:
             }
         };
         // A failure shows, reloads nothing and leaves the card free.
-        int loads = w.card->loads();
+        int loads = w.loads;
+        int reads = w.rolesReads();
         run();
         QTRY_VERIFY(!w.text(u"errorText"_s).isEmpty());
         QTRY_VERIFY(!w.card->busy());
-        QCOMPARE(w.card->loads(), loads);
+        QCOMPARE(w.loads, loads);
+        QCOMPARE(w.rolesReads(), reads);
 
         FakeHold hold;
         w.f->server.on("POST", full, FakeResponse::json(QJsonObject{{"id", "u7"}}).held(hold));
@@ -103,7 +106,7 @@ private Q_SLOTS:
         QVERIFY(w.find<TabroSwitchRow>(u"rightSwitch-order.cancel"_s)->isEnabled());
         hold.release();
         QTRY_COMPARE(w.text(u"messageText"_s), done);
-        w.reloaded(loads);
+        w.reloaded(loads, reads);
         if (reason)
             QCOMPARE(w.lastBody("POST", full), (QJsonObject{{"reason", "Потерял телефон"}}));
         const QList<FakeRequest> sent = w.f->server.requests("POST", full);
@@ -116,13 +119,14 @@ private Q_SLOTS:
         const QString path = kCardUsers + u"/u7/role-assignments/revoke-all"_s;
         w.f->server.on("POST", path, FakeResponse::json(QJsonObject{}));
         w.open(cardEmployee());
-        const int loads = w.card->loads();
+        const int loads = w.loads;
+        const int reads = w.rolesReads();
         w.tap(u"revokeAll"_s);
         w.f->server.on("GET", kCardUsers + u"/u7/role-assignments"_s,
                        FakeResponse::json(QJsonObject{{"items", QJsonArray{cardAssignments()[2]}}}));
         w.answerReason(u"Перевели в другую сеть"_s);
         QTRY_COMPARE(w.text(u"messageText"_s), u"Все роли сняты"_s);
-        w.reloaded(loads);
+        w.reloaded(loads, reads);
         QVERIFY(!w.find(u"revokeAll"_s));
         QVERIFY(!w.find(u"rightsSection"_s));
     }
@@ -132,7 +136,8 @@ private Q_SLOTS:
         const QString path = kCardEmployees + u"/e1/new-password"_s;
         w.f->server.on("POST", path, FakeResponse::json(QJsonObject{{"login", "+77010000011"}, {"temporaryPassword", "Zt4-11ab"}}));
         w.open(cardEmployee());
-        const int loads = w.card->loads();
+        const int loads = w.loads;
+        const int reads = w.rolesReads();
         w.tap(u"newPassword"_s);
         QTRY_VERIFY(w.find(u"confirmNewPassword"_s));
         w.tap(u"confirmNewPassword"_s);
@@ -141,7 +146,8 @@ private Q_SLOTS:
         QVERIFY(!w.card->busy());
         w.tap(u"passwordDone"_s);
         QTRY_VERIFY(!w.find(u"temporaryPassword"_s));
-        QCOMPARE(w.card->loads(), loads);
+        QCOMPARE(w.loads, loads);
+        QCOMPARE(w.rolesReads(), reads);
         QCOMPARE(w.f->server.count("POST", path), 1);
 
         // Mended: an answer without a password says something went wrong.

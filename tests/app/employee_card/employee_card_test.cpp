@@ -348,10 +348,11 @@ private Q_SLOTS:
                                    .onDismiss = [&dismissed] { dismissed = true; },
                                    .onChecklists = [&checklists] { checklists = true; }},
                                   &w.window);
+        w.countLoads();
         w.card->resize(w.window.size());
         w.window.show();
         w.card->show();
-        QTRY_VERIFY(w.card->loads() > 0);
+        QTRY_VERIFY(w.loads > 0);
         QVERIFY(!w.find(u"saveBar"_s));
         QVERIFY(!w.find<QLineEdit>(u"employeeName"_s)->isEnabled());
         QVERIFY(!w.find<QLineEdit>(u"employeePhone"_s)->isEnabled());

@@ -258,8 +258,9 @@ private Q_SLOTS:
         f.typeAndSend(QStringLiteral("100"));
         QTRY_COMPARE(f.posts(), 1);
         delete f.page.data();
+        // The dialog's flow ends with its caller: nothing comes back to a page that is gone.
         QTRY_VERIFY(f.result.isDone());
-        QCOMPARE(f.result.result(), false);
+        QVERIFY_THROWS_EXCEPTION(TabroFlowEnded, f.result.result());
         QCOMPARE(f.refreshed, 0);
 
         // The whole window gone with the dialog open and its send in flight.
@@ -269,7 +270,7 @@ private Q_SLOTS:
         QTRY_COMPARE(g.posts(), 1);
         g.window.reset();
         QTRY_VERIFY(g.result.isDone());
-        QCOMPARE(g.result.result(), false);
+        QVERIFY_THROWS_EXCEPTION(TabroFlowEnded, g.result.result());
         QTRY_COMPARE(g.api->client()->inFlight(), 0);
     }
 };

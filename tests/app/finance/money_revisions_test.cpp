@@ -1,6 +1,7 @@
 // Money revisions: which actions a transaction offers, the edit dialog's choices and the body
 // it sends, the posted and the draft path, delete, restore and unpost under their named
-// operations, and the version history.
+// operations, the version history, and a page closed while these wait for their first answer.
+#include "async/spawn.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "transactions_fixture.h"
@@ -328,6 +329,40 @@ private Q_SLOTS:
             QCOMPARE(sent[1].json().toObject(), (Obj{{"reason", "дубль"}}));
         QTRY_VERIFY(page.message() && page.message()->text == done);
         QTRY_COMPARE(page.listQueries().size(), loads + 1);
+    }
+
+    // The page closes while the edit's choices or the history are on their way: the flow ends at
+    // its step and opens nothing over a page that is gone (under AddressSanitizer).
+    void closedWhileTheFirstAnswerWaits_data() {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("edit") << u"edit-t2"_qs << QString() << u"/management-categories"_qs;
+        QTest::newRow("versions") << u"more-t6"_qs << u"menu-versions"_qs
+                                  << u"/financial-transactions/t6/revisions"_qs;
+    }
+    void closedWhileTheFirstAnswerWaits() {
+        QFETCH(QString, part);
+        QFETCH(QString, entry);
+        QFETCH(QString, path);
+        TxPage page;
+        QVERIFY(page.loaded());
+        FakeHold gate;
+        page.server().on("GET", b + path, items({}).held(gate));
+        const int failures = spawnFailures();
+        page.pressPart(part);
+        if (!entry.isEmpty()) {
+            QTRY_VERIFY(page.find(entry));
+            page.press(entry);
+        }
+        QVERIFY(gate.waitForRequest());
+        page.window.reset();
+        gate.release();
+        QVERIFY(allAnswered(*page.f->controller->api().client()));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(!visibleNamed(u"saveRevision"_qs));
+        QVERIFY(!visibleNamed(u"revisions"_qs));
+        QCOMPARE(spawnFailures(), failures);
     }
 
     void history() {

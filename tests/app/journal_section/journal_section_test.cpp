@@ -380,11 +380,13 @@ private Q_SLOTS:
         QCOMPARE(t.feed->items().size(), 50);
         QCOMPARE(param(t.lastPage(), "limit"), u"50"_s);
         QVERIFY(t.s.ui.shows(u"journalMore"_s));
-        const int generation = t.feed->generation();
+        const QJsonObject first = t.feed->items().first();
         t.s.ui.press(u"journalMore"_s);
         QTRY_COMPARE(t.feed->items().size(), 60);
         QCOMPARE(param(t.lastPage(), "cursor"), u"c2"_s);
-        QCOMPARE(t.feed->generation(), generation); // a further page is no reload
+        // A further page is no reload: the first page stays and only the next one was asked.
+        QCOMPARE(t.feed->items().first(), first);
+        QCOMPARE(t.pages().size(), 2);
         QVERIFY(!t.s.ui.find(u"journalMore"_s));    // a null cursor ends the pages
         QVERIFY(t.feed->people().contains(u"u7"_s));
     }

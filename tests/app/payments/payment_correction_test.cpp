@@ -533,8 +533,9 @@ private Q_SLOTS:
         w->press(u"correctSubmit"_s);
         QVERIFY(gate.waitForRequest());
         w->window.reset();
+        // The opener's flow ends with its window: nothing comes back to it.
         QTRY_VERIFY(w->opened.isDone());
-        QCOMPARE(w->opened.result(), std::nullopt);
+        QVERIFY_THROWS_EXCEPTION(TabroFlowEnded, w->opened.result());
         gate.release();
         QVERIFY(allAnswered(*w->f->controller->api().client()));
     }

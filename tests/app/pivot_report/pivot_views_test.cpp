@@ -251,8 +251,10 @@ private Q_SLOTS:
         QCOMPARE(h.pivotRequests().size(), 0);
         h.press(u"reportRetry"_s);
         QVERIFY(h.loaded());
-        const quint64 generation = r->loader()->generation();
-        // Shown: a silent refresh, no spinner, the loader's counter untouched.
+        // Shown: a silent refresh, no spinner at any time, the table kept while it runs.
+        bool spinner = false;
+        connect(r->loader(), &ReportLoader::changed, this,
+                [&] { spinner = spinner || !r->loader()->placeholder()->isHidden(); });
         QJsonObject fresh = sampleTable(u"branch-by-weekday"_s);
         fresh.insert(u"total"_s,
                      QJsonObject{{u"revenue"_s, u"999.00"_s}, {u"orders"_s, 1}, {u"avgCheck"_s, u"999"_s}});
@@ -271,7 +273,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!r->refreshing());
         QVERIFY(allAnswered(*h.c().api().client()));
         QCOMPARE(h.pivotRequests().size(), 1);
-        QCOMPARE(r->loader()->generation(), generation);
+        QVERIFY(!spinner);
         QCOMPARE(r->grid()->find(u"pivotColTotal--1-revenue"_s)->cell->text, u"999\u00A0₸"_s);
         // A failed silent refresh leaves the table as it was.
         h.server().queue("GET", kPivot, FakeResponse::error(500, u"FAIL"_s));

@@ -309,8 +309,9 @@ private Q_SLOTS:
         QCOMPARE(f->server.count("POST", kCorrections), 1);
     }
 
-    // The sheet's wait ends however the sheet ends: true after a save, none for every other way,
-    // and the sheet does not outlive the page it was opened for.
+    // The sheet's wait ends however the sheet ends: true after a save, none for every other way
+    // while the page lives, and the sheet does not outlive the page it was opened for (its wait
+    // then ends as a flow does with its page).
     void theSheetEndsHoweverItCloses_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<std::optional<bool>>("expected");
@@ -352,7 +353,10 @@ private Q_SLOTS:
             window.reset();
         }
         QTRY_VERIFY(sheet.isDone());
-        QCOMPARE(sheet.result(), expected);
+        if (how == u"owner" || how == u"window")
+            QVERIFY_THROWS_EXCEPTION(TabroFlowEnded, sheet.result());
+        else
+            QCOMPARE(sheet.result(), expected);
         QTRY_VERIFY(!route || route->isClosed());
         QVERIFY(allAnswered(*f->controller->api().client()));
         QCOMPARE(f->server.count("POST", kCorrections), how == u"saved" ? 1 : 0);

@@ -1,6 +1,7 @@
 #include "ui/branch/branch_screen.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/strings.h"
 #include "state/branch_settings_api.h"
@@ -107,6 +108,7 @@ struct NormChoice {
 
 // The norm editor: none when dismissed; a choice without minutes drops the branch's own norm.
 QCoro::Task<std::optional<NormChoice>> askNormMinutes(QWidget* context, QJsonObject norm) {
+    const TabroOwnerWatch<QWidget> page(context);
     const SettingsTexts& t = Strings::of(context).settings();
     const TabroStrings& kit = Strings::of(context).common();
     QString title = norm.value(u"variantName"_s).toString();
@@ -172,7 +174,7 @@ QCoro::Task<std::optional<NormChoice>> askNormMinutes(QWidget* context, QJsonObj
     if (field)
         field->setFocus();
     auto resultCall = TabroRoute::result(route);
-    const std::optional<QVariant> picked = co_await std::move(resultCall);
+    const std::optional<QVariant> picked = co_await page.step(resultCall);
     if (!picked)
         co_return std::nullopt;
     if (picked->typeId() == QMetaType::Double)

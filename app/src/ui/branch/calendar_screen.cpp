@@ -1,5 +1,6 @@
 #include "ui/branch/calendar_screen.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/settings_texts.h"
 #include "i18n/strings.h"
@@ -788,6 +789,7 @@ struct EventChoice {
 };
 
 QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) {
+    const TabroOwnerWatch<QWidget> page(context);
     const Strings& strings = Strings::of(context);
     const SettingsTexts& t = strings.settings();
     std::vector<std::pair<QVariant, QString>> options;
@@ -853,7 +855,7 @@ QCoro::Task<std::optional<EventChoice>> askEvent(QWidget* context, QDate first) 
         },
         420);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     const QVariantMap picked = answer->toMap();

@@ -1,5 +1,6 @@
 #include "ui/branch/day_dialog.h"
 
+#include "async/owner_watch.h"
 #include "i18n/settings_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -37,6 +38,7 @@ bool withHours(const QString& kind) {
 } // namespace
 
 QCoro::Task<std::optional<_DayResult>> _DayDialog::open(QWidget* context, DayDialogRequest request) {
+    const TabroOwnerWatch<QWidget> watched(context);
     auto result = std::make_shared<std::optional<_DayResult>>();
     TabroRoute* route = showTabroDialog(
         context, [request, result](TabroRoute* r) { return new _DayDialog(r, request, result); },
@@ -44,7 +46,7 @@ QCoro::Task<std::optional<_DayResult>> _DayDialog::open(QWidget* context, DayDia
     // A page that goes takes its day's dialog with it.
     QObject::connect(context, &QObject::destroyed, route, [route] { route->dismiss(); });
     auto endedCall = TabroRoute::result(route);
-    co_await std::move(endedCall);
+    co_await watched.step(endedCall);
     co_return *result;
 }
 

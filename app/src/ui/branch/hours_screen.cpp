@@ -1,6 +1,7 @@
 #include "ui/branch/hours_screen.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "i18n/settings_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -92,6 +93,7 @@ void makeTimeField(QLineEdit* field) {
 
 QCoro::Task<std::optional<_CopyDialog::Result>>
 _CopyDialog::open(QWidget* context, QList<std::pair<QString, QString>> branches, QString branchName) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto result = std::make_shared<std::optional<Result>>();
     TabroRoute* route = showTabroDialog(
         context,
@@ -100,7 +102,7 @@ _CopyDialog::open(QWidget* context, QList<std::pair<QString, QString>> branches,
         },
         kCopyWidth + 48);
     auto endedCall = TabroRoute::result(route);
-    co_await std::move(endedCall);
+    co_await page.step(endedCall);
     co_return *result;
 }
 

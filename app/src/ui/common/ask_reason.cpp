@@ -1,5 +1,6 @@
 #include "ui/common/ask_reason.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
@@ -31,6 +32,7 @@ QString reasonLabel(const QWidget* context, const BusinessController& c, const Q
 }
 
 QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask, int minimum) {
+    const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     const QString label = ask.hint.value_or(s.reasonLabel());
     const QString shownLabel = ask.optional ? s.optionalLabel(label) : label;
@@ -98,7 +100,7 @@ QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask, i
         },
         480);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toString();

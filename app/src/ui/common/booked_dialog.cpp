@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "api/lost_answer.h"
+#include "async/owner_watch.h"
 #include "widgets/overlay.h"
 
 #include <QKeyEvent>
@@ -42,12 +43,12 @@ std::optional<QString> sortSendFailure(std::exception_ptr failure, const Operati
 QCoro::Task<std::optional<QJsonObject>> bookedDialogResult(QWidget* context, TabroRoute* route,
                                                            std::shared_ptr<BookedDialogEnd> end,
                                                            PageRefresh refresh) {
-    const QPointer<QWidget> caller(context);
+    const TabroOwnerWatch<QWidget> caller(context);
     auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> value = co_await std::move(endedCall);
+    const std::optional<QVariant> value = co_await caller.step(endedCall);
     if (end->recorded) {
-        auto recordedCall = page_frame_detail::afterRecorded(caller, *end->recorded, std::move(refresh));
-        co_await std::move(recordedCall);
+        auto recordedCall = page_frame_detail::afterRecorded(caller.owner(), *end->recorded, std::move(refresh));
+        co_await caller.step(recordedCall);
         co_return std::nullopt;
     }
     if (value && value->metaType() == QMetaType::fromType<QJsonObject>())

@@ -3,6 +3,7 @@
 // scrolling body of titled sections with a grid of fields, a save bar, a numeric field that
 // reports a value once the user finished typing, confirmation dialogs and two amount checks.
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "ui/common/error_message.h"
 #include "ui/common/guard.h"
@@ -274,19 +275,21 @@ template <typename Make>
 QCoro::Task<page_frame_detail::Given<Make>> saveGuard(QWidget* context, Make action, ErrorSetter setError,
                                                       PageRefresh refresh) {
     using namespace page_frame_detail;
-    const QPointer<QWidget> card(context);
+    const TabroOwnerWatch<QWidget> card(context);
     setError(std::nullopt);
     std::exception_ptr failure;
     try {
         auto attemptCall = attempt(action);
-        std::optional<Kept<Make>> kept = co_await std::move(attemptCall);
+        std::optional<Kept<Make>> kept = co_await card.step(attemptCall);
         co_return give<Make>(card ? std::move(kept) : std::nullopt);
+    } catch (const TabroFlowEnded&) {
+        throw;
     } catch (...) {
         failure = std::current_exception();
     }
     if (const std::optional<OperationRecorded> recorded = recordedOf(failure)) {
-        auto recordedCall = afterRecorded(card, *recorded, std::move(refresh));
-        co_await std::move(recordedCall);
+        auto recordedCall = afterRecorded(card.owner(), *recorded, std::move(refresh));
+        co_await card.step(recordedCall);
         co_return give<Make>(std::nullopt);
     }
     if (card)

@@ -1,5 +1,6 @@
 #include "ui/common/form_helpers.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
@@ -327,6 +328,7 @@ TabroNotice* approveReportNotice(const QWidget* context, const QJsonObject& answ
 
 QCoro::Task<std::optional<QVariant>> showMenuAt(QWidget* context, QPoint globalPosition,
                                                 std::vector<MenuEntry> entries) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto chosen = std::make_shared<std::optional<QVariant>>();
     std::vector<TabroMenuItem> items;
     for (const MenuEntry& entry : entries)
@@ -335,7 +337,7 @@ QCoro::Task<std::optional<QVariant>> showMenuAt(QWidget* context, QPoint globalP
                                       .action = [chosen, value = entry.value] { *chosen = value; }});
     TabroRoute* route = showTabroMenu(context, items, globalPosition);
     auto closedCall = TabroRoute::result(route);
-    co_await std::move(closedCall);
+    co_await page.step(closedCall);
     co_return *chosen;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/common/leave_guard.h"
 
+#include "async/owner_watch.h"
 #include "ui/common/card_parts.h"
 
 namespace {
@@ -17,10 +18,11 @@ QCoro::Task<bool> askWith(LeaveCheck check) {
 }
 
 QCoro::Task<bool> askCard(QWidget* card, std::function<bool()> dirty) {
+    const TabroOwnerWatch<QWidget> page(card);
     if (!card || !dirty())
         co_return true;
     auto discardCall = confirmDiscard(card);
-    co_return co_await std::move(discardCall);
+    co_return co_await page.step(discardCall);
 }
 } // namespace
 

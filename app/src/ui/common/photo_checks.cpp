@@ -1,5 +1,6 @@
 #include "ui/common/photo_checks.h"
 
+#include "async/owner_watch.h"
 #include "native/tabro_file_dialogs.h"
 
 #include <QBuffer>
@@ -85,12 +86,12 @@ QImage decodePhoto(const QByteArray& bytes, qint64 maxPixels) {
 }
 
 QCoro::Task<std::optional<PickedPhoto>> pickPhotoFile(QWidget* context, TabroFileDialogs& dialogs) {
-    const QPointer<QWidget> asking(context);
+    const TabroOwnerWatch<QWidget> asking(context);
     auto openCall = dialogs.open(context, {.title = QString(),
                                            .suggestedName = QString(),
                                            .filter = QStringLiteral("Images (*.jpg *.jpeg *.png *.webp)")});
-    const std::optional<QString> path = co_await std::move(openCall);
-    if (!asking || !path)
+    const std::optional<QString> path = co_await asking.step(openCall);
+    if (!path)
         co_return std::nullopt;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly))

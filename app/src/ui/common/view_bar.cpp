@@ -1,5 +1,6 @@
 #include "ui/common/view_bar.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -156,32 +157,33 @@ QString periodLabel(BusinessController& c, const Strings& s, bool shortForm) {
 // ---- Pickers ------------------------------------------------------------------------------------
 
 QCoro::Task<void> showPlacePicker(QWidget* context, BusinessController& controller) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const QList<PlaceChoice> choices = placeChoices(controller, Strings::of(context));
     const ViewPlace current = controller.place();
     TabroRoute* route = showTabroDialog(
         context, [choices, current](TabroRoute* r) { return new PlacePicker(choices, current, r); }, 440);
     auto chosenCall = TabroRoute::result(route);
-    const std::optional<QVariant> chosen = co_await std::move(chosenCall);
+    const std::optional<QVariant> chosen = co_await page.step(chosenCall);
     if (!chosen)
         co_return;
     const std::optional<ViewPlace> place = ViewPlace::fromJson(chosen->toJsonObject());
     if (!place)
         co_return;
     auto allowCall = LeaveGuard::allow();
-    if (!co_await std::move(allowCall))
+    if (!co_await page.step(allowCall))
         co_return;
     if (place->scope == u"RESTAURANT") {
         for (const Branch& branch : c->branches())
             if (branch.id == place->restaurantId) {
                 auto selectCall = c->selectBranch(branch);
-                co_await std::move(selectCall);
+                co_await page.step(selectCall);
                 co_return;
             }
         co_return;
     }
     auto setCall = c->setPlace(*place);
-    co_await std::move(setCall);
+    co_await page.step(setCall);
 }
 
 namespace {
@@ -226,12 +228,12 @@ QWidget* periodPicker(BusinessController& c, TabroRoute* route) {
 
 QCoro::Task<void> showPeriodPicker(QWidget* context, BusinessController& controller) {
     BusinessController* c = &controller;
-    const QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context, [c](TabroRoute* r) { return periodPicker(*c, r); }, 400);
     auto presetCall = TabroRoute::result(route);
-    const std::optional<QVariant> preset = co_await std::move(presetCall);
-    if (!preset || !page)
+    const std::optional<QVariant> preset = co_await page.step(presetCall);
+    if (!preset)
         co_return;
     const QString code = preset->toString();
     if (code != u"CUSTOM") {
@@ -247,7 +249,7 @@ QCoro::Task<void> showPeriodPicker(QWidget* context, BusinessController& control
                                                       .last = today.date(),
                                                       .initial = qMakePair(from, to)},
                                  page->window()->width() >= 600);
-    const std::optional<QPair<QDate, QDate>> range = co_await std::move(rangeCall);
+    const std::optional<QPair<QDate, QDate>> range = co_await page.step(rangeCall);
     if (range)
         c->setPeriod(ViewPeriod::matching(range->first, range->second, today));
 }

@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "api/api_paths.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "format/json_number.h"
@@ -228,6 +229,7 @@ private:
 
 // The branch view on a page of its own under a bar with the branch's name.
 QCoro::Task<void> openBranchPage(QWidget* context, BusinessController& controller, QString id, QString name) {
+    const TabroOwnerWatch<QWidget> watched(context);
     BusinessController* c = &controller;
     auto pageCall = openFullPage(context, u"branchPage"_s, [c, id, name](QWidget*) -> QWidget* {
         auto* page = new QWidget;
@@ -241,7 +243,7 @@ QCoro::Task<void> openBranchPage(QWidget* context, BusinessController& controlle
         box->addWidget(new BranchView(*c, id), 1);
         return page;
     });
-    co_await std::move(pageCall);
+    co_await watched.step(pageCall);
 }
 
 } // namespace

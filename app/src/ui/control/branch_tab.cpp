@@ -1,5 +1,6 @@
 #include "ui/control/branch_tab.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/control_texts.h"
@@ -495,9 +496,10 @@ void BranchView::_rebuild() {
 }
 
 QCoro::Task<void> openBranchView(QWidget* context, BusinessController& controller, QString branchId) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto pageCall = openFullPage(context, u"branchPage"_s, [c, branchId](QWidget*) -> QWidget* {
         return new BranchView(*c, branchId);
     });
-    co_await std::move(pageCall);
+    co_await page.step(pageCall);
 }

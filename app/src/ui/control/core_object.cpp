@@ -1,5 +1,6 @@
 #include "ui/control/core_object.h"
 
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/control_texts.h"
 #include "i18n/finance.h"
@@ -248,9 +249,10 @@ QList<QWidget*> objectFields(const QWidget* context, const QJsonValue& value) {
 }
 
 QCoro::Task<void> openCoreObject(QWidget* context, BusinessController& c, QString label, QString path) {
+    const TabroOwnerWatch<QWidget> watched(context);
     BusinessController* controller = &c;
     auto objectCall = guard(context, [controller, path] { return ControlApi(*controller).corePath(path); });
-    const std::optional<std::optional<QJsonValue>> object = co_await std::move(objectCall);
+    const std::optional<std::optional<QJsonValue>> object = co_await watched.step(objectCall);
     // guard gives none when the context went away; an empty answer opens nothing either.
     if (!object || !*object)
         co_return;
@@ -276,5 +278,5 @@ QCoro::Task<void> openCoreObject(QWidget* context, BusinessController& c, QStrin
         column->addWidget(scroll, 1);
         return page;
     });
-    co_await std::move(pageCall);
+    co_await watched.step(pageCall);
 }

@@ -1,6 +1,7 @@
 #include "ui/control/drill_down.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/control_texts.h"
@@ -98,10 +99,11 @@ QString drillPeriodText(const ControlTexts& t, const QJsonObject& answer) {
 }
 
 QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, QJsonObject kpi, std::optional<QString> note) {
+    const TabroOwnerWatch<QWidget> page(context);
     const QString path = kpi.value(u"drillDown"_s).toObject().value(u"path"_s).toString();
     BusinessController* controller = &c;
     auto firstCall = guard(context, [controller, path] { return drillPage(controller, path); });
-    const std::optional<std::optional<QJsonObject>> first = co_await std::move(firstCall);
+    const std::optional<std::optional<QJsonObject>> first = co_await page.step(firstCall);
     // guard gives none when the context went away; an empty answer opens nothing.
     if (!first || !*first)
         co_return;
@@ -109,7 +111,7 @@ QCoro::Task<void> openDrillDown(QWidget* context, BusinessController& c, QJsonOb
     auto pageCall = openFullPage(context, u"drillDownFull"_s, [controller, kpi, path, answer, note](QWidget* holder) {
         return new DrillDownPage(*controller, {.kpi = kpi, .path = path, .answer = answer, .note = note}, holder);
     });
-    co_await std::move(pageCall);
+    co_await page.step(pageCall);
 }
 
 // ---- Rows ---------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui/control/online_pause_panel.h"
 
+#include "async/owner_watch.h"
 #include "format/json_number.h"
 #include "i18n/control_texts.h"
 #include "i18n/strings.h"
@@ -263,6 +264,7 @@ OnlinePauseDialog::OnlinePauseDialog(QJsonObject record, QString kind,
 
 QCoro::Task<std::optional<QString>> OnlinePauseDialog::ask(QWidget* context, QJsonObject record,
                                                            QString kind) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [record, kind](TabroRoute* r) -> QWidget* {
@@ -275,7 +277,7 @@ QCoro::Task<std::optional<QString>> OnlinePauseDialog::ask(QWidget* context, QJs
         },
         440);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toString();

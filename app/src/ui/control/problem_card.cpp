@@ -1,5 +1,6 @@
 #include "ui/control/problem_card.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/control_texts.h"
@@ -187,6 +188,7 @@ struct TextAnswer {
 };
 
 QCoro::Task<std::optional<TextAnswer>> askText(QWidget* context, TextAsk ask) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [ask](TabroRoute* route) -> QWidget* {
@@ -261,7 +263,7 @@ QCoro::Task<std::optional<TextAnswer>> askText(QWidget* context, TextAsk ask) {
         },
         520);
     auto resultCall = TabroRoute::result(route);
-    const std::optional<QVariant> value = co_await std::move(resultCall);
+    const std::optional<QVariant> value = co_await page.step(resultCall);
     if (!value)
         co_return std::nullopt;
     const QStringList parts = value->toStringList();
@@ -1090,8 +1092,10 @@ void ProblemDetail::_openScreen(QJsonObject screen) {
     // The switch may rebuild this card: the follow-up runs on the central state alone.
     spawn(
         [](QWidget* context, BusinessController* c, QJsonObject screen) -> QCoro::Task<void> {
+            // The card may be gone by then: what follows touches the central state alone.
+            const TabroOwnerWatch<QWidget> card(context);
             auto openCall = openResolveScreen(context, *c, std::move(screen));
-            const bool opened = co_await std::move(openCall);
+            const bool opened = co_await card.through(openCall);
             c->takeFocus(u"problem"_s);
             if (opened)
                 c->problemsRevision().raise();
@@ -1426,7 +1430,7 @@ void ProblemDetail::_call(const QString& phone) {
         if (const std::optional<QUrl> link = phoneLink(phone); link && callPhone()(*link))
             return;
     const ControlTexts& s = Strings::of(this).control();
-    QPointer<ProblemDetail> self(this);
+    const TabroOwnerWatch self(this);
     showTabroDialog(
         this,
         [self, phone, &s](TabroRoute* route) -> QWidget* {
@@ -1444,7 +1448,7 @@ void ProblemDetail::_call(const QString& phone) {
             auto* copy = new TabroButton({.label = s.copy(), .action = [self, route, phone] {
                                               TabroClipboard::write(phone);
                                               route->dismiss();
-                                              if (self)
+                                              if (self.lives())
                                                   showInfo(self, Strings::of(self).control().numberCopied());
                                           }});
             copy->setObjectName(u"callCopy"_s);

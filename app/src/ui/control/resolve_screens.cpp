@@ -1,5 +1,6 @@
 #include "ui/control/resolve_screens.h"
 
+#include "async/owner_watch.h"
 #include "i18n/control_texts.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -103,13 +104,13 @@ QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJs
     if (!resolvePlace(context, c, code))
         co_return false;
     // A branch switch may rebuild the caller's screen, so the page stands on the window.
-    const QPointer<QWidget> window = context->window();
+    const TabroOwnerWatch<QWidget> window(context->window());
     const QString branchId = textOf(params.value(u"restaurantId"_s));
     for (const Branch& branch : c.branches()) {
         if (branch.id != branchId || (c.currentBranch() && c.currentBranch()->id == branchId))
             continue;
         auto switchCall = c.selectBranch(branch);
-        co_await std::move(switchCall);
+        co_await window.step(switchCall);
         break;
     }
     const ResolveCode entry = *resolveCode(code);
@@ -117,7 +118,7 @@ QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJs
     if (entry.focusKind && params.value(u"objectType"_s).toString() == *entry.focusKind &&
         !objectId.isEmpty())
         c.focusRequest = qMakePair(*entry.focusKind, objectId);
-    if (!window || !window->isVisible())
+    if (!window->isVisible())
         co_return false;
     const std::optional<ResolvedPlace> place = resolvePlace(window, c, code);
     if (!place)
@@ -128,7 +129,7 @@ QCoro::Task<bool> openResolveScreen(QWidget* context, BusinessController& c, QJs
     auto pageCall = openFullPage(window, u"resolveScreen"_s, [controller, section](QWidget* holder) {
         return new ResolveScreenPage(*controller, section, holder);
     });
-    co_await std::move(pageCall);
+    co_await window.through(pageCall);
     controller->tabRequest.reset();
     co_return true;
 }
@@ -143,14 +144,14 @@ ResolveScreenPage::ResolveScreenPage(BusinessController& c, ResolveSection secti
     if (resolveSectionsSource())
         for (const ResolveSection& s : resolveSectionsSource()(c))
             visible.insert(s.id);
-    QPointer<ResolveScreenPage> self(this);
+    const TabroOwnerWatch self(this);
     BusinessController* controller = &c;
     _scope = new PageScope(this, PageScopeData{.visibleSections = visible,
                                                .title = _section.title,
                                                .wide = true,
                                                .inTab = false,
                                                .open = [self, controller](const QString& place) {
-                                                   if (self)
+                                                   if (self.lives())
                                                        closeWindowOf(self);
                                                    if (controller->openPlace)
                                                        controller->openPlace(place, false);

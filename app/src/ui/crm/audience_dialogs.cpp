@@ -1,6 +1,7 @@
 #include "ui/crm/audience_dialogs.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/crm.h"
 #include "i18n/strings.h"
@@ -85,6 +86,7 @@ QJsonObject _AudienceDialog::body(const AudienceSource& source, const QString& n
 
 QCoro::Task<std::optional<QJsonObject>>
 _AudienceDialog::show(QWidget* context, BusinessController& controller, AudienceSource source) {
+    const TabroOwnerWatch<QWidget> page(context);
     const CrmTexts& t = Strings::of(context).crm();
     BusinessController* c = &controller;
     const auto state = std::make_shared<_AudienceDialogState>();
@@ -137,7 +139,7 @@ _AudienceDialog::show(QWidget* context, BusinessController& controller, Audience
                          }(c, source, state, &t);
                      },
                      .cancelLabel = TabroStrings::of(context).back()});
-    const bool made = co_await std::move(dialogCall);
+    const bool made = co_await page.step(dialogCall);
     if (!made)
         co_return std::nullopt;
     co_return state->answer;
@@ -178,6 +180,7 @@ std::vector<AudienceResultLine> audienceResultLines(const QJsonObject& r, const 
 }
 
 QCoro::Task<void> showAudienceResult(QWidget* context, QJsonObject result) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [result](TabroRoute* opened) -> QWidget* {
@@ -208,5 +211,5 @@ QCoro::Task<void> showAudienceResult(QWidget* context, QJsonObject result) {
         },
         kResultWidth + kFrameMargins);
     auto endedCall = routeEnded(route);
-    co_await std::move(endedCall);
+    co_await page.step(endedCall);
 }

@@ -1,5 +1,6 @@
 #include "ui/crm/crm_task_dialog.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/crm.h"
 #include "i18n/strings.h"
@@ -96,6 +97,7 @@ QJsonObject _NewTaskDialog::body(const QString& customerId, const QString& reaso
 }
 
 QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& controller, QString customerId) {
+    const TabroOwnerWatch<QWidget> watched(context);
     const CrmTexts& t = Strings::of(context).crm();
     BusinessController* c = &controller;
     const auto state = std::make_shared<_NewTaskDialogState>();
@@ -129,13 +131,14 @@ QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& con
                     spawn(
                         [](std::shared_ptr<_NewTaskDialogState> state, QPointer<QPushButton> due,
                            QPointer<QWidget> dialog, const CrmTexts* t) -> QCoro::Task<void> {
+                            const TabroOwnerWatch<QPushButton> page(due);
                             const QDateTime now = crmNow()();
                             auto pickCall = showTabroDatePicker(
                                 dialog, TabroDateParams{.title = t->dueDate(QString()).trimmed(),
                                                         .first = now.date(),
                                                         .last = now.addSecs(kLastDaySeconds).date(),
                                                         .initial = state->due.date()});
-                            const std::optional<QDate> day = co_await std::move(pickCall);
+                            const std::optional<QDate> day = co_await page.step(pickCall);
                             if (!day || !due)
                                 co_return;
                             // The picked day at 18:00 where the user is: today too, even after 18:00.
@@ -148,8 +151,9 @@ QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& con
                 spawn(
                     [](std::shared_ptr<_NewTaskDialogState> state, BusinessController* c,
                        QPointer<TabroSelect> select, QWidget* dialog, FormEdit edit) -> QCoro::Task<void> {
+                        const TabroOwnerWatch<TabroSelect> page(select);
                         auto assigneesCall = guard(dialog, [c] { return GuestCareApi(*c).crmAssignees(); });
-                        const std::optional<QList<QJsonObject>> list = co_await std::move(assigneesCall);
+                        const std::optional<QList<QJsonObject>> list = co_await page.step(assigneesCall);
                         if (!list || !select)
                             co_return;
                         state->assignees = *list;
@@ -175,5 +179,5 @@ QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& con
                           state->due));
             },
             .cancelLabel = TabroStrings::of(context).back()});
-    co_return co_await std::move(dialogCall);
+    co_return co_await watched.step(dialogCall);
 }

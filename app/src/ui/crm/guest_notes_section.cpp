@@ -1,5 +1,6 @@
 #include "ui/crm/guest_notes_section.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/crm.h"
 #include "i18n/strings.h"
@@ -46,6 +47,7 @@ int countOf(const QJsonObject& object, const QString& key) {
 } // namespace
 
 QCoro::Task<bool> _NoteDialog::show(QWidget* context, BusinessController& controller, QString customerId) {
+    const TabroOwnerWatch<QWidget> page(context);
     const CrmTexts& t = Strings::of(context).crm();
     BusinessController* c = &controller;
     const auto text = std::make_shared<QString>();
@@ -90,7 +92,7 @@ QCoro::Task<bool> _NoteDialog::show(QWidget* context, BusinessController& contro
                              }(c, customerId, text->trimmed());
                          },
                          .cancelLabel = TabroStrings::of(context).back()});
-    co_return co_await std::move(dialogCall);
+    co_return co_await page.step(dialogCall);
 }
 
 GuestNotesSection::GuestNotesSection(BusinessController& c, QString customerId, QWidget* parent)

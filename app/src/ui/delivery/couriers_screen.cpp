@@ -1,6 +1,7 @@
 #include "ui/delivery/couriers_screen.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
@@ -118,6 +119,7 @@ struct VehicleChoice : QObject {
 
 // The vehicle dialog: the chosen type and the plate as typed; none when cancelled.
 QCoro::Task<std::optional<QVariantMap>> askVehicle(QWidget* context, QString title, QString type, QString plate) {
+    const TabroOwnerWatch<QWidget> page(context);
     const DeliveryTexts& d = Strings::of(context).delivery();
     std::vector<std::pair<QVariant, QString>> options;
     for (const QString& code : d.vehicleCodes())
@@ -147,7 +149,7 @@ QCoro::Task<std::optional<QVariantMap>> askVehicle(QWidget* context, QString tit
         },
         480);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer || !answer->isValid())
         co_return std::nullopt;
     co_return answer->toMap();
@@ -155,6 +157,7 @@ QCoro::Task<std::optional<QVariantMap>> askVehicle(QWidget* context, QString tit
 
 // The cash dialog: the amount and the reference as typed; none when cancelled.
 QCoro::Task<std::optional<QVariantMap>> askCash(QWidget* context, QString title, std::optional<QString> onHand) {
+    const TabroOwnerWatch<QWidget> page(context);
     const DeliveryTexts& d = Strings::of(context).delivery();
     const QString amountLabel = d.cashAmountLabel();
     const QString referenceLabel = d.referenceLabel();
@@ -194,7 +197,7 @@ QCoro::Task<std::optional<QVariantMap>> askCash(QWidget* context, QString title,
         },
         480);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer || !answer->isValid())
         co_return std::nullopt;
     co_return answer->toMap();

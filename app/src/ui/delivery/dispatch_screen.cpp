@@ -1,5 +1,6 @@
 #include "ui/delivery/dispatch_screen.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
@@ -181,11 +182,9 @@ CardActions DispatchScreen::cardActions(const BoardCard& card) const {
 // ---- the card's actions ----------------------------------------------------------------------
 
 BoardCardAction DispatchScreen::_onCardAction() {
-    QPointer<DispatchScreen> self(this);
-    return [self](const BoardCard& card, const QString& code) {
-        if (self)
-            spawn(self->_cardAction(card, code), u"dispatch card action"_s);
-    };
+    return whileOwnerLives(this, [this](const BoardCard& card, const QString& code) {
+        spawn(_cardAction(card, code), u"dispatch card action"_s);
+    });
 }
 
 QCoro::Task<void> DispatchScreen::_cardAction(BoardCard card, QString code) {
@@ -556,7 +555,6 @@ std::optional<ReturnedOrder> DispatchScreen::_openOrder() const {
 }
 
 DeliveryCardParams DispatchScreen::_cardParams() {
-    QPointer<DispatchScreen> self(this);
     const std::optional<BoardCard> card = _openCard();
     return DeliveryCardParams{
         .deliveryId = _openDeliveryId,
@@ -565,44 +563,29 @@ DeliveryCardParams DispatchScreen::_cardParams() {
         .boardCouriers = _board ? _board->couriers : QList<Courier>(),
         .cardBatch = _board && card ? _board->batch(card->batchId) : std::nullopt,
         .boardActions = card ? cardActions(*card) : CardActions(),
-        .onAction =
-            [self, card](QString code) {
-                if (!self || !card)
-                    return nothing();
-                return self->_cardAction(*card, std::move(code));
-            },
+        .onAction = whileOwnerLives(
+            this,
+            [this, card](QString code) { return card ? _cardAction(*card, std::move(code)) : nothing(); }),
         .onRedeliver =
-            [self](ReturnedOrder order) { return self ? self->_redeliver(std::move(order)) : nothing(); },
+            whileOwnerLives(this, [this](ReturnedOrder order) { return _redeliver(std::move(order)); }),
         .onWriteOff =
-            [self](ReturnedOrder order) { return self ? self->_writeOff(std::move(order)) : nothing(); },
+            whileOwnerLives(this, [this](ReturnedOrder order) { return _writeOff(std::move(order)); }),
         .onSellToStaff =
-            [self](ReturnedOrder order) { return self ? self->_sellToStaff(std::move(order)) : nothing(); },
-        .onReload = [self] { return self ? self->_load(false) : nothing(); },
-        .onBack =
-            [self] {
-                if (self)
-                    self->closeCard();
-            },
+            whileOwnerLives(this, [this](ReturnedOrder order) { return _sellToStaff(std::move(order)); }),
+        .onReload = whileOwnerLives(this, [this] { return _load(false); }),
+        .onBack = whileOwnerLives(this, [this] { closeCard(); }),
     };
 }
 
 QWidget* DispatchScreen::_metricsView() {
     if (_metrics)
         return _metrics;
-    QPointer<DispatchScreen> self(this);
-    _metrics = new DispatchMetricsScreen(controller(),
-                                         {.onBack =
-                                              [self] {
-                                                  if (self)
-                                                      self->closeMetrics();
-                                              },
-                                          .onOpenDelivery =
-                                              [self](const QString& id) {
-                                                  if (self)
-                                                      self->openDelivery(id);
-                                              },
-                                          .now = dispatchNow},
-                                         this);
+    _metrics = new DispatchMetricsScreen(
+        controller(),
+        {.onBack = whileOwnerLives(this, [this] { closeMetrics(); }),
+         .onOpenDelivery = whileOwnerLives(this, [this](const QString& id) { openDelivery(id); }),
+         .now = dispatchNow},
+        this);
     return _metrics;
 }
 
@@ -695,35 +678,20 @@ QString DispatchScreen::_subtitle() const {
 }
 
 QWidget* DispatchScreen::_toolbar(QWidget* parent) {
-    QPointer<DispatchScreen> self(this);
     BusinessController* c = &controller();
-    const auto run = [self](std::function<QCoro::Task<void>()> action) {
-        if (self)
-            spawn(self->_run(std::move(action)), u"dispatch settings switch"_s);
-    };
+    const auto run = whileOwnerLives(this, [this](std::function<QCoro::Task<void>()> action) {
+        spawn(_run(std::move(action)), u"dispatch settings switch"_s);
+    });
     _toolbarView = new DispatchToolbar(
         {.onAutoAssign = [run, c](bool on) { run([c, on] { return DispatchApi(*c).setAutoAssign(on); }); },
          .onPeakMode = [run, c](bool on) { run([c, on] { return DispatchApi(*c).setPeakMode(on); }); },
-         .onSettings =
-             [self](const DispatchSettings& settings) {
-                 if (self)
-                     spawn(self->_settings(settings), u"dispatch settings"_s);
-             },
-         .onMetrics =
-             [self] {
-                 if (self)
-                     self->openMetrics();
-             },
-         .onRefresh =
-             [self] {
-                 if (self)
-                     spawn(self->_load(false), u"dispatch board refresh"_s);
-             },
-         .onRunAuto =
-             [self] {
-                 if (self)
-                     spawn(self->_autoAssign(), u"dispatch auto-assign"_s);
-             }},
+         .onSettings = whileOwnerLives(this,
+                                       [this](const DispatchSettings& settings) {
+                                           spawn(_settings(settings), u"dispatch settings"_s);
+                                       }),
+         .onMetrics = whileOwnerLives(this, [this] { openMetrics(); }),
+         .onRefresh = whileOwnerLives(this, [this] { spawn(_load(false), u"dispatch board refresh"_s); }),
+         .onRunAuto = whileOwnerLives(this, [this] { spawn(_autoAssign(), u"dispatch auto-assign"_s); })},
         parent);
     return _toolbarView;
 }
@@ -741,16 +709,10 @@ void DispatchScreen::_makeBoardView() {
     _shownWide = _wantsWide();
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = theme();
-    QPointer<DispatchScreen> self(this);
     const BoardCardAction onAction = _onCardAction();
-    const auto onReport = [self](const Courier& courier) {
-        if (self)
-            spawn(self->_problem(courier), u"courier breakdown"_s);
-    };
-    const auto onReturned = [self](const QString& id) {
-        if (self)
-            self->openReturned(id);
-    };
+    const auto onReport = whileOwnerLives(
+        this, [this](const Courier& courier) { spawn(_problem(courier), u"courier breakdown"_s); });
+    const auto onReturned = whileOwnerLives(this, [this](const QString& id) { openReturned(id); });
 
     auto* view = new QWidget(this);
     view->setObjectName(u"dispatchBoard"_s);
@@ -800,11 +762,8 @@ void DispatchScreen::_makeBoardView() {
         _couriersBar = new CouriersBar(onReport, page);
         column->addWidget(_couriersBar);
         _tabs = new TabroSegmented({.selected = _tab,
-                                    .onChanged =
-                                        [self](const QVariant& value) {
-                                            if (self)
-                                                self->chooseTab(value.toString());
-                                        },
+                                    .onChanged = whileOwnerLives(
+                                        this, [this](const QVariant& value) { chooseTab(value.toString()); }),
                                     .expand = true},
                                    page);
         _tabs->setObjectName(u"dispatchTabs"_s);

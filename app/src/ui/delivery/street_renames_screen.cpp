@@ -1,5 +1,6 @@
 #include "ui/delivery/street_renames_screen.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "theme/tabro_icon.h"
@@ -50,12 +51,13 @@ bool streetKindTyped(const QString& text) {
 
 QCoro::Task<std::optional<QJsonObject>> _RenameDialog::open(QWidget* context,
                                                             std::optional<QJsonObject> suggestion) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto result = std::make_shared<std::optional<QJsonObject>>();
     TabroRoute* route = showTabroDialog(
         context, [suggestion, result](TabroRoute* r) { return new _RenameDialog(r, suggestion, result); },
         kDialogWidth + 48);
     auto endedCall = TabroRoute::result(route);
-    co_await std::move(endedCall);
+    co_await page.step(endedCall);
     co_return *result;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/delivery/zone_editor_parts.h"
 
+#include "async/owner_watch.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
 #include "widgets/controls.h"
@@ -38,6 +39,7 @@ void paleWhenOff(TabroButton* button) {
 } // namespace
 
 QCoro::Task<std::optional<QString>> askChoice(QWidget* context, ChoiceDialog dialog) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [dialog](TabroRoute* r) {
@@ -74,7 +76,7 @@ QCoro::Task<std::optional<QString>> askChoice(QWidget* context, ChoiceDialog dia
         },
         dialog.textWidth + 60);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toString();

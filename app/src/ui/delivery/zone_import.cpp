@@ -1,6 +1,7 @@
 #include "ui/delivery/zone_import.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
@@ -54,11 +55,12 @@ bool isWholeFee(const QString& typed) {
 }
 
 QCoro::Task<std::optional<QString>> _ImportDialog::open(QWidget* context, BusinessController& controller) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
         context, [c](TabroRoute* r) { return new _ImportDialog(r, *c); }, kContentWidth + 48);
     auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> text = co_await std::move(endedCall);
+    const std::optional<QVariant> text = co_await page.step(endedCall);
     if (!text)
         co_return std::nullopt;
     co_return text->toString();

@@ -1,5 +1,6 @@
 #include "ui/delivery/zone_order_dialog.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
@@ -47,12 +48,13 @@ QToolButton* arrow(const QString& key, const TabroIcon& icon, const QString& too
 
 QCoro::Task<bool> _ZoneOrderDialog::open(QWidget* context, BusinessController& controller,
                                          QList<Zone> zones) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
         context, [c, zones](TabroRoute* r) { return new _ZoneOrderDialog(r, *c, zones); },
         kContentWidth + 48);
     auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    const std::optional<QVariant> ended = co_await page.step(endedCall);
     co_return ended && ended->toBool();
 }
 

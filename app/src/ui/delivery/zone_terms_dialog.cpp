@@ -1,6 +1,7 @@
 #include "ui/delivery/zone_terms_dialog.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -97,13 +98,14 @@ void _ZoneSwatch::paintEvent(QPaintEvent*) {
 
 QCoro::Task<std::optional<Zone>> _ZoneTermsDialog::open(QWidget* context, BusinessController& controller,
                                                         std::optional<Zone> zone) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto result = std::make_shared<std::optional<Zone>>();
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
         context, [c, zone, result](TabroRoute* r) { return new _ZoneTermsDialog(r, *c, zone, result); },
         kContentWidth + 48);
     auto endedCall = TabroRoute::result(route);
-    co_await std::move(endedCall);
+    co_await page.step(endedCall);
     co_return *result;
 }
 

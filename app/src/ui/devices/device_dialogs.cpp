@@ -1,5 +1,6 @@
 #include "ui/devices/device_dialogs.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
@@ -266,6 +267,7 @@ QCoro::Task<std::optional<QString>> addFoundDialog(QWidget* context, QString lab
 
 QCoro::Task<AddDeviceAnswer> addDeviceDialog(QWidget* context, std::function<QList<QJsonObject>()> stations,
                                              bool withStationsLink) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = openEquipmentDialog(context, [stations, withStationsLink](TabroRoute* r) -> QWidget* {
         const SettingsTexts& t = Strings::of(r).settings();
         auto* form = new AddDeviceBody(r, stations, withStationsLink);
@@ -276,7 +278,7 @@ QCoro::Task<AddDeviceAnswer> addDeviceDialog(QWidget* context, std::function<QLi
         return body;
     });
     auto endedCall = closedWith(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    const std::optional<QVariant> ended = co_await page.step(endedCall);
     AddDeviceAnswer answer;
     if (!ended || !ended->canConvert<QJsonObject>())
         co_return answer;

@@ -1,6 +1,7 @@
 #include "ui/devices/equipment_screen.h"
 
 #include "async/awaiters.h"
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "theme/tabro_icon.h"
@@ -303,8 +304,7 @@ void EquipmentScreen::_addFound(const QJsonObject& found) {
 
 void EquipmentScreen::_addDevice() {
     calls().run(u"addDevice"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QPointer<EquipmentScreen> self(this);
-        const auto stations = [self] { return self ? self->_stations : QList<QJsonObject>(); };
+        const auto stations = whileOwnerLives(this, [this] { return _stations; });
         BusinessController* c = &controller();
         auto dialogCall = addDeviceDialog(this, stations, bool(c->openPlace));
         const AddDeviceAnswer answer = co_await ticket.step(dialogCall);

@@ -1,5 +1,6 @@
 #include "ui/devices/printer_dialog.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
@@ -53,6 +54,7 @@ QJsonValue orNull(const std::optional<QString>& id) {
 } // namespace
 
 QCoro::Task<std::optional<QJsonObject>> printerDialog(QWidget* context, PrinterDialogInput input) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = openEquipmentDialog(context, [input](TabroRoute* r) -> QWidget* {
         const SettingsTexts& t = Strings::of(r).settings();
         auto* dialog = new PrinterDialog(r, input);
@@ -73,7 +75,7 @@ QCoro::Task<std::optional<QJsonObject>> printerDialog(QWidget* context, PrinterD
                                    dialog, {cancel, save});
     });
     auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    const std::optional<QVariant> ended = co_await page.step(endedCall);
     if (!ended || !ended->canConvert<QJsonObject>())
         co_return std::nullopt;
     co_return ended->value<QJsonObject>();

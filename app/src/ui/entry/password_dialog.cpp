@@ -1,6 +1,7 @@
 #include "ui/entry/password_dialog.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/settings_texts.h"
 #include "i18n/strings.h"
@@ -248,6 +249,7 @@ private:
 } // namespace
 
 QCoro::Task<bool> showChangePassword(QWidget* context, BusinessController& controller) {
+    const TabroOwnerWatch<QWidget> page(context);
     const QString title = Strings::of(context).changePassword();
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
@@ -265,6 +267,6 @@ QCoro::Task<bool> showChangePassword(QWidget* context, BusinessController& contr
         },
         420);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     co_return answer && answer->toBool();
 }

@@ -1,6 +1,7 @@
 #include "ui/entry/till_pin.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "connect/network_directory.h"
 #include "i18n/strings.h"
@@ -120,10 +121,10 @@ QCoro::Task<std::optional<TabroPinSaveProblem>> saveEmployeePin(BusinessControll
 }
 
 QCoro::Task<bool> pinSheet(QWidget* context, TabroPinSave save, QString title, bool askPassword) {
-    const QPointer<QWidget> place(context);
+    const TabroOwnerWatch<QWidget> place(context);
     auto sheetCall = showTabroTillPinSheet(context, std::move(save), title, askPassword);
-    const bool saved = co_await std::move(sheetCall);
-    if (saved && place)
+    const bool saved = co_await place.step(sheetCall);
+    if (saved)
         showInfo(place, TabroStrings::of(place).pinSaved());
     co_return saved;
 }
@@ -147,7 +148,7 @@ QCoro::Task<bool> setEmployeeTillPin(QWidget* context, BusinessController& contr
 }
 
 QCoro::Task<void> changeNetwork(QWidget* context, BusinessController& controller) {
-    const QPointer<QWidget> place(context);
+    const TabroOwnerWatch<QWidget> place(context);
     const TabroStrings& k = TabroStrings::of(context);
     std::optional<QString> name;
     if (const auto& link = controller.join().link())
@@ -172,10 +173,10 @@ QCoro::Task<void> changeNetwork(QWidget* context, BusinessController& controller
                                }});
     });
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
-    if (!answer || !answer->toBool() || !place)
+    const std::optional<QVariant> answer = co_await place.step(answerCall);
+    if (!answer || !answer->toBool())
         co_return;
     BusinessController* c = &controller;
     auto leaveCall = guard(place, [c] { return c->leaveNetwork(); });
-    co_await std::move(leaveCall);
+    co_await place.step(leaveCall);
 }

@@ -1,5 +1,6 @@
 #include "ui/finance/approvals_screen.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/finance.h"
@@ -140,8 +141,9 @@ template <typename T> QCoro::Task<void> dropAnswer(QCoro::Task<T> call) {
 
 // Done only when the till shift window closes with true: the shift was accepted there.
 QCoro::Task<bool> tillAccepted(QWidget* context, WindowSpec window) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto windowCall = openWindow(context, std::move(window));
-    const std::optional<QVariant> result = co_await std::move(windowCall);
+    const std::optional<QVariant> result = co_await page.step(windowCall);
     co_return result && result->toBool();
 }
 

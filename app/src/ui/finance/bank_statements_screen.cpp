@@ -1,5 +1,6 @@
 #include "ui/finance/bank_statements_screen.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
@@ -120,8 +121,9 @@ WindowSpec postingsWindow(QList<QJsonObject> postings) {
 }
 
 QCoro::Task<void> showPostingsDialog(QWidget* context, QList<QJsonObject> postings) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto windowCall = openWindow(context, postingsWindow(std::move(postings)));
-    co_await std::move(windowCall);
+    co_await page.step(windowCall);
 }
 
 // ---- Statement files ----------------------------------------------------------------------------
@@ -129,13 +131,13 @@ QCoro::Task<void> showPostingsDialog(QWidget* context, QList<QJsonObject> postin
 StatementFilePicker pickStatementFile = pickStatementFileFromDisk;
 
 QCoro::Task<std::optional<PickedStatementFile>> pickStatementFileFromDisk(QWidget* context, BusinessController& c) {
-    const QPointer<QWidget> asking(context);
+    const TabroOwnerWatch<QWidget> asking(context);
     auto openCall = c.fileDialogs().open(
         context, {.title = QString(),
                   .suggestedName = QString(),
                   .filter = QStringLiteral("Statements (*.txt *.csv *.xlsx *.xls *.ods)")});
-    const std::optional<QString> path = co_await std::move(openCall);
-    if (!asking || !path)
+    const std::optional<QString> path = co_await asking.step(openCall);
+    if (!path)
         co_return std::nullopt;
     QFile file(*path);
     if (!file.open(QIODevice::ReadOnly))
@@ -171,12 +173,14 @@ int statementCount(const QJsonObject& statement, const QString& key) {
 
 QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, BusinessController& c,
                                                               QJsonObject account) {
-    const QPointer<QWidget> caller(context);
+    const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* held = &c;
     std::optional<QJsonObject> formatsAnswer;
     try {
         auto formatsCall = FinanceApi(c).statementFormats();
-        formatsAnswer = co_await std::move(formatsCall);
+        formatsAnswer = co_await caller.step(formatsCall);
+    } catch (const TabroFlowEnded&) {
+        throw;
     } catch (...) {
         if (caller)
             showError(caller, std::current_exception());
@@ -212,7 +216,7 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
                                       .itemLabel = [](const QJsonObject& f) { return textOf(f.value(u"name")); },
                                       .key = u"statementFormat"_s});
                 parts << moneyNote(a.statementFormatHint());
-                const QPointer<QWidget> within(dialog);
+                const TabroOwnerWatch<QWidget> within(dialog);
                 auto* file = new TabroButton({.label = a.statementPickFile(),
                                               .glyph = TabroIcon::named(u"attach_file"),
                                               .kind = TabroButtonKind::secondary,
@@ -225,14 +229,15 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
                             std::optional<PickedStatementFile> picked;
                             try {
                                 auto pickCall = pickStatementFile(within, *held);
-                                picked = co_await std::move(pickCall);
+                                picked = co_await within.step(pickCall);
+                            } catch (const TabroFlowEnded&) {
+                                throw;
                             } catch (...) {
                                 // A file that cannot be read: said, and the file picked before stays.
-                                if (within)
-                                    showError(within, std::current_exception());
+                                showError(within, std::current_exception());
                                 co_return;
                             }
-                            if (!within || !d->fileButton || !picked)
+                            if (!d->fileButton || !picked)
                                 co_return;
                             const AccountantTexts& t = Strings::of(within).accountant();
                             if (picked->bytes.size() > statementFileCap) {
@@ -267,7 +272,7 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
                 auto uploadCall = FinanceApi(*held).uploadStatement(accountId, std::move(file));
                 d->answer = co_await std::move(uploadCall);
             }});
-    const bool saved = co_await std::move(dialogCall);
+    const bool saved = co_await caller.step(dialogCall);
     if (!saved)
         co_return std::nullopt;
     co_return d->answer;

@@ -1,7 +1,8 @@
 #include "ui/finance/cash_operation_card.h"
 
-#include "api/uuid.h"
 #include "api/api_exception.h"
+#include "api/uuid.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/cash_desk.h"
 #include "i18n/docs.h"
@@ -174,8 +175,9 @@ TabroStatus cashCheckTone(const QString& status) {
 CashPhotoPicker& cashPhotoPicker() {
     static CashPhotoPicker picker =
         [](QWidget* context, TabroFileDialogs& dialogs) -> QCoro::Task<std::optional<CashPhotoFile>> {
+        const TabroOwnerWatch<QWidget> page(context);
         auto pickCall = pickPhotoFile(context, dialogs);
-        const std::optional<PickedPhoto> picked = co_await std::move(pickCall);
+        const std::optional<PickedPhoto> picked = co_await page.step(pickCall);
         if (!picked)
             co_return std::nullopt;
         co_return CashPhotoFile{.bytes = picked->bytes, .name = picked->name};

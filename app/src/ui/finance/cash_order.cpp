@@ -1,5 +1,6 @@
 #include "ui/finance/cash_order.h"
 
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/cash_desk.h"
 #include "i18n/strings.h"
@@ -115,14 +116,14 @@ QString cashOrderHtml(const CashDeskTexts& t, const QJsonObject& order) {
 }
 
 QCoro::Task<void> printCashOrder(QWidget* context, BusinessController& controller, CashOrderLoader loader) {
-    const QPointer<QWidget> screen(context);
+    const TabroOwnerWatch<QWidget> screen(context);
     BusinessController* c = &controller;
     auto loadCall = guard(context, [loader] { return loader(); });
-    const std::optional<QJsonObject> order = co_await std::move(loadCall);
-    if (!order || !screen)
+    const std::optional<QJsonObject> order = co_await screen.step(loadCall);
+    if (!order)
         co_return;
     const CashDeskTexts& t = Strings::of(screen).cashDesk();
     const QString title = formName(t, *order) + u' ' + tillText(*order, u"number"_s).value_or(QString());
     auto printCall = printHtmlPage(screen, *c, title, cashOrderHtml(t, *order));
-    co_await std::move(printCall);
+    co_await screen.step(printCall);
 }

@@ -1,5 +1,6 @@
 #include "ui/finance/form_dialog.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -66,10 +67,8 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    const FormEdit editor = [self = QPointer<FormDialogBody>(this)](const std::function<void()>& change) {
-        if (self)
-            self->edit(change);
-    };
+    const FormEdit editor =
+        whileOwnerLives(this, [this](const std::function<void()>& change) { edit(change); });
     if (_params.body)
         for (QWidget* control : _params.body(this, editor))
             column->addWidget(control);
@@ -96,11 +95,11 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
     auto* frame = new TabroDialogFrame({.title = _params.title,
                                         .content = content,
                                         .footer = footer,
-                                        .onClose =
-                                            [self = QPointer<FormDialogBody>(this)] {
-                                                if (self && !self->_sending && self->_route)
-                                                    self->_route->pop(false);
-                                            }},
+                                        .onClose = whileOwnerLives(this,
+                                                                   [this] {
+                                                                       if (!_sending && _route)
+                                                                           _route->pop(false);
+                                                                   })},
                                        this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -220,7 +219,7 @@ void FormFieldError::restyle() {
 }
 
 QCoro::Task<bool> formDialog(QWidget* context, FormDialogParams params) {
-    const QPointer<QWidget> caller(context);
+    const TabroOwnerWatch<QWidget> caller(context);
     const PageRefresh refresh = params.refresh;
     const auto recordedSlot = std::make_shared<std::exception_ptr>();
     TabroRoute* route = showTabroDialog(
@@ -230,11 +229,11 @@ QCoro::Task<bool> formDialog(QWidget* context, FormDialogParams params) {
         },
         kContentWidth + kFrameMargins);
     auto endedCall = routeEnded(route);
-    const bool sent = co_await std::move(endedCall);
+    const bool sent = co_await caller.step(endedCall);
     if (const std::exception_ptr recorded = *recordedSlot; recorded && caller && caller->isVisible()) {
         auto shownCall = guard(
             caller, [recorded] { return raise(recorded); }, refresh);
-        co_await std::move(shownCall);
+        co_await caller.step(shownCall);
         co_return false;
     }
     co_return sent;

@@ -1,5 +1,6 @@
 #include "ui/finance/line_debt_dialog.h"
 
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/employee_debts.h"
 #include "i18n/strings.h"
@@ -29,11 +30,11 @@ struct LineDebtDraft {
 
 QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessController& controller,
                                                    QString accountId, QJsonObject line) {
-    const QPointer<QWidget> caller(context);
+    const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto staffCall = guard(context, [c] { return StaffApi(*c).staffEmployees(); });
-    const std::optional<QList<QJsonObject>> employees = co_await std::move(staffCall);
-    if (!employees || !caller)
+    const std::optional<QList<QJsonObject>> employees = co_await caller.step(staffCall);
+    if (!employees)
         co_return std::nullopt;
     const EmployeeDebtTexts& t = Strings::of(caller).employeeDebts();
     // Shown and sent as the statement has it, without its sign.
@@ -72,8 +73,8 @@ QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessCon
                 const QJsonObject answer = co_await std::move(recordCall);
                 d->transactionId = jsonText(answer, u"transactionId"_s);
             }});
-    const bool saved = co_await std::move(dialogCall);
-    if (!saved || !caller)
+    const bool saved = co_await caller.step(dialogCall);
+    if (!saved)
         co_return std::nullopt;
     co_return d->transactionId;
 }

@@ -1,5 +1,6 @@
 #include "ui/finance/list_dialog.h"
 
+#include "async/owner_watch.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/windows/floating_windows.h"
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString key, QString title) {
+    const TabroOwnerWatch<QWidget> watched(context);
     auto windowCall = openWindow(context,
                       WindowSpec{.kind = QStringLiteral("LINES"),
                                  .title = title,
@@ -35,5 +37,5 @@ QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString
                                      column->addWidget(new WindowFit(lines, 16, page), 1);
                                      return page;
                                  }});
-    co_await std::move(windowCall);
+    co_await watched.step(windowCall);
 }

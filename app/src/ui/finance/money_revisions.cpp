@@ -1,5 +1,6 @@
 #include "ui/finance/money_revisions.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -185,11 +186,11 @@ bool moneyEditValid(const QJsonObject& t, const MoneyEditValues& v, const std::o
 
 QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessController& c, QJsonObject t,
                                                   PageRefresh refresh) {
-    QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* cp = &c;
     auto choicesCall = guard(context, [cp] { return loadChoices(cp); });
-    const std::optional<EditChoices> choices = co_await std::move(choicesCall);
-    if (!choices || !page)
+    const std::optional<EditChoices> choices = co_await page.step(choicesCall);
+    if (!choices)
         co_return std::nullopt;
     const FinanceTexts& f = Strings::of(page).finance();
     const bool draft = t.value(u"status").toString() == u"PENDING";
@@ -219,15 +220,15 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
             auto* day = new TabroButton(TabroButtonParams{.label = dmyDate(values->day),
                                                           .kind = TabroButtonKind::secondary,
                                                           .key = u"revisionDate"_s});
-            QPointer<TabroButton> dayButton(day);
+            const TabroOwnerWatch<TabroButton> dayButton(day);
             day->setAction([dayButton, values, edit] {
                 if (!dayButton)
                     return;
                 spawn(
                     [dayButton, values, edit]() -> QCoro::Task<void> {
                         auto pickCall = pickDay(dayButton, values->day);
-                        const std::optional<QDate> picked = co_await std::move(pickCall);
-                        if (!picked || !dayButton)
+                        const std::optional<QDate> picked = co_await dayButton.step(pickCall);
+                        if (!picked)
                             co_return;
                         dayButton->setLabel(dmyDate(*picked));
                         edit([&] { values->day = *picked; });
@@ -299,8 +300,8 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
             return confirmAction(dialog, f.repost(), u"confirmRevise"_s, f.mrConfirmText(), f.mrConfirmTitle());
         };
     auto dialogCall = formDialog(page, std::move(params));
-    const bool saved = co_await std::move(dialogCall);
-    if (!saved || !*answer || !page)
+    const bool saved = co_await page.step(dialogCall);
+    if (!saved || !*answer)
         co_return std::nullopt;
     const FinanceTexts& now = Strings::of(page).finance();
     showInfo(page, draft ? now.draftSaved() : now.mrDone(revisionNo(**answer)));
@@ -312,10 +313,10 @@ namespace {
 template <typename Make>
 QCoro::Task<std::optional<QJsonObject>> guarded(QWidget* context, Make make, PageRefresh refresh,
                                                 std::function<QString(const FinanceTexts&)> done) {
-    const QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     auto actionCall = guard(page, std::move(make), std::move(refresh));
-    const std::optional<QJsonObject> answer = co_await std::move(actionCall);
-    if (answer && page)
+    const std::optional<QJsonObject> answer = co_await page.step(actionCall);
+    if (answer)
         showInfo(page, done(Strings::of(page).finance()));
     co_return answer;
 }
@@ -323,59 +324,59 @@ QCoro::Task<std::optional<QJsonObject>> guarded(QWidget* context, Make make, Pag
 
 QCoro::Task<std::optional<QJsonObject>> deleteMoney(QWidget* context, BusinessController& c, QJsonObject t,
                                                     PageRefresh refresh) {
-    QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     const FinanceTexts& f = Strings::of(context).finance();
     auto reasonCall = askReason(context, ReasonAsk{.title = f.mrDeleteTitle(), .hint = f.deleteReason(),
                                                    .note = f.mrDeleteNote()});
-    const std::optional<QString> reason = co_await std::move(reasonCall);
-    if (!reason || !page)
+    const std::optional<QString> reason = co_await page.step(reasonCall);
+    if (!reason)
         co_return std::nullopt;
     BusinessController* cp = &c;
     const QString id = textOr(t, u"id"_s);
     auto deleteCall = guarded(
         page, [cp, id, r = *reason] { return FinanceApi(*cp).deleteTransaction(id, r); }, refresh,
         [](const FinanceTexts& f) { return f.mrDeleteDone(); });
-    co_return co_await std::move(deleteCall);
+    co_return co_await page.step(deleteCall);
 }
 
 QCoro::Task<std::optional<QJsonObject>> restoreMoney(QWidget* context, BusinessController& c, QJsonObject t,
                                                      PageRefresh refresh) {
-    QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     auto confirmCall = confirmAction(context, s.docs().restore(), u"confirmRestore"_s, s.finance().mrRestoreText(),
                                      s.finance().restoreTitle());
-    const bool confirmed = co_await std::move(confirmCall);
-    if (!confirmed || !page)
+    const bool confirmed = co_await page.step(confirmCall);
+    if (!confirmed)
         co_return std::nullopt;
     BusinessController* cp = &c;
     const QString id = textOr(t, u"id"_s);
     auto restoreCall = guarded(
         page, [cp, id] { return FinanceApi(*cp).restoreTransaction(id); }, refresh,
         [](const FinanceTexts& f) { return f.mrRestoreDone(); });
-    co_return co_await std::move(restoreCall);
+    co_return co_await page.step(restoreCall);
 }
 
 QCoro::Task<std::optional<QJsonObject>> unpostMoney(QWidget* context, BusinessController& c, QJsonObject t,
                                                     PageRefresh refresh) {
-    QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     auto confirmCall = confirmAction(context, s.docs().unpost(), u"confirmUnpost"_s, s.finance().mrUnpostText(),
                                      s.finance().unpostTitle());
-    const bool confirmed = co_await std::move(confirmCall);
-    if (!confirmed || !page)
+    const bool confirmed = co_await page.step(confirmCall);
+    if (!confirmed)
         co_return std::nullopt;
     BusinessController* cp = &c;
     const QString id = textOr(t, u"id"_s);
     auto unpostCall = guarded(
         page, [cp, id] { return FinanceApi(*cp).unpostTransaction(id); }, refresh,
         [](const FinanceTexts& f) { return f.mrUnpostDone(); });
-    co_return co_await std::move(unpostCall);
+    co_return co_await page.step(unpostCall);
 }
 
 std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessController& c, QJsonObject t,
                                               std::function<QCoro::Task<void>()> changed) {
     const DocsTexts& d = Strings::of(context).docs();
-    QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* cp = &c;
     using Action = QCoro::Task<std::optional<QJsonObject>> (*)(QWidget*, BusinessController&, QJsonObject,
                                                                 PageRefresh);
@@ -387,10 +388,10 @@ std::vector<TabroMenuItem> moneyRevisionItems(QWidget* context, BusinessControll
             spawn(
                 [page, cp, t, changed, action]() -> QCoro::Task<void> {
                     auto actionCall = action(page, *cp, t, changed);
-                    const std::optional<QJsonObject> answer = co_await std::move(actionCall);
+                    const std::optional<QJsonObject> answer = co_await page.step(actionCall);
                     if (answer && changed) {
                         auto changedCall = changed();
-                        co_await std::move(changedCall);
+                        co_await page.step(changedCall);
                     }
                 },
                 u"money revision"_s);
@@ -471,12 +472,12 @@ QStringList diff(const QJsonObject& revision, const Strings& s) {
 }
 
 QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, QJsonObject t) {
-    QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* cp = &c;
     const QString id = textOr(t, u"id"_s);
     auto revisionsCall = guard(context, [cp, id] { return FinanceApi(*cp).transactionRevisions(id); });
-    const std::optional<QJsonObject> answer = co_await std::move(revisionsCall);
-    if (!answer || !page)
+    const std::optional<QJsonObject> answer = co_await page.step(revisionsCall);
+    if (!answer)
         co_return;
     const Strings& s = Strings::of(page);
     const TabroTheme& theme = TabroTheme::of(page);
@@ -509,5 +510,5 @@ QCoro::Task<void> showMoneyVersions(QWidget* context, BusinessController& c, QJs
         blocks << block;
     }
     auto listCall = listDialog(page, blocks, u"revisions"_s, s.docs().versions());
-    co_await std::move(listCall);
+    co_await page.step(listCall);
 }

@@ -2,6 +2,7 @@
 // adjustment of a line and the waiver of a fine. Each acts on the page's state and loads the
 // page again where its change shows there.
 
+#include "async/owner_watch.h"
 #include "ui/finance/payroll_screen.h"
 
 #include "api/uuid.h"
@@ -84,8 +85,9 @@ struct AdjustmentForm {
 // The picker over the dialog; a picked range goes to picked, which looks for its dialog itself.
 QCoro::Task<void> pickPeriodRange(QWidget* context, TabroDateRangeParams params,
                                   std::function<void(const QDate&, const QDate&)> picked) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto pickCall = showTabroDateRangePicker(context, params, periodPickerFramed(context));
-    const std::optional<QPair<QDate, QDate>> range = co_await std::move(pickCall);
+    const std::optional<QPair<QDate, QDate>> range = co_await page.step(pickCall);
     if (range)
         picked(range->first, range->second);
 }

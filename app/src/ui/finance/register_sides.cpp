@@ -1,11 +1,12 @@
 #include "ui/finance/register_sides.h"
 
+#include "async/owner_watch.h"
 #include "i18n/accountant.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "ui/finance/finance_common.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_pressable.h"
+#include "ui/finance/finance_common.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
@@ -359,6 +360,7 @@ void RegisterSidePicker::_rebuild() {
 
 QCoro::Task<std::optional<RegisterSide>> pickRegisterSide(QWidget* context, BusinessController& c,
                                                           QList<RegisterSide> sides) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto chosen = std::make_shared<std::optional<RegisterSide>>();
     const QStringList recentIds = recentRegisterSides(c);
     TabroRoute* route = showTabroDialog(
@@ -373,7 +375,7 @@ QCoro::Task<std::optional<RegisterSide>> pickRegisterSide(QWidget* context, Busi
         },
         RegisterSidePicker::kWidth);
     auto resultCall = TabroRoute::result(route);
-    const std::optional<QVariant> result = co_await std::move(resultCall);
+    const std::optional<QVariant> result = co_await page.step(resultCall);
     if (!result)
         co_return std::nullopt;
     co_return *chosen;

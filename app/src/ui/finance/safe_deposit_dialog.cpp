@@ -2,10 +2,11 @@
 
 #include "api/api_exception.h"
 #include "api/uuid.h"
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
-#include "state/money.h"
 #include "state/finance_api.h"
+#include "state/money.h"
 #include "ui/common/amount_input_formatter.h"
 #include "ui/common/guard.h"
 #include "ui/finance/accounts_screen.h"
@@ -129,11 +130,11 @@ QList<QJsonObject> safeDepositSources(const QList<QJsonObject>& accounts, const 
 
 QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& controller,
                                     std::optional<QString> branchId) {
-    const QPointer<QWidget> caller(context);
+    const TabroOwnerWatch<QWidget> caller(context);
     const FinanceTexts& f = Strings::of(context).finance();
     BusinessController* c = &controller;
     auto listsCall = guard(context, [c] { return loadLists(c); });
-    const std::optional<Lists> lists = co_await std::move(listsCall);
+    const std::optional<Lists> lists = co_await caller.step(listsCall);
     if (!lists || !caller || !caller->isVisible())
         co_return false;
 
@@ -250,5 +251,5 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                     deposit.categoryId = d->categoryId;
                 return sendDeposit(c, d->branchId.value_or(QString()), std::move(deposit), d->key);
             }});
-    co_return co_await std::move(dialogCall);
+    co_return co_await caller.step(dialogCall);
 }

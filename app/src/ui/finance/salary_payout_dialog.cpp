@@ -1,7 +1,8 @@
 // The salary payout of one money account: a payout type, one line per employee with the amount
 // and an optional comment, sent as one operation under its exactly-once name.
-#include "format/display_forms.h"
 #include "api/uuid.h"
+#include "async/owner_watch.h"
+#include "format/display_forms.h"
 #include "i18n/employee_debts.h"
 #include "i18n/finance.h"
 #include "i18n/strings.h"
@@ -113,15 +114,15 @@ QWidget* payoutRow(const std::shared_ptr<PayoutDraft>& d, PayoutLine* payout, in
 } // namespace
 
 QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& controller, QJsonObject account) {
-    const QPointer<QWidget> caller(context);
+    const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto typesCall = guard(context, [c] { return FinanceApi(*c).cashOperationTypes(false); });
-    const std::optional<QList<QJsonObject>> types = co_await std::move(typesCall);
-    if (!types || !caller)
+    const std::optional<QList<QJsonObject>> types = co_await caller.step(typesCall);
+    if (!types)
         co_return false;
     auto staffCall = guard(caller, [c] { return StaffApi(*c).staffEmployees(); });
-    const std::optional<QList<QJsonObject>> employees = co_await std::move(staffCall);
-    if (!employees || !caller)
+    const std::optional<QList<QJsonObject>> employees = co_await caller.step(staffCall);
+    if (!employees)
         co_return false;
 
     const EmployeeDebtTexts& t = Strings::of(caller).employeeDebts();
@@ -190,8 +191,8 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
                 auto payoutCall = FinanceApi(*c).salaryPayout(accountId, std::move(payout), key);
                 co_await std::move(payoutCall);
             }});
-    const bool paid = co_await std::move(dialogCall);
-    if (paid && caller)
+    const bool paid = co_await caller.step(dialogCall);
+    if (paid)
         showInfo(caller, Strings::of(caller).employeeDebts().payoutDone());
     co_return paid;
 }

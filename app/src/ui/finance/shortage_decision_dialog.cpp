@@ -1,5 +1,6 @@
 #include "ui/finance/shortage_decision_dialog.h"
 
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/employee_debts.h"
 #include "i18n/strings.h"
@@ -30,11 +31,11 @@ struct ShortageDraft {
 
 QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& controller, QString sessionId,
                                          QString amount) {
-    const QPointer<QWidget> caller(context);
+    const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto categoriesCall = guard(context, [c] { return FinanceApi(*c).categories(); });
-    const std::optional<QList<QJsonObject>> categories = co_await std::move(categoriesCall);
-    if (!categories || !caller)
+    const std::optional<QList<QJsonObject>> categories = co_await caller.step(categoriesCall);
+    if (!categories)
         co_return false;
     const EmployeeDebtTexts& t = Strings::of(caller).employeeDebts();
     const QList<QJsonObject> expense = debtCategories(*categories);
@@ -84,8 +85,8 @@ QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& c
                 auto decisionCall = FinanceApi(*c).shortageDecision(sessionId, std::move(decision));
                 co_await std::move(decisionCall);
             }});
-    const bool recorded = co_await std::move(dialogCall);
-    if (recorded && caller)
+    const bool recorded = co_await caller.step(dialogCall);
+    if (recorded)
         showInfo(caller, Strings::of(caller).employeeDebts().posted());
     co_return recorded&& caller;
 }

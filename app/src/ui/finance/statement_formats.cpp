@@ -1,5 +1,6 @@
 #include "ui/finance/statement_formats.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/accountant.h"
@@ -148,6 +149,7 @@ StatementFormat statementFormatOf(const StatementFormatForm& f) {
 }
 
 QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c, std::optional<QJsonObject> format) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto d = std::make_shared<StatementFormatForm>(statementFormatForm(format));
     const Strings& s = Strings::of(context);
     const AccountantTexts& a = s.accountant();
@@ -257,7 +259,7 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
                 auto saveCall = FinanceApi(*held).saveStatementFormat(d->id, statementFormatOf(*d));
                 co_await std::move(saveCall);
             }});
-    co_return co_await std::move(dialogCall);
+    co_return co_await page.step(dialogCall);
 }
 
 QWidget* statementPageBar(QWidget* screen, const QString& title) {

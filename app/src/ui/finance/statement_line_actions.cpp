@@ -3,6 +3,7 @@
 // reopen it, or show its transaction's postings. Each action is one exactly-once call on the
 // line, answered with the whole statement.
 #include "ui/finance/statement_line_actions.h"
+#include "async/owner_watch.h"
 #include "ui/finance/line_debt_dialog.h"
 
 #include "async/spawn.h"
@@ -469,7 +470,7 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
                 commission->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                 parts << captioned(a.bankCommission(), commission) << moneyNote(a.bankCommissionHint())
                       << new FormFieldError(errors, u"commission"_s) << new FormFieldError(errors, u"gross"_s);
-                const QPointer<QWidget> within(dialog);
+                const TabroOwnerWatch<QWidget> within(dialog);
                 auto* day = new TabroButton({.label = a.moneyForOldest(),
                                              .glyph = TabroIcon::named(u"calendar_today"),
                                              .kind = TabroButtonKind::secondary,
@@ -480,8 +481,8 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
                     spawn(
                         [d, edit, within]() -> QCoro::Task<void> {
                             auto dayCall = pickDay(within, d->day.value_or(QDate()));
-                            const std::optional<QDate> picked = co_await std::move(dayCall);
-                            if (!within || !d->dayButton || !picked)
+                            const std::optional<QDate> picked = co_await within.step(dayCall);
+                            if (!d->dayButton || !picked)
                                 co_return;
                             d->dayButton->setLabel(dmyDate(*picked));
                             edit([&] { d->day = *picked; });

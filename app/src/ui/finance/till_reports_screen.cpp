@@ -1,5 +1,6 @@
 #include "ui/finance/till_reports_screen.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -15,16 +16,16 @@
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
+#include "ui/finance/finance_windows.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/period_bar.h"
 #include "ui/finance/till_common.h"
 #include "ui/finance/till_report_card.h"
 #include "ui/finance/till_sessions_screen.h"
 #include "ui/finance/till_shift_table.h"
-#include "ui/finance/finance_windows.h"
-#include "ui/common/windows/floating_windows.h"
 #include "widgets/components.h"
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
@@ -919,11 +920,8 @@ void TillReportsScreen::openShift(const QString& id) {
     for (const QJsonObject& shift : _shifts.value_or(QList<QJsonObject>{}))
         if (keyText(shift.value(u"id")) == id)
             branch = branchName(shift.value(u"restaurantId").toString());
-    const QPointer<TillReportsScreen> self(this);
-    const WindowSpec made = tillSessionWindow(controller(), id, branch, [self] {
-        if (self)
-            spawn(self->load(), u"till shifts"_s);
-    });
+    const WindowSpec made = tillSessionWindow(
+        controller(), id, branch, whileOwnerLives(this, [this] { spawn(load(), u"till shifts"_s); }));
     calls().run(u"open"_s, [this, made](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto windowCall = openWindow(this, made);
         co_await ticket.step(windowCall);

@@ -2,6 +2,7 @@
 
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/accountant.h"
 #include "i18n/strings.h"
@@ -499,7 +500,6 @@ void TillShiftTable::_all(bool choose) {
 }
 
 void TillShiftTable::_ask() {
-    const int seq = ++_askSeq;
     if (_selected.isEmpty()) {
         // Drops an answer still on its way too.
         calls().run(kSummary, [](TabroCallTicket&) -> QCoro::Task<void> { co_return; });
@@ -510,11 +510,11 @@ void TillShiftTable::_ask() {
         return;
     }
     const QStringList ids = _selected;
-    calls().run(kSummary, [this, ids, seq](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kSummary, [this, ids](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         auto summaryCall = guard(this, [c, ids] { return FinanceApi(*c).tillSummary(ids); });
         const std::optional<QJsonObject> summary = co_await ticket.step(summaryCall);
-        if (!summary || seq != _askSeq)
+        if (!summary)
             co_return;
         _summary = *summary;
         _refreshSummary();
@@ -976,20 +976,13 @@ TabroTableRow TillShiftTable::_tableRow(int index) {
     row.selected = chosen;
     row.ticked = chosen;
     // The handlers find the row by id: the rows may be another load's by the time they run.
-    QPointer<TillShiftTable> self(this);
-    row.onTap = [self, id] {
-        if (self && self->_onOpen)
-            self->_onOpen(id);
-    };
-    row.onMenu = [self, id](QPoint at) {
-        if (self)
-            spawn(self->menu(id, at), u"till shift menu"_s);
-    };
+    row.onTap = whileOwnerLives(this, [this, id] {
+        if (_onOpen)
+            _onOpen(id);
+    });
+    row.onMenu = whileOwnerLives(this, [this, id](QPoint at) { spawn(menu(id, at), u"till shift menu"_s); });
     if (_hasTotals(index))
-        row.onTick = [self, id](bool) {
-            if (self)
-                self->_toggle(id);
-        };
+        row.onTick = whileOwnerLives(this, [this, id](bool) { _toggle(id); });
     return row;
 }
 

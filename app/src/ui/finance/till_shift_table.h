@@ -129,7 +129,6 @@ public:
     bool loading() const { return !_shifts.has_value(); }
     const QStringList& selected() const { return _selected; }
     const std::optional<QJsonObject>& summary() const { return _summary; }
-    int askSeq() const { return _askSeq; }
     bool wide() const { return _wide; }
     TillShiftGrid* table() const { return _table; }
     TillShiftCards* cards() const { return _cards; }
@@ -206,7 +205,6 @@ private:
     QHash<QString, int> _rowOf;
     QStringList _selected;
     std::optional<QJsonObject> _summary;
-    int _askSeq = 0;
     bool _wide = false;
 
     QVBoxLayout* _root;

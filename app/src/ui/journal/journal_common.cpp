@@ -1,6 +1,7 @@
 #include "ui/journal/journal_common.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
@@ -48,16 +49,17 @@ public:
         if (const auto found = _requests.constFind(language); found != _requests.constEnd())
             return found->task;
         const int serial = ++_serial;
-        QPointer<JournalWordsCache> self(this);
+        const TabroOwnerWatch self(this);
         BusinessController* c = &_controller;
         TabroSharedTask<QJsonObject> task =
             TabroSharedTask<QJsonObject>::start([self, c, language, serial]() -> QCoro::Task<QJsonObject> {
                 // The controller is read before the first wait only.
                 auto dictionaryCall = JournalApi(*c).journalDictionary();
                 try {
-                    co_return co_await std::move(dictionaryCall);
+                    // Its callers hear the answer or the failure whatever became of the cache.
+                    co_return co_await self.through(dictionaryCall);
                 } catch (...) {
-                    if (self)
+                    if (self.lives())
                         self->_forget(language, serial);
                     throw;
                 }

@@ -1,6 +1,7 @@
 #include "ui/journal/journal_screen.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/journal_texts.h"
 #include "i18n/reports.h"
@@ -274,7 +275,6 @@ QString _Pick::shown() const {
 
 TabroRoute* _Pick::open() {
     const Params params = _params;
-    QPointer<_Pick> self(this);
     TabroRoute* route = showTabroDialog(
         this,
         [params](TabroRoute* opened) -> QWidget* {
@@ -299,13 +299,14 @@ TabroRoute* _Pick::open() {
     if (!route)
         return nullptr;
     route->setObjectName(u"pickDialog"_s);
-    connect(route, &TabroRoute::closed, this, [self](const QVariant& value, bool picked) {
-        if (!self || !picked)
+    // With this as the connection's context: called only while the picker lives.
+    connect(route, &TabroRoute::closed, this, [this](const QVariant& value, bool picked) {
+        if (!picked)
             return;
         // The index of the option: the first option's none is a choice, closing is none.
         const int index = value.toInt();
-        if (index >= 0 && index < int(self->_params.options.size()) && self->_params.onChanged)
-            self->_params.onChanged(self->_params.options[size_t(index)].first);
+        if (index >= 0 && index < int(_params.options.size()) && _params.onChanged)
+            _params.onChanged(_params.options[size_t(index)].first);
     });
     return route;
 }
@@ -625,13 +626,11 @@ TabroRoute* _TemplateNameDialog::show(QWidget* context, BusinessController& cont
 namespace {
 
 // The entry's card; "Связанные события" there narrows the feed that opened it.
-void journalOpenFromFeed(QPointer<_JournalFeed> feed, BusinessController& c, const QJsonObject& entry) {
-    if (!feed)
+void journalOpenFromFeed(const TabroOwnerWatch<_JournalFeed>& feed, BusinessController& c,
+                         const QJsonObject& entry) {
+    if (!feed.lives())
         return;
-    showJournalEntry(feed, c, entry, [feed](const QString& id) {
-        if (feed)
-            feed->showRelated(id);
-    });
+    showJournalEntry(feed, c, entry, feed.calling([feed](const QString& id) { feed->showRelated(id); }));
 }
 
 } // namespace
@@ -777,13 +776,12 @@ void _JournalFeed::setWords(QJsonObject words) {
 }
 
 void _JournalFeed::_reload() {
-    ++_generation;
     _loading = true;
     _error.reset();
     _items.clear();
     _cursor.reset();
     _redraw();
-    _page(_generation);
+    _page();
 }
 
 void _JournalFeed::_more() {
@@ -793,17 +791,15 @@ void _JournalFeed::_more() {
     // The list stays as it is; only its button waits.
     if (auto* more = qobject_cast<TabroButton*>(_moreButton.data()))
         more->setAction({});
-    _page(_generation);
+    _page();
 }
 
-void _JournalFeed::_page(int generation) {
+void _JournalFeed::_page() {
     // A reload starts a newer flow of the key, so a further page still on its way is dropped.
-    calls().run(kPage, [this, generation](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(kPage, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = JournalApi(controller()).journalPage(_query(), _cursor);
         try {
             const QJsonObject page = co_await ticket.step(pageCall);
-            if (generation != _generation)
-                co_return;
             const qsizetype before = _items.size();
             const QJsonArray items = page.value(u"items").toArray();
             for (const QJsonValue& value : items) {
@@ -823,8 +819,6 @@ void _JournalFeed::_page(int generation) {
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
-            if (generation != _generation)
-                co_return;
             _error = errorMessage(std::current_exception(), Strings::of(this));
             _loading = false;
         }
@@ -945,10 +939,9 @@ void _JournalFeed::_openFilters() {
     TabroRoute* route = showJournalFilters(this, controller(), _words, _people, _filters);
     if (!route)
         return;
-    QPointer<_JournalFeed> self(this);
-    connect(route, &TabroRoute::closed, this, [self](const QVariant& value, bool picked) {
-        if (self && picked && value.canConvert<_Filters>())
-            self->_set(value.value<_Filters>());
+    connect(route, &TabroRoute::closed, this, [this](const QVariant& value, bool picked) {
+        if (picked && value.canConvert<_Filters>())
+            _set(value.value<_Filters>());
     });
 }
 
@@ -973,7 +966,7 @@ void _JournalFeed::_openViews() {
         rows.push_back({journalKey(view.value(u"id")), textOf(view.value(u"name"))});
     const QRect at(_templatesButton->mapTo(window(), QPoint(0, 0)), _templatesButton->size());
     const int width = std::clamp(_templatesButton->width(), 260, 360);
-    QPointer<_JournalFeed> self(this);
+    const TabroOwnerWatch self(this);
     auto routeHolder = std::make_shared<QPointer<TabroRoute>>();
     const bool canSave = !_filters.template_().isEmpty();
     const JournalTexts& t = Strings::of(this).journal();
@@ -984,7 +977,7 @@ void _JournalFeed::_openViews() {
             const auto closeThen = [self, routeHolder](std::function<void(_JournalFeed*)> then) {
                 if (*routeHolder)
                     (*routeHolder)->dismiss();
-                if (self)
+                if (self.lives())
                     then(self);
             };
             return new ViewsMenu(
@@ -1184,7 +1177,7 @@ void _JournalFeed::_redrawList() {
 
 std::vector<JournalTile> _JournalFeed::_tilesFrom(qsizetype from) const {
     BusinessController* c = &controller();
-    QPointer<_JournalFeed> self(const_cast<_JournalFeed*>(this));
+    const TabroOwnerWatch self(this);
     std::vector<JournalTile> tiles;
     tiles.reserve(size_t(_items.size() - from));
     for (qsizetype i = from; i < _items.size(); ++i) {
@@ -1204,7 +1197,7 @@ void _JournalFeed::_appendList(qsizetype from) {
         // Rows are made when first painted; the entries list is shared, not copied. A further
         // page keeps the rows made so far.
         BusinessController* c = &controller();
-        QPointer<_JournalFeed> self(this);
+        const TabroOwnerWatch self(this);
         const QList<QJsonObject> items = _items;
         const std::optional<QJsonObject> words = _words;
         auto makeRow = [self, c, items, words](int row) {
@@ -1325,15 +1318,14 @@ void JournalSection::_show() {
     } else {
         _feed = new _JournalFeed(controller(), *_dictionary, _pending);
         std::vector<SectionTab> tabs{{t.tabEvents(), new TabPage(_feed)}};
-        QPointer<JournalSection> self(this);
         BusinessController* c = &controller();
+        const auto openMetric = whileOwnerLives(
+            this, [this](const QString& code, const QString& name, const QJsonObject& actor) {
+                _openMetric(code, name, actor);
+            });
         // The other tabs load when first opened.
-        tabs.push_back({t.tabActivity(), new TabPage([c, self]() -> QWidget* {
-                            return new _Activity(*c, [self](const QString& code, const QString& name,
-                                                            const QJsonObject& actor) {
-                                if (self)
-                                    self->_openMetric(code, name, actor);
-                            });
+        tabs.push_back({t.tabActivity(), new TabPage([c, openMetric]() -> QWidget* {
+                            return new _Activity(*c, openMetric);
                         })});
         if (_dictionary->value(u"canVerify").toBool())
             tabs.push_back({t.tabIntegrity(), new TabPage([c]() -> QWidget* { return new _Integrity(*c); })});

@@ -217,7 +217,6 @@ public:
     const QList<QJsonObject>& items() const { return _items; }
     const std::optional<QString>& cursor() const { return _cursor; }
     bool loading() const { return _loading; }
-    int generation() const { return _generation; }
     const QMap<QString, QString>& people() const { return _people; }
     const QList<QJsonObject>& views() const { return _views; }
     QTimer* searchTimer() const { return _debounce; }
@@ -243,7 +242,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void _page(int generation);
+    void _page();
     void _typed();
     void _submitted();
     void _asked();
@@ -264,7 +263,6 @@ private:
     std::optional<QString> _cursor;
     bool _loading = true;
     std::optional<QString> _error;
-    int _generation = 0;
     QMap<QString, QString> _people;
     QList<QJsonObject> _views;
     bool _wideShown = false;

@@ -1,6 +1,7 @@
 #include "ui/menu/menu_row_actions.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/menu.h"
 #include "i18n/strings.h"
@@ -35,6 +36,7 @@ const MenuTexts& menuTexts(const QWidget* w) {
 // to keep them, true to make the price the same everywhere.
 QCoro::Task<std::optional<bool>> askEverywhere(QWidget* context, QString title, QString text, QString cancel,
                                                QString keep, QString everywhere) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [=](TabroRoute* route) {
@@ -68,7 +70,7 @@ QCoro::Task<std::optional<bool>> askEverywhere(QWidget* context, QString title, 
         },
         560);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer || !answer->isValid())
         co_return std::nullopt;
     co_return answer->toBool();

@@ -1,5 +1,6 @@
 #include "ui/menu/menu_schedule.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/finance_api.h"
@@ -252,6 +253,7 @@ private:
 } // namespace
 
 QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::optional<QJsonObject> initial) {
+    const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     const MenuTexts& m = s.menu();
     auto draft = std::make_shared<ScheduleDraft>(ScheduleDraft::of(initial));
@@ -282,7 +284,7 @@ QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::
                                       return parts;
                                   },
                                   .valid = [draft] { return draft->canSave(); }});
-    const bool saved = co_await std::move(editCall);
+    const bool saved = co_await page.step(editCall);
     if (!saved)
         co_return std::nullopt;
     co_return draft->schedule();

@@ -1,5 +1,6 @@
 #include "ui/menu/recipe_view.h"
 
+#include "async/owner_watch.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -757,6 +758,7 @@ struct ApproveState {
 } // namespace
 
 QCoro::Task<std::optional<RecipeApprovalAnswer>> askApproval(QWidget* context, ApproveAsk ask) {
+    const TabroOwnerWatch<QWidget> page(context);
     const MenuTexts& m = Strings::of(context).menu();
     const Strings& s = Strings::of(context);
     const auto state = std::make_shared<ApproveState>(ApproveState{.sell = ask.canSell});
@@ -844,8 +846,9 @@ QCoro::Task<std::optional<RecipeApprovalAnswer>> askApproval(QWidget* context, A
                         [](QPointer<QWidget> alive, TabroDateParams params,
                            std::shared_ptr<ApproveState> state, QDate today,
                            std::function<void()> follow) -> QCoro::Task<void> {
+                            const TabroOwnerWatch<QWidget> page(alive);
                             auto pickCall = showTabroDatePicker(alive, params);
-                            const std::optional<QDate> picked = co_await std::move(pickCall);
+                            const std::optional<QDate> picked = co_await page.step(pickCall);
                             if (!alive || !picked)
                                 co_return;
                             state->day = *picked == today ? std::nullopt : picked;
@@ -859,7 +862,7 @@ QCoro::Task<std::optional<RecipeApprovalAnswer>> askApproval(QWidget* context, A
         },
         420);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     const QVariantList parts = answer->toList();
@@ -870,6 +873,7 @@ QCoro::Task<std::optional<RecipeApprovalAnswer>> askApproval(QWidget* context, A
 }
 
 QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview, QString day) {
+    const TabroOwnerWatch<QWidget> page(context);
     const qint64 sales = jsonWhole(preview.value(u"sales")).value_or(0);
     const qint64 without = jsonWhole(preview.value(u"withoutRecipe")).value_or(0);
     const QString back = TabroStrings::of(context).back();
@@ -905,7 +909,7 @@ QCoro::Task<std::optional<bool>> askRecalc(QWidget* context, QJsonObject preview
         },
         420);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toBool();

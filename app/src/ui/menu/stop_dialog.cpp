@@ -1,5 +1,6 @@
 #include "ui/menu/stop_dialog.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/menu/menu_chip.h"
@@ -109,6 +110,7 @@ bool stopConfirmable(const QString& reason, bool sizesOffered, qsizetype sizesTi
 QCoro::Task<std::optional<StopChoice>> askStop(QWidget* context, StopOffer branches,
                                                std::optional<QString> current, StopOffer sizes, QString name,
                                                std::optional<QStringList> chosenBranches) {
+    const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     const MenuTexts& m = s.menu();
     const QString cancel = s.common().cancel();
@@ -244,7 +246,7 @@ QCoro::Task<std::optional<StopChoice>> askStop(QWidget* context, StopOffer branc
         },
         520);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer || !answer->canConvert<StopChoice>())
         co_return std::nullopt;
     co_return answer->value<StopChoice>();

@@ -1,5 +1,6 @@
 #include "ui/orders/order_card.h"
 
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
@@ -8,6 +9,7 @@
 #include "state/money.h"
 #include "state/orders_api.h"
 #include "state/refund_plan.h"
+#include "state/refunds_in_flight.h"
 #include "ui/common/booked_dialog.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/card_parts.h"
@@ -19,7 +21,6 @@
 #include "ui/delivery/courier_reconciliation.h"
 #include "ui/orders/order_history_dialog.h"
 #include "ui/orders/order_rows.h"
-#include "state/refunds_in_flight.h"
 #include "ui/orders/refund_dialog.h"
 #include "ui/payments/payment_correction_dialog.h"
 #include "ui/reports/order_receipt.h"
@@ -593,13 +594,8 @@ void OrderCard::_refund() {
         auto end = std::make_shared<RefundDialogEnd>();
         TabroRoute* route = RefundDialog::show(this, controller(), *_order, end);
         // A refund that may be booked without an answer: the card reads its order again.
-        const QPointer<OrderCard> self(this);
-        auto resultCall = bookedDialogResult(this, route, end, [self]() -> QCoro::Task<void> {
-            if (self) {
-                auto loadCall = self->_load();
-                co_await std::move(loadCall);
-            }
-        });
+        auto resultCall =
+            bookedDialogResult(this, route, end, whileOwnerLives(this, [this] { return _load(); }));
         const std::optional<QJsonObject> result = co_await ticket.step(resultCall);
         if (!result) {
             // A failed send may have changed the order, or left a refund in flight.
@@ -622,13 +618,8 @@ void OrderCard::_correct() {
         return;
     const QJsonObject order = *_order;
     calls().run(kCorrect, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const QPointer<OrderCard> self(this);
-        auto correctionCall = openPaymentCorrection(this, controller(), order, [self]() -> QCoro::Task<void> {
-            if (self) {
-                auto loadCall = self->_load();
-                co_await std::move(loadCall);
-            }
-        });
+        auto correctionCall = openPaymentCorrection(this, controller(), order,
+                                                    whileOwnerLives(this, [this] { return _load(); }));
         const std::optional<QJsonObject> answer = co_await ticket.step(correctionCall);
         if (!answer)
             co_return;

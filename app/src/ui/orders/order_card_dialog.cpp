@@ -1,5 +1,6 @@
 #include "ui/orders/order_card_dialog.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/orders/order_card.h"
@@ -76,10 +77,11 @@ void OrderCardDialog::_fitHeight() {
 }
 
 QCoro::Task<void> openOrderCard(QWidget* context, BusinessController& controller, QString id) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroDialog(
         context, [c, id](TabroRoute*) -> QWidget* { return new OrderCardDialog(*c, id); },
         OrderCardDialog::maxWidth);
     auto endCall = TabroRoute::result(route);
-    co_await std::move(endCall);
+    co_await page.step(endCall);
 }

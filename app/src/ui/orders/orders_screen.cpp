@@ -1,5 +1,6 @@
 #include "ui/orders/orders_screen.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
 #include "i18n/strings.h"
@@ -249,11 +250,9 @@ void OrdersScreen::select(const std::optional<QString>& id) {
     QWidget* old = _masterDetail->detail();
     OrderCard* made = nullptr;
     if (id) {
-        const QPointer<OrdersScreen> self(this);
-        made = new OrderCard(controller(), {.orderId = *id, .onChanged = [self] {
-                                                if (self)
-                                                    spawn(self->_refresh(), u"orders refresh"_s);
-                                            }});
+        made = new OrderCard(controller(), {.orderId = *id, .onChanged = whileOwnerLives(this, [this] {
+                                                                spawn(_refresh(), u"orders refresh"_s);
+                                                            })});
         made->setContentsMargins(0, 8, 24, 16);
     }
     _masterDetail->setDetail(made, made ? Strings::of(this).delivery().backToOrders() : QString());
@@ -277,64 +276,63 @@ void OrdersScreen::_autoPick() {
 QCoro::Task<void> OrdersScreen::_refresh() {
     if (loading() || loadingMore() || error() || calls().busy(kRefresh))
         return []() -> QCoro::Task<void> { co_return; }();
-    const int generation = _generation;
     const int limit = std::clamp(int(_items.size()), 50, 200);
-    return calls().runAwaited(
-        kRefresh, [this, generation, limit](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            auto pageCall = OrdersApi(controller()).ordersPage(_page(std::nullopt, limit));
-            QJsonObject answer;
-            try {
-                answer = co_await ticket.step(pageCall);
-            } catch (const TabroFlowEnded&) {
-                throw;
-            } catch (...) {
-                // A quiet refresh fails quietly: the list stays as it was.
-                co_return;
+    // A load drops the refresh, so the step ends one that a load overtook.
+    return calls().runAwaited(kRefresh, [this, limit](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = OrdersApi(controller()).ordersPage(_page(std::nullopt, limit));
+        QJsonObject answer;
+        try {
+            answer = co_await ticket.step(pageCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // A quiet refresh fails quietly: the list stays as it was.
+            co_return;
+        }
+        if (loading())
+            co_return;
+        const QList<QJsonObject> fetched = itemsOf(answer);
+        QSet<QString> fetchedIds;
+        for (const QJsonObject& order : fetched)
+            fetchedIds.insert(idOf(order));
+        // The orders listed after the last one the page holds again stay (all of them when it
+        // holds none), so that no order read further on is lost.
+        qsizetype lastHeld = -1;
+        for (qsizetype i = _items.size() - 1; i >= 0; --i)
+            if (fetchedIds.contains(idOf(_items.at(i)))) {
+                lastHeld = i;
+                break;
             }
-            if (generation != _generation || loading())
-                co_return;
-            const QList<QJsonObject> fetched = itemsOf(answer);
-            QSet<QString> fetchedIds;
-            for (const QJsonObject& order : fetched)
-                fetchedIds.insert(idOf(order));
-            // The orders listed after the last one the page holds again stay (all of them when it
-            // holds none), so that no order read further on is lost.
-            qsizetype lastHeld = -1;
-            for (qsizetype i = _items.size() - 1; i >= 0; --i)
-                if (fetchedIds.contains(idOf(_items.at(i)))) {
-                    lastHeld = i;
-                    break;
-                }
-            QList<QJsonObject> merged = fetched;
-            QSet<QString> ids = fetchedIds;
-            // The kept orders' rows are made already: only the page's are made anew.
-            OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
-            std::vector<OrderRow> rows;
-            rows.reserve(size_t(fetched.size() + _items.size() - lastHeld - 1));
-            for (const QJsonObject& order : fetched)
-                rows.push_back(make(order));
-            const std::vector<OrderRow>& shown = _rows->rows();
-            const bool parallel = qsizetype(shown.size()) == _items.size();
-            for (qsizetype i = lastHeld + 1; i < _items.size(); ++i) {
-                const QString id = idOf(_items.at(i));
-                if (ids.contains(id))
-                    continue;
-                ids.insert(id);
-                merged.append(_items.at(i));
-                rows.push_back(parallel ? shown[size_t(i)] : make(_items.at(i)));
-            }
-            for (OrderRow& row : rows)
-                row.selected = _selectedId && row.id == *_selectedId;
-            // The answer's cursor reads on after its own last order: right only when nothing older stayed.
-            if (merged.size() == fetched.size())
-                _nextCursor = cursorOf(answer);
-            _items = std::move(merged);
-            _ids = std::move(ids);
-            _counts = _countsOf(answer);
-            _rows->setRows(std::move(rows));
-            _setFilters();
-            apply();
-        });
+        QList<QJsonObject> merged = fetched;
+        QSet<QString> ids = fetchedIds;
+        // The kept orders' rows are made already: only the page's are made anew.
+        OrderRowMaker make(controller(), Strings::of(this), this, _oneDay());
+        std::vector<OrderRow> rows;
+        rows.reserve(size_t(fetched.size() + _items.size() - lastHeld - 1));
+        for (const QJsonObject& order : fetched)
+            rows.push_back(make(order));
+        const std::vector<OrderRow>& shown = _rows->rows();
+        const bool parallel = qsizetype(shown.size()) == _items.size();
+        for (qsizetype i = lastHeld + 1; i < _items.size(); ++i) {
+            const QString id = idOf(_items.at(i));
+            if (ids.contains(id))
+                continue;
+            ids.insert(id);
+            merged.append(_items.at(i));
+            rows.push_back(parallel ? shown[size_t(i)] : make(_items.at(i)));
+        }
+        for (OrderRow& row : rows)
+            row.selected = _selectedId && row.id == *_selectedId;
+        // The answer's cursor reads on after its own last order: right only when nothing older stayed.
+        if (merged.size() == fetched.size())
+            _nextCursor = cursorOf(answer);
+        _items = std::move(merged);
+        _ids = std::move(ids);
+        _counts = _countsOf(answer);
+        _rows->setRows(std::move(rows));
+        _setFilters();
+        apply();
+    });
 }
 
 void OrdersScreen::showEvent(QShowEvent* event) {
@@ -388,7 +386,6 @@ QHash<QString, qint64> OrdersScreen::_countsOf(const QJsonObject& answer) {
 }
 
 void OrdersScreen::_load() {
-    ++_generation;
     calls().drop(kMore);
     calls().drop(kRefresh);
     calls().run(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {

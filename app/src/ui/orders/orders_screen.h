@@ -78,7 +78,6 @@ public:
     void select(const std::optional<QString>& id);
     OrderCard* card() const;
     TabroMasterDetail* masterDetail() const { return _masterDetail; }
-    int generation() const { return _generation; }
 
     // "all", "active" or "cancelled".
     void setGroup(const QString& group);
@@ -142,7 +141,6 @@ private:
     std::optional<QString> _nextCursor;
     std::optional<QString> _selectedId;
     bool _autoSelect = true;
-    int _generation = 0;
     std::unique_ptr<OrdersSearchWait> _wait;
     QTimer* _poll = nullptr;
 

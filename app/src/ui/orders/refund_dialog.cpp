@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "api/core_api.h"
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/delivery_texts.h"
 #include "i18n/failure_texts.h"
@@ -246,11 +247,11 @@ void RefundDialog::_build() {
     _frame = new TabroDialogFrame({.title = QString(),
                                    .content = content,
                                    .footer = footer,
-                                   .onClose =
-                                       [self = QPointer<RefundDialog>(this)] {
-                                           if (self && !self->_busy)
-                                               self->_close(std::nullopt);
-                                       }},
+                                   .onClose = whileOwnerLives(this,
+                                                              [this] {
+                                                                  if (!_busy)
+                                                                      _close(std::nullopt);
+                                                              })},
                                   this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "api/core_api.h"
 #include "api/uuid.h"
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/delivery_texts.h"
 #include "i18n/failure_texts.h"
@@ -376,11 +377,11 @@ void PaymentCorrectionDialog::_build() {
     _frame = new TabroDialogFrame({.title = QString(),
                                    .content = content,
                                    .footer = footer,
-                                   .onClose =
-                                       [self = QPointer<PaymentCorrectionDialog>(this)] {
-                                           if (self && !self->_sending)
-                                               self->_close(std::nullopt);
-                                       }},
+                                   .onClose = whileOwnerLives(this,
+                                                              [this] {
+                                                                  if (!_sending)
+                                                                      _close(std::nullopt);
+                                                              })},
                                   this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

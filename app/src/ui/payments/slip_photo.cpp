@@ -1,6 +1,7 @@
 #include "ui/payments/slip_photo.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/file_names.h"
 #include "i18n/strings.h"
@@ -60,8 +61,9 @@ private:
 
 // guard gives a value only while the context lives, so the context is touched only then.
 QCoro::Task<void> showLargePhoto(QWidget* context, BusinessController* c, QString id) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto largeCall = guard(context, [c, id] { return OrdersApi(*c).paymentPhoto(id, 1600); });
-    const std::optional<QByteArray> bytes = co_await std::move(largeCall);
+    const std::optional<QByteArray> bytes = co_await page.step(largeCall);
     if (!bytes)
         co_return;
     const QImage image = slipPhotoImage(*bytes);
@@ -91,8 +93,9 @@ QCoro::Task<void> showLargePhoto(QWidget* context, BusinessController* c, QStrin
 }
 
 QCoro::Task<void> savePhoto(QWidget* context, BusinessController* c, QString id, QString fileName) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto bytesCall = guard(context, [c, id] { return OrdersApi(*c).paymentPhoto(id, 1600); });
-    const std::optional<QByteArray> bytes = co_await std::move(bytesCall);
+    const std::optional<QByteArray> bytes = co_await page.step(bytesCall);
     if (!bytes)
         co_return;
     TabroFileDialogs* dialogs = &c->fileDialogs();
@@ -101,7 +104,7 @@ QCoro::Task<void> savePhoto(QWidget* context, BusinessController* c, QString id,
         return slipSaver()(SaveFile{.context = context, .dialogs = dialogs, .name = fileName, .bytes = data});
     });
     // A save, a cancelled dialog and a failure shown by guard all end here without a word.
-    co_await std::move(saveCall);
+    co_await page.step(saveCall);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ui/receipts/cancel_reason_dialog.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
@@ -34,11 +35,11 @@ QCoro::Task<std::optional<CancelReasonPick>>
 pickCancelReason(QWidget* context, BusinessController& controller,
                  std::function<QString(const DeliveryTexts&)> title,
                  std::function<QString(const DeliveryTexts&)> note) {
-    const QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto reasonsCall = guard(context, [c] { return ReceiptsControlApi::cancelReasons(*c); });
-    const std::optional<QList<QJsonObject>> reasons = co_await std::move(reasonsCall);
-    if (!reasons || !page)
+    const std::optional<QList<QJsonObject>> reasons = co_await page.step(reasonsCall);
+    if (!reasons)
         co_return std::nullopt;
     // Only reasons that write products off fit an order already cooked.
     QList<QJsonObject> offered;
@@ -47,11 +48,12 @@ pickCancelReason(QWidget* context, BusinessController& controller,
             offered.append(reason);
     const DeliveryTexts& d = Strings::of(page).delivery();
     auto dialogCall = _CancelReasonDialog::open(page, offered, title(d), note(d));
-    co_return co_await std::move(dialogCall);
+    co_return co_await page.step(dialogCall);
 }
 
 QCoro::Task<std::optional<CancelReasonPick>>
 _CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString title, QString note) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [reasons, title, note](TabroRoute* r) -> QWidget* {
@@ -116,7 +118,7 @@ _CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString 
         },
         560);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     const QStringList pair = answer->toStringList();
@@ -126,6 +128,7 @@ _CancelReasonDialog::open(QWidget* context, QList<QJsonObject> reasons, QString 
 }
 
 QCoro::Task<std::optional<QString>> _ReasonKkDialog::open(QWidget* context, QJsonObject reason) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [reason](TabroRoute* r) -> QWidget* {
@@ -159,7 +162,7 @@ QCoro::Task<std::optional<QString>> _ReasonKkDialog::open(QWidget* context, QJso
         },
         480);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toString();

@@ -1,5 +1,6 @@
 #include "ui/receipts/receipts_screen.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/receipts_control_api.h"
@@ -435,9 +436,9 @@ void ReceiptsScreen::_setDirty(bool dirty) {
         return;
     _dirty = dirty;
     if (dirty) {
-        const QPointer<ReceiptsScreen> self(this);
+        const TabroOwnerWatch self(this);
         _leaveCheck = std::make_shared<const LeaveCheckFn>([self]() -> QCoro::Task<bool> {
-            if (!self)
+            if (!self.lives())
                 return []() -> QCoro::Task<bool> { co_return true; }();
             return self->_ask();
         });
@@ -513,22 +514,17 @@ void ReceiptsScreen::_schedulePreview(bool now) {
 void ReceiptsScreen::_askPreview() {
     if (!_answer)
         return;
-    const int number = ++_previewCount;
     // A newer preview overtakes this one: its answer and its failure are then dropped.
-    calls().run(u"preview"_s, [this, number](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    calls().run(u"preview"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto previewCall = ReceiptTemplatesApi::previewReceiptTemplate(controller(), _document, *_level,
                                                                        _copy, _language, _paperWidth);
         try {
             const QJsonObject answer = co_await ticket.step(previewCall);
-            if (_previewCount != number)
-                co_return;
             _preview = answer;
             _previewFailed = false;
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
-            if (_previewCount != number)
-                co_return;
             _previewFailed = true;
         }
         _previewPanel();

@@ -135,7 +135,6 @@ private:
     bool _previewFailed = false;
     int _paperWidth = 48;
     QString _language = QStringLiteral("ru");
-    int _previewCount = 0;
     int _previewDelay = 150;
     bool _saving = false;
     bool _addOpen = false;

@@ -1,5 +1,6 @@
 #include "ui/reports/cost_report.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/reports.h"
@@ -413,7 +414,7 @@ QWidget* CostReport::_causes(const QJsonObject& data) {
 }
 
 void CostReport::openRecipe(const QJsonObject& cause) {
-    QPointer<CostReport> self(this);
+    const TabroOwnerWatch self(this);
     const ReportFilter filter = _loader->filter().value();
     TabroRoute* route = showTabroSheet(
         this,
@@ -458,7 +459,7 @@ void CostReport::openRecipe(const QJsonObject& cause) {
                                  .action =
                                      [self, route, filter, name, variantId] {
                                          route->pop(QVariant());
-                                         if (self)
+                                         if (self.lives())
                                              self->_orders(filter, name, {{u"variant"_s, variantId}});
                                      },
                                  .glyph = TabroIcon::named(u"receipt_long"),

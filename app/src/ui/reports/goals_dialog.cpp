@@ -1,6 +1,7 @@
 #include "ui/reports/goals_dialog.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -125,6 +126,7 @@ void _SumFormatter::_edited(const QString& text) {
 }
 
 QCoro::Task<bool> _GoalsDialog::open(QWidget* context, BusinessController& controller, QJsonObject settings) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const QWidget* window = context ? context->window() : nullptr;
     const bool wide = window && window->width() >= kWideWindow;
@@ -132,7 +134,7 @@ QCoro::Task<bool> _GoalsDialog::open(QWidget* context, BusinessController& contr
         context, [c, settings, wide](TabroRoute* r) { return new _GoalsDialog(r, *c, settings, wide); },
         wide ? kWideContent + 48 : 0);
     auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    const std::optional<QVariant> ended = co_await page.step(endedCall);
     co_return ended && ended->toBool();
 }
 

@@ -1,5 +1,6 @@
 #include "ui/reports/menu_report.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/reports.h"
@@ -488,11 +489,9 @@ void MenuReport::_tapRow(const QJsonObject& row, bool repeatKnown) {
     const QString name = dishName(row);
     const QString variantId = row.value(u"variantId").toString();
     BusinessController* c = &controller();
-    QPointer<MenuReport> self(this);
-    const auto openRepeat = [self, c, filter, name, variantId] {
-        if (self)
-            spawn(showRepeatGuests(self, *c, filter, name, variantId));
-    };
+    const auto openRepeat = whileOwnerLives(this, [this, c, filter, name, variantId] {
+        spawn(showRepeatGuests(this, *c, filter, name, variantId));
+    });
     if (column == repeatColumn && row.value(u"repeat").toObject().value(u"guests").toInteger() != 0) {
         openRepeat();
         return;

@@ -1,5 +1,6 @@
 #include "ui/reports/pivot_field_picker.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_icon.h"
@@ -133,11 +134,12 @@ void _FieldPicker::restyle() {
 }
 
 QCoro::Task<std::optional<QString>> _pickField(QWidget* context, QStringList excluded, QString purpose) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context, [excluded, purpose](TabroRoute* r) { return new _FieldPicker(r, excluded, purpose); },
         360 + 48);
     auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    const std::optional<QVariant> ended = co_await page.step(endedCall);
     if (!ended)
         co_return std::nullopt;
     co_return ended->toString();

@@ -1,6 +1,7 @@
 #include "ui/reports/pivot_filter_sheet.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
 #include "theme/tabro_icon.h"
@@ -323,6 +324,7 @@ QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context
                                                                 BusinessController& controller,
                                                                 ReportFilter filter, QString fieldKey,
                                                                 QList<QJsonObject> chosen) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(
         context,
@@ -331,7 +333,7 @@ QCoro::Task<std::optional<QList<QJsonObject>>> _openFilterSheet(QWidget* context
         },
         std::nullopt, false);
     auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    const std::optional<QVariant> ended = co_await page.step(endedCall);
     if (!ended)
         co_return std::nullopt;
     co_return ended->value<QList<QJsonObject>>();

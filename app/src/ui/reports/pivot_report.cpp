@@ -1383,24 +1383,23 @@ void PivotReport::_refresh() {
     _refreshing = true;
     const PivotSetupPtr asked = _setup;
     const quint64 assigned = _loader->filter().assignments();
-    const quint64 generation = _loader->generation();
     const ReportFilter filter = _loader->filter().value();
-    calls().run(kRefresh,
-                [this, asked, assigned, generation, filter](TabroCallTicket& ticket) -> QCoro::Task<void> {
-                    std::optional<QJsonObject> answer;
-                    try {
-                        auto fetchCall = fetch(filter);
-                        answer = co_await ticket.step(fetchCall);
-                    } catch (const TabroFlowEnded&) {
-                        throw;
-                    } catch (...) {
-                        // Silent: the shown table stays, the next tick tries again.
-                    }
-                    _refreshing = false;
-                    if (answer && _setup == asked && _loader->filter().assignments() == assigned &&
-                        _loader->generation() == generation && _loader->data())
-                        _loader->replaceQuietly(std::move(*answer));
-                });
+    calls().run(kRefresh, [this, asked, assigned, filter](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const TabroCallTicket load = _loader->followLoad();
+        std::optional<QJsonObject> answer;
+        try {
+            auto fetchCall = fetch(filter);
+            answer = co_await ticket.step(fetchCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Silent: the shown table stays, the next tick tries again.
+        }
+        _refreshing = false;
+        if (answer && _setup == asked && _loader->filter().assignments() == assigned && load.newest() &&
+            _loader->data())
+            _loader->replaceQuietly(std::move(*answer));
+    });
 }
 
 void PivotReport::_export(QWidget* anchor) {

@@ -1,5 +1,6 @@
 #include "ui/reports/pivot_save_view.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
@@ -78,11 +79,12 @@ void _SaveViewDialog::restyle() {
 
 QCoro::Task<std::optional<_SavedViewName>> _askViewName(QWidget* context, bool canShare,
                                                         std::optional<QString> name) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context, [canShare, name](TabroRoute* r) { return new _SaveViewDialog(r, canShare, name); },
         380 + 48);
     auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    const std::optional<QVariant> ended = co_await page.step(endedCall);
     if (!ended)
         co_return std::nullopt;
     const QVariantList pair = ended->toList();

@@ -1,5 +1,6 @@
 #include "ui/reports/pivot_setup_editor.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "theme/tabro_icon.h"
 #include "theme/tabro_theme.h"
@@ -922,12 +923,13 @@ _SetupSheet::_SetupSheet(TabroRoute* route, BusinessController& controller, Repo
 
 QCoro::Task<PivotSetupPtr> _openSetupSheet(QWidget* context, BusinessController& controller,
                                            ReportFilter filter, PivotSetupPtr setup) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(
         context, [c, filter, setup](TabroRoute* r) { return new _SetupSheet(r, *c, filter, setup); },
         std::nullopt, false);
     auto endedCall = TabroRoute::result(route);
-    const std::optional<QVariant> ended = co_await std::move(endedCall);
+    const std::optional<QVariant> ended = co_await page.step(endedCall);
     if (!ended)
         co_return PivotSetupPtr();
     co_return ended->value<PivotSetupPtr>();

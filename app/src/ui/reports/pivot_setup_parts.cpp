@@ -1,5 +1,6 @@
 #include "ui/reports/pivot_setup_parts.h"
 
+#include "async/owner_watch.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme.h"
 #include "widgets/context_menu.h"
@@ -201,6 +202,7 @@ void _fillDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget
 }
 
 QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<_MenuItem> items, int minWidth) {
+    const TabroOwnerWatch<QWidget> page(anchor);
     if (!anchor || items.isEmpty())
         co_return std::nullopt;
     auto picked = std::make_shared<std::optional<QString>>();
@@ -218,7 +220,7 @@ QCoro::Task<std::optional<QString>> _menuAt(QWidget* anchor, QList<_MenuItem> it
     if (!route)
         co_return std::nullopt;
     auto closedCall = TabroRoute::result(route);
-    co_await std::move(closedCall);
+    co_await page.step(closedCall);
     co_return *picked;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/reports/repeat_guests_sheet.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/reports.h"
@@ -52,6 +53,7 @@ QString ordersCount(const QJsonObject& guest, const ReportsTexts& t) {
 
 QCoro::Task<void> showRepeatGuests(QWidget* context, BusinessController& c, ReportFilter filter, QString name,
                                    QString variantId) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroSheet(
         context,
         [&c, filter, name, variantId](TabroRoute*) {
@@ -59,7 +61,7 @@ QCoro::Task<void> showRepeatGuests(QWidget* context, BusinessController& c, Repo
         },
         560);
     auto endedCall = routeEnded(route);
-    co_await std::move(endedCall);
+    co_await page.step(endedCall);
 }
 
 StatusBadge* AbcBadge::build(QWidget* parent) const {

@@ -1,5 +1,6 @@
 #include "ui/reports/report_export.h"
 
+#include "async/owner_watch.h"
 #include "format/file_names.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
@@ -65,13 +66,16 @@ QString reportFileName(const BusinessController& c, const QString& title, const 
 
 QCoro::Task<void> saveAndTell(QWidget* context, FileSaver saver, SaveFile file,
                               std::function<QString(const ReportsTexts&, const QString&)> saved) {
-    const QPointer<QWidget> screen(context);
+    const TabroOwnerWatch<QWidget> screen(context);
     const QString name = file.name;
     try {
         auto saveCall = saver(std::move(file));
-        const std::optional<QString> location = co_await std::move(saveCall);
-        if (location && screen)
+        // The file is written whatever became of the screen; only the word needs it.
+        const std::optional<QString> location = co_await screen.through(saveCall);
+        if (location && screen.lives())
             showInfo(screen, saved(Strings::of(screen).reports(), name));
+    } catch (const TabroFlowEnded&) {
+        throw;
     } catch (...) {
         if (screen)
             showError(screen, std::current_exception());
@@ -80,7 +84,7 @@ QCoro::Task<void> saveAndTell(QWidget* context, FileSaver saver, SaveFile file,
 
 QCoro::Task<void> exportExcel(QWidget* context, BusinessController& c, QString title, QStringList header,
                               QList<QVariantList> rows) {
-    const QPointer<QWidget> screen(context);
+    const TabroOwnerWatch<QWidget> screen(context);
     const QString name = reportFileName(c, title, QStringLiteral(".xlsx"));
     QByteArray bytes;
     try {
@@ -92,19 +96,21 @@ QCoro::Task<void> exportExcel(QWidget* context, BusinessController& c, QString t
     }
     auto saveCall =
         saveAndTell(screen, excelSaver(),
-                    SaveFile{.context = screen, .dialogs = &c.fileDialogs(), .name = name, .bytes = bytes},
+                    SaveFile{.context = screen.owner(), .dialogs = &c.fileDialogs(), .name = name, .bytes = bytes},
                     [](const ReportsTexts& texts, const QString& file) { return texts.fileSaved(file); });
-    co_await std::move(saveCall);
+    co_await screen.through(saveCall);
 }
 
 QCoro::Task<void> printHtmlPage(QWidget* context, BusinessController& c, QString title, QString html) {
-    const QPointer<QWidget> screen(context);
+    const TabroOwnerWatch<QWidget> screen(context);
     const QString name = reportFileName(c, title, QStringLiteral(".html"));
     TabroFileDialogs* dialogs = &c.fileDialogs();
     try {
-        auto printCall = pagePrinter()(PrintJob{.context = screen, .dialogs = dialogs, .html = html});
-        if (co_await std::move(printCall))
+        auto printCall = pagePrinter()(PrintJob{.context = screen.owner(), .dialogs = dialogs, .html = html});
+        if (co_await screen.step(printCall))
             co_return;
+    } catch (const TabroFlowEnded&) {
+        throw;
     } catch (...) {
         if (screen)
             showError(screen, std::current_exception());
@@ -112,7 +118,7 @@ QCoro::Task<void> printHtmlPage(QWidget* context, BusinessController& c, QString
     }
     auto saveCall = saveAndTell(
         screen, pageSaver(),
-        SaveFile{.context = screen, .dialogs = dialogs, .name = name, .bytes = html.toUtf8()},
+        SaveFile{.context = screen.owner(), .dialogs = dialogs, .name = name, .bytes = html.toUtf8()},
         [](const ReportsTexts& texts, const QString& file) { return texts.pivotPrintSaved(file); });
-    co_await std::move(saveCall);
+    co_await screen.through(saveCall);
 }

@@ -33,7 +33,6 @@ void ReportLoader::reload() {
 
 QCoro::Task<void> ReportLoader::load() {
     // Gone or overtaken: nothing of this load is shown (the step ends it).
-    ++_generation;
     return _calls->runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         _data.reset();
         _error.reset();
@@ -54,6 +53,10 @@ QCoro::Task<void> ReportLoader::load() {
             _data = std::move(answer);
         apply();
     });
+}
+
+TabroCallTicket ReportLoader::followLoad() const {
+    return _calls->follow(kLoad);
 }
 
 void ReportLoader::replaceQuietly(QJsonObject data) {

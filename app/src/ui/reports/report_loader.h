@@ -65,10 +65,11 @@ public:
     QCoro::Task<void> load();
     // The same, not awaited (the filter's listener, the retry and the page's refresh).
     void reload();
-    // Counts the loads begun.
-    quint64 generation() const { return _generation; }
-    // A quiet reload's answer in place of the shown one: no spinner, the load counter and the
-    // failure left alone; nothing happens while no answer is shown.
+    // Watches the current load: no longer the newest once another load began. A quiet reload
+    // takes it when it starts and drops its answer when a load began meanwhile.
+    TabroCallTicket followLoad() const;
+    // A quiet reload's answer in place of the shown one: no spinner, the failure left alone;
+    // nothing happens while no answer is shown.
     void replaceQuietly(QJsonObject data);
 
 Q_SIGNALS:
@@ -83,6 +84,5 @@ private:
     TabroScreenCalls* _calls;
     std::optional<QJsonObject> _data;
     std::optional<QString> _error;
-    quint64 _generation = 0;
     ReportWaiting* _placeholder;
 };

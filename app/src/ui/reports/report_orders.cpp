@@ -1,5 +1,6 @@
 #include "ui/reports/report_orders.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
@@ -81,10 +82,11 @@ QString dateOf(const QJsonValue& value) {
 }
 
 QCoro::Task<void> showSheet(QWidget* context, std::function<QWidget*()> make) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroSheet(
         context, [make](TabroRoute*) { return make(); }, 560);
     auto endedCall = routeEnded(route);
-    co_await std::move(endedCall);
+    co_await page.step(endedCall);
 }
 
 } // namespace
@@ -373,6 +375,7 @@ void ReceiptLinesSheet::rebuild() {
 // ---- Stock documents --------------------------------------------------------------------------
 
 QCoro::Task<void> openStockDocument(QWidget* context, BusinessController& c, QString documentId) {
+    const TabroOwnerWatch<QWidget> watched(context);
     BusinessController* controller = &c;
     auto windowCall = openWindow(
         context, WindowSpec{.kind = QStringLiteral("stockDocument"),
@@ -381,5 +384,5 @@ QCoro::Task<void> openStockDocument(QWidget* context, BusinessController& c, QSt
                             .page = [controller, documentId](QWidget* window) -> QWidget* {
                                 return new DocumentScreen(*controller, documentId, window);
                             }});
-    co_await std::move(windowCall);
+    co_await watched.step(windowCall);
 }

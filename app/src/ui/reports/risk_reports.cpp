@@ -1,5 +1,6 @@
 #include "ui/reports/risk_reports.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/finance.h"
@@ -175,11 +176,12 @@ void showCustodyPage(QWidget* context, BusinessController& c, const QJsonObject&
 }
 
 QCoro::Task<void> openCustody(QWidget* context, BusinessController& c, QJsonObject event) {
+    const TabroOwnerWatch<QWidget> page(context);
     const std::optional<QString> branch = textOf(event, u"restaurantId");
     BusinessController* controller = &c;
     auto custodyCall =
         guard(context, [controller, branch] { return FinanceApi(*controller).tillCustody(branch); });
-    const std::optional<QList<QJsonObject>> rows = co_await std::move(custodyCall);
+    const std::optional<QList<QJsonObject>> rows = co_await page.step(custodyCall);
     if (!rows)
         co_return;
     const QJsonObject details = event.value(u"details").toObject();
@@ -195,11 +197,12 @@ QCoro::Task<void> openCustody(QWidget* context, BusinessController& c, QJsonObje
 }
 
 QCoro::Task<void> openTransaction(QWidget* context, BusinessController& c, QJsonObject event) {
+    const TabroOwnerWatch<QWidget> page(context);
     const QString id = textOr(event, u"entityId");
     BusinessController* controller = &c;
     auto txCall =
         guard(context, [controller, id] { return FinanceApi(*controller).financialTransaction(id); });
-    const std::optional<QJsonObject> tx = co_await std::move(txCall);
+    const std::optional<QJsonObject> tx = co_await page.step(txCall);
     if (!tx)
         co_return;
     showTransactionSheet(context, event, *tx);

@@ -1,5 +1,6 @@
 #include "ui/reports/sales_breakdown.h"
 
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/strings.h"
 #include "state/analytics_api.h"
@@ -304,14 +305,15 @@ int SalesBreakdown::_cmp(const QJsonValue& a, const QJsonValue& b) {
 }
 
 void SalesBreakdown::_load() {
-    const int counter = ++_s.loadCounter;
+    // The count of loads keys what a load makes; its answer needs none: a newer load overtakes it.
+    ++_s.loadCounter;
     _s.answer.reset();
     _s.error.reset();
     _s.expanded.clear();
     if (_listsWanted && !_listsLoading)
         _lists();
     redraw();
-    _calls.run(u"load"_s, [this, counter](TabroCallTicket& ticket) -> QCoro::Task<void> {
+    _calls.run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         std::optional<QJsonObject> answer;
         std::optional<QString> failure;
         try {
@@ -324,8 +326,6 @@ void SalesBreakdown::_load() {
         } catch (...) {
             failure = errorMessage(std::current_exception(), Strings::of(this));
         }
-        if (counter != _s.loadCounter)
-            co_return;
         _s.answer = answer;
         _s.error = failure;
         redraw();
@@ -1445,14 +1445,15 @@ ReportRow _SalesLinesSheet::_line(const QJsonObject& line, QSet<QString>& keys) 
     }
     keys.insert(key);
     const QString orderId = line.value(u"orderId"_s).toString();
-    QPointer<_SalesLinesSheet> self(const_cast<_SalesLinesSheet*>(this));
-    return ReportRow{
-        .id = key, .title = title, .subtitle = joinParts(parts), .value = value, .onTap = [self, orderId] {
-            if (!self)
-                return;
-            self->_orderId = orderId;
-            self->rebuild();
-        }};
+    const TabroOwnerWatch self(this);
+    return ReportRow{.id = key,
+                     .title = title,
+                     .subtitle = joinParts(parts),
+                     .value = value,
+                     .onTap = self.calling([self, orderId] {
+                         self->_orderId = orderId;
+                         self->rebuild();
+                     })};
 }
 
 void _SalesLinesSheet::rebuild() {

@@ -1,5 +1,6 @@
 #include "ui/reports/stats_screen.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/strings.h"
@@ -278,21 +279,19 @@ StatsScreen::StatsScreen(BusinessController& controller, std::chrono::millisecon
 
 QCoro::Task<QJsonObject> StatsScreen::fetch(ReportFilter filter) {
     // The screen may close while the report is on its way: its names are written only while it is there.
-    return [](QPointer<StatsScreen> self, BusinessController& c, ReportFilter f,
+    return [](TabroOwnerWatch<StatsScreen> self, BusinessController& c, ReportFilter f,
               std::optional<QString> courier) -> QCoro::Task<QJsonObject> {
         auto reportCall = CourierStatsApi(c).courierReport(std::move(f), std::move(courier));
-        QJsonObject answer = co_await std::move(reportCall);
-        if (self) {
-            for (const QJsonValue& value : answer.value(u"couriers").toArray()) {
-                const QJsonObject courierObject = value.toObject();
-                const QJsonValue id = courierObject.value(u"userId");
-                if (id.isString())
-                    self->_names.insert(id.toString(), text(courierObject.value(u"name")));
-            }
-            self->refreshBar();
+        QJsonObject answer = co_await self.step(reportCall);
+        for (const QJsonValue& value : answer.value(u"couriers").toArray()) {
+            const QJsonObject courierObject = value.toObject();
+            const QJsonValue id = courierObject.value(u"userId");
+            if (id.isString())
+                self->_names.insert(id.toString(), text(courierObject.value(u"name")));
         }
+        self->refreshBar();
         co_return answer;
-    }(this, controller(), std::move(filter), _courier);
+    }(TabroOwnerWatch(this), controller(), std::move(filter), _courier);
 }
 
 QList<std::pair<QString, QString>> StatsScreen::courierList() const {
@@ -357,7 +356,7 @@ QCoro::Task<void> StatsScreen::_quiet() {
         return []() -> QCoro::Task<void> { co_return; }();
     _quieting = true;
     return calls().runAwaited(u"quiet"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const auto generation = _loader->generation();
+        const TabroCallTicket load = _loader->followLoad();
         std::optional<QJsonObject> answer;
         try {
             auto quietCall = fetch(reportFilterOf(controller()).value());
@@ -368,7 +367,7 @@ QCoro::Task<void> StatsScreen::_quiet() {
             // A failed quiet reload leaves the shown report as it is.
         }
         _quieting = false;
-        if (answer && _loader->generation() == generation)
+        if (answer && load.newest())
             _loader->replaceQuietly(std::move(*answer));
     });
 }

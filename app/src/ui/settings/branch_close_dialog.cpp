@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "api/api_paths.h"
 #include "api/core_api.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/tabro_format.h"
 #include "i18n/branches_texts.h"
@@ -132,11 +133,8 @@ BranchStatusDialog::BranchStatusDialog(BusinessController& controller, Given giv
     _frame = new TabroDialogFrame({.content = content,
                                    .footer = footer,
                                    .onClose =
-                                       [self = QPointer<BranchStatusDialog>(this)] {
-                                           // Usable while busy: the request runs on and reports.
-                                           if (self)
-                                               self->_close(QVariant());
-                                       }},
+                                       // Usable while busy: the request runs on and reports.
+                                   whileOwnerLives(this, [this] { _close(QVariant()); })},
                                   this);
     _frame->setObjectName(_key(u"Dialog"_s));
     auto* layout = new QVBoxLayout(this);
@@ -279,15 +277,12 @@ void BranchStatusDialog::_send() {
     _busy = true;
     _errorText.reset();
     apply();
-    const QPointer<BranchStatusDialog> self(this);
     runBranchRequest(_end, QPointer<QWidget>(this), _route, std::move(request), success,
-                     [self](std::exception_ptr failure) {
-                         if (!self)
-                             return;
-                         self->_busy = false;
-                         self->_errorText = errorMessage(failure, Strings::of(self));
-                         self->apply();
-                     });
+                     whileOwnerLives(this, [this](std::exception_ptr failure) {
+                         _busy = false;
+                         _errorText = errorMessage(failure, Strings::of(this));
+                         apply();
+                     }));
 }
 
 void BranchStatusDialog::_close(QVariant value) {

@@ -4,6 +4,7 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "api/uuid.h"
+#include "async/owner_watch.h"
 #include "format/json_number.h"
 #include "i18n/branches_texts.h"
 #include "i18n/strings.h"
@@ -111,11 +112,11 @@ TimezoneDialog::TimezoneDialog(BusinessController& controller, Given given, Tabr
     auto* footer = new TabroButtonRow({.buttons = {_back, _confirm}, .flexes = {1, 1}, .breakpoint = 440});
     _frame = new TabroDialogFrame({.content = content,
                                    .footer = footer,
-                                   .onClose =
-                                       [self = QPointer<TimezoneDialog>(this)] {
-                                           if (self && self->_route && !self->_route->isClosed())
-                                               self->_route->pop(QVariant());
-                                       }},
+                                   .onClose = whileOwnerLives(this,
+                                                              [this] {
+                                                                  if (_route && !_route->isClosed())
+                                                                      _route->pop(QVariant());
+                                                              })},
                                   this);
     _frame->setObjectName(u"branchTimezoneDialog"_s);
     auto* layout = new QVBoxLayout(this);
@@ -205,12 +206,8 @@ void TimezoneDialog::_change() {
     auto changeCall = controller().api().putOnce(
         u"/restaurants/"_s + pathSegment(_given.branchId) + u"/timezone",
         QJsonObject{{u"timezone"_s, zone}, {u"reason"_s, _reason->text().trimmed()}}, operationName());
-    const QPointer<TimezoneDialog> self(this);
     runBranchRequest(_end, QPointer<QWidget>(this), _route, std::move(changeCall), zone,
-                     [self](std::exception_ptr failure) {
-                         if (self)
-                             self->_refused(failure);
-                     });
+                     whileOwnerLives(this, [this](std::exception_ptr failure) { _refused(failure); }));
 }
 
 void TimezoneDialog::_refused(std::exception_ptr failure) {

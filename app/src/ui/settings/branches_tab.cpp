@@ -1,6 +1,7 @@
 #include "ui/settings/branches_tab.h"
 
 #include "api/core_api.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/answers.h"
@@ -375,15 +376,15 @@ void BranchesTab::_act(const BranchRow& row, const QString& action) {
                 message = b.renamed(*name);
         } else {
             // A change recorded before: the page and the program's list show the zone the server holds.
-            const QPointer<BranchesTab> self(this);
+            const TabroOwnerWatch self(this);
             const PageRefresh refresh = [self, c]() -> QCoro::Task<void> {
-                if (self) {
+                if (self.lives()) {
                     auto pageCall = self->reload();
-                    co_await std::move(pageCall);
+                    co_await self.through(pageCall);
                 }
                 try {
                     auto branchesCall = c->reloadBranches();
-                    co_await std::move(branchesCall);
+                    co_await self.through(branchesCall);
                 } catch (...) {
                     // The program's list follows on its next read.
                 }

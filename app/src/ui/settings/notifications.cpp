@@ -1,5 +1,6 @@
 #include "ui/settings/notifications.h"
 
+#include "async/owner_watch.h"
 #include "async/screen_calls.h"
 #include "async/spawn.h"
 #include "format/json_number.h"
@@ -311,14 +312,16 @@ void NotificationList::pressRow(int row, int) {
 
 QCoro::Task<void> openNotification(QWidget* context, BusinessController& controller, QJsonObject n,
                                    PlaceOpen open) {
-    const QPointer<QWidget> place(context);
+    const TabroOwnerWatch<QWidget> place(context);
     BusinessController* c = &controller;
     const QString id = n.value(QStringLiteral("id")).toString();
     if (n.value(QStringLiteral("readAt")).isNull() || n.value(QStringLiteral("readAt")).isUndefined()) {
         try {
             auto readCall = GuestCareApi(*c).readNotifications(QStringList{id});
-            const QJsonObject answer = co_await std::move(readCall);
+            const QJsonObject answer = co_await place.step(readCall);
             c->setUnreadCount(unreadOf(answer));
+        } catch (const TabroFlowEnded&) {
+            throw;
         } catch (...) {
             // The place still opens; the row stays unread until the next load.
         }
@@ -349,16 +352,16 @@ QCoro::Task<void> openNotification(QWidget* context, BusinessController& control
         auto cardCall = openFullPage(
             place, QStringLiteral("orderCardDialog"),
             [c, entityId](QWidget* window) -> QWidget* { return new OrderCardDialog(*c, entityId, window); });
-        co_await std::move(cardCall);
+        co_await place.step(cardCall);
     } else if (type == u"inventory_item") {
         if (otherBranch) {
             // A branch switch rebuilds every page keyed by the branch: ask before unsaved edits go.
             auto allowCall = LeaveGuard::allow();
-            const bool allowed = co_await std::move(allowCall);
-            if (!allowed || !place)
+            const bool allowed = co_await place.step(allowCall);
+            if (!allowed)
                 co_return;
             auto selectCall = c->selectBranch(*otherBranch);
-            co_await std::move(selectCall);
+            co_await place.step(selectCall);
         }
         focus(entityId, QStringLiteral("inventory_item"));
         go(QStringLiteral("stock"));
@@ -513,10 +516,10 @@ private:
 
 QCoro::Task<void> showNotificationsPanel(QWidget* context, BusinessController& controller, PlaceOpen open) {
     BusinessController* c = &controller;
-    const QPointer<QWidget> from(context);
+    const TabroOwnerWatch<QWidget> from(context);
     TabroRoute* route = showTabroSheet(context, [c, open, from](TabroRoute* r) -> QWidget* {
-        return new NotificationsPanel(r, *c, open, from);
+        return new NotificationsPanel(r, *c, open, from.owner());
     });
     auto endCall = routeEnded(route);
-    co_await std::move(endCall);
+    co_await from.step(endCall);
 }

@@ -1,5 +1,6 @@
 #include "ui/settings/phone_qr_sheet.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "state/phone_login_api.h"
 #include "ui/common/error_message.h"
@@ -257,11 +258,12 @@ void PhoneQrSheet::_arrange(int width) {
 }
 
 QCoro::Task<void> showPhoneQr(QWidget* context, BusinessController& controller, PhoneQrTimes times) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const auto build = [c, times](TabroRoute*) -> QWidget* { return new PhoneQrSheet(*c, times); };
     const bool wide = context && context->window()->width() >= 700;
     TabroRoute* route =
         wide ? showTabroDialog(context, build, 680) : showTabroSheet(context, build, std::nullopt, false);
     auto closedCall = TabroRoute::result(route);
-    co_await std::move(closedCall);
+    co_await page.step(closedCall);
 }

@@ -1,10 +1,11 @@
 #include "ui/settings/site_documents_screen.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
+#include "state/answers.h"
 #include "state/business_controller.h"
 #include "state/guest_care_api.h"
-#include "state/answers.h"
 #include "state/site_documents_api.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/form_helpers.h"
@@ -381,6 +382,7 @@ _PublishDialog::_PublishDialog(BusinessController& controller, QString kind, std
 
 QCoro::Task<bool> _PublishDialog::open(QWidget* context, BusinessController& controller, QString kind,
                                        std::optional<QJsonObject> current) {
+    const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     const QString title = s.sites().newVersionOf(kind);
     BusinessController* c = &controller;
@@ -406,7 +408,7 @@ QCoro::Task<bool> _PublishDialog::open(QWidget* context, BusinessController& con
         },
         720);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     co_return answer && answer->toBool();
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "api/uuid.h"
+#include "async/owner_watch.h"
 #include "format/tabro_format.h"
 #include "i18n/roles.h"
 #include "i18n/settings_texts.h"
@@ -759,7 +760,6 @@ void EmployeeCard::_load() {
         for (const QJsonObject& d : denials.value_or(QList<QJsonObject>()))
             _denied.insert(textOf(d, u"permission"));
         _cities = cities;
-        ++_loads;
         _redraw();
         Q_EMIT loaded();
     });
@@ -1556,6 +1556,7 @@ void EmployeeCard::_setPin() {
 // ---- The temporary password ------------------------------------------------------------------------
 
 QCoro::Task<void> EmployeeCard::showTemporaryPassword(QWidget* context, QString login, QString password) {
+    const TabroOwnerWatch<QWidget> page(context);
     const StaffTexts& texts = Strings::of(context).staff();
     TabroRoute::Params params;
     params.kind = TabroRoute::Kind::dialog;
@@ -1605,5 +1606,5 @@ QCoro::Task<void> EmployeeCard::showTemporaryPassword(QWidget* context, QString 
     });
     route->setObjectName(u"temporaryPasswordDialog"_s);
     auto closedCall = TabroRoute::result(route);
-    co_await std::move(closedCall);
+    co_await page.step(closedCall);
 }

@@ -84,7 +84,6 @@ public:
     const std::optional<QJsonObject>& signIn() const { return _signIn; }
     const std::optional<QJsonObject>& dataPolicy() const { return _policy; }
     // Loads ended so far (tests wait for the next one).
-    int loads() const { return _loads; }
 
     // The parts, in the card's words.
     void _fill();
@@ -149,7 +148,6 @@ private:
     bool _dirty = false;
     bool _busy = false;
     bool _pinSet = false;
-    int _loads = 0;
     bool _rightsOpen = false;
     std::optional<QString> _nameError;
     std::optional<QString> _phoneError;

@@ -1,5 +1,6 @@
 #include "ui/staff/employee_days.h"
 
+#include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/finance.h"
 #include "i18n/staff.h"
@@ -100,12 +101,12 @@ QString dayTypeName(const QJsonObject& dayType, const Strings& strings) {
 // ---- Personal rate -----------------------------------------------------------------------------
 
 QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
-    const QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const QString employeeId = employee.value(u"id").toString();
     auto rulesCall = guard(context, [c, employeeId] { return PayRulesApi(*c).compensationRules(employeeId); });
-    const std::optional<QList<QJsonObject>> rules = co_await std::move(rulesCall);
-    if (!rules || !page)
+    const std::optional<QList<QJsonObject>> rules = co_await page.step(rulesCall);
+    if (!rules)
         co_return false;
     const QString now = today();
     std::optional<QJsonObject> current;
@@ -209,8 +210,8 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
                 auto createCall = PayRulesApi(*c).createCompensationRule(body);
                 co_await std::move(createCall);
             }});
-    const bool saved = co_await std::move(dialogCall);
-    if (saved && page)
+    const bool saved = co_await page.step(dialogCall);
+    if (saved)
         showInfo(page, Strings::of(page).staff().personalSaved(dayText(form->from)));
     co_return saved;
 }
@@ -218,7 +219,7 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
 // ---- Day plan ----------------------------------------------------------------------------------
 
 QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
-    const QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     const QString employeeId = employee.value(u"id").toString();
     auto form = std::make_shared<DayPlanForm>();
@@ -275,8 +276,8 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
                 auto planCall = PayRulesApi(*c).setDayPlan(body);
                 co_await std::move(planCall);
             }});
-    const bool saved = co_await std::move(dialogCall);
-    if (saved && page)
+    const bool saved = co_await page.step(dialogCall);
+    if (saved)
         showInfo(page, Strings::of(page).staff().dayPlanSaved());
     co_return saved;
 }
@@ -284,11 +285,11 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
 // ---- Day mark ----------------------------------------------------------------------------------
 
 QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller, QJsonObject employee) {
-    const QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto dataCall = guard(context, [c] { return dayMarkData(*c); });
-    const std::optional<DayMarkData> data = co_await std::move(dataCall);
-    if (!data || !page)
+    const std::optional<DayMarkData> data = co_await page.step(dataCall);
+    if (!data)
         co_return false;
     const QJsonValue holiday = data->settings.value(u"holidayDayTypeId");
     QList<QJsonObject> offered;
@@ -351,8 +352,8 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
                                                                     {u"reason"_s, reason->trimmed()}});
                 co_await std::move(markCall);
             }});
-    const bool saved = co_await std::move(dialogCall);
-    if (saved && page)
+    const bool saved = co_await page.step(dialogCall);
+    if (saved)
         showInfo(page, Strings::of(page).staff().dayMarked());
     co_return saved;
 }

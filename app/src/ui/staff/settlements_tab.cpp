@@ -1,5 +1,6 @@
 #include "ui/staff/settlements_tab.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/staff.h"
@@ -307,7 +308,6 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
         none->setObjectName(u"noSettlements"_s);
         return none;
     }
-    const QPointer<SettlementsTab> self(this);
     const auto nameOf = [](const QJsonObject& item) {
         QString name = item.value(u"employeeName"_s).toString();
         if (item.value(u"partial"_s).toBool())
@@ -340,11 +340,7 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
             styles[size_t(cells.size() - 2)].weight = 600;
             styles.back().color = th.neutrals.muted;
             rows.push_back({.cells = cells,
-                            .onTap =
-                                [self, id] {
-                                    if (self)
-                                        self->_openEmployee(id);
-                                },
+                            .onTap = whileOwnerLives(this, [this, id] { _openEmployee(id); }),
                             .key = u"settlement-"_s + id,
                             .styles = std::move(styles)});
         }
@@ -364,11 +360,7 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
                                       .subtitle = item.value(u"positionName"_s).toString() + u" · "_s +
                                                   t.paidOutLower(money(moneyOf(item, u"paidOut"_s), f)),
                                       .value = signedMoney(moneyOf(item, u"balance"_s), f),
-                                      .onTap =
-                                          [self, id] {
-                                              if (self)
-                                                  self->_openEmployee(id);
-                                          },
+                                      .onTap = whileOwnerLives(this, [this, id] { _openEmployee(id); }),
                                       .last = i == items.size() - 1});
         row->setObjectName(u"settlement-"_s + id);
         column->addWidget(row);
@@ -419,7 +411,7 @@ void SettlementsTab::_openEmployee(QString employeeId) {
         const std::optional<QJsonObject> answer = co_await ticket.step(employeeCall);
         if (!answer)
             co_return;
-        const QPointer<SettlementsTab> self(this);
+        const TabroOwnerWatch self(this);
         const QString date = _date;
         const int gap = sheetGap(this);
         const QJsonObject employee = *answer;
@@ -460,15 +452,12 @@ void SettlementsTab::_openEmployee(QString employeeId) {
                         if (const QString branch = row.value(u"restaurantName"_s).toString();
                             !branch.isEmpty())
                             subtitle += u" · "_s + branch;
-                        auto* line = new TabroListRow({.title = rowLabel(t, row.value(u"label"_s).toString()),
-                                                       .subtitle = subtitle,
-                                                       .value = signedMoney(moneyOf(row, u"amount"_s), f),
-                                                       .onTap =
-                                                           [self, row] {
-                                                               if (self)
-                                                                   self->_drill(row);
-                                                           },
-                                                       .last = i == rows.size() - 1});
+                        auto* line =
+                            new TabroListRow({.title = rowLabel(t, row.value(u"label"_s).toString()),
+                                              .subtitle = subtitle,
+                                              .value = signedMoney(moneyOf(row, u"amount"_s), f),
+                                              .onTap = self.calling([self, row] { self->_drill(row); }),
+                                              .last = i == rows.size() - 1});
                         line->setObjectName(u"settlementRow-"_s + QString::number(i));
                         children.push_back(line);
                     }
@@ -529,7 +518,7 @@ void SettlementsTab::_openOperation(QString id) {
         const std::optional<QJsonObject> answer = co_await ticket.step(operationCall);
         if (!answer)
             co_return;
-        const QPointer<SettlementsTab> self(this);
+        const TabroOwnerWatch self(this);
         const int gap = sheetGap(this);
         const QJsonObject operation = *answer;
         showTabroSheet(
@@ -574,7 +563,7 @@ void SettlementsTab::_openOperation(QString id) {
                         children.push_back(new TabroButton({.label = t.originalOperation(),
                                                             .action =
                                                                 [self, route, reversed] {
-                                                                    if (self)
+                                                                    if (self.lives())
                                                                         self->_openOperation(reversed);
                                                                     route->dismiss();
                                                                 },

@@ -1,5 +1,6 @@
 #include "ui/staff/shift_correction_form.h"
 
+#include "async/owner_watch.h"
 #include "i18n/staff.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -390,6 +391,7 @@ void _ShiftCorrectionForm::showEvent(QShowEvent* event) {
 
 QCoro::Task<std::optional<bool>> correctShiftSheet(QWidget* context, BusinessController& controller,
                                                    QJsonObject shift, BranchClock clock) {
+    const TabroOwnerWatch<QWidget> watched(context);
     BusinessController* c = &controller;
     TabroRoute* route = showTabroSheet(context, [c, shift, clock](TabroRoute* sheet) -> QWidget* {
         auto* scroll = new QScrollArea;
@@ -409,7 +411,7 @@ QCoro::Task<std::optional<bool>> correctShiftSheet(QWidget* context, BusinessCon
     if (route && context)
         QObject::connect(context, &QObject::destroyed, route, [route] { route->dismiss(); });
     auto closedCall = TabroRoute::result(route);
-    const std::optional<QVariant> closed = co_await std::move(closedCall);
+    const std::optional<QVariant> closed = co_await watched.step(closedCall);
     if (closed && closed->toBool())
         co_return true;
     co_return std::nullopt;

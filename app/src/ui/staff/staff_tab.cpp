@@ -2,6 +2,7 @@
 
 #include "api/uuid.h"
 #include "async/awaiters.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/staff.h"
@@ -81,6 +82,7 @@ QLabel* mutedLabel(QWidget* parent, const QString& text, const QString& key) {
 
 // The dismissal's question: a cancel and a filled button in the problem colour.
 QCoro::Task<bool> confirmDismissal(QWidget* context, QString title, QString text) {
+    const TabroOwnerWatch<QWidget> page(context);
     const QString cancel = TabroStrings::of(context).cancel();
     const QString yes = Strings::of(context).staff().dismiss();
     TabroRoute* route = showTabroDialog(
@@ -110,7 +112,7 @@ QCoro::Task<bool> confirmDismissal(QWidget* context, QString title, QString text
         },
         480);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     co_return answer && answer->toBool();
 }
 

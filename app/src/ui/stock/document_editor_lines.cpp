@@ -1,5 +1,6 @@
 // The editor's lines: their tiles, the dialog of one line, and the pickers of kind, item and
 // entry it opens.
+#include "async/owner_watch.h"
 #include "ui/stock/document_editor_screen.h"
 
 #include "api/uuid.h"
@@ -453,6 +454,7 @@ namespace {
 QCoro::Task<std::optional<int>> pickEntry(QWidget* context, QString title, QString listKey,
                                           QList<std::pair<QString, QString>> rows, QString emptyText,
                                           QList<QString> ids) {
+    const TabroOwnerWatch<QWidget> page(context);
     const TabroTheme& theme = TabroTheme::of(context);
     const QString cancel = TabroStrings::of(context).cancel();
     TabroRoute* route = showTabroDialog(
@@ -521,7 +523,7 @@ QCoro::Task<std::optional<int>> pickEntry(QWidget* context, QString title, QStri
         },
         480 + 48);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer || answer->typeId() != QMetaType::Int)
         co_return std::nullopt;
     co_return answer->toInt();

@@ -1,6 +1,7 @@
 #include "ui/stock/document_editor_screen.h"
 
 #include "api/uuid.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/docs.h"
 #include "i18n/goods.h"
@@ -126,11 +127,12 @@ DocumentEditorScreen::~DocumentEditorScreen() = default;
 
 QCoro::Task<std::optional<QJsonObject>>
 DocumentEditorScreen::open(QWidget* context, BusinessController& controller, DocumentEditorInputs inputs) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto pageCall = openFullPage(context, u"documentEditorPage"_s, [c, inputs](QWidget* window) -> QWidget* {
         return new DocumentEditorScreen(*c, inputs, window);
     });
-    const std::optional<QVariant> result = co_await std::move(pageCall);
+    const std::optional<QVariant> result = co_await page.step(pageCall);
     if (!result || !result->canConvert<QJsonObject>())
         co_return std::nullopt;
     co_return result->value<QJsonObject>();
@@ -915,15 +917,15 @@ bool DocumentEditorScreen::eventFilter(QObject* watched, QEvent* event) {
 namespace {
 
 QCoro::Task<void> newWriteOff(QWidget* context, BusinessController* c) {
-    const QPointer<QWidget> page(context);
-    auto warehousesCall = guard(page.data(), [c] { return StockApi(*c).branchWarehouses(); });
-    const std::optional<QList<QJsonObject>> warehouses = co_await std::move(warehousesCall);
-    if (!page || !warehouses || warehouses->isEmpty())
+    const TabroOwnerWatch<QWidget> page(context);
+    auto warehousesCall = guard(page, [c] { return StockApi(*c).branchWarehouses(); });
+    const std::optional<QList<QJsonObject>> warehouses = co_await page.step(warehousesCall);
+    if (!warehouses || warehouses->isEmpty())
         co_return;
     auto editorCall = DocumentEditorScreen::open(
         page, *c,
         DocumentEditorInputs{.type = u"WRITE_OFF"_s, .warehouseId = textAt(warehouses->first(), u"id"_s)});
-    co_await std::move(editorCall);
+    co_await page.step(editorCall);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/stock/document_screen.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -189,6 +190,7 @@ QWidget* separatedBy(const std::vector<QWidget*>& controls, QWidget* parent) {
 
 QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiException error,
                                                         BranchClock clock) {
+    const TabroOwnerWatch<QWidget> page(context);
     const Strings& s = Strings::of(context);
     const StockTexts& st = s.stock();
     const TabroTheme& t = TabroTheme::of(context);
@@ -238,7 +240,7 @@ QCoro::Task<std::optional<QString>> askDuplicateInvoice(QWidget* context, ApiExc
         QObject::connect(row, &QPushButton::clicked, route,
                          [route, id = row->property("documentId").toString()] { route->pop(id); });
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer || answer->typeId() != QMetaType::QString)
         co_return std::nullopt;
     co_return answer->toString();

@@ -3,6 +3,7 @@
 #include "api/api_exception.h"
 #include "api/uuid.h"
 #include "async/awaiters.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/docs.h"
 #include "i18n/stock.h"
@@ -12,6 +13,8 @@
 #include "state/business_controller.h"
 #include "state/finance_api.h"
 #include "state/stock_api.h"
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_theme_data.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
@@ -24,8 +27,6 @@
 #include "ui/stock/document_screen.h"
 #include "ui/stock/form_choices.h"
 #include "ui/stock/stock_common.h"
-#include "theme/tabro_pressable.h"
-#include "theme/tabro_theme_data.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 
@@ -170,6 +171,7 @@ QWidget* dialogBody(const QString& key, TabroDialogFrameParams params) {
 
 // A yes/no dialog: true only when confirmed.
 QCoro::Task<bool> confirmStep(QWidget* context, QString title, QString text, QString confirmLabel) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [&](TabroRoute* opened) -> QWidget* {
@@ -196,7 +198,7 @@ QCoro::Task<bool> confirmStep(QWidget* context, QString title, QString text, QSt
         },
         480);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     co_return answer && answer->toBool();
 }
 

@@ -2,6 +2,7 @@
 
 #include "api/api_exception.h"
 #include "api/uuid.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/stock.h"
 #include "i18n/strings.h"
@@ -306,11 +307,12 @@ LabelTemplateEditor::~LabelTemplateEditor() {
 
 QCoro::Task<std::optional<QJsonObject>>
 LabelTemplateEditor::open(QWidget* context, BusinessController& controller, std::optional<QJsonObject> labelTemplate) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto pageCall = openFullPage(context, u"labelTemplatePage"_s, [c, labelTemplate](QWidget* window) -> QWidget* {
         return new LabelTemplateEditor(*c, labelTemplate, window);
     });
-    const std::optional<QVariant> result = co_await std::move(pageCall);
+    const std::optional<QVariant> result = co_await page.step(pageCall);
     if (!result || !result->canConvert<QJsonObject>())
         co_return std::nullopt;
     co_return result->value<QJsonObject>();
@@ -837,6 +839,7 @@ struct PickerRows {
 };
 
 QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows picker, std::shared_ptr<QStringList> working) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [picker, working](TabroRoute* r) -> QWidget* {
@@ -890,7 +893,7 @@ QCoro::Task<bool> pickInDialog(QWidget* context, PickerRows picker, std::shared_
         },
         560);
     auto endedCall = routeEnded(route);
-    co_return co_await std::move(endedCall);
+    co_return co_await page.step(endedCall);
 }
 
 } // namespace

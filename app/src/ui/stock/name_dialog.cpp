@@ -1,5 +1,6 @@
 #include "ui/stock/name_dialog.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -15,6 +16,7 @@
 #include <memory>
 
 QCoro::Task<std::optional<QString>> askName(QWidget* context, NameAsk ask) {
+    const TabroOwnerWatch<QWidget> page(context);
     TabroRoute* route = showTabroDialog(
         context,
         [ask](TabroRoute* r) {
@@ -75,10 +77,11 @@ QCoro::Task<std::optional<QString>> askName(QWidget* context, NameAsk ask) {
                 spawn(
                     [](QPointer<TabroRoute> route, NameAsk ask, std::shared_ptr<bool> busy, QLineEdit* field,
                        QString name) -> QCoro::Task<void> {
+                        const TabroOwnerWatch<TabroRoute> open(route);
                         auto sendCall = ask.send(name);
-                        const bool sent = co_await std::move(sendCall);
+                        const bool sent = co_await open.step(sendCall);
                         *busy = false;
-                        if (!route || route->isClosed())
+                        if (route->isClosed())
                             co_return;
                         if (sent) {
                             route->pop(name);
@@ -114,7 +117,7 @@ QCoro::Task<std::optional<QString>> askName(QWidget* context, NameAsk ask) {
         },
         480);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toString();

@@ -1,6 +1,7 @@
 #include "ui/stock/opening_balance_editor.h"
 
 #include "api/uuid.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/menu.h"
 #include "i18n/stock.h"
@@ -114,12 +115,12 @@ QCoro::Task<QSet<QString>> movedItems(BusinessController& c, QString warehouseId
 OpeningTablePicker& pickOpeningTable() {
     static OpeningTablePicker picker =
         [](QWidget* context, TabroFileDialogs& dialogs) -> QCoro::Task<std::optional<OpeningTable>> {
-        const QPointer<QWidget> page(context);
+        const TabroOwnerWatch<QWidget> page(context);
         auto openCall = dialogs.open(context, {.title = QString(),
                                                .suggestedName = QString(),
                                                .filter = QStringLiteral("CSV (*.csv *.txt)")});
-        const std::optional<QString> path = co_await std::move(openCall);
-        if (!page || !path)
+        const std::optional<QString> path = co_await page.step(openCall);
+        if (!path)
             co_return std::nullopt;
         QFile file(*path);
         if (!file.open(QIODevice::ReadOnly))
@@ -161,12 +162,13 @@ QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::open(QWidget
                                                                          BusinessController& controller,
                                                                          QJsonObject warehouse,
                                                                          std::optional<QJsonObject> document) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
     auto pageCall =
         openFullPage(context, u"openingBalanceEditorPage"_s, [c, warehouse, document](QWidget* window) -> QWidget* {
             return new OpeningBalanceEditorScreen(*c, warehouse, document, window);
         });
-    const std::optional<QVariant> result = co_await std::move(pageCall);
+    const std::optional<QVariant> result = co_await page.step(pageCall);
     if (!result || !result->canConvert<QJsonObject>())
         co_return std::nullopt;
     co_return result->value<QJsonObject>();
@@ -829,6 +831,7 @@ namespace {
 
 // The preview of a read table: true when the user adds its understood rows.
 QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow> rows) {
+    const TabroOwnerWatch<QWidget> page(context);
     const StockTexts& t = Strings::of(context).stock();
     const TabroTheme& theme = TabroTheme::of(context);
     const QString cancel = TabroStrings::of(context).cancel();
@@ -892,7 +895,7 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
         },
         560 + 48);
     auto answerCall = TabroRoute::result(route);
-    const std::optional<QVariant> answer = co_await std::move(answerCall);
+    const std::optional<QVariant> answer = co_await page.step(answerCall);
     co_return answer && answer->toBool();
 }
 

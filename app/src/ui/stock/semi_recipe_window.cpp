@@ -1,5 +1,6 @@
 #include "ui/stock/semi_recipe_window.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
@@ -87,6 +88,7 @@ void SemiRecipeWindow::_showCard() {
 
 QCoro::Task<void> openSemiRecipe(QWidget* context, BusinessController& c, QJsonObject item,
                                  std::optional<QString> versionId) {
+    const TabroOwnerWatch<QWidget> page(context);
     auto windowCall = openWindow(context, semiRecipeWindow(c, std::move(item), std::move(versionId)));
-    co_await std::move(windowCall);
+    co_await page.step(windowCall);
 }

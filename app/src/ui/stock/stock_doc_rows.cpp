@@ -1,14 +1,15 @@
 #include "ui/stock/stock_doc_rows.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/finance_api.h"
 #include "state/models.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
-#include "ui/common/branch_clock.h"
 #include "store/store_failure.h"
+#include "ui/common/branch_clock.h"
 #include "ui/common/error_message.h"
 #include "ui/common/value_texts.h"
 #include "ui/stock/stock_common.h"
@@ -257,7 +258,7 @@ DocActs stockDocActs(const Strings& s, BusinessController& c, const QJsonObject&
 
 QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocRow> rows,
                              PageRefresh refresh) {
-    const QPointer<QWidget> page(context);
+    const TabroOwnerWatch<QWidget> page(context);
     int posted = 0;
     int kept = 0;
     QStringList refused;
@@ -270,7 +271,8 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
     for (const DocRow& row : rows) {
         try {
             auto postCall = StockApi(c).postStockDocument(row.id, StockPosting{.type = row.type});
-            co_await std::move(postCall);
+            // Every draft asked for is sent, whatever became of the page.
+            co_await page.through(postCall);
             ++posted;
         } catch (const PressKept&) {
             ++kept;
@@ -285,15 +287,15 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
             // Not sent (the server cannot be reached for this kind): only the count tells it.
         }
     }
-    if (!recorded.isEmpty() && refresh && page) {
+    if (!recorded.isEmpty() && refresh) {
         try {
             auto refreshCall = refresh();
-            co_await std::move(refreshCall);
+            co_await page.through(refreshCall);
         } catch (const std::exception&) {
             // The message below still offers to free the names.
         }
     }
-    if (!page)
+    if (!page.lives())
         co_return;
     const Strings& s = Strings::of(page);
     QStringList parts{s.docs().postedOf(posted, static_cast<int>(rows.size()))};

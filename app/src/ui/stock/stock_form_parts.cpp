@@ -1,5 +1,6 @@
 #include "ui/stock/stock_form_parts.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/stock.h"
 #include "ui/stock/stock_common.h"
@@ -96,8 +97,9 @@ QPushButton* expiryButton(const StockTexts& texts, std::function<std::optional<Q
         const QDate start = current ? QDate::fromString(*current, Qt::ISODate) : now;
         auto pick = [](QPointer<QPushButton> from, std::function<void(const QString&)> store,
                        TabroDateParams params) -> QCoro::Task<void> {
+            const TabroOwnerWatch<QPushButton> page(from);
             auto pickCall = showTabroDatePicker(from, params);
-            const std::optional<QDate> picked = co_await std::move(pickCall);
+            const std::optional<QDate> picked = co_await page.step(pickCall);
             if (!from || !picked)
                 co_return;
             store(isoDate(*picked));

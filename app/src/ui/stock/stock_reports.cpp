@@ -1,6 +1,7 @@
 #include "ui/stock/stock_reports.h"
 
 #include "async/awaiters.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/finance.h"
 #include "i18n/stock.h"
@@ -306,8 +307,9 @@ private:
 void pushReportPage(QWidget* context, const QString& title, std::function<QWidget*(QWidget* window)> make) {
     spawn(
         [](QWidget* context, QString title, std::function<QWidget*(QWidget*)> make) -> QCoro::Task<void> {
+            const TabroOwnerWatch<QWidget> page(context);
             auto pageCall = openFullPage(context, title, std::move(make));
-            co_await std::move(pageCall);
+            co_await page.step(pageCall);
         }(context, title, std::move(make)),
         u"report page"_s);
 }
@@ -1345,6 +1347,7 @@ QCoro::Task<void> ItemCardScreen::_excel() {
 }
 
 QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObject scope, QJsonObject item) {
+    const TabroOwnerWatch<QWidget> page(context);
     BusinessController* controller = &c;
     const QString id = item.value(u"itemId").toString();
     const QString name = item.value(u"itemName").toString();
@@ -1352,7 +1355,7 @@ QCoro::Task<void> openItemCard(QWidget* context, BusinessController& c, QJsonObj
                                  [controller, scope, id, name](QWidget* window) -> QWidget* {
                                      return new ItemCardScreen(*controller, scope, id, name, std::nullopt, window);
                                  });
-    co_await std::move(pageCall);
+    co_await page.step(pageCall);
 }
 
 // ---- Movements of one kind ------------------------------------------------------------------

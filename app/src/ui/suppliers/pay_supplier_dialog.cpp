@@ -1,5 +1,6 @@
 #include "ui/suppliers/pay_supplier_dialog.h"
 
+#include "async/owner_watch.h"
 #include "i18n/tabro_strings.h"
 #include "state/models.h"
 #include "state/money.h"
@@ -16,6 +17,7 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller, QList<QJsonObject> items,
                                     QString supplierId, QString supplierName) {
+    const TabroOwnerWatch<QWidget> page(context);
     Q_UNUSED(controller);
     Q_UNUSED(supplierId);
     QStringList remaining;
@@ -36,6 +38,6 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
         return frame;
     }, 420);
     auto answerCall = TabroRoute::result(route);
-    co_await std::move(answerCall);
+    co_await page.step(answerCall);
     co_return false;
 }

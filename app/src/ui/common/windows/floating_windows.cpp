@@ -1,5 +1,6 @@
 #include "ui/common/windows/floating_windows.h"
 
+#include "async/owner_watch.h"
 #include "i18n/tabro_strings.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/windows/window_area.h"
@@ -58,19 +59,21 @@ TabroRoute* fullPageRoute(QWidget* context, const QString& name, const QString& 
 }
 
 QCoro::Task<std::optional<QVariant>> fullPageWindow(QWidget* context, WindowSpec spec) {
+    const TabroOwnerWatch<QWidget> watched(context);
     TabroRoute* route = fullPageRoute(context, QStringLiteral("window:") + spec.kind,
                                       QStringLiteral("window-") + spec.kind, spec.page);
     auto resultCall = TabroRoute::result(route);
-    co_return co_await std::move(resultCall);
+    co_return co_await watched.step(resultCall);
 }
 
 } // namespace
 
 QCoro::Task<std::optional<QVariant>> openFullPage(QWidget* context, QString name,
                                                   std::function<QWidget*(QWidget*)> page) {
+    const TabroOwnerWatch<QWidget> watched(context);
     TabroRoute* route = fullPageRoute(context, name, name + QStringLiteral("Body"), page);
     auto resultCall = TabroRoute::result(route);
-    co_return co_await std::move(resultCall);
+    co_return co_await watched.step(resultCall);
 }
 
 QCoro::Task<bool> routeEnded(TabroRoute* route) {

@@ -1,5 +1,6 @@
 #include "ui/shell/search/search.h"
 
+#include "async/owner_watch.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_style.h"
@@ -49,7 +50,7 @@ bool searchMatches(const SearchEntry& entry, const QString& folded) {
 
 QCoro::Task<void> showBusinessSearch(QWidget* context, BusinessController& controller, bool compact,
                                      SearchOpener opener, QList<SearchEntry> entries) {
-    const QPointer<QWidget> caller(context);
+    const TabroOwnerWatch<QWidget> caller(context);
     const auto picked = std::make_shared<std::optional<SearchHit>>();
     TabroRoute::Params params;
     params.kind = TabroRoute::Kind::dialog;
@@ -82,11 +83,11 @@ QCoro::Task<void> showBusinessSearch(QWidget* context, BusinessController& contr
         co_return;
     route->setObjectName(QStringLiteral("searchPalette"));
     auto endCall = TabroRoute::result(route);
-    co_await std::move(endCall);
+    co_await caller.step(endCall);
     if (!picked->has_value() || !caller || !caller->isVisible() || !(*picked)->open)
         co_return;
     auto openCall = (*picked)->open(caller);
-    co_await std::move(openCall);
+    co_await caller.step(openCall);
 }
 
 // ---- SearchButton -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "ui/shell/search/search_palette.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/tabro_format.h"
 #include "i18n/strings.h"
@@ -105,15 +106,17 @@ QCoro::Task<void> openThing(BusinessController* c, SearchOpener opener, QString 
 
 QCoro::Task<void> openDocument(QWidget* context, BusinessController* c, QString id, QString type,
                                QString number) {
+    const TabroOwnerWatch<QWidget> page(context);
     c->recent().document(id, type, number);
     auto pageCall = openFullPage(context, QStringLiteral("documentPage"),
                                  areaPage(c, QStringLiteral("document"), {{QStringLiteral("id"), id}}));
-    co_await std::move(pageCall);
+    co_await page.step(pageCall);
 }
 
 QCoro::Task<void> openFullPageOf(QWidget* context, QString name, std::function<QWidget*(QWidget*)> page) {
+    const TabroOwnerWatch<QWidget> watched(context);
     auto pageCall = openFullPage(context, name, std::move(page));
-    co_await std::move(pageCall);
+    co_await watched.step(pageCall);
 }
 
 std::function<QCoro::Task<void>(QWidget*)> placeAction(SearchOpener opener, QString place) {

@@ -1,0 +1,5 @@
+#include "async/owner_watch.h"
+
+QCoro::Task<void> tabro_async_detail::doneTask() {
+    co_return;
+}
