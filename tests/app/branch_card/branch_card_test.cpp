@@ -173,6 +173,8 @@ private Q_SLOTS:
                 }
             return nullptr;
         };
+        // Wide enough for the section to show its page rather than its list of tabs.
+        p.window->resize(1100, 800);
         p.window->show();
         std::unique_ptr<QWidget> first(branchPage());
         QVERIFY(first);
@@ -185,6 +187,9 @@ private Q_SLOTS:
             if (branch.id == u"r1"_s)
                 awaitTask(p.c().selectBranch(branch));
         QCOMPARE(p.c().currentBranch()->id, u"r1"_s);
+        // The first page stays, out of sight as the shell keeps it, and leaves the room to the
+        // second: a section makes its page when it is shown with room for it.
+        first->hide();
         std::unique_ptr<QWidget> second(branchPage());
         BranchSection* fresh = nullptr;
         QTRY_VERIFY((fresh = second->findChild<BranchSection*>(u"branch-r1"_s)));

@@ -141,6 +141,9 @@ private Q_SLOTS:
         for (int index = 1; index < int(s.screen->keys().size()); ++index) {
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->labelRect(index).center().toPoint());
             QTRY_COMPARE(s.current(), index);
+            // Its screen is made once the tab shows, before the next tab is chosen.
+            const QString page = u"staffTab-"_s + s.screen->keys()[index];
+            QTRY_VERIFY(s.window.findChild<TabPage*>(page) && s.window.findChild<TabPage*>(page)->child());
             QTRY_VERIFY(bar = s.window.findChild<TabroPageTabs*>(u"staffTabs"_s));
         }
         QVERIFY(s.window.findChild<SettlementsTab*>());
