@@ -231,16 +231,21 @@ QWidget* PayRulesTab::_ratesTable() {
             styles.push_back({});
         // The row's actions as its own buttons; the context menu offers the same.
         const QString id = idOf(position);
-        TabroTableCellStyle actions{.parts = {{.key = u"history-"_s + id,
-                                               .text = t.history(),
-                                               .onPress = [this, position] { _openHistory(position); }}}};
+        const TabroCellPart history{.key = u"history-"_s + id,
+                                    .text = t.history(),
+                                    .onPress = [this, position] { _openHistory(position); }};
+        // Made whole rather than grown: GCC 12 at -O2 warns falsely on growing a one-part vector.
+        TabroTableCellStyle actions;
         if (_manage())
-            actions.parts.push_back({.key = u"newRate-"_s + id,
-                                     .kind = TabroPartKind::button,
-                                     .text = t.newRate(),
-                                     .icon = TabroIcon::named(u"add"),
-                                     .tone = TabroStatus::neutral,
-                                     .onPress = [this, position] { spawn(_newRate(position), u"new rate"_s); }});
+            actions.parts = {history,
+                             {.key = u"newRate-"_s + id,
+                              .kind = TabroPartKind::button,
+                              .text = t.newRate(),
+                              .icon = TabroIcon::named(u"add"),
+                              .tone = TabroStatus::neutral,
+                              .onPress = [this, position] { spawn(_newRate(position), u"new rate"_s); }}};
+        else
+            actions.parts = {history};
         styles.push_back(std::move(actions));
         rows.push_back({.cells = cells,
                         .onMenu = [this, position](QPoint at) { _positionActions(position, at); },
