@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -103,13 +104,18 @@ QStringList segmentsOf(const QString& path) {
 // next event (the socket that brings the awaited request, or the ceiling's own timer), so it
 // returns as soon as that request has been read.
 bool runUntil(const std::function<bool()>& done, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
+    const QDeadlineTimer deadline(timeoutMs, Qt::PreciseTimer);
+    // A coarse timer may fire a little before the deadline; the loop would then sleep with no
+    // timer left until some unrelated event (an idle connection's close, two minutes later).
+    // So the ceiling is precise and armed again for whatever time is left.
     QTimer ceiling;
     ceiling.setSingleShot(true);
-    ceiling.start(timeoutMs);
+    ceiling.setTimerType(Qt::PreciseTimer);
     while (!done()) {
         if (deadline.hasExpired())
             return false;
+        if (!ceiling.isActive())
+            ceiling.start(int(std::max<qint64>(1, deadline.remainingTime())));
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
