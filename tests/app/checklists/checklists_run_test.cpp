@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(x.text(u"runTitle"_s), u"Открытие смены"_s);
         QCOMPARE(x.find(u"runStatus"_s)->accessibleName(), u"Не выполнен к сроку"_s);
         QCOMPARE(x.text(u"runTarget"_s), u"Все на смене · срок 01.03.2025 10:00"_s);
-        QVERIFY(x.shows(u"runDetails"_s));
+        QTRY_VERIFY(x.shows(u"runDetails"_s));
     }
 
     void items_data() {

@@ -116,7 +116,7 @@ private Q_SLOTS:
     void anEmptyDayWithTemplates() {
         Tab x(sampleTemplates(), Arr{});
         x.open();
-        QVERIFY(x.shows(u"issueChecklist"_s));
+        QTRY_VERIFY(x.shows(u"issueChecklist"_s));
         QCOMPARE(x.text(u"noRuns"_s), u"В этот день чек-листов не было."_s);
         QVERIFY(!x.find(u"runPanel"_s) || !x.tab->details());
     }

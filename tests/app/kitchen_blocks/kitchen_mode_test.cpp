@@ -75,8 +75,9 @@ private Q_SLOTS:
         QCOMPARE(p.selected(u"kitchenMode"_s), mode);
         QCOMPARE(p.text(u"kitchenModeHint"_s), hint);
         QCOMPARE(p.text(u"kitchenModeHowLines"_s).split(u'\n').first(), firstHow);
-        QCOMPARE(p.shows(u"stationWays"_s), stations);
-        QCOMPARE(p.shows(u"station-a"_s), stations);
+        // Widgets added to a shown page show on the next pass of the loop.
+        QTRY_COMPARE(p.shows(u"stationWays"_s), stations);
+        QTRY_COMPARE(p.shows(u"station-a"_s), stations);
         QVERIFY(block->findChild<QWidget*>(u"kitchenModeHint"_s)->parentWidget()->maximumWidth() <= 720);
     }
 

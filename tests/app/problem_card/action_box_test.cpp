@@ -1,5 +1,6 @@
 // The rows block and its picker, calls and the copy dialog, the action box's blocks, closing the
 // card with calls in flight, and the gallery.
+#include "async/shared_task.h"
 #include "native/tabro_clipboard.h"
 #include "problem_card_fixture.h"
 #include "test_main.h"
@@ -115,6 +116,8 @@ private Q_SLOTS:
         QTRY_VERIFY(w.find(u"choose-c3"_s));
         w.press(u"choose-c3"_s);
         QTRY_COMPARE(writes(w.f->server).size(), 2);
+        // The card takes the answer's record before the next row is pressed.
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
         w.press(u"rowAction-2-PRIORITY"_s);
         QTRY_COMPARE(writes(w.f->server).size(), 3);
         QCOMPARE(
@@ -355,8 +358,8 @@ private Q_SLOTS:
         window.resize(1100, 760);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        spawn(openWindow(&window, problemWindow(*f->controller, u"p1"_s, u"Касса"_s, u"Абая"_s)),
-              u"gallery window"_s);
+        const TabroSharedTask<std::optional<QVariant>> opened(
+            openWindow(&window, problemWindow(*f->controller, u"p1"_s, u"Касса"_s, u"Абая"_s)));
         ProblemScreen* screen = nullptr;
         QTRY_VERIFY((screen = qobject_cast<ProblemScreen*>(visibleNamed(u"problemWindow-p1"_s))));
         QTRY_VERIFY(screen->card()->problem());
@@ -364,6 +367,8 @@ private Q_SLOTS:
         QVERIFY(gallery.shoot(&window, u"problem_window_page"_s));
         closeWindowOf(screen);
         QTRY_VERIFY(!visibleNamed(u"problemWindow-p1"_s));
+        // The page's wait ends once it has gone, before its window does.
+        QTRY_VERIFY(opened.isDone());
 
         // The same window floating in the shell's window area, over a tab's page.
         QWidget desk;
@@ -378,8 +383,8 @@ private Q_SLOTS:
         desktop->addWidget(area);
         desk.show();
         QVERIFY(QTest::qWaitForWindowExposed(&desk));
-        spawn(openWindow(tabPage, problemWindow(*f->controller, u"p1"_s, u"Касса"_s, u"Абая"_s)),
-              u"gallery window"_s);
+        const TabroSharedTask<std::optional<QVariant>> floating(
+            openWindow(tabPage, problemWindow(*f->controller, u"p1"_s, u"Касса"_s, u"Абая"_s)));
         QTRY_VERIFY((screen = qobject_cast<ProblemScreen*>(visibleNamed(u"problemWindow-p1"_s))));
         QCOMPARE(area->windows().size(), 1);
         QVERIFY(area->windows().first()->frame->isAncestorOf(screen));
@@ -391,6 +396,7 @@ private Q_SLOTS:
         QVERIFY(gallery.shoot(&desk, u"problem_window_floating"_s));
         closeWindowOf(screen);
         QTRY_VERIFY(!visibleNamed(u"problemWindow-p1"_s));
+        QTRY_VERIFY(floating.isDone());
     }
 };
 

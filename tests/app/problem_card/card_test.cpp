@@ -348,6 +348,8 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed(u"assignee-u7"_s));
         pressControl(visibleNamed(u"assignee-u7"_s));
         QTRY_COMPARE(bodies(writes(w.f->server)), (Bodies{QJsonObject{{"userId", "u7"}}}));
+        // The card ends with the answer taken, not with the write in flight.
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
     }
 
     // Without a staff right there is no assign action, only the note.

@@ -149,7 +149,7 @@ private Q_SLOTS:
         QCOMPARE(BuilderWindow::comparator(row)->shownText(), u">="_s);
         QCOMPARE(BuilderWindow::value(row)->text(), QString());
         QVERIFY(!row->findChild<QToolButton*>(u"removeCondition"_s)->isEnabled());
-        QVERIFY(w.shows(u"rootOp"_s));
+        QTRY_VERIFY(w.shows(u"rootOp"_s));
         QVERIFY(w.need<QAbstractButton>(u"op-AND"_s)->isChecked());
         QVERIFY(!w.shows(u"segmentSize"_s));
         // The date offers no "=".
