@@ -73,7 +73,9 @@
 //     "sort": {"q": {...}}      by the member the value names, or its entry ("-m" sorts down)
 //     "members": {"q": [...]}   the query matched as usual against member paths ("a.b")
 //     "counts": {"m": "s"}      the answer's "m" lists how many records of each "s" meet the
-//                               query but for its own "s" (the counts of a list's chips)
+//                               query but for its own "s" (the counts of a list's chips);
+//                               {"but": "s", "where": {"s": v}} a number: the records that
+//                               meet the query but for "s" and hold "where" (a report's totals)
 //   and, for a document, "period": the answer's period reads as the one asked for ("from" and
 //   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]), and
 //   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows
