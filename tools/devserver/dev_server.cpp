@@ -1020,7 +1020,8 @@ std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& re
 // document itself changes (its version raised). A rule with "when" applies only to a body
 // carrying those members, one with "unless" only to a body that does not. "counts": {"open":
 // {"status": "OPEN"}} and "sums": {"openSum": {"of": "amount", "where": {...}}} then set
-// members of the document to how many rows read so, or the exact sum of their member. "answers": true makes the row (or the document without a list) as
+// members of the document (dotted paths for sums) to how many rows read so, or the exact sum of
+// their member. An amount of "adds"/"subtracts" may be "@row.m", the row's member before the write. "answers": true makes the row (or the document without a list) as
 // it now stands the answer, "answers": "document" the document that holds it.
 // In "sets", a text "@row.m" is the row's member "m" before the write, and a value
 // {"@row": "couriers", "key": "userId", "is": "@body.courierUserId", "take": ["userId", "name"]}
