@@ -1773,6 +1773,59 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/bonus-rules", "items/0/status", "ARCHIVED"},
                      {"/recipe-versions/v-1", "status", "ARCHIVED"},
                      {"/recipe-versions/v-1", "archiveReason", "Новый рецепт"}}};
+    QTest::newRow("budget: a saved plan shows in its month, the variance and the row's total")
+        << RuleCase{{{"budget-versions.json", R"({"items": [{"id": "bv-1", "status": "ACTIVE"}]})"},
+                     {"budget.json", R"({"version": {"id": "bv-1", "status": "ACTIVE"}, "rows": [
+                         {"categoryId": "mc-rent", "months": [
+                             {"month": "2026-11", "plan": "600000.00", "fact": "600000.00", "varianceAmount": "0.00", "variancePct": 0.0},
+                             {"month": "2026-12", "plan": "600000.00", "fact": "612000.50", "varianceAmount": "12000.50", "variancePct": 2.0}],
+                          "total": {"plan": "1200000.00", "fact": "1212000.50", "varianceAmount": "12000.50"}},
+                         {"categoryId": "mc-ads", "months": [{"month": "2026-12", "plan": "600000.00", "fact": "0.00", "varianceAmount": "-600000.00"}],
+                          "total": {"plan": "600000.00", "varianceAmount": "-600000.00"}}]})"},
+                     {"budget-versions/_any/lines.post.json", kShipped}},
+                    {{"PUT", "/budget-versions/bv-1/lines", R"({"lines": [{"restaurantId": "r-a", "categoryId": "mc-rent", "month": "2026-12",
+                                                               "amount": "650000.25"}]})"}},
+                    {{"/budget?versionId=bv-1", "rows/0/months/1/plan", "650000.25"},
+                     {"/budget?versionId=bv-1", "rows/0/months/1/varianceAmount", "-37999.75"},
+                     {"/budget?versionId=bv-1", "rows/0/months/1/variancePct", QJsonValue()},
+                     {"/budget?versionId=bv-1", "rows/0/months/0/plan", "600000.00"},
+                     {"/budget?versionId=bv-1", "rows/0/total/plan", "1250000.25"},
+                     {"/budget?versionId=bv-1", "rows/0/total/varianceAmount", "-37999.75"},
+                     {"/budget?versionId=bv-1", "rows/1/months/0/plan", "600000.00"},
+                     {"/budget?versionId=bv-1", "rows/1/total/plan", "600000.00"}}};
+    QTest::newRow("checklists: an archived template leaves the list with its assignments")
+        << RuleCase{{{"checklist-templates.json", R"({"items": [
+                         {"id": "cl-open", "name": "Открытие смены", "assignments": [{"id": "as-1", "restaurantId": "r-a"}]},
+                         {"id": "cl-close", "name": "Закрытие смены", "assignments": []}]})"},
+                     {"checklist-templates.rules.json", kShipped},
+                     {"checklist-templates/_any/archive.post.json", kShipped}},
+                    {{"POST", "/checklist-templates/cl-open/archive", "", 200, {{"id", "cl-open"}, {"archived", true}}},
+                     {"POST", "/checklist-templates/cl-gone/archive", "", 404}},
+                    {{"/checklist-templates", "ids", QJsonArray{"cl-close"}},
+                     {"/checklist-templates/cl-open", "assignments", QJsonArray{}},
+                     {"/checklist-templates?archived=true", "ids", QJsonArray{"cl-open"}}}};
+    QTest::newRow("repeat guests: one dish's guests, by the first day, with the report's own counts")
+        << RuleCase{{{"analytics/menu-abc/repeat-guests.rules.json", kShipped},
+                     {"analytics/menu-abc/repeat-guests.json", R"({"count": 0, "guests": 0, "repeatedCount": 0, "repeatDays": 30, "items": [
+                         {"id": "g-1.v-plov", "variantId": "v-plov", "customerId": "g-1", "firstDate": "2026-12-20", "repeated": true},
+                         {"id": "g-2.v-plov", "variantId": "v-plov", "customerId": "g-2", "firstDate": "2026-12-24", "repeated": false},
+                         {"id": "g-3.v-plov", "variantId": "v-plov", "customerId": "g-3", "firstDate": "2026-12-26", "repeated": true},
+                         {"id": "g-1.v-tea", "variantId": "v-tea", "customerId": "g-1", "firstDate": "2026-12-25", "repeated": false}]})"}},
+                    {},
+                    {{"/analytics/menu-abc/repeat-guests?from=2026-12-21&to=2026-12-27&variantId=v-plov&offset=0&limit=100", "ids",
+                      QJsonArray{"g-2.v-plov", "g-3.v-plov"}},
+                     {"/analytics/menu-abc/repeat-guests?from=2026-12-21&to=2026-12-27&variantId=v-plov&offset=0&limit=100", "count", 2},
+                     {"/analytics/menu-abc/repeat-guests?from=2026-12-21&to=2026-12-27&variantId=v-plov&offset=0&limit=100", "guests", 2},
+                     {"/analytics/menu-abc/repeat-guests?from=2026-12-21&to=2026-12-27&variantId=v-plov&offset=0&limit=100",
+                      "repeatedCount", 1},
+                     // The repeated ones: the list narrows, the summary still counts every guest of the dish.
+                     {"/analytics/menu-abc/repeat-guests?from=2026-12-01&to=2026-12-31&variantId=v-plov&repeated=true&offset=1&limit=100",
+                      "ids", QJsonArray{"g-3.v-plov"}},
+                     {"/analytics/menu-abc/repeat-guests?from=2026-12-01&to=2026-12-31&variantId=v-plov&repeated=true&offset=1&limit=100",
+                      "count", 2},
+                     {"/analytics/menu-abc/repeat-guests?from=2026-12-01&to=2026-12-31&variantId=v-plov&repeated=true&offset=1&limit=100",
+                      "guests", 3},
+                     {"/analytics/menu-abc/repeat-guests?from=2026-12-01&to=2026-12-31&variantId=v-tea&offset=0&limit=100", "repeatedCount", 0}}};
     QTest::newRow("zones: an edit, a switch and a new order show in the list and the branch's map")
         << RuleCase{{{"delivery-zones.json", R"({"items": [
                          {"id": "z1", "code": "A-NEAR", "name": "Центр", "fee": "500.00", "sortOrder": 1, "active": true, "restaurantId": "r-a"},

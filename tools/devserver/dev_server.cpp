@@ -379,6 +379,8 @@ int scaleOf(const QString& text) {
 // "adds" and "subtracts" of a rule: decimal amounts (texts, as the server writes them) added
 // to members by their dotted paths, exactly, keeping the member's own digits after the point.
 bool addedTo(QJsonObject& into, const QJsonObject& rule) {
+    // "@row.m" as an amount is the row's member before the write.
+    const QJsonObject before = into;
     for (const char* kind : {"adds", "subtracts"}) {
         const QJsonObject amounts = rule.value(QLatin1String(kind)).toObject();
         for (auto it = amounts.begin(); it != amounts.end(); ++it) {
@@ -387,7 +389,10 @@ bool addedTo(QJsonObject& into, const QJsonObject& rule) {
             for (qsizetype i = 0; i + 1 < path.size(); ++i)
                 chain.append(chain.last().value(path[i]).toObject());
             const QString was = queryText(chain.last().value(path.last()));
-            const QString amount = queryText(it.value());
+            const QString named = queryText(it.value());
+            const QString amount = named.startsWith(QLatin1String("@row."))
+                                       ? queryText(memberAt(before, named.mid(5)))
+                                       : named;
             const int scale = std::max(scaleOf(was), scaleOf(amount));
             const std::optional<qint64> a = scaled(was.isEmpty() ? QStringLiteral("0") : was, scale);
             const std::optional<qint64> b = scaled(amount, scale);
@@ -480,6 +485,18 @@ struct ReadRules {
 // The records that meet every query parameter: one the collection's rules declare by its rule,
 // else one that names a member of some record by that member.
 QJsonArray kept(QJsonArray records, const QUrlQuery& query, const ReadRules& rules) {
+    // "hides": {"archived": true}: records that read so are left out, unless the query asks
+    // for that member (an archived template leaves the list).
+    const QJsonObject hides = rules.rules.value(QStringLiteral("hides")).toObject();
+    for (auto it = hides.begin(); it != hides.end(); ++it) {
+        if (query.hasQueryItem(it.key()))
+            continue;
+        QJsonArray shown;
+        for (const QJsonValue& record : records)
+            if (record.toObject().value(it.key()) != it.value())
+                shown.append(record);
+        records = shown;
+    }
     for (const auto& [name, wanted] : query.queryItems(QUrl::FullyDecoded)) {
         if (pagingName(name))
             continue;
@@ -516,6 +533,26 @@ Narrowed narrowed(const QJsonValue& stored, const QUrlQuery& query, bool pageByC
     QJsonValue file = stored;
     const QJsonObject counts = rules.rules.value(QStringLiteral("counts")).toObject();
     for (auto it = counts.begin(); it != counts.end() && file.isObject(); ++it) {
+        // {"but": "s", "where": {"s": v}}: how many records meet the query but for "s" and read
+        // as "where" (a report's own totals: all guests, the repeated ones, the rows asked).
+        if (it.value().isObject()) {
+            const QJsonObject rule = it.value().toObject();
+            QUrlQuery others = query;
+            for (const QString& name : namesIn(rule.value(QStringLiteral("but"))))
+                others.removeAllQueryItems(name);
+            const QJsonObject where = rule.value(QStringLiteral("where")).toObject();
+            qint64 n = 0;
+            for (const QJsonValue& record : kept(*records, others, rules)) {
+                bool holds = true;
+                for (auto m = where.begin(); m != where.end() && holds; ++m)
+                    holds = memberMatches(record.toObject().value(m.key()), queryText(m.value()));
+                n += holds;
+            }
+            QJsonObject shaped = file.toObject();
+            shaped.insert(it.key(), n);
+            file = shaped;
+            continue;
+        }
         const QString member = it.value().toString();
         QUrlQuery others = query;
         others.removeAllQueryItems(member);
@@ -674,8 +711,16 @@ QJsonValue withNames(const QJsonValue& value, const Names& names) {
             return value;
         if (text == QLatin1String("@body"))
             return names.body;
-        if (text.startsWith(QLatin1String("@body.")))
-            return names.body.value(text.mid(6)).isUndefined() ? QJsonValue() : names.body.value(text.mid(6));
+        if (text.startsWith(QLatin1String("@body."))) {
+            // A dotted path, a number there being a place in a list ("@body.lines.0.month").
+            QJsonValue at = names.body;
+            for (const QString& step : text.mid(6).split(u'.')) {
+                bool place = false;
+                const qsizetype i = step.toLongLong(&place);
+                at = at.isArray() && place ? at.toArray().at(i) : at.toObject().value(step);
+            }
+            return at.isUndefined() ? QJsonValue() : at;
+        }
         if (text == QLatin1String("@id") && !names.id.isEmpty())
             return names.id;
         if (text.startsWith(QLatin1String("@before.")))
@@ -975,7 +1020,8 @@ std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& re
 // document itself changes (its version raised). A rule with "when" applies only to a body
 // carrying those members, one with "unless" only to a body that does not. "counts": {"open":
 // {"status": "OPEN"}} and "sums": {"openSum": {"of": "amount", "where": {...}}} then set
-// members of the document to how many rows read so, or the exact sum of their member. "answers": true makes the row (or the document without a list) as
+// members of the document (dotted paths for sums) to how many rows read so, or the exact sum of
+// their member. An amount of "adds"/"subtracts" may be "@row.m", the row's member before the write. "answers": true makes the row (or the document without a list) as
 // it now stands the answer, "answers": "document" the document that holds it.
 // In "sets", a text "@row.m" is the row's member "m" before the write, and a value
 // {"@row": "couriers", "key": "userId", "is": "@body.courierUserId", "take": ["userId", "name"]}
@@ -1172,7 +1218,7 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
                 if (!addedTo(total, add))
                     return false;
             }
-            document.insert(it.key(), total.value(QStringLiteral("sum")));
+            setAt(document, it.key(), total.value(QStringLiteral("sum")));
         }
         document = merged(document, QJsonObject());
         if (answers == QJsonValue(QStringLiteral("document")))

@@ -60,7 +60,8 @@
 //                          "when"/"unless" and what the record read "before" (the full form
 //                          heads State::changedRows)
 //     "mergesBy": {...}    a PATCH whose lists merge into the document's by a key member
-//   and may name the request in its texts: "@body" (the body), "@body.m" (its member),
+//   and may name the request in its texts: "@body" (the body), "@body.m" (its member, or a
+//   dotted path where a number is a place in a list: "@body.lines.0.month"),
 //   "@id" (the record the path or "each" names), "@before.m" (that record's member before the
 //   write), "@created" (the id of the record "creates" made) and "@path.N" (a path segment).
 //   A value {"@row": "list", "in": "c/d", "key": "id", "is": "@body.m", "take": "name"} in a
@@ -73,7 +74,11 @@
 //     "sort": {"q": {...}}      by the member the value names, or its entry ("-m" sorts down)
 //     "members": {"q": [...]}   the query matched as usual against member paths ("a.b")
 //     "counts": {"m": "s"}      the answer's "m" lists how many records of each "s" meet the
-//                               query but for its own "s" (the counts of a list's chips)
+//                               query but for its own "s" (the counts of a list's chips);
+//                               {"but": "s", "where": {"s": v}} a number: the records that
+//                               meet the query but for "s" and hold "where" (a report's totals)
+//     "hides": {"m": v}         records whose "m" reads as v are left out, unless the query
+//                               names "m" (an archived template leaves the list)
 //   and, for a document, "period": the answer's period reads as the one asked for ("from" and
 //   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]), and
 //   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows
