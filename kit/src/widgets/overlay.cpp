@@ -1,6 +1,9 @@
 #include "widgets/overlay.h"
 
+#include "async/owner_watch.h"
+#include "async/spawn.h"
 #include "theme/motion.h"
+#include "widgets/discard_question.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -9,9 +12,12 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -490,10 +496,62 @@ void TabroRoute::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+namespace {
+TabroDiscardQuestion& discardQuestion() {
+    static TabroDiscardQuestion question;
+    return question;
+}
+
+// Asks once; the page closes only on a yes, and only while it is still open.
+QCoro::Task<void> askThenDismiss(TabroRoute* route) {
+    const TabroOwnerWatch<TabroRoute> page(route);
+    route->setProperty("tabroAsking", true);
+    auto answerCall = discardQuestion()(route);
+    const bool discard = co_await page.step(answerCall);
+    page->setProperty("tabroAsking", QVariant());
+    if (discard && !page->isClosed())
+        page->dismiss();
+}
+} // namespace
+
+void tabroSetDiscardQuestion(TabroDiscardQuestion question) {
+    discardQuestion() = std::move(question);
+}
+
+const TabroDiscardQuestion& tabroDiscardQuestion() {
+    return discardQuestion();
+}
+
+bool tabroHoldsEnteredData(const QWidget* root) {
+    if (!root)
+        return false;
+    for (const QLineEdit* field : root->findChildren<QLineEdit*>())
+        if (field->isEnabled() && !field->isReadOnly() && field->isModified() && !field->text().trimmed().isEmpty())
+            return true;
+    for (const QPlainTextEdit* field : root->findChildren<QPlainTextEdit*>())
+        if (field->isEnabled() && !field->isReadOnly() && field->document()->isModified() &&
+            !field->toPlainText().trimmed().isEmpty())
+            return true;
+    for (const QTextEdit* field : root->findChildren<QTextEdit*>())
+        if (field->isEnabled() && !field->isReadOnly() && field->document()->isModified() &&
+            !field->toPlainText().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 void TabroRoute::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        dismiss();
         event->accept();
+        if (property("tabroAsking").toBool())
+            return;
+        // Typed text is not thrown away on a key press without asking.
+        const bool form = _params.kind == Kind::dialog || _params.kind == Kind::sidePanel ||
+                          _params.kind == Kind::bottomSheet;
+        if (form && discardQuestion() && tabroHoldsEnteredData(_surface)) {
+            spawn(askThenDismiss(this), QStringLiteral("asking before a form closes"));
+            return;
+        }
+        dismiss();
         return;
     }
     event->accept(); // keys never fall through to the screen under the page
