@@ -486,6 +486,12 @@ private Q_SLOTS:
         QTest::mouseClick(before, Qt::LeftButton);
         QTRY_VERIFY(after->isVisible());
         QVERIFY(!inView(u"s7"_qs));
+        // A tab in the middle comes whole into view between both arrows.
+        strip->setParams({.tabs = tabs, .selected = QStringLiteral("s7")});
+        QTRY_VERIFY(inView(u"s7"_qs));
+        strip->setParams({.tabs = tabs, .selected = QStringLiteral("s4")});
+        QTRY_VERIFY(inView(u"s4"_qs));
+        QVERIFY(before->isVisible() && after->isVisible());
     }
 };
 

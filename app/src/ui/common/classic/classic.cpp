@@ -275,16 +275,23 @@ void ClassicTabs::scrollBy(int direction) {
 }
 
 void ClassicTabs::showSelected() {
-    if (!_selectedTab)
+    if (!_selectedTab || property("placing").toBool())
         return;
-    // The row is laid out at its full width first, so the tab's place in it is known.
-    _row->layout()->activate();
-    const QSize full(std::max(_scroll->viewport()->width(), _row->minimumSizeHint().width()),
-                     _scroll->viewport()->height());
-    if (_row->size() != full)
-        _row->resize(full);
-    _row->layout()->activate();
-    _scroll->ensureWidgetVisible(_selectedTab, 0, 0);
+    setProperty("placing", true);
+    // Twice: the arrows that the first pass shows or hides narrow or widen the strip.
+    for (int pass = 0; pass < 2; ++pass) {
+        // The row is laid out at its full width first, so the tab's place in it is known.
+        _row->layout()->activate();
+        const QSize full(std::max(_scroll->viewport()->width(), _row->minimumSizeHint().width()),
+                         _scroll->viewport()->height());
+        if (_row->size() != full)
+            _row->resize(full);
+        _row->layout()->activate();
+        _scroll->ensureWidgetVisible(_selectedTab, 4, 0);
+        placeArrows();
+        layout()->activate();
+    }
+    setProperty("placing", QVariant());
 }
 
 void ClassicTabs::rebuild() {
