@@ -1,7 +1,7 @@
 #pragma once
-// Escape on a dialog, sheet or side panel whose fields hold text the user typed asks first
-// whether that text may go; a page without typed text closes at once. The app sets the
-// question (its words); without one Escape closes as it always did.
+// Escape or a press beside a dialog, sheet or side panel whose fields hold text the user typed
+// asks first whether that text may go; a page without typed text closes at once. The app sets the
+// question (its words); without one the page closes as it always did.
 
 #include <QCoro/QCoroTask>
 

@@ -492,7 +492,7 @@ void TabroRoute::paintEvent(QPaintEvent*) {
 
 void TabroRoute::mousePressEvent(QMouseEvent* event) {
     if (!_surface->geometry().contains(event->position().toPoint()) && _params.barrierDismisses)
-        dismiss();
+        closeOrAsk(this);
     event->accept();
 }
 
@@ -511,6 +511,19 @@ QCoro::Task<void> askThenDismiss(TabroRoute* route) {
     page->setProperty("tabroAsking", QVariant());
     if (discard && !page->isClosed())
         page->dismiss();
+}
+
+// Typed text is not thrown away by a key or a press beside the page without asking.
+void closeOrAsk(TabroRoute* route) {
+    if (route->property("tabroAsking").toBool())
+        return;
+    const TabroRoute::Kind kind = route->kind();
+    const bool form = kind == TabroRoute::Kind::dialog || kind == TabroRoute::Kind::sidePanel ||
+                      kind == TabroRoute::Kind::bottomSheet;
+    if (form && discardQuestion() && tabroHoldsEnteredData(route->surface()))
+        spawn(askThenDismiss(route), QStringLiteral("asking before a form closes"));
+    else
+        route->dismiss();
 }
 } // namespace
 
@@ -542,16 +555,7 @@ bool tabroHoldsEnteredData(const QWidget* root) {
 void TabroRoute::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        if (property("tabroAsking").toBool())
-            return;
-        // Typed text is not thrown away on a key press without asking.
-        const bool form = _params.kind == Kind::dialog || _params.kind == Kind::sidePanel ||
-                          _params.kind == Kind::bottomSheet;
-        if (form && discardQuestion() && tabroHoldsEnteredData(_surface)) {
-            spawn(askThenDismiss(this), QStringLiteral("asking before a form closes"));
-            return;
-        }
-        dismiss();
+        closeOrAsk(this);
         return;
     }
     event->accept(); // keys never fall through to the screen under the page

@@ -138,8 +138,8 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QCOMPARE(tabroBarBottom(w.get()), std::nullopt);
     }
 
-    // Escape on a form with typed text asks first and closes only on a yes; a form without typed
-    // text (empty, or filled in by the program) closes at once.
+    // Escape or a press beside a form with typed text asks first and closes only on a yes; a form
+    // without typed text (empty, or filled in by the program) closes at once.
     void escapeAsksBeforeTypedTextGoes() {
         KitWindow w(1024, 700);
         gAsked = 0;
@@ -163,10 +163,13 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
             QTRY_COMPARE(gAsked, 1);
             QVERIFY(!out->done);
             QCOMPARE(field->text(), QStringLiteral("500"));
+            clickAt(route, QPoint(5, 5));  // beside the dialog: asked the same way
+            QTRY_COMPARE(gAsked, 2);
+            QVERIFY(!out->done);
             gDiscard = true;
             QTest::keyClick(field, Qt::Key_Escape);
             QTRY_VERIFY(out->done);
-            QCOMPARE(gAsked, 2);
+            QCOMPARE(gAsked, 3);
         }
         {
             TabroRoute* route = openForm(w.get());
@@ -176,7 +179,7 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
             field->setText(QStringLiteral("из карточки"));
             QTest::keyClick(field, Qt::Key_Escape);
             QTRY_VERIFY(out->done);
-            QCOMPARE(gAsked, 2);
+            QCOMPARE(gAsked, 3);
         }
         tabroSetDiscardQuestion({});
     }
