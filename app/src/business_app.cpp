@@ -8,6 +8,7 @@
 #include "theme/tabro_theme_data.h"
 #include "theme/theme_choice.h"
 #include "ui/common/branch_clock.h"
+#include "ui/common/card_parts.h"
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/data_policy/data_policy_screen.h"
 #include "ui/entry/login_screen.h"
@@ -16,25 +17,16 @@
 #include "ui/shell/home_screen.h"
 #include "update/tabro_update.h"
 #include "update/update_bar.h"
+#include "widgets/discard_question.h"
 #include "widgets/kit_control.h"
 
 #include <QApplication>
-#include <QPalette>
 #include <QVBoxLayout>
-
-namespace {
-
-bool systemLooksDark() {
-    const QPalette palette = QGuiApplication::palette();
-    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
-}
-
-} // namespace
 
 BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController& themeController,
                          TabroUpdate& update, QWidget* parent)
     : QWidget(parent), _controller(controller), _themeController(&themeController), _update(update),
-      _systemDark(systemLooksDark()) {
+      _systemDark(tabroSystemLooksDark()) {
     setObjectName(QStringLiteral("businessApp"));
     // The scope stays while the pages under it change, so a cover outlives a change of screen.
     auto* pages = new QWidget;
@@ -74,6 +66,17 @@ BusinessApp::BusinessApp(BusinessController& controller, NetworkThemeController&
             });
     _builder->start();
     _chooseScreen();
+    // The system's brightness is read again whenever the platform says its theme changed.
+    qApp->installEventFilter(this);
+    // Escape on a form with typed text asks before the text goes.
+    tabroSetDiscardQuestion([](QWidget* context) { return confirmDiscard(context); });
+}
+
+bool BusinessApp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ThemeChange && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        setSystemDark(tabroSystemLooksDark());
+    return QWidget::eventFilter(watched, event);
 }
 
 BusinessApp::~BusinessApp() {
@@ -86,6 +89,7 @@ BusinessApp::~BusinessApp() {
     }
     chosenBranchZone() = nullptr;
     BranchClock::networkZone() = nullptr;
+    tabroSetDiscardQuestion({});
 }
 
 void BusinessApp::setSystemDark(bool dark) {

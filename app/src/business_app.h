@@ -39,6 +39,9 @@ Q_SIGNALS:
     // The frame was rebuilt for a new language, theme or light/dark choice.
     void rebuilt();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void _build(const NetworkTheme& theme);
     void _rebuild();

@@ -201,6 +201,34 @@ private Q_SLOTS:
         QVERIFY(version.object()["minAppVersions"].toObject()["business"].isString());
     }
 
+    // The chosen place and period are read back at the next sign-in, also after a restart.
+    void viewSettingsKeepThePlaceAndPeriod() {
+        const QString state = _data + QStringLiteral("/../view-state.json");
+        const QString sample = tabroSourceDir() + QStringLiteral("/tools/devserver/data");
+        {
+            Stand stand(sample);
+            QVERIFY(stand.listening);
+            QCOMPARE(stand("PUT", u"/me/view-settings/place"_s,
+                           R"({"app": "BUSINESS", "scope": "RESTAURANT", "restaurantId": "r-abay"})")
+                         .status,
+                     200);
+            QCOMPARE(stand("PUT", u"/me/view-settings/period"_s, R"({"app": "BUSINESS", "preset": "DAYS_7"})").status,
+                     200);
+            const QJsonObject read = stand("GET", u"/me/view-settings?app=BUSINESS"_s).object();
+            QCOMPARE(read["place"]["restaurantId"].toString(), u"r-abay"_s);
+            QCOMPARE(read["period"]["preset"].toString(), u"DAYS_7"_s);
+            QVERIFY(read["nav"].isObject());
+            QString problem;
+            QVERIFY2(stand.dev.saveState(state, problem), qPrintable(problem));
+        }
+        Stand again(sample);
+        QString problem;
+        QVERIFY2(again.dev.loadState(state, problem), qPrintable(problem));
+        const QJsonObject read = again("GET", u"/me/view-settings?app=BUSINESS"_s).object();
+        QCOMPARE(read["place"]["scope"].toString(), u"RESTAURANT"_s);
+        QCOMPARE(read["period"]["preset"].toString(), u"DAYS_7"_s);
+    }
+
     // The shipped stock sample: a documents page asks by warehouse and type and gets its own.
     void stockSampleServesEachPageItsDocuments() {
         Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
@@ -739,7 +767,8 @@ private Q_SLOTS:
         writeFile(data(QStringLiteral("shifts.json")),
                   R"({"items": [{"id": "e", "restaurantId": "r-east", "day": "@today+1", "lines": [{"on": "@today"}]},
                                 {"id": "w", "restaurantId": "r-west", "day": "@today+1"},
-                                {"id": "u", "day": "@today+1", "back": "@today-2", "text": "@today+x"}]})");
+                                {"id": "u", "day": "@today+1", "back": "@today-2", "text": "@today+x",
+                                 "week": "@week", "weekEnd": "@week+6"}]})");
         writeFile(data(QStringLiteral("shifts/_any/open.post.json")),
                   R"({"answer": {"restaurantId": "r-east", "openedOn": "@today"}})");
         const auto day = [](const QDateTime& at, const char* zone, int days) {
@@ -763,6 +792,13 @@ private Q_SLOTS:
         QVERIFY(expect(items[2]["day"], "UTC", 1));
         QVERIFY(expect(items[2]["back"], "UTC", -2));
         QCOMPARE(items[2]["text"].toString(), u"@today+x"_s);
+        // A week runs Monday to Sunday, the one holding today.
+        const QDate monday = QDate::fromString(items[2]["week"].toString(), Qt::ISODate);
+        const QDate sunday = QDate::fromString(items[2]["weekEnd"].toString(), Qt::ISODate);
+        const QDate today = before.date();
+        QCOMPARE(monday.dayOfWeek(), 1);
+        QCOMPARE(monday.daysTo(sunday), 6);
+        QVERIFY(monday <= after.date() && today <= sunday);
         QVERIFY(expect(opened.object()["openedOn"], "UTC+14:00", 0));
     }
 

@@ -604,7 +604,8 @@ Narrowed narrowed(const QJsonValue& stored, const QUrlQuery& query, bool pageByC
 
 // Texts in samples that name a time from now, so that samples do not go stale: "@now+N" is the
 // moment N seconds on (UTC, ISO 8601), "@today" and "@today+N" (or -N) the date in the zone of
-// the branch the nearest object names by "restaurantId", else in UTC.
+// the branch the nearest object names by "restaurantId", else in UTC; "@week+N" the same from
+// that week's Monday.
 
 QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZone& zone, bool branchNamed = false) {
     if (value.isString()) {
@@ -620,6 +621,15 @@ QJsonValue withMoments(const QJsonValue& value, const Zones& zones, const QTimeZ
         if (text == QLatin1String("@month")) {
             const QDate day = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
             return QDate(day.year(), day.month(), 1).toString(Qt::ISODate);
+        }
+        // "@week" and "@week+N": the Monday of this week and N days on, as weeks are counted here.
+        if (text.startsWith(QLatin1String("@week"))) {
+            const QString shift = text.mid(5);
+            const qint64 days = shift.isEmpty() ? 0 : shift.toLongLong(&ok);
+            if (!shift.isEmpty() && (!ok || (shift[0] != u'+' && shift[0] != u'-')))
+                return value;
+            const QDate day = QDateTime::currentDateTimeUtc().toTimeZone(zone).date();
+            return day.addDays(1 - day.dayOfWeek() + days).toString(Qt::ISODate);
         }
         if (!text.startsWith(today))
             return value;

@@ -1,7 +1,8 @@
 #include "theme/tabro_theme_data.h"
-#include "theme/kept_by_key.h"
 
+#include "theme/kept_by_key.h"
 #include "theme/tabro_style.h"
+#include "theme/theme_choice.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -161,6 +162,7 @@ void tabroApplyTheme(QApplication& app, const TabroThemeData& data) {
     QApplication::setFont(data.font);
     for (const auto& [className, font] : data.classFonts)
         QApplication::setFont(font, className.constData());
+    tabroNotePlatformPalette(QApplication::palette());
     QApplication::setPalette(data.palette);
     for (const auto& [className, palette] : data.classPalettes)
         QApplication::setPalette(palette, className.constData());

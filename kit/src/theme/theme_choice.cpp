@@ -2,6 +2,45 @@
 
 #include "store/settings_store.h"
 
+#include <QGuiApplication>
+#include <QPalette>
+#include <QSettings>
+
+namespace {
+std::optional<QPalette>& platformPalette() {
+    static std::optional<QPalette> palette;
+    return palette;
+}
+std::function<bool()>& standIn() {
+    static std::function<bool()> answer;
+    return answer;
+}
+} // namespace
+
+void tabroNotePlatformPalette(const QPalette& palette) {
+    if (!platformPalette())
+        platformPalette() = palette;
+}
+
+void tabroSetSystemLooksDark(std::function<bool()> answer) {
+    standIn() = std::move(answer);
+}
+
+bool tabroSystemLooksDark() {
+    if (standIn())
+        return standIn()();
+#ifdef Q_OS_WIN
+    // Qt 6.4's palette stays light on a dark Windows; the setting itself says which.
+    const QSettings personalize(
+        QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize"),
+        QSettings::NativeFormat);
+    if (const QVariant light = personalize.value(QStringLiteral("AppsUseLightTheme")); light.isValid())
+        return light.toInt() == 0;
+#endif
+    const QPalette palette = platformPalette().value_or(QGuiApplication::palette());
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
 TabroThemeChoice::TabroThemeChoice(std::optional<TabroThemeMode> value, SettingsStore& store, QObject* parent)
     : QObject(parent), _value(value), _store(store) {}
 

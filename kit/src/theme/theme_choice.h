@@ -6,9 +6,11 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
+class QPalette;
 class SettingsStore;
 
 enum class TabroThemeMode { light, dark, system };
@@ -39,3 +41,11 @@ private:
     std::optional<TabroThemeMode> _value;
     SettingsStore& _store;
 };
+
+// Whether the system looks dark: on Windows its "apps use light theme" setting, elsewhere the
+// platform's own palette (as it was before the kit put its palette in force).
+bool tabroSystemLooksDark();
+// The platform's palette, noted once before the kit first replaces it.
+void tabroNotePlatformPalette(const QPalette& palette);
+// Tests stand in for the system's answer; none restores the real one.
+void tabroSetSystemLooksDark(std::function<bool()> answer);

@@ -341,6 +341,9 @@ void TabroShareBar::paintEvent(QPaintEvent*) {
 
 TabroMetricCard::TabroMetricCard(Params params, QWidget* parent) : TabroPressable(parent), _params(std::move(params)) {
     setOnTap(_params.onTap);
+    // A card without an action is only read: it shows no press, yet its hint icon still answers.
+    if (!_params.onTap)
+        setEnabled(true);
     setRadius(16);
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(16, 14, 16, 14);

@@ -1,6 +1,9 @@
 #include "widgets/overlay.h"
 
+#include "async/owner_watch.h"
+#include "async/spawn.h"
 #include "theme/motion.h"
+#include "widgets/discard_question.h"
 
 #include <QCoro/QCoroSignal>
 
@@ -9,9 +12,12 @@
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVariantAnimation>
 
@@ -486,14 +492,70 @@ void TabroRoute::paintEvent(QPaintEvent*) {
 
 void TabroRoute::mousePressEvent(QMouseEvent* event) {
     if (!_surface->geometry().contains(event->position().toPoint()) && _params.barrierDismisses)
-        dismiss();
+        closeOrAsk(this);
     event->accept();
+}
+
+namespace {
+TabroDiscardQuestion& discardQuestion() {
+    static TabroDiscardQuestion question;
+    return question;
+}
+
+// Asks once; the page closes only on a yes, and only while it is still open.
+QCoro::Task<void> askThenDismiss(TabroRoute* route) {
+    const TabroOwnerWatch<TabroRoute> page(route);
+    route->setProperty("tabroAsking", true);
+    auto answerCall = discardQuestion()(route);
+    const bool discard = co_await page.step(answerCall);
+    page->setProperty("tabroAsking", QVariant());
+    if (discard && !page->isClosed())
+        page->dismiss();
+}
+
+// Typed text is not thrown away by a key or a press beside the page without asking.
+void closeOrAsk(TabroRoute* route) {
+    if (route->property("tabroAsking").toBool())
+        return;
+    const TabroRoute::Kind kind = route->kind();
+    const bool form = kind == TabroRoute::Kind::dialog || kind == TabroRoute::Kind::sidePanel ||
+                      kind == TabroRoute::Kind::bottomSheet;
+    if (form && discardQuestion() && tabroHoldsEnteredData(route->surface()))
+        spawn(askThenDismiss(route), QStringLiteral("asking before a form closes"));
+    else
+        route->dismiss();
+}
+} // namespace
+
+void tabroSetDiscardQuestion(TabroDiscardQuestion question) {
+    discardQuestion() = std::move(question);
+}
+
+const TabroDiscardQuestion& tabroDiscardQuestion() {
+    return discardQuestion();
+}
+
+bool tabroHoldsEnteredData(const QWidget* root) {
+    if (!root)
+        return false;
+    for (const QLineEdit* field : root->findChildren<QLineEdit*>())
+        if (field->isEnabled() && !field->isReadOnly() && field->isModified() && !field->text().trimmed().isEmpty())
+            return true;
+    for (const QPlainTextEdit* field : root->findChildren<QPlainTextEdit*>())
+        if (field->isEnabled() && !field->isReadOnly() && field->document()->isModified() &&
+            !field->toPlainText().trimmed().isEmpty())
+            return true;
+    for (const QTextEdit* field : root->findChildren<QTextEdit*>())
+        if (field->isEnabled() && !field->isReadOnly() && field->document()->isModified() &&
+            !field->toPlainText().trimmed().isEmpty())
+            return true;
+    return false;
 }
 
 void TabroRoute::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        dismiss();
         event->accept();
+        closeOrAsk(this);
         return;
     }
     event->accept(); // keys never fall through to the screen under the page

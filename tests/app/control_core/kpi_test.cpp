@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -209,6 +210,15 @@ private Q_SLOTS:
         QVERIFY(first->findChild<QWidget*>(u"hint-Заказы"_s));
         QVERIFY(!first->card()->hasTap());
         QVERIFY(!first->findChild<QWidget*>(u"kpiOpen-ORDERS"_s));
+        // Without a drill-down the tile shows no press, yet its hint icon opens the hint.
+        QCOMPARE(first->card()->cursor().shape(), Qt::ArrowCursor);
+        auto* hint = first->findChild<QWidget*>(u"hint-Заказы"_s);
+        QVERIFY(hint->isEnabled());
+        QTest::mouseClick(hint, Qt::LeftButton);
+        QTRY_VERIFY(window.findChild<QLabel*>(u"hintText"_s));
+        QCOMPARE(window.findChild<QLabel*>(u"hintText"_s)->text(), first->toolTip());
+        QTest::mouseClick(window.findChild<QPushButton*>(u"hintUnderstood"_s), Qt::LeftButton);
+        QTRY_VERIFY(!window.findChild<QLabel*>(u"hintText"_s));
         QVERIFY(second->card()->hasTap());
         QCOMPARE(first->width(), 220);
         QCOMPARE(second->width(), 170);

@@ -117,6 +117,19 @@ private Q_SLOTS:
         QVERIFY(!w.card->busy());
     }
 
+    // The phone reads as the program writes phones; left alone it goes back as the server wrote it.
+    void theStoredPhoneIsShownFormattedAndKept() {
+        CardWindow w({u"employee.manage"_s});
+        const QString path = kCardEmployees + u"/e1"_s;
+        w.f->server.on("PATCH", path, FakeResponse::json(cardEmployee()));
+        w.open(cardEmployee({{"phone", "77011234567"}}));
+        QCOMPARE(w.find<QLineEdit>(u"employeePhone"_s)->text(), u"+7 701 123 45 67"_s);
+        w.type(u"employeeName"_s, u"Алия Серикова-Ким"_s);
+        w.save();
+        QVERIFY(w.f->server.waitForRequest("PATCH", path));
+        QCOMPARE(w.lastBody("PATCH", path).value(u"phone"_s).toString(), u"77011234567"_s);
+    }
+
     void aRetriedInvitationKeepsItsKey() {
         CardWindow w;
         const QString path = kCardEmployees + u"/invite"_s;

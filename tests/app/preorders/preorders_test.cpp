@@ -205,7 +205,7 @@ private Q_SLOTS:
 
         const QStringList row = labelsOf(p.find(u"preorder-o17"_s));
         QVERIFY2(row.contains(u"№ 17 к завтра 18:30 · Доставка"_s), qPrintable(row.join(u'|')));
-        QVERIFY(row.contains(u"2 × Лагман (острый, без лука)\nГость не указан · 77011234567 · Сайт"_s));
+        QVERIFY(row.contains(u"2 × Лагман (острый, без лука)\nГость не указан · +7 701 123 45 67 · Сайт"_s));
         QVERIFY(row.contains(tengeWhole(u"12300.50"_s)));
         QVERIFY(labelsOf(p.find(u"preorder-o1"_s)).contains(u"№ 1 к сегодня 12:20 · Самовывоз"_s));
         QVERIFY(p.find(u"preordersHint"_s));

@@ -6,9 +6,11 @@
 #include "i18n/tabro_language.h"
 #include "store/settings_store.h"
 #include "test_main.h"
+#include "theme/tabro_theme_data.h"
 #include "ui/common/announcers.h"
 #include "ui/common/ask_reason.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/choice_row.h"
 #include "ui/common/classic/classic.h"
 #include "ui/common/contents.h"
 #include "ui/common/form_helpers.h"
@@ -22,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
@@ -336,6 +340,41 @@ private Q_SLOTS:
         card->guard->disarm();
     }
 
+    // Choosing from a long side list leaves the list as it was scrolled, with the choice marked.
+    void theSideListStaysWhereItWasScrolled() {
+        Section s(1300, true, 40);
+        QTRY_COMPARE(s.contents->layout(), SectionContents::Layout::sideBySide);
+        auto* list = s.window.findChild<QScrollArea*>("contentsList");
+        QVERIFY(list);
+        QScrollBar* bar = list->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        const int scrolled = bar->value();
+        auto* row = s.window.findChild<ChoiceRow*>("contents:Страница 39");
+        QTest::mouseClick(row, Qt::LeftButton);
+        QTRY_COMPARE(s.contents->openId(), std::optional<QString>(QStringLiteral("p39")));
+        QTRY_VERIFY(s.contents->pageOf(QStringLiteral("p39"))->isVisible());
+        QCOMPARE(s.window.findChild<QScrollArea*>("contentsList"), list);
+        QCOMPARE(bar->value(), scrolled);
+        QVERIFY(row->selected());
+        QVERIFY(!s.window.findChild<ChoiceRow*>("contents:Страница 0")->selected());
+        QVERIFY(!s.contents->pageOf(QStringLiteral("p0"))->isVisible());
+    }
+
+    // A label longer than its row ends in an ellipsis and is read whole from the tooltip.
+    void aLongLabelEndsInAnEllipsis() {
+        const QString label = QStringLiteral("Перемещения денежных средств");
+        ChoiceRow row({.label = label, .key = QStringLiteral("row"), .indent = 14, .fontSize = 14}, {});
+        row.resize(180, 40);
+        row.show();
+        QVERIFY(row.shownText().endsWith(u'…'));
+        QVERIFY(QFontMetrics(tabroFont(14, 400)).horizontalAdvance(row.shownText()) <= 180 - 14 - 12);
+        QCOMPARE(row.toolTip(), label);
+        row.resize(400, 40);
+        QCOMPARE(row.shownText(), label);
+        QCOMPARE(row.toolTip(), QString());
+    }
+
     void onePageStandsAloneAndTabsOpenByNumber() {
         Section single(1300, true, 1);
         QCOMPARE(single.contents->layout(), SectionContents::Layout::single);
@@ -404,6 +443,55 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(inView(tree->findChild<QWidget*>("navBadge")));
         QVERIFY(inView(tree->findChild<QWidget*>("foldChevron")));
+    }
+};
+
+// Tabs that do not fit the strip lie beyond an arrow at that end; the chosen one comes into view.
+class ClassicTabsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void hiddenTabsAreSignedAndTheChosenOneShows() {
+        QWidget window;
+        window.resize(500, 100);
+        std::vector<ClassicTab> tabs;
+        for (int i = 0; i < 8; ++i)
+            tabs.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("Раздел с длинным именем %1").arg(i)});
+        auto* strip = new ClassicTabs({.tabs = tabs, .selected = QStringLiteral("s0")}, &window);
+        (new QVBoxLayout(&window))->addWidget(strip);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* before = strip->findChild<QToolButton*>("classicTabsBefore");
+        auto* after = strip->findChild<QToolButton*>("classicTabsAfter");
+        QVERIFY(before && after);
+        QTRY_VERIFY(after->isVisible());
+        QVERIFY(!before->isVisible());
+        // The strip never asks the window to grow for its tabs.
+        QVERIFY(window.minimumSizeHint().width() < 500);
+        const auto shown = [strip](const QString& id) -> QWidget* {
+            for (QWidget* tab : strip->findChildren<QWidget*>(QStringLiteral("classicTab-") + id))
+                if (tab->isVisible())
+                    return tab;
+            return nullptr;
+        };
+        const auto inView = [strip, &shown](const QString& id) {
+            QWidget* tab = shown(id);
+            QWidget* viewport = strip->strip()->viewport();
+            return tab && viewport->rect().contains(QRect(tab->mapTo(viewport, QPoint(0, 0)), tab->size()));
+        };
+        QVERIFY(inView(u"s0"_qs));
+        strip->setParams({.tabs = tabs, .selected = QStringLiteral("s7")});
+        QTRY_VERIFY(inView(u"s7"_qs));
+        QTRY_VERIFY(before->isVisible());
+        QVERIFY(!after->isVisible());
+        QTest::mouseClick(before, Qt::LeftButton);
+        QTRY_VERIFY(after->isVisible());
+        QVERIFY(!inView(u"s7"_qs));
+        // A tab in the middle comes whole into view between both arrows.
+        strip->setParams({.tabs = tabs, .selected = QStringLiteral("s7")});
+        QTRY_VERIFY(inView(u"s7"_qs));
+        strip->setParams({.tabs = tabs, .selected = QStringLiteral("s4")});
+        QTRY_VERIFY(inView(u"s4"_qs));
+        QVERIFY(before->isVisible() && after->isVisible());
     }
 };
 
@@ -574,6 +662,7 @@ TABRO_TEST(LeaveGuardTest)
 TABRO_TEST(CardPartsTest)
 TABRO_TEST(ContentsTest)
 TABRO_TEST(ClassicTreeTest)
+TABRO_TEST(ClassicTabsTest)
 TABRO_TEST(InlineEditTest)
 TABRO_TEST(ReloadMixinsTest)
 #include "shell_parts_test.moc"

@@ -380,6 +380,26 @@ private Q_SLOTS:
         awaitTask(start.controller().themeChoice().choose(TabroThemeMode::light));
         QVERIFY(!TabroTheme::of().isDark());
     }
+
+    // "As in the system" reads the system's brightness, and again when the system's theme changes.
+    void theSystemChoiceFollowsTheSystem() {
+        bool dark = false;
+        tabroSetSystemLooksDark([&dark] { return dark; });
+        {
+            Start start(std::make_shared<MemoryStore>());
+            awaitTask(start.controller().themeChoice().choose(TabroThemeMode::system));
+            QVERIFY(!TabroTheme::of().isDark());
+            dark = true;
+            QEvent change(QEvent::ThemeChange);
+            QCoreApplication::sendEvent(start.app().window(), &change);
+            QVERIFY(TabroTheme::of().isDark());
+            // A chosen brightness stays whatever the system does.
+            awaitTask(start.controller().themeChoice().choose(TabroThemeMode::light));
+            QCoreApplication::sendEvent(start.app().window(), &change);
+            QVERIFY(!TabroTheme::of().isDark());
+        }
+        tabroSetSystemLooksDark({});
+    }
 };
 
 class DevServerStartTest : public QObject {

@@ -99,6 +99,35 @@ private Q_SLOTS:
         QCOMPARE(OvelkaDrawing::full(OvelkaApp::business, OvelkaLayout::horizontal, true)->shapes.front().color,
                  0xFFFFFFFFu);
     }
+
+    // The bar's lockup names the app with the word the sign-in screen writes: one letter drawn
+    // for each letter of it, across the lockup's role-word span.
+    void roleWordIsTheSignInWord() {
+        const OvelkaDrawing* lockup = OvelkaDrawing::full(OvelkaApp::business, OvelkaLayout::horizontal, false);
+        QVERIFY(lockup);
+        const QPainterPath& word = ovelkaPath(lockup->shapes.back().path);
+        const QRectF box = word.boundingRect();
+        QCOMPARE(box.left(), 2973.9);
+        QCOMPARE(box.right(), 5152.2);
+        QImage image(qCeil(box.width() / 10) + 2, qCeil(box.height() / 10) + 2, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        {
+            QPainter p(&image);
+            p.scale(0.1, 0.1);
+            p.translate(-box.topLeft());
+            p.fillPath(word, Qt::black);
+        }
+        int letters = 0;
+        bool inked = false;
+        for (int x = 0; x < image.width(); ++x) {
+            bool column = false;
+            for (int y = 0; y < image.height() && !column; ++y)
+                column = image.pixelColor(x, y).alpha() > 0;
+            letters += column && !inked;
+            inked = column;
+        }
+        QCOMPARE(letters, TabroStrings().appWord().size());
+    }
 };
 
 TABRO_TEST(OvelkaLogoTest)

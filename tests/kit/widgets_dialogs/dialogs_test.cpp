@@ -3,8 +3,10 @@
 #include "widget_fixture.h"
 
 #include "widgets/controls.h"
+#include "widgets/discard_question.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -19,6 +21,21 @@ struct Outcome {
 QCoro::Task<void> collect(TabroRoute* route, std::shared_ptr<Outcome> out) {
     out->value = co_await TabroRoute::result(route);
     out->done = true;
+}
+
+int gAsked = 0;
+bool gDiscard = false;
+QCoro::Task<bool> discardAnswer(QWidget*) {
+    ++gAsked;
+    co_return gDiscard;
+}
+
+TabroRoute* openForm(QWidget* context) {
+    return showTabroDialog(context, [](TabroRoute*) {
+        auto* field = new QLineEdit;
+        field->setObjectName(QStringLiteral("field"));
+        return field;
+    }, 400);
 }
 
 TabroRoute* openFixed(QWidget* context, int height, int maxWidth = 520) {
@@ -119,6 +136,52 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QCOMPARE(tabroBarBottom(w.get()), std::nullopt);
         delete bar;
         QCOMPARE(tabroBarBottom(w.get()), std::nullopt);
+    }
+
+    // Escape or a press beside a form with typed text asks first and closes only on a yes; a form
+    // without typed text (empty, or filled in by the program) closes at once.
+    void escapeAsksBeforeTypedTextGoes() {
+        KitWindow w(1024, 700);
+        gAsked = 0;
+        gDiscard = false;
+        tabroSetDiscardQuestion(discardAnswer);
+        {
+            TabroRoute* route = openForm(w.get());
+            auto out = std::make_shared<Outcome>();
+            auto task = collect(route, out);
+            QTest::keyClick(route->findChild<QLineEdit*>(QStringLiteral("field")), Qt::Key_Escape);
+            QTRY_VERIFY(out->done);
+            QCOMPARE(gAsked, 0);
+        }
+        {
+            TabroRoute* route = openForm(w.get());
+            auto out = std::make_shared<Outcome>();
+            auto task = collect(route, out);
+            auto* field = route->findChild<QLineEdit*>(QStringLiteral("field"));
+            QTest::keyClicks(field, QStringLiteral("500"));
+            QTest::keyClick(field, Qt::Key_Escape);
+            QTRY_COMPARE(gAsked, 1);
+            QVERIFY(!out->done);
+            QCOMPARE(field->text(), QStringLiteral("500"));
+            clickAt(route, QPoint(5, 5));  // beside the dialog: asked the same way
+            QTRY_COMPARE(gAsked, 2);
+            QVERIFY(!out->done);
+            gDiscard = true;
+            QTest::keyClick(field, Qt::Key_Escape);
+            QTRY_VERIFY(out->done);
+            QCOMPARE(gAsked, 3);
+        }
+        {
+            TabroRoute* route = openForm(w.get());
+            auto out = std::make_shared<Outcome>();
+            auto task = collect(route, out);
+            auto* field = route->findChild<QLineEdit*>(QStringLiteral("field"));
+            field->setText(QStringLiteral("из карточки"));
+            QTest::keyClick(field, Qt::Key_Escape);
+            QTRY_VERIFY(out->done);
+            QCOMPARE(gAsked, 3);
+        }
+        tabroSetDiscardQuestion({});
     }
 
     void barrierTapEscapeAndPop() {

@@ -5,6 +5,7 @@
 #include "widgets/kit_control.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 
 ChoiceRow::ChoiceRow(Params params, std::function<void()> onTap, QWidget* parent)
     : QAbstractButton(parent), _params(std::move(params)) {
@@ -24,6 +25,41 @@ QSize ChoiceRow::sizeHint() const {
     const int width =
         _params.indent + (_params.icon.isNull() ? 0 : 28) + metrics.horizontalAdvance(_params.label) + 40;
     return QSize(width, std::max(_params.minHeight, metrics.height() + 16));
+}
+
+void ChoiceRow::setSelected(bool selected) {
+    if (selected == _params.selected)
+        return;
+    _params.selected = selected;
+    retip();
+    update();
+}
+
+// A cut label is read whole from its tooltip.
+void ChoiceRow::retip() {
+    setToolTip(shownText() == text() ? QString() : text());
+}
+
+QFont ChoiceRow::labelFont() const {
+    return tabroFont(_params.fontSize, _params.selected ? 600 : 400);
+}
+
+double ChoiceRow::textLeft() const {
+    return _params.indent + (_params.icon.isNull() ? 0 : 28);
+}
+
+double ChoiceRow::textRight() const {
+    return _params.check ? 40 : 12;
+}
+
+QString ChoiceRow::shownText() const {
+    const int room = std::max(0, int(width() - textLeft() - textRight()));
+    return QFontMetrics(labelFont()).elidedText(text(), Qt::ElideRight, room);
+}
+
+void ChoiceRow::resizeEvent(QResizeEvent* event) {
+    QAbstractButton::resizeEvent(event);
+    retip();
 }
 
 void ChoiceRow::enterEvent(QEnterEvent* event) {
@@ -48,16 +84,12 @@ void ChoiceRow::paintEvent(QPaintEvent*) {
         p.setBrush(_params.selected ? t.palette.soft : tabroAlpha(t.neutrals.text, 0.05));
         p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 10, 10);
     }
-    double x = _params.indent;
-    if (!_params.icon.isNull()) {
-        _params.icon.paint(&p, QRect(int(x), (height() - 18) / 2, 18, 18));
-        x += 28;
-    }
-    p.setFont(tabroFont(_params.fontSize, _params.selected ? 600 : 400));
+    if (!_params.icon.isNull())
+        _params.icon.paint(&p, QRect(_params.indent, (height() - 18) / 2, 18, 18));
+    const double x = textLeft();
+    p.setFont(labelFont());
     p.setPen(_params.selected ? t.palette.onSoft : t.neutrals.text);
-    const double right = _params.check ? 40 : 12;
-    p.drawText(QRectF(x, 0, width() - x - right, height()), Qt::AlignVCenter | Qt::AlignLeft,
-               fontMetrics().elidedText(text(), Qt::ElideNone, int(width() - x - right)));
+    p.drawText(QRectF(x, 0, width() - x - textRight(), height()), Qt::AlignVCenter | Qt::AlignLeft, shownText());
     if (_params.check && _params.selected)
         TabroIcon::named(u"check").paint(p, QRectF(width() - 30, (height() - 18) / 2.0, 18, 18), t.palette.onSoft);
 }

@@ -20,14 +20,22 @@ public:
     };
     ChoiceRow(Params params, std::function<void()> onTap, QWidget* parent = nullptr);
     bool selected() const { return _params.selected; }
+    void setSelected(bool selected);
+    // The label as drawn at the row's width: ending in an ellipsis when it is longer.
+    QString shownText() const;
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QFont labelFont() const;
+    void retip();
+    double textLeft() const;
+    double textRight() const;
     Params _params;
     bool _hover = false;
 };

@@ -159,6 +159,7 @@ void SectionContents::setTexts(const std::vector<ContentsGroup>& groups) {
     if (focused && !isAncestorOf(focused))
         focused = nullptr;
     _shownKey.clear();
+    _frameKey.clear();
     apply();
     if (focused && focused->isVisible())
         focused->setFocus(Qt::OtherFocusReason);
@@ -167,6 +168,7 @@ void SectionContents::setTexts(const std::vector<ContentsGroup>& groups) {
 // The tabs take their colours as they are made.
 void SectionContents::restyle() {
     _shownKey.clear();
+    _frameKey.clear();
     apply();
     TabroControl::restyle();
 }
@@ -219,14 +221,15 @@ QWidget* SectionContents::listView(const std::optional<QString>& selected, bool 
         }
         for (const ContentsItem& entry : group.items) {
             const QString id = entry.id;
-            rows->addWidget(
-                new ChoiceRow(ChoiceRow::Params{.label = entry.label,
-                                                .key = QStringLiteral("contents:") + entry.label,
-                                                .selected = dense && selected == id,
-                                                .indent = 14,
-                                                .fontSize = dense ? 14.0 : 15.0,
-                                                .minHeight = dense ? 40 : 48},
-                              [this, id] { spawn(choose(id), QStringLiteral("choosing a contents page")); }));
+            auto* choice = new ChoiceRow(ChoiceRow::Params{.label = entry.label,
+                                                           .key = QStringLiteral("contents:") + entry.label,
+                                                           .selected = dense && selected == id,
+                                                           .indent = 14,
+                                                           .fontSize = dense ? 14.0 : 15.0,
+                                                           .minHeight = dense ? 40 : 48},
+                                         [this, id] { spawn(choose(id), QStringLiteral("choosing a contents page")); });
+            choice->setProperty("contentsId", id);
+            rows->addWidget(choice);
         }
         column->addWidget(card);
         first = false;
@@ -368,6 +371,26 @@ void SectionContents::apply() {
                         QString::number(isWide);
     if (key == _shownKey)
         return;
+    const QString frameKey = QString::number(int(layout)) + u'/' + QString::number(isWide);
+    if (layout == Layout::sideBySide && frameKey == _frameKey && _view && _side && _sideRow) {
+        // Another page beside the same list: the list stays, scrolled where the user left it.
+        for (QWidget* built : std::as_const(_pages))
+            if (built->parentWidget() == _view) {
+                _sideRow->removeWidget(built);
+                built->setParent(this);
+                built->hide();
+            }
+        QWidget* next = page(*shown);
+        _sideRow->addWidget(next, 1);
+        next->show();
+        for (ChoiceRow* row : _side->findChildren<ChoiceRow*>())
+            row->setSelected(row->property("contentsId").toString() == shown->id);
+        _shownKey = key;
+        return;
+    }
+    _frameKey = frameKey;
+    _side = nullptr;
+    _sideRow = nullptr;
     _shownKey = key;
     _layout = layout;
     // Built pages are kept; only the frame around them is made anew.
@@ -407,6 +430,8 @@ void SectionContents::apply() {
         row->addWidget(side);
         row->addWidget(page(*shown), 1);
         column->addLayout(row, 1);
+        _side = side;
+        _sideRow = row;
         break;
     }
     case Layout::opened:

@@ -82,6 +82,10 @@ private:
     bool _backToList = false;
     Layout _layout = Layout::list;
     QString _shownKey;
+    // The layout and width the frame was made for, and the side list beside the page in it.
+    QString _frameKey;
+    QPointer<QWidget> _side;
+    class QHBoxLayout* _sideRow = nullptr;
     QVBoxLayout* _column;
     QWidget* _view = nullptr;
     QHash<QString, QWidget*> _pages;

@@ -2,6 +2,7 @@
 
 #include "async/spawn.h"
 #include "format/display_forms.h"
+#include "format/tabro_format.h"
 #include "i18n/delivery_texts.h"
 #include "i18n/goods.h"
 #include "i18n/strings.h"
@@ -181,7 +182,8 @@ QWidget* PreordersScreen::_row(const QJsonObject& preorder, bool last) {
     QStringList guest;
     const QString name = preorder.value(u"customerName").toString().trimmed();
     guest << (name.isEmpty() ? g.noGuest() : name);
-    guest << preorder.value(u"customerPhone").toString() << g.source(preorder.value(u"source").toString());
+    guest << TabroFormat::phone(preorder.value(u"customerPhone").toString())
+          << g.source(preorder.value(u"source").toString());
     guest.removeAll(QString());
     lines << guest.join(u" · "_s);
     std::optional<QString> value;

@@ -552,7 +552,7 @@ QWidget* EmployeeCard::_checklistsSection() {
 void EmployeeCard::_fill() {
     const QJsonObject e = _params.employee.value_or(QJsonObject());
     _name->setText(textOf(e, u"fullName"));
-    _phone->setText(textOf(e, u"phone"));
+    _phone->setText(TabroFormat::phone(textOf(e, u"phone")));
     _branches.clear();
     if (isNew()) {
         if (const std::optional<Branch>& chosen = controller().currentBranch())
@@ -615,7 +615,10 @@ void EmployeeCard::_save() {
     const StaffTexts& texts = Strings::of(this).staff();
     const SaveMode mode = inviteMode() ? SaveMode::invite : isNew() ? SaveMode::create : SaveMode::edit;
     const QString name = _name->text().trimmed();
-    const QString phone = normalisedPhone(_phone->text());
+    // The number as shown, untouched, goes back as the server wrote it.
+    const QString loadedPhone = textOf(_params.employee.value_or(QJsonObject()), u"phone");
+    const QString phone =
+        _phone->text() == TabroFormat::phone(loadedPhone) ? loadedPhone : normalisedPhone(_phone->text());
     QJsonObject body;
     body.insert(u"fullName"_s, name);
     if (mode != SaveMode::edit || !phone.isEmpty())

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -193,7 +195,42 @@ ClassicTabs::ClassicTabs(Params params, QWidget* parent) : TabroControl(parent),
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 0);
     layout->setSpacing(2);
-    _row = nullptr;
+    // Tabs that do not fit scroll; an arrow at an end says more lie beyond it and brings them.
+    const auto arrow = [this](const char* key, int direction) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(QLatin1String(key));
+        button->setAutoRaise(true);
+        button->setFixedSize(24, 28);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setCursor(Qt::PointingHandCursor);
+        button->hide();
+        connect(button, &QToolButton::clicked, this, [this, direction] { scrollBy(direction); });
+        return button;
+    };
+    _before = arrow("classicTabsBefore", -1);
+    _after = arrow("classicTabsAfter", 1);
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(QStringLiteral("classicTabsStrip"));
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setFocusPolicy(Qt::NoFocus);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setWidgetResizable(true);
+    _row = new QWidget;
+    auto* row = new QHBoxLayout(_row);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    _scroll->setWidget(_row);
+    // Set after: the scroll area fills them otherwise, over the strip's own background.
+    _scroll->viewport()->setAutoFillBackground(false);
+    _row->setAutoFillBackground(false);
+    _scroll->viewport()->installEventFilter(this);
+    QScrollBar* bar = _scroll->horizontalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, [this] { placeArrows(); });
+    connect(bar, &QScrollBar::rangeChanged, this, [this] { placeArrows(); });
+    layout->addWidget(_before);
+    layout->addWidget(_scroll, 1);
+    layout->addWidget(_after);
     rebuild();
 }
 
@@ -207,22 +244,79 @@ void ClassicTabs::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(0, height() - 1, width(), 1), theme().neutrals.border);
 }
 
+bool ClassicTabs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _scroll->viewport() && event->type() == QEvent::Wheel) {
+        // The wheel moves the strip across.
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        QScrollBar* bar = _scroll->horizontalScrollBar();
+        const int step = delta.x() != 0 ? delta.x() : delta.y();
+        const int next = std::clamp(bar->value() - step / 2, bar->minimum(), bar->maximum());
+        if (next != bar->value()) {
+            bar->setValue(next);
+            return true;
+        }
+    } else if (watched == _scroll->viewport() && event->type() == QEvent::Resize) {
+        placeArrows();
+        showSelected();
+    }
+    return TabroControl::eventFilter(watched, event);
+}
+
+void ClassicTabs::placeArrows() {
+    const QScrollBar* bar = _scroll->horizontalScrollBar();
+    _before->setVisible(bar->value() > bar->minimum());
+    _after->setVisible(bar->value() < bar->maximum());
+}
+
+void ClassicTabs::scrollBy(int direction) {
+    QScrollBar* bar = _scroll->horizontalScrollBar();
+    bar->setValue(bar->value() + direction * std::max(40, _scroll->viewport()->width() * 3 / 4));
+}
+
+void ClassicTabs::showSelected() {
+    if (!_selectedTab || property("placing").toBool())
+        return;
+    setProperty("placing", true);
+    // Twice: the arrows that the first pass shows or hides narrow or widen the strip.
+    for (int pass = 0; pass < 2; ++pass) {
+        // The row is laid out at its full width first, so the tab's place in it is known.
+        _row->layout()->activate();
+        const QSize full(std::max(_scroll->viewport()->width(), _row->minimumSizeHint().width()),
+                         _scroll->viewport()->height());
+        if (_row->size() != full)
+            _row->resize(full);
+        _row->layout()->activate();
+        _scroll->ensureWidgetVisible(_selectedTab, 4, 0);
+        placeArrows();
+        layout()->activate();
+    }
+    setProperty("placing", QVariant());
+}
+
 void ClassicTabs::rebuild() {
-    auto* layout = static_cast<QHBoxLayout*>(this->layout());
+    auto* layout = static_cast<QHBoxLayout*>(_row->layout());
     while (QLayoutItem* item = layout->takeAt(0)) {
-        if (QWidget* w = item->widget())
+        if (QWidget* w = item->widget()) {
+            w->hide();
             w->deleteLater();
+        }
         delete item;
     }
     const TabroTheme& t = theme();
+    const QColor ink = t.neutrals.text;
+    _before->setIcon(TabroIcon::named(u"chevron_left").toIcon(ink));
+    _after->setIcon(TabroIcon::named(u"chevron_right").toIcon(ink));
+    _selectedTab = nullptr;
     const bool closable = _params.tabs.size() > 1;
     for (const ClassicTab& tab : _params.tabs) {
         const bool selected = tab.id == _params.selected;
-        auto* face = new TabroPressable(this, 6);
+        auto* face = new TabroPressable(_row, 6);
         face->setObjectName(QStringLiteral("classicTab-") + tab.id);
         face->setAccessibleName(tab.label);
         face->setProperty("selected", selected);
         if (selected) {
+            _selectedTab = face;
             face->setAutoFillBackground(true);
             QPalette palette = face->palette();
             palette.setColor(QPalette::Window, t.neutrals.background);
@@ -266,6 +360,8 @@ void ClassicTabs::rebuild() {
         layout->addWidget(face);
     }
     layout->addStretch(1);
+    // The chosen tab comes into view once the new row is laid out.
+    QTimer::singleShot(0, this, [this] { showSelected(); });
 }
 
 // ---- Bar ------------------------------------------------------------------------------------

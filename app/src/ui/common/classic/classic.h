@@ -72,16 +72,26 @@ public:
     };
     explicit ClassicTabs(Params params, QWidget* parent = nullptr);
     void setParams(Params params);
+    // The strip as it scrolls: tabs that do not fit lie beyond an arrow at that end.
+    QScrollArea* strip() const { return _scroll; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void restyle() override { rebuild(); }
     void retranslate() override { rebuild(); }
 
 private:
     void rebuild();
+    void showSelected();
+    void placeArrows();
+    void scrollBy(int direction);
     Params _params;
+    QScrollArea* _scroll;
     QWidget* _row;
+    class QToolButton* _before;
+    class QToolButton* _after;
+    QPointer<QWidget> _selectedTab;
 };
 
 // A wrapping row of controls, 6 px apart, between two lines.
