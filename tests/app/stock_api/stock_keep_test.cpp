@@ -57,23 +57,6 @@ QJsonObject bodyOf(const FakeRequest& r) {
     return r.json().toObject();
 }
 
-// The preferences in memory, but the stock queue's journal in a file whose place a test can
-// take away, so that the queue can no longer be saved.
-class QueueOnDiskStore : public MemoryStore {
-public:
-    explicit QueueOnDiskStore(QString path, std::chrono::milliseconds patience = std::chrono::milliseconds(1000))
-        : path(std::move(path)), patience(patience) {}
-    QString path;
-    std::chrono::milliseconds patience; // how long a change waits for another instance's lock
-    std::shared_ptr<StoreJournal> journal(QString name, QString legacyKey,
-                                          std::shared_ptr<JournalState> state) override {
-        if (!name.startsWith(QStringLiteral("stockQueue:")))
-            return MemoryStore::journal(std::move(name), std::move(legacyKey), std::move(state));
-        return StoreJournal::inFile(
-            path, [wait = patience] { return wait; }, {}, std::move(state));
-    }
-};
-
 // One exactly-once stock operation: what it is sent to and how to start it.
 struct Once {
     const char* label;
