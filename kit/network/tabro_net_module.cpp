@@ -125,6 +125,12 @@ public:
             _total.start(*_request.totalLimit);
         }
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { headCame(); });
+        // Whether any of the request left, on any attempt the library made of it.
+        connect(reply, &QNetworkReply::requestSent, this, [this] { _left = true; });
+        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
+            if (sent > 0)
+                _left = true;
+        });
         connect(reply, &QNetworkReply::readyRead, this, [this] { take(); });
         // The library asks only under the checked policy; under its own it just tells.
         if (_request.followRedirect)
@@ -135,7 +141,10 @@ public:
                     stop();
             });
         // After the permission above: the next leg starts only once that has been handled.
-        connect(reply, &QNetworkReply::redirected, this, [this] { limitReading(true); });
+        connect(reply, &QNetworkReply::redirected, this, [this] {
+            _left = true;
+            limitReading(true);
+        });
         connect(reply, &QNetworkReply::finished, this, [this] { finished(); });
         if (_request.headLimit)
             _clock.start(*_request.headLimit);
@@ -228,6 +237,9 @@ private:
         const bool noAnswer = _answer.error == TabroHttpError::connection || _answer.error == TabroHttpError::cancelled ||
                               _answer.error == TabroHttpError::timeout || _answer.error == TabroHttpError::proxy;
         _answer.ok = status.isValid() && !noAnswer && !_answer.timedOut && !_answer.tooLarge;
+        const QNetworkReply::NetworkError error = _reply->error();
+        _answer.unsent = !_left && !_answer.headSeen &&
+                         (error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError);
         if (_stopped)
             QMetaObject::invokeMethod(this, [this] { deliver(); }, Qt::QueuedConnection);
         else
@@ -250,6 +262,7 @@ private:
     QTimer _clock; // the head's limit, then the body's
     QTimer _total;
     bool _stopped = false;
+    bool _left = false;
 };
 
 class Engine : public TabroNetEngine {

@@ -3,7 +3,6 @@
 #include "api/lost_answer.h"
 #include "api/server_address.h"
 #include "format/json_number.h"
-#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "store/store_failure.h"
 
@@ -145,8 +144,8 @@ QString errorMessage(std::exception_ptr error, const Strings& strings) {
     } catch (const OfflineException& e) {
         const OfflineKind kind = offlineKindOf(e);
         if (kind.maybeDone)
-            return FailureTexts::of(strings).outcomeUnknown();
-        return kind.gateway ? FailureTexts::of(strings).serverUnavailable() : strings.offline();
+            return strings.outcomeUnknown();
+        return kind.gateway ? strings.serverUnavailable() : strings.offline();
     } catch (const StoreBusy&) {
         return strings.storeBusy();
     } catch (const StoreFailure&) {

@@ -168,9 +168,9 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         _setLink(TabroLink::online);
         throw FormatException(QStringLiteral("the server's answer is larger than %1 bytes").arg(limit));
     }
-    // A change that left without an answer may have been made. (The answer does not say whether
-    // the request reached the server at all, so a refused connection counts the same.)
-    const OfflineKind lost{.maybeDone = method != "GET"};
+    // A change that left without an answer may have been made; one that never left (a refused
+    // connection, no such host) was not.
+    const OfflineKind lost{.maybeDone = method != "GET" && !reply.unsent};
     if (reply.timedOut) {
         _setLink(TabroLink::offline);
         throw LostAnswer(reply.headSeen ? QStringLiteral("time-out while reading the answer")

@@ -214,6 +214,8 @@
     X(refunding)                                                                                             \
     X(refundFailed)                                                                                          \
     X(refundOffline)                                                                                         \
+    X(refundUnanswered)                                                                                      \
+    X(correctionUnanswered)                                                                                  \
     X(byKaspiTransfer)                                                                                       \
     X(sameMethod)                                                                                            \
     X(howToRefund)                                                                                           \

@@ -118,6 +118,15 @@ QString DeliveryTexts::refundOffline() const {
     return QStringLiteral("Нет связи. Повторите: возврат не задвоится");
 }
 
+QString DeliveryTexts::refundUnanswered() const {
+    return QStringLiteral("Сервер не подтвердил возврат: он мог пройти. Повторите этот же возврат — он не задвоится");
+}
+
+QString DeliveryTexts::correctionUnanswered() const {
+    return QStringLiteral(
+        "Сервер не подтвердил исправление: оно могло пройти. Повторите его же — оно не задвоится");
+}
+
 QString DeliveryTexts::byKaspiTransfer() const {
     return QStringLiteral("Переводом Kaspi");
 }

@@ -586,6 +586,15 @@ QString DeliveryTextsKk::refundOffline() const {
     return QStringLiteral("Байланыс жоқ. Қайталаңыз: қайтару екі рет өтпейді");
 }
 
+QString DeliveryTextsKk::refundUnanswered() const {
+    return QStringLiteral(
+        "Сервер қайтаруды растамады: ол өтіп кетуі мүмкін. Осы қайтаруды қайталаңыз — ол екі рет өтпейді");
+}
+
+QString DeliveryTextsKk::correctionUnanswered() const {
+    return QStringLiteral("Сервер түзетуді растамады: ол өтіп кетуі мүмкін. Соны қайталаңыз — ол екі рет өтпейді");
+}
+
 QString DeliveryTextsKk::byKaspiTransfer() const {
     return QStringLiteral("Kaspi аударымымен");
 }

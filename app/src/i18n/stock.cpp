@@ -88,6 +88,11 @@ QString StockTexts::documentSent() const {
 QString StockTexts::pressKept() const {
     return QStringLiteral("Нет связи. Нажатие сохранено на этом устройстве и уйдёт, когда связь вернётся");
 }
+QString StockTexts::pressInMemory() const {
+    return QStringLiteral("Нет связи, а другая открытая копия программы держит очередь этого устройства. Нажатие "
+                          "пока только в памяти: оно сохранится, когда та копия отпустит очередь, и уйдёт, когда "
+                          "вернётся связь. Не закрывайте программу до этого");
+}
 QString StockTexts::postWaits() const {
     return QStringLiteral("Проведение ждёт отправки");
 }

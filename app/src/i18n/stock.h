@@ -47,6 +47,7 @@
     X(keptDocumentNote)                                                                                      \
     X(documentSent)                                                                                          \
     X(pressKept)                                                                                             \
+    X(pressInMemory)                                                                                         \
     X(postWaits)                                                                                             \
     X(waitsToSend)                                                                                           \
     X(notSentNoDocument)                                                                                     \

@@ -43,6 +43,11 @@ QString StockTextsKk::documentSent() const {
 QString StockTextsKk::pressKept() const {
     return QStringLiteral("Байланыс жоқ. Әрекет осы құрылғыда сақталды, байланыс оралғанда жіберіледі");
 }
+QString StockTextsKk::pressInMemory() const {
+    return QStringLiteral("Байланыс жоқ, ал бағдарламаның басқа ашық көшірмесі осы құрылғының кезегін ұстап тұр. "
+                          "Әрекет әзірге тек жадта: ол көшірме кезекті босатқанда сақталады, байланыс оралғанда "
+                          "жіберіледі. Оған дейін бағдарламаны жаппаңыз");
+}
 QString StockTextsKk::postWaits() const {
     return QStringLiteral("Өткізу жіберуді күтуде");
 }

@@ -218,6 +218,13 @@ QString Strings::noBranches() const {
 QString Strings::offline() const {
     return QStringLiteral("Нет связи. Повторите, когда появится интернет");
 }
+QString Strings::outcomeUnknown() const {
+    return QStringLiteral(
+        "Сервер не подтвердил операцию: она могла пройти. Обновите данные, прежде чем отправлять снова");
+}
+QString Strings::serverUnavailable() const {
+    return QStringLiteral("Сервер временно недоступен. Повторите чуть позже");
+}
 QString Strings::unknownError() const {
     return QStringLiteral("Не получилось. Повторите ещё раз");
 }

@@ -126,6 +126,8 @@ class QWidget;
     X(signInHint)                                                                                            \
     X(noBranches)                                                                                            \
     X(offline)                                                                                               \
+    X(outcomeUnknown)                                                                                        \
+    X(serverUnavailable)                                                                                     \
     X(unknownError)                                                                                          \
     X(unclearAnswer)                                                                                         \
     X(storeBusy)                                                                                             \

@@ -140,6 +140,13 @@ QString KkStrings::noBranches() const {
 QString KkStrings::offline() const {
     return QStringLiteral("Байланыс жоқ. Интернет пайда болғанда қайталаңыз");
 }
+QString KkStrings::outcomeUnknown() const {
+    return QStringLiteral(
+        "Сервер операцияны растамады: ол өтіп кетуі мүмкін. Қайта жібермес бұрын деректерді жаңартыңыз");
+}
+QString KkStrings::serverUnavailable() const {
+    return QStringLiteral("Сервер уақытша қолжетімсіз. Сәлден кейін қайталаңыз");
+}
 QString KkStrings::unknownError() const {
     return QStringLiteral("Болмады. Қайталап көріңіз");
 }

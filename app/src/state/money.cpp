@@ -188,6 +188,14 @@ Tiyn tiynOf(const QString& text) {
     return negative ? Tiyn(-value) : value;
 }
 
+std::optional<Tiyn> tryTiynOf(const QString& text) {
+    try {
+        return tiynOf(text);
+    } catch (const DecimalFormatError&) {
+        return std::nullopt;
+    }
+}
+
 QString moneyOfTiyn(const Tiyn& tiyn) {
     const Tiyn magnitude = tiyn < 0 ? Tiyn(-tiyn) : tiyn;
     const Tiyn whole = magnitude / 100;

@@ -62,6 +62,10 @@ template <> struct std::hash<Money> {
 QString jsonDecimalText(const QJsonValue& value);
 
 Tiyn tiynOf(const QString& text);
+// The same without a throw: none for a text the reader refuses ("12.5e1", 37 digits). For
+// amounts shown again outside any flow (a language or theme change), where a refusal must not
+// escape.
+std::optional<Tiyn> tryTiynOf(const QString& text);
 QString moneyOfTiyn(const Tiyn& tiyn);
 int compareDecimal(const QString& a, const QString& b);
 int moneySign(const QString& text);

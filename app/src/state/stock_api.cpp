@@ -84,6 +84,10 @@ QJsonObject answerMap(const QJsonValue& answer) {
     return answer.isNull() ? QJsonObject() : answerObject(answer);
 }
 
+QCoro::Task<void> nothingToDo() {
+    co_return;
+}
+
 QCoro::Task<QStringList> noSupplierNames() {
     co_return QStringList();
 }
@@ -122,7 +126,8 @@ QCoro::Task<QList<QJsonObject>> warehousesOfBranch(BusinessController& c) {
 using PressOf = std::function<StockPress(const QString& key, const QString& id, const QString& at)>;
 
 // The online attempt, or, when the server cannot be reached, its press in the queue: the key
-// the attempt used moves from the operation name to the press, then PressKept.
+// the attempt used moves from the operation name to the press, then PressKept. The name lets go
+// of the key only once the press is stored: until then a retry of the operation carries it.
 QCoro::Task<QJsonValue> keptWhenOffline(BusinessController& c, QString name, QCoro::Task<QJsonValue> attempt,
                                         PressOf pressOf) {
     const std::shared_ptr<OperationKeys> keys = c.api().keys();
@@ -134,11 +139,15 @@ QCoro::Task<QJsonValue> keptWhenOffline(BusinessController& c, QString name, QCo
     const QString key = co_await std::move(keyCall);
     const QString id = uuidV7();
     StockPress press = pressOf(key, id, nowUtc());
-    auto saving = c.stockQueue().add(press);
-    co_await std::move(saving);
-    auto closing = keys->close(name);
-    co_await std::move(closing);
-    throw PressKept(std::move(press));
+    // A press stored later may find another user's keys: their names are not this one's.
+    const auto release = [keys, name, owner = keys->owner()]() -> QCoro::Task<void> {
+        if (keys->owner() == owner)
+            return keys->close(name);
+        return nothingToDo();
+    };
+    auto saving = c.stockQueue().add(press, release);
+    const bool stored = co_await std::move(saving);
+    throw PressKept(std::move(press), stored);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "api/core_api.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "store/store_failure.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -175,7 +176,18 @@ struct StockQueue::Book : JournalState {
     }
 };
 
-PressKept::PressKept(StockPress press_) : press(std::move(press_)) {
+// A press that waits in memory while another instance holds the queue's lock, with what was
+// given to run once it is stored.
+struct StockQueue::Unstored {
+    QString userId;
+    std::shared_ptr<StoreJournal> journal;
+    std::shared_ptr<Book> book;
+    StockPress press;
+    std::function<QCoro::Task<void>()> whenStored;
+    bool stored = false; // stored; only `whenStored` is left to run
+};
+
+PressKept::PressKept(StockPress press_, bool stored_) : press(std::move(press_)), stored(stored_) {
     _text = QString(QStringLiteral("PressKept(") + press.kind + u' ' + press.id + u')').toStdString();
 }
 
@@ -200,8 +212,22 @@ StockQueue::~StockQueue() {
     dispose();
 }
 
-const QList<StockPress>& StockQueue::presses() const {
-    return _book->presses;
+QList<StockPress> StockQueue::presses() const {
+    const QList<StockPress> unstored = _unstoredShown();
+    return unstored.isEmpty() ? _book->presses : _book->presses + unstored;
+}
+
+QList<StockPress> StockQueue::_unstoredShown() const {
+    QList<StockPress> shown;
+    for (const std::shared_ptr<Unstored>& u : _unstored)
+        if (!u->stored && u->userId == _userId && _book->indexOf(u->press.id) < 0)
+            shown.append(u->press);
+    return shown;
+}
+
+bool StockQueue::inMemory(const QString& pressId) const {
+    return std::any_of(_unstored.begin(), _unstored.end(),
+                       [&](const std::shared_ptr<Unstored>& u) { return !u->stored && u->press.id == pressId; });
 }
 
 const QMap<QString, QString>& StockQueue::sent() const {
@@ -243,6 +269,8 @@ void StockQueue::signedOut() {
     _timer = nullptr;
     _bind();
     Q_EMIT changed();
+    // Presses still in memory are stored in their user's queue all the same.
+    _schedule();
 }
 
 QCoro::Task<void> StockQueue::_change(std::shared_ptr<StoreJournal> journal, std::shared_ptr<Book> book,
@@ -257,10 +285,75 @@ QCoro::Task<void> StockQueue::_changeNow(Edit edit) {
     return _change(_journal, _book, std::move(edit));
 }
 
-QCoro::Task<void> StockQueue::add(StockPress press) {
-    auto changing = _changeNow([press](const Book&) { return QList<QJsonObject>{added(press)}; });
-    co_await std::move(changing);
+QCoro::Task<bool> StockQueue::add(StockPress press, std::function<QCoro::Task<void>()> whenStored) {
+    if (!_journal)
+        _bind();
+    auto unstored = std::make_shared<Unstored>(Unstored{.userId = _userId,
+                                                        .journal = _journal,
+                                                        .book = _book,
+                                                        .press = press,
+                                                        .whenStored = std::move(whenStored)});
+    // Presses waiting in memory are stored first, in their order: a posting stored before the
+    // creation it posts would find no document.
+    const bool behindOthers =
+        std::any_of(_unstored.begin(), _unstored.end(), [](const std::shared_ptr<Unstored>& u) { return !u->stored; });
+    if (!behindOthers) {
+        try {
+            auto changing = _change(unstored->journal, unstored->book,
+                                    [press](const Book&) { return QList<QJsonObject>{added(press)}; });
+            co_await std::move(changing);
+            unstored->stored = true;
+        } catch (const StoreBusy&) {
+            // Another running instance keeps the queue (stopped, or frozen).
+        }
+    }
+    if (unstored->stored && unstored->whenStored) {
+        try {
+            auto following = unstored->whenStored();
+            co_await std::move(following);
+            unstored->whenStored = {};
+        } catch (const StoreBusy&) {
+            // Run again by the next pass; the press itself is stored.
+        }
+    }
+    if (!unstored->stored || unstored->whenStored)
+        _unstored.append(unstored);
     Q_EMIT changed();
+    _schedule();
+    co_return unstored->stored;
+}
+
+QCoro::Task<void> StockQueue::_storeUnstored() {
+    bool storedAny = false;
+    const QList<std::shared_ptr<Unstored>> waiting = _unstored;
+    for (const std::shared_ptr<Unstored>& u : waiting) {
+        if (!u->stored) {
+            try {
+                auto storing =
+                    _change(u->journal, u->book, [press = u->press](const Book&) { return QList<QJsonObject>{added(press)}; });
+                co_await std::move(storing);
+            } catch (const StoreFailure& failure) {
+                // Still held, or the store cannot be written now: kept, in order, for the next pass.
+                qWarning("stock queue: a press waits in memory: %s", failure.what());
+                break;
+            }
+            u->stored = true;
+            storedAny = true;
+        }
+        if (u->whenStored) {
+            try {
+                auto following = u->whenStored();
+                co_await std::move(following);
+            } catch (const StoreBusy&) {
+                continue;
+            } catch (const std::exception& e) {
+                qWarning("stock queue: after storing a press: %s", e.what());
+            }
+        }
+        _unstored.removeOne(u);
+    }
+    if (storedAny)
+        Q_EMIT changed();
     _schedule();
 }
 
@@ -283,13 +376,15 @@ QCoro::Task<void> StockQueue::dismiss(QString pressId) {
 }
 
 std::optional<StockPress> StockQueue::press(const QString& id) const {
-    const int at = _book->indexOf(id);
-    return at < 0 ? std::nullopt : std::optional<StockPress>(_book->presses[at]);
+    for (const StockPress& p : presses())
+        if (p.id == id)
+            return p;
+    return std::nullopt;
 }
 
 QList<StockPress> StockQueue::drafts(const QString& warehouseId, const QString& type) const {
     QList<StockPress> out;
-    for (const StockPress& p : _book->presses)
+    for (const StockPress& p : presses())
         if (p.kind == QStringLiteral("create") &&
             p.first.value(QStringLiteral("warehouseId")) == warehouseId &&
             p.first.value(QStringLiteral("type")) == type)
@@ -299,7 +394,7 @@ QList<StockPress> StockQueue::drafts(const QString& warehouseId, const QString& 
 
 QList<StockPress> StockQueue::counts(const QString& sessionId) const {
     QList<StockPress> out;
-    for (const StockPress& p : _book->presses)
+    for (const StockPress& p : presses())
         if (p.kind == QStringLiteral("count") && p.sessionId == sessionId)
             out.append(p);
     return out;
@@ -307,7 +402,7 @@ QList<StockPress> StockQueue::counts(const QString& sessionId) const {
 
 std::optional<StockPress> StockQueue::postOf(std::optional<QString> documentId,
                                              std::optional<QString> draft) const {
-    for (const StockPress& p : _book->presses) {
+    for (const StockPress& p : presses()) {
         if (p.kind != QStringLiteral("post"))
             continue;
         if (documentId ? p.documentId == documentId : (draft && p.draft == draft))
@@ -326,10 +421,11 @@ void StockQueue::dispose() {
 
 void StockQueue::_schedule() {
     const QList<StockPress>& presses = _book->presses;
-    const bool anyWaiting =
-        std::any_of(presses.begin(), presses.end(), [](const StockPress& p) { return p.waiting(); });
+    const bool anyWaiting = !_unstored.isEmpty() ||
+                            std::any_of(presses.begin(), presses.end(), [](const StockPress& p) { return p.waiting(); });
     if (anyWaiting && !_timer) {
         _timer = new QTimer(this);
+        _timer->setObjectName(QStringLiteral("stockQueueRetry"));
         _timer->setInterval(retry);
         connect(_timer, &QTimer::timeout, this,
                 [this] { spawn(flush().wait(), QStringLiteral("stock queue")); });
@@ -366,6 +462,8 @@ QCoro::Task<QJsonValue> StockQueue::_send(CoreApi* api, StockPress press) {
 }
 
 QCoro::Task<void> StockQueue::_flushOnce() {
+    auto storing = _storeUnstored();
+    co_await std::move(storing);
     const QPointer<CoreApi> api = _api;
     if (!api || !api->session() || !_journal)
         co_return;

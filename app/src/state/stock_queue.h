@@ -5,7 +5,9 @@
 // beside the preferences: a change appends one line under the journal's lock after taking in
 // what other running instances appended, so none loses another's presses, and an add or a
 // removal costs the same with a thousand presses queued as with one. One instance at a time
-// sends a queue: a pass runs only while it holds the queue's turn.
+// sends a queue: a pass runs only while it holds the queue's turn. While another instance holds
+// the queue's lock past the store's patience (a stopped or frozen copy), a new press waits in
+// memory and is stored by the next pass once the lock is free; it is sent only after that.
 
 #include "async/shared_task.h"
 #include "store/settings_store.h"
@@ -54,8 +56,10 @@ struct StockPress {
 // Raised by the stock operations after they queued a press instead of sending it.
 class PressKept : public std::exception {
 public:
-    explicit PressKept(StockPress press);
+    explicit PressKept(StockPress press, bool stored = true);
     StockPress press;
+    // False while the press waits in memory for another running instance to let go of the queue.
+    bool stored = true;
     const char* what() const noexcept override { return _text.c_str(); }
 
 private:
@@ -71,7 +75,8 @@ public:
     std::chrono::milliseconds retry{20000};
 
     QString userId() const { return _userId; }
-    const QList<StockPress>& presses() const;
+    // The stored presses, then those waiting in memory to be stored.
+    QList<StockPress> presses() const;
     const QMap<QString, QString>& sent() const;
 
     // The text kept with a refused press; by default the error's own text.
@@ -83,7 +88,12 @@ public:
 
     QCoro::Task<void> signedIn(QString userId, CoreApi* api);
     void signedOut();
-    QCoro::Task<void> add(StockPress press);
+    // Stores the press and then runs `whenStored`; true once it is stored. While another running
+    // instance holds the queue past the store's patience it waits in memory instead (false):
+    // each pass tries again to store it and then runs `whenStored`, and sends it only once stored.
+    QCoro::Task<bool> add(StockPress press, std::function<QCoro::Task<void>()> whenStored = {});
+    // Whether the press waits in memory, not yet stored.
+    bool inMemory(const QString& pressId) const;
     // The send pass that runs, or a new one.
     TabroSharedTask<void> flush();
     QCoro::Task<void> dismiss(QString pressId);
@@ -102,6 +112,7 @@ Q_SIGNALS:
 
 private:
     struct Book;
+    struct Unstored;
     // The records of a change, made from the queue as it is stored at that moment.
     using Edit = std::function<QList<QJsonObject>(const Book& book)>;
     // Brings the book up to what is stored and appends the edit's records, under the lock.
@@ -112,6 +123,10 @@ private:
     // A fresh book over the user's journal; what is stored is read by its next change.
     void _bind();
     void _schedule();
+    // Stores what waits in memory, in order, as far as the lock lets it.
+    QCoro::Task<void> _storeUnstored();
+    // What waits in memory for the signed-in user's queue and is not in its book.
+    QList<StockPress> _unstoredShown() const;
     QCoro::Task<QJsonValue> _send(CoreApi* api, StockPress press);
     QCoro::Task<void> _flushOnce();
     void _linkChanged();
@@ -125,4 +140,5 @@ private:
     QMetaObject::Connection _linkConnection;
     QTimer* _timer = nullptr;
     TabroSingleFlight<void> _running;
+    QList<std::shared_ptr<Unstored>> _unstored;
 };

@@ -77,6 +77,7 @@ QCoro::Task<TabroHttpAnswer> TabroPinnedClient::fetch(TabroHttpRequest request, 
         TabroHttpAnswer none;
         none.error = TabroHttpError::connection;
         none.errorText = QStringLiteral("the network is not available");
+        none.unsent = true;
         co_return none;
     }
     const auto state = std::make_shared<Waiting>();

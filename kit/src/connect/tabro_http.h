@@ -72,6 +72,9 @@ struct TabroHttpAnswer {
     bool headSeen = false;
     bool timedOut = false; // one of the request's own limits
     bool tooLarge = false;
+    // Nothing of the request left: the connection was refused or the host not found before any
+    // of it was written (also on a library's own second try), so the server cannot have acted on it.
+    bool unsent = false;
 
     std::optional<QByteArray> header(const QByteArray& name) const {
         const QByteArray lower = name.toLower();

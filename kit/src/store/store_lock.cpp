@@ -112,6 +112,11 @@ bool StoreLock::tryLock() {
         _fd = -1;
         return tryLock();
     }
+    // Who holds it, for an instance that waits: a stopped copy can then be told apart by its id.
+    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+    if (::ftruncate(_fd, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(_fd, pid.constData(), size_t(pid.size()), 0);
+    }
 #endif
     _locked = true;
     return true;
@@ -129,7 +134,8 @@ QCoro::Task<void> StoreLock::lock(std::chrono::milliseconds patience) {
             _busy();
         if (!told && waited.elapsed() >= noticeMs) {
             told = true;
-            qInfo("preferences: waiting for %s, held by another running instance", qPrintable(_path));
+            qInfo("preferences: waiting for %s, held by another running instance %s", qPrintable(_path),
+                  _holder().constData());
         }
         auto pausing = sleepFor(pause);
         co_await std::move(pausing);
@@ -161,9 +167,22 @@ void StoreLock::unlock() {
 #endif
 }
 
+QByteArray StoreLock::_holder() const {
+#ifndef Q_OS_WIN
+    char text[24] = {};
+    const ssize_t read = _fd >= 0 ? ::pread(_fd, text, sizeof text - 1, 0) : -1;
+    const QByteArray pid = read > 0 ? QByteArray(text, read).trimmed() : QByteArray();
+    bool number = false;
+    pid.toLongLong(&number);
+    if (number)
+        return QByteArrayLiteral("(process ") + pid + ')';
+#endif
+    return {};
+}
+
 void StoreLock::_busy() const {
-    qWarning("preferences: gave up waiting for %s, held by another running instance; the change was not made",
-             qPrintable(_path));
+    qWarning("preferences: gave up waiting for %s, held by another running instance %s; the change was not made",
+             qPrintable(_path), _holder().constData());
     throw StoreBusy(_path, QStringLiteral("held by another running instance"));
 }
 

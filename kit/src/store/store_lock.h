@@ -1,9 +1,10 @@
 #pragma once
 // A lock that the running instances of the program share: the system's own lock on a file
 // beside the preferences (flock, or LockFileEx on Windows). The system lets go of it when its
-// holder ends, also when the holder is killed, so a lock file never outlives its holder and
-// its content means nothing. A change never runs without it: a live holder is waited for
-// without blocking the event loop, and a wait that runs out fails with StoreBusy.
+// holder ends, also when the holder is killed, so a lock file never outlives its holder; on
+// POSIX systems the holder writes its process id into it, which only the log of an instance
+// that waits reads. A change never runs without it: a live holder is waited for without
+// blocking the event loop, and a wait that runs out fails with StoreBusy.
 
 #include <QCoro/QCoroTask>
 #include <QString>
@@ -35,6 +36,8 @@ public:
 
 private:
     bool _open();
+    // "process 1234" for the log, from what the holder wrote; empty when nothing can be read.
+    QByteArray _holder() const;
     [[noreturn]] void _busy() const;
 
     QString _path;

@@ -6,7 +6,6 @@
 #include "child_process.h"
 #include "closed_port.h"
 #include "fake_server.h"
-#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "native/tabro_network.h"
 #include "test_main.h"
@@ -275,17 +274,16 @@ private Q_SLOTS:
     }
 
     // What a failed request tells the user: a change without an answer (a dropped connection,
-    // a gateway's 503, also a refused connection, which the answer does not tell apart) may be
-    // done; a read that reached nobody is no connection, one through a gateway's 503 is the
-    // server away, not the internet. In Russian and Kazakh.
+    // a gateway's 503) may be done, one whose connection was refused never left; a read that
+    // reached nobody is no connection, one through a gateway's 503 is the server away, not the
+    // internet. In Russian and Kazakh.
     void lostAnswersAreToldForWhatTheyAre() {
         const Strings& ru = stringsFor(QStringLiteral("ru"));
-        const FailureTexts& told_ru = FailureTexts::of(ru);
-        const FailureTexts& told_kk = FailureTexts::of(stringsFor(QStringLiteral("kk")));
-        QVERIFY(told_kk.outcomeUnknown() != told_ru.outcomeUnknown());
-        QVERIFY(told_kk.serverUnavailable() != told_ru.serverUnavailable());
-        QVERIFY(told_kk.refundUnanswered() != told_ru.refundUnanswered());
-        QVERIFY(told_kk.correctionUnanswered() != told_ru.correctionUnanswered());
+        const Strings& kk = stringsFor(QStringLiteral("kk"));
+        QVERIFY(kk.outcomeUnknown() != ru.outcomeUnknown());
+        QVERIFY(kk.serverUnavailable() != ru.serverUnavailable());
+        QVERIFY(kk.delivery().refundUnanswered() != ru.delivery().refundUnanswered());
+        QVERIFY(kk.delivery().correctionUnanswered() != ru.delivery().correctionUnanswered());
         FakeServer server;
         QVERIFY(server.listen());
         server.on("POST", base + "/drop", FakeResponse::dropped());
@@ -301,11 +299,23 @@ private Q_SLOTS:
             }
             return QString();
         };
-        QCOMPARE(told(api.post("/drop")), told_ru.outcomeUnknown());
-        QCOMPARE(told(api.post("/gate")), told_ru.outcomeUnknown());
-        QCOMPARE(told(api.get("/gate")), told_ru.serverUnavailable());
-        QCOMPARE(told(nowhere.post("/drop")), told_ru.outcomeUnknown());
+        QCOMPARE(told(api.post("/drop")), ru.outcomeUnknown());
+        QCOMPARE(told(api.post("/gate")), ru.outcomeUnknown());
+        QCOMPARE(told(api.get("/gate")), ru.serverUnavailable());
+        QCOMPARE(told(nowhere.post("/drop")), ru.offline());
         QCOMPARE(told(nowhere.get("/drop")), ru.offline());
+
+        // The server read the change and went away: the client's own second send and the
+        // repeat are refused, yet the first one left.
+        FakeServer gone;
+        QVERIFY(gone.listen());
+        gone.on("POST", base + "/gone", [&gone](const FakeRequest&) {
+            gone.close();
+            return FakeResponse::dropped();
+        });
+        CoreApi goneApi(gone.url(base));
+        QCOMPARE(told(goneApi.post("/gone")), ru.outcomeUnknown());
+        QCOMPARE(gone.count("POST", base + "/gone"), 1);
     }
 
     void headAndBodyLimits() {

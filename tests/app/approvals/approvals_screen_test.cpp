@@ -3,7 +3,6 @@
 // columns, the poll, a language switch, and the page closed while it waits.
 #include "approvals_fixture.h"
 #include "format/display_forms.h"
-#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_language.h"
 #include "test_main.h"
@@ -255,7 +254,7 @@ private Q_SLOTS:
         post->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(post->hasFocus());
         QTest::keyClick(post, Qt::Key_Space);
-        QTRY_COMPARE(p.x.message(), FailureTexts::of(stringsFor(u"ru"_s)).outcomeUnknown());
+        QTRY_COMPARE(p.x.message(), stringsFor(u"ru"_s).outcomeUnknown());
         QVERIFY(!p.x.message().contains(u"интернет"_s));
         QTRY_VERIFY(post->isEnabled());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(post));

@@ -1,6 +1,7 @@
 // The document card's action set and the posting road: online, offline through the stock
 // queue, every refusal's dialog, and a card closed while it works.
 #include "doc_card_fixture.h"
+#include "store/store_lock.h"
 #include "test_main.h"
 
 namespace {
@@ -245,6 +246,37 @@ private Q_SLOTS:
         QCOMPARE(card.count(u"/stock-documents/d1"_s), 1);
         QCOMPARE(card.changed, 1);
         QVERIFY(!card.has(u"postWaits"_s));
+    }
+
+    // Another running copy holds the queue's lock: the posting waits in memory and the card says
+    // so; once the lock is free the queue's pass stores it and sends it once, under its key.
+    void aPostingHeldUpByAnotherCopyWaitsInMemory() {
+        TempSettings dir;
+        const QString journal = dir.path() + u"/queue.journal"_s;
+        Card card(kCardRights, std::make_shared<QueueOnDiskStore>(journal, std::chrono::milliseconds(200)));
+        card.serve(writeOffDraft());
+        card.openLoaded(u"d1"_s);
+        StoreLock other(journal + u".lock"_s);
+        QVERIFY(other.tryLock());
+        card.c().api().setBaseUrl(closedPortUrl());
+        card.pressButton(u"postDocument"_s);
+        card.confirm();
+        QTRY_COMPARE(card.message(), Strings::of(card.screen).stock().pressInMemory());
+        QTRY_VERIFY(card.has(u"postWaits"_s));
+        const StockPress kept = card.c().stockQueue().presses().value(0);
+        QVERIFY(card.c().stockQueue().inMemory(kept.id));
+
+        other.unlock();
+        card.c().api().setBaseUrl(card.server().url(kBase));
+        card.server().on("POST", card.postPath(), FakeResponse::json(kPosted));
+        card.server().on("GET", kBase + "/stock-documents/d1", FakeResponse::json(kPosted));
+        card.server().clearLog();
+        awaitTask(card.c().stockQueue().flush().wait());
+        QVERIFY(card.c().stockQueue().presses().isEmpty());
+        const auto posts = card.server().requests("POST", card.postPath());
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(keyOfPost(posts.first()), kept.key.toUtf8());
+        QTRY_COMPARE(card.status(), u"POSTED"_s);
     }
 
     void aRefusedQueuedPostingOnlyRebuilds() {

@@ -3,7 +3,6 @@
 // and reload, and the card closed with its read under way.
 #include "card_fixture.h"
 #include "machine_zone.h"
-#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
@@ -308,7 +307,7 @@ private Q_SLOTS:
         pressControl(w.find(u"refundSubmit"_s));
         QVERIFY(lost.waitForRequest());
         lost.release();
-        const QString unanswered = FailureTexts::of(stringsFor(u"ru"_s)).refundUnanswered();
+        const QString unanswered = stringsFor(u"ru"_s).delivery().refundUnanswered();
         QTRY_COMPARE(w.text(u"refundError"_s), unanswered);
         // The user tries another amount: the refund in flight cannot change.
         pressControl(w.find(u"refundScope-part"_s));

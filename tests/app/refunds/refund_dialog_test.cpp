@@ -4,7 +4,7 @@
 // of the wrong shape, a send that cannot be dismissed), and a window closed mid-send.
 #include "../reports/reports_fixture.h"
 #include "async/shared_task.h"
-#include "i18n/failure_texts.h"
+#include "i18n/strings.h"
 #include "state/orders_api.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
@@ -200,7 +200,7 @@ private Q_SLOTS:
         w.type(u"refundReference"_s, u" 7741 "_s);
         w.type(u"refundReason"_s, u"Холодное"_s);
         w.press(u"refundSubmit"_s);
-        QTRY_COMPARE(w.text(u"refundError"_s), FailureTexts::of(stringsFor(u"ru"_s)).refundUnanswered());
+        QTRY_COMPARE(w.text(u"refundError"_s), stringsFor(u"ru"_s).delivery().refundUnanswered());
         QVERIFY(w.dialog()->pending());
         // Nothing of the refund in flight can change: another scope or reason is not taken.
         w.press(u"refundScope-whole"_s);

@@ -1,5 +1,4 @@
 // The wizard's branches, staff and summary steps against the fake server.
-#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "native/tabro_clipboard.h"
 #include "setup_fixture.h"
@@ -205,7 +204,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(f.bodies("POST", "/onboarding/employees").size(), 1, sendCeiling);
         // The send's own failure, not the refusal above that may still be shown; and the step
         // no longer busy, or the next press would be ignored.
-        QTRY_COMPARE_WITH_TIMEOUT(f.error(), FailureTexts::of(stringsFor("ru")).outcomeUnknown(), sendCeiling);
+        QTRY_COMPARE_WITH_TIMEOUT(f.error(), stringsFor("ru").outcomeUnknown(), sendCeiling);
         QTRY_VERIFY_WITH_TIMEOUT(f.enabled("staffInvite"), sendCeiling);
         f.click("staffInvite");
         QTRY_COMPARE_WITH_TIMEOUT(f.bodies("POST", "/onboarding/employees").size(), 2, sendCeiling);

@@ -7,8 +7,11 @@
 #include "closed_port.h"
 #include "state/stock_api.h"
 #include "state/stock_queue.h"
+#include "store/store_journal.h"
 
 #include <QJsonArray>
+
+#include <chrono>
 
 #include <memory>
 
@@ -30,6 +33,23 @@ inline std::unique_ptr<ControllerFixture> restartOf(std::unique_ptr<ControllerFi
     grantRights(*f, rights);
     return f;
 }
+
+// The preferences in memory, but the stock queue's journal in a file whose place a test can
+// take away (so that the queue can no longer be saved) or another holder can lock.
+class QueueOnDiskStore : public MemoryStore {
+public:
+    explicit QueueOnDiskStore(QString path, std::chrono::milliseconds patience = std::chrono::milliseconds(1000))
+        : path(std::move(path)), patience(patience) {}
+    QString path;
+    std::chrono::milliseconds patience; // how long a change waits for another instance's lock
+    std::shared_ptr<StoreJournal> journal(QString name, QString legacyKey,
+                                          std::shared_ptr<JournalState> state) override {
+        if (!name.startsWith(QStringLiteral("stockQueue:")))
+            return MemoryStore::journal(std::move(name), std::move(legacyKey), std::move(state));
+        return StoreJournal::inFile(
+            path, [wait = patience] { return wait; }, {}, std::move(state));
+    }
+};
 
 inline std::unique_ptr<ControllerFixture> stockFixture(const QStringList& rights,
                                                        std::shared_ptr<MemoryStore> store = nullptr) {

@@ -10,6 +10,7 @@
 #include "i18n/strings.h"
 #include "store/store_failure.h"
 #include "store/store_lock.h"
+#include "test_clock.h"
 #include "test_main.h"
 #include "ui/common/error_message.h"
 #include "ui/common/message_area.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QTest>
 
 #ifdef Q_OS_UNIX
@@ -54,23 +56,6 @@ QJsonObject writeOff() {
 QJsonObject bodyOf(const FakeRequest& r) {
     return r.json().toObject();
 }
-
-// The preferences in memory, but the stock queue's journal in a file whose place a test can
-// take away, so that the queue can no longer be saved.
-class QueueOnDiskStore : public MemoryStore {
-public:
-    explicit QueueOnDiskStore(QString path, std::chrono::milliseconds patience = std::chrono::milliseconds(1000))
-        : path(std::move(path)), patience(patience) {}
-    QString path;
-    std::chrono::milliseconds patience; // how long a change waits for another instance's lock
-    std::shared_ptr<StoreJournal> journal(QString name, QString legacyKey,
-                                          std::shared_ptr<JournalState> state) override {
-        if (!name.startsWith(QStringLiteral("stockQueue:")))
-            return MemoryStore::journal(std::move(name), std::move(legacyKey), std::move(state));
-        return StoreJournal::inFile(
-            path, [wait = patience] { return wait; }, {}, std::move(state));
-    }
-};
 
 // One exactly-once stock operation: what it is sent to and how to start it.
 struct Once {
@@ -237,51 +222,92 @@ private Q_SLOTS:
     }
 
     // Another instance took the queue's lock and was stopped (a debugger, a frozen session): a
-    // press made offline is refused and says why; nothing is kept or reported as kept.
-    void aQueueHeldByAStoppedInstanceRefusesThePress() {
+    // press made offline waits in memory, says so, and keeps its key on the operation's name;
+    // once the lock is free the queue's next pass stores it, in order, then sends it, once.
+    void aPressHeldUpByAStoppedInstanceWaitsInMemory() {
 #ifdef Q_OS_UNIX
         TempSettings dir;
         const QString journal = dir.path() + "/queue.journal";
         auto f = stockFixture(kStockRights, std::make_shared<QueueOnDiskStore>(journal, 300ms));
         BusinessController& c = *f->controller;
+        StockQueue& queue = c.stockQueue();
+        queue.retry = 1h; // passes only where the test lets the retry's pause pass
         const QString marker = dir.path() + "/held";
         auto holder = startChild("StockKeepChildren", "holdTheLock", {{"PATH", journal + ".lock"}, {"MARKER", marker}});
+        bool holderStopped = false;
         const auto stopHolder = qScopeGuard([&] {
-            ::kill(pid_t(holder->processId()), SIGCONT);
+            if (holderStopped)
+                ::kill(pid_t(holder->processId()), SIGCONT);
             holder->kill();
             holder->waitForFinished(30000);
         });
         QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(marker), childOutput(*holder).constData(), 60000);
         QCOMPARE(::kill(pid_t(holder->processId()), SIGSTOP), 0);
+        holderStopped = true;
         c.api().setBaseUrl(closedPortUrl());
         const QString key = keyOf(c, "stock-post:d1");
         const Strings& ru = stringsFor("ru");
 
-        bool busy = false;
-        try {
-            awaitTask(StockApi(c).postStockDocument("d1", {.type = QStringLiteral("WRITE_OFF")}));
-        } catch (const StoreBusy&) {
-            busy = true;
-            QCOMPARE(errorMessage(std::current_exception(), ru), ru.storeBusy());
-        } catch (const PressKept&) {
-            QFAIL("reported as kept in a queue it could not be written to");
-        }
-        QVERIFY(busy);
-        QVERIFY(c.stockQueue().presses().isEmpty());
-        QCOMPARE(keyOf(c, "stock-post:d1"), key); // the retry carries the same key
+        const auto kept = failureOf<PressKept>(StockApi(c).postStockDocument("d1", {.type = QStringLiteral("WRITE_OFF")}));
+        QVERIFY(kept);
+        QVERIFY(!kept->stored);
+        QCOMPARE(kept->press.key, key);
+        QVERIFY(queue.inMemory(kept->press.id));
+        QCOMPARE(queue.presses().size(), 1);
+        QCOMPARE(queue.postOf(QStringLiteral("d1"))->id, kept->press.id);
+        QVERIFY(queue.retrying());
+        QCOMPARE(keyOf(c, "stock-post:d1"), key); // a retry before it is stored carries its key
+        const auto onDisk = [&journal] {
+            QFile file(journal);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QVERIFY(!onDisk().contains(kept->press.id.toUtf8()));
 
-        // The bulk posting names the refused row with the reason.
+        // The bulk posting of another draft meanwhile: kept behind the first, told the same.
         QWidget page;
         DocRow row;
-        row.id = "d1";
+        row.id = "d2";
         row.type = "WRITE_OFF";
         row.number = "№ 7";
         awaitTask(postDrafts(&page, c, {row}));
         const std::optional<PageMessage> told = MessageArea::of(&page)->shown();
         QVERIFY(told);
-        QVERIFY2(told->text.contains(ru.storeBusy()), qPrintable(told->text));
-        QVERIFY2(!told->text.contains(ru.docs().keptOf(1)), qPrintable(told->text));
-        QVERIFY(c.stockQueue().presses().isEmpty());
+        QVERIFY2(told->text.contains(ru.docs().keptOf(1)), qPrintable(told->text));
+        QVERIFY2(told->text.contains(ru.stock().pressInMemory()), qPrintable(told->text));
+        QVERIFY2(!told->text.contains(ru.storeBusy()), qPrintable(told->text));
+        QCOMPARE(queue.presses().size(), 2);
+
+        // A pass while the lock is still held stores nothing and loses nothing.
+        QVERIFY_THROWS_EXCEPTION(StoreBusy, awaitTask(queue.flush().wait()));
+        QCOMPARE(queue.presses().size(), 2);
+        QVERIFY(queue.inMemory(kept->press.id));
+        QVERIFY(!onDisk().contains(kept->press.id.toUtf8()));
+
+        // The stopped copy ends, which frees the lock; the server is back, its answers held.
+        ::kill(pid_t(holder->processId()), SIGCONT);
+        holderStopped = false;
+        holder->kill();
+        QVERIFY(holder->waitForFinished(30000));
+        FakeHold gate;
+        const QString posts = kBase + "/stock-documents/%1/post";
+        f->server.on("POST", posts.arg("d1"), FakeResponse::json(kPostedAnswer).held(gate));
+        f->server.on("POST", posts.arg("d2"), FakeResponse::json(kPostedAnswer).held(gate));
+        c.api().setBaseUrl(f->server.url(kBase));
+        QVERIFY(pausePasses(queue.findChild<QTimer*>(QStringLiteral("stockQueueRetry"))));
+        QVERIFY(gate.waitForRequest());
+        // Stored, in order, before anything was sent; the name let go of the key it gave away.
+        QVERIFY(!queue.inMemory(kept->press.id));
+        const QByteArray stored = onDisk();
+        QVERIFY(stored.contains(kept->press.id.toUtf8()));
+        QVERIFY(stored.indexOf("\"d1\"") < stored.indexOf("\"d2\""));
+        QVERIFY(keyOf(c, "stock-post:d1") != key);
+        gate.release();
+        QTRY_VERIFY(queue.presses().isEmpty());
+        awaitTask(queue.flush().wait());
+        QStringList posted = writesSeen(f->server).filter(QStringLiteral("/stock-documents/"));
+        QCOMPARE(posted, (QStringList{"POST /stock-documents/d1/post", "POST /stock-documents/d2/post"}));
+        QCOMPARE(f->server.requests("POST", posts.arg("d1")).first().header("Idempotency-Key"), key.toUtf8());
+        QVERIFY(!queue.retrying());
 #else
         QSKIP("stopping a process is a POSIX signal");
 #endif

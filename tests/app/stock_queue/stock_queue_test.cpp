@@ -7,8 +7,10 @@
 #include "fake_server.h"
 #include "i18n/strings.h"
 #include "state/stock_queue.h"
+#include "store/store_lock.h"
 #include "test_main.h"
 
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSettings>
@@ -177,6 +179,52 @@ private Q_SLOTS:
         awaitTask(queue->flush().wait());
         QCOMPARE(queue->press(orphan.id)->refusal,
                  std::optional<QString>("Документ не дошёл, поэтому провести его нельзя"));
+    }
+
+    // Another holder keeps the queue's lock (a stopped copy of the program): presses wait in
+    // memory and are stored in their order once it lets go, so a posting still follows the
+    // creation it posts; each is sent once.
+    void pressesHeldUpAreStoredInTheirOrder() {
+        Fixture f;
+        f.server.on("POST", docs, FakeResponse::json(QJsonObject{{"id", "doc-9"}}, 201));
+        f.server.on("POST", docs + "/doc-9/post", FakeResponse::json(QJsonObject{{"posted", true}}));
+        auto store = std::make_shared<PrefsStore>(f.ini);
+        store->setPatience(200ms);
+        StockQueue queue(store);
+        queue.retry = 1h;
+        awaitTask(queue.signedIn("u1", f.api.get()));
+        awaitTask(queue.flush().wait());
+        const QStringList locks = QDir(f.settings.path()).entryList({"*stockQueue-u1-*.journal.lock"});
+        QCOMPARE(locks.size(), 1);
+        StoreLock other(f.settings.path() + u'/' + locks.first());
+        QVERIFY(other.tryLock());
+
+        const StockPress create = pressOf("create", "made");
+        StockPress post = pressOf("post", "post");
+        post.draft = create.id;
+        post.first = {};
+        post.body = QJsonObject{{"offline", true}};
+        QVERIFY(!awaitTask(queue.add(create)));
+        QVERIFY(!awaitTask(queue.add(post)));
+        QVERIFY(queue.inMemory(create.id) && queue.inMemory(post.id));
+        QCOMPARE(queue.presses().size(), 2);
+        QCOMPARE(queue.postOf(std::nullopt, create.id)->id, post.id);
+        QVERIFY(queue.retrying());
+
+        other.unlock();
+        awaitTask(queue.flush().wait());
+        QVERIFY(!queue.inMemory(create.id) && !queue.inMemory(post.id));
+        QVERIFY(queue.presses().isEmpty());
+        QStringList sent;
+        for (const FakeRequest& r : f.server.requests())
+            if (r.method == "POST")
+                sent << r.path;
+        QCOMPARE(sent, (QStringList{docs, docs + "/doc-9/post"}));
+        QCOMPARE(f.server.requests("POST", docs).first().header("Idempotency-Key"), create.key.toUtf8());
+        awaitTask(queue.flush().wait());
+        QCOMPARE(f.server.count("POST", docs), 1);
+        QCOMPARE(f.server.count("POST", docs + "/doc-9/post"), 1);
+        QVERIFY(!queue.retrying());
     }
 
     void reusedKeyIsAnsweredWithTheFirstBody() {

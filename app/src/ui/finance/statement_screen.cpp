@@ -142,7 +142,7 @@ StatementLineRow statementLineRow(const AccountantTexts& texts, const QJsonObjec
     row.amount = money(amount.isEmpty() ? std::nullopt : std::optional(amount), &appStrings().finance());
     // Rows are made again outside any flow (a language change): a line whose amount is no
     // amount shows the server's text on the side of its sign rather than failing the page.
-    const std::optional<Tiyn> tiyn = statementTiyn(amount);
+    const std::optional<Tiyn> tiyn = tryTiynOf(amount);
     const bool minus = tiyn ? *tiyn < 0 : amount.trimmed().startsWith(u'-');
     row.negative = minus;
     const QString shown = tiyn ? moneyOfTiyn(minus ? Tiyn(-*tiyn) : *tiyn) : amount.trimmed().mid(minus ? 1 : 0);

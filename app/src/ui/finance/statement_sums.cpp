@@ -7,20 +7,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-std::optional<Tiyn> statementTiyn(const QString& amount) {
-    try {
-        return tiynOf(amount);
-    } catch (const DecimalFormatError&) {
-        return std::nullopt;
-    }
-}
-
 SumCell::SumCell(QString amount, bool bold, bool blankForZero, QWidget* parent)
     : TabroControl(parent), _amount(std::move(amount)), _bold(bold) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     // An amount that is no amount shows as it came, in plain colour.
-    const bool blank = blankForZero && statementTiyn(_amount) == Tiyn(0);
+    const bool blank = blankForZero && tryTiynOf(_amount) == Tiyn(0);
     _label = tabroMakeLabel(this, blank ? QString() : tenge(_amount), false);
     _label->setObjectName(QStringLiteral("sum"));
     _label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -29,7 +21,7 @@ SumCell::SumCell(QString amount, bool bold, bool blankForZero, QWidget* parent)
 }
 
 void SumCell::restyle() {
-    const QColor color = statementTiyn(_amount).value_or(0) < 0 ? theme().problem.foreground : theme().neutrals.text;
+    const QColor color = tryTiynOf(_amount).value_or(0) < 0 ? theme().problem.foreground : theme().neutrals.text;
     tabroStyleLabel(_label, 14, _bold ? QFont::Bold : 400, color);
     _label->setFont(tabroFont(14, _bold ? QFont::Bold : 400));
 }

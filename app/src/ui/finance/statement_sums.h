@@ -7,14 +7,7 @@
 
 #include <QString>
 
-#include <optional>
-
 class QLabel;
-
-// A statement amount in tiyn; none for a text the money reader refuses ("12.5e1", 37 digits),
-// which the pages show as it came. Pages show amounts again outside any flow (a language or a
-// theme change), where a refusal must not escape.
-std::optional<Tiyn> statementTiyn(const QString& amount);
 
 // amount: the server's decimal text; blankForZero shows nothing for a zero amount.
 class SumCell : public TabroControl {

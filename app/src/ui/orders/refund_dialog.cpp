@@ -5,7 +5,6 @@
 #include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/delivery_texts.h"
-#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
@@ -367,8 +366,7 @@ void RefundDialog::apply() {
         _total->setText(d.toGuest(tenge(moneyOfTiyn(total))));
     }
     _total->setVisible(!shownParts.isEmpty());
-    const FailureTexts& lost = FailureTexts::of(s);
-    const std::optional<QString> error = _error ? _error : _pending ? std::optional(lost.refundUnanswered()) : std::nullopt;
+    const std::optional<QString> error = _error ? _error : _pending ? std::optional(d.refundUnanswered()) : std::nullopt;
     _errorLine->setText(error.value_or(QString()));
     _errorLine->setVisible(error.has_value());
 
@@ -443,7 +441,7 @@ void RefundDialog::_send(QList<RefundRecord> records) {
         _error = sortSendFailure(failure, OperationRecorded(operation, keys), *_end, strings,
                                  {.offline = d.refundOffline(),
                                   .failed = d.refundFailed(),
-                                  .unanswered = FailureTexts::of(strings).refundUnanswered()});
+                                  .unanswered = d.refundUnanswered()});
         _end->failed = true;
         _busy = false;
         // Without a definite answer the refund stays in flight, and only it may go again.

@@ -5,7 +5,6 @@
 #include "async/owner_watch.h"
 #include "format/display_forms.h"
 #include "i18n/delivery_texts.h"
-#include "i18n/failure_texts.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
 #include "state/business_controller.h"
@@ -632,7 +631,7 @@ void PaymentCorrectionDialog::_send() {
         _error = sortSendFailure(failure, OperationRecorded(_operation, keys), *_end, Strings::of(this),
                                  {.offline = d.correctOffline(),
                                   .failed = d.correctFailed(),
-                                  .unanswered = FailureTexts::of(Strings::of(this)).correctionUnanswered()});
+                                  .unanswered = d.correctionUnanswered()});
         if (_end->recorded) {
             _close(std::nullopt);
             co_return;

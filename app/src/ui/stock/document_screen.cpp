@@ -105,6 +105,7 @@ QCoro::Task<bool> answerOf(TabroRoute* route) {
 
 struct PostOutcome {
     bool kept = false;
+    bool keptInMemory = false; // kept, but not stored yet: another copy holds the queue
     std::optional<QString> shortage;
     std::optional<ApiException> duplicate;
     std::optional<ApiException> openingClosed;
@@ -116,8 +117,9 @@ QCoro::Task<std::optional<QJsonObject>> postSorted(BusinessController& c, QStrin
     try {
         auto postCall = StockApi(c).postStockDocument(id, StockPosting{.type = type});
         co_return co_await std::move(postCall);
-    } catch (const PressKept&) {
+    } catch (const PressKept& kept) {
         outcome->kept = true;
+        outcome->keptInMemory = !kept.stored;
     } catch (const ApiException& refusal) {
         const std::optional<QString> rule = refusal.rule();
         if (!type && rule == u"OPENING_BALANCE_CLOSED")
@@ -804,7 +806,8 @@ QCoro::Task<void> DocumentScreen::_post(TabroCallTicket& ticket, QJsonObject d) 
         co_await ticket.step(duplicateCall);
     } else if (outcome->kept) {
         _build();
-        showInfo(this, Strings::of(this).stock().pressKept());
+        const StockTexts& st = Strings::of(this).stock();
+        showInfo(this, outcome->keptInMemory ? st.pressInMemory() : st.pressKept());
     } else if (outcome->shortage) {
         auto shortageCall = _shortage(ticket, d, *outcome->shortage);
         co_await ticket.step(shortageCall);

@@ -92,16 +92,23 @@ QString qtyWithSecond(const StockTexts& t, const std::optional<QString>& qty, co
     return qtyText(t, qty, unit);
 }
 
-// True when the count was kept on this machine instead of sent.
-QCoro::Task<bool> sendCount(BusinessController* c, QString countId, QString operationId, InventoryCount count) {
-    bool kept = false;
+// What became of a count: sent, or kept on this machine instead (stored, or in memory while
+// another copy of the program holds the queue).
+enum class CountFate { sent, kept, keptInMemory };
+
+QCoro::Task<CountFate> sendCount(BusinessController* c, QString countId, QString operationId, InventoryCount count) {
+    CountFate fate = CountFate::sent;
     try {
         auto countCall = StockApi(*c).countInventoryLine(countId, operationId, std::move(count));
         co_await std::move(countCall);
-    } catch (const PressKept&) {
-        kept = true;
+    } catch (const PressKept& kept) {
+        fate = kept.stored ? CountFate::kept : CountFate::keptInMemory;
     }
-    co_return kept;
+    co_return fate;
+}
+
+QString keptText(const StockTexts& texts, CountFate fate) {
+    return fate == CountFate::keptInMemory ? texts.pressInMemory() : texts.pressKept();
 }
 
 struct FinalChoice {
@@ -122,7 +129,7 @@ struct CountEntry {
     QString qty;
     QString reason;
     QString unit;
-    bool kept = false;
+    CountFate fate = CountFate::sent;
 };
 
 QCoro::Task<void> sendEntry(BusinessController* c, QString countId, QString operationId, QString itemId,
@@ -134,7 +141,7 @@ QCoro::Task<void> sendEntry(BusinessController* c, QString countId, QString oper
                    .actualQty = qtyOrNull(state->qty, true).value_or(QString()),
                    .unit = state->unit,
                    .reason = recount && !reason.isEmpty() ? std::optional<QString>(reason) : std::nullopt});
-    state->kept = co_await std::move(countCall);
+    state->fate = co_await std::move(countCall);
 }
 
 struct ReviewOutcome {
@@ -1467,15 +1474,15 @@ QCoro::Task<void> InventorySessionScreen::_countInline(QJsonObject line) {
             auto countCall = guard(this, [c, countId, operationId, itemId, amount, unit] {
                 return sendCount(c, countId, operationId, {.itemId = itemId, .actualQty = amount, .unit = unit});
             });
-            const std::optional<bool> kept = co_await ticket.step(countCall);
+            const std::optional<CountFate> fate = co_await ticket.step(countCall);
             _saving.remove(itemId);
             _rebuild();
-            if (!kept)
+            if (!fate)
                 co_return;
             _attemptKeys.remove(itemId);
-            if (*kept) {
+            if (*fate != CountFate::sent) {
                 _list->clearTyped(itemId);
-                showInfo(this, Strings::of(this).stock().pressKept());
+                showInfo(this, keptText(Strings::of(this).stock(), *fate));
             } else {
                 auto loadCall = _load();
                 co_await ticket.step(loadCall);
@@ -1561,9 +1568,9 @@ QCoro::Task<void> InventorySessionScreen::_count(QJsonObject line) {
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;
-        if (state->kept) {
+        if (state->fate != CountFate::sent) {
             _rebuild();
-            showInfo(this, Strings::of(this).stock().pressKept());
+            showInfo(this, keptText(Strings::of(this).stock(), state->fate));
             co_return;
         }
         auto loadCall = _load();

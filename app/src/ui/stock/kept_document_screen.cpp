@@ -118,6 +118,8 @@ void KeptDocumentScreen::_build() {
     if (!press) {
         notes.push_back(
             text(sentId ? st.documentSent() : st.keptDocument(), t.neutrals.muted, u"keptGone"_s));
+    } else if (queue.inMemory(press->id)) {
+        notes.push_back(text(st.pressInMemory(), t.neutrals.muted, u"keptInMemory"_s));
     } else if (press->waiting()) {
         notes.push_back(text(st.keptDocumentNote(), t.neutrals.muted, u"keptWaits"_s));
     } else {
@@ -231,10 +233,12 @@ QCoro::Task<void> KeptDocumentScreen::_post() {
         if (!isVisible())
             co_return;
         // The no-connection message only once the press is saved; a queue that could not be saved says so.
+        const StockTexts& st = Strings::of(this).stock();
+        const std::optional<StockPress> post = controller().stockQueue().postOf(std::nullopt, _pressId);
         if (failure)
             showError(this, failure);
         else
-            showInfo(this, Strings::of(this).stock().pressKept());
+            showInfo(this, post && controller().stockQueue().inMemory(post->id) ? st.pressInMemory() : st.pressKept());
     });
 }
 

@@ -261,6 +261,7 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
     const TabroOwnerWatch<QWidget> page(context);
     int posted = 0;
     int kept = 0;
+    bool keptInMemory = false;
     QStringList refused;
     QList<OperationRecorded> recorded;
     const auto refusal = [&page](const DocRow& row) -> QString {
@@ -274,8 +275,9 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
             // Every draft asked for is sent, whatever became of the page.
             co_await page.through(postCall);
             ++posted;
-        } catch (const PressKept&) {
+        } catch (const PressKept& press) {
             ++kept;
+            keptInMemory = keptInMemory || !press.stored;
         } catch (const OperationRecorded& already) {
             recorded.append(already);
         } catch (const ApiException&) {
@@ -301,6 +303,8 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
     QStringList parts{s.docs().postedOf(posted, static_cast<int>(rows.size()))};
     if (kept > 0)
         parts << s.docs().keptOf(kept);
+    if (keptInMemory)
+        parts << s.stock().pressInMemory();
     if (!refused.isEmpty())
         parts << s.docs().refusedRows(refused.join(QStringLiteral("; ")));
     PageMessage message{.text = parts.join(QStringLiteral(". ")), .key = QStringLiteral("postedOf")};
