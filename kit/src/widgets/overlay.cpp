@@ -490,12 +490,6 @@ void TabroRoute::paintEvent(QPaintEvent*) {
     }
 }
 
-void TabroRoute::mousePressEvent(QMouseEvent* event) {
-    if (!_surface->geometry().contains(event->position().toPoint()) && _params.barrierDismisses)
-        closeOrAsk(this);
-    event->accept();
-}
-
 namespace {
 TabroDiscardQuestion& discardQuestion() {
     static TabroDiscardQuestion question;
@@ -526,6 +520,12 @@ void closeOrAsk(TabroRoute* route) {
         route->dismiss();
 }
 } // namespace
+
+void TabroRoute::mousePressEvent(QMouseEvent* event) {
+    if (!_surface->geometry().contains(event->position().toPoint()) && _params.barrierDismisses)
+        closeOrAsk(this);
+    event->accept();
+}
 
 void tabroSetDiscardQuestion(TabroDiscardQuestion question) {
     discardQuestion() = std::move(question);
