@@ -19,8 +19,43 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+// The tab row scrolls sideways on a window too narrow for all its tabs, rather than squeezing
+// them below their labels; the bar takes room only while it is needed.
+class TabStrip : public QScrollArea {
+public:
+    explicit TabStrip(QWidget* row) {
+        setObjectName(QStringLiteral("contentsTabStrip"));
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        viewport()->setAutoFillBackground(false);
+        row->setAutoFillBackground(false);
+        setWidget(row);
+        fit();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit() {
+        const bool overflows = widget()->minimumSizeHint().width() > width();
+        setFixedHeight(widget()->sizeHint().height() + (overflows ? horizontalScrollBar()->sizeHint().height() : 0));
+    }
+};
+
+} // namespace
 
 SectionContents::SectionContents(Params params, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)), _openId(_params.initial),
@@ -150,6 +185,10 @@ void SectionContents::setTexts(const std::vector<ContentsGroup>& groups) {
         for (const ContentsItem& each : group.items)
             labels.insert(each.id, each.label);
     for (size_t g = 0; g < _params.groups.size() && g < groups.size(); ++g) {
+        // A group's icon is kept under its heading: it moves to the heading in the new language.
+        const std::optional<QString>& was = _params.groups[g].heading;
+        if (was && groups[g].heading && *was != *groups[g].heading && _params.icons.contains(*was))
+            _params.icons.insert(*groups[g].heading, _params.icons.take(*was));
         _params.groups[g].heading = groups[g].heading;
         for (ContentsItem& each : _params.groups[g].items)
             each.label = labels.value(each.id, each.label);
@@ -389,7 +428,7 @@ void SectionContents::apply() {
         column->addWidget(page(*shown), 1);
         break;
     case Layout::tabbed:
-        column->addWidget(tabRow(*shown));
+        column->addWidget(new TabStrip(tabRow(*shown)));
         if (isWide) {
             auto* divider = new QFrame(view);
             divider->setObjectName(QStringLiteral("contentsDivider"));
