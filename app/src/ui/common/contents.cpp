@@ -8,6 +8,7 @@
 #include "ui/common/choice_row.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
+#include "ui/common/wrap_layout.h"
 #include "widgets/context_menu.h"
 #include "widgets/states.h"
 #include "widgets/workspace.h"
@@ -19,43 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The tab row scrolls sideways on a window too narrow for all its tabs, rather than squeezing
-// them below their labels; the bar takes room only while it is needed.
-class TabStrip : public QScrollArea {
-public:
-    explicit TabStrip(QWidget* row) {
-        setObjectName(QStringLiteral("contentsTabStrip"));
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        viewport()->setAutoFillBackground(false);
-        row->setAutoFillBackground(false);
-        setWidget(row);
-        fit();
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override {
-        QScrollArea::resizeEvent(event);
-        fit();
-    }
-
-private:
-    void fit() {
-        const bool overflows = widget()->minimumSizeHint().width() > width();
-        setFixedHeight(widget()->sizeHint().height() + (overflows ? horizontalScrollBar()->sizeHint().height() : 0));
-    }
-};
-
-} // namespace
 
 SectionContents::SectionContents(Params params, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)), _openId(_params.initial),
@@ -300,12 +266,13 @@ QWidget* SectionContents::backRow(const ContentsItem& current) {
 QWidget* SectionContents::tabRow(const ContentsItem& current) {
     const TabroTheme& t = theme();
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(wide() ? 16 : 12, wide() ? 4 : 8, 12, wide() ? 0 : 6);
     // Wide pages take underlined tabs with icons, as the other sections' tab strips; pills only
-    // where the page is narrow.
+    // where the page is narrow. Tabs that do not fit one line go on to the next, whole.
     const bool pill = !wide();
-    line->setSpacing(pill ? 8 : 4);
+    auto* line = new WrapLayout(row, pill ? 8 : 4, true);
+    // The wrapping row places its tabs in the whole of what it is given: the margins are the row's.
+    line->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(wide() ? 16 : 12, wide() ? 4 : 8, 12, wide() ? 0 : 6);
     bool firstGroup = true;
     for (const ContentsGroup& group : _params.groups) {
         if (group.items.empty())
@@ -376,7 +343,6 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
         }
         firstGroup = false;
     }
-    line->addStretch(1);
     return row;
 }
 
@@ -428,7 +394,7 @@ void SectionContents::apply() {
         column->addWidget(page(*shown), 1);
         break;
     case Layout::tabbed:
-        column->addWidget(new TabStrip(tabRow(*shown)));
+        column->addWidget(tabRow(*shown));
         if (isWide) {
             auto* divider = new QFrame(view);
             divider->setObjectName(QStringLiteral("contentsDivider"));
