@@ -41,6 +41,9 @@ Shown shownOf(const QWidget* widget, const QWidget* root) {
     Shown s;
     s.rect = QRect(widget->mapTo(root, QPoint(0, 0)), widget->size());
     s.visible = s.rect;
+    // The root may lie inside a window: what holds it is no concern here.
+    if (widget == root)
+        return s;
     for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
         s.visible &= QRect(w->mapTo(root, QPoint(0, 0)), w->size());
         if (isViewport(w))
@@ -224,6 +227,11 @@ QList<LayoutFault> layoutFaults(QWidget* root) {
         const QLayout* layout = w->layout();
         if (!layout || qobject_cast<const QStackedLayout*>(layout))
             continue;
+        // A holder lower than its layout needs squeezes what it holds (its lines laid over
+        // each other); scrolling content may be as long as it likes.
+        if (!shown.scrolls && !isViewport(w) && !layout->hasHeightForWidth() &&
+            w->height() + 1 < layout->minimumSize().height())
+            add(u"small"_qs, w, u"%1 high, its layout needs %2"_qs.arg(w->height()).arg(layout->minimumSize().height()));
         QList<QWidget*> placed;
         for (QObject* child : w->children()) {
             auto* c = qobject_cast<QWidget*>(child);

@@ -529,13 +529,16 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             // Name over a muted detail, the pair centred in the line.
             const double detailSize = 12 * ctx.size / cellTextSize();
             const double mainH = ctx.size * 1.3;
+            // A badge fills its whole line: the detail keeps a gap below it, within the row's
+            // padding, so the pill never sits on the detail's letters.
+            const double gap = style->badge ? 3 : 0;
             const double detailH = detailSize * 1.3;
-            const double top = box.top() + std::max(0.0, (box.height() - mainH - detailH) / 2);
+            const double top = box.top() + std::max(0.0, (box.height() - mainH - gap - detailH) / 2);
             textBox = QRectF(box.left(), top, box.width(), mainH);
             const QFont detailFont = tabroKitFont(detailSize, 400);
             p.setFont(detailFont);
             p.setPen(t.neutrals.muted);
-            const QRectF detailBox(box.left(), top + mainH, box.width(), detailH);
+            const QRectF detailBox(box.left(), top + mainH + gap, box.width(), detailH);
             if (style->detailBadge)
                 paintBadge(p, detailBox, style->detail, t.status(*style->detailBadge), detailSize);
             else

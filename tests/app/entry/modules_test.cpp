@@ -3,12 +3,15 @@
 #include "../home/home_fixture.h"
 
 #include "test_main.h"
+#include "theme/tabro_theme.h"
 #include "ui/settings/modules_screen.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -82,6 +85,39 @@ private Q_SLOTS:
         QTRY_VERIFY(!h.controller().loyaltyEnabled());
         QVERIFY(!h.controller().hasModule(u"loyalty"_qs));
         QCOMPARE(moduleName(u"hall"_qs), u"hall"_qs);
+        h.settle();
+    }
+
+    // Each row's square carries its module's icon, in the success tone while on and muted while
+    // off; a module the program does not know gets the puzzle piece.
+    void eachModuleShowsItsIcon() {
+        Home h;
+        h.server.on("GET", kApi + "/network-rules",
+                    FakeResponse::json(QJsonObject{{"items", QJsonArray{module("loyalty", true, true),
+                                                                        module("own_delivery", false, true),
+                                                                        module("gifts", false, true)}}}));
+        h.start();
+        ModulesScreen screen(h.controller());
+        screen.resize(1000, 800);
+        screen.show();
+        QTRY_VERIFY(shown(u"module-gifts"_qs));
+        const auto icon = [](const QString& name) {
+            auto* mark = qobject_cast<QLabel*>(shown(u"moduleIcon-"_qs + name));
+            return mark ? mark->pixmap().toImage() : QImage();
+        };
+        // Whether the picture holds a solid pixel of that colour (the glyph's inside).
+        const auto inks = [](const QImage& picture, const QColor& colour) {
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (const QColor c = picture.pixelColor(x, y); c.alpha() == 255 && c.rgb() == colour.rgb())
+                        return true;
+            return false;
+        };
+        const TabroTheme& t = TabroTheme::of(&screen);
+        QVERIFY(inks(icon(u"loyalty"_qs), t.status(TabroStatus::success).foreground));
+        QVERIFY(inks(icon(u"own_delivery"_qs), t.neutrals.muted));
+        QVERIFY(inks(icon(u"gifts"_qs), t.neutrals.muted));
+        QVERIFY(icon(u"own_delivery"_qs) != icon(u"gifts"_qs));
         h.settle();
     }
 };

@@ -9,6 +9,11 @@
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/overlay.h"
+#include "log_capture.h"
+#include "ui/common/windows/window_area.h"
+#include "ui/common/windows/window_frame.h"
+
+#include <QStackedWidget>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -423,6 +428,43 @@ private Q_SLOTS:
         auto* changes = window->findChild<TabroRowList*>(u"controlChanges"_s);
         if (changes)
             QCOMPARE(changes->rows().front().title, u"Мадина: смена исправлена"_s);
+    }
+
+    // In the shell's window area the control window has the frame's title and close button
+    // alone, and opening it from the menu paints without clashes.
+    void controlWindowInTheAreaHasOneClose() {
+        const KitScope motion({.theme = kitTheme(), .reducedMotion = false});
+        PageFixture x(kView, [](FakeServer& s) {
+            onePeriod(s, period(u"p1"_s, u"CLOSED"_s));
+            s.on("GET", kPeriods + u"/p1/control"_s,
+                 FakeResponse::json(Obj{{"problemShifts", Arr()}, {"missingRules", Arr()}, {"missingKpi", Arr()},
+                                        {"changesAfterClose", Arr()}}));
+        });
+        auto* pages = new QStackedWidget;
+        auto* tabPage = new QWidget;
+        pages->addWidget(tabPage);
+        auto* column = new QVBoxLayout(tabPage);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* screen = new PayrollScreen(x.controller(), std::nullopt, std::nullopt, tabPage);
+        column->addWidget(screen);
+        auto* area = new WindowArea({}, pages, x.window.get());
+        x.window->layout()->addWidget(area);
+        x.window->resize(1440, 900);
+        x.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(x.window.get()));
+        QTRY_VERIFY(screen->detail());
+        QVERIFY(queuedWorkDone());
+        const LogCapture log;
+        QTest::mouseClick(x.find(u"payrollMore"_s), Qt::LeftButton);
+        QTRY_VERIFY(x.find(u"menu-payrollControl"_s));
+        pressControl(x.find(u"menu-payrollControl"_s));
+        QTRY_COMPARE(area->windows().size(), 1);
+        QWidget* frame = area->windows().first()->frame;
+        QTRY_VERIFY(frame->findChild<QWidget*>(u"controlReady"_s));
+        QTRY_VERIFY(!x.find(u"menu-payrollControl"_s));
+        QVERIFY(frame->findChild<QWidget*>(u"windowClose"_s));
+        QVERIFY(!frame->findChild<QWidget*>(u"closeWindow"_s));
+        QCOMPARE(log.lines(u"QPainter"_s), 0);
     }
 
     void exportFollowsTheScopeAndKeepsTheClipboardOnFailure() {

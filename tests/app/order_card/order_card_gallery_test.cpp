@@ -11,6 +11,11 @@
 #include "ui/orders/order_card.h"
 #include "ui/orders/order_card_dialog.h"
 #include "widgets/master_detail.h"
+#include "async/spawn.h"
+#include "ui/orders/refund_dialog.h"
+#include "widgets/overlay.h"
+
+#include <QLineEdit>
 
 #include <QTest>
 
@@ -104,6 +109,44 @@ private Q_SLOTS:
             QTRY_VERIFY(s.card->order().has_value());
             QVERIFY(s.window->findChild<QWidget*>(u"doorPayment-pay-e5"_s));
         }
+    }
+
+    // A refund changes the order on the server: the card opened again afterwards, as the
+    // preorders open it, reads it anew and shows the refund.
+    void aRefundShowsWhenTheCardOpensAgain() {
+        // A stand-in of its own: the refund changes its sample order.
+        const DevServer dev(tabroSourceDir() + QStringLiteral("/tools/devserver/data"));
+        auto f = ordersStandIn(dev, kRights);
+        f->server.on("POST", u"/api/v1/orders/**"_s, [&dev](const FakeRequest& request) { return dev.answer(request); });
+        QWidget window;
+        window.resize(1280, 900);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto card = [&window] { return window.findChild<OrderCard*>(u"card-ord-a130"_s); };
+        const auto text = [&window](const QString& name) {
+            const QWidget* w = window.findChild<QWidget*>(name);
+            return w ? shownText(w) : QStringLiteral("<absent>");
+        };
+        spawn(openOrderCard(&window, *f->controller, u"ord-a130"_s), u"order card"_s);
+        QTRY_VERIFY(card() && card()->order());
+        QVERIFY(!text(u"payment-pay-a130-cash"_s).contains(u"возвращено"_s));
+        QTRY_VERIFY(window.findChild<QWidget*>(u"refundOrder"_s));
+        pressControl(window.findChild<QWidget*>(u"refundOrder"_s));
+        QTRY_VERIFY(window.findChild<RefundDialog*>());
+        typeInto(window.findChild<QLineEdit*>(u"refundReason"_s), u"Гость отказался"_s);
+        pressControl(window.findChild<QWidget*>(u"refundSubmit"_s));
+        QTRY_VERIFY(!window.findChild<RefundDialog*>());
+        TabroRoute::of(card())->dismiss();
+        QTRY_VERIFY(!card());
+
+        spawn(openOrderCard(&window, *f->controller, u"ord-a130"_s), u"order card"_s);
+        QTRY_VERIFY(card() && card()->order());
+        QVERIFY2(text(u"payment-pay-a130-cash"_s).endsWith(u"возвращено 4\u00A0600\u00A0₸"_s),
+                 qPrintable(text(u"payment-pay-a130-cash"_s)));
+        QVERIFY2(text(u"refund-rf-a130"_s).contains(u"Гость отказался"_s), qPrintable(text(u"refund-rf-a130"_s)));
+        QVERIFY(!window.findChild<QWidget*>(u"refundOrder"_s));
+        TabroRoute::of(card())->dismiss();
+        QTRY_VERIFY(!card());
     }
 
     void screenshots_data() { Gallery::rows(); }

@@ -22,23 +22,6 @@ void settled(Home& h) {
     }
 }
 
-// Faults of parts another change of the same round mends: reported, not failed, until then.
-struct Pending {
-    const char* section;
-    const char* path;  // a piece of the widget's path
-};
-constexpr Pending kPending[] = {
-    {"problems", "/detail-pb-"},                     // the problem card's detail panel
-    {"stock", "stockContents/QWidget/QWidget/contents"}, // the stock section's own tabs and their menu
-};
-
-bool pending(const QString& section, const LayoutFault& fault) {
-    return std::any_of(std::begin(kPending), std::end(kPending), [&](const Pending& p) {
-        return section == QLatin1String(p.section) && fault.where.contains(QLatin1String(p.path));
-    });
-}
-
-
 // The rows of one window size: light and dark, Russian and Kazakh.
 void looks() {
     QTest::addColumn<bool>("dark");
@@ -65,13 +48,8 @@ void everyPage(QSize size) {
         settled(h);
         if (QWidget* focused = QApplication::focusWidget())
             focused->clearFocus();
-        for (const LayoutFault& f : layoutFaults(h.root.get())) {
-            const QString line = section + u": "_qs + describeFaults({f});
-            if (pending(section, f))
-                qInfo().noquote() << "pending:" << line;
-            else
-                faults << line;
-        }
+        for (const LayoutFault& f : layoutFaults(h.root.get()))
+            faults << section + u": "_qs + describeFaults({f});
         if (shots)
             h.root->grab().save(screenshotPath(
                 u"pages_%1_%2_%3.png"_qs.arg(section, dark ? u"dark"_qs : u"light"_qs, language)));

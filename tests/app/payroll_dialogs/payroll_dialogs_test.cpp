@@ -536,6 +536,8 @@ private Q_SLOTS:
         p.x.f->server.on("POST", path, FakeResponse::json(Obj{{"id", "adj1"}}, 201));
         QVERIFY(p.x.press(u"saveAdjustment"_s));
         QTRY_VERIFY(!p.find<QLineEdit>(u"adjustmentAmount"_s));
+        // The line changes only under its breakdown: the notice says the adjustment went in.
+        QTRY_COMPARE(p.x.message(), u"Сохранено"_s);
         const QList<FakeRequest> sent = p.x.f->server.requests("POST", path);
         QVERIFY(sent.size() >= 2);
         QSet<QByteArray> keys;

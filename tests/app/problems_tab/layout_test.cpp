@@ -2,7 +2,7 @@
 // over anything else, nothing smaller than it needs, at the window sizes of a large and a small
 // screen, before and after taking the problem; its tiles follow a theme switch.
 #include "dev_server.h"
-#include "layout_checks.h"
+#include "layout_check.h"
 #include "problems_fixture.h"
 #include "test_main.h"
 #include "ui/control/problem_card.h"
@@ -51,8 +51,8 @@ private Q_SLOTS:
             shown = page.get();
         }
         QCoreApplication::processEvents();
-        QStringList faults = layout_checks::faults(shown);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        QList<LayoutFault> faults = layoutFaults(shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(describeFaults(faults)));
 
         if (!tab->wide())
             return; // on its page "Беру" waits in the menu
@@ -61,8 +61,8 @@ private Q_SLOTS:
         pressControl(take);
         QTRY_COMPARE(shown->findChild<QLabel*>(u"problemOwner"_s)->text().left(14), u"Разбирает: вы,"_s);
         QCoreApplication::processEvents();
-        faults = layout_checks::faults(shown);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        faults = layoutFaults(shown);
+        QVERIFY2(faults.isEmpty(), qPrintable(describeFaults(faults)));
     }
 
     // A theme switch with the card open repaints its tiles in the new theme's colours.

@@ -4,6 +4,7 @@
 #include "test_main.h"
 
 #include "i18n/strings.h"
+#include "ui/common/message_area.h"
 
 #include "ui/stock/item_picker.h"
 
@@ -106,6 +107,32 @@ private Q_SLOTS:
         h.idle();
         QCOMPARE(h.writes().size(), 3);
         QCOMPARE(h.barError(), QString());
+    }
+
+    // A draft's comment saved with the Save button: the update carries it and the card says the
+    // receipt is saved, also when the comment had gone out on its own before the press.
+    void aSavedCommentIsSaidSo() {
+        ReceiptHost h;
+        h.serveDrafts();
+        h.open(savedDraft());
+        h.postBox(false);
+        auto* comment = h.find<QLineEdit>(u"documentComment"_s);
+        QVERIFY(comment);
+        typeInto(comment, u"Привезли к обеду"_s);
+        h.save();
+        h.idle();
+        QCOMPARE(paths(h.writes()), QStringList{"PATCH /stock-documents/d1"});
+        QCOMPARE(bodyOf(h.writes().last()).value("comment").toString(), u"Привезли к обеду"_s);
+        const auto notice = [&h] {
+            const std::optional<PageMessage>& shown = MessageArea::of(h.window.get())->shown();
+            return shown ? shown->text : QString();
+        };
+        QTRY_COMPARE(notice(), u"Сохранена, не проведена"_s);
+        MessageArea::of(h.window.get())->hideMessage();
+        h.save();
+        h.idle();
+        QCOMPARE(h.writes().size(), 1);
+        QTRY_COMPARE(notice(), u"Сохранена, не проведена"_s);
     }
 
     // A creation applied but unanswered is sent again under the same key; the replayed draft

@@ -18,6 +18,8 @@
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/section_tabs.h"
+#include "widgets/workspace.h"
 #include "widgets/overlay.h"
 #include "widgets/states.h"
 
@@ -389,6 +391,31 @@ private Q_SLOTS:
         QLabel* inside = new QLabel(contents);
         SectionTabs::show(inside, 2);
         QTRY_COMPARE(contents->openId(), std::optional<QString>(QStringLiteral("tab2")));
+    }
+
+    // A wide strip's heading takes the scope's new title (a language switch) while its pages stay.
+    void theStripsHeadingFollowsTheScopeTitle() {
+        QWidget window;
+        window.resize(1300, 700);
+        auto* scope = new PageScope(&window, PageScopeData{.title = QStringLiteral("Журнал событий"), .wide = true});
+        auto* column = new QVBoxLayout(&window);
+        auto* first = new QLabel;
+        auto* tabs = new SectionTabs({.tabs = {{"События", first}, {"Активность", new QLabel}}, .key = "journalTabs"});
+        column->addWidget(tabs);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto heading = [&window] {
+            auto* header = window.findChild<TabroPageHeader*>();
+            auto* title = header ? header->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+            return title ? title->text() : QString();
+        };
+        QTRY_COMPARE(heading(), QStringLiteral("Журнал событий"));
+        PageScopeData kk = scope->data();
+        kk.title = QStringLiteral("Оқиғалар журналы");
+        scope->setData(kk);
+        tabs->setLabels({QStringLiteral("Оқиғалар"), QStringLiteral("Белсенділік")});
+        QTRY_COMPARE(heading(), QStringLiteral("Оқиғалар журналы"));
+        QVERIFY(first->parentWidget());
     }
 
     void pagePaddingByWidth() {

@@ -7,6 +7,7 @@
 #include "test_main.h"
 
 #include "state/recent_places.h"
+#include "ui/common/page.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/stock/balances_tab.h"
 #include "ui/stock/document_editor_screen.h"
@@ -14,8 +15,10 @@
 #include "ui/stock/nomenclature_page.h"
 #include "ui/stock/receipts_tab.h"
 #include "ui/stock/stock_screen.h"
+#include "widgets/kit_control.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace {
 
@@ -290,6 +293,44 @@ private Q_SLOTS:
         delete s.screen.data();
         load.release(); // to a screen that is gone
         QVERIFY(allAnswered(*s.c().api().client()));
+    }
+
+    // In Kazakh the section's tabs and menus read in Kazakh, with their icons, and the page
+    // shown stays the same widget.
+    void theTabsFollowTheLanguage() {
+        Section s;
+        s.warehouses(kTwo);
+        s.c().tabRequest = u"writeOffs"_s;
+        // A wide page: underlined tabs with their icons.
+        new PageScope(s.window.get(), PageScopeData{.title = u"Товары и склады"_s, .wide = true});
+        s.openLoaded(1400);
+        QTRY_VERIFY(s.page<DocumentsTab>());
+        QPointer<DocumentsTab> page = s.page<DocumentsTab>();
+        const auto tabs = [&s] {
+            QStringList names;
+            for (const QPushButton* b : s.screen->findChildren<QPushButton*>())
+                if (b->isVisibleTo(s.screen) && (b->objectName().startsWith(u"contents:"_s) ||
+                                                  b->objectName().startsWith(u"contentsMenu:"_s)))
+                    names << b->text() + (b->icon().isNull() ? u""_s : u" +icon"_s);
+            return names;
+        };
+        const auto expected = [](const Strings& t) {
+            const GoodsTexts& g = t.goods();
+            return QStringList{g.secItems() + u" +icon"_s, g.secSemis() + u" +icon"_s,
+                               g.groupDocuments() + u": "_s + t.docs().kinds(u"WRITE_OFF"_s).value_or(QString()) +
+                                   u" +icon"_s,
+                               g.groupReports() + u" +icon"_s};
+        };
+        QTRY_COMPARE(tabs(), expected(stringsFor(u"ru"_s)));
+        // As the program's language object does on a switch.
+        setAppStrings(stringsFor(u"kk"_s));
+        awaitTask(s.c().language().choose(u"kk"_s));
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(tabs(), expected(stringsFor(u"kk"_s)));
+        QVERIFY(tabs() != expected(stringsFor(u"ru"_s)));
+        QCOMPARE(s.page<DocumentsTab>(), page.data());
+        setAppStrings(stringsFor(u"ru"_s));
+        awaitTask(s.c().language().choose(u"ru"_s));
     }
 
     void gallery_data() { Gallery::rows(); }

@@ -14,7 +14,7 @@
 
 namespace {
 
-enum class Fault { none, cutLine, cutLines, clippedLabel, squeezedButton, laidOver, paleText };
+enum class Fault { none, cutLine, cutLines, clippedLabel, squeezedButton, laidOver, paleText, squeezedHolder };
 
 QLabel* plainLabel(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
@@ -65,6 +65,17 @@ std::unique_ptr<QWidget> form(Fault fault) {
         inner->setGeometry(0, 0, 60, 20);
         column->addWidget(box);
     }
+    if (fault == Fault::squeezedHolder) {
+        // Two lines in a box held lower than its layout needs: the layout lays them over each other.
+        auto* box = new QWidget(window.get());
+        box->setObjectName(QStringLiteral("box"));
+        auto* lines = new QVBoxLayout(box);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->addWidget(plainLabel(QStringLiteral("Обнаружена"), box));
+        lines->addWidget(plainLabel(QStringLiteral("19:36"), box));
+        box->setFixedHeight(14);
+        column->addWidget(box);
+    }
     window->resize(fault == Fault::cutLine ? 200 : 420, 220);
     window->show();
     (void)QTest::qWaitForWindowExposed(window.get());
@@ -93,6 +104,7 @@ private Q_SLOTS:
         QTest::newRow("button below its least size") << int(Fault::squeezedButton) << "small" << "open";
         QTest::newRow("siblings laid over each other") << int(Fault::laidOver) << "overlap" << "title";
         QTest::newRow("text too pale for its background") << int(Fault::paleText) << "contrast" << "note";
+        QTest::newRow("holder lower than its layout") << int(Fault::squeezedHolder) << "small" << "box";
     }
     void eachFaultIsFoundOnItsFixture() {
         QFETCH(int, fault);

@@ -128,6 +128,41 @@ private Q_SLOTS:
         QCOMPARE(made.size(), painted + 1);
     }
 
+    // A badge over a second line (a journal's "Ошибка" over its source) leaves clear rows of
+    // pixels between its pill and the detail's letters.
+    void aBadgeKeepsClearOfItsDetail() {
+        TabroTable table({{col("Результат", 1)},
+                          {{.cells = {u"Отклонено"_qs},
+                            .styles = {{.detail = u"Бэк-офис · Касса 1"_qs, .badge = TabroStatus::attention}}}},
+                          10});
+        table.resize(300, 200);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QImage picture = table.viewport()->grab().toImage();
+        const TabroTheme& t = TabroTheme::of(&table);
+        const QColor fill = t.status(TabroStatus::attention).background;
+        const QRect line = table.lineRect(0);
+        int pillBottom = -1;
+        int detailTop = -1;
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            bool pill = false;
+            bool ink = false;
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                pill = pill || c.rgb() == fill.rgb();
+                // The detail's muted letters: darker than the surface, not the pill's fill.
+                ink = ink || (c.rgb() != fill.rgb() && qGray(c.rgb()) < qGray(t.neutrals.surface.rgb()) - 60);
+            }
+            if (pill)
+                pillBottom = y;
+            else if (ink && pillBottom >= 0 && detailTop < 0)
+                detailTop = y;
+        }
+        QVERIFY(pillBottom >= 0 && detailTop >= 0);
+        // Four clear rows at least: the pill fills its whole line, so less reads as touching.
+        QVERIFY2(detailTop - pillBottom - 1 >= 4, qPrintable(u"pill ends at %1, the detail starts at %2"_qs.arg(pillBottom).arg(detailTop)));
+    }
+
     void tapsMenusAndKeys() {
         std::vector<int> taps;
         auto rows = manyRows(20, &taps);

@@ -8,6 +8,7 @@
 #include "ui/common/choice_row.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
+#include "ui/common/wrap_layout.h"
 #include "widgets/context_menu.h"
 #include "widgets/states.h"
 #include "widgets/workspace.h"
@@ -150,6 +151,10 @@ void SectionContents::setTexts(const std::vector<ContentsGroup>& groups) {
         for (const ContentsItem& each : group.items)
             labels.insert(each.id, each.label);
     for (size_t g = 0; g < _params.groups.size() && g < groups.size(); ++g) {
+        // A group's icon is kept under its heading: it moves to the heading in the new language.
+        const std::optional<QString>& was = _params.groups[g].heading;
+        if (was && groups[g].heading && *was != *groups[g].heading && _params.icons.contains(*was))
+            _params.icons.insert(*groups[g].heading, _params.icons.take(*was));
         _params.groups[g].heading = groups[g].heading;
         for (ContentsItem& each : _params.groups[g].items)
             each.label = labels.value(each.id, each.label);
@@ -264,12 +269,13 @@ QWidget* SectionContents::backRow(const ContentsItem& current) {
 QWidget* SectionContents::tabRow(const ContentsItem& current) {
     const TabroTheme& t = theme();
     auto* row = new QWidget;
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(wide() ? 16 : 12, wide() ? 4 : 8, 12, wide() ? 0 : 6);
     // Wide pages take underlined tabs with icons, as the other sections' tab strips; pills only
-    // where the page is narrow.
+    // where the page is narrow. Tabs that do not fit one line go on to the next, whole.
     const bool pill = !wide();
-    line->setSpacing(pill ? 8 : 4);
+    auto* line = new WrapLayout(row, pill ? 8 : 4, true);
+    // The wrapping row places its tabs in the whole of what it is given: the margins are the row's.
+    line->setContentsMargins(0, 0, 0, 0);
+    row->setContentsMargins(wide() ? 16 : 12, wide() ? 4 : 8, 12, wide() ? 0 : 6);
     bool firstGroup = true;
     for (const ContentsGroup& group : _params.groups) {
         if (group.items.empty())
@@ -340,7 +346,6 @@ QWidget* SectionContents::tabRow(const ContentsItem& current) {
         }
         firstGroup = false;
     }
-    line->addStretch(1);
     return row;
 }
 

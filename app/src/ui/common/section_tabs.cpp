@@ -132,6 +132,8 @@ void SectionTabs::buildStrip() {
     if (wide() && scope) {
         auto* header =
             new TabroPageHeader({scope->data().title, bar, widthOf(this, labels()), nullptr}, view);
+        // The scope takes its title in a new language after the strip kept its place.
+        connect(scope, &PageScope::changed, header, [header, scope] { header->setTitle(scope->data().title); });
         auto* holder = new QWidget(view);
         auto* row = new QVBoxLayout(holder);
         row->setContentsMargins(24, 18, 24, 8);

@@ -4,6 +4,7 @@
 #include "i18n/tabro_strings.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/common/windows/window_area.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 
@@ -11,31 +12,34 @@
 
 QCoro::Task<void> listDialog(QWidget* context, QList<QWidget*> controls, QString key, QString title) {
     const TabroOwnerWatch<QWidget> watched(context);
-    auto windowCall = openWindow(context,
-                      WindowSpec{.kind = QStringLiteral("LINES"),
-                                 .title = title,
-                                 .page = [controls, key, title](QWidget* window) -> QWidget* {
-                                     auto* page = new QWidget(window);
-                                     page->setObjectName(key);
-                                     auto* column = new QVBoxLayout(page);
-                                     column->setContentsMargins(0, 0, 0, 0);
-                                     auto* close = new TabroRoundButton(
-                                         TabroRoundButton::Glyph::close, TabroStrings::of(window).close(),
-                                         [page] {
-                                             if (TabroRoute* route = TabroRoute::of(page))
-                                                 route->dismiss();
-                                         },
-                                         false, page);
-                                     close->setObjectName(QStringLiteral("closeWindow"));
-                                     column->addWidget(new TitledBar(title, {close}, nullptr, {}, page));
-                                     auto* lines = new QWidget;
-                                     auto* list = new QVBoxLayout(lines);
-                                     list->setContentsMargins(0, 0, 0, 0);
-                                     list->setSpacing(8);
-                                     for (QWidget* control : controls)
-                                         list->addWidget(control);
-                                     column->addWidget(new WindowFit(lines, 16, page), 1);
-                                     return page;
-                                 }});
+    // A window of the area has its own frame with the title and a close button; only the page
+    // that stands in for it without an area brings a bar of its own.
+    const bool framed = WindowArea::of(context) != nullptr;
+    const auto page = [controls, key, title, framed](QWidget* window) -> QWidget* {
+        auto* page = new QWidget(window);
+        page->setObjectName(key);
+        auto* column = new QVBoxLayout(page);
+        column->setContentsMargins(0, 0, 0, 0);
+        if (!framed) {
+            auto* close = new TabroRoundButton(
+                TabroRoundButton::Glyph::close, TabroStrings::of(window).close(),
+                [page] {
+                    if (TabroRoute* route = TabroRoute::of(page))
+                        route->dismiss();
+                },
+                false, page);
+            close->setObjectName(QStringLiteral("closeWindow"));
+            column->addWidget(new TitledBar(title, {close}, nullptr, {}, page));
+        }
+        auto* lines = new QWidget;
+        auto* list = new QVBoxLayout(lines);
+        list->setContentsMargins(0, 0, 0, 0);
+        list->setSpacing(8);
+        for (QWidget* control : controls)
+            list->addWidget(control);
+        column->addWidget(new WindowFit(lines, 16, page), 1);
+        return page;
+    };
+    auto windowCall = openWindow(context, WindowSpec{.kind = QStringLiteral("LINES"), .title = title, .page = page});
     co_await watched.step(windowCall);
 }

@@ -4,6 +4,7 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/network_rules_api.h"
+#include "theme/tabro_icon.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
@@ -27,6 +28,30 @@
 QString moduleName(const QString& key) {
     return key.section(u'.', -1);
 }
+
+namespace {
+
+TabroIcon moduleIcon(const QString& name) {
+    if (name == u"hall")
+        return TabroIcon::named(u"table_restaurant");
+    if (name == u"kiosk")
+        return TabroIcon::named(u"touch_app");
+    if (name == u"aggregators")
+        return TabroIcon::named(u"hub");
+    if (name == u"own_delivery")
+        return TabroIcon::named(u"delivery_dining");
+    if (name == u"production")
+        return TabroIcon::named(u"blender");
+    if (name == u"payroll")
+        return TabroIcon::named(u"payments");
+    if (name == u"analytics")
+        return TabroIcon::named(u"insights");
+    if (name == u"loyalty")
+        return TabroIcon::named(u"loyalty");
+    return TabroIcon::named(u"extension");
+}
+
+} // namespace
 
 ModulesScreen::ModulesScreen(BusinessController& controller, QWidget* parent)
     : AppScreen(controller, parent) {
@@ -128,9 +153,13 @@ void ModulesScreen::_rebuild() {
         line->setContentsMargins(0, 10, 0, 10);
         line->setSpacing(12);
         auto* mark = new QLabel(row);
+        mark->setObjectName(QStringLiteral("moduleIcon-") + name);
         mark->setFixedSize(40, 40);
+        mark->setAlignment(Qt::AlignCenter);
         tabroSetBox(mark, {.fill = on ? theme.status(TabroStatus::success).background : theme.neutrals.background,
                            .radius = 12});
+        const QColor ink = on ? theme.status(TabroStatus::success).foreground : theme.neutrals.muted;
+        mark->setPixmap(moduleIcon(name).toIcon(ink).pixmap(QSize(22, 22), devicePixelRatioF()));
         line->addWidget(mark, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         auto* head = new QHBoxLayout;

@@ -12,6 +12,7 @@
 #include "state/supplier_debts_api.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
+#include "ui/common/message_area.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/stock/document_screen.h"
@@ -658,6 +659,10 @@ void ReceiptCard::_saveReceipt() {
         _busy = false;
         _refreshLines();
         _report();
+        // A save that changed nothing on the card (the draft was saved on its own already)
+        // would otherwise say nothing at all.
+        if (flushed)
+            showInfo(this, _t().rcStateSaved());
     });
 }
 

@@ -112,8 +112,13 @@ void StockScreen::showEvent(QShowEvent* event) {
 }
 
 void StockScreen::retranslate() {
-    // The pages re-apply their own texts and keep what was typed; only the notes are built again.
-    if (!_layout || _contents)
+    // The pages re-apply their own texts and keep what was typed; the contents take their
+    // labels anew, only the notes are built again.
+    if (_contents) {
+        _contents->setTexts(stockContents(this, controller(), {}));
+        return;
+    }
+    if (!_layout)
         return;
     _viewKey.clear();
     _build();
