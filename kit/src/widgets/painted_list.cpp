@@ -853,9 +853,11 @@ bool tabroFitsOneLine(const QFont& font, int width, const QString& text) {
     FontAdvances& f = advancesOf(font);
     double advance = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!plainAt(text, i))
+        // Where a line may break does not matter to a text that fits on one ("Чек-лист", "1/2").
+        const QChar ch = text[i];
+        if (ch != u'-' && ch != u'/' && !plainAt(text, i))
             return false;
-        advance += glyphAdvance(f, text[i]);
+        advance += glyphAdvance(f, ch);
     }
     // A pixel to spare: the laid-out width may differ from the sum by rounding.
     return advance + 1 <= width;

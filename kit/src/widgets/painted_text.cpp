@@ -1,0 +1,68 @@
+#include "widgets/painted_text.h"
+
+#include "widgets/painted_list.h"
+
+#include <QFont>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+const QStaticText& tabroStaticText(const QFont& font, const QString& text) {
+    static QHash<QString, QStaticText> known;
+    if (known.size() > 5000)
+        known.clear();
+    const QString key = font.key() + u'\x1f' + text;
+    auto found = known.find(key);
+    if (found == known.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+        found = known.insert(key, laid);
+    }
+    return *found;
+}
+
+void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QString& text, Qt::Alignment align) {
+    p.setFont(font);
+    if (!tabroFitsOneLine(font, box.width(), text)) {
+        p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | (align & Qt::AlignHorizontal_Mask), text);
+        return;
+    }
+    const QStaticText& laid = tabroStaticText(font, text);
+    const double x = align & Qt::AlignRight ? box.left() + box.width() - laid.size().width() : box.left();
+    p.drawStaticText(QPointF(x, box.top()), laid);
+}
+
+void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill) {
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize size(int(std::ceil(box.width())) + 2, int(std::ceil(box.height())) + 2);
+    const QString key = u"tabroOutlined:%1x%2:%3:%4:%5:%6"_s.arg(size.width())
+                            .arg(size.height())
+                            .arg(radius)
+                            .arg(line.rgba())
+                            .arg(fill.rgba())
+                            .arg(ratio);
+    QPixmap face;
+    if (!QPixmapCache::find(key, &face)) {
+        face = QPixmap(size * ratio);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF at(1, 1, box.width(), box.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(line);
+        painter.drawRoundedRect(at.adjusted(-0.5, -0.5, 0.5, 0.5), radius + 0.5, radius + 0.5);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(at.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+        painter.end();
+        QPixmapCache::insert(key, face);
+    }
+    p.drawPixmap(QPointF(box.left() - 1, box.top() - 1), face);
+}
