@@ -853,11 +853,9 @@ bool tabroFitsOneLine(const QFont& font, int width, const QString& text) {
     FontAdvances& f = advancesOf(font);
     double advance = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        // Where a line may break does not matter to a text that fits on one ("Чек-лист", "1/2").
-        const QChar ch = text[i];
-        if (ch != u'-' && ch != u'/' && !plainAt(text, i))
+        if (!plainAt(text, i))
             return false;
-        advance += glyphAdvance(f, ch);
+        advance += glyphAdvance(f, text[i]);
     }
     // A pixel to spare: the laid-out width may differ from the sum by rounding.
     return advance + 1 <= width;

@@ -30,7 +30,12 @@ const QStaticText& tabroStaticText(const QFont& font, const QString& text) {
 
 void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QString& text, Qt::Alignment align) {
     p.setFont(font);
-    if (!tabroFitsOneLine(font, box.width(), text)) {
+    // Told to fit by its advances, or else by its own laid-out width (a hyphen may break a line,
+    // but not one that fits); a text with a line break is left to the layout.
+    const bool breaks = text.contains(u'\n') || text.contains(QChar::LineSeparator) ||
+                        text.contains(QChar::ParagraphSeparator);
+    if (breaks || (!tabroFitsOneLine(font, box.width(), text) &&
+                   tabroStaticText(font, text).size().width() > box.width())) {
         p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | (align & Qt::AlignHorizontal_Mask), text);
         return;
     }
