@@ -32,8 +32,10 @@ void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QStr
     p.setFont(font);
     // Told to fit by its advances, or else by its own laid-out width (a hyphen may break a line,
     // but not one that fits); a text with a line break is left to the layout.
+    // A kept text draws its struck or underlined line away from its glyphs: those are laid out.
     const bool breaks = text.contains(u'\n') || text.contains(QChar::LineSeparator) ||
-                        text.contains(QChar::ParagraphSeparator);
+                        text.contains(QChar::ParagraphSeparator) || font.strikeOut() || font.underline() ||
+                        font.overline();
     if (breaks || (!tabroFitsOneLine(font, box.width(), text) &&
                    tabroStaticText(font, text).size().width() > box.width())) {
         p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | (align & Qt::AlignHorizontal_Mask), text);
