@@ -3,6 +3,7 @@
 #include "widgets/painted_list.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
@@ -44,6 +45,22 @@ void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QStr
     const QStaticText& laid = tabroStaticText(font, text);
     const double x = align & Qt::AlignRight ? box.left() + box.width() - laid.size().width() : box.left();
     p.drawStaticText(QPointF(x, box.top()), laid);
+}
+
+void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QString& text, Qt::Alignment align,
+                    Qt::TextElideMode elide) {
+    p.setFont(font);
+    const int room = int(std::floor(band.width()));
+    const bool plain = !font.strikeOut() && !font.underline() && !font.overline() && !text.contains(u'\n');
+    if (!plain || (!tabroFitsOneLine(font, room, text) && tabroStaticText(font, text).size().width() > band.width())) {
+        p.drawText(band, (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+                   QFontMetricsF(font).elidedText(text, elide, band.width()));
+        return;
+    }
+    const QStaticText& laid = tabroStaticText(font, text);
+    const QSizeF size = laid.size();
+    const double x = align & Qt::AlignRight ? band.right() - size.width() : band.left();
+    p.drawStaticText(QPointF(x, band.top() + (band.height() - size.height()) / 2), laid);
 }
 
 void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill) {

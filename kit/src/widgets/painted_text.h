@@ -17,6 +17,9 @@ const QStaticText& tabroStaticText(const QFont& font, const QString& text);
 // else wrapped at words. Left or right, as align says.
 void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QString& text,
                     Qt::Alignment align = Qt::AlignLeft);
+// One line in the middle of a band: laid out once where it fits, else elided as elide says.
+void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QString& text,
+                    Qt::Alignment align = Qt::AlignLeft, Qt::TextElideMode elide = Qt::ElideRight);
 // A rounded box outlined by one pixel, the outline on the box's edge. Drawn once into a pixmap
 // and copied after: an antialiased rounded outline costs many copies.
 void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill);

@@ -139,19 +139,12 @@ QStringList labelLines(const QString& text, const QFont& font, double width) {
     return lines;
 }
 
-// A line that fits, at its left, in the middle of a band that high.
-void paintLine(QPainter& p, double left, double top, double height, const QFont& font, const QString& text) {
-    const QStaticText& laid = tabroStaticText(font, text);
-    p.setFont(font);
-    p.drawStaticText(QPointF(left, top + (height - laid.size().height()) / 2), laid);
-}
-
 void paintLabel(QPainter& p, const QRectF& box, const QString& text, const QFont& font) {
     const double lineHeight = font.pixelSize() * 1.25;
     const QStringList lines = labelLines(text, font, box.width());
     double y = box.bottom() - lineHeight * double(lines.size());
     for (const QString& piece : lines) {
-        paintLine(p, box.left(), y, lineHeight, font, piece);
+        tabroPaintLine(p, QRectF(box.left(), y, box.width(), lineHeight), font, piece);
         y += lineHeight;
     }
 }
@@ -256,7 +249,8 @@ void CalendarMonthGrid::_paintCell(QPainter& p, const CalendarCell& cell, const 
     const double padding = _wide ? 8 : 6;
     const QRectF inner = box.adjusted(padding, padding, -padding, -padding);
     p.setPen(text);
-    paintLine(p, inner.left(), inner.top(), 20, tabroKitFont(_wide ? 15 : 14, 600), QString::number(cell.day));
+    tabroPaintLine(p, QRectF(inner.left(), inner.top(), inner.width(), 20), tabroKitFont(_wide ? 15 : 14, 600),
+                   QString::number(cell.day));
     const QColor signColour = marked ? tone.foreground : th.info.foreground;
     if (_wide) {
         if (cell.events)
