@@ -73,6 +73,8 @@ double msSince(std::chrono::steady_clock::time_point start) {
 std::map<std::string, double> gOpen;
 std::map<std::string, double> gScroll;
 std::map<std::string, int> gFrames;
+// The height of the tab's scrolled content, for the plain list's pitch.
+int gOursHeight = 0;
 
 void BM_ChecklistsTab(benchmark::State& state) {
     staffNow() = [] { return QDateTime(kDay, QTime(12, 0)); };
@@ -95,6 +97,8 @@ void BM_ChecklistsTab(benchmark::State& state) {
         auto* area = tab->findChild<QScrollArea*>(QStringLiteral("checklistRuns"));
         while (area->verticalScrollBar()->maximum() == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        benchSettle();
+        gOursHeight = area->widget()->height();
         const auto scrolled = std::chrono::steady_clock::now();
         gFrames["tab"] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
@@ -129,11 +133,18 @@ void BM_PlainList(benchmark::State& state) {
         QListView list;
         list.setModel(&model);
         list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        // The plain rows as tall as the tab's on average, so that both scroll the same height
+        // (the tab's rows and headings are taller than a plain list's two lines).
+        if (gOursHeight > 0 && !lines.isEmpty()) {
+            list.setUniformItemSizes(true);
+            list.setGridSize(QSize(kSize.width() - 20, gOursHeight / int(lines.size())));
+        }
         list.resize(kSize);
         list.show();
         QCoreApplication::processEvents();
         benchPaintFrame(&list);
         open += msSince(start);
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         gFrames["plainList"] = scrollEndToEnd(list.verticalScrollBar(), list.viewport());
         scroll += msSince(scrolled);

@@ -130,14 +130,25 @@ void BM_PlainFirstFrame(benchmark::State& state) {
     benchFirstFrames<Plain>(state, "plain first frame");
 }
 
+// The height of the page's scrolled content, for the plain list's pitch.
+int gOursHeight = 0;
+
 void BM_ExpensesScroll(benchmark::State& state) {
     ShownPage shown;
+    benchSettle();
+    gOursHeight = shown.scroll->widget()->height();
     benchScrolls(state, "expenses scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
 }
 
 void BM_PlainScroll(benchmark::State& state) {
     Plain plain;
     plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // The plain rows as tall as the page's on average, so that both scroll the same height
+    // (the page's rows and headings are taller than a plain list's two lines).
+    if (gOursHeight > 0 && plain.model.rowCount() > 0) {
+        plain.view.setUniformItemSizes(true);
+        plain.view.setGridSize(QSize(kSize.width() - 20, gOursHeight / plain.model.rowCount()));
+    }
     benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 } // namespace

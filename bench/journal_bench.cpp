@@ -80,6 +80,9 @@ void block(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchPaintFrame(&area);
         open += msSince(start);
+        // The block's height is laid out on the loop's next pass: settled first, so that the
+        // scroll runs over all the entries, as the plain list's does.
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area.verticalScrollBar(), area.viewport());
         scroll += msSince(scrolled);
@@ -88,6 +91,7 @@ void block(benchmark::State& state) {
     keepLeast(gMs, "block scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["block open"];
     state.counters["scroll_ms"] = gMs["block scroll"];
+    state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
 // The plain list's rows as tall as ours, so that a page holds as many.
@@ -127,6 +131,7 @@ void plain(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchPaintFrame(&list);
         open += msSince(start);
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(list.verticalScrollBar(), list.viewport());
         scroll += msSince(scrolled);
@@ -135,6 +140,7 @@ void plain(benchmark::State& state) {
     keepLeast(gMs, "plain scroll", scroll / double(state.iterations()));
     state.counters["open_ms"] = gMs["plain open"];
     state.counters["scroll_ms"] = gMs["plain scroll"];
+    state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
 void BM_HistoryBlock(benchmark::State& state) {
@@ -151,7 +157,7 @@ BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("3,000 journal entries of one object, the answer to the first painted frame",
-                     gMs["block open"], gMs["plain open"], kBenchScrollLimit);
+                     gMs["block open"], gMs["plain open"], kBenchLimit);
         benchVerdict("3,000 journal entries of one object, scrolling end to end", gMs["block scroll"],
                      gMs["plain scroll"], kBenchScrollLimit);
     });

@@ -1,6 +1,6 @@
-// The daily reconciliation page with 400 days in its history against a plain QTableView over a
-// QStandardItemModel of the same cells, both loaded from the in-process fake server: the
-// answer to the first painted frame, "Показать ещё" applied and painted with everything loaded,
+// The daily reconciliation page with 400 days in its history against plain QTableViews over
+// QStandardItemModels of the same cells (the shown day's lines above the history), both loaded
+// from the in-process fake server with the same reads: the answer to the first painted frame, "Показать ещё" applied and painted with everything loaded,
 // and scrolling the whole history end to end one page per repainted frame.
 #include "bench_run.h"
 #include "fake_server.h"
@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QVBoxLayout>
 
 namespace {
 constexpr int kCount = 400;
@@ -106,6 +107,8 @@ void BM_ReconciliationPage(benchmark::State& state) {
         more += msSince(pressed);
 
         auto* area = page->findChild<QScrollArea*>(QStringLiteral("reconciliationList"));
+        // What the press left (the page's range, the rows it replaced) is settled off the clock.
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
@@ -117,15 +120,52 @@ void BM_ReconciliationPage(benchmark::State& state) {
     state.counters["open_ms"] = gOpen["page"];
     state.counters["more_ms"] = gMore["page"];
     state.counters["scroll_ms"] = gScroll["page"];
+    state.counters["frames"] = double(frames) / n;
 }
 
-QJsonArray fetch(QNetworkAccessManager& net) {
-    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/reconciliations"))));
+QJsonObject fetch(QNetworkAccessManager& net, const QString& path) {
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + path))));
     while (!reply->isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    const QJsonArray all = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
     reply->deleteLater();
+    return read;
+}
+
+// What the page reads for its first frame: the days and the accounts side by side, then the
+// first day not closed, whose lines it shows above the history.
+QJsonArray fetchDays(QNetworkAccessManager& net, QJsonObject& day) {
+    QNetworkReply* accounts = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + "/money-dashboard"))));
+    const QJsonArray all = fetch(net, "/reconciliations").value(u"items").toArray();
+    while (!accounts->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    QJsonDocument::fromJson(accounts->readAll());
+    accounts->deleteLater();
+    for (const QJsonValue& d : all)
+        if (d.toObject().value(u"status").toString() != u"CLOSED") {
+            day = fetch(net, "/reconciliations/" + d.toObject().value(u"id").toString());
+            break;
+        }
     return all;
+}
+
+// The day's lines as the page shows them.
+void fillLines(QStandardItemModel& model, const QJsonObject& day) {
+    const FinanceTexts& f = appStrings().finance();
+    const QJsonArray lines = day.value(u"lines").toArray();
+    model.setColumnCount(5);
+    model.setRowCount(int(lines.size()));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QJsonObject l = lines[i].toObject();
+        const QString cells[] = {l.value(u"account").toObject().value(u"name").toString(),
+                                 tenge(l.value(u"systemBalance").toString()),
+                                 l.value(u"actualBalance").isString() ? tenge(l.value(u"actualBalance").toString())
+                                                                      : f.notEntered(),
+                                 l.value(u"variance").isString() ? tenge(l.value(u"variance").toString()) : QString(),
+                                 ReconciliationScreen::_lineStatus(l, f).second};
+        for (int c = 0; c < 5; ++c)
+            model.setItem(i, c, new QStandardItem(cells[c]));
+    }
 }
 
 // The history's cells as the page shows them.
@@ -155,17 +195,30 @@ void BM_PlainTable(benchmark::State& state) {
     long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const QJsonArray rows = fetch(net);
+        QJsonObject day;
+        const QJsonArray rows = fetchDays(net, day);
+        QWidget window;
+        window.resize(1280, 800);
+        auto* column = new QVBoxLayout(&window);
+        QStandardItemModel lines;
+        fillLines(lines, day);
+        auto* dayView = new QTableView(&window);
+        dayView->verticalHeader()->setDefaultSectionSize(46);
+        dayView->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+        dayView->setModel(&lines);
+        dayView->setFixedHeight(46 * int(lines.rowCount()) + 32);
+        column->addWidget(dayView);
         QStandardItemModel model;
         fill(model, rows, 10);
-        QTableView view;
+        auto* history = new QTableView(&window);
+        QTableView& view = *history;
         view.verticalHeader()->setDefaultSectionSize(46);
         view.horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         view.setModel(&model);
-        view.resize(1280, 800);
-        view.show();
+        column->addWidget(history, 1);
+        window.show();
         QCoreApplication::processEvents();
-        benchPaintFrame(&view);
+        benchPaintFrame(&window);
         open += msSince(start);
 
         const auto pressed = std::chrono::steady_clock::now();
@@ -173,6 +226,10 @@ void BM_PlainTable(benchmark::State& state) {
         benchPaintFrame(&view);
         more += msSince(pressed);
 
+        // The history scrolls over the window's height, as the page's does; the view lays out its
+        // new rows on the loop's next pass: the scroll range is known first.
+        dayView->hide();
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
         frames += scrollEndToEnd(view.verticalScrollBar(), view.viewport());
         scroll += msSince(scrolled);
@@ -184,6 +241,7 @@ void BM_PlainTable(benchmark::State& state) {
     state.counters["open_ms"] = gOpen["plain"];
     state.counters["more_ms"] = gMore["plain"];
     state.counters["scroll_ms"] = gScroll["plain"];
+    state.counters["frames"] = double(frames) / n;
 }
 } // namespace
 
@@ -192,8 +250,8 @@ BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
-        benchVerdict("reconciliation, 400 days, answer to first frame", gOpen["page"], gOpen["plain"], 1.0);
-        benchVerdict("reconciliation, 400 days, the last \"more\" applied", gMore["page"], gMore["plain"], 1.0);
+        benchVerdict("reconciliation, 400 days, answer to first frame", gOpen["page"], gOpen["plain"], kBenchLimit);
+        benchVerdict("reconciliation, 400 days, the last \"more\" applied", gMore["page"], gMore["plain"], kBenchLimit);
         benchVerdict("reconciliation, 400 days, scrolling end to end", gScroll["page"], gScroll["plain"],
                      kBenchScrollLimit);
     });

@@ -78,6 +78,7 @@ void BM_WorkCalendar(benchmark::State& state) {
     BenchSignedIn& bench = signedIn();
     double open = 0;
     double scroll = 0;
+    long frames = 0;
     for (auto _ : state) {
         QWidget window;
         window.resize(kSize);
@@ -95,14 +96,16 @@ void BM_WorkCalendar(benchmark::State& state) {
         auto* area = screen->findChild<QScrollArea*>(QStringLiteral("calendarScroll"));
         while (area->verticalScrollBar()->maximum() == 0)
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        frames += scrollEndToEnd(area->verticalScrollBar(), area->viewport());
         scroll += msSince(scrolled);
     }
     keepLeast(gOpen, "calendar", open / double(state.iterations()));
     keepLeast(gScroll, "calendar", scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen["calendar"];
     state.counters["scroll_ms"] = gScroll["calendar"];
+    state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
 // The month's places and the rows' texts in plain views.
@@ -111,6 +114,7 @@ void BM_PlainViews(benchmark::State& state) {
     const Strings& strings = Strings::of();
     double open = 0;
     double scroll = 0;
+    long frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         QNetworkReply* reply =
@@ -147,14 +151,17 @@ void BM_PlainViews(benchmark::State& state) {
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
+        // The list lays out its rows on the loop's next pass: the scroll range is known first.
+        benchSettle();
         const auto scrolled = std::chrono::steady_clock::now();
-        scrollEndToEnd(list->verticalScrollBar(), list->viewport());
+        frames += scrollEndToEnd(list->verticalScrollBar(), list->viewport());
         scroll += msSince(scrolled);
     }
     keepLeast(gOpen, "plain", open / double(state.iterations()));
     keepLeast(gScroll, "plain", scroll / double(state.iterations()));
     state.counters["open_ms"] = gOpen["plain"];
     state.counters["scroll_ms"] = gScroll["plain"];
+    state.counters["frames"] = double(frames) / double(state.iterations());
 }
 } // namespace
 

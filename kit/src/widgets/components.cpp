@@ -3,6 +3,8 @@
 
 #include "i18n/tabro_strings.h"
 #include "theme/tabro_theme_data.h"
+#include "widgets/painted_list.h"
+#include "widgets/painted_text.h"
 
 #include <QBoxLayout>
 #include <QBuffer>
@@ -328,9 +330,18 @@ void TabroChip::paintChip(QPainter& p, const QRectF& box, const QString& text, c
     p.setPen(Qt::NoPen);
     p.setBrush(tone.background);
     p.drawRoundedRect(box, 12, 12);
-    p.setFont(tabroFont(12, 600));
+    const QFont font = tabroFont(12, 600);
+    p.setFont(font);
     p.setPen(tone.foreground);
-    p.drawText(box, Qt::AlignCenter, text);
+    // Lists paint many chips on every frame: a label that fits is laid out once.
+    if (tabroFitsOneLine(font, int(box.width()), text)) {
+        const QStaticText& laid = tabroStaticText(font, text);
+        const QSizeF size = laid.size();
+        p.drawStaticText(QPointF(box.left() + (box.width() - size.width()) / 2, box.top() + (box.height() - size.height()) / 2),
+                         laid);
+    } else {
+        p.drawText(box, Qt::AlignCenter, text);
+    }
     p.restore();
 }
 

@@ -306,6 +306,37 @@ private Q_SLOTS:
         QVERIFY(!page.find(u"moreRecs"_s));
     }
 
+    // "Показать ещё", another day shown and a reload keep the history's table: its rows are
+    // painted values, so none of them makes or drops a widget.
+    void theHistoryMakesNoRowWidgets() {
+        RecPage page([](FakeServer& s) {
+            s.on("GET", b + "/reconciliations", items(manyDays(60)));
+            s.on("GET", b + "/reconciliations/*", FakeResponse::json(recordOf("d1", "2026-03-13", "ISSUE", twoLines())));
+        });
+        QVERIFY(page.loaded());
+        QPointer<TabroTable> table = page.need<TabroTable>(u"recTableAll"_s);
+        QVERIFY(table);
+        const qsizetype widgets = page.root()->findChildren<QWidget*>().size();
+        QPointer<QWidget> more = page.need<QWidget>(u"moreRecs"_s);
+        page.press(u"moreRecs"_s);
+        page.press(u"moreRecs"_s);
+        QCOMPARE(page.historyKeys().size(), 50);
+        QCOMPARE(page.root()->findChildren<QWidget*>().size(), widgets);
+        QCOMPARE(page.need<QWidget>(u"moreRecs"_s), more.data());
+        // The shown day's row is marked in place.
+        table->row(1).onTap();
+        QTRY_COMPARE(page.shownId(), u"d1"_s);
+        QVERIFY(page.loaded());
+        QCOMPARE(page.need<TabroTable>(u"recTableAll"_s), table.data());
+        QVERIFY(table->row(1).selected);
+        QVERIFY(!table->row(0).selected);
+        QTest::keyClick(page.screen, Qt::Key_F5);
+        QTRY_COMPARE(page.gets("/reconciliations").size(), 2);
+        QVERIFY(page.loaded());
+        QCOMPARE(page.need<TabroTable>(u"recTableAll"_s), table.data());
+        QCOMPARE(table->rowCount(), 50);
+    }
+
     // An older page with new days appends them after the list, in the server's order.
     void anOlderPageAppendsNewDays() {
         RecPage page(

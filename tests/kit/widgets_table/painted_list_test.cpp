@@ -6,7 +6,9 @@
 #include "theme/tabro_theme_data.h"
 #include "widgets/card_column.h"
 #include "widgets/painted_list.h"
+#include "widgets/painted_text.h"
 
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -145,6 +147,38 @@ private Q_SLOTS:
         // A minus sign is no break; a hyphen between words is.
         QVERIFY(tabroFitsOneLine(tabroFont(15, 500), 400, u"05.10, 20:40 · -740,70 ₸ · система"_qs));
         QVERIFY(!tabroFitsOneLine(tabroFont(15, 500), 400, u"кассир-стажёр"_qs));
+    }
+
+    // A text painted through the kept layout looks as the layout paints it: one that fits, one
+    // with a hyphen, one that wraps, at the left and the right, struck through and not, on a
+    // painter moved as a row's is.
+    void keptTextsPaintAsTheLayout() {
+        QFont struck = tabroFont(15, 600);
+        struck.setStrikeOut(true);
+        const QRect box(4, 4, 180, 60);
+        for (const QFont& font : {tabroFont(13, 400), tabroFont(15, 600), struck})
+            for (const QString& text : {u"\u22123\u00A0200\u00A0₸"_qs, u"Чек-лист 12: открытие"_qs,
+                                        u"Закупка мелочей для зала и кухни у поставщика"_qs})
+                for (const Qt::Alignment align : {Qt::Alignment(Qt::AlignLeft), Qt::Alignment(Qt::AlignRight)}) {
+                    QImage kept(260, 120, QImage::Format_ARGB32_Premultiplied);
+                    QImage laid = kept;
+                    kept.fill(Qt::white);
+                    laid.fill(Qt::white);
+                    {
+                        QPainter p(&kept);
+                        p.translate(40, 30);
+                        p.setPen(Qt::black);
+                        tabroPaintText(p, box, font, text, align);
+                    }
+                    {
+                        QPainter p(&laid);
+                        p.translate(40, 30);
+                        p.setPen(Qt::black);
+                        p.setFont(font);
+                        p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | align, text);
+                    }
+                    QVERIFY2(kept == laid, qPrintable(text + (font.strikeOut() ? u" struck"_qs : QString())));
+                }
     }
 
     // Rows are measured without laying their texts out where the lines break at spaces: the

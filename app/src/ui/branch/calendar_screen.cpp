@@ -21,6 +21,7 @@
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
@@ -114,24 +115,36 @@ private:
 };
 
 // Two lines at most, the last cut with an ellipsis, standing on the bottom of the box.
-void paintLabel(QPainter& p, const QRectF& box, const QString& text, const QFont& font) {
-    const double lineHeight = font.pixelSize() * 1.25;
+// The label's lines at a width, laid out once: the cells paint the same few labels on every frame.
+QStringList labelLines(const QString& text, const QFont& font, double width) {
+    static QHash<QString, QStringList> known;
+    if (known.size() > 2000)
+        known.clear();
+    const QString key = font.key() + u'\x1f' + QString::number(width) + u'\x1f' + text;
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
     QStringList lines;
     QTextLayout layout(text, font);
     layout.beginLayout();
     for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
-        l.setLineWidth(box.width());
+        l.setLineWidth(width);
         if (lines.size() == 1) {
-            lines << QFontMetricsF(font).elidedText(text.mid(l.textStart()), Qt::ElideRight, box.width());
+            lines << QFontMetricsF(font).elidedText(text.mid(l.textStart()), Qt::ElideRight, width);
             break;
         }
         lines << text.mid(l.textStart(), l.textLength()).trimmed();
     }
     layout.endLayout();
-    p.setFont(font);
+    known.insert(key, lines);
+    return lines;
+}
+
+void paintLabel(QPainter& p, const QRectF& box, const QString& text, const QFont& font) {
+    const double lineHeight = font.pixelSize() * 1.25;
+    const QStringList lines = labelLines(text, font, box.width());
     double y = box.bottom() - lineHeight * double(lines.size());
-    for (const QString& piece : std::as_const(lines)) {
-        p.drawText(QRectF(box.left(), y, box.width(), lineHeight), Qt::AlignLeft | Qt::AlignVCenter, piece);
+    for (const QString& piece : lines) {
+        tabroPaintLine(p, QRectF(box.left(), y, box.width(), lineHeight), font, piece);
         y += lineHeight;
     }
 }
@@ -225,16 +238,19 @@ void CalendarMonthGrid::_paintCell(QPainter& p, const CalendarCell& cell, const 
     const QColor text = marked ? tone.foreground : th.neutrals.text;
     const double border = cell.today ? 2 : 1;
     p.save();
-    p.setPen(QPen(cell.today ? th.palette.color : th.neutrals.border, border));
-    p.setBrush(background);
     const double inset = border / 2;
-    p.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), 10, 10);
+    if (cell.today) {
+        p.setPen(QPen(th.palette.color, border));
+        p.setBrush(background);
+        p.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), 10, 10);
+    } else {
+        tabroPaintOutlined(p, box.adjusted(inset, inset, -inset, -inset), 10, th.neutrals.border, background);
+    }
     const double padding = _wide ? 8 : 6;
     const QRectF inner = box.adjusted(padding, padding, -padding, -padding);
     p.setPen(text);
-    p.setFont(tabroKitFont(_wide ? 15 : 14, 600));
-    p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 20), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::number(cell.day));
+    tabroPaintLine(p, QRectF(inner.left(), inner.top(), inner.width(), 20), tabroKitFont(_wide ? 15 : 14, 600),
+                   QString::number(cell.day));
     const QColor signColour = marked ? tone.foreground : th.info.foreground;
     if (_wide) {
         if (cell.events)
@@ -335,9 +351,8 @@ void CalendarRows::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     const int titleWidth = std::max(40, textWidth - chipWidth);
     const int titleHeight = tabroWrappedHeight(titleFont, titleWidth, r.title);
     const int top = box.top() + kRowPadding;
-    p.setFont(titleFont);
     p.setPen(th.neutrals.text);
-    p.drawText(QRect(box.left(), top, titleWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft, r.title);
+    tabroPaintText(p, QRect(box.left(), top, titleWidth, titleHeight), titleFont, r.title);
     int lineTop = top + titleHeight;
     if (r.chip) {
         const QSize chip = TabroChip::chipSize(*r.chip);
@@ -348,16 +363,13 @@ void CalendarRows::paintRow(QPainter& p, int row, const QRect& box, const TabroR
         lineTop = std::max(lineTop, chipTop + chip.height());
     }
     if (!r.subtitle.isEmpty()) {
-        p.setFont(rowLineFont());
         p.setPen(th.neutrals.muted);
-        p.drawText(QRect(box.left(), lineTop + 4, textWidth, box.bottom() - lineTop),
-                   Qt::TextWordWrap | Qt::AlignLeft, r.subtitle);
+        tabroPaintText(p, QRect(box.left(), lineTop + 4, textWidth, box.bottom() - lineTop), rowLineFont(),
+                       r.subtitle);
     }
     if (r.onRemove) {
         const QRectF button = QRectF(removeRect(row)).adjusted(0.5, 0.5, -0.5, -0.5);
-        p.setPen(QPen(th.neutrals.border, 1));
-        p.setBrush(th.neutrals.surface);
-        p.drawRoundedRect(button, 8, 8);
+        tabroPaintOutlined(p, button, 8, th.neutrals.border, th.neutrals.surface);
         TabroIcon::named(u"delete").paint(p, button.adjusted(8, 8, -8, -8),
                                           _busy ? tabroAlpha(th.neutrals.icon, 0.4) : th.neutrals.icon);
     }

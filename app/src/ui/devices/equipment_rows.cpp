@@ -2,6 +2,7 @@
 
 #include "theme/tabro_pressable.h"
 #include "theme/tabro_theme_data.h"
+#include "widgets/painted_text.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -64,67 +65,11 @@ std::vector<TabroPlacedPart> layButtons(const std::vector<TabroCellPart>& action
     return placed;
 }
 
-// A rounded box outlined by one pixel. Rows paint the same few boxes on every frame, so each is
-// drawn once into a pixmap and copied after; an antialiased rounded box costs many copies.
-void paintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill) {
-    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QSize size(int(std::ceil(box.width())) + 2, int(std::ceil(box.height())) + 2);
-    const QString key = u"equipmentBox:%1x%2:%3:%4:%5:%6"_s.arg(size.width())
-                            .arg(size.height())
-                            .arg(radius)
-                            .arg(line.rgba())
-                            .arg(fill.rgba())
-                            .arg(ratio);
-    QPixmap face;
-    if (!QPixmapCache::find(key, &face)) {
-        face = QPixmap(size * ratio);
-        face.setDevicePixelRatio(ratio);
-        face.fill(Qt::transparent);
-        QPainter painter(&face);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF at(1, 1, box.width(), box.height());
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(line);
-        painter.drawRoundedRect(at.adjusted(-0.5, -0.5, 0.5, 0.5), radius + 0.5, radius + 0.5);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(at.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
-        painter.end();
-        QPixmapCache::insert(key, face);
-    }
-    p.drawPixmap(QPointF(box.left() - 1, box.top() - 1), face);
-}
-
-// A text laid out once and kept: rows paint the same texts on every frame.
-const QStaticText& staticText(const QFont& font, const QString& text) {
-    static QHash<QString, QStaticText> known;
-    if (known.size() > 5000)
-        known.clear();
-    const QString key = QString::number(font.pixelSize()) + u':' + QString::number(font.weight()) + u':' + text;
-    auto found = known.find(key);
-    if (found == known.end()) {
-        QStaticText laid(text);
-        laid.setTextFormat(Qt::PlainText);
-        laid.setPerformanceHint(QStaticText::AggressiveCaching);
-        laid.prepare(QTransform(), font);
-        found = known.insert(key, laid);
-    }
-    return *found;
-}
-
-// A text in a box, on one line where it fits (without laying it out), else wrapped at words.
-void paintText(QPainter& p, const QRect& box, const QFont& font, const QString& text) {
-    p.setFont(font);
-    if (tabroFitsOneLine(font, box.width(), text))
-        p.drawStaticText(box.topLeft(), staticText(font, text));
-    else
-        p.drawText(box, Qt::TextWordWrap | Qt::AlignLeft, text);
-}
-
 void paintButton(QPainter& p, const TabroPlacedPart& placed, const TabroTheme& t, bool hovered, bool focused) {
     const TabroNeutrals& n = t.neutrals;
     const bool on = bool(placed.part->onPress);
     const QRectF face = placed.box.adjusted(1, 1, -1, -1);
-    paintOutlined(p, face, kButtonRadius, on ? n.outline : n.divider, n.surface);
+    tabroPaintOutlined(p, face, kButtonRadius, on ? n.outline : n.divider, n.surface);
     if (on && hovered)
         TabroPressable::paintTint(p, face, kButtonRadius, t, true, false);
     if (on && focused) {
@@ -133,7 +78,7 @@ void paintButton(QPainter& p, const TabroPlacedPart& placed, const TabroTheme& t
         p.drawRoundedRect(face, kButtonRadius + 1, kButtonRadius + 1);
     }
     static const QFontMetricsF metrics(buttonFont());
-    const QStaticText& label = staticText(buttonFont(), placed.part->text);
+    const QStaticText& label = tabroStaticText(buttonFont(), placed.part->text);
     p.setFont(buttonFont());
     p.setPen(on ? n.text : n.muted);
     p.drawStaticText(QPointF(placed.box.center().x() - label.size().width() / 2,
@@ -227,13 +172,13 @@ void EquipmentRows::paintRow(QPainter& p, int index, const QRect& box, const Tab
     const Laid laid = _lay(row, box);
     p.setRenderHint(QPainter::Antialiasing);
     if (row.onTap)
-        paintOutlined(p, QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 20, t.neutrals.border, t.neutrals.surface);
+        tabroPaintOutlined(p, QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), 20, t.neutrals.border, t.neutrals.surface);
     const int pad = row.onTap ? kCardPad : 0;
     row.icon.paint(p, QRectF(box.left() + pad, laid.first.top(), kIcon, kIcon), row.iconColor);
     p.setPen(t.neutrals.text);
-    paintText(p, laid.first, firstFont(), row.first);
+    tabroPaintText(p, laid.first, firstFont(), row.first);
     p.setPen(t.neutrals.muted);
-    paintText(p, laid.second, secondFont(), row.second);
+    tabroPaintText(p, laid.second, secondFont(), row.second);
     const std::vector<TabroPlacedPart> buttons = rowParts(index, box);
     for (size_t i = 0; i < buttons.size(); ++i)
         paintButton(p, buttons[i], t, state.hoveredPart == int(i), state.focusedPart == int(i));

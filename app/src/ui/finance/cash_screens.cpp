@@ -14,6 +14,7 @@
 #include "ui/finance/period_bar.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/painted_text.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QBoxLayout>
@@ -237,31 +238,23 @@ void DailyExpenseRows::paintRow(QPainter& p, int row, const QRect& box, const Ta
     const Row& r = _rows[size_t(row)];
     p.setRenderHint(QPainter::Antialiasing);
     if (r.heading) {
-        p.setFont(f.heading);
         p.setPen(t.neutrals.text);
-        p.drawText(box.adjusted(0, 16, 0, -6), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r.title);
+        tabroPaintText(p, box.adjusted(0, 16, 0, -6), f.heading, r.title);
         return;
     }
     const QRectF card = QRectF(box.adjusted(0, 0, 0, -kCardGap)).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath outline;
-    outline.addRoundedRect(card, 12, 12);
-    p.fillPath(outline, t.neutrals.surface);
-    p.setPen(QPen(t.neutrals.border, 1));
-    p.drawPath(outline);
+    tabroPaintOutlined(p, card, 12, t.neutrals.border, t.neutrals.surface);
     const QRect inner = box.adjusted(kCardPad, kCardPad, -kCardPad, -kCardPad - kCardGap);
     const int wrap = textWidth(box.width(), _amountWidths[size_t(row)]);
-    p.setFont(r.reversed ? f.struck : f.amount);
     p.setPen(r.reversed ? t.neutrals.muted : t.neutrals.text);
-    p.drawText(inner, Qt::AlignRight | Qt::AlignTop, r.amount);
-    p.setFont(f.title);
+    tabroPaintText(p, inner, r.reversed ? f.struck : f.amount, r.amount, Qt::AlignRight);
     p.setPen(t.neutrals.text);
     const int titleHeight = tabroWrappedHeight(f.title, wrap, r.title);
-    p.drawText(QRect(inner.left(), inner.top(), wrap, titleHeight), Qt::AlignLeft | Qt::TextWordWrap, r.title);
+    tabroPaintText(p, QRect(inner.left(), inner.top(), wrap, titleHeight), f.title, r.title);
     if (!r.subtitle.isEmpty()) {
-        p.setFont(f.subtitle);
         p.setPen(t.neutrals.muted);
-        p.drawText(QRect(inner.left(), inner.top() + titleHeight + 4, wrap, inner.height()),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, r.subtitle);
+        tabroPaintText(p, QRect(inner.left(), inner.top() + titleHeight + 4, wrap, inner.height()), f.subtitle,
+                       r.subtitle);
     }
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, card, 12, t, state.hovered, state.focused);

@@ -335,11 +335,13 @@ ReconciliationScreen::ReconciliationScreen(BusinessController& controller, QWidg
 }
 
 void ReconciliationScreen::retranslate() {
+    _historyBuilt.clear();
     _rebuild();
 }
 
 void ReconciliationScreen::restyle() {
     // The page's texts carry the theme's colours from when they were made.
+    _historyBuilt.clear();
     _rebuild();
     AppScreen::restyle();
 }
@@ -391,13 +393,14 @@ QCoro::Task<void> ReconciliationScreen::_loading(TabroCallTicket& ticket) {
     const bool network = _network;
     const ReconciliationsQuery query{.status = _issuesOnly ? std::optional(kIssue) : std::nullopt,
                                      .network = network};
+    // The accounts are asked for beside the list, not after it.
     auto listCall = guard(this, [c, query] { return FinanceApi(*c).reconciliations(query); });
+    auto dashboardCall = quietDashboard(c, network);
     const std::optional<QList<QJsonObject>> list = co_await ticket.step(listCall);
+    const std::optional<QJsonObject> dashboard = co_await ticket.step(dashboardCall);
     if (!list)
         co_return;
     const bool morePossible = !list->isEmpty();
-    auto dashboardCall = quietDashboard(c, network);
-    const std::optional<QJsonObject> dashboard = co_await ticket.step(dashboardCall);
     _list = *list;
     _morePossible = morePossible;
     _accounts = dashboard && dashboard->value(u"accounts").isArray()
@@ -413,9 +416,11 @@ QCoro::Task<void> ReconciliationScreen::_loading(TabroCallTicket& ticket) {
                 break;
             }
     }
-    _rebuild();
+    // The day to show comes next: the page is built once, with it.
     if (id)
         _show(*id);
+    else
+        _rebuild();
 }
 
 void ReconciliationScreen::_show(const QString& id) {
@@ -423,8 +428,11 @@ void ReconciliationScreen::_show(const QString& id) {
         BusinessController* c = &controller();
         auto recordCall = guard(this, [c, id] { return FinanceApi(*c).reconciliation(id); });
         const std::optional<QJsonObject> record = co_await ticket.step(recordCall);
-        if (!record)
+        if (!record) {
+            // The list that came before it is shown all the same.
+            _rebuild();
             co_return;
+        }
         _setShown(*record);
     });
 }
@@ -530,7 +538,8 @@ void ReconciliationScreen::_more() {
         return;
     if (_shownCount < _list->size()) {
         _shownCount += kPageStep;
-        _rebuild();
+        _refreshHistory();
+        Q_EMIT rebuilt();
         return;
     }
     if (!_morePossible || _list->isEmpty() || _loadingMore)
@@ -542,12 +551,13 @@ void ReconciliationScreen::_more() {
                                          .to = to.isValid() ? std::optional(to) : std::nullopt,
                                          .network = _network};
         _loadingMore = true;
-        _rebuild();
+        _refreshHistory();
         auto pageCall = guard(this, [c, query] { return FinanceApi(*c).reconciliations(query); });
         const std::optional<QList<QJsonObject>> page = co_await ticket.step(pageCall);
         _loadingMore = false;
         if (!page || !_list) {
-            _rebuild();
+            _refreshHistory();
+            Q_EMIT rebuilt();
             co_return;
         }
         QSet<QString> known;
@@ -564,7 +574,8 @@ void ReconciliationScreen::_more() {
         }
         _morePossible = appended > 0;
         _shownCount += kPageStep;
-        _rebuild();
+        _refreshHistory();
+        Q_EMIT rebuilt();
     });
 }
 
@@ -859,6 +870,9 @@ void ReconciliationScreen::_rebuild() {
     _builtInputs = _centralInputs();
     const bool isWide = wide();
     tabroEmptyLayout(_topBox);
+    // The history is not made again with the page: taken out, then kept where its shape holds.
+    if (_historyPanel)
+        _contentBox->removeWidget(_historyPanel);
     tabroEmptyLayout(_contentBox);
     tabroEmptyLayout(_sideBox);
 
@@ -896,7 +910,7 @@ void ReconciliationScreen::_rebuild() {
         panel->setObjectName(u"recPanel"_s);
         _contentBox->addWidget(panel);
     }
-    _contentBox->addWidget(_history(isWide));
+    _contentBox->addWidget(_updatedHistory());
     _contentBox->addStretch(1);
 
     _side->setVisible(findings);
@@ -1207,6 +1221,119 @@ QWidget* ReconciliationScreen::_linesCards(const QList<QJsonObject>& lines, bool
     return holder;
 }
 
+QString ReconciliationScreen::_historyShape(bool isWide) const {
+    const bool empty = !_list || _list->isEmpty() || _shownCount <= 0;
+    return QString::number(isWide) + QString::number(_network) + QString::number(_issuesOnly) +
+           QString::number(empty) + u'|' + _centralInputs();
+}
+
+std::vector<TabroTableRow> ReconciliationScreen::_historyRows(const QList<QJsonObject>& shownList) const {
+    const FinanceTexts& f = _s();
+    const TabroTheme& t = theme();
+    const QString shownId = _shown ? textOf(*_shown, u"id") : QString();
+    const QPointer<ReconciliationScreen> page(const_cast<ReconciliationScreen*>(this));
+    std::vector<TabroTableRow> rows;
+    rows.reserve(size_t(shownList.size()));
+    for (const QJsonObject& s : shownList) {
+        const QString id = textOf(s, u"id");
+        const QString status = textOf(s, u"status");
+        const std::optional<QString> variance = jsonText(s, u"totalVariance"_s);
+        const std::optional<QString> system = jsonText(s, u"totalSystem"_s);
+        const std::optional<QString> actual = jsonText(s, u"totalActual"_s);
+        QStringList cells{dmy(s.value(u"businessDate").toVariant())};
+        std::vector<TabroTableCellStyle> styles{{}};
+        if (_network) {
+            const QString name = textOf(s, u"restaurantName");
+            cells << (name.isEmpty() ? f.companyAccounts() : name);
+            styles.push_back({});
+        }
+        cells << money(system, &f) << (actual ? tenge(*actual) : f.notEnteredMasc())
+              << (variance ? tenge(*variance) : f.notEntered()) << statusLabel(status, f);
+        styles.push_back({});
+        styles.push_back({});
+        styles.push_back(
+            {.weight = 600, .color = nonZero(variance) ? std::optional(t.problem.foreground) : std::nullopt});
+        styles.push_back({.badge = statusTone(status)});
+        rows.push_back({.cells = cells,
+                        .onTap =
+                            [page, id] {
+                                if (page)
+                                    page->_show(id);
+                            },
+                        .selected = id == shownId,
+                        .key = u"recRow-"_s + id,
+                        .styles = styles});
+    }
+    return rows;
+}
+
+void ReconciliationScreen::_takeHistoryTable(QWidget* panel) {
+    _historyTable = panel ? panel->findChild<TabroTable*>(u"recTableAll"_s) : nullptr;
+}
+
+QWidget* ReconciliationScreen::_updatedHistory() {
+    const bool isWide = wide();
+    const QString shape = _historyShape(isWide);
+    if (_historyPanel && _historyTable && shape == _historyBuilt) {
+        // Rows are values: those that stayed are kept, new ones under them are appended, and
+        // only a change among them sets them all again.
+        std::vector<TabroTableRow> rows = _historyRows(_list ? _list->mid(0, _shownCount) : QList<QJsonObject>());
+        const std::vector<TabroTableRow>& had = _historyTable->params().rows;
+        size_t kept = 0;
+        while (kept < had.size() && kept < rows.size() && had[kept].key == rows[kept].key &&
+               had[kept].selected == rows[kept].selected && had[kept].cells == rows[kept].cells)
+            ++kept;
+        if (kept == had.size() && kept < rows.size())
+            _historyTable->appendRows(std::vector<TabroTableRow>(std::make_move_iterator(rows.begin() + qsizetype(kept)),
+                                                                 std::make_move_iterator(rows.end())));
+        else if (kept != had.size() || kept != rows.size())
+            _historyTable->setRows(std::move(rows));
+        _placeMore();
+        return _historyPanel;
+    }
+    if (_historyPanel)
+        tabroDropLater(_historyPanel);
+    _historyPanel = _history(isWide);
+    _historyBuilt = shape;
+    _takeHistoryTable(_historyPanel);
+    return _historyPanel;
+}
+
+void ReconciliationScreen::_refreshHistory() {
+    QWidget* before = _historyPanel;
+    QWidget* now = _updatedHistory();
+    if (now == before)
+        return;
+    if (before && _contentBox->indexOf(before) >= 0)
+        delete _contentBox->replaceWidget(before, now);
+    else
+        _contentBox->insertWidget(std::max(0, _contentBox->count() - 1), now);
+}
+
+void ReconciliationScreen::_placeMore() {
+    const bool wanted = _list && (_shownCount < _list->size() || _morePossible);
+    auto* more = qobject_cast<TabroButton*>(_historyMore.data());
+    if (!wanted) {
+        if (more) {
+            _historyBox->removeWidget(more);
+            tabroDropLater(more);
+        }
+        return;
+    }
+    const FinanceTexts& f = _s();
+    std::function<void()> action;
+    if (!_loadingMore)
+        action = [this] { _more(); };
+    if (more) {
+        more->setAction(std::move(action));
+        return;
+    }
+    more = new TabroButton(
+        {.label = f.showMore(), .action = std::move(action), .kind = TabroButtonKind::secondary, .key = u"moreRecs"_s});
+    _historyBox->addWidget(more, 0, Qt::AlignLeft);
+    _historyMore = more;
+}
+
 QWidget* ReconciliationScreen::_history(bool isWide) {
     const FinanceTexts& f = _s();
     const TabroTheme& t = theme();
@@ -1214,8 +1341,9 @@ QWidget* ReconciliationScreen::_history(bool isWide) {
     auto* box = new QVBoxLayout(content);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(8);
+    _historyBox = box;
+    _historyMore = nullptr;
     const QList<QJsonObject> shownList = _list ? _list->mid(0, _shownCount) : QList<QJsonObject>();
-    const QString shownId = _shown ? textOf(*_shown, u"id") : QString();
     const auto place = [&](const QJsonObject& s) {
         const QString name = textOf(s, u"restaurantName");
         return name.isEmpty() ? f.companyAccounts() : name;
@@ -1232,36 +1360,7 @@ QWidget* ReconciliationScreen::_history(bool isWide) {
         columns.push_back({.caption = f.fact(), .share = 1.2, .numeric = true});
         columns.push_back({.caption = f.discrepancy(), .share = 1.2, .numeric = true});
         columns.push_back({.caption = f.status(), .share = 1.1});
-        std::vector<TabroTableRow> rows;
-        for (const QJsonObject& s : shownList) {
-            const QString id = textOf(s, u"id");
-            const QString status = textOf(s, u"status");
-            const std::optional<QString> variance = jsonText(s, u"totalVariance"_s);
-            const std::optional<QString> system = jsonText(s, u"totalSystem"_s);
-            const std::optional<QString> actual = jsonText(s, u"totalActual"_s);
-            QStringList cells{dmy(s.value(u"businessDate").toVariant())};
-            std::vector<TabroTableCellStyle> styles{{}};
-            if (_network) {
-                cells << place(s);
-                styles.push_back({});
-            }
-            cells << money(system, &f) << (actual ? tenge(*actual) : f.notEnteredMasc())
-                  << (variance ? tenge(*variance) : f.notEntered()) << statusLabel(status, f);
-            styles.push_back({});
-            styles.push_back({});
-            styles.push_back({.weight = 600,
-                              .color = nonZero(variance) ? std::optional(t.problem.foreground) : std::nullopt});
-            styles.push_back({.badge = statusTone(status)});
-            rows.push_back({.cells = cells,
-                            .onTap = [page, id] {
-                                if (page)
-                                    page->_show(id);
-                            },
-                            .selected = id == shownId,
-                            .key = u"recRow-"_s + id,
-                            .styles = styles});
-        }
-        auto* table = new TabroTable({.columns = columns, .rows = rows, .fitRows = true});
+        auto* table = new TabroTable({.columns = columns, .rows = _historyRows(shownList), .fitRows = true});
         table->setObjectName(u"recTableAll"_s);
         box->addWidget(table);
     } else {
@@ -1290,13 +1389,7 @@ QWidget* ReconciliationScreen::_history(bool isWide) {
             box->addWidget(row);
         }
     }
-    if (_list && (_shownCount < _list->size() || _morePossible)) {
-        auto* more = new TabroButton({.label = f.showMore(),
-                                      .action = _loadingMore ? std::function<void()>() : std::function<void()>([this] { _more(); }),
-                                      .kind = TabroButtonKind::secondary,
-                                      .key = u"moreRecs"_s});
-        box->addWidget(more, 0, Qt::AlignLeft);
-    }
+    _placeMore();
     auto* issues = new RecChip(f.withVariance(), std::nullopt, false, _issuesOnly,
                                [page] {
                                    if (page)

@@ -13,6 +13,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <QCoro/QCoroTask>
@@ -20,11 +21,14 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
 class TabroRoute;
+class TabroTable;
+struct TabroTableRow;
 
 class ReconciliationScreen : public AppScreen {
     Q_OBJECT
@@ -91,6 +95,15 @@ private:
     void _takeAnswer(const QJsonObject& record);
     void _setShown(const QJsonObject& record);
     void _rebuild();
+    // The history panel brought up to date: kept, with its rows set or appended in place, while
+    // its shape holds; made anew otherwise.
+    void _refreshHistory();
+    QWidget* _updatedHistory();
+    // What decides the history panel's widgets (not its rows).
+    QString _historyShape(bool wide) const;
+    std::vector<TabroTableRow> _historyRows(const QList<QJsonObject>& shownList) const;
+    // "Показать ещё" under the rows, where more can be shown.
+    void _placeMore();
     // What decides the shape of the page at the current size.
     QString _shape() const;
     // What the page reads of the central state.
@@ -111,6 +124,7 @@ private:
     QWidget* _lineActions(const QJsonObject& line, bool closed);
     QWidget* _lineNotes(const QJsonObject& line);
     QWidget* _history(bool wide);
+    void _takeHistoryTable(QWidget* panel);
     QWidget* _findings(const QJsonObject& line, const QJsonObject& investigation, bool bare, TabroRoute* sheet);
 
     bool _network = false;
@@ -125,6 +139,11 @@ private:
     std::optional<QJsonObject> _investigation;
 
     QString _builtShape;
+    QPointer<QWidget> _historyPanel;
+    QPointer<TabroTable> _historyTable;
+    QVBoxLayout* _historyBox = nullptr;
+    QPointer<QWidget> _historyMore;
+    QString _historyBuilt;
     QString _builtInputs;
     QWidget* _top;
     QVBoxLayout* _topBox;

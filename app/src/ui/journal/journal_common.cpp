@@ -272,14 +272,13 @@ void JournalTiles::setTiles(std::vector<JournalTile> tiles) {
 
 void JournalTiles::appendTiles(std::vector<JournalTile> tiles) {
     const int from = int(_tiles.size());
-    if (!_tiles.empty())
+    if (!_tiles.empty()) {
         _tiles.back().last = false;
-    const Strings& s = Strings::of(this);
-    _texts.reserve(_texts.size() + tiles.size());
-    for (JournalTile& tile : tiles) {
-        _texts.push_back(journalTileTexts(tile, s));
-        _tiles.push_back(std::move(tile));
+        _texts.back().reset();
     }
+    for (JournalTile& tile : tiles)
+        _tiles.push_back(std::move(tile));
+    _texts.resize(_tiles.size());
     if (_placedWidth >= 0)
         _placed.resize(_texts.size());
     rowsAppended(from);
@@ -288,13 +287,16 @@ void JournalTiles::appendTiles(std::vector<JournalTile> tiles) {
 }
 
 void JournalTiles::_makeTexts() {
-    const Strings& s = Strings::of(this);
     _placed.clear();
-    _texts.clear();
-    _texts.reserve(_tiles.size());
-    for (const JournalTile& tile : _tiles)
-        _texts.push_back(journalTileTexts(tile, s));
+    _texts.assign(_tiles.size(), std::nullopt);
     rowsChanged();
+}
+
+const JournalTileTexts& JournalTiles::texts(int row) const {
+    std::optional<JournalTileTexts>& made = _texts[size_t(row)];
+    if (!made)
+        made = journalTileTexts(_tiles[size_t(row)], Strings::of(this));
+    return *made;
 }
 
 void JournalTiles::retranslate() {
@@ -302,8 +304,8 @@ void JournalTiles::retranslate() {
 }
 
 int JournalTiles::indexOf(const QString& key) const {
-    for (size_t i = 0; i < _texts.size(); ++i)
-        if (_texts[i].key == key)
+    for (size_t i = 0; i < _tiles.size(); ++i)
+        if ((_texts[i] ? _texts[i]->key : u"journalEntry-"_s + journalKey(_tiles[i].entry.value(u"id"))) == key)
             return int(i);
     return -1;
 }
@@ -320,7 +322,7 @@ const JournalTiles::Parts& JournalTiles::_parts(int row, int width) const {
 }
 
 JournalTiles::Parts JournalTiles::_place(int row, int width) const {
-    const JournalTileTexts& x = _texts[size_t(row)];
+    const JournalTileTexts& x = texts(row);
     Parts parts;
     const int inner = std::max(1, width - 2 * kPad);
     // The first line flows: the moment, then the chips, wrapping when they do not fit.
@@ -367,7 +369,7 @@ JournalTiles::Parts JournalTiles::_place(int row, int width) const {
 }
 
 QString JournalTiles::measureKey(int row) const {
-    const JournalTileTexts& x = _texts[size_t(row)];
+    const JournalTileTexts& x = texts(row);
     return x.when + u'\x1f' + x.result + u'\x1f' + x.high + u'\x1f' + x.text + u'\x1f' + x.reason + u'\x1f' +
            x.actor + u'\x1f' + x.context;
 }
@@ -379,7 +381,7 @@ int JournalTiles::measureRow(int row, int width) const {
 
 void JournalTiles::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
-    const JournalTileTexts& x = _texts[size_t(row)];
+    const JournalTileTexts& x = texts(row);
     const Parts& parts = _parts(row, box.width());
     p.setRenderHint(QPainter::Antialiasing);
     const auto text = [&](const QRect& at, const QFont& font, const QColor& color, const QString& value) {
@@ -410,7 +412,7 @@ void JournalTiles::paintRow(QPainter& p, int row, const QRect& box, const TabroR
 }
 
 std::vector<TabroPlacedPart> JournalTiles::rowParts(int row, const QRect& box) const {
-    const JournalTileTexts& x = _texts[size_t(row)];
+    const JournalTileTexts& x = texts(row);
     const Parts& parts = _parts(row, box.width());
     std::vector<TabroPlacedPart> placed;
     if (!parts.high.isEmpty())
@@ -421,7 +423,7 @@ std::vector<TabroPlacedPart> JournalTiles::rowParts(int row, const QRect& box) c
 }
 
 QString JournalTiles::spokenRow(int row) const {
-    const JournalTileTexts& x = _texts[size_t(row)];
+    const JournalTileTexts& x = texts(row);
     return tabroSpokenRow({x.when, x.result, x.high, x.text, x.reason, x.actor, x.context});
 }
 

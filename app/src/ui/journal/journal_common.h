@@ -91,7 +91,8 @@ public:
     // last is no longer marked so.
     void appendTiles(std::vector<JournalTile> tiles);
     const std::vector<JournalTile>& tiles() const { return _tiles; }
-    const JournalTileTexts& texts(int row) const { return _texts[size_t(row)]; }
+    // Made when a row is first measured, painted or read: a first frame of thousands makes few.
+    const JournalTileTexts& texts(int row) const;
     // The row of "journalEntry-" and an id; -1: none.
     int indexOf(const QString& key) const;
 
@@ -112,7 +113,7 @@ private:
     Parts _place(int row, int width) const;
     void _makeTexts();
     std::vector<JournalTile> _tiles;
-    std::vector<JournalTileTexts> _texts;
+    mutable std::vector<std::optional<JournalTileTexts>> _texts;
     // Where each row's parts stand at the width last painted, placed once per row.
     mutable int _placedWidth = -1;
     mutable std::vector<std::shared_ptr<const Parts>> _placed;

@@ -4,6 +4,7 @@
 #include "theme/tabro_theme_data.h"
 #include "ui/common/page.h"
 #include "widgets/components.h"
+#include "widgets/painted_text.h"
 #include "widgets/kit_widget.h"
 #include "widgets/table.h"
 
@@ -224,10 +225,9 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     const double rightH = valueH + chipH + (l.value && l.badge ? 4 : 0);
     double ry = box.center().y() - rightH / 2;
     if (l.value) {
-        p.setFont(valueFont);
         p.setPen(t.neutrals.text);
-        p.drawText(QRectF(rightEdge - rightWidth, ry, rightWidth, valueH), Qt::AlignRight | Qt::AlignVCenter,
-                   valueM.elidedText(*l.value, Qt::ElideLeft, rightWidth));
+        tabroPaintLine(p, QRectF(rightEdge - rightWidth, ry, rightWidth, valueH), valueFont, *l.value, Qt::AlignRight,
+                       Qt::ElideLeft);
         ry += valueH + 4;
     }
     if (l.badge) {
@@ -242,16 +242,12 @@ void ReportRowList::paintRow(QPainter& p, int i, const QRect& row, const TabroRo
     const QFontMetricsF& subM = l.tone ? tonedM : plainM;
     const double blockH = titleM.height() + (l.subtitle ? 2 + subM.height() : 0);
     double y = box.center().y() - blockH / 2;
-    p.setFont(titleFont);
     p.setPen(t.neutrals.text);
-    p.drawText(QRectF(textLeft, y, textW, titleM.height()), Qt::AlignLeft | Qt::AlignVCenter,
-               titleM.elidedText(l.title, Qt::ElideRight, textW));
+    tabroPaintLine(p, QRectF(textLeft, y, textW, titleM.height()), titleFont, l.title);
     if (l.subtitle) {
         y += titleM.height() + 2;
-        p.setFont(l.tone ? tonedSub : plainSub);
         p.setPen(l.tone ? t.status(*l.tone).foreground : t.neutrals.muted);
-        p.drawText(QRectF(textLeft, y, textW, subM.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   subM.elidedText(*l.subtitle, Qt::ElideRight, textW));
+        tabroPaintLine(p, QRectF(textLeft, y, textW, subM.height()), l.tone ? tonedSub : plainSub, *l.subtitle);
     }
     if (state.focused)
         TabroPressable::paintTint(p, QRectF(box), 12, t, false, true);

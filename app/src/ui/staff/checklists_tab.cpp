@@ -20,6 +20,7 @@
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 
 #include <QHBoxLayout>
@@ -184,9 +185,8 @@ void _RunList::paintRow(QPainter& p, int index, const QRect& box, const TabroRow
     int y = box.top() + 12;
     const auto text = [&](const QString& value, const QFont& font, const QColor& color) {
         const int h = tabroWrappedHeight(font, textWidth, value);
-        p.setFont(font);
         p.setPen(color);
-        p.drawText(QRect(left, y, textWidth, h), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, value);
+        tabroPaintText(p, QRect(left, y, textWidth, h), font, value);
         y += h;
     };
     text(row.title, titleFont(), t.neutrals.text);

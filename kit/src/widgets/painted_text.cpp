@@ -1,0 +1,92 @@
+#include "widgets/painted_text.h"
+
+#include "widgets/painted_list.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+const QStaticText& tabroStaticText(const QFont& font, const QString& text) {
+    static QHash<QString, QStaticText> known;
+    if (known.size() > 5000)
+        known.clear();
+    const QString key = font.key() + u'\x1f' + text;
+    auto found = known.find(key);
+    if (found == known.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+        found = known.insert(key, laid);
+    }
+    return *found;
+}
+
+void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QString& text, Qt::Alignment align) {
+    p.setFont(font);
+    // Told to fit by its advances, or else by its own laid-out width (a hyphen may break a line,
+    // but not one that fits); a text with a line break is left to the layout.
+    // A kept text draws its struck or underlined line away from its glyphs: those are laid out.
+    const bool breaks = text.contains(u'\n') || text.contains(QChar::LineSeparator) ||
+                        text.contains(QChar::ParagraphSeparator) || font.strikeOut() || font.underline() ||
+                        font.overline();
+    if (breaks || (!tabroFitsOneLine(font, box.width(), text) &&
+                   tabroStaticText(font, text).size().width() > box.width())) {
+        p.drawText(box, Qt::TextWordWrap | Qt::AlignTop | (align & Qt::AlignHorizontal_Mask), text);
+        return;
+    }
+    const QStaticText& laid = tabroStaticText(font, text);
+    const double x = align & Qt::AlignRight ? box.left() + box.width() - laid.size().width() : box.left();
+    p.drawStaticText(QPointF(x, box.top()), laid);
+}
+
+void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QString& text, Qt::Alignment align,
+                    Qt::TextElideMode elide) {
+    p.setFont(font);
+    const int room = int(std::floor(band.width()));
+    const bool plain = !font.strikeOut() && !font.underline() && !font.overline() && !text.contains(u'\n');
+    if (!plain || (!tabroFitsOneLine(font, room, text) && tabroStaticText(font, text).size().width() > band.width())) {
+        p.drawText(band, (align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter,
+                   QFontMetricsF(font).elidedText(text, elide, band.width()));
+        return;
+    }
+    const QStaticText& laid = tabroStaticText(font, text);
+    const QSizeF size = laid.size();
+    const double x = align & Qt::AlignRight ? band.right() - size.width() : band.left();
+    p.drawStaticText(QPointF(x, band.top() + (band.height() - size.height()) / 2), laid);
+}
+
+void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill) {
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const QSize size(int(std::ceil(box.width())) + 2, int(std::ceil(box.height())) + 2);
+    const QString key = u"tabroOutlined:%1x%2:%3:%4:%5:%6"_s.arg(size.width())
+                            .arg(size.height())
+                            .arg(radius)
+                            .arg(line.rgba())
+                            .arg(fill.rgba())
+                            .arg(ratio);
+    QPixmap face;
+    if (!QPixmapCache::find(key, &face)) {
+        face = QPixmap(size * ratio);
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF at(1, 1, box.width(), box.height());
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(line);
+        painter.drawRoundedRect(at.adjusted(-0.5, -0.5, 0.5, 0.5), radius + 0.5, radius + 0.5);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(at.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+        painter.end();
+        QPixmapCache::insert(key, face);
+    }
+    p.drawPixmap(QPointF(box.left() - 1, box.top() - 1), face);
+}

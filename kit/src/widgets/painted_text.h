@@ -1,0 +1,25 @@
+#pragma once
+// What painted rows draw on every frame, made once and kept: a text laid out on one line, and a
+// rounded box outlined by one pixel.
+
+#include <QColor>
+#include <QRect>
+#include <QRectF>
+#include <QStaticText>
+#include <QString>
+
+class QFont;
+class QPainter;
+
+// A text laid out once and kept: rows paint the same texts on every frame.
+const QStaticText& tabroStaticText(const QFont& font, const QString& text);
+// A text in a box from its top: on one line where it fits (laid out once, not on every paint),
+// else wrapped at words. Left or right, as align says.
+void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QString& text,
+                    Qt::Alignment align = Qt::AlignLeft);
+// One line in the middle of a band: laid out once where it fits, else elided as elide says.
+void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QString& text,
+                    Qt::Alignment align = Qt::AlignLeft, Qt::TextElideMode elide = Qt::ElideRight);
+// A rounded box outlined by one pixel, the outline on the box's edge. Drawn once into a pixmap
+// and copied after: an antialiased rounded outline costs many copies.
+void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill);
