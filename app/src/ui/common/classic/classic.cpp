@@ -216,6 +216,8 @@ ClassicTabs::ClassicTabs(Params params, QWidget* parent) : TabroControl(parent),
     _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     _scroll->setWidgetResizable(true);
+    // The strip's own height less its top margin: a scroll area asks for room for bars it never shows.
+    _scroll->setFixedHeight(32);
     _row = new QWidget;
     auto* row = new QHBoxLayout(_row);
     row->setContentsMargins(0, 0, 0, 0);
