@@ -113,8 +113,12 @@ void StockScreen::showEvent(QShowEvent* event) {
 
 void StockScreen::retranslate() {
     // The pages re-apply their own texts and keep what was typed; only the notes are built again.
-    if (!_layout || _contents)
+    if (!_layout)
         return;
+    if (_contents) {
+        _contents->setTexts(stockContents(this, controller(), {}));
+        return;
+    }
     _viewKey.clear();
     _build();
 }
