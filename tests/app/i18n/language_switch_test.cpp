@@ -85,6 +85,22 @@ private Q_SLOTS:
         QCOMPARE(tabs->current(), 0);
     }
 
+    // The program's tab strip names its open tabs in the new language on the faces it has: a
+    // face never goes from under the focus or the pointer.
+    void theTabStripKeepsItsFaces() {
+        LanguageWalk walk;
+        QVERIFY(walk.start());
+        awaitTask(walk.home()->open(u"staff"_s));
+        walk.settle();
+        const QPointer<QWidget> face = walk.root()->findChild<QWidget*>(u"classicTab-staff"_s);
+        QVERIFY(face);
+        const QString before = face->findChild<QLabel*>(u"classicTabLabel"_s)->text();
+        walk.switchLanguage();
+        QVERIFY(face);
+        QCOMPARE(walk.root()->findChild<QWidget*>(u"classicTab-staff"_s), face.data());
+        QVERIFY(face->findChild<QLabel*>(u"classicTabLabel"_s)->text() != before);
+    }
+
     void aSectionLoadsAHiddenTabWhenFirstShown() {
         LanguageWalk walk;
         QVERIFY(walk.start());

@@ -80,8 +80,13 @@ protected:
 
 private:
     void rebuild();
+    // The same tabs, closable alike, with or without a window count alike: their faces take the
+    // new names, choice and counts in place (a face that holds the focus keeps it).
+    bool refresh();
+    void paintFace(QWidget* face, const ClassicTab& tab) const;
     Params _params;
     QWidget* _row;
+    QStringList _faceKeys;
 };
 
 // A wrapping row of controls, 6 px apart, between two lines.
