@@ -134,6 +134,13 @@ int main(int argc, char** argv) {
         failed += QTest::qExec(test.get(), args) != 0 ? 1 : 0;
         ++ran;
     }
+    // What the last test left posted runs before the program ends: a page that went hands its
+    // waiting guards "none" from the event loop, and a wait left unanswered would be reported as
+    // a leak at exit.
+    for (int pass = 0; pass < 4; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     if (ran == 0) {
         std::fprintf(stderr, "no test class ran\n");
         return 1;

@@ -5,6 +5,9 @@
 #include "test_main.h"
 #include "ui/finance/categories_screen.h"
 #include "ui/finance/similar_names_hint.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "widgets/context_menu.h"
 
 #include <QComboBox>
@@ -264,6 +267,67 @@ private Q_SLOTS:
         QTRY_COMPARE(p.x.message(), u"Сохранено"_s);
         QCOMPARE(p.x.bodies("PATCH", kPath + u"/orphan"_s), (QList<QJsonObject>{{{"name", "Ремонт зала"}}}));
         QTRY_COMPARE(p.x.gets(kPath), 2);
+    }
+
+    // An open dialog follows a switch of language: its title, action, cancel and captions read
+    // in the new one, while what was typed and the focus stay and nothing is sent from it.
+    void openDialogFollowsTheLanguage_data() {
+        QTest::addColumn<bool>("rename");
+        QTest::newRow("add") << false;
+        QTest::newRow("rename") << true;
+    }
+    void openDialogFollowsTheLanguage() {
+        QFETCH(bool, rename);
+        Page p;
+        if (rename)
+            QVERIFY(p.pick(u"orphan"_s, u"category-rename"_s));
+        else
+            QVERIFY(p.x.press(u"newCategory"_s));
+        QTRY_VERIFY(p.nameField());
+        QLineEdit* field = p.nameField();
+        field->setFocus(Qt::MouseFocusReason);
+        field->selectAll();
+        typeInto(field, u"Склад"_s);
+        QTRY_VERIFY(field->hasFocus());
+        const auto shown = [&p](const Strings& s) {
+            const FinanceTexts& t = s.finance();
+            QStringList texts{p.x.find<QLabel>(u"tabroDialogTitle"_s)->text(),
+                              p.x.find<TabroButton>(u"saveCategory"_s)->params().label,
+                              p.x.find<QPushButton>(u"formCancel"_s)->text()};
+            const QList<QLabel*> labels = p.x.window->findChildren<QLabel*>();
+            texts << (std::any_of(labels.begin(), labels.end(), [&t](QLabel* l) { return l->text() == t.name(); })
+                          ? t.name()
+                          : QString());
+            return texts;
+        };
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        const QString title = rename ? ru.finance().catRename() : ru.finance().catAdd();
+        QCOMPARE(shown(ru), (QStringList{title, rename ? ru.finance().save() : ru.finance().create(),
+                                         TabroStrings::of().cancel(), ru.finance().name()}));
+        const qsizetype sent = p.x.server().requests().size();
+
+        awaitTask(p.x.controller().language().choose(u"kk"_s));
+        setAppStrings(kk);
+        tabroAnnounceLanguage();
+        const QStringList after = shown(kk);
+        const QString cancelKk = TabroStrings::of().cancel();
+        const bool kept = field == p.nameField() && field->text() == u"Склад"_s && field->hasFocus();
+        // Besides the choice itself, only the list's reload in the new language (its names are in it).
+        QList<FakeRequest> more = p.x.server().requests().mid(sent);
+        more.removeIf([](const FakeRequest& r) {
+            return r.path.endsWith(u"/me/language") || (r.method == "GET" && r.path == kApi + kPath);
+        });
+        awaitTask(p.x.controller().language().choose(u"ru"_s));
+        setAppStrings(ru);
+        tabroAnnounceLanguage();
+
+        QCOMPARE(after, (QStringList{rename ? kk.finance().catRename() : kk.finance().catAdd(),
+                                     rename ? kk.finance().save() : kk.finance().create(),
+                                     cancelKk, kk.finance().name()}));
+        QVERIFY(after.at(0) != title && cancelKk != TabroStrings::of().cancel());
+        QVERIFY(kept);
+        QVERIFY(more.isEmpty());
     }
 
     void switchOffAndOn_data() {

@@ -229,7 +229,7 @@ private Q_SLOTS:
         // Opening till approvals (not listed) adds its tab while the tree highlights today.
         awaitTask(h.home()->open(u"till-approvals"_qs));
         QTRY_VERIFY(h.find(u"classicTab-till-approvals"_qs));
-        QTRY_VERIFY(h.find(u"nav-today"_qs)->property("selected").toBool());
+        QTRY_VERIFY(h.find(u"nav-today"_qs) && h.find(u"nav-today"_qs)->property("selected").toBool());
     }
 
     void closingTabs() {

@@ -13,53 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Places still to be mended, each with the fault the walk finds there today. A place listed here
-// that no longer shows its fault fails the test, so the list only shrinks.
-const QStringList kNotYetMended{
-    // A screen shows its loading state over the field while it reloads in the new language.
-    u"money/cashJournal: the field lost the focus"_s,
-    u"stock: the field lost the focus"_s,
-    u"stock/items: the field lost the focus"_s,
-    u"stock/receipts: the field lost the focus"_s,
-    u"stock/writeOffs: the field lost the focus"_s,
-    u"stock/processing: the field lost the focus"_s,
-    u"stock/transfers: the field lost the focus"_s,
-    u"stock/returns: the field lost the focus"_s,
-    u"stock/inventory: the field lost the focus"_s,
-    u"stock/movement: the field lost the focus"_s,
-    u"settings: the field lost the focus"_s,
-    u"settings/brand: the field lost the focus"_s,
-    u"settings/till: the field lost the focus"_s,
-    u"settings/thresholds: the field lost the focus"_s,
-    u"settings/siteContacts: the field lost the focus"_s,
-    // The page is built again with its fields.
-    u"stock/balances: the field typed into"_s,
-    u"stock/usage: the field typed into"_s,
-    u"menu: the field typed into"_s,
-    // Stand-in pages and pages whose texts are all painted or from the server.
-    u"money/sales: no text changed"_s,
-    u"money/pivot: no text changed"_s,
-    u"money/paymentOrders: no text changed"_s,
-    u"purchase: no text changed"_s,
-    u"reports/pnl: no text changed"_s,
-    u"reports/turnover: no text changed"_s,
-    u"reports/guests: no text changed"_s,
-    u"customers/tab3: no text changed"_s,
-    u"customers/tab4: no text changed"_s,
-    u"customers/tab5: no text changed"_s,
-    u"messages: no text changed"_s,
-    u"ratings: no text changed"_s,
-    u"promo: no text changed"_s,
-    u"banners: no text changed"_s,
-    u"settings/branches: no text changed"_s,
-    u"settings/modules: no text changed"_s,
-    u"settings/whatsapp: no text changed"_s,
-    u"settings/roles: no text changed"_s,
-    u"settings/rules: no text changed"_s,
-    u"settings/import: no text changed"_s,
-    u"integrations: no text changed"_s,
-};
-
 int requestsTo(const FakeServer& server, const QString& path) {
     int count = 0;
     for (const FakeRequest& r : server.requests())
@@ -97,25 +50,55 @@ private Q_SLOTS:
         for (const QString& section : sections)
             walk.walkSection(section);
         qInfo("typed into: %s", qPrintable(walk.typed.join(u", ")));
-        QStringList faults;
-        QSet<QString> known;
-        for (const QString& problem : std::as_const(walk.problems)) {
-            const auto listed = std::find_if(kNotYetMended.begin(), kNotYetMended.end(),
-                                             [&problem](const QString& k) { return problem.startsWith(k); });
-            if (listed == kNotYetMended.end()) {
-                qWarning("%s", qPrintable(problem));
-                faults << problem;
-            } else {
-                known.insert(*listed);
-            }
-        }
-        for (const QString& section : std::as_const(sections))
-            for (const QString& listed : kNotYetMended)
-                if ((listed.startsWith(section + u'/') || listed.startsWith(section + u':')) && !known.contains(listed)) {
-                    qWarning("mended now, take it off the list: %s", qPrintable(listed));
-                    faults << listed;
-                }
-        QVERIFY2(faults.isEmpty(), "a language switch broke a screen (the warnings above say where)");
+        for (const QString& problem : std::as_const(walk.problems))
+            qWarning("%s", qPrintable(problem));
+        QVERIFY2(walk.problems.isEmpty(), "a language switch broke a screen (the warnings above say where)");
+    }
+
+    // A section's tab names read in the new language; the strip, its pages and the chosen tab stay.
+    void tabNamesFollowTheSwitch_data() {
+        QTest::addColumn<QString>("section");
+        QTest::newRow("branch") << u"branch"_s;
+        QTest::newRow("staff") << u"staff"_s;
+        QTest::newRow("guests") << u"customers"_s;
+        QTest::newRow("journal") << u"journal"_s;
+    }
+    void tabNamesFollowTheSwitch() {
+        QFETCH(QString, section);
+        LanguageWalk walk;
+        QVERIFY(walk.start());
+        awaitTask(walk.home()->open(section));
+        walk.settle();
+        QWidget* page = walk.home()->tabPage(section);
+        QVERIFY(page);
+        QTRY_VERIFY(page->findChild<SectionTabs*>());
+        const QPointer<SectionTabs> tabs = page->findChild<SectionTabs*>();
+        const QPointer<QWidget> first = tabs->pageAt(0);
+        const QStringList before = tabs->labels();
+        QVERIFY(before.size() > 1);
+        walk.switchLanguage();
+        QVERIFY(tabs && tabs->pageAt(0) == first);
+        // Some names read the same in both languages ("Филиал", "Табель").
+        const QStringList after = tabs->labels();
+        QCOMPARE(after.size(), before.size());
+        QVERIFY2(after != before, qPrintable(before.join(u", ")));
+        QCOMPARE(tabs->current(), 0);
+    }
+
+    // The program's tab strip names its open tabs in the new language on the faces it has: a
+    // face never goes from under the focus or the pointer.
+    void theTabStripKeepsItsFaces() {
+        LanguageWalk walk;
+        QVERIFY(walk.start());
+        awaitTask(walk.home()->open(u"staff"_s));
+        walk.settle();
+        const QPointer<QWidget> face = walk.root()->findChild<QWidget*>(u"classicTab-staff"_s);
+        QVERIFY(face);
+        const QString before = face->findChild<QLabel*>(u"classicTabLabel"_s)->text();
+        walk.switchLanguage();
+        QVERIFY(face);
+        QCOMPARE(walk.root()->findChild<QWidget*>(u"classicTab-staff"_s), face.data());
+        QVERIFY(face->findChild<QLabel*>(u"classicTabLabel"_s)->text() != before);
     }
 
     void aSectionLoadsAHiddenTabWhenFirstShown() {

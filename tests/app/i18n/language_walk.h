@@ -127,6 +127,9 @@ private:
         return nullptr;
     }
 
+    // Names that read the same in both languages: a page showing only these has nothing to change.
+    static inline const QSet<QString> sameInBothLanguages{QStringLiteral("WhatsApp")};
+
     // The texts a user reads on the page: its visible labels and buttons.
     static QSet<QString> textsOf(QWidget* page) {
         QSet<QString> out;
@@ -139,7 +142,7 @@ private:
         for (const QLineEdit* field : page->findChildren<QLineEdit*>())
             if (field->isVisible() && !field->placeholderText().isEmpty())
                 out.insert(field->placeholderText());
-        return out;
+        return out - sameInBothLanguages;
     }
 
     // Whether a screen that reloads in the new language stands anywhere in the program: its

@@ -149,6 +149,22 @@ private Q_SLOTS:
         f.m.c().setFileDialogs(nullptr);
     }
 
+    // Each typed letter narrows the rows, which are laid out anew: the field keeps its focus.
+    void theSearchKeepsItsFocusWhileTyping() {
+        RegisterFixture f({"stock.view"});
+        Register r(f.m.c(), 1200);
+        QTRY_VERIFY(r.find("registerTable"));
+        r.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&r.window));
+        QLineEdit* field = r.find<SearchField>("registerSearch")->field();
+        field->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, "zz");
+        QTRY_VERIFY(r.rows().isEmpty());
+        QCOMPARE(field->text(), QStringLiteral("zz"));
+        QVERIFY(field->hasFocus());
+    }
+
     void withoutCostRight() {
         RegisterFixture f({"stock.view"});
         TestFileDialogs dialogs;

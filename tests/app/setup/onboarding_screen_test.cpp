@@ -1,13 +1,17 @@
 // The first-run wizard against the fake server: where it opens, what a move sends, the side
 // list and the footer, the narrow layout, and closing it during a move.
 #include "setup_fixture.h"
+#include "i18n/strings.h"
 #include "state/onboarding_api.h"
 #include "test_main.h"
+#include "ui/common/section_tabs.h"
 #include "ui/entry/onboarding_screen.h"
 #include "widgets/components.h"
 
 #include <QComboBox>
 #include <QPointer>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 Onboarding recordAt(const QString& step, const QString& name = {}) {
@@ -39,6 +43,41 @@ private Q_SLOTS:
         QFETCH(QString, step);
         QFETCH(bool, hasBranch);
         QTEST(OnboardingScreen::openingIndex(recordAt(step), hasBranch), "index");
+    }
+
+    // A step of two tabs makes its second when first shown; the tabs' names follow a switch of
+    // language, the chosen tab and the typed name staying.
+    void aStepsSecondTabComesWhenShown_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("network") << "network" << "brandStyleTab";
+        QTest::newRow("import") << "import" << "guestImportTab";
+    }
+    void aStepsSecondTabComesWhenShown() {
+        QFETCH(QString, step);
+        QFETCH(QString, second);
+        SetupFixture f;
+        f.c().setOnboarding(recordAt(step, "Дом"));
+        f.show(new OnboardingScreen(f.c()));
+        QTRY_VERIFY(f.window->findChild<SectionTabs*>());
+        auto* tabs = f.window->findChild<SectionTabs*>();
+        QTRY_VERIFY(tabs->pageAt(0)->isVisible());
+        QVERIFY(!f.window->findChild<QWidget*>(second));
+        const QStringList ru = tabs->labels();
+        awaitTask(f.c().language().choose(u"kk"_s));
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        const QStringList kk = tabs->labels();
+        const bool same = tabs == f.window->findChild<SectionTabs*>();
+        awaitTask(f.c().language().choose(u"ru"_s));
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+        QVERIFY(same);
+        QCOMPARE(kk.size(), 2);
+        QVERIFY(kk.at(0) != ru.at(0) && kk.at(1) != ru.at(1));
+        QCOMPARE(tabs->labels(), ru);
+        SectionTabs::show(tabs->pageAt(0), 1);
+        QTRY_VERIFY(f.window->findChild<QWidget*>(second));
     }
 
     void aOneLetterNameSendsNothing() {

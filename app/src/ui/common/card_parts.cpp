@@ -547,6 +547,13 @@ void NumField::setError(bool error) {
     restyle();
 }
 
+void NumField::setTexts(std::optional<QString> hint, const QString& label) {
+    _params.hint = std::move(hint);
+    _params.label = label;
+    setAccessibleName(label);
+    setPlaceholderText(shownHint());
+}
+
 QString NumField::shownHint() const {
     if (!_params.hint)
         return QString();

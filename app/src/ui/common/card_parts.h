@@ -229,6 +229,8 @@ public:
     };
     explicit NumField(Params params, QWidget* parent = nullptr);
     void setError(bool error);
+    // The hint and the label in a new language; what is typed stays.
+    void setTexts(std::optional<QString> hint, const QString& label);
     const QString& committed() const { return _committed; }
     // What the field shows as its hint now.
     QString shownHint() const;

@@ -9,6 +9,8 @@
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/common/retext.h"
+#include "ui/common/stand_in_page.h"
 #include "widgets/context_menu.h"
 #include "widgets/states.h"
 #include "widgets/workspace.h"
@@ -92,11 +94,24 @@ bool SectionContents::wide() const {
     return scope && scope->data().wide;
 }
 
+namespace {
+// A page that stands in for a screen to come, or links to one elsewhere, is named by its item:
+// in the item's label of the language in force (the label it was made with may be older).
+void nameByItem(QWidget* page, const QString& label) {
+    auto* standIn = page->findChild<StandInPage*>(QString(), Qt::FindDirectChildrenOnly);
+    if (standIn && !standIn->followsLanguage())
+        standIn->setTitle(label);
+    if (auto* link = page->findChild<PlaceLink*>(QString(), Qt::FindDirectChildrenOnly))
+        link->setLabel(label);
+}
+} // namespace
+
 QWidget* SectionContents::page(const ContentsItem& item) {
     QWidget* built = _pages.value(item.id);
     if (!built) {
         built = new TabPage(item.page ? item.page() : new QWidget);
         built->setObjectName(QStringLiteral("contentsPage-") + item.id);
+        nameByItem(built, item.label);
         _pages.insert(item.id, built);
     }
     return built;
@@ -159,22 +174,23 @@ void SectionContents::setTexts(const std::vector<ContentsGroup>& groups) {
         for (ContentsItem& each : _params.groups[g].items)
             each.label = labels.value(each.id, each.label);
     }
-    // The list and the tab row are laid out again; the page shown is handed back with its focus.
-    QPointer<QWidget> focused = QApplication::focusWidget();
-    if (focused && !isAncestorOf(focused))
-        focused = nullptr;
+    for (auto page = _pages.cbegin(); page != _pages.cend(); ++page)
+        if (page.value() && labels.contains(page.key()))
+            nameByItem(page.value(), labels.value(page.key()));
+    relayout();
+}
+
+void SectionContents::relayout() {
+    // The page shown is taken out of the frame and put back: it is handed back its focus.
+    const KeepFocus focus(this);
     _shownKey.clear();
     _frameKey.clear();
     apply();
-    if (focused && focused->isVisible())
-        focused->setFocus(Qt::OtherFocusReason);
 }
 
 // The tabs take their colours as they are made.
 void SectionContents::restyle() {
-    _shownKey.clear();
-    _frameKey.clear();
-    apply();
+    relayout();
     TabroControl::restyle();
 }
 
@@ -451,23 +467,42 @@ void SectionContents::apply() {
         page(*shown)->show();
     _view = view;
     _column->addWidget(view);
+    // Shown at once, not on the next turn: the page's focus is handed back right after.
+    if (isVisible())
+        view->show();
 }
 
-PlaceLink::PlaceLink(QString label, QString place, QWidget* parent) : TabroControl(parent) {
-    const Strings& s = Strings::of(this);
-    const QString section = s.sectionName(place.section(u'/', 0, 0));
+PlaceLink::PlaceLink(QString label, QString place, QWidget* parent)
+    : TabroControl(parent), _label(std::move(label)), _place(std::move(place)) {
+    const QString section = Strings::of(this).sectionName(_place.section(u'/', 0, 0));
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new TabroEmpty(TabroEmptyParams{.title = s.placeElsewhere(label, section),
-                                                      .text = s.placeElsewhereText(),
-                                                      .actionLabel = s.placeOpen(section),
-                                                      .onAction =
-                                                          [this, place] {
-                                                              const PageScope* scope =
-                                                                  PageScope::maybeOf(this);
-                                                              if (scope && scope->data().open)
-                                                                  scope->data().open(place);
-                                                          },
-                                                      .actionKey = QStringLiteral("placeOpen-") + place}));
+    _empty = new TabroEmpty(TabroEmptyParams{.title = QString(),
+                                             .text = QString(),
+                                             .actionLabel = QString(),
+                                             .onAction =
+                                                 [this] {
+                                                     const PageScope* scope = PageScope::maybeOf(this);
+                                                     if (scope && scope->data().open)
+                                                         scope->data().open(_place);
+                                                 },
+                                             .actionKey = QStringLiteral("placeOpen-") + _place});
+    column->addWidget(_empty);
+    retranslate();
+}
+
+void PlaceLink::setLabel(const QString& label) {
+    _label = label;
+    retranslate();
+}
+
+void PlaceLink::retranslate() {
+    const Strings& s = Strings::of(this);
+    const QString section = s.sectionName(_place.section(u'/', 0, 0));
+    _empty->titleLabel()->setText(s.placeElsewhere(_label, section));
+    if (_empty->textLabel())
+        _empty->textLabel()->setText(s.placeElsewhereText());
+    if (_empty->action())
+        _empty->action()->setLabel(s.placeOpen(section));
 }
 
 ContentsItem linkTo(const QString& id, const QString& label, const QString& place) {

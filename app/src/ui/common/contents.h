@@ -71,6 +71,8 @@ private:
     std::vector<const ContentsItem*> allItems() const;
     bool wide() const;
     void apply();
+    // The list and the tab row laid out again, the pages and the focus kept.
+    void relayout();
     QWidget* page(const ContentsItem& item);
     QWidget* listView(const std::optional<QString>& selected, bool dense);
     QWidget* backRow(const ContentsItem& item);
@@ -98,6 +100,16 @@ class PlaceLink : public TabroControl {
     Q_OBJECT
 public:
     PlaceLink(QString label, QString place, QWidget* parent = nullptr);
+    // The item's label in a new language.
+    void setLabel(const QString& label);
+
+protected:
+    void retranslate() override;
+
+private:
+    QString _label;
+    QString _place;
+    class TabroEmpty* _empty;
 };
 
 // A contents item whose page is a PlaceLink marked "placeLink-" + id.

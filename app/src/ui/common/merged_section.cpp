@@ -1,5 +1,6 @@
 #include "ui/common/merged_section.h"
 
+#include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
@@ -8,7 +9,7 @@
 
 MergedSection::MergedSection(BusinessController& controller, std::vector<MergedPage> pages, QString tabKey,
                              QWidget* parent)
-    : QWidget(parent) {
+    : TabroControl(parent) {
     _initial = controller.takeTab();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -16,12 +17,25 @@ MergedSection::MergedSection(BusinessController& controller, std::vector<MergedP
         layout->addWidget(pages.front().page());
         return;
     }
+    const Strings& strings = Strings::of(this);
     SectionTabs::Params params{
         .tabs = {}, .initialIndex = 0, .swipe = false, .openAtOnce = false, .key = tabKey};
     for (size_t i = 0; i < pages.size(); ++i) {
-        params.tabs.push_back({pages[i].label, new TabPage(pages[i].page)});
+        params.tabs.push_back({pages[i].label(strings), new TabPage(pages[i].page)});
+        _labels.push_back(pages[i].label);
         if (_initial && pages[i].id == *_initial)
             params.initialIndex = int(i);
     }
-    layout->addWidget(new SectionTabs(std::move(params), this));
+    _tabs = new SectionTabs(std::move(params), this);
+    layout->addWidget(_tabs);
+}
+
+void MergedSection::retranslate() {
+    if (!_tabs)
+        return;
+    const Strings& strings = Strings::of(this);
+    QStringList labels;
+    for (const auto& label : _labels)
+        labels << label(strings);
+    _tabs->setLabels(labels);
 }

@@ -2,20 +2,23 @@
 // The branch section: the branch's separately allowed pages as one tabbed section that opens
 // at the page the central state asked for.
 
-#include <QWidget>
+#include "widgets/kit_control.h"
 
 #include <functional>
 #include <vector>
 
 class BusinessController;
+class SectionTabs;
+class Strings;
 
 struct MergedPage {
     QString id;
-    QString label;
+    // Read from the catalogue again when the language changes.
+    std::function<QString(const Strings&)> label;
     std::function<QWidget*()> page;
 };
 
-class MergedSection : public QWidget {
+class MergedSection : public TabroControl {
     Q_OBJECT
 public:
     MergedSection(BusinessController& controller, std::vector<MergedPage> pages,
@@ -23,6 +26,11 @@ public:
     // The page asked for when the section was built, taken once.
     const std::optional<QString>& initialPage() const { return _initial; }
 
+protected:
+    void retranslate() override;
+
 private:
     std::optional<QString> _initial;
+    std::vector<std::function<QString(const Strings&)>> _labels;
+    SectionTabs* _tabs = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "ui/common/retext.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 RetextOnLanguage::RetextOnLanguage(QWidget* part, std::function<void()> retext)
@@ -12,4 +14,24 @@ bool RetextOnLanguage::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parent() && event->type() == QEvent::LanguageChange)
         _retext();
     return QObject::eventFilter(watched, event);
+}
+
+KeepFocus::KeepFocus(const QWidget* within) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && within && (within == focused || within->isAncestorOf(focused)))
+        _focused = focused;
+}
+
+KeepFocus::~KeepFocus() {
+    if (!_focused || _focused->hasFocus())
+        return;
+    if (_focused->isVisible()) {
+        _focused->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // A part put into a shown layout shows on the next turn.
+    QTimer::singleShot(0, _focused, [focused = _focused] {
+        if (focused && focused->isVisible() && !focused->hasFocus())
+            focused->setFocus(Qt::OtherFocusReason);
+    });
 }

@@ -6,6 +6,7 @@
 //     retextOnLanguage(panel, [number, index] { number->setText(texts().itemN(index + 1)); });
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
 
@@ -26,3 +27,16 @@ private:
 inline void retextOnLanguage(QWidget* part, std::function<void()> retext) {
     new RetextOnLanguage(part, std::move(retext));
 }
+
+// Over a rebuild of the parts around a control that stays (a search field taken out of the old
+// body and put into the new one): the focus it had is handed back once it shows again.
+class KeepFocus {
+public:
+    explicit KeepFocus(const QWidget* within);
+    ~KeepFocus();
+    KeepFocus(const KeepFocus&) = delete;
+    KeepFocus& operator=(const KeepFocus&) = delete;
+
+private:
+    QPointer<QWidget> _focused;
+};

@@ -47,6 +47,7 @@ public:
     QWidget* pageAt(int index) const { return _pages.value(index); }
     // The tabs' names in a new language; the pages and the chosen one stay.
     void setLabels(const QStringList& labels);
+    QStringList labels() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -60,7 +61,6 @@ private:
     void buildStrip();
     void buildContents();
     void reclaimPages();
-    QStringList labels() const;
     bool wide() const;
 
     Params _params;

@@ -7,6 +7,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "widgets/controls.h"
 
 #include <QHBoxLayout>
@@ -201,6 +202,7 @@ void ControlThresholdsTab::_fill(const QJsonObject& record) {
 }
 
 void ControlThresholdsTab::_build() {
+    const KeepFocus focus(this);
     const ControlTexts& t = Strings::of(this).control();
     if (!_scroll) {
         _scroll = new QScrollArea;

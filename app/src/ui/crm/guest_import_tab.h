@@ -9,7 +9,7 @@ class BusinessController;
 class GuestImportTab : public StandInPage {
 public:
     explicit GuestImportTab(BusinessController&, QWidget* parent = nullptr)
-        : StandInPage(Strings::of(parent).settings().guests(), parent) {
+        : StandInPage([](const Strings& s) { return s.settings().guests(); }, parent) {
         setObjectName(QStringLiteral("guestImportTab"));
     }
 };

@@ -272,7 +272,18 @@ QString OnboardingScreen::_title(int index) const {
     return Strings::of(this).settings().stepTitle(stepIds().value(index));
 }
 
+QStringList OnboardingScreen::_tabLabels(int index) const {
+    const SettingsTexts& s = Strings::of(this).settings();
+    if (index == 0)
+        return {s.nameAndZone(), s.colourAndLogo()};
+    if (index == 4)
+        return {s.menuAndStock(), s.guests()};
+    return {};
+}
+
 void OnboardingScreen::retranslate() {
+    if (auto* tabs = qobject_cast<SectionTabs*>(_content))
+        tabs->setLabels(_tabLabels(_index));
     apply();
 }
 
@@ -381,20 +392,25 @@ QWidget* OnboardingScreen::_makeStep(int index) {
     };
     _zonesBranch.reset();
     switch (index) {
-    case 0:
-        return new SectionTabs(
-            {.tabs = {{s.nameAndZone(), _makeNetworkForm()}, {s.colourAndLogo(), new BrandStyleTab(c)}},
-             .swipe = false});
+    // The second tab is made, and loads, when first shown.
+    case 0: {
+        const QStringList labels = _tabLabels(index);
+        return new SectionTabs({.tabs = {{labels[0], _makeNetworkForm()},
+                                         {labels[1], new TabPage([c = &c] { return new BrandStyleTab(*c); })}},
+                                .swipe = false});
+    }
     case 1:
         return titled(new BranchesStep(c, refresh));
     case 2:
         return titled(new PlaceTemplatePanel(c, refresh));
     case 3:
         return titled(new PaymentTypesTab(c, _page));
-    case 4:
-        return new SectionTabs({.tabs = {{s.menuAndStock(), new ImportTab(c, _page)},
-                                         {s.guests(), new GuestImportTab(c, _page)}},
+    case 4: {
+        const QStringList labels = _tabLabels(index);
+        return new SectionTabs({.tabs = {{labels[0], new ImportTab(c, _page)},
+                                         {labels[1], new TabPage([c = &c] { return new GuestImportTab(*c); })}},
                                 .swipe = false});
+    }
     case 5: {
         if (_record.ownDelivery) {
             _zonesBranch = c.currentBranch() ? std::optional(c.currentBranch()->id) : std::nullopt;

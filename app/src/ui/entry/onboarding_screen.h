@@ -46,6 +46,8 @@ protected:
 
 private:
     QString _title(int index) const;
+    // The names of the tabs of a step that has two; none for the others.
+    QStringList _tabLabels(int index) const;
     void _go(int target);
     void _finish();
     void _later();

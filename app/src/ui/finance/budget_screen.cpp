@@ -12,6 +12,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/form_dialog.h"
@@ -209,13 +210,11 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.create(),
                 .actionKey = u"createVersion"_s,
-                .title = t.newPlanVersion(),
                 .body = [texts, name, scenario, copyFrom, errors, versions,
                          page](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
-                    out << fieldCaption(texts->name());
+                    out << fieldCaption([](const Strings& s) { return s.finance().name(); });
                     QLineEdit* field = focusedField(u"versionName"_s, *name);
                     QObject::connect(field, &QLineEdit::textEdited, field,
                                      [edit, name](const QString& typed) { edit([&] { *name = typed; }); });
@@ -223,7 +222,7 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
                     std::vector<std::pair<QVariant, QString>> scenarios;
                     for (const auto& [code, label] : texts->budgetScenarios())
                         scenarios.push_back({code, label});
-                    out << fieldCaption(texts->scenario());
+                    out << fieldCaption([](const Strings& s) { return s.finance().scenario(); });
                     out << followingSelect({.value = QVariant(*scenario),
                                             .options = scenarios,
                                             .onChanged =
@@ -234,7 +233,7 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
                                             .label = texts->scenario()},
                                            u"versionScenario"_s);
                     if (!versions.isEmpty()) {
-                        out << fieldCaption(texts->copyPlanFrom());
+                        out << fieldCaption([](const Strings& s) { return s.finance().copyPlanFrom(); });
                         out << new PickField({.label = texts->copyPlanFrom(),
                                               .items = versions,
                                               .onChanged =
@@ -265,7 +264,10 @@ QCoro::Task<void> BudgetScreen::_newVersion() {
                             {.name = name->trimmed(), .scenario = *scenario, .copyFromVersionId = *copyFrom});
                         const QJsonObject version = co_await std::move(createCall);
                         *created = version.value(u"id"_s).toString();
-                    }});
+                    },
+                .texts = [](const Strings& s) {
+                    return FormDialogTexts{.title = s.finance().newPlanVersion(), .actionLabel = s.finance().create()};
+                }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;
@@ -299,18 +301,18 @@ QCoro::Task<void> BudgetScreen::_plan(QJsonObject row, QJsonObject cell) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.savePlan(),
                 .actionKey = u"savePlan"_s,
-                .title = t.planOf(row.value(u"name"_s).toString(), budgetMonth(month, Strings::of(this).common())),
                 .body = [texts, typed, errors, fact](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QLabel* note = tabroMakeLabel(nullptr, texts->factFixed(fact));
                     note->setObjectName(u"planFact"_s);
+                    retextOnLanguage(note, [note, fact] { note->setText(Strings::of(note).finance().factFixed(fact)); });
                     tabroStyleLabel(note, 14, 400, TabroTheme::of().neutrals.muted);
                     QLineEdit* field = focusedField(u"planAmount"_s, *typed);
                     field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                     QObject::connect(field, &QLineEdit::textEdited, field,
                                      [edit, typed](const QString& text) { edit([&] { *typed = text; }); });
-                    return {note, fieldCaption(texts->planTenge()), field, new FormFieldError(errors, u"lines"_s)};
+                    return {note, fieldCaption([](const Strings& s) { return s.finance().planTenge(); }), field,
+                            new FormFieldError(errors, u"lines"_s)};
                 },
                 .valid = [typed] { return amountOrNull(*typed).has_value(); },
                 .errors = errors,
@@ -324,7 +326,11 @@ QCoro::Task<void> BudgetScreen::_plan(QJsonObject row, QJsonObject cell) {
                                                    .month = month,
                                                    .amount = Money::parse(amount)}});
                         co_await std::move(saveCall);
-                    }});
+                    },
+                .texts = [name = row.value(u"name"_s).toString(), month](const Strings& s) {
+                    return FormDialogTexts{.title = s.finance().planOf(name, budgetMonth(month, s.common())),
+                                           .actionLabel = s.finance().savePlan()};
+                }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

@@ -657,9 +657,11 @@ void CashJournalScreen::_autoPick() {
     if (!_wide || !_items || _items->isEmpty() || _selected || _autoPicked)
         return;
     _autoPicked = true;
-    // After this frame, and only if the page still shows and nothing was chosen meanwhile.
+    // After this frame, and only if the page still shows and nothing was chosen meanwhile. The
+    // card opens by itself only beside the list: opened alone it would hide the list and its
+    // filters (the screen's width and the frame's can fall on either side of the breakpoint).
     QTimer::singleShot(0, this, [this] {
-        if (!isVisible() || _selected || !_items || _items->isEmpty())
+        if (!isVisible() || _selected || !_items || _items->isEmpty() || !_masterDetail->isSideBySide())
             return;
         select(textOf(_items->first(), u"id"_s));
     });

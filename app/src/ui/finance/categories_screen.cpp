@@ -11,6 +11,7 @@
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/reference_page.h"
 #include "ui/finance/similar_names_hint.h"
@@ -418,9 +419,7 @@ QCoro::Task<void> CategoriesScreen::_add(std::optional<QJsonObject> parent) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.create(),
                 .actionKey = u"saveCategory"_s,
-                .title = parent ? t.catAddInside() : t.catAdd(),
                 .body = [texts, kind, name, errors, parent, parentName,
                          c](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
@@ -428,7 +427,7 @@ QCoro::Task<void> CategoriesScreen::_add(std::optional<QJsonObject> parent) {
                         std::vector<std::pair<QVariant, QString>> options;
                         for (const auto& [code, label] : texts->categoryKinds())
                             options.push_back({code, label});
-                        out << fieldCaption(texts->catKind());
+                        out << fieldCaption([](const Strings& s) { return s.finance().catKind(); });
                         out << followingSelect({.value = QVariant(*kind),
                                                 .options = options,
                                                 .onChanged =
@@ -443,10 +442,13 @@ QCoro::Task<void> CategoriesScreen::_add(std::optional<QJsonObject> parent) {
                         QLabel* inside = tabroMakeLabel(nullptr, texts->catInside(parentName));
                         inside->setObjectName(u"categoryInside"_s);
                         inside->setTextFormat(Qt::PlainText);
+                        retextOnLanguage(inside, [inside, parentName] {
+                            inside->setText(Strings::of(inside).finance().catInside(parentName));
+                        });
                         tabroStyleLabel(inside, 14, 400, TabroTheme::of().neutrals.muted);
                         out << inside;
                     }
-                    out << fieldCaption(texts->name());
+                    out << fieldCaption([](const Strings& s) { return s.finance().name(); });
                     QLineEdit* field = nameField(QString(), edit, name);
                     out << field << new FormFieldError(errors, u"name"_s) << new SimilarNamesHint(*c, field);
                     return out;
@@ -459,7 +461,11 @@ QCoro::Task<void> CategoriesScreen::_add(std::optional<QJsonObject> parent) {
                         auto createCall = FinanceApi(*c).createMoneyCategory(
                             {.name = name->trimmed(), .kind = *kind, .parentId = parentId});
                         co_await std::move(createCall);
-                    }});
+                    },
+                .texts = [inside = parent.has_value()](const Strings& s) {
+                    const FinanceTexts& t = s.finance();
+                    return FormDialogTexts{.title = inside ? t.catAddInside() : t.catAdd(), .actionLabel = t.create()};
+                }});
         const bool added = co_await ticket.step(dialogCall);
         if (!added)
             co_return;
@@ -472,20 +478,16 @@ QCoro::Task<void> CategoriesScreen::_add(std::optional<QJsonObject> parent) {
 QCoro::Task<void> CategoriesScreen::_rename(QJsonObject category) {
     const QString id = idOf(category);
     return calls().runAwaited(u"rename:"_s + id, [this, category, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& t = Strings::of(this).finance();
-        const FinanceTexts* texts = &t;
         const QString current = category.value(u"name"_s).toString();
         auto name = std::make_shared<QString>(current);
         auto errors = std::make_shared<FormErrors>();
         BusinessController* c = &controller();
         auto dialogCall = formDialog(
-            this, FormDialogParams{.actionLabel = t.save(),
-                                   .actionKey = u"saveCategory"_s,
-                                   .title = t.catRename(),
-                                   .body = [texts, name, errors, current](QWidget*, const FormEdit& edit)
+            this, FormDialogParams{.actionKey = u"saveCategory"_s,
+                                   .body = [name, errors, current](QWidget*, const FormEdit& edit)
                                        -> QList<QWidget*> {
-                                       return {fieldCaption(texts->name()), nameField(current, edit, name),
-                                               new FormFieldError(errors, u"name"_s)};
+                                       return {fieldCaption([](const Strings& s) { return s.finance().name(); }),
+                                               nameField(current, edit, name), new FormFieldError(errors, u"name"_s)};
                                    },
                                    .valid =
                                        [name, current] {
@@ -498,6 +500,10 @@ QCoro::Task<void> CategoriesScreen::_rename(QJsonObject category) {
                                        auto renameCall =
                                            FinanceApi(*c).updateMoneyCategory(id, {.name = name->trimmed()});
                                        co_await std::move(renameCall);
+                                   },
+                                   .texts = [](const Strings& s) {
+                                       return FormDialogTexts{.title = s.finance().catRename(),
+                                                              .actionLabel = s.finance().save()};
                                    }});
         const bool renamed = co_await ticket.step(dialogCall);
         if (!renamed)

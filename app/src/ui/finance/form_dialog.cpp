@@ -34,6 +34,7 @@ public:
 
 protected:
     void restyle() override { reapply(); }
+    void retranslate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -45,6 +46,7 @@ private:
     const QObject* _routeObject;
     FormDialogParams _params;
     QLabel* _formError;
+    TabroDialogFrame* _frame;
     QPushButton* _cancel;
     TabroButton* _action;
     bool _sending = false;
@@ -59,6 +61,12 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
     setObjectName(QStringLiteral("formDialog"));
     if (!_params.errors)
         _params.errors = std::make_shared<FormErrors>();
+    if (_params.texts) {
+        FormDialogTexts texts = _params.texts(Strings::of(route));
+        _params.title = std::move(texts.title);
+        _params.actionLabel = std::move(texts.actionLabel);
+        _params.cancelLabel = std::move(texts.cancelLabel);
+    }
     auto* content = new QWidget;
     // At most this wide, and narrower in a window with no room for it: the dialog takes what
     // the window leaves, and the fields follow.
@@ -92,7 +100,7 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
     actions->addWidget(_cancel);
     actions->addWidget(_action);
 
-    auto* frame = new TabroDialogFrame({.title = _params.title,
+    _frame = new TabroDialogFrame({.title = _params.title,
                                         .content = content,
                                         .footer = footer,
                                         .onClose = whileOwnerLives(this,
@@ -103,7 +111,7 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
                                        this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame);
+    layout->addWidget(_frame);
     route->installEventFilter(this);
     reapply();
 }
@@ -118,6 +126,18 @@ bool FormDialogBody::eventFilter(QObject* watched, QEvent* event) {
             return true;
     }
     return TabroControl::eventFilter(watched, event);
+}
+
+void FormDialogBody::retranslate() {
+    // What was typed, the focus and the errors shown stay; the texts are the new language's.
+    if (_params.texts) {
+        FormDialogTexts texts = _params.texts(Strings::of(this));
+        _frame->titleLabel()->setText(texts.title);
+        _action->setLabel(texts.actionLabel);
+        _params.cancelLabel = std::move(texts.cancelLabel);
+    }
+    _cancel->setText(_params.cancelLabel.value_or(TabroStrings::of(this).cancel()));
+    reapply();
 }
 
 void FormDialogBody::reapply() {

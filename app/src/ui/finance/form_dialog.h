@@ -38,6 +38,15 @@ class QLabel;
 // Given to the body: the form's controls call it with every change instead of redrawing.
 using FormEdit = std::function<void(const std::function<void()>& change)>;
 
+class Strings;
+
+// The dialog's own texts, in one language.
+struct FormDialogTexts {
+    QString title;
+    QString actionLabel;
+    std::optional<QString> cancelLabel{};
+};
+
 struct FormDialogParams {
     QString actionLabel;
     QString actionKey;
@@ -54,6 +63,10 @@ struct FormDialogParams {
     std::function<QCoro::Task<void>()> submit{};
     // The cancel button's text; none: the kit's "cancel".
     std::optional<QString> cancelLabel{};
+    // Given, the title and the buttons' texts are read from here (in place of the three above)
+    // when the dialog opens and again when the language changes while it is open; the body
+    // re-texts its own controls (retextOnLanguage).
+    std::function<FormDialogTexts(const Strings&)> texts{};
 };
 
 // True when the dialog ended by a successful send (or, without submit, by its action button).

@@ -1,7 +1,9 @@
 #include "ui/finance/reference_page.h"
 
+#include "i18n/strings.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "widgets/kit_control.h"
 
 #include <QHBoxLayout>
@@ -64,6 +66,12 @@ void referenceRelayout(QWidget* part) {
 QLabel* fieldCaption(const QString& text) {
     QLabel* label = tabroMakeLabel(nullptr, text);
     tabroStyleLabel(label, 13, 500, TabroTheme::of().neutrals.muted);
+    return label;
+}
+
+QLabel* fieldCaption(std::function<QString(const Strings&)> text) {
+    QLabel* label = fieldCaption(text(Strings::of()));
+    retextOnLanguage(label, [label, text = std::move(text)] { label->setText(text(Strings::of(label))); });
     return label;
 }
 

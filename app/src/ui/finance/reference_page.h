@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLabel;
+class Strings;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -20,5 +23,7 @@ QWidget* referenceNote(QLabel* note);
 void referenceRelayout(QWidget* part);
 // A field's muted caption over it.
 QLabel* fieldCaption(const QString& text);
+// The same, read from the catalogue again when the language changes.
+QLabel* fieldCaption(std::function<QString(const Strings&)> text);
 // A filter chip: a checkable button whose owner sets whether it is chosen.
 QPushButton* filterChip(const QString& key, const QString& text, QWidget* parent = nullptr);

@@ -10,7 +10,7 @@ class BusinessController;
 class ImportTab : public StandInPage {
 public:
     explicit ImportTab(BusinessController&, QWidget* parent = nullptr)
-        : StandInPage(Strings::of(parent).settings().menuAndStock(), parent) {
+        : StandInPage([](const Strings& s) { return s.settings().menuAndStock(); }, parent) {
         setObjectName(QStringLiteral("importTab"));
     }
 };

@@ -148,6 +148,10 @@ private:
     bool _hasAggregators = false;
     QHash<QString, QPointer<QWidget>> _sizeBlocks;
     QSet<QString> _usedBlocks;
+    // The price fields of the size rows by size (or new row): kept across rebuilds of the rows,
+    // so what is typed in them and their focus stay.
+    QHash<QString, QPointer<NumField>> _priceFields;
+    QSet<QString> _usedPriceFields;
 
     QWidget* _headerHolder;
     QWidget* _figuresHolder;

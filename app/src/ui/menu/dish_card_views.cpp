@@ -13,6 +13,7 @@
 #include "theme/tabro_style.h"
 #include "ui/common/branch_clock.h"
 #include "ui/common/card_parts.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/menu/dish_addons.h"
 #include "ui/menu/dish_block.h"
@@ -754,6 +755,21 @@ void DishCard::updateRowFigures() {
     }
 }
 
+namespace {
+// The kept parts the rows made now did not take again.
+template <typename Part> void dropUnused(QHash<QString, QPointer<Part>>& kept, const QSet<QString>& used) {
+    for (auto it = kept.begin(); it != kept.end();) {
+        if (!used.contains(it.key())) {
+            if (*it)
+                tabroDropLater(*it);
+            it = kept.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+} // namespace
+
 void DishCard::rebuildSizes() {
     if (!_sizesHolder || _takingRows)
         return;
@@ -762,13 +778,20 @@ void DishCard::rebuildSizes() {
     const bool canEdit = has(QStringLiteral("recipe.edit"));
     const bool wide = _wideSizes;
     const QPointer<DishCard> card(this);
-    // The blocks of open sizes outlive the section they sit in.
+    const KeepFocus focus(this);
+    // The blocks of open sizes and the price fields outlive the section they sit in.
     for (const QPointer<QWidget>& block : std::as_const(_sizeBlocks))
         if (block) {
             block->hide();
             block->setParent(this);
         }
+    for (const QPointer<NumField>& price : std::as_const(_priceFields))
+        if (price) {
+            price->hide();
+            price->setParent(this);
+        }
     _usedBlocks.clear();
+    _usedPriceFields.clear();
     _rowViews.clear();
     auto* body = column(nullptr, 0);
     if (_draft.rows.isEmpty()) {
@@ -818,15 +841,8 @@ void DishCard::rebuildSizes() {
                          .note = _draft.rows.isEmpty() ? std::nullopt : std::optional(m.sizesNote())});
     section->setObjectName(QStringLiteral("sizesSection"));
     dish_block::replaceContent(_sizesHolder, section);
-    for (auto it = _sizeBlocks.begin(); it != _sizeBlocks.end();) {
-        if (!_usedBlocks.contains(it.key())) {
-            if (*it)
-                tabroDropLater(*it);
-            it = _sizeBlocks.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    dropUnused(_priceFields, _usedPriceFields);
+    dropUnused(_sizeBlocks, _usedBlocks);
     updateRowFigures();
 }
 
@@ -837,12 +853,14 @@ QWidget* DishCard::makeSizeRow(int index, bool wide) {
     DishSizeRow& row = _draft.rows[index];
     const QString part = row.variant ? row.id() : QStringLiteral("new-") + QString::number(index);
     const QString rowKey = row.rowKey;
-    // The row a field edits, found again by its key: rows may be rebuilt meanwhile.
-    const auto edit = [card, rowKey](auto apply) {
+    // The row a field edits, found again by its key or its size: rows may be rebuilt meanwhile
+    // (a reload gives the rows of saved sizes new keys; their fields stay).
+    const std::optional<QString> sizeId = row.variant ? std::optional(row.id()) : std::nullopt;
+    const auto edit = [card, rowKey, sizeId](auto apply) {
         if (!card)
             return;
         for (DishSizeRow& r : card->_draft.rows)
-            if (r.rowKey == rowKey)
+            if (r.rowKey == rowKey || (sizeId && r.variant && r.id() == *sizeId))
                 apply(r);
         card->_priceError = false;
         card->updateRowFigures();
@@ -879,16 +897,29 @@ QWidget* DishCard::makeSizeRow(int index, bool wide) {
         lineLayout->addWidget(left, 1);
     }
     if (has(QStringLiteral("price.manage"))) {
-        auto* price = new NumField(
-            {.text = row.price,
-             .unit = QStringLiteral("₸"),
-             .onChange = [edit](const QString& text) { edit([&](DishSizeRow& r) { r.price = text; }); },
-             .enabled = !row.priceFailed,
-             .width = 110,
-             .hint = m.priceHint(),
-             .amount = true,
-             .label = m.colPrice()},
-            line);
+        NumField* price = _priceFields.value(part);
+        if (price && price->isEnabled() == !row.priceFailed) {
+            // The draft holds what the row shows: what was typed, or a reloaded price.
+            if (price->text() != row.price)
+                price->setText(row.price);
+            price->setTexts(m.priceHint(), m.colPrice());
+            price->show();
+        } else {
+            if (price)
+                tabroDropLater(price);
+            price = new NumField(
+                {.text = row.price,
+                 .unit = QStringLiteral("₸"),
+                 .onChange = [edit](const QString& text) { edit([&](DishSizeRow& r) { r.price = text; }); },
+                 .enabled = !row.priceFailed,
+                 .width = 110,
+                 .hint = m.priceHint(),
+                 .amount = true,
+                 .label = m.colPrice()},
+                line);
+            _priceFields.insert(part, price);
+        }
+        _usedPriceFields.insert(part);
         price->setObjectName(QStringLiteral("price-") + part);
         if (row.priceFailed)
             price->setToolTip(m.pricesNotLoaded());

@@ -5,6 +5,7 @@
 #include "state/business_controller.h"
 #include "state/receipts_control_api.h"
 #include "state/site_documents_api.h"
+#include "ui/common/retext.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/leave_guard.h"
@@ -501,6 +502,7 @@ QWidget* ReceiptSettingsTab::_tillRulesSection() {
 void ReceiptSettingsTab::_rebuild() {
     if (!_stack)
         return;
+    const KeepFocus focus(this);
     for (QLineEdit* field : std::as_const(_allFields)) {
         field->setParent(this);
         field->hide();

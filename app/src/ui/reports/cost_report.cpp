@@ -570,6 +570,6 @@ void CostReport::_excel() {
 
 QWidget* costReportPage(BusinessController& c) {
     if (!AnalyticsApi::canSeeCost(c))
-        return new StandInPage(Strings::of().noRights());
+        return new StandInPage([](const Strings& s) { return s.noRights(); });
     return new CostReport(c);
 }

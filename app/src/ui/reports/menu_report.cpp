@@ -615,6 +615,6 @@ void MenuReport::_excel() {
 
 QWidget* menuReportPage(BusinessController& c) {
     if (!AnalyticsApi::canSeeAnalytics(c))
-        return new StandInPage(Strings::of().noRights());
+        return new StandInPage([](const Strings& s) { return s.noRights(); });
     return new MenuReport(c);
 }

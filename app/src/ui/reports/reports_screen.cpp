@@ -31,7 +31,7 @@ ReportsPnlLink::ReportsPnlLink(QWidget* parent) : TabroControl(parent) {
     setObjectName(u"reportsPnlLink"_s);
     const ReportsTexts& t = Strings::of(this).reports();
     auto* column = new QVBoxLayout(this);
-    column->addWidget(new TabroEmpty({.icon = TabroIcon::named(u"account_balance_wallet"),
+    column->addWidget(_empty = new TabroEmpty({.icon = TabroIcon::named(u"account_balance_wallet"),
                                       .title = t.pnlMoved(),
                                       .text = t.pnlMovedText(),
                                       .actionLabel = t.pnlOpen(),
@@ -44,6 +44,13 @@ ReportsPnlLink::ReportsPnlLink(QWidget* parent) : TabroControl(parent) {
                                           },
                                       .actionKey = u"reportsPnlOpen"_s}));
     column->addStretch(1);
+}
+
+void ReportsPnlLink::retranslate() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    _empty->titleLabel()->setText(t.pnlMoved());
+    _empty->textLabel()->setText(t.pnlMovedText());
+    _empty->action()->setLabel(t.pnlOpen());
 }
 
 KeyedReportPage::KeyedReportPage(BusinessController& controller, std::function<QString()> key,
@@ -192,6 +199,12 @@ QStringList ReportsScreen::shownIds() const {
         for (const ContentsItem& item : g.items)
             ids << item.id;
     return ids;
+}
+
+void ReportsScreen::retranslate() {
+    // The list's names in the new language; the open report and what it holds stay.
+    if (_contents)
+        _contents->setTexts(reportsContents(this, controller(), _pages));
 }
 
 void ReportsScreen::build() {

@@ -29,6 +29,12 @@ class ReportsPnlLink : public TabroControl {
     Q_OBJECT
 public:
     explicit ReportsPnlLink(QWidget* parent = nullptr);
+
+protected:
+    void retranslate() override;
+
+private:
+    class TabroEmpty* _empty;
 };
 
 // A page made afresh whenever its key changes (the "noRevenue" tab, keyed by the branch).
@@ -54,6 +60,9 @@ public:
     ReportsScreen(BusinessController& controller, ReportPages pages, QWidget* parent = nullptr);
     const std::optional<QString>& initial() const { return _initial; }
     SectionContents* contents() const { return _contents; }
+
+protected:
+    void retranslate() override;
 
 private:
     void build();

@@ -11,6 +11,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/common/stack_page.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -135,6 +136,7 @@ void ModulesScreen::_rebuild() {
     column->setSpacing(16);
     QLabel* intro = tabroMakeLabel(body, t.modulesIntro());
     tabroStyleLabel(intro, 14, 400, theme.neutrals.muted);
+    retextOnLanguage(intro, [intro] { intro->setText(Strings::of(intro).settings().modulesIntro()); });
     column->addWidget(intro);
     auto* rows = new QWidget;
     auto* list = new QVBoxLayout(rows);
@@ -194,6 +196,7 @@ void ModulesScreen::_rebuild() {
     if (ownerOnly) {
         QLabel* note = tabroMakeLabel(body, t.modulesOwnerOnly());
         note->setObjectName(QStringLiteral("modulesOwnerOnly"));
+        retextOnLanguage(note, [note] { note->setText(Strings::of(note).settings().modulesOwnerOnly()); });
         tabroStyleLabel(note, 13, 400, theme.neutrals.muted);
         column->addWidget(note);
     }

@@ -12,6 +12,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/stack_page.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -209,6 +210,8 @@ void _SitePage::showEvent(QShowEvent* event) {
 }
 
 void _SitePage::_rebuild() {
+    // Fields kept across the rebuild keep their focus too.
+    const KeepFocus focus(this);
     _leavePage();
     const Strings& s = Strings::of(this);
     QWidget* page = nullptr;

@@ -425,18 +425,19 @@ QList<BusinessSection> businessSections(BusinessController& c) {
 
     QList<BusinessSection> result;
     const auto add = [&](const QString& id, const TabroIcon& icon, bool plain, std::optional<QString> key,
-                         QString name = {}, QString title = {}) {
+                         QString words = {}) {
         BusinessSection section;
         section.id = id;
         section.group = groupOf(rights, id);
         section.listed = id != QLatin1String("till-approvals") && id != QLatin1String("approvals");
-        section.name = name.isEmpty() ? s.sectionName(id) : name;
-        section.title = title.isEmpty() ? s.sectionTitle(id) : title;
+        if (words.isEmpty())
+            words = id;
+        section.name = s.sectionName(words);
+        section.title = s.sectionTitle(words);
         section.icon = icon.toIcon();
         section.pageKey = std::move(key);
-        const QString shown = section.title;
-        section.page = [shown, plain] {
-            QWidget* page = new StandInPage(shown);
+        section.page = [words, plain] {
+            QWidget* page = new StandInPage([words](const Strings& strings) { return strings.sectionTitle(words); });
             return plain ? _plain(page) : page;
         };
         // The page of an area that offers the section stands in the stand-in's place.
@@ -459,9 +460,8 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     {
         // Today reads the place but not the period.
         BusinessController* controller = &c;
-        const QString shown = result.last().title;
-        result.last().page = [controller, shown] {
-            QWidget* page = new StandInPage(shown);
+        result.last().page = [controller] {
+            QWidget* page = new StandInPage([](const Strings& strings) { return strings.sectionTitle(QStringLiteral("today")); });
             new ViewUse(page, *controller,
                         {QStringLiteral("NETWORK"), QStringLiteral("CITY"), QStringLiteral("RESTAURANT")},
                         false);
@@ -501,8 +501,7 @@ QList<BusinessSection> businessSections(BusinessController& c) {
     if (FinanceApi(c).canSeePayroll())
         add(QStringLiteral("payroll"), TabroIcon::named(u"request_quote"), false, keyed("payroll"));
     const QString customersWords = c.canSeeCrm() ? QStringLiteral("customers") : QStringLiteral("tasks");
-    add(QStringLiteral("customers"), TabroIcon::named(u"people"), false, std::nullopt, s.sectionName(customersWords),
-        s.sectionTitle(customersWords));
+    add(QStringLiteral("customers"), TabroIcon::named(u"people"), false, std::nullopt, customersWords);
     if (WhatsappApi::canSeeChats(c))
         add(QStringLiteral("messages"), TabroIcon::named(u"forum"), true, keyed("messages"));
     if (GuestCareApi::canSeeRatings(c))
@@ -519,9 +518,6 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         add(QStringLiteral("reports"), TabroIcon::named(u"bar_chart"), false, keyed("reports"));
     if (!subPages.isEmpty()) {
         BusinessSection* branch = add(QStringLiteral("branch"), TabroIcon::named(u"storefront"), false, keyed("branch-section"));
-        PageList pages;
-        for (const SubPage& sub : subPages)
-            pages.append({sub.id, s.sectionTab(sub.id)});
         branch->contents = [ids = subPages](const Strings& strings) {
             PageList labelled;
             for (const SubPage& sub : ids)
@@ -529,14 +525,14 @@ QList<BusinessSection> businessSections(BusinessController& c) {
             return labelled;
         };
         BusinessController* controller = &c;
-        branch->page = [controller, subPages, pages, branchId] {
+        branch->page = [controller, subPages, branchId] {
             std::vector<MergedPage> merged;
-            for (qsizetype i = 0; i < subPages.size(); ++i) {
-                const QString label = pages[i].second;
-                const bool plain = subPages[i].plain;
+            for (const SubPage& sub : subPages) {
+                const bool plain = sub.plain;
+                const StandInPage::Title label = [id = sub.id](const Strings& strings) { return strings.sectionTab(id); };
                 // The page of an area that offers this sub-page stands in the stand-in's place.
-                const std::optional<AreaRegistry::SectionPage> areaPage = AreaRegistry::section(subPages[i].id);
-                merged.push_back({subPages[i].id, label, [label, plain, controller, areaPage] {
+                const std::optional<AreaRegistry::SectionPage> areaPage = AreaRegistry::section(sub.id);
+                merged.push_back({sub.id, label, [label, plain, controller, areaPage] {
                                       QWidget* page = areaPage ? (*areaPage)(*controller) : new StandInPage(label);
                                       return plain ? _plain(page) : page;
                                   }});

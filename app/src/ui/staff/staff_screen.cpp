@@ -83,7 +83,8 @@ QWidget* StaffScreen::_page(const QString& key) {
         return kept;
     // A tab's screen is made, and loads, when the tab is first shown.
     BusinessController* c = &controller();
-    const QString title = _title(key);
+    // The stand-in lives inside this screen, which names its tabs.
+    const StandInPage::Title title = [this, key](const Strings&) { return _title(key); };
     auto* page = new TabPage([c, key, title]() -> QWidget* {
         if (key == u"payRules")
             return new PayRulesTab(*c);

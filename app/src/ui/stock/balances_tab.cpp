@@ -19,6 +19,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -551,6 +552,11 @@ std::optional<QString> BalancesTab::_selectedIn(const QList<QJsonObject>& rows) 
 }
 
 void BalancesTab::_rebuild() {
+    const KeepFocus focus(this);
+    if (_search) {
+        _search->setParent(this);
+        _search->hide();
+    }
     dropLater(_body);
     _rowsBox = nullptr;
     _rowsPanel = nullptr;
@@ -706,6 +712,12 @@ void BalancesTab::_refreshRows() {
 }
 
 QWidget* BalancesTab::_searchField() {
+    if (_search) {
+        _search->setMinimumWidth(0);
+        _search->setMaximumWidth(QWIDGETSIZE_MAX);
+        _search->show();
+        return _search;
+    }
     const QPointer<BalancesTab> tab(this);
     auto* search = new SearchField([tab](const QString& query) {
         if (tab && tab->_view.query != query)
@@ -713,6 +725,7 @@ QWidget* BalancesTab::_searchField() {
     });
     search->setObjectName(u"menuSearch"_s);
     search->field()->setText(_view.query);
+    _search = search;
     return search;
 }
 

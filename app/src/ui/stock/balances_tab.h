@@ -163,6 +163,8 @@ private:
     std::optional<Layout> _shownLayout;
     QVBoxLayout* _layout;
     QWidget* _body = nullptr;
+    // Kept across rebuilds of the body: what is typed in it and its focus stay.
+    QPointer<QWidget> _search;
     QWidget* _rowsBox = nullptr;
     QWidget* _side = nullptr;
     std::optional<std::optional<QString>> _sideItem;

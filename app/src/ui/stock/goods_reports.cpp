@@ -18,6 +18,7 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/stock/item_usage_screen.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/stock/form_choices.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -302,6 +303,11 @@ QList<QJsonObject> UsageReportPage::matches() const {
 }
 
 void UsageReportPage::_rebuild() {
+    const KeepFocus focus(this);
+    if (_search) {
+        _search->setParent(this);
+        _search->hide();
+    }
     dropLater(_body);
     _matches = nullptr;
     _matchesSlot = nullptr;
@@ -325,16 +331,20 @@ void UsageReportPage::_rebuild() {
     intro->setWordWrap(true);
     tabroStyleLabel(intro, 14, 400, theme().neutrals.muted);
     column->addWidget(intro);
-    auto* search = new SearchField([this](const QString& query) {
-        if (_query == query)
-            return;
-        _query = query;
-        _rebuildMatches();
-    });
-    search->setObjectName(u"usageSearch"_s);
-    search->setMaximumWidth(420);
-    search->field()->setText(_query);
-    column->addWidget(search);
+    if (!_search) {
+        auto* search = new SearchField([this](const QString& query) {
+            if (_query == query)
+                return;
+            _query = query;
+            _rebuildMatches();
+        });
+        search->setObjectName(u"usageSearch"_s);
+        search->setMaximumWidth(420);
+        search->field()->setText(_query);
+        _search = search;
+    }
+    column->addWidget(_search);
+    _search->show();
     _matchesSlot = new QVBoxLayout;
     _matchesSlot->setContentsMargins(0, 0, 0, 0);
     column->addLayout(_matchesSlot);
@@ -387,6 +397,7 @@ void UsageReportPage::_rebuild() {
     scroll->setWidget(page);
     _body = scroll;
     _layout->addWidget(_body);
+    _body->show();
     _rebuildMatches();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
+#include <QPointer>
 #include <QList>
 
 #include <optional>
@@ -63,6 +64,8 @@ private:
     QString _query;
     QVBoxLayout* _layout;
     QWidget* _body = nullptr;
+    // Kept across rebuilds of the body: what is typed in it and its focus stay.
+    QPointer<QWidget> _search;
     QVBoxLayout* _matchesSlot = nullptr;
     QWidget* _matches = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "state/xlsx.h"
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/menu/menu_rows.h"
@@ -146,6 +147,9 @@ QCoro::Task<void> ItemsRegisterPage::load() {
 }
 
 void ItemsRegisterPage::_rebuild() {
+    // The search is taken out of the old body and put into the new one: typing narrows the rows
+    // and keeps the focus where it types.
+    const KeepFocus focus(this);
     const Strings& s = Strings::of(this);
     const GoodsTexts& g = s.goods();
     const StockTexts& t = s.stock();

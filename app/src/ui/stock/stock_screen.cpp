@@ -114,12 +114,12 @@ void StockScreen::showEvent(QShowEvent* event) {
 void StockScreen::retranslate() {
     // The pages re-apply their own texts and keep what was typed; the contents take their
     // labels anew, only the notes are built again.
+    if (!_layout)
+        return;
     if (_contents) {
         _contents->setTexts(stockContents(this, controller(), {}));
         return;
     }
-    if (!_layout)
-        return;
     _viewKey.clear();
     _build();
 }

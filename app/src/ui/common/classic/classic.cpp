@@ -296,41 +296,82 @@ void ClassicTabs::showSelected() {
     setProperty("placing", QVariant());
 }
 
+namespace {
+QStringList faceKeys(const ClassicTabs::Params& params) {
+    QStringList keys;
+    for (const ClassicTab& tab : params.tabs)
+        keys << tab.id + (params.windowCounts.value(tab.id) > 0 ? QStringLiteral("+") : QString()) +
+                    (params.tabs.size() > 1 ? QStringLiteral("x") : QString());
+    return keys;
+}
+} // namespace
+
+void ClassicTabs::paintFace(QWidget* face, const ClassicTab& tab) const {
+    const TabroTheme& t = theme();
+    const bool selected = tab.id == _params.selected;
+    face->setAccessibleName(tab.label);
+    face->setProperty("selected", selected);
+    face->setAutoFillBackground(selected);
+    QPalette palette = face->palette();
+    palette.setColor(QPalette::Window, selected ? t.neutrals.background : QColor(Qt::transparent));
+    face->setPalette(palette);
+    if (auto* text = face->findChild<QLabel*>(QStringLiteral("classicTabLabel"))) {
+        text->setText(tab.label);
+        tabroStyleLabel(text, 13, selected ? 700 : 500, t.neutrals.text);
+    }
+    if (auto* badge = face->findChild<StatusBadge*>(QStringLiteral("classicTabWindows")))
+        badge->label()->setText(QString::number(_params.windowCounts.value(tab.id)));
+    if (auto* close = face->findChild<QToolButton*>(QStringLiteral("classicTabClose")))
+        close->setToolTip(Strings::of(this).closeTab());
+}
+
+bool ClassicTabs::refresh() {
+    if (faceKeys(_params) != _faceKeys)
+        return false;
+    for (const ClassicTab& tab : _params.tabs) {
+        QWidget* face = _row->findChild<QWidget*>(QStringLiteral("classicTab-") + tab.id, Qt::FindDirectChildrenOnly);
+        if (!face)
+            return false;
+        paintFace(face, tab);
+        if (tab.id == _params.selected && _selectedTab != face) {
+            _selectedTab = face;
+            showSelected();
+        }
+    }
+    return true;
+}
+
 void ClassicTabs::rebuild() {
+    const TabroTheme& t = theme();
+    const QColor ink = t.neutrals.text;
+    _before->setIcon(TabroIcon::named(u"chevron_left").toIcon(ink));
+    _after->setIcon(TabroIcon::named(u"chevron_right").toIcon(ink));
+    if (refresh())
+        return;
+    _faceKeys = faceKeys(_params);
     auto* layout = static_cast<QHBoxLayout*>(_row->layout());
     while (QLayoutItem* item = layout->takeAt(0)) {
         if (QWidget* w = item->widget()) {
+            // Not found again by its name while it waits to go.
+            w->setObjectName(QString());
             w->hide();
             w->deleteLater();
         }
         delete item;
     }
-    const TabroTheme& t = theme();
-    const QColor ink = t.neutrals.text;
-    _before->setIcon(TabroIcon::named(u"chevron_left").toIcon(ink));
-    _after->setIcon(TabroIcon::named(u"chevron_right").toIcon(ink));
     _selectedTab = nullptr;
     const bool closable = _params.tabs.size() > 1;
     for (const ClassicTab& tab : _params.tabs) {
-        const bool selected = tab.id == _params.selected;
         auto* face = new TabroPressable(_row, 6);
         face->setObjectName(QStringLiteral("classicTab-") + tab.id);
-        face->setAccessibleName(tab.label);
-        face->setProperty("selected", selected);
-        if (selected) {
+        if (tab.id == _params.selected)
             _selectedTab = face;
-            face->setAutoFillBackground(true);
-            QPalette palette = face->palette();
-            palette.setColor(QPalette::Window, t.neutrals.background);
-            face->setPalette(palette);
-        }
         auto* line = new QHBoxLayout(face);
         line->setContentsMargins(12, 0, closable ? 4 : 6, 0);
         line->setSpacing(6);
-        auto* text = new QLabel(tab.label, face);
+        auto* text = new QLabel(face);
         text->setObjectName(QStringLiteral("classicTabLabel"));
         text->setTextFormat(Qt::PlainText);
-        tabroStyleLabel(text, 13, selected ? 700 : 500, t.neutrals.text);
         line->addWidget(text);
         const int count = _params.windowCounts.value(tab.id);
         if (count > 0) {
@@ -344,21 +385,20 @@ void ClassicTabs::rebuild() {
             close->setText(QStringLiteral("×"));
             close->setAutoRaise(true);
             close->setFixedSize(24, 24);
-            close->setToolTip(Strings::of(this).closeTab());
-            const auto onClose = _params.onClose;
             const QString id = tab.id;
-            connect(close, &QToolButton::clicked, face, [onClose, id] {
-                if (onClose)
-                    onClose(id);
+            connect(close, &QToolButton::clicked, face, [this, id] {
+                if (_params.onClose)
+                    _params.onClose(id);
             });
             line->addWidget(close);
         }
-        const auto onOpen = _params.onOpen;
+        // The callbacks are read when pressed, so faces kept across a refresh call the newest.
         const QString id = tab.id;
-        face->setOnTap([onOpen, id] {
-            if (onOpen)
-                onOpen(id);
+        face->setOnTap([this, id] {
+            if (_params.onOpen)
+                _params.onOpen(id);
         });
+        paintFace(face, tab);
         layout->addWidget(face);
     }
     layout->addStretch(1);

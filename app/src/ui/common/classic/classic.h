@@ -86,12 +86,17 @@ private:
     void showSelected();
     void placeArrows();
     void scrollBy(int direction);
+    // The same tabs, closable alike, with or without a window count alike: their faces take the
+    // new names, choice and counts in place (a face that holds the focus keeps it).
+    bool refresh();
+    void paintFace(QWidget* face, const ClassicTab& tab) const;
     Params _params;
     QScrollArea* _scroll;
     QWidget* _row;
     class QToolButton* _before;
     class QToolButton* _after;
     QPointer<QWidget> _selectedTab;
+    QStringList _faceKeys;
 };
 
 // A wrapping row of controls, 6 px apart, between two lines.
