@@ -9,7 +9,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
-#include <QTimer>
+#include <QBasicTimer>
+#include <QTimerEvent>
 
 #include <cstring>
 #include <memory>
@@ -111,34 +112,37 @@ public:
         : QObject(reply), _manager(manager), _reply(reply), _request(std::move(request)), _done(std::move(done)) {
         ++_manager->inFlight;
         limitReading(_request.body.has_value() ? 1 : 0);
-        _clock.setSingleShot(true);
-        connect(&_clock, &QTimer::timeout, this, [this] {
-            _answer.timedOut = true;
-            stop();
-        });
-        if (_request.totalLimit) {
-            _total.setSingleShot(true);
-            connect(&_total, &QTimer::timeout, this, [this] {
-                _answer.timedOut = true;
-                stop();
-            });
-            _total.start(*_request.totalLimit);
-        }
+        // Timers of this object, not QTimers: an exchange is made for every request, and each
+        // QTimer is an object and a connection more.
+        if (_request.totalLimit)
+            _total.start(int(_request.totalLimit->count()), this);
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { headCame(); });
         connect(reply, &QNetworkReply::readyRead, this, [this] { take(); });
-        // The library asks only under the checked policy; under its own it just tells.
-        if (_request.followRedirect)
-            connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
-                if (_request.followRedirect(_reply->url().resolved(target)))
-                    Q_EMIT _reply->redirectAllowed();
-                else
+        connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
+            // The library asks only under the checked policy; under its own it just tells.
+            if (_request.followRedirect) {
+                if (!_request.followRedirect(_reply->url().resolved(target))) {
                     stop();
-            });
-        // After the permission above: the next leg starts only once that has been handled.
-        connect(reply, &QNetworkReply::redirected, this, [this] { limitReading(2); });
+                    return;
+                }
+                Q_EMIT _reply->redirectAllowed();
+            }
+            // After the permission: the next leg starts only once that has been handled.
+            limitReading(2);
+        });
         connect(reply, &QNetworkReply::finished, this, [this] { finished(); });
         if (_request.headLimit)
-            _clock.start(*_request.headLimit);
+            _clock.start(int(_request.headLimit->count()), this);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (event->timerId() != _clock.timerId() && event->timerId() != _total.timerId())
+            return QObject::timerEvent(event);
+        _clock.stop();
+        _total.stop();
+        _answer.timedOut = true;
+        stop();
     }
 
 private:
@@ -190,7 +194,7 @@ private:
             _answer.headSeen = true;
             _clock.stop();
             if (_request.bodyLimit)
-                _clock.start(*_request.bodyLimit);
+                _clock.start(int(_request.bodyLimit->count()), this);
         }
     }
 
@@ -256,8 +260,8 @@ private:
     TabroHttpRequest _request;
     std::function<void(TabroHttpAnswer)> _done;
     TabroHttpAnswer _answer;
-    QTimer _clock; // the head's limit, then the body's
-    QTimer _total;
+    QBasicTimer _clock; // the head's limit, then the body's
+    QBasicTimer _total;
     qint64 _readLimit = kTabroReadChunk;
     bool _stopped = false;
 };
