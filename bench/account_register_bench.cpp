@@ -1,7 +1,8 @@
 // An account register of 20,000 entries against a plain QTableView over a QSortFilterProxyModel
 // of the same cells, both loaded from the in-process fake server: the answer to the first
 // painted frame, a search's answer applied and painted, and scrolling end to end one page per
-// frame, as a table and as the narrow cards (the scrolling figures are the time of the whole pass).
+// frame, as a table and as the narrow cards (the scrolling figures are the time of the whole pass;
+// the cards against a plain list of the same cells, an entry's one under another).
 // Then the side picker over 5,000 sides against a QListView filtered by its proxy: a keystroke
 // of the search to its painted frame.
 #include "bench_run.h"
@@ -138,6 +139,19 @@ QJsonArray fetch(QNetworkAccessManager& net, const QString& query) {
     return all;
 }
 
+// An entry's seven cells: date, kind and number, side, comment, in, out, balance after.
+QStringList cellsOf(const QJsonObject& e, const AccountantTexts& a, const BranchClock& clock) {
+    const QString amount = e.value(u"amount").toString();
+    const bool out = amount.startsWith(u'-');
+    return {dmy(e.value(u"occurredAt").toVariant(), clock),
+            kindWithNumber(a, e),
+            sideName(e),
+            e.value(u"comment").toString(),
+            out ? QString() : tenge(amount),
+            out ? tenge(amount.mid(1)) : QString(),
+            tenge(e.value(u"balanceAfter").toString())};
+}
+
 void fill(QStandardItemModel& model, const QJsonArray& rows) {
     model.clear();
     model.setColumnCount(7);
@@ -145,20 +159,35 @@ void fill(QStandardItemModel& model, const QJsonArray& rows) {
     const AccountantTexts& a = appStrings().accountant();
     const BranchClock clock = chosenBranchClock();
     for (int i = 0; i < rows.size(); ++i) {
-        const QJsonObject e = rows[i].toObject();
-        const QString amount = e.value(u"amount").toString();
-        const bool out = amount.startsWith(u'-');
-        const QString cells[] = {dmy(e.value(u"occurredAt").toVariant(), clock),
-                                 kindWithNumber(a, e),
-                                 sideName(e),
-                                 e.value(u"comment").toString(),
-                                 out ? QString() : tenge(amount),
-                                 out ? tenge(amount.mid(1)) : QString(),
-                                 tenge(e.value(u"balanceAfter").toString())};
+        const QStringList cells = cellsOf(rows[i].toObject(), a, clock);
         for (int c = 0; c < 7; ++c)
             model.setItem(i, c, new QStandardItem(cells[c]));
     }
 }
+
+// The narrow side: an entry's cells one under another (those not empty), one word-wrapped
+// item an entry, as the cards show them.
+struct PlainCards {
+    QNetworkAccessManager net;
+    QStandardItemModel model;
+    QListView view;
+    explicit PlainCards(int width) {
+        const AccountantTexts& a = appStrings().accountant();
+        const BranchClock clock = chosenBranchClock();
+        for (const QJsonValue& row : fetch(net, {})) {
+            QStringList cells = cellsOf(row.toObject(), a, clock);
+            cells.removeAll(QString());
+            model.appendRow(new QStandardItem(cells.join(u'\n')));
+        }
+        view.setModel(&model);
+        view.setWordWrap(true);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.resize(width, 800);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+};
 
 template <int Width> struct PlainTable {
     QNetworkAccessManager net;
@@ -250,7 +279,7 @@ void BM_CardsScroll(benchmark::State& state) {
 }
 
 void BM_PlainNarrowScroll(benchmark::State& state) {
-    PlainTable<480> plain;
+    PlainCards plain(480);
     benchScrolls(state, "plain narrow scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 

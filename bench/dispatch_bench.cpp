@@ -244,8 +244,8 @@ BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BoardPollSame)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_BoardPollMoves)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_PlainPoll)->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_BoardScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BoardScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {

@@ -1,7 +1,8 @@
 // The pivot report over the in-process fake server: an answer of 2,000 rows by 12 columns with
 // 3 measures. Ours: from a reload's request to the first painted frame of the wide grid and of
 // the narrow cards, and scrolling end to end down and sideways; the plain side: the same answer
-// read through the same client, its cells written the same way, in a QTableView.
+// read through the same client, its cells written the same way, in a QTableView, and for the
+// cards the same texts card by card in a QListView of the cards' width.
 #include "bench_run.h"
 #include "i18n/strings.h"
 #include "ui/reports/pivot_report.h"
@@ -9,6 +10,7 @@
 #include "widgets/components.h"
 
 #include <QHeaderView>
+#include <QListView>
 #include <QScrollArea>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -153,6 +155,40 @@ struct PlainWide : Plain {
     PlainWide() : Plain(1280) {}
 };
 
+// The narrow side: one item per row's card, as the card writes it: its title, then for each
+// column and the total the column's title and under it its values with their measures' names.
+struct PlainCards {
+    QStandardItemModel model;
+    QListView view;
+    explicit PlainCards(int width) {
+        ApiQuery q{{"from", "2025-01-01"}, {"to", "2025-12-31"}};
+        const QJsonObject got =
+            run(signedIn().controller().api().get(QStringLiteral("/analytics/pivot"), q)).toObject();
+        const pivot::PivotLookups l = pivot::PivotLookups::of(got);
+        const ReportsTexts& t = appStrings().reports();
+        const auto values = [&t](const QJsonObject& cell) {
+            QStringList out;
+            for (const QString& measure : kMeasures)
+                out << t.pivotMeasure(measure) + u' ' + PivotReport::_value(measure, cell.value(measure), t);
+            return out.join(QStringLiteral(" · "));
+        };
+        for (int r = 0; r < l.rows.size(); ++r) {
+            QStringList lines{l.rows[r].toObject().value("label").toArray().at(0).toString()};
+            for (int c = 0; c < kColumns; ++c)
+                if (const QJsonObject* cell = l.cell(r, c))
+                    lines << l.columns[c].toObject().value("label").toArray().at(0).toString() << values(*cell);
+            lines << t.total() << values(l.rowTotals.value(r));
+            model.appendRow(new QStandardItem(lines.join(u'\n')));
+        }
+        view.setModel(&model);
+        view.setWordWrap(true);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.resize(width, 800);
+        view.show();
+        benchPaintFrame(&view);
+    }
+};
+
 void BM_PlainFirstFrame(benchmark::State& state) {
     benchFirstFrames<PlainWide>(state, "plain first");
 }
@@ -168,6 +204,9 @@ void BM_Scroll(benchmark::State& state) {
             benchScrolls(state, what == 0 ? "ours down" : "ours cards down",
                          pageScroll(*ours.report)->verticalScrollBar(), ours.window.get());
         }
+    } else if (what == 5) {
+        PlainCards plain(420);
+        benchScrolls(state, "plain cards down", plain.view.verticalScrollBar(), &plain.view);
     } else {
         PlainWide plain;
         plain.view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -183,7 +222,7 @@ void BM_Scroll(benchmark::State& state) {
 
 BENCHMARK(BM_OursFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Scroll)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
@@ -193,6 +232,6 @@ int main(int argc, char** argv) {
                      kBenchLimit);
         benchVerdict("pivot grid, scroll down", "ours down", "plain down", kBenchScrollLimit);
         benchVerdict("pivot grid, scroll sideways", "ours sideways", "plain sideways", kBenchScrollLimit);
-        benchVerdict("pivot cards, scroll down", "ours cards down", "plain down", kBenchScrollLimit);
+        benchVerdict("pivot cards, scroll down", "ours cards down", "plain cards down", kBenchScrollLimit);
     });
 }

@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
         std::printf("\nstart-up to first frame (medians of %zu rounds; ratios: the median of each round's)\n",
                     floor.size());
         std::printf("  %-16s %11s %12s   %-17s %s\n", "", "time", "peak", "/ empty window",
-                    withForm ? "/ plain sign-in form (goal: at most 1.20 x both)" : "");
+                    withForm ? "/ plain sign-in form (goal: at most 1.10 x both)" : "");
         for (const auto& [name, program] : programs) {
             if (!gSamples.count(name))
                 continue;
@@ -147,9 +147,12 @@ int main(int argc, char** argv) {
             }
             std::printf("\n");
         }
-        if (withForm && gSamples.count("ovelka_business"))
+        if (withForm && gSamples.count("ovelka_business")) {
             benchVerdict("start-up to the first frame / plain sign-in form, time",
-                         median(gSamples["ovelka_business"], time), median(gSamples["plain_sign_in"], time), 1.2);
+                         median(gSamples["ovelka_business"], time), median(gSamples["plain_sign_in"], time), 1.1);
+            benchVerdict("start-up to the first frame / plain sign-in form, peak memory",
+                         median(gSamples["ovelka_business"], peak), median(gSamples["plain_sign_in"], peak), 1.1);
+        }
     }
     benchKeepVerdicts(argv[0]);
     return 0;

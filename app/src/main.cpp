@@ -7,6 +7,13 @@
 #include "ui/devices/device_pairing.h"
 #include "ui/settings/store_links.h"
 
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace {
 // Shows the window also when the start failed, so that the program never runs unseen; not
 // once the root is gone, since the host tears its services down before the window.
@@ -22,6 +29,40 @@ QCoro::Task<void> startThenShow(BusinessRoot* root, TabroHost* host) {
     auto start = root->start();
     co_await std::move(start);
 }
+
+#ifdef Q_OS_LINUX
+// The library's loader tables (its symbols and some 40,000 relocations of the vtables that point
+// into Qt) are read once, when the host opens it, and stayed resident for the whole run: about a
+// megabyte, a sixth of what the library holds at the first frame. Given back now; a page asked
+// again (a lazily bound call, a symbol looked up) comes back from the file, as they are never
+// written.
+void releaseLoaderTables() {
+    Dl_info self{};
+    if (!dladdr(reinterpret_cast<void*>(&releaseLoaderTables), &self) || !self.dli_fbase)
+        return;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* base) {
+            if (reinterpret_cast<void*>(info->dlpi_addr) != base)
+                return 0;
+            for (int i = 0; i < info->dlpi_phnum; ++i) {
+                const ElfW(Phdr)& segment = info->dlpi_phdr[i];
+                // The first loaded segment, read-only, holds the tables (and the headers).
+                if (segment.p_type != PT_LOAD)
+                    continue;
+                if (segment.p_offset == 0 && segment.p_flags == PF_R) {
+                    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+                    const uintptr_t start = info->dlpi_addr + segment.p_vaddr;
+                    const uintptr_t end = (start + segment.p_memsz) & ~(page - 1);
+                    if (end > start)
+                        madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+                }
+                break;
+            }
+            return 1;
+        },
+        self.dli_fbase);
+}
+#endif
 } // namespace
 
 extern "C" Q_DECL_EXPORT int tabroAppAbi() {
@@ -29,6 +70,9 @@ extern "C" Q_DECL_EXPORT int tabroAppAbi() {
 }
 
 extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
+#ifdef Q_OS_LINUX
+    releaseLoaderTables();
+#endif
     if (!host) {
         if (error)
             *error = QStringLiteral("no host");

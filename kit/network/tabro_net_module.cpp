@@ -9,7 +9,8 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
-#include <QTimer>
+#include <QBasicTimer>
+#include <QTimerEvent>
 
 #include <cstring>
 #include <memory>
@@ -110,20 +111,11 @@ public:
              std::function<void(TabroHttpAnswer)> done)
         : QObject(reply), _manager(manager), _reply(reply), _request(std::move(request)), _done(std::move(done)) {
         ++_manager->inFlight;
-        limitReading(_request.body.has_value());
-        _clock.setSingleShot(true);
-        connect(&_clock, &QTimer::timeout, this, [this] {
-            _answer.timedOut = true;
-            stop();
-        });
-        if (_request.totalLimit) {
-            _total.setSingleShot(true);
-            connect(&_total, &QTimer::timeout, this, [this] {
-                _answer.timedOut = true;
-                stop();
-            });
-            _total.start(*_request.totalLimit);
-        }
+        limitReading(_request.body.has_value() ? 1 : 0);
+        // Timers of this object, not QTimers: an exchange is made for every request, and each
+        // QTimer is an object and a connection more.
+        if (_request.totalLimit)
+            _total.start(int(_request.totalLimit->count()), this);
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] { headCame(); });
         // Whether any of the request left, on any attempt the library made of it.
         connect(reply, &QNetworkReply::requestSent, this, [this] { _left = true; });
@@ -132,46 +124,57 @@ public:
                 _left = true;
         });
         connect(reply, &QNetworkReply::readyRead, this, [this] { take(); });
-        // The library asks only under the checked policy; under its own it just tells.
-        if (_request.followRedirect)
-            connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
-                if (_request.followRedirect(_reply->url().resolved(target)))
-                    Q_EMIT _reply->redirectAllowed();
-                else
+        connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& target) {
+            // The library asks only under the checked policy; under its own it just tells.
+            if (_request.followRedirect) {
+                if (!_request.followRedirect(_reply->url().resolved(target))) {
                     stop();
-            });
-        // After the permission above: the next leg starts only once that has been handled.
-        connect(reply, &QNetworkReply::redirected, this, [this] {
+                    return;
+                }
+                Q_EMIT _reply->redirectAllowed();
+            }
+            // After the permission: the next leg starts only once that has been handled.
             _left = true;
-            limitReading(true);
+            limitReading(2);
         });
         connect(reply, &QNetworkReply::finished, this, [this] { finished(); });
         if (_request.headLimit)
-            _clock.start(*_request.headLimit);
+            _clock.start(int(_request.headLimit->count()), this);
+    }
+
+protected:
+    void timerEvent(QTimerEvent* event) override {
+        if (event->timerId() != _clock.timerId() && event->timerId() != _total.timerId())
+            return QObject::timerEvent(event);
+        _clock.stop();
+        _total.stop();
+        _answer.timedOut = true;
+        stop();
     }
 
 private:
     // The library hands a read limit to its HTTP thread only by a signal, and only to the leg
     // running at that moment: a request without a body starts while it is made, one with a body
-    // or a redirect's next leg a turn or two of the event loop later. So the limit is given at
-    // once and, for a leg that starts later, again after those turns, before anything of the
-    // answer can have been read. (Each giving wakes the HTTP thread: a plain GET gives it once.)
-    void limitReading(bool legStartsLater) {
-        const qint64 size =
+    // on the event loop's next turn (the library queued its start before this was made, so a
+    // call queued now runs right after it), a redirect's next leg a turn or two later. So the
+    // limit is given at once and, for a leg that starts later, again after those turns, before
+    // anything of the answer can have been read. (Each giving wakes the HTTP thread: a plain GET
+    // gives it once.)
+    void limitReading(int turnsLater) {
+        _readLimit =
             _request.maxBody >= 0 ? std::min<qint64>(_request.maxBody + 1, kTabroReadChunk) : kTabroReadChunk;
-        _reply->setReadBufferSize(size);
-        if (!legStartsLater)
-            return;
+        _reply->setReadBufferSize(_readLimit);
+        if (turnsLater > 0)
+            giveLimitLater(turnsLater);
+    }
+    void giveLimitLater(int turns) {
         QMetaObject::invokeMethod(
             this,
-            [this, size] {
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, size] {
-                        if (!_reply->isFinished())
-                            _reply->setReadBufferSize(size);
-                    },
-                    Qt::QueuedConnection);
+            [this, turns] {
+                if (turns > 1)
+                    giveLimitLater(turns - 1);
+                else if (!_reply->isFinished())
+                    _reply->setReadBufferSize(_readLimit);
             },
             Qt::QueuedConnection);
     }
@@ -198,21 +201,27 @@ private:
             _answer.headSeen = true;
             _clock.stop();
             if (_request.bodyLimit)
-                _clock.start(*_request.bodyLimit);
+                _clock.start(int(_request.bodyLimit->count()), this);
         }
     }
 
-    // The body is taken as it arrives and only up to the limit. Nothing here may throw into the
-    // reply's signals.
+    // The body is taken only up to the limit. While the answer comes it is read only once half
+    // the read limit waits here: the HTTP thread may stop handing over anywhere past that half
+    // until it is read, and each read while the answer runs wakes that thread to tell it. The
+    // rest is read once, when the answer has ended. Nothing here may throw into the reply's
+    // signals.
     void take() {
-        _manager->mostHeld = std::max(_manager->mostHeld, _answer.body.size() + _reply->bytesAvailable());
+        const qint64 waiting = _reply->bytesAvailable();
+        _manager->mostHeld = std::max(_manager->mostHeld, _answer.body.size() + waiting);
         if (_answer.tooLarge || !_reply->isOpen())
             return;
-        if (_request.maxBody >= 0 && _answer.body.size() + _reply->bytesAvailable() > _request.maxBody) {
+        if (_request.maxBody >= 0 && _answer.body.size() + waiting > _request.maxBody) {
             _answer.tooLarge = true;
             stop();
             return;
         }
+        if (!_reply->isFinished() && waiting * 2 < _readLimit)
+            return;
         try {
             _answer.body += _reply->readAll();
         } catch (const std::bad_alloc&) {
@@ -226,6 +235,8 @@ private:
         _total.stop();
         if (_manager->closing)
             return;
+        // The leg is over: what is left is read without telling the HTTP thread of it.
+        _reply->QNetworkReply::setReadBufferSize(0);
         take();
         const QVariant status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         _answer.status = status.isValid() ? status.toInt() : 0;
@@ -259,8 +270,9 @@ private:
     TabroHttpRequest _request;
     std::function<void(TabroHttpAnswer)> _done;
     TabroHttpAnswer _answer;
-    QTimer _clock; // the head's limit, then the body's
-    QTimer _total;
+    QBasicTimer _clock; // the head's limit, then the body's
+    QBasicTimer _total;
+    qint64 _readLimit = kTabroReadChunk;
     bool _stopped = false;
     bool _left = false;
 };

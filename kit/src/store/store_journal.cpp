@@ -108,6 +108,7 @@ public:
         _file.close();
         _header.clear();
 #endif
+        _current = false;
         _lock.unlock();
     }
 
@@ -153,6 +154,7 @@ public:
     void replace(const QByteArray& bytes) override {
         _file.close();
         _header.clear();
+        _current = false;
         QSaveFile file(_path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
             throw StoreFailure(_path, file.errorString());
@@ -177,15 +179,16 @@ public:
     }
 
 private:
-    // False when there is no file.
+    // False when there is no file. Once found current while the lock is held it stays so until
+    // the lock is let go: every rewrite is made under it.
     bool _open() {
-        if (_file.isOpen() && _isCurrent())
-            return true;
+        if (_file.isOpen() && (_current || _isCurrent()))
+            return _current = true;
         _file.close();
         _header.clear();
         if (_file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::ExistingOnly |
                        QIODevice::Unbuffered))
-            return true;
+            return _current = true;
         if (!_file.exists())
             return false;
         throw StoreFailure(_path, _file.errorString());
@@ -211,6 +214,7 @@ private:
     StoreLock _lock;
     QFile _file;
     QByteArray _header; // the open file's first line, once read whole
+    bool _current = false; // the open file is the one at the path, for this hold of the lock
     bool _tidied = false;
 };
 

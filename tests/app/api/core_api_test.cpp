@@ -545,8 +545,16 @@ private Q_SLOTS:
 
     // The server in another process writes as fast as the client's network thread reads, and this
     // thread is kept busy while the answer comes, as on a loaded machine: what the client holds
-    // still stays within the limit plus one read.
+    // still stays within the limit plus one read. Also for a request with a body, whose exchange
+    // starts on the event loop's next turn: it is kept busy right after that turn.
+    void anEndlessAnswerFromAnotherProcessStaysWithinItsBound_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("GET") << QStringLiteral("GET");
+        QTest::newRow("POST") << QStringLiteral("POST");
+        QTest::newRow("POST with a key") << QStringLiteral("POST with a key");
+    }
     void anEndlessAnswerFromAnotherProcessStaysWithinItsBound() {
+        QFETCH(QString, how);
         QTemporaryDir dir;
         const QString portFile = dir.filePath("port");
         auto child = startChild("CoreApiChildren", "serveEndlessly", {{"PORT_FILE", portFile}});
@@ -563,7 +571,11 @@ private Q_SLOTS:
             CoreApi api(url);
             api.setAnswerLimit(limit);
             api.setTimeouts(60s, 60s);
-            auto endless = started(api.get("/endless"));
+            const QJsonObject body{{"n", 1}};
+            auto endless = started(how == QLatin1String("GET")      ? api.get("/endless")
+                                   : how == QLatin1String("POST") ? api.post("/endless", body)
+                                                    : api.postDraft("/endless", body, QStringLiteral("k-1")));
+            QCoreApplication::processEvents(); // the turn a request with a body starts in
             QThread::msleep(300); // busy elsewhere while the network thread reads
             bool refused = false;
             try {
@@ -689,6 +701,7 @@ private Q_SLOTS:
         FakeServer server;
         QVERIFY(server.listen());
         server.on("GET", base + "/endless", FakeResponse::endless(QByteArray(64 * 1024, '7')));
+        server.on("POST", base + "/endless", FakeResponse::endless(QByteArray(64 * 1024, '7')));
         QSaveFile port(childValue("PORT_FILE"));
         QVERIFY(port.open(QIODevice::WriteOnly));
         port.write(QByteArray::number(QUrl(server.url()).port()));

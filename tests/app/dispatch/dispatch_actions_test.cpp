@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -643,10 +645,10 @@ private Q_SLOTS:
         p.routeBoard(board);
         p.routeReturned({});
         p.open(1280, 900);
-        QTRY_VERIFY(p.find(u"courierChip-u1"_s));
+        QTRY_VERIFY(p.painted(u"courierChip-u1"_s));
         QVERIFY(p.settled());
         QCOMPARE(p.find(u"courierStrip"_s)->inherits("TabroScrollFade"), true);
-        QCOMPARE(p.find(u"courierChip-u1"_s)->width(), 200);
+        QCOMPARE(p.painted(u"courierChip-u1"_s)->box.width(), 200);
         QCOMPARE(p.shows(u"courierHint"_s), canAssign);
 
         struct Row {
@@ -671,28 +673,55 @@ private Q_SLOTS:
         };
         for (const Row& row : rows) {
             const QByteArray tag = row.id.toUtf8();
-            auto* chip = p.find<TabroChip>(u"courierStatus-"_s + row.id);
+            const auto chip = p.painted(u"courierStatus-"_s + row.id);
             QVERIFY2(chip, tag.constData());
-            QCOMPARE(chip->text(), row.chip);
-            QCOMPARE(chip->tone(), row.tone);
-            QCOMPARE(p.find<QLabel>(u"courierLine-"_s + row.id)->text(), row.line);
-            auto* card = p.find<TabroPressable>(u"courierChip-"_s + row.id);
-            QCOMPARE(card->hasTap(), row.reportable);
-            QCOMPARE(card->toolTip(), row.tooltip);
+            QCOMPARE(chip->text, row.chip);
+            QCOMPARE(chip->tone, row.tone);
+            QCOMPARE(p.text(u"courierLine-"_s + row.id), row.line);
+            const auto card = p.painted(u"courierChip-"_s + row.id);
+            QCOMPARE(card->pressable, row.reportable);
+            QCOMPARE(card->tooltip, row.tooltip);
         }
-        QCOMPARE(p.find<QLabel>(u"courierDay-u2"_s)->text(),
+        QCOMPARE(p.text(u"courierDay-u2"_s),
                  u"доставок за смену 6 · 9"_s + QChar(0x00A0) + u"000"_s + QChar(0x00A0) + u"₸"_s);
-        QCOMPARE(p.find<QLabel>(u"courierDay-u1"_s)->text(), u"доставок за смену 1"_s);
-        QVERIFY(!p.find(u"courierDay-u3"_s));
-        QCOMPARE(p.find<QLabel>(u"courierCash-u2"_s)->text(),
+        QCOMPARE(p.text(u"courierDay-u1"_s), u"доставок за смену 1"_s);
+        QVERIFY(!p.painted(u"courierDay-u3"_s));
+        QCOMPARE(p.text(u"courierCash-u2"_s),
                  u"12"_s + QChar(0x00A0) + u"400"_s + QChar(0x00A0) + u"₸"_s);
-        QVERIFY(!p.find(u"courierCash-u1"_s));
+        QVERIFY(!p.painted(u"courierCash-u1"_s));
 
         // No hint in the narrow layout.
         p.window->resize(800, 900);
         QTRY_VERIFY(!p.screen->wide());
-        QTRY_VERIFY(p.find(u"courierChip-u1"_s));
+        QTRY_VERIFY(p.painted(u"courierChip-u1"_s));
         QTRY_VERIFY(!p.find(u"courierHint"_s));
+    }
+
+    // A poll that changes the couriers repaints their cards in place: no widget made or dropped,
+    // the strip where it was scrolled to.
+    void aPollMakesNoCourierWidgets() {
+        BoardPage p;
+        QJsonArray couriers;
+        for (int i = 0; i < 30; ++i)
+            couriers.append(courierJson(u"u"_s + QString::number(i), u"Курьер"_s, u"AVAILABLE"_s));
+        openBoard(p, {}, couriers);
+        QTRY_VERIFY(p.painted(u"courierChip-u29"_s));
+        QScrollBar* across = p.find<TabroScrollFade>(u"courierStrip"_s)->scrollArea()->horizontalScrollBar();
+        QTRY_VERIFY(across->maximum() > 400);
+        across->setValue(400);
+        const QList<QWidget*> widgets = p.window->findChildren<QWidget*>();
+
+        couriers.replace(3, courierJson(u"u3"_s, u"Курьер"_s, u"BUSY"_s, 2));
+        couriers.append(courierJson(u"u30"_s, u"Новый"_s, u"OFFLINE"_s));
+        p.routeBoard(boardJson({}, couriers));
+        QVERIFY(QMetaObject::invokeMethod(p.screen->pollTimer(), "timeout"));
+        QTRY_COMPARE(p.text(u"courierStatus-u3"_s), u"Везёт 2"_s);
+        QVERIFY(p.settled());
+        QCOMPARE(p.text(u"courierLine-u30"_s), u"не на смене"_s);
+        QCOMPARE(p.text(u"courierCounts"_s), u"29 свободны · 1 везут · 0 недоступны · 1 не на смене"_s);
+        QCOMPARE(across->value(), 400);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.window->findChildren<QWidget*>(), widgets);
     }
 
     // A press asks what happened and reports it; the board reloads after it, also when refused;

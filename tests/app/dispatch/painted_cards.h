@@ -3,6 +3,7 @@
 // one, is found, read and pressed by its key as a control is by its object name.
 
 #include "screen_harness.h"
+#include "ui/delivery/dispatch_couriers.h"
 #include "widgets/card_column.h"
 #include "widgets/painted_list.h"
 
@@ -15,16 +16,25 @@ public:
     using ScreenHarness::ScreenHarness;
 
     struct Painted : TabroFoundCardItem {
-        TabroCardColumn* column = nullptr;
+        TabroPaintedList* list = nullptr;
+        TabroCardColumn* column = nullptr; // none in a strip of courier cards
+        bool isCard = false;
     };
-    // In the card columns shown; in the card of that key when given.
+    // In the card columns and courier strips shown; in the card of that key when given.
     std::optional<Painted> painted(const QString& key, const QString& inCard = {}) const {
         for (TabroCardColumn* column : root()->findChildren<TabroCardColumn*>()) {
             if (!column->isVisibleTo(root()))
                 continue;
             if (const auto found = column->item(key, inCard))
-                return Painted{*found, column};
+                return Painted{*found, column, column, column->indexOf(key) >= 0};
         }
+        if (inCard.isEmpty())
+            for (CourierStrip* strip : root()->findChildren<CourierStrip*>()) {
+                if (!strip->isVisibleTo(root()))
+                    continue;
+                if (const auto found = strip->item(key))
+                    return Painted{*found, strip, nullptr, strip->indexOf(key) >= 0};
+            }
         return std::nullopt;
     }
     // What a control or a painted text shows.
@@ -39,16 +49,16 @@ public:
         const auto found = painted(key);
         if (!found)
             return ScreenHarness::press(key);
-        tabroShowInPage(found->column, found->box);
+        tabroShowInPage(found->list, found->box);
         // A card in its top margin, clear of its parts; a part at its middle.
-        const bool card = found->column->indexOf(key) >= 0;
-        QTest::mouseClick(found->column, Qt::LeftButton, {},
-                          card ? found->box.topLeft() + QPoint(found->box.width() / 2, 4) : found->box.center());
+        QTest::mouseClick(found->list, Qt::LeftButton, {},
+                          found->isCard ? found->box.topLeft() + QPoint(found->box.width() / 2, 4)
+                                        : found->box.center());
     }
     // The texts of a painted card's lines, in order.
     QStringList cardTexts(const QString& key) const {
         QStringList out;
-        if (const auto found = painted(key))
+        if (const auto found = painted(key); found && found->column)
             for (const TabroCardLine& line : found->column->cards()[size_t(found->card)].lines)
                 for (const TabroCardText& text : line.texts)
                     out << text.text;

@@ -122,8 +122,16 @@ int CustomerCards::_place(const CustomerCard& card, int width, QPainter* p, cons
     const QFontMetrics& boldMetrics = fonts.boldMetrics;
     const QFontMetrics& plainMetrics = fonts.plainMetrics;
     // Measuring needs only the widths; the elided texts are made when painted.
-    const int nameWidth = std::min(inner, boldMetrics.horizontalAdvance(card.name));
-    const int phoneWidth = plainMetrics.horizontalAdvance(card.phone);
+    CustomerCard::Widths& widths = card.widths;
+    if (widths.name < 0)
+        widths = {.name = boldMetrics.horizontalAdvance(card.name),
+                  .phone = plainMetrics.horizontalAdvance(card.phone),
+                  .orders = plainMetrics.horizontalAdvance(card.orders),
+                  .revenue = fonts.semiboldMetrics.horizontalAdvance(card.revenue),
+                  .last = plainMetrics.horizontalAdvance(card.last),
+                  .branch = card.branch.isEmpty() ? 0 : plainMetrics.horizontalAdvance(card.branch)};
+    const int nameWidth = std::min(inner, widths.name);
+    const int phoneWidth = widths.phone;
     const bool phoneBeside = nameWidth + 10 + phoneWidth <= inner;
     if (p) {
         p->setFont(bold);
@@ -155,21 +163,23 @@ int CustomerCards::_place(const CustomerCard& card, int width, QPainter* p, cons
 
     // The figures as a wrapping row of pieces.
     struct Piece {
-        QString text;
+        const QString* text;
+        int width;
         const QFont* font;
         const QFontMetrics* metrics;
         QColor color;
     };
-    std::vector<Piece> pieces{{card.orders, &plain, &plainMetrics, t.neutrals.text},
-                              {card.revenue, &semibold, &fonts.semiboldMetrics, t.neutrals.text},
-                              {card.last, &plain, &plainMetrics, t.neutrals.muted}};
-    if (!card.branch.isEmpty())
-        pieces.push_back({card.branch, &plain, &plainMetrics, t.neutrals.muted});
+    Piece pieces[] = {{&card.orders, widths.orders, &plain, &plainMetrics, t.neutrals.text},
+                      {&card.revenue, widths.revenue, &semibold, &fonts.semiboldMetrics, t.neutrals.text},
+                      {&card.last, widths.last, &plain, &plainMetrics, t.neutrals.muted},
+                      {&card.branch, widths.branch, &plain, &plainMetrics, t.neutrals.muted}};
     int x = 0;
     const int lineHeight = plainMetrics.height();
     for (const Piece& piece : pieces) {
+        if (piece.text->isEmpty() && piece.text == &card.branch)
+            continue;
         const QFontMetrics& metrics = *piece.metrics;
-        const int w = std::min(inner, metrics.horizontalAdvance(piece.text));
+        const int w = std::min(inner, piece.width);
         if (x > 0 && x + w > inner) {
             x = 0;
             y += lineHeight + 2;
@@ -178,7 +188,7 @@ int CustomerCards::_place(const CustomerCard& card, int width, QPainter* p, cons
             p->setFont(*piece.font);
             p->setPen(piece.color);
             p->drawText(QRect(left + x, y, w + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                        metrics.elidedText(piece.text, Qt::ElideRight, w + 1));
+                        metrics.elidedText(*piece.text, Qt::ElideRight, w + 1));
         }
         x += w + 12;
     }

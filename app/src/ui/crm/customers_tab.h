@@ -43,6 +43,17 @@ struct CustomerCard {
     QString last;
     QString branch;
     QString measure{};
+    // The one-line widths of its texts, measured when first laid out: every width a layout
+    // asks reuses them (the card fonts are the same for the whole run).
+    struct Widths {
+        int name = -1;
+        int phone = 0;
+        int orders = 0;
+        int revenue = 0;
+        int last = 0;
+        int branch = 0;
+    };
+    mutable Widths widths{};
 };
 
 class CustomerCards : public TabroKeyedRows<CustomerCard, std::vector<CustomerCard>> {

@@ -5,9 +5,12 @@
 #include "i18n/delivery_texts.h"
 #include "i18n/strings.h"
 #include "theme/tabro_icon.h"
+#include "theme/tabro_pressable.h"
+#include "theme/tabro_theme_data.h"
 #include "ui/common/branch_time.h"
 #include "widgets/components.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -54,64 +57,208 @@ QString courierTooltip(const Courier& courier, bool reportable, const DeliveryTe
     return reportable ? d.tapToMarkBreakdown() : QString();
 }
 
-CourierCardView::CourierCardView(const Courier& courier, const std::optional<CourierDay>& day,
-                                 bool reportable, std::function<void(const Courier&)> onReport,
-                                 QWidget* parent)
-    : TabroPressable(parent, 12, Node::widget) {
-    setObjectName(u"courierChip-"_s + courier.userId);
-    setFixedWidth(200);
-    const DeliveryTexts& d = Strings::of(parent).delivery();
-    const TabroTheme& t = theme();
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(12, 10, 12, 10);
-    column->setSpacing(4);
-    auto* top = new QHBoxLayout;
-    top->setSpacing(6);
-    QLabel* name = tabroPlainLabel(courier.name, 14, QFont::DemiBold, t.neutrals.text);
-    name->setMinimumWidth(0);
-    top->addWidget(name, 1);
-    auto* chip = new TabroChip(d.courierChip(courier.status, int(courier.activeDeliveries)),
-                               courierTone(courier.status), this);
-    chip->setObjectName(u"courierStatus-"_s + courier.userId);
-    top->addWidget(chip);
-    column->addLayout(top);
-    QLabel* line = tabroPlainLabel(courierStateLine(courier, day, d), 12, QFont::Normal, t.neutrals.muted,
-                                   u"courierLine-"_s + courier.userId);
-    line->setWordWrap(true);
-    // At most two lines.
-    line->setMaximumHeight(line->fontMetrics().lineSpacing() * 2);
-    column->addWidget(line);
-    if (day) {
-        QString text = d.shiftDeliveries(int(day->deliveredThisShift));
-        if (day->earnedThisShift)
-            text += u" · "_s + tengeWhole(*day->earnedThisShift);
-        column->addWidget(
-            tabroPlainLabel(text, 12, QFont::Normal, t.neutrals.muted, u"courierDay-"_s + courier.userId));
+namespace {
+constexpr int kPadX = 12;
+constexpr int kPadY = 10;
+constexpr int kSpacing = 4;
+
+// A text's box at the top-left of its room: one line when it fits, else wrapped at words, at
+// most `lines` lines (0: any).
+QRectF textBox(const QFont& font, double left, double top, double room, const QString& text, int lines = 0) {
+    const QFontMetricsF metrics(font);
+    double height = metrics.height();
+    if (!tabroFitsOneLine(font, int(room), text)) {
+        height = tabroWrappedHeight(font, int(room), text);
+        if (lines > 0)
+            height = std::min(height, metrics.lineSpacing() * lines);
     }
-    if (courier.cashOnHand) {
-        auto* cash = new QHBoxLayout;
-        cash->setSpacing(6);
-        auto* icon = new QLabel(this);
-        icon->setPixmap(TabroIcon::named(u"payments").toIcon(t.neutrals.icon).pixmap(16, 16));
-        cash->addWidget(icon);
-        cash->addWidget(tabroPlainLabel(d.cashOnHandLabel(), 12, QFont::Normal, t.neutrals.muted));
-        cash->addStretch(1);
-        cash->addWidget(tabroPlainLabel(tengeWhole(*courier.cashOnHand), 13, QFont::Bold, t.neutrals.text,
-                                        u"courierCash-"_s + courier.userId));
-        column->addLayout(cash);
-    }
-    column->addStretch(1);
-    setToolTip(courierTooltip(courier, reportable, d));
-    if (reportable && onReport)
-        setOnTap([onReport, courier] { onReport(courier); });
+    return QRectF(left, top, room, height);
 }
 
-void CourierCardView::paintSurface(QPainter& p) {
+void paintText(QPainter& p, const QRectF& box, const QString& text, const QFont& font, const QColor& ink,
+               Qt::Alignment align = Qt::AlignLeft) {
+    p.setFont(font);
+    p.setPen(ink);
+    // A wrapped text is clipped to its box (at most its lines).
+    p.drawText(box, int(align | Qt::AlignVCenter | Qt::TextWordWrap), text);
+}
+
+QFont nameFont() { return tabroFont(14, QFont::DemiBold); }
+QFont smallFont() { return tabroFont(12, QFont::Normal); }
+QFont cashFont() { return tabroFont(13, QFont::Bold); }
+} // namespace
+
+CourierStrip::CourierStrip(QWidget* parent) : TabroPaintedList(parent) {
+    setObjectName(u"courierCards"_s);
+    setAutoFillBackground(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+CourierStrip::Laid CourierStrip::_lay(const Card& card) const {
+    Laid laid;
+    const double room = kCardWidth - 2 * kPadX;
+    double y = kPadY;
+    // The name and the chip on one line, each at its middle; the name wraps in what the chip
+    // leaves.
+    const QSize chip = TabroChip::chipSize(card.chip);
+    const QRectF name = textBox(nameFont(), kPadX, y, std::max(1.0, room - 6 - chip.width()), card.name);
+    const double top = std::max(name.height(), double(chip.height()));
+    laid.name = name.translated(0, (top - name.height()) / 2);
+    laid.chip = QRectF(kPadX + room - chip.width(), y + (top - chip.height()) / 2, chip.width(), chip.height());
+    y += top + kSpacing;
+    laid.line = textBox(smallFont(), kPadX, y, room, card.line, 2);
+    y += laid.line.height();
+    if (!card.day.isEmpty()) {
+        laid.day = textBox(smallFont(), kPadX, y + kSpacing, room, card.day);
+        y += kSpacing + laid.day.height();
+    }
+    if (!card.cash.isEmpty()) {
+        y += kSpacing;
+        const QFontMetricsF small(smallFont());
+        const QFontMetricsF cash(cashFont());
+        const double cashWidth = std::ceil(cash.horizontalAdvance(card.cash));
+        const double height = std::max({16.0, small.height(), cash.height()});
+        laid.icon = QRectF(kPadX, y + (height - 16) / 2, 16, 16);
+        const double labelLeft = kPadX + 16 + 6;
+        laid.label = QRectF(labelLeft, y + (height - small.height()) / 2,
+                            std::max(0.0, kPadX + room - cashWidth - 6 - labelLeft), small.height());
+        laid.cash = QRectF(kPadX + room - cashWidth, y + (height - cash.height()) / 2, cashWidth, cash.height());
+        y += height;
+    }
+    laid.height = int(std::ceil(y)) + kPadY;
+    return laid;
+}
+
+void CourierStrip::setCards(QList<Card> cards) {
+    _cards = std::move(cards);
+    _laid.clear();
+    _parts.clear();
+    _height = 0;
+    for (const Card& card : std::as_const(_cards)) {
+        _laid.push_back(_lay(card));
+        _height = std::max(_height, _laid.back().height);
+        QStringList said{card.name, card.chip, card.line, card.day};
+        if (!card.cash.isEmpty())
+            said << card.cashLabel + u' ' + card.cash;
+        _parts.push_back({.key = u"courierChip-"_s + card.id,
+                          .kind = TabroPartKind::button,
+                          .tooltip = card.tooltip,
+                          .accessibleName = tabroSpokenRow(said),
+                          .onPress = card.onTap});
+    }
+    rowsChanged();
+    updateGeometry();
+    resize(sizeHint());
+}
+
+QSize CourierStrip::sizeHint() const {
+    const int n = int(_cards.size());
+    return {n > 0 ? n * kCardWidth + (n - 1) * kGap : 0, _height};
+}
+
+int CourierStrip::measureRow(int, int) const {
+    return _height;
+}
+
+QRect CourierStrip::_cardBox(int index) const {
+    return QRect(index * (kCardWidth + kGap), 0, kCardWidth, _height);
+}
+
+std::vector<TabroPlacedPart> CourierStrip::rowParts(int, const QRect& box) const {
+    std::vector<TabroPlacedPart> placed;
+    placed.reserve(_parts.size());
+    for (int i = 0; i < int(_parts.size()); ++i)
+        placed.push_back({&_parts[size_t(i)], QRectF(_cardBox(i).translated(box.left(), box.top()))});
+    return placed;
+}
+
+QString CourierStrip::spokenRow(int) const {
+    QStringList said;
+    for (const Card& card : _cards)
+        said << card.name;
+    return tabroSpokenRow(said);
+}
+
+void CourierStrip::paintRow(QPainter& p, int, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
+    const QRect seen = tabroSeenRect(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(t.neutrals.border, 1));
-    p.setBrush(t.neutrals.surface);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    for (int i = 0; i < int(_cards.size()); ++i) {
+        const QRect cardBox = _cardBox(i).translated(box.topLeft());
+        if (!cardBox.intersects(seen))
+            continue;
+        const Card& card = _cards[i];
+        const Laid& laid = _laid[size_t(i)];
+        const QPointF at = cardBox.topLeft();
+        // The border as two fills: stroking a rounded outline is many times slower.
+        const QRectF outer(cardBox);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.neutrals.border);
+        p.drawRoundedRect(outer, 12, 12);
+        p.setBrush(t.neutrals.surface);
+        p.drawRoundedRect(outer.adjusted(1, 1, -1, -1), 11, 11);
+        paintText(p, laid.name.translated(at), card.name, nameFont(), t.neutrals.text);
+        TabroChip::paintChip(p, laid.chip.translated(at), card.chip, t.status(card.tone));
+        paintText(p, laid.line.translated(at), card.line, smallFont(), t.neutrals.muted);
+        if (!card.day.isEmpty())
+            paintText(p, laid.day.translated(at), card.day, smallFont(), t.neutrals.muted);
+        if (!card.cash.isEmpty()) {
+            TabroIcon::named(u"payments").paint(p, laid.icon.translated(at), t.neutrals.icon);
+            const QFont small = smallFont();
+            paintText(p, laid.label.translated(at),
+                      QFontMetricsF(small).elidedText(card.cashLabel, Qt::ElideRight, laid.label.width()), small,
+                      t.neutrals.muted);
+            paintText(p, laid.cash.translated(at), card.cash, cashFont(), t.neutrals.text);
+        }
+        const bool hovered = state.hoveredPart == i;
+        const bool focused = state.focusedPart == i;
+        if (card.onTap && (hovered || focused))
+            TabroPressable::paintTint(p, outer.adjusted(0.5, 0.5, -0.5, -0.5), 12, t, hovered, focused);
+    }
+}
+
+int CourierStrip::indexOf(const QString& cardKey) const {
+    for (int i = 0; i < int(_cards.size()); ++i)
+        if (u"courierChip-"_s + _cards[i].id == cardKey)
+            return i;
+    return -1;
+}
+
+std::optional<TabroFoundCardItem> CourierStrip::item(const QString& key) const {
+    const qsizetype dash = key.indexOf(u'-');
+    if (dash < 0)
+        return std::nullopt;
+    const QString id = key.mid(dash + 1);
+    const QStringView kind = QStringView(key).left(dash);
+    for (int i = 0; i < int(_cards.size()); ++i) {
+        const Card& card = _cards[i];
+        if (card.id != id)
+            continue;
+        const Laid& laid = _laid[size_t(i)];
+        const QPoint at = _cardBox(i).topLeft();
+        const auto text = [&](const QRectF& box, const QString& shown) {
+            return TabroFoundCardItem{.card = i, .box = box.translated(at).toAlignedRect(), .text = shown};
+        };
+        if (kind == u"courierChip")
+            return TabroFoundCardItem{.card = i,
+                                      .box = _cardBox(i),
+                                      .text = _parts[size_t(i)].accessibleName,
+                                      .tooltip = card.tooltip,
+                                      .pressable = bool(card.onTap)};
+        if (kind == u"courierStatus") {
+            TabroFoundCardItem chip = text(laid.chip, card.chip);
+            chip.tone = card.tone;
+            return chip;
+        }
+        if (kind == u"courierLine")
+            return text(laid.line, card.line);
+        if (kind == u"courierDay" && !card.day.isEmpty())
+            return text(laid.day, card.day);
+        if (kind == u"courierCash" && !card.cash.isEmpty())
+            return text(laid.cash, card.cash);
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 CouriersBar::CouriersBar(std::function<void(const Courier&)> onReport, QWidget* parent)
@@ -122,16 +269,7 @@ CouriersBar::CouriersBar(std::function<void(const Courier&)> onReport, QWidget* 
     column->setSpacing(8);
 }
 
-void CouriersBar::setBoard(const Board& board, bool wide, const QSet<QString>& permissions) {
-    const bool canAssign = permissions.contains(u"delivery.assign"_s);
-    if (_made && board.couriers == _couriers && board.couriersToday == _days && wide == _wide &&
-        canAssign == _canAssign)
-        return;
-    _made = true;
-    _couriers = board.couriers;
-    _days = board.couriersToday;
-    _wide = wide;
-    _canAssign = canAssign;
+void CouriersBar::_build(bool wide, bool canAssign) {
     auto* column = static_cast<QVBoxLayout*>(layout());
     while (QLayoutItem* item = column->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
@@ -140,26 +278,19 @@ void CouriersBar::setBoard(const Board& board, bool wide, const QSet<QString>& p
         }
         delete item;
     }
+    _built = true;
     const DeliveryTexts& d = Strings::of(this).delivery();
     const TabroTheme& t = TabroTheme::of(this);
-    int available = 0, busy = 0, unavailable = 0, off = 0;
-    for (const Courier& courier : _couriers) {
-        available += courier.status == u"AVAILABLE";
-        busy += courier.status == u"BUSY";
-        unavailable += courier.status == u"UNAVAILABLE";
-        off += courier.status == u"OFFLINE";
-    }
     auto* head = new QWidget(this);
     auto* line = new QHBoxLayout(head);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(10);
     line->addWidget(
         tabroPlainLabel(d.couriersBarTitle(), 15, QFont::DemiBold, t.neutrals.text, u"couriersTitle"_s));
-    QLabel* counts = tabroPlainLabel(d.courierCounts(available, busy, unavailable, off), 13, QFont::Normal,
-                                     t.neutrals.muted, u"courierCounts"_s);
+    _counts = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"courierCounts"_s);
     // One short line: the hint gives way first.
-    counts->setWordWrap(false);
-    line->addWidget(counts);
+    _counts->setWordWrap(false);
+    line->addWidget(_counts);
     line->addStretch(1);
     if (wide && canAssign) {
         QLabel* hint =
@@ -169,16 +300,56 @@ void CouriersBar::setBoard(const Board& board, bool wide, const QSet<QString>& p
         line->addWidget(hint, 1);
     }
     column->addWidget(head);
+    _strip = new CourierStrip;
+    _fade = new TabroScrollFade(_strip, 40, this);
+    _fade->setObjectName(u"courierStrip"_s);
+    column->addWidget(_fade);
+}
 
-    auto* strip = new QWidget;
-    auto* row = new QHBoxLayout(strip);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
-    for (const Courier& courier : _couriers)
-        row->addWidget(new CourierCardView(courier, board.today(courier.userId),
-                                           courierReportable(courier, permissions), _onReport, this));
-    strip->adjustSize();
-    auto* fade = new TabroScrollFade(strip, 40, this);
-    fade->setObjectName(u"courierStrip"_s);
-    column->addWidget(fade);
+void CouriersBar::setBoard(const Board& board, bool wide, const QSet<QString>& permissions) {
+    const bool canAssign = permissions.contains(u"delivery.assign"_s);
+    if (_made && board.couriers == _couriers && board.couriersToday == _days && wide == _wide &&
+        canAssign == _canAssign)
+        return;
+    // The heading and the strip stay; only the hint comes and goes with the right.
+    if (!_built || wide != _wide || canAssign != _canAssign)
+        _build(wide, canAssign);
+    _made = true;
+    _couriers = board.couriers;
+    _days = board.couriersToday;
+    _wide = wide;
+    _canAssign = canAssign;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    int available = 0, busy = 0, unavailable = 0, off = 0;
+    QList<CourierStrip::Card> cards;
+    cards.reserve(_couriers.size());
+    for (const Courier& courier : std::as_const(_couriers)) {
+        available += courier.status == u"AVAILABLE";
+        busy += courier.status == u"BUSY";
+        unavailable += courier.status == u"UNAVAILABLE";
+        off += courier.status == u"OFFLINE";
+        const std::optional<CourierDay> day = board.today(courier.userId);
+        const bool reportable = courierReportable(courier, permissions);
+        CourierStrip::Card card{.id = courier.userId,
+                                .name = courier.name,
+                                .chip = d.courierChip(courier.status, int(courier.activeDeliveries)),
+                                .tone = courierTone(courier.status),
+                                .line = courierStateLine(courier, day, d),
+                                .tooltip = courierTooltip(courier, reportable, d)};
+        if (day) {
+            card.day = d.shiftDeliveries(int(day->deliveredThisShift));
+            if (day->earnedThisShift)
+                card.day += u" · "_s + tengeWhole(*day->earnedThisShift);
+        }
+        if (courier.cashOnHand) {
+            card.cash = tengeWhole(*courier.cashOnHand);
+            card.cashLabel = d.cashOnHandLabel();
+        }
+        if (reportable && _onReport)
+            card.onTap = [onReport = _onReport, courier] { onReport(courier); };
+        cards.append(std::move(card));
+    }
+    _counts->setText(d.courierCounts(available, busy, unavailable, off));
+    _strip->setCards(std::move(cards));
+    _fade->setFixedHeight(_strip->sizeHint().height());
 }
