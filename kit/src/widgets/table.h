@@ -159,6 +159,8 @@ private:
     void setFocusRow(int row);
     double innerWidth() const;
     void rowsChanged();
+    // Rows from `from` on were added at the end (the lines stood at pitchBefore).
+    void rowsAdded(int from, int pitchBefore);
     Params _params;
     Head* _head;
     bool _twoLines = false;
