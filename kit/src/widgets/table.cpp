@@ -94,6 +94,19 @@ void drawLine(QPainter& p, const QRectF& box, bool right, const QString& text, c
     p.drawText(QPointF(right ? box.right() - w : box.left(), y), shown);
 }
 
+// Rows from `from` on were added at the end (the lines stood at pitchBefore). A second line
+// among the new rows moves every line; else only the new lines are painted, which under a long
+// page are mostly out of view.
+void repaintAdded(TabroTable& table, int from, int pitchBefore) {
+    QWidget* lines = table.viewport();
+    if (table.linePitch() != pitchBefore) {
+        lines->update();
+        return;
+    }
+    const int top = table.lineRect(from).top();
+    lines->update(QRect(0, top, lines->width(), lines->height() - top));
+}
+
 // A status pill at the start of the cell, its text shrunk when the cell is narrower.
 void paintBadge(QPainter& p, const QRectF& box, const QString& text, const StatusColors& colors,
                 double size) {
@@ -296,7 +309,7 @@ void TabroTable::appendRows(std::vector<TabroTableRow> rows) {
     _params.rows.insert(_params.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     _twoLines = _twoLines || details;
     updateGeometries();
-    rowsAdded(from, pitch);
+    repaintAdded(*this, from, pitch);
 }
 
 void TabroTable::appendRows(int rowCount, std::function<TabroTableRow(int row)> makeRow) {
@@ -314,19 +327,9 @@ void TabroTable::appendRows(int rowCount, std::function<TabroTableRow(int row)> 
     _params.rowCount = rowCount;
     _params.makeRow = std::move(makeRow);
     updateGeometries();
-    rowsAdded(from, pitch);
+    repaintAdded(*this, from, pitch);
 }
 
-void TabroTable::rowsAdded(int from, int pitchBefore) {
-    // A second line among the new rows moves every line; else only the new lines are painted,
-    // which under a long page are mostly out of view.
-    if (linePitch() != pitchBefore) {
-        viewport()->update();
-        return;
-    }
-    const QRect first = lineRect(from);
-    viewport()->update(QRect(0, first.top(), viewport()->width(), viewport()->height() - first.top()));
-}
 
 bool TabroTable::dense() const {
     return TabroDense::of(this);

@@ -159,8 +159,6 @@ private:
     void setFocusRow(int row);
     double innerWidth() const;
     void rowsChanged();
-    // Rows from `from` on were added at the end (the lines stood at pitchBefore).
-    void rowsAdded(int from, int pitchBefore);
     Params _params;
     Head* _head;
     bool _twoLines = false;

@@ -305,8 +305,8 @@ private Q_SLOTS:
         click(u"branch-r3"_qs);
         QTRY_COMPARE(screen.body().value("restaurantIds"), QJsonValue());
         const auto checked = [&find](const QString& name) {
-            auto* chip = qobject_cast<QPushButton*>(find(name));
-            return chip && chip->isChecked();
+            auto* chip = qobject_cast<TabroFilterChip*>(find(name));
+            return chip && chip->params().selected;
         };
         QTRY_VERIFY(checked(u"allBranches"_qs) && !checked(u"branch-r3"_qs));
         click(u"branch-r3"_qs);

@@ -386,9 +386,7 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
     _newEmployee = new TabroButton(
         {.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::secondary, .key = u"newEmployee"_s}, _master);
     column->addWidget(_newEmployee, 0, Qt::AlignLeft);
-    auto* divider = new QFrame(_master);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
 
     _list = new QScrollArea(_master);
     _list->setObjectName(u"staff"_s);
