@@ -287,7 +287,11 @@ private Q_SLOTS:
         };
         const auto click = [&](const QString& name) {
             QTRY_VERIFY(find(name));
-            QTest::mouseClick(find(name), Qt::LeftButton, {}, find(name)->rect().center());
+            QWidget* w = find(name);
+            // A kit button is pressed on its face.
+            if (auto* kit = qobject_cast<TabroButton*>(w))
+                w = kit->face();
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         };
         QTRY_VERIFY(find(u"notificationsInbox"_qs));
         QTRY_VERIFY(find(u"notificationList"_qs));
