@@ -735,11 +735,11 @@ QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(Ta
             auto* buttons = new QHBoxLayout(footer);
             buttons->setContentsMargins(0, 0, 0, 0);
             buttons->addStretch(1);
-            auto* close = new QPushButton(cancel, footer);
-            close->setObjectName(u"pickCancel"_s);
-            close->setProperty("kind", u"text"_s);
-            QObject::connect(close, &QPushButton::clicked, r, [r] { r->dismiss(); });
-            buttons->addWidget(close);
+            buttons->addWidget(new TabroButton({.label = cancel,
+                                                .action = [r] { r->dismiss(); },
+                                                .kind = TabroButtonKind::text,
+                                                .key = u"pickCancel"_s},
+                                               footer));
             return new TabroDialogFrame(
                 {.title = t.stockItem(), .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
         },
@@ -879,11 +879,11 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
             auto* buttons = new QHBoxLayout(footer);
             buttons->setContentsMargins(0, 0, 0, 0);
             buttons->addStretch(1);
-            auto* close = new QPushButton(cancel, footer);
-            close->setObjectName(u"importCancel"_s);
-            close->setProperty("kind", u"text"_s);
-            QObject::connect(close, &QPushButton::clicked, r, [r] { r->pop(false); });
-            buttons->addWidget(close);
+            buttons->addWidget(new TabroButton({.label = cancel,
+                                                .action = [r] { r->pop(false); },
+                                                .kind = TabroButtonKind::text,
+                                                .key = u"importCancel"_s},
+                                               footer));
             buttons->addWidget(new TabroButton(
                 {.label = t.addToDocument(int(good.size())),
                  .action = good.isEmpty() ? std::function<void()>() : std::function<void()>([r] { r->pop(true); }),
