@@ -367,9 +367,7 @@ QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
     column->addWidget(buttons);
     column->addWidget(styledLabel(box, t.tableHint(), 13, QFont::Normal, theme.neutrals.muted, u"importHint"_s));
 
-    auto* divider = new QFrame(box);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, box));
     auto* total = new QHBoxLayout;
     total->addWidget(styledLabel(box, t.totalItems(int(_lines.size())), 14, QFont::Normal, theme.neutrals.text), 1);
     QLabel* sum = styledLabel(box, tenge(documentSum(_lines)), 15, QFont::Bold, theme.neutrals.text, u"openingTotal"_s);
