@@ -96,11 +96,11 @@ QCoro::Task<bool> confirmDismissal(QWidget* context, QString title, QString text
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
             row->addStretch(1);
-            auto* no = new QPushButton(cancel);
-            no->setObjectName(u"cancelDismiss"_s);
-            no->setProperty("kind", u"text"_s);
-            QObject::connect(no, &QPushButton::clicked, r, [r] { r->pop(false); });
-            row->addWidget(no);
+            row->addWidget(new TabroButton({.label = cancel,
+                                            .action = [r] { r->pop(false); },
+                                            .kind = TabroButtonKind::text,
+                                            .compact = true,
+                                            .key = u"cancelDismiss"_s}));
             row->addWidget(new TabroButton({.label = yes,
                                             .action = [r] { r->pop(true); },
                                             .kind = TabroButtonKind::danger,
