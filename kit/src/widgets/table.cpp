@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QWheelEvent>
@@ -103,6 +104,10 @@ void repaintAdded(TabroTable& table, int from, int pitchBefore) {
         lines->update();
         return;
     }
+    // A table as tall as its rows grows by them, and so does the page around it: for that one
+    // resize the lines in view keep what they show instead of being painted again (viewportEvent).
+    if (table.params().fitRows)
+        lines->setAttribute(Qt::WA_StaticContents);
     const int top = table.lineRect(from).top();
     lines->update(QRect(0, top, lines->width(), lines->height() - top));
 }
@@ -654,8 +659,15 @@ void TabroTable::showEvent(QShowEvent* event) {
 }
 
 bool TabroTable::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
+        if (viewport()->testAttribute(Qt::WA_StaticContents)) {
+            viewport()->setAttribute(Qt::WA_StaticContents, false);
+            // Columns follow the width: only a taller table keeps its lines.
+            if (static_cast<QResizeEvent*>(event)->oldSize().width() != viewport()->width())
+                viewport()->update();
+        }
         updateGeometries();
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (TabroCellParts::showTip(help, placedParts(rowAt(help->pos())), viewport()))
