@@ -78,10 +78,6 @@ BenchSignedIn& signedIn() {
     return *made;
 }
 
-void waitUntil(const std::function<bool()>& done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
-}
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return since(start) * 1000;
@@ -104,16 +100,16 @@ void feed(benchmark::State& state, bool wide) {
         layout->addWidget(shown);
         window.resize(wide ? QSize(1280, 800) : QSize(560, 800));
         window.show();
-        waitUntil([shown] { return !shown->loading(); });
+        benchWaitFor([shown] { return !shown->loading(); });
         while (shown->items().size() < (kPages - 1) * kPageSize) {
             shown->_more();
-            waitUntil([shown] { return !shown->loading(); });
+            benchWaitFor([shown] { return !shown->loading(); });
         }
         QCoreApplication::processEvents();
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         shown->_more();
-        waitUntil([shown] { return !shown->loading(); });
+        benchWaitFor([shown] { return !shown->loading(); });
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         append += msSince(start);
@@ -157,7 +153,7 @@ void plain(benchmark::State& state, bool wide) {
             query.addQueryItem(QStringLiteral("cursor"), QStringLiteral("p%1").arg(page));
         url.setQuery(query);
         QNetworkReply* reply = net.get(QNetworkRequest(url));
-        waitUntil([reply] { return reply->isFinished(); });
+        benchWaitFor([reply] { return reply->isFinished(); });
         const QJsonArray items = QJsonDocument::fromJson(reply->readAll()).object().value(u"items").toArray();
         reply->deleteLater();
         return items;

@@ -199,8 +199,11 @@ void TabroButton::setLabel(const QString& label) {
 }
 
 void TabroButton::setAction(std::function<void()> action) {
+    // Only whether it can be pressed changes, never its size: nothing to lay out again (a page
+    // of thousands of painted rows would repaint them all for a busy button).
     _params.action = std::move(action);
-    apply();
+    _face->setEnabled(bool(_params.action));
+    _face->update();
 }
 
 void TabroButton::pressed() {

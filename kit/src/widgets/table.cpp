@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextLayout>
 #include <QWheelEvent>
@@ -74,6 +75,41 @@ QRectF partsRoom(const TabroTableCellStyle& style, const QRectF& cell, double si
     const double mainH = size * 1.3;
     const double detailH = 12 * size / baseSize * 1.3;
     return QRectF(cell.left(), cell.top() + std::max(0.0, (cell.height() - mainH - detailH) / 2), cell.width(), mainH);
+}
+
+// One line of text in the box, cut with an ellipsis when wider, placed as drawText(box, align |
+// AlignVCenter) places it but drawn at its baseline: a cell's text is never broken into lines,
+// and laying it out as a paragraph cost more than shaping it.
+void drawLine(QPainter& p, const QRectF& box, bool right, const QString& text, const QFont& font,
+              const QFontMetricsF& metrics) {
+    if (text.contains(u'\n') || text.contains(QChar::LineSeparator)) {
+        p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
+                   metrics.elidedText(text, Qt::ElideRight, box.width()));
+        return;
+    }
+    double w = TabroCellParts::advance(font, text);
+    const QString shown = w > box.width() ? metrics.elidedText(text, Qt::ElideRight, box.width()) : text;
+    if (right && w > box.width())
+        w = TabroCellParts::advance(font, shown);
+    const double y = box.top() + (box.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
+    p.drawText(QPointF(right ? box.right() - w : box.left(), y), shown);
+}
+
+// Rows from `from` on were added at the end (the lines stood at pitchBefore). A second line
+// among the new rows moves every line; else only the new lines are painted, which under a long
+// page are mostly out of view.
+void repaintAdded(TabroTable& table, int from, int pitchBefore) {
+    QWidget* lines = table.viewport();
+    if (table.linePitch() != pitchBefore) {
+        lines->update();
+        return;
+    }
+    // A table as tall as its rows grows by them, and so does the page around it: for that one
+    // resize the lines in view keep what they show instead of being painted again (viewportEvent).
+    if (table.params().fitRows)
+        lines->setAttribute(Qt::WA_StaticContents);
+    const int top = table.lineRect(from).top();
+    lines->update(QRect(0, top, lines->width(), lines->height() - top));
 }
 
 // A status pill at the start of the cell, its text shrunk when the cell is narrower.
@@ -273,10 +309,12 @@ void TabroTable::appendRows(std::vector<TabroTableRow> rows) {
     const bool details = std::any_of(rows.begin(), rows.end(), [](const TabroTableRow& r) {
         return std::any_of(r.styles.begin(), r.styles.end(), [](const auto& s) { return !s.detail.isEmpty(); });
     });
+    const int from = rowCount();
+    const int pitch = linePitch();
     _params.rows.insert(_params.rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
     _twoLines = _twoLines || details;
     updateGeometries();
-    viewport()->update();
+    repaintAdded(*this, from, pitch);
 }
 
 void TabroTable::appendRows(int rowCount, std::function<TabroTableRow(int row)> makeRow) {
@@ -289,11 +327,14 @@ void TabroTable::appendRows(int rowCount, std::function<TabroTableRow(int row)> 
         setParams(std::move(params));
         return;
     }
+    const int from = _params.rowCount;
+    const int pitch = linePitch();
     _params.rowCount = rowCount;
     _params.makeRow = std::move(makeRow);
     updateGeometries();
-    viewport()->update();
+    repaintAdded(*this, from, pitch);
 }
+
 
 bool TabroTable::dense() const {
     return TabroDense::of(this);
@@ -401,6 +442,8 @@ struct TabroTable::PaintContext {
     QFont font;
     QFontMetricsF metrics;
     std::vector<double> widths; // of the columns
+    QFont detailFont;           // of second lines
+    QFontMetricsF detailMetrics;
 };
 
 std::vector<QRectF> TabroTable::cellBoxes(const QRect& line, const std::vector<double>& widths) const {
@@ -535,15 +578,14 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             const double detailH = detailSize * 1.3;
             const double top = box.top() + std::max(0.0, (box.height() - mainH - gap - detailH) / 2);
             textBox = QRectF(box.left(), top, box.width(), mainH);
-            const QFont detailFont = tabroKitFont(detailSize, 400);
-            p.setFont(detailFont);
-            p.setPen(t.neutrals.muted);
             const QRectF detailBox(box.left(), top + mainH + gap, box.width(), detailH);
-            if (style->detailBadge)
+            if (style->detailBadge) {
                 paintBadge(p, detailBox, style->detail, t.status(*style->detailBadge), detailSize);
-            else
-                p.drawText(detailBox, align | Qt::AlignVCenter,
-                           QFontMetricsF(detailFont).elidedText(style->detail, Qt::ElideRight, box.width()));
+            } else {
+                p.setFont(ctx.detailFont);
+                p.setPen(t.neutrals.muted);
+                drawLine(p, detailBox, right, style->detail, ctx.detailFont, ctx.detailMetrics);
+            }
         }
         if (text.isEmpty())
             continue;
@@ -556,8 +598,9 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
         const QFont font = styled ? tabroKitFont(ctx.size, style->weight) : ctx.font;
         const QFontMetricsF metrics = styled ? QFontMetricsF(font) : ctx.metrics;
         p.setPen(style && style->color ? *style->color : t.neutrals.text);
-        const double w = metrics.horizontalAdvance(text);
-        if ((c.numeric || (style && style->shrink)) && w > box.width()) {
+        const bool shrinks = c.numeric || (style && style->shrink);
+        const double w = shrinks ? TabroCellParts::advance(font, text) : 0;
+        if (shrinks && w > box.width()) {
             // Numbers are never cut: they shrink to fit their line.
             // A little under the exact ratio: advances do not shrink quite in step with the size.
             p.setFont(
@@ -565,8 +608,7 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             p.drawText(textBox, align | Qt::AlignVCenter, text);
         } else {
             p.setFont(font);
-            p.drawText(textBox, align | Qt::AlignVCenter,
-                       w > box.width() ? metrics.elidedText(text, Qt::ElideRight, box.width()) : text);
+            drawLine(p, textBox, right, text, font, metrics);
         }
         p.setFont(ctx.font);
     }
@@ -587,8 +629,15 @@ void TabroTable::paintEvent(QPaintEvent* event) {
     const bool d = dense();
     const double size = cellTextSize() * tabroTextScale(this);
     const QFont font = tabroKitFont(size);
-    PaintContext ctx{
-        &t, d, size, font, QFontMetricsF(font), columnWidths(_params.columns, innerWidth(), _params.spacing)};
+    const QFont detailFont = tabroKitFont(12 * size / cellTextSize(), 400);
+    PaintContext ctx{&t,
+                     d,
+                     size,
+                     font,
+                     QFontMetricsF(font),
+                     columnWidths(_params.columns, innerWidth(), _params.spacing),
+                     detailFont,
+                     QFontMetricsF(detailFont)};
     const int paintedBottom = (first < 0 ? lines.total() : lines.top(last + 1)) - offset;
     if (paintedBottom < exposed.bottom() + 1)
         p.fillRect(
@@ -613,8 +662,15 @@ void TabroTable::showEvent(QShowEvent* event) {
 }
 
 bool TabroTable::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Resize)
+    if (event->type() == QEvent::Resize) {
+        if (viewport()->testAttribute(Qt::WA_StaticContents)) {
+            viewport()->setAttribute(Qt::WA_StaticContents, false);
+            // Columns follow the width: only a taller table keeps its lines.
+            if (static_cast<QResizeEvent*>(event)->oldSize().width() != viewport()->width())
+                viewport()->update();
+        }
         updateGeometries();
+    }
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         if (TabroCellParts::showTip(help, placedParts(rowAt(help->pos())), viewport()))

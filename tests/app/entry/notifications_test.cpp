@@ -287,7 +287,11 @@ private Q_SLOTS:
         };
         const auto click = [&](const QString& name) {
             QTRY_VERIFY(find(name));
-            QTest::mouseClick(find(name), Qt::LeftButton, {}, find(name)->rect().center());
+            QWidget* w = find(name);
+            // A kit button is pressed on its face.
+            if (auto* kit = qobject_cast<TabroButton*>(w))
+                w = kit->face();
+            QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
         };
         QTRY_VERIFY(find(u"notificationsInbox"_qs));
         QTRY_VERIFY(find(u"notificationList"_qs));
@@ -305,8 +309,8 @@ private Q_SLOTS:
         click(u"branch-r3"_qs);
         QTRY_COMPARE(screen.body().value("restaurantIds"), QJsonValue());
         const auto checked = [&find](const QString& name) {
-            auto* chip = qobject_cast<QPushButton*>(find(name));
-            return chip && chip->isChecked();
+            auto* chip = qobject_cast<TabroFilterChip*>(find(name));
+            return chip && chip->params().selected;
         };
         QTRY_VERIFY(checked(u"allBranches"_qs) && !checked(u"branch-r3"_qs));
         click(u"branch-r3"_qs);

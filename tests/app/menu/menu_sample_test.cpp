@@ -78,7 +78,8 @@ private Q_SLOTS:
         for (const auto& [name, flags] : data.orphanFlags())
             orphans.append(name);
         QCOMPARE(orphans, QStringList({"Бульон говяжий", "Пельмени"}));
-        QCOMPARE(data.semis().size(), 9); // the stock sample adds its sauce, the label sample six more
+        // The stock sample adds its sauce and the cutlet its documents name, the label sample six more.
+        QCOMPARE(data.semis().size(), 10);
         QCOMPARE(data.flagsOf("item:i-broth").size(), 1);
 
         MenuApi api(c);

@@ -362,11 +362,7 @@ QWidget* BranchScreen::_row(std::vector<QWidget*> items, bool centred) {
 }
 
 QWidget* BranchScreen::_divider() {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    _dividers.append(line);
-    return line;
+    return new TabroDivider;
 }
 
 QLabel* BranchScreen::_heading() {
@@ -716,11 +712,6 @@ void BranchScreen::restyle() {
     for (const Field& field : fields) {
         tabroStyleLabel(field.caption, 13, 500, t.neutrals.muted);
         tabroStyleLabel(field.help, 12, 400, t.neutrals.muted);
-    }
-    for (QWidget* line : _dividers) {
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, t.neutrals.divider);
-        line->setPalette(palette);
     }
 }
 

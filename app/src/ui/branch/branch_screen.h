@@ -5,6 +5,7 @@
 // card again; a field the user changed since it was last filled keeps its text.
 
 #include "ui/app_screen.h"
+#include "widgets/controls.h"
 
 #include <QHash>
 #include <QJsonObject>
@@ -119,5 +120,4 @@ private:
     QLabel* _normsHeading;
     QLabel* _normsLine;
     TabroRowList* _normRows;
-    QList<QWidget*> _dividers;
 };

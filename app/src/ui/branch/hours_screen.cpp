@@ -133,10 +133,7 @@ _CopyDialog::_CopyDialog(TabroRoute* route, QList<std::pair<QString, QString>> b
         });
         column->addWidget(tick);
     }
-    auto* divider = new QFrame(content);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, content));
     _special = new QCheckBox(t.andSpecialDays(), content);
     _special->setObjectName(u"copySpecialDays"_s);
     _special->setChecked(true);

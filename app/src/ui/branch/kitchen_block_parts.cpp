@@ -3,6 +3,7 @@
 #include "theme/tabro_theme.h"
 #include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
+#include "widgets/controls.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -52,13 +53,7 @@ void KitchenSplitRow::arrange(int width) {
 }
 
 QWidget* kitchenDivider(QWidget* parent) {
-    auto* line = new QWidget(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, TabroTheme::of(parent).neutrals.divider);
-    line->setPalette(palette);
-    return line;
+    return new TabroDivider(Qt::Horizontal, parent);
 }
 
 void kitchenLater(QObject* context, std::function<void()> action) {

@@ -84,12 +84,8 @@ template <typename Layout> Layout* laidOut(QWidget* owner, int spacing) {
     return layout;
 }
 
-QWidget* separator(std::vector<QWidget*>& lines) {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    lines.push_back(line);
-    return line;
+QWidget* separator() {
+    return new TabroDivider;
 }
 
 } // namespace
@@ -221,7 +217,7 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
     // The card paints the surface under the form.
     _wideScroll->viewport()->setAutoFillBackground(false);
     leftColumn->addWidget(_wideScroll, 1);
-    leftColumn->addWidget(separator(_lines));
+    leftColumn->addWidget(separator());
     _wideFooterSlot = new QVBoxLayout;
     _wideFooterSlot->setContentsMargins(16, 12, 16, 12);
     leftColumn->addLayout(_wideFooterSlot);
@@ -254,7 +250,7 @@ NewBranchPage::NewBranchPage(BusinessController& controller, Done done, QWidget*
     narrowInnerColumn->addStretch(1);
     _narrowScroll->setWidget(narrowInner);
     narrowColumn->addWidget(_narrowScroll, 1);
-    narrowColumn->addWidget(separator(_lines));
+    narrowColumn->addWidget(separator());
     _narrowFooterSlot = new QVBoxLayout;
     _narrowFooterSlot->setContentsMargins(16, 12, 16, 12);
     narrowColumn->addLayout(_narrowFooterSlot);
@@ -349,7 +345,7 @@ QWidget* NewBranchPage::_form() {
     connect(_addressCompleter, qOverload<const QModelIndex&>(&QCompleter::activated), this,
             [this](const QModelIndex& index) { _hintChosen(index.row()); });
     column->addWidget(_address.box);
-    column->addWidget(separator(_lines));
+    column->addWidget(separator());
 
     _modeTitle = new QLabel;
     column->addWidget(_modeTitle);
@@ -361,7 +357,7 @@ QWidget* NewBranchPage::_form() {
     _modeHint->setWordWrap(true);
     _modeHint->setTextFormat(Qt::PlainText);
     column->addWidget(_modeHint);
-    column->addWidget(separator(_lines));
+    column->addWidget(separator());
 
     _copyTitle = new QLabel;
     _copyNote = new QLabel;
@@ -659,11 +655,6 @@ void NewBranchPage::restyle() {
     tabroStyleLabel(_summaryTitle, 17, 600, t.neutrals.text);
     tabroStyleLabel(_summaryText, 14, 400, t.neutrals.muted);
     tabroStyleLabel(_saveError, 14, 400, t.problem.foreground);
-    for (QWidget* line : _lines) {
-        QPalette palette = line->palette();
-        palette.setColor(QPalette::Window, t.neutrals.divider);
-        line->setPalette(palette);
-    }
     _peopleOf.reset();
     apply();
 }

@@ -4,6 +4,7 @@
 // hold, and the one creation request, whose every attempt from this page carries the same key.
 
 #include "ui/app_screen.h"
+#include "widgets/controls.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -163,7 +164,6 @@ private:
     QVBoxLayout* _narrowFormSlot;
     QVBoxLayout* _narrowSummarySlot;
     QVBoxLayout* _narrowFooterSlot;
-    std::vector<QWidget*> _lines;
     std::vector<QWidget*> _relaid;
 
     QWidget* _formBox;

@@ -935,11 +935,7 @@ QWidget* BoardTab::_problemsPanel() {
             auto* box = new QVBoxLayout(line);
             box->setContentsMargins(0, 8, 0, 8);
             box->setSpacing(4);
-            auto* separator = new QFrame;
-            separator->setFrameShape(QFrame::HLine);
-            // A hairline in the theme's colour: a plain line frame paints with the text role.
-            separator->setFrameShadow(QFrame::Plain);
-            tabroSetTextColor(separator, th.neutrals.divider);
+            auto* separator = new TabroDivider;
             QStringList details;
             for (const QString& part :
                  {item.value(u"typeName"_s).toString(),

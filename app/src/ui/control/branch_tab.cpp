@@ -22,6 +22,7 @@
 #include "ui/control/online_pause_panel.h"
 #include "ui/control/problem_card.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -154,13 +155,8 @@ private:
     QList<QWidget*> _facts;
 };
 
-QWidget* divider(const TabroTheme& theme) {
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, theme.neutrals.divider);
-    line->setPalette(palette);
+QWidget* divider() {
+    auto* line = new TabroDivider;
     line->setObjectName(u"liveDivider"_s);
     return line;
 }
@@ -345,7 +341,7 @@ void LiveCard::_build() {
     // Critical problems.
     const QList<QJsonObject> problems = objects(a.value(u"problems"_s));
     if (!problems.isEmpty()) {
-        box->addWidget(divider(theme));
+        box->addWidget(divider());
         box->addWidget(
             tabroPlainLabel(t.criticalProblems(), 14, 600, theme.neutrals.text, u"liveProblemsHeading"_s));
         for (const QJsonObject& problem : problems) {

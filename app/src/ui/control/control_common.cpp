@@ -27,7 +27,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -84,11 +83,11 @@ void HintIcon::open() {
             auto* text = tabroMakeLabel(nullptr, hint);
             text->setObjectName(QStringLiteral("hintText"));
             tabroStyleLabel(text, 14, 400, TabroTheme::of().neutrals.text);
-            auto* ok = new QPushButton(understood);
-            ok->setObjectName(QStringLiteral("hintUnderstood"));
-            ok->setProperty("kind", QStringLiteral("text"));
-            ok->setCursor(Qt::PointingHandCursor);
-            QObject::connect(ok, &QPushButton::clicked, route, [route] { route->pop(QVariant()); });
+            auto* ok = new TabroButton({.label = understood,
+                                        .action = [route] { route->pop(QVariant()); },
+                                        .kind = TabroButtonKind::text,
+                                        .compact = true,
+                                        .key = QStringLiteral("hintUnderstood")});
             auto* footer = new QWidget;
             auto* row = new QHBoxLayout(footer);
             row->setContentsMargins(0, 0, 0, 0);

@@ -16,6 +16,7 @@
 #include "ui/control/core_object.h"
 #include "ui/reports/report_cells.h"
 #include "widgets/kit_widget.h"
+#include "widgets/controls.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -238,8 +239,7 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
         _note->setObjectName(u"drillNote"_s);
         lines->addWidget(_note);
     }
-    auto* divider = new QFrame(body);
-    divider->setFrameShape(QFrame::HLine);
+    auto* divider = new TabroDivider(Qt::Horizontal, body);
     divider->setObjectName(u"drillDivider"_s);
     lines->addWidget(divider);
     _empty = tabroMakeLabel(body, QString());

@@ -1218,10 +1218,7 @@ QWidget* ProblemDetail::_rows(const QJsonObject& p) {
     bool first = true;
     for (const QJsonValue& v : items) {
         if (!first) {
-            auto* line = new QFrame;
-            line->setFixedHeight(1);
-            line->setFrameShape(QFrame::HLine);
-            l->addWidget(line);
+            l->addWidget(new TabroDivider);
         }
         first = false;
         l->addWidget(_row(v.toObject()));
@@ -1621,10 +1618,7 @@ QWidget* ProblemDetail::_actionBox(const QJsonObject& p, int width) {
             divider->setFixedHeight(20);
             auto* dl = new QVBoxLayout(divider);
             dl->setContentsMargins(0, 0, 0, 0);
-            auto* line = new QFrame;
-            line->setFrameShape(QFrame::HLine);
-            line->setFixedHeight(1);
-            dl->addWidget(line);
+            dl->addWidget(new TabroDivider);
             l->addWidget(divider);
         }
         l->addWidget(_oneLineWidget(others, width - 24));

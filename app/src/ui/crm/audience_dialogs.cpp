@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -198,12 +197,12 @@ QCoro::Task<void> showAudienceResult(QWidget* context, QJsonObject result) {
             auto* actions = new QHBoxLayout(footer);
             actions->setContentsMargins(0, 0, 0, 0);
             actions->addStretch(1);
-            auto* close = new QPushButton(TabroStrings::of(opened).close(), footer);
-            close->setObjectName(u"closeResult"_s);
-            close->setProperty("kind", u"text"_s);
-            close->setCursor(Qt::PointingHandCursor);
-            QObject::connect(close, &QPushButton::clicked, close, [opened] { opened->pop(QVariant()); });
-            actions->addWidget(close);
+            actions->addWidget(new TabroButton({.label = TabroStrings::of(opened).close(),
+                                                .action = [opened] { opened->pop(QVariant()); },
+                                                .kind = TabroButtonKind::text,
+                                                .compact = true,
+                                                .key = u"closeResult"_s},
+                                               footer));
             return new TabroDialogFrame({.title = result.value(u"name"_s).toString(),
                                          .content = content,
                                          .footer = footer,

@@ -46,11 +46,8 @@ QString sizeText(const QJsonValue& size) {
     return size.toString();
 }
 
-QFrame* divider(QWidget* parent) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Plain);
-    return line;
+QWidget* divider(QWidget* parent) {
+    return new TabroDivider(Qt::Horizontal, parent);
 }
 
 } // namespace
@@ -230,12 +227,6 @@ void SegmentsTab::_redraw() {
     tabroStyleLabel(_asOf, 12, 400, th.neutrals.muted);
     tabroStyleLabel(_noAudiences, 14, 400, th.neutrals.muted);
     _noAudiences->setContentsMargins(0, 8, 0, 8);
-    for (QFrame* line : _shown->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
-        if (line->frameShape() == QFrame::HLine) {
-            QPalette palette = line->palette();
-            palette.setColor(QPalette::WindowText, th.neutrals.divider);
-            line->setPalette(palette);
-        }
     if (_newSegment)
         _newSegment->setLabel(t.newSegment());
     _shown->setVisible(_segments.has_value());

@@ -122,13 +122,9 @@ AddressCheckScreen::AddressCheckScreen(BusinessController& controller, QWidget* 
     _stack->addWidget(_spinner);
 
     _retry = new QWidget;
-    auto* again = new QPushButton(t.notLoaded());
-    _again = again;
-    again->setObjectName(u"checkRetry"_s);
-    again->setProperty("kind", u"text"_s);
-    again->setCursor(Qt::PointingHandCursor);
-    connect(again, &QPushButton::clicked, this, [this] { _load(); });
-    (new QVBoxLayout(_retry))->addWidget(again, 0, Qt::AlignCenter);
+    _again = new TabroButton(
+        {.label = t.notLoaded(), .action = [this] { _load(); }, .kind = TabroButtonKind::text, .key = u"checkRetry"_s});
+    (new QVBoxLayout(_retry))->addWidget(_again, 0, Qt::AlignCenter);
     _stack->addWidget(_retry);
 
     _noRun = new QWidget;
@@ -358,7 +354,7 @@ void AddressCheckScreen::retranslate() {
         return;
     const DeliveryTexts& t = Strings::of(this).delivery();
     _bar->title()->setText(t.addressCheck());
-    _again->setText(t.notLoaded());
+    _again->setLabel(t.notLoaded());
     _noRunText->setText(t.noCheckYet());
     if (_data)
         _show(0);

@@ -61,7 +61,7 @@ private:
     QStackedLayout* _stack = nullptr;
     TabroButton* _back = nullptr;
     TitledBar* _bar = nullptr;
-    QPushButton* _again = nullptr;
+    TabroButton* _again = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _retry = nullptr;
     QWidget* _noRun = nullptr;

@@ -510,13 +510,8 @@ void CouriersScreen::_rebuild() {
         for (const CourierSettlement& settlement : _settlements)
             settlements.push_back(_settlementCard(settlement));
         cards(std::move(settlements), u"settlements"_s);
-        auto* divider = new QFrame;
+        auto* divider = new TabroDivider;
         divider->setObjectName(u"settlementsDivider"_s);
-        divider->setFixedHeight(1);
-        divider->setAutoFillBackground(true);
-        QPalette palette = divider->palette();
-        palette.setColor(QPalette::Window, t.neutrals.divider);
-        divider->setPalette(palette);
         column->addSpacing(8);
         column->addWidget(divider);
         column->addSpacing(8);

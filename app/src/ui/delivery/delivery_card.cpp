@@ -668,13 +668,7 @@ private:
 };
 
 QWidget* divider(QWidget* parent) {
-    auto* line = new QWidget(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, TabroTheme::of(parent).neutrals.divider);
-    line->setPalette(palette);
-    return line;
+    return new TabroDivider(Qt::Horizontal, parent);
 }
 
 // One line in bold that shrinks its type until it fits its width.

@@ -17,7 +17,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -184,13 +183,9 @@ StreetRenamesScreen::StreetRenamesScreen(BusinessController& controller, bool ed
 
     _retry = new QWidget;
     auto* retrying = new QVBoxLayout(_retry);
-    auto* again = new QPushButton(t.notLoaded());
-    _again = again;
-    again->setObjectName(u"renamesRetry"_s);
-    again->setProperty("kind", u"text"_s);
-    again->setCursor(Qt::PointingHandCursor);
-    connect(again, &QPushButton::clicked, this, [this] { _load(); });
-    retrying->addWidget(again, 0, Qt::AlignCenter);
+    _again = new TabroButton(
+        {.label = t.notLoaded(), .action = [this] { _load(); }, .kind = TabroButtonKind::text, .key = u"renamesRetry"_s});
+    retrying->addWidget(_again, 0, Qt::AlignCenter);
     _stack->addWidget(_retry);
 
     auto* scroll = new QScrollArea;
@@ -351,7 +346,7 @@ void StreetRenamesScreen::retranslate() {
     const DeliveryTexts& t = Strings::of(this).delivery();
     _bar->title()->setText(t.renamesTitle());
     _refresh->setToolTip(t.reloadList());
-    _again->setText(t.notLoaded());
+    _again->setLabel(t.notLoaded());
     if (_addButton)
         _addButton->setLabel(t.add());
     _show();

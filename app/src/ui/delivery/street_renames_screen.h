@@ -15,7 +15,6 @@
 class GeoTileList;
 class QLineEdit;
 class QLabel;
-class QPushButton;
 class QStackedLayout;
 class TitledBar;
 class TabroButton;
@@ -80,7 +79,7 @@ private:
     TabroButton* _back = nullptr;
     TitledBar* _bar = nullptr;
     TabroButton* _refresh = nullptr;
-    QPushButton* _again = nullptr;
+    TabroButton* _again = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _retry = nullptr;
     QWidget* _listPage = nullptr;

@@ -187,14 +187,16 @@ QWidget* ZoneEditorScreen::_previewPanel(const DeliveryMap& map) {
     _applyButton = new TabroButton(
         {.label = t.apply(), .glyph = TabroIcon::named(u"check"), .compact = true, .key = u"applyImport"_s},
         box);
-    _cancelImportButton = new QPushButton(k.cancel(), box);
-    _cancelImportButton->setObjectName(u"cancelImport"_s);
-    _cancelImportButton->setProperty("kind", u"text"_s);
-    _cancelImportButton->setCursor(Qt::PointingHandCursor);
-    connect(_cancelImportButton, &QPushButton::clicked, this, [this] {
-        if (!calls().busy(kApply))
-            _exitMode();
-    });
+    _cancelImportButton = new TabroButton({.label = k.cancel(),
+                                           .action =
+                                               [this] {
+                                                   if (!calls().busy(kApply))
+                                                       _exitMode();
+                                               },
+                                           .kind = TabroButtonKind::text,
+                                           .compact = true,
+                                           .key = u"cancelImport"_s},
+                                          box);
     actions->addWidget(_applyButton);
     actions->addWidget(_cancelImportButton);
     actions->addStretch(1);
@@ -255,7 +257,10 @@ void ZoneEditorScreen::_refreshPreview() {
         _applyButton->setAction(canApply ? std::function<void()>([this] { _applyImport(); })
                                          : std::function<void()>());
     if (_cancelImportButton)
-        _cancelImportButton->setEnabled(!applying);
+        _cancelImportButton->setAction(applying ? std::function<void()>() : [this] {
+            if (!calls().busy(kApply))
+                _exitMode();
+        });
 }
 
 void ZoneEditorScreen::_applyImport() {

@@ -173,7 +173,7 @@ private:
     };
     QList<_PreviewLine> _previewLines;
     QPointer<TabroButton> _applyButton;
-    QPointer<QPushButton> _cancelImportButton;
+    QPointer<TabroButton> _cancelImportButton;
     int _previewGeneration = 0;
     int _previewBuilt = -1;
     void _refreshPreview();

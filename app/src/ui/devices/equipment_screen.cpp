@@ -635,12 +635,7 @@ void EquipmentScreen::_buildPage() {
     _lists.devices = list(u"deviceRows"_s);
 
     column->addSpacing(16);
-    auto* divider = new QFrame;
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    QPalette lines = divider->palette();
-    lines.setColor(QPalette::WindowText, theme.neutrals.divider);
-    divider->setPalette(lines);
+    auto* divider = new TabroDivider;
     column->addWidget(divider);
     column->addSpacing(16);
 

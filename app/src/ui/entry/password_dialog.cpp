@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -103,14 +102,17 @@ public:
         auto* row = new QHBoxLayout(footer);
         row->setContentsMargins(0, 0, 0, 0);
         row->addStretch(1);
-        _cancel = new QPushButton(k.cancel(), footer);
-        _cancel->setObjectName(QStringLiteral("cancelPassword"));
-        _cancel->setProperty("kind", QStringLiteral("text"));
         QPointer<TabroRoute> r = route;
-        QObject::connect(_cancel, &QPushButton::clicked, _cancel, [r] {
+        _leave = [r] {
             if (r)
                 r->pop(false);
-        });
+        };
+        _cancel = new TabroButton({.label = k.cancel(),
+                                   .action = _leave,
+                                   .kind = TabroButtonKind::text,
+                                   .compact = true,
+                                   .key = QStringLiteral("cancelPassword")},
+                                  footer);
         row->addWidget(_cancel);
         _saveButton = new TabroButton(TabroButtonParams{.label = Strings::of(route).changePassword(),
                                                         .action = [this] { save(); },
@@ -138,7 +140,7 @@ private:
         }
         _general->setText(_generalError.value_or(QString()));
         _general->setVisible(_generalError.has_value());
-        _cancel->setEnabled(!_saving);
+        _cancel->setAction(_saving ? std::function<void()>() : _leave);
         TabroButtonParams p = _saveButton->params();
         p.action = _saving ? std::function<void()>() : std::function<void()>([this] { save(); });
         _saveButton->setParams(p);
@@ -239,7 +241,8 @@ private:
     std::optional<QString> _generalError;
     QCheckBox* _show;
     QLabel* _general;
-    QPushButton* _cancel;
+    TabroButton* _cancel;
+    std::function<void()> _leave;
     TabroButton* _saveButton;
     bool _saving = false;
     bool _codeNeeded = false;

@@ -17,7 +17,6 @@
 
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -165,12 +164,12 @@ QCoro::Task<void> AccountRegisterScreen::_details(QJsonObject entry) {
             auto* actions = new QHBoxLayout(footer);
             actions->setContentsMargins(0, 0, 0, 0);
             actions->addStretch(1);
-            auto* back = new QPushButton(s.common().back(), footer);
-            back->setObjectName(u"detailsBack"_s);
-            back->setProperty("kind", u"text"_s);
-            back->setCursor(Qt::PointingHandCursor);
-            QObject::connect(back, &QPushButton::clicked, opened, [opened] { opened->pop(true); });
-            actions->addWidget(back);
+            actions->addWidget(new TabroButton({.label = s.common().back(),
+                                                .action = [opened] { opened->pop(true); },
+                                                .kind = TabroButtonKind::text,
+                                                .compact = true,
+                                                .key = u"detailsBack"_s},
+                                               footer));
             return new TabroDialogFrame(
                 {.title = s.accountant().operation(), .content = content, .footer = footer});
         },

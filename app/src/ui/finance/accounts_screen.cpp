@@ -235,9 +235,7 @@ AccountsScreen::AccountsScreen(BusinessController& controller, bool pettyCash, Q
     column->addWidget(_total);
     _totalHint = tabroMakeLabel(_master, QString());
     column->addWidget(_totalHint);
-    auto* divider = new QFrame(_master);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
 
     auto* list = new QScrollArea(_master);
     list->setObjectName(u"accountsList"_s);

@@ -394,13 +394,7 @@ CashJournalScreen::CashJournalScreen(BusinessController& controller, QWidget* pa
     barColumn->addWidget(_note);
     column->addWidget(bar);
 
-    auto* divider = new QWidget(_master);
-    divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    QPalette palette = divider->palette();
-    palette.setColor(QPalette::Window, theme().neutrals.divider);
-    divider->setPalette(palette);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
 
     auto* inner = new QWidget;
     auto* list = new QVBoxLayout(inner);

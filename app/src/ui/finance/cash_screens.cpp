@@ -532,11 +532,7 @@ CashOperationSheet::CashOperationSheet(QJsonObject entry, QString branchName, st
     for (qsizetype i = 0; i < _facts.size(); ++i) {
         rows->addWidget(new FactRow(_facts[i].first, _facts[i].second, _styles));
         if (i + 1 < _facts.size()) {
-            auto* divider = new QWidget;
-            divider->setFixedHeight(1);
-            divider->setAutoFillBackground(true);
-            _dividers.push_back(divider);
-            rows->addWidget(divider);
+            rows->addWidget(new TabroDivider);
         }
     }
     column->addWidget(card);
@@ -554,11 +550,6 @@ void CashOperationSheet::restyle() {
     }
     if (auto* card = findChild<QWidget*>(u"expenseOperationFacts"_s))
         tabroSetBox(card, {.fill = t.neutrals.surface, .border = t.neutrals.border, .borderWidth = 1, .radius = 16});
-    for (QWidget* divider : _dividers) {
-        QPalette palette = divider->palette();
-        palette.setColor(QPalette::Window, t.neutrals.divider);
-        divider->setPalette(palette);
-    }
 }
 
 bool CashOperationSheet::sideBySide(int rowWidth, double textScale) {

@@ -7,6 +7,7 @@
 #include "state/money.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
+#include "widgets/controls.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -156,5 +157,4 @@ private:
     QList<QPair<QString, QString>> _facts;
     TabroLabelStyles _styles;
     QLabel* _amount = nullptr;
-    std::vector<QWidget*> _dividers;
 };

@@ -4,6 +4,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
 #include "widgets/overlay.h"
+#include "widgets/controls.h"
 
 #include <QFrame>
 #include <QPalette>
@@ -55,14 +56,8 @@ bool wideFrom(const QWidget* page, int from) {
     return (!scope || scope->data().wide) && w && w->width() >= from;
 }
 
-QFrame* detailDivider(const TabroTheme& theme) {
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Window, theme.neutrals.divider);
-    line->setPalette(p);
-    return line;
+QWidget* detailDivider() {
+    return new TabroDivider;
 }
 
 QScrollArea* detailScroll(QWidget* body, const QString& key) {

@@ -37,6 +37,6 @@ private:
 // a window at least `from` wide.
 bool wideFrom(const QWidget* page, int from);
 // A 1 px line in the divider colour.
-QFrame* detailDivider(const TabroTheme& theme);
+QWidget* detailDivider();
 // The body in a frameless area that scrolls it, named by key.
 QScrollArea* detailScroll(QWidget* body, const QString& key);

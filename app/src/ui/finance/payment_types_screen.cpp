@@ -194,9 +194,7 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
                                 .key = QStringLiteral("newPaymentType")},
                                _master);
     column->addWidget(_newType, 0, Qt::AlignLeft);
-    auto* divider = new QFrame(_master);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
 
     _list = new QScrollArea(_master);
     _list->setObjectName(QStringLiteral("paymentTypes"));

@@ -1009,7 +1009,7 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
                nullptr, (deduction ? QString(kMinus) : u"+"_s) + wholeOf(adjustment.value(u"amount"_s), t),
                nullptr);
     }
-    column->addWidget(detailDivider(th));
+    column->addWidget(detailDivider());
     const auto either = [&](const char* key) {
         const QJsonValue own = detail.value(QLatin1String(key));
         return wholeOf(decimalOf(own) ? own : line.value(QLatin1String(key)), t);

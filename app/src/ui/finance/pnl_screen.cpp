@@ -686,7 +686,7 @@ QWidget* PnlScreen::_drillPanel(bool bare) {
     column->addLayout(headRow);
     if (const QString formula = line.value(u"formula"_s).toString(); !formula.isEmpty())
         column->addWidget(tabroPlainLabel(plainText(formula), 12, 400, th.neutrals.muted, u"drillFormula"_s));
-    column->addWidget(detailDivider(th));
+    column->addWidget(detailDivider());
     if (!_drill || !_drill->done) {
         auto* spinner = new TabroSpinner(28);
         spinner->setObjectName(u"drillLoading"_s);

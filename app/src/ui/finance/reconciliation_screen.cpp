@@ -1173,9 +1173,7 @@ QWidget* ReconciliationScreen::_linesTable(const QList<QJsonObject>& lines, bool
                   {column({chip}, 0, Qt::AlignLeft), 1.1},
                   {_lineActions(l, closed), 2.3}},
                  row);
-        auto* divider = new FillBox([](const TabroTheme& theme) { return theme.neutrals.divider; }, 0);
-        divider->setFixedHeight(1);
-        box->addWidget(divider);
+        box->addWidget(new TabroDivider);
         box->addWidget(row);
     }
     return table;

@@ -161,13 +161,7 @@ TillCustodyScreen::TillCustodyScreen(BusinessController& controller, std::option
     headColumn->setContentsMargins(8, 8, 8, 10);
     headColumn->addWidget(_branch);
     column->addWidget(head);
-    auto* divider = new QWidget(_master);
-    divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    QPalette palette = divider->palette();
-    palette.setColor(QPalette::Window, theme().neutrals.divider);
-    divider->setPalette(palette);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
     auto* inner = new QWidget;
     auto* list = new QVBoxLayout(inner);
     list->setContentsMargins(4, 8, 4, 16);

@@ -12,6 +12,7 @@
 #include "ui/finance/till_common.h"
 #include "ui/reports/pivot_export.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -79,13 +80,8 @@ QWidget* totalLine(const QString& label, const QString& value, const TabroTheme&
     return row;
 }
 
-QWidget* divider(const TabroTheme& theme) {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, theme.neutrals.divider);
-    line->setPalette(palette);
+QWidget* divider() {
+    auto* line = new TabroDivider;
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 9, 0, 10);
@@ -290,7 +286,7 @@ QWidget* TillReceiptsPage::_section(const QJsonObject& section, const FinanceTex
         list->setObjectName(u"rcLines-"_s + id);
         column->addWidget(list);
     }
-    column->addWidget(divider(theme));
+    column->addWidget(divider());
     const std::optional<QString> sold = countText(section.value(u"salesCount"), t);
     column->addWidget(totalLine(sold ? t.rcSales() + u", "_s + *sold : t.rcSales(),
                                 money(text(section, u"salesSum"_s), &t), theme, u"rcSalesLine-"_s + id));

@@ -29,6 +29,7 @@
 #include "widgets/components.h"
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
+#include "widgets/controls.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -55,13 +56,7 @@ constexpr int kHeadingHeight = 31;
 constexpr int kJournalHead = 420;
 
 QWidget* divider(QWidget* parent) {
-    auto* line = new QWidget(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, TabroTheme::of(parent).neutrals.divider);
-    line->setPalette(palette);
-    return line;
+    return new TabroDivider(Qt::Horizontal, parent);
 }
 
 QLabel* mutedLine(QWidget* parent, const QString& key, double size = 13) {

@@ -25,6 +25,7 @@
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
+#include "widgets/controls.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -92,14 +93,8 @@ QWidget* reportRow(const QString& label, const QString& value, const TabroTheme&
     return pressable;
 }
 
-QWidget* divider(const TabroTheme& theme) {
-    auto* line = new QWidget;
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, theme.neutrals.divider);
-    line->setPalette(palette);
-    return line;
+QWidget* divider() {
+    return new TabroDivider;
 }
 
 // A titled card of rows, an optional note under the title.
@@ -166,7 +161,7 @@ QWidget* operationFacts(const QJsonObject& operation, const FinanceTexts& t, con
         layout->addWidget(tabroPlainLabel(pairs[i].second, 14, 500, theme.neutrals.text));
         rows.append(pair);
         if (i + 1 < pairs.size())
-            rows.append(divider(theme));
+            rows.append(divider());
     }
     auto* card = new TabroCard(TabroCardParams{.child = column(rows, 0)});
     card->setObjectName(u"tillOperationFacts"_s);
@@ -514,7 +509,7 @@ QList<QWidget*> TillSessionPage::_report(const FinanceTexts& t) {
     if (noRevenue.value(u"orders").toInteger() > 0 && textOf(noRevenue, u"cost"))
         byType << reportRow(t.noRevenueAtCost(), tillMoney(textOf(noRevenue, u"cost"), &t), theme, false, std::nullopt,
                             u"tillNoRevenue"_s, opens(t.noRevenueTitle(), {{u"noRevenue"_s, u"true"_s}}));
-    byType << divider(theme)
+    byType << divider()
            << reportRow(t.shiftTotal(), tillMoney(textOf(report, u"salesNet"), &t), theme, true, std::nullopt,
                         u"tillSalesNet"_s);
     out << block(u"tillByType"_s, t.byPaymentMethods(report.value(u"kind").toString() == u"Z"), t.tapRow(), byType,
@@ -545,7 +540,7 @@ QList<QWidget*> TillSessionPage::_report(const FinanceTexts& t) {
             cashLines << reportRow(name, tillSignedMoney(textOf(line, u"amount")), theme, false, std::nullopt,
                                    u"tillLine-"_s + code, opens(name, {{u"line"_s, code}}));
     }
-    cashLines << divider(theme)
+    cashLines << divider()
               << reportRow(t.shouldBeInTill(), tillMoney(textOf(report, u"cashExpected"), &t), theme, true,
                            std::nullopt, u"tillExpected"_s);
     out << block(u"tillCashLines"_s, t.cashInTill(), std::nullopt, cashLines, theme);

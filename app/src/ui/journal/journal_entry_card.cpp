@@ -295,13 +295,7 @@ QWidget* JournalEntryCard::_changes(const QJsonObject& e) {
         blockLines->addLayout(sides);
         lines->addWidget(block);
         if (i + 1 < changes.size()) {
-            auto* divider = new QWidget;
-            divider->setFixedHeight(1);
-            divider->setAutoFillBackground(true);
-            QPalette palette = divider->palette();
-            palette.setColor(QPalette::Window, th.neutrals.divider);
-            divider->setPalette(palette);
-            lines->addWidget(divider);
+            lines->addWidget(new TabroDivider);
         }
     }
     return list;

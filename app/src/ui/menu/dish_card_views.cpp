@@ -975,10 +975,7 @@ QWidget* DishCard::makeSizeRow(int index, bool wide) {
         box->layout()->addWidget(makeNewSizeDetails(index));
     else if (row.open)
         box->layout()->addWidget(makeSizeDetails(index, wide));
-    auto* divider = new QWidget(box);
-    divider->setFixedHeight(1);
-    tabroSetFill(divider, t.neutrals.divider);
-    box->layout()->addWidget(divider);
+    box->layout()->addWidget(new TabroDivider(Qt::Horizontal, box));
     return box;
 }
 

@@ -9,6 +9,7 @@
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -200,9 +201,8 @@ void MenuEditCard::addSection(QWidget* section) {
     auto* divider = new QWidget(_scroll->widget());
     auto* around = new QVBoxLayout(divider);
     around->setContentsMargins(0, 18, 0, 18);
-    auto* line = new QWidget(divider);
+    auto* line = new TabroDivider(Qt::Horizontal, divider);
     line->setObjectName(QStringLiteral("cardDivider"));
-    line->setFixedHeight(1);
     around->addWidget(line);
     // Before the stretch at the end.
     _list->insertWidget(_list->count() - 1, divider);
@@ -439,10 +439,6 @@ void MenuEditCard::resizeEvent(QResizeEvent* event) {
 
 void MenuEditCard::restyle() {
     const TabroTheme& t = theme();
-    // The holder keeps the space around the line; only the line is filled.
-    for (const auto& [divider, section] : _sections)
-        tabroSetFill(divider->findChild<QWidget*>(QStringLiteral("cardDivider"), Qt::FindDirectChildrenOnly),
-                     t.neutrals.divider);
     _scroll->viewport()->setAutoFillBackground(false);
     _scroll->widget()->setAutoFillBackground(false);
     tabroSetBox(_barHolder,

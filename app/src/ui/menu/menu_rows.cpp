@@ -17,6 +17,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/menu/recipe_block.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 
 #include <QAbstractButton>
 #include <QBuffer>
@@ -952,10 +953,7 @@ void DishWhereSold::rebuild() {
     }
 
     for (const QString& code : menuChannels()) {
-        auto* divider = new QFrame(this);
-        divider->setFixedHeight(1);
-        tabroSetFill(divider, theme.neutrals.divider);
-        _layout->addWidget(divider);
+        _layout->addWidget(new TabroDivider(Qt::Horizontal, this));
         const int off = offOf(code);
         auto* line = new QWidget(this);
         auto* row = new QHBoxLayout(line);

@@ -59,14 +59,8 @@ const MenuTexts& menuTexts(const QWidget* w) {
     return Strings::of(w).menu();
 }
 
-QFrame* line(QWidget* parent) {
-    auto* frame = new QFrame(parent);
-    frame->setFixedHeight(1);
-    frame->setAutoFillBackground(true);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::Window, TabroTheme::of(frame).neutrals.divider);
-    frame->setPalette(palette);
-    return frame;
+QWidget* line(QWidget* parent) {
+    return new TabroDivider(Qt::Horizontal, parent);
 }
 
 QLabel* mutedLabel(QWidget* parent, const QString& text, double size = 13) {

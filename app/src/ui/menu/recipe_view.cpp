@@ -91,11 +91,8 @@ TabroButton* keyed(TabroButtonParams params) {
     return button;
 }
 
-QFrame* divider(const TabroTheme& theme) {
-    auto* line = new QFrame;
-    line->setFixedHeight(1);
-    tabroSetFill(line, theme.neutrals.divider);
-    return line;
+QWidget* divider() {
+    return new TabroDivider;
 }
 
 // One version as a chip: its tone, a border only when marked as chosen, tappable when given a tap.
@@ -458,7 +455,7 @@ QWidget* Drawer::headRow() {
                       inCell(tabroPlainLabel(_m.colSum(), 13, QFont::Normal, muted)), slot(kRemoveSlot)});
     static_cast<QHBoxLayout*>(row->layout())->setStretch(0, 1);
     column->addWidget(row);
-    column->addWidget(divider(_t));
+    column->addWidget(divider());
     return head;
 }
 
@@ -567,7 +564,7 @@ QWidget* Drawer::lineRow(const QJsonObject& line, const std::optional<QJsonObjec
             remove->deleteLater();
         }
     }
-    column->addWidget(divider(_t));
+    column->addWidget(divider());
     return row;
 }
 

@@ -444,10 +444,7 @@ QWidget* OrderCard::_money(const QJsonObject& order) {
         row->addWidget(right, 0, Qt::AlignTop);
         box->addLayout(row);
     }
-    auto* divider = new QFrame(money);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    box->addWidget(divider);
+    box->addWidget(new TabroDivider(Qt::Horizontal, money));
 
     if (positive(order.value(u"discountTotal")))
         box->addWidget(line(d.discountLine(tengeOf(order.value(u"discountTotal"))), 13, QFont::Normal,

@@ -557,10 +557,7 @@ QWidget* OrderHistoryDialog::_eventRow(const HistoryEventView& view, bool last) 
     columns->addLayout(right, 1);
     outer->addLayout(columns);
     if (!last) {
-        auto* divider = new QFrame(row);
-        divider->setFrameShape(QFrame::HLine);
-        divider->setFixedHeight(1);
-        outer->addWidget(divider);
+        outer->addWidget(new TabroDivider(Qt::Horizontal, row));
     }
     return row;
 }

@@ -146,10 +146,7 @@ OrdersScreen::OrdersScreen(BusinessController& controller, std::chrono::millisec
     wrap->addWidget(_payment);
     column->addWidget(selects);
 
-    auto* divider = new QFrame(_listHalf);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFixedHeight(1);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, _listHalf));
 
     // The states stand in the scrolled rows' place, so that a wrapped text gets its height.
     _states = new QWidget(_listHalf);

@@ -33,13 +33,8 @@ void refuse(QWidget* context, const QString& text) {
     showError(context, std::make_exception_ptr(UserTextException(text)));
 }
 
-QWidget* divider(const TabroTheme& theme) {
-    auto* line = new QFrame;
-    line->setFrameShape(QFrame::HLine);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::WindowText, theme.neutrals.divider);
-    line->setPalette(palette);
-    return line;
+QWidget* divider() {
+    return new TabroDivider;
 }
 } // namespace
 
@@ -97,7 +92,7 @@ QWidget* ReceiptSettingsTab::_cancelReasonsSection() {
     std::vector<QWidget*> fields;
     for (const QJsonObject& reason : *_cancelReasons)
         fields.push_back(_reasonRow(reason, false));
-    fields.push_back(divider(theme()));
+    fields.push_back(divider());
     _newReason->setPlaceholderText(t.reasonName());
     fields.push_back(new TabroFieldGroup({.label = t.newReason(), .child = _newReason}));
     fields.push_back(
@@ -132,7 +127,7 @@ QWidget* ReceiptSettingsTab::_deliveryReasonsSection() {
     std::vector<QWidget*> fields;
     for (const QJsonObject& reason : _deliveryReasons)
         fields.push_back(_reasonRow(reason, true));
-    fields.push_back(divider(theme()));
+    fields.push_back(divider());
     _newDeliveryReason->setPlaceholderText(t.reasonName());
     fields.push_back(new TabroFieldGroup({.label = t.newReason(), .child = _newDeliveryReason}));
     fields.push_back(new TabroFieldGroup({.label = t.reasonNameKk(), .child = _newDeliveryReasonKk}));

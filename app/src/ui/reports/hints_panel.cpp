@@ -275,12 +275,7 @@ QWidget* HintsPanel::_line(const QJsonObject& hint, bool wide) {
         row->addWidget(effect, 0, Qt::AlignTop);
     }
     outer->addLayout(row);
-    auto* rule = new QFrame;
-    rule->setFrameShape(QFrame::HLine);
-    // A hairline in the theme's colour: a plain line frame paints with the text role.
-    rule->setFrameShadow(QFrame::Plain);
-    tabroSetTextColor(rule, theme.neutrals.divider);
-    outer->addWidget(rule);
+    outer->addWidget(new TabroDivider);
     return line;
 }
 

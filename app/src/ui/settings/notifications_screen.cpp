@@ -23,7 +23,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -47,16 +46,11 @@ QJsonValue sortedCodes(const QSet<QString>& set) {
     return QJsonArray::fromStringList(list);
 }
 
-// A filter chip: a checkable button that says whether it is chosen.
-QPushButton* chip(const QString& key, const QString& text, bool selected, std::function<void(bool)> toggled,
-                  QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
-    button->setObjectName(key);
-    button->setCheckable(true);
-    button->setChecked(selected);
-    button->setProperty("kind", QStringLiteral("chip"));
-    QObject::connect(button, &QPushButton::toggled, button, [toggled](bool on) { toggled(on); });
-    return button;
+// A filter chip that says whether it is chosen.
+QWidget* chip(const QString& key, const QString& text, bool selected, std::function<void(bool)> toggled,
+              QWidget* parent) {
+    return new TabroFilterChip(
+        {.label = text, .selected = selected, .onChanged = std::move(toggled), .key = key}, parent);
 }
 } // namespace
 
@@ -421,11 +415,11 @@ QWidget* NotificationsScreen::_inboxCard() {
     column->addStretch(1);
     QWidget* readAll = nullptr;
     if (clampedInt(jsonInteger(_inbox->value(QStringLiteral("unread"))).value_or(0)) >= 1) {
-        auto* button = new QPushButton(a.readAll());
-        button->setObjectName(QStringLiteral("readAll"));
-        button->setProperty("kind", QStringLiteral("text"));
-        connect(button, &QPushButton::clicked, this, [this] { _readAll(); });
-        readAll = button;
+        readAll = new TabroButton({.label = a.readAll(),
+                                   .action = [this] { _readAll(); },
+                                   .kind = TabroButtonKind::text,
+                                   .compact = true,
+                                   .key = QStringLiteral("readAll")});
     }
     auto* panel = new TabroPanel({.title = a.received(), .trailing = readAll, .child = body});
     panel->setObjectName(QStringLiteral("notificationsInbox"));

@@ -60,15 +60,6 @@ QLabel* line(QWidget* parent, const QString& text, double size, int weight, cons
     return label;
 }
 
-QWidget* divider(const QColor& color) {
-    auto* rule = new QWidget;
-    rule->setFixedHeight(1);
-    rule->setAutoFillBackground(true);
-    QPalette palette = rule->palette();
-    palette.setColor(QPalette::Window, color);
-    rule->setPalette(palette);
-    return rule;
-}
 
 } // namespace
 
@@ -353,7 +344,7 @@ void RunDetails::_rebuild() {
                                            _clock.format(_run->value(u"dueAt"_s).toVariant())),
                            13, 400, t.neutrals.muted, u"runTarget"_s));
     for (const QJsonValue& each : _run->value(u"items"_s).toArray()) {
-        column->addWidget(divider(t.neutrals.divider));
+        column->addWidget(new TabroDivider);
         column->addWidget(new _ItemDetails(each.toObject(), _clock, controller(), page));
     }
     column->addStretch(1);

@@ -28,7 +28,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -389,12 +388,9 @@ private:
                                                     [rows, i](const QString& v) { (*rows)[i].second = v; }, true))}));
         }
         if (_rows->size() < kMostFineTiers) {
-            auto* add = new QPushButton(t.moreTier());
-            add->setObjectName(u"addTier"_s);
-            add->setProperty("kind", u"text"_s);
-            add->setIcon(TabroIcon::named(u"add").toIcon());
-            add->setCursor(Qt::PointingHandCursor);
-            connect(add, &QPushButton::clicked, this, [this] {
+            auto* add = new TabroButton({.label = t.moreTier(), .glyph = TabroIcon::named(u"add"),
+                                         .kind = TabroButtonKind::text, .compact = true, .key = u"addTier"_s});
+            add->setAction([this] {
                 _edit([&] { _rows->append({QString(), QString()}); });
                 // After the press is handled: the button goes with the old rows.
                 QMetaObject::invokeMethod(

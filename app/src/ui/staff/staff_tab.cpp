@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -96,11 +95,11 @@ QCoro::Task<bool> confirmDismissal(QWidget* context, QString title, QString text
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
             row->addStretch(1);
-            auto* no = new QPushButton(cancel);
-            no->setObjectName(u"cancelDismiss"_s);
-            no->setProperty("kind", u"text"_s);
-            QObject::connect(no, &QPushButton::clicked, r, [r] { r->pop(false); });
-            row->addWidget(no);
+            row->addWidget(new TabroButton({.label = cancel,
+                                            .action = [r] { r->pop(false); },
+                                            .kind = TabroButtonKind::text,
+                                            .compact = true,
+                                            .key = u"cancelDismiss"_s}));
             row->addWidget(new TabroButton({.label = yes,
                                             .action = [r] { r->pop(true); },
                                             .kind = TabroButtonKind::danger,
@@ -386,9 +385,7 @@ StaffTab::StaffTab(BusinessController& controller, QWidget* parent) : AppScreen(
     _newEmployee = new TabroButton(
         {.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::secondary, .key = u"newEmployee"_s}, _master);
     column->addWidget(_newEmployee, 0, Qt::AlignLeft);
-    auto* divider = new QFrame(_master);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
 
     _list = new QScrollArea(_master);
     _list->setObjectName(u"staff"_s);

@@ -513,11 +513,11 @@ QCoro::Task<std::optional<int>> pickEntry(QWidget* context, QString title, QStri
             auto* buttons = new QHBoxLayout(footer);
             buttons->setContentsMargins(0, 0, 0, 0);
             buttons->addStretch(1);
-            auto* close = new QPushButton(cancel, footer);
-            close->setObjectName(u"pickCancel"_s);
-            close->setProperty("kind", u"text"_s);
-            QObject::connect(close, &QPushButton::clicked, r, [r] { r->dismiss(); });
-            buttons->addWidget(close);
+            buttons->addWidget(new TabroButton({.label = cancel,
+                                                .action = [r] { r->dismiss(); },
+                                                .kind = TabroButtonKind::text,
+                                                .key = u"pickCancel"_s},
+                                               footer));
             return new TabroDialogFrame(
                 {.title = title, .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
         },

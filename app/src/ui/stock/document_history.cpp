@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -199,11 +198,11 @@ std::vector<QWidget*> DocumentScreen::_revisionBanner(const QJsonObject& d) {
     auto* spacer = new QWidget;
     spacer->setFixedHeight(12);
     if (older) {
-        auto* open = new QPushButton(st.openLatest());
-        open->setObjectName(u"openLatest"_s);
-        open->setProperty("kind", u"text"_s);
-        open->setCursor(Qt::PointingHandCursor);
-        connect(open, &QPushButton::clicked, this, [this, id = textForm(latest)] { _open(id); });
+        auto* open = new TabroButton({.label = st.openLatest(),
+                                      .action = [this, id = textForm(latest)] { _open(id); },
+                                      .kind = TabroButtonKind::text,
+                                      .compact = true,
+                                      .key = u"openLatest"_s});
         return {spacer, new TabroNotice(TabroNoticeParams{.tone = TabroStatus::info,
                                                           .title = st.oldVersionBanner(),
                                                           .trailing = open,

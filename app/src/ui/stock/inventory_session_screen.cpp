@@ -36,7 +36,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVarLengthArray>
@@ -190,11 +189,11 @@ QCoro::Task<bool> confirmStep(QWidget* context, QString title, QString text, QSt
             auto* row = new QHBoxLayout(footer);
             row->setContentsMargins(0, 0, 0, 0);
             row->addStretch(1);
-            auto* back = new QPushButton(TabroStrings::of(context).back(), footer);
-            back->setObjectName(u"confirmBack"_s);
-            back->setProperty("kind", u"text"_s);
-            QObject::connect(back, &QPushButton::clicked, footer, [opened] { opened->pop(false); });
-            row->addWidget(back);
+            row->addWidget(new TabroButton({.label = TabroStrings::of(context).back(),
+                                            .action = [opened] { opened->pop(false); },
+                                            .kind = TabroButtonKind::text,
+                                            .key = u"confirmBack"_s},
+                                           footer));
             row->addWidget(new TabroButton(
                 {.label = confirmLabel, .action = [opened] { opened->pop(true); }, .key = u"confirmStep"_s},
                 footer));

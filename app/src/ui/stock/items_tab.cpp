@@ -203,9 +203,7 @@ ItemsTab::ItemsTab(BusinessController& controller, ItemsTabParams params, QWidge
     _outChip = chip(QStringLiteral("itemsOut"), &ItemsTab::_out);
     column->addWidget(_filters);
 
-    auto* divider = new QFrame(_master);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, _master));
 
     _list = new QScrollArea(_master);
     _list->setObjectName(QStringLiteral("itemsList"));

@@ -56,14 +56,8 @@ using docvalues::decimalOf;
 
 using namespace nomenparts;
 
-QFrame* divider(QWidget* parent, bool vertical) {
-    auto* line = new QFrame(parent);
-    line->setFrameShape(vertical ? QFrame::VLine : QFrame::HLine);
-    if (vertical)
-        line->setFixedWidth(1);
-    else
-        line->setFixedHeight(1);
-    return line;
+QWidget* divider(QWidget* parent, bool vertical) {
+    return new TabroDivider(vertical ? Qt::Vertical : Qt::Horizontal, parent);
 }
 
 QPushButton* chip(QWidget* parent, const QString& text, const QString& key, bool checked, std::function<void()> onToggle) {

@@ -367,9 +367,7 @@ QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {
     column->addWidget(buttons);
     column->addWidget(styledLabel(box, t.tableHint(), 13, QFont::Normal, theme.neutrals.muted, u"importHint"_s));
 
-    auto* divider = new QFrame(box);
-    divider->setFrameShape(QFrame::HLine);
-    column->addWidget(divider);
+    column->addWidget(new TabroDivider(Qt::Horizontal, box));
     auto* total = new QHBoxLayout;
     total->addWidget(styledLabel(box, t.totalItems(int(_lines.size())), 14, QFont::Normal, theme.neutrals.text), 1);
     QLabel* sum = styledLabel(box, tenge(documentSum(_lines)), 15, QFont::Bold, theme.neutrals.text, u"openingTotal"_s);
@@ -735,11 +733,11 @@ QCoro::Task<std::optional<QJsonObject>> OpeningBalanceEditorScreen::_pickItem(Ta
             auto* buttons = new QHBoxLayout(footer);
             buttons->setContentsMargins(0, 0, 0, 0);
             buttons->addStretch(1);
-            auto* close = new QPushButton(cancel, footer);
-            close->setObjectName(u"pickCancel"_s);
-            close->setProperty("kind", u"text"_s);
-            QObject::connect(close, &QPushButton::clicked, r, [r] { r->dismiss(); });
-            buttons->addWidget(close);
+            buttons->addWidget(new TabroButton({.label = cancel,
+                                                .action = [r] { r->dismiss(); },
+                                                .kind = TabroButtonKind::text,
+                                                .key = u"pickCancel"_s},
+                                               footer));
             return new TabroDialogFrame(
                 {.title = t.stockItem(), .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});
         },
@@ -879,11 +877,11 @@ QCoro::Task<bool> importPreview(QWidget* context, QString fileName, QList<CsvRow
             auto* buttons = new QHBoxLayout(footer);
             buttons->setContentsMargins(0, 0, 0, 0);
             buttons->addStretch(1);
-            auto* close = new QPushButton(cancel, footer);
-            close->setObjectName(u"importCancel"_s);
-            close->setProperty("kind", u"text"_s);
-            QObject::connect(close, &QPushButton::clicked, r, [r] { r->pop(false); });
-            buttons->addWidget(close);
+            buttons->addWidget(new TabroButton({.label = cancel,
+                                                .action = [r] { r->pop(false); },
+                                                .kind = TabroButtonKind::text,
+                                                .key = u"importCancel"_s},
+                                               footer));
             buttons->addWidget(new TabroButton(
                 {.label = t.addToDocument(int(good.size())),
                  .action = good.isEmpty() ? std::function<void()>() : std::function<void()>([r] { r->pop(true); }),

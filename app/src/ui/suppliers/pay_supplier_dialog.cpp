@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,10 +27,10 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
         auto* body = new QLabel(amount);
         body->setObjectName(u"paySupplierAmount"_s);
         body->setTextFormat(Qt::PlainText);
-        auto* close = new QPushButton(TabroStrings::of(context).close());
-        close->setObjectName(u"paySupplierClose"_s);
-        close->setProperty("kind", u"text"_s);
-        QObject::connect(close, &QPushButton::clicked, opened, [opened] { opened->pop(false); });
+        auto* close = new TabroButton({.label = TabroStrings::of(context).close(),
+                                       .action = [opened] { opened->pop(false); },
+                                       .kind = TabroButtonKind::text,
+                                       .key = u"paySupplierClose"_s});
         auto* frame = new TabroDialogFrame(
             TabroDialogFrameParams{.title = supplierName, .content = body, .footer = close});
         frame->setObjectName(u"paySupplier"_s);

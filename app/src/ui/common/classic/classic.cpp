@@ -333,11 +333,11 @@ bool ClassicTabs::refresh() {
         if (!face)
             return false;
         paintFace(face, tab);
-        if (tab.id == _params.selected && _selectedTab != face) {
+        if (tab.id == _params.selected)
             _selectedTab = face;
-            showSelected();
-        }
     }
+    // The chosen tab comes into view again, as after a rebuild.
+    showSelected();
     return true;
 }
 
