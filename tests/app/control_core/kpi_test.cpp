@@ -3,6 +3,7 @@
 #include "control_fixture.h"
 #include "i18n/control_texts.h"
 #include "kit_test_theme.h"
+#include "screen_harness.h"
 #include "state/view_settings.h"
 #include "test_main.h"
 #include "ui/control/control_common.h"
@@ -217,7 +218,9 @@ private Q_SLOTS:
         QTest::mouseClick(hint, Qt::LeftButton);
         QTRY_VERIFY(window.findChild<QLabel*>(u"hintText"_s));
         QCOMPARE(window.findChild<QLabel*>(u"hintText"_s)->text(), first->toolTip());
-        QTest::mouseClick(window.findChild<QPushButton*>(u"hintUnderstood"_s), Qt::LeftButton);
+        QWidget* understood = window.findChild<QWidget*>(u"hintUnderstood"_s);
+        QVERIFY(understood);
+        pressControl(understood);
         QTRY_VERIFY(!window.findChild<QLabel*>(u"hintText"_s));
         QVERIFY(second->card()->hasTap());
         QCOMPARE(first->width(), 220);
