@@ -92,9 +92,13 @@ int main(int argc, char** argv) {
 
     QStringList args = app.arguments();
     QString only;
+    QStringList skipped;
     for (qsizetype i = args.size() - 1; i > 0; --i) {
         if (args[i].startsWith(QLatin1String("--class="))) {
             only = args[i].mid(8);
+            args.removeAt(i);
+        } else if (args[i].startsWith(QLatin1String("--skip-class="))) {
+            skipped << args[i].mid(13);
             args.removeAt(i);
         }
     }
@@ -125,7 +129,8 @@ int main(int argc, char** argv) {
     int ran = 0;
     const FatalSignals startSignals;
     for (const Entry& entry : registry()) {
-        if (!only.isEmpty() && only != QLatin1String(entry.name))
+        if ((!only.isEmpty() && only != QLatin1String(entry.name)) ||
+            skipped.contains(QLatin1String(entry.name)))
             continue;
         std::unique_ptr<QObject> test = entry.make();
         if (!functions.isEmpty() && !hasAny(test.get()))
