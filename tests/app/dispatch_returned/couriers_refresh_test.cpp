@@ -106,10 +106,14 @@ private Q_SLOTS:
         QPointer<QTimer> timer = p.screen->pollTimer();
         delete p.screen.data();
         QVERIFY(!timer);
-        const int after = p.f->server.count("GET", kCouriersPath);
         inFlight.release();
         QTRY_VERIFY(p.settled());
+        // A tick sent just before the close may reach the server after it: count once all
+        // that was sent has been answered, then nothing more may come.
+        QVERIFY(allAnswered(*p.f->controller->api().client()));
+        const int after = p.f->server.count("GET", kCouriersPath);
         QVERIFY(queuedWorkDone());
+        QVERIFY(allAnswered(*p.f->controller->api().client()));
         QCOMPARE(p.f->server.count("GET", kCouriersPath), after);
     }
 

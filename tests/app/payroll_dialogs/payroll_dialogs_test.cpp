@@ -548,6 +548,8 @@ private Q_SLOTS:
         QCOMPARE(keys.size(), 1);
         QVERIFY(!keys.contains(QByteArray()));
 
+        // The page reads the line again after the save: the next dialog opens once it has.
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
         QVERIFY(openAdjust(p));
         type(p.find<QLineEdit>(u"adjustmentAmount"_s), u"500"_s);
         type(p.find<QLineEdit>(u"adjustmentReason"_s), u"опоздание"_s);
