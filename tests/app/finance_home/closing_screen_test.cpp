@@ -209,7 +209,9 @@ private Q_SLOTS:
         QVERIFY(p.x.press(u"confirmReason"_s));
         QTRY_COMPARE(p.x.bodies("POST", u"/financial-periods/2026-02/reopen"_s),
                      (QList<Obj>{Obj{{"reason", "ошибка в расходах"}}}));
-        // A reopen shows no message of its own; a month picked reads that month's checks.
+        // A reopen shows no message of its own; a month picked reads that month's checks (once
+        // the reopen's own reload is in, which would read the picked month again).
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
         auto* picker = p.x.find<TabroSelect>(u"monthPicker"_s);
         QCOMPARE(picker->combo()->count(), 12);
         Q_EMIT picker->combo()->activated(2);
