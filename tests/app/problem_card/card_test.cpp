@@ -133,6 +133,9 @@ private Q_SLOTS:
         w.card->reload();
         QTRY_VERIFY(w.find(u"loadError"_s));
         QVERIFY(!w.card->problem());
+        // Every read answered: the retry pressed is the panel's last, not one about to go.
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QVERIFY(queuedWorkDone());
         w.f->server.on("GET", "/api/v1/problems/p1", FakeResponse::json(problemRecord()));
         w.press(u"loadRetry"_s);
         QVERIFY(w.loaded());
