@@ -336,8 +336,8 @@ bool ClassicTabs::refresh() {
         if (tab.id == _params.selected)
             _selectedTab = face;
     }
-    // The chosen tab comes into view again, as after a rebuild.
-    showSelected();
+    // The chosen tab comes into view again once a changed name is laid out, as after a rebuild.
+    QTimer::singleShot(0, this, [this] { showSelected(); });
     return true;
 }
 
