@@ -202,7 +202,7 @@ void GuestImportPreviewScreen::_preview() {
         } catch (const ApiException& refusal) {
             failure = refusal.userMessage(Strings::of(this));
         } catch (const OfflineException&) {
-            failure = TabroStrings::of(this).offline();
+            failure = Strings::of(this).offline();
         } catch (...) {
             failure = errorMessage(std::current_exception(), Strings::of(this));
         }
