@@ -114,7 +114,7 @@ private Q_SLOTS:
 
     void searchFindingNothingStillReloads() {
         PairsWindow w({"crm.view", "crm.manage"}, {});
-        QVERIFY(w.shows(u"noDuplicates"_s));
+        QTRY_VERIFY(w.shows(u"noDuplicates"_s));
         w.f->server.on("POST", kPairs + u"/scan"_s, FakeResponse::json(QJsonObject{{"found", 0}}));
         w.press(u"scanDuplicates"_s);
         QTRY_VERIFY(visibleNamed(u"messageText"_s));

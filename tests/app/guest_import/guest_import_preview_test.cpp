@@ -214,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(w.notice(u"guestImportResult"_s),
                  u"Файл загружен|Создано 3, обновлено 0, без изменений 0. Не загружено строк с ошибками: 2. "
                  u"Заказы видны в карточке гостя в блоке «История со старого сайта»."_s);
-        QVERIFY(w.shows(u"guestImportDone"_s));
+        QTRY_VERIFY(w.shows(u"guestImportDone"_s));
         QVERIFY(!w.find(u"guestImportCancel"_s));
         QCOMPARE(w.text(u"guestImportFile"_s), u"guests.csv · Excel, заголовки в строке 1"_s);
     }

@@ -1,6 +1,8 @@
 // The guest import tab: templates saved with one byte-order mark, the uploads list, the picked
 // file refused when too large or handed to the preview, and the uploads read again after a load.
 #include "guest_import_fixture.h"
+#include "i18n/guest_import_texts.h"
+#include "i18n/guest_import_texts_kk.h"
 #include "test_main.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/crm/guest_import_preview_screen.h"
@@ -124,7 +126,7 @@ private Q_SLOTS:
         layout->addWidget(tab);
         window.show();
         QTRY_VERIFY(tab->historyFailed());
-        QVERIFY(h.shows(u"guestImportHistoryFailed"_s));
+        QTRY_VERIFY(h.shows(u"guestImportHistoryFailed"_s));
         QVERIFY(!h.shows(u"guestImportNoUploads"_s));
         QVERIFY(!visibleNamed(u"errorText"_s));
         h.press(u"guestImportHistoryRetry"_s);
@@ -179,6 +181,7 @@ private Q_SLOTS:
         QTRY_VERIFY(visibleNamed(u"guestImportDone"_s));
         pressControl(visibleNamed(u"guestImportDone"_s));
         QTRY_COMPARE(w.historyReads(), 2);
+        QTRY_VERIFY(!visibleNamed(u"guestImportPreviewScreen"_s));
         // Loaded, then left by its frame: still read again.
         w.dialogs.setNextFileName(path);
         w.press(u"guestPick-GUESTS"_s);
@@ -186,8 +189,18 @@ private Q_SLOTS:
                     qobject_cast<TabroButton*>(visibleNamed(u"guestImportLoad"_s))->params().action);
         pressControl(visibleNamed(u"guestImportLoad"_s));
         QTRY_VERIFY(visibleNamed(u"guestImportDone"_s));
-        closeWindowOf(visibleNamed(u"guestImportPreviewScreen"_s));
+        QPointer<QWidget> page = visibleNamed(u"guestImportPreviewScreen"_s);
+        QVERIFY(page);
+        closeWindowOf(page);
+        QTRY_VERIFY(!page || !page->isVisible());
         QTRY_COMPARE(w.historyReads(), 3);
+    }
+
+    void kazakhTextsAreTheirOwn() {
+        const GuestImportTexts ru;
+        const GuestImportTextsKk kk;
+        QVERIFY(kk.guestFileTooLarge() != ru.guestFileTooLarge());
+        QVERIFY(kk.uploadsFailed() != ru.uploadsFailed());
     }
 
     void closedMidRequest() {
