@@ -7,10 +7,12 @@
 #include "ui/common/windows/floating_windows.h"
 #include "ui/crm/guest_import_preview_screen.h"
 #include "ui/crm/guest_import_tab.h"
+#include "widgets/kit_control.h"
 #include "widgets/painted_list.h"
 
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
@@ -194,6 +196,19 @@ private Q_SLOTS:
         closeWindowOf(page);
         QTRY_VERIFY(!page || !page->isVisible());
         QTRY_COMPARE(w.historyReads(), 3);
+    }
+
+    void languageSwitchKeepsTheUploads() {
+        TabWindow w({batch(u"b1"_s, {{"failed", 3}})});
+        setAppStrings(stringsFor(u"kk"_s));
+        const auto back = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        awaitTask(w.f->controller->language().applyUser(u"kk"_s));
+        // As the root view tells every window of a new language.
+        tabroAnnounceLanguage();
+        QTRY_COMPARE(w.tab->historyRows()->rows().front().badge, stringsFor(u"kk"_s).crm().uploadErrors(u"3"_s));
+        QTRY_VERIFY(w.shows(u"guestImportBatches"_s));
+        QVERIFY(w.shows(u"guestImportHistory"_s));
+        QCOMPARE(w.f->server.count("GET", kImports), 1);
     }
 
     void kazakhTextsAreTheirOwn() {

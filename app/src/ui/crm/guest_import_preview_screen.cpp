@@ -333,6 +333,8 @@ void GuestImportPreviewScreen::_redraw() {
     _cityChoice = nullptr;
     QWidget* parent = _body->parentWidget();
     const CrmTexts& t = Strings::of(this).crm();
+    // The key of the scrolling column is the preview's alone.
+    parent->setObjectName(_fileError || !_previewAnswer ? QString() : u"guestImportPreview"_s);
     if (_fileError) {
         _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                           .title = t.fileNotRead(_file.name),
@@ -353,7 +355,6 @@ void GuestImportPreviewScreen::_redraw() {
         spinner->setObjectName(u"guestImportSpinner"_s);
         _body->addWidget(spinner, 0, Qt::AlignHCenter);
     } else {
-        parent->setObjectName(u"guestImportPreview"_s);
         _body->addWidget(_sourceTitle(parent));
         if (_result)
             _body->addWidget(_done(parent));
@@ -388,7 +389,7 @@ QWidget* GuestImportPreviewScreen::_sourceTitle(QWidget* parent) {
     column->setSpacing(2);
     auto* title = tabroPlainLabel(_previewAnswer->sourceTitle, 16, 700, th.neutrals.text, u"guestImportSource"_s);
     column->addWidget(title);
-    QString line = _file.name + u" · "_s + formatLabel(_previewAnswer->format);
+    QString line = joinFilled({_file.name, formatLabel(_previewAnswer->format)}, u" · "_s);
     if (_previewAnswer->headerRow)
         line += u", "_s + t.headerRow(QString::number(*_previewAnswer->headerRow));
     column->addWidget(tabroPlainLabel(line, 13, 400, th.neutrals.muted, u"guestImportFile"_s));

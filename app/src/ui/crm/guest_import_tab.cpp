@@ -312,6 +312,7 @@ void GuestImportTab::retranslate() {
     _panel = new TabroPanel({.title = t.uploads(), .child = _panelHolder});
     _panel->setObjectName(u"guestImportHistory"_s);
     _column->insertWidget(_column->indexOf(_cards) + 1, _panel);
+    _panelHolder->show();
     _empty->setText(t.noUploads());
     _failureText->setText(GuestImportTexts::of(Strings::of(this)).uploadsFailed());
     _retry->setLabel(TabroStrings::of(this).retry());
