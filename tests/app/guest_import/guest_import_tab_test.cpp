@@ -211,6 +211,18 @@ private Q_SLOTS:
         QCOMPARE(w.f->server.count("GET", kImports), 1);
     }
 
+    void kindCardsSideBySideWhenWide() {
+        TabWindow w({}, 1280);
+        QWidget* guests = w.need(u"guestKind-GUESTS"_s);
+        QWidget* orders = w.need(u"guestKind-GUEST_ORDERS"_s);
+        QTRY_COMPARE(guests->y(), orders->y());
+        QCOMPARE(guests->height(), orders->height());
+        QCOMPARE(guests->width(), orders->width());
+        w.window.resize(880, 800);
+        QTRY_VERIFY(orders->y() > guests->y() + guests->height());
+        QCOMPARE(guests->width(), orders->width());
+    }
+
     void kazakhTextsAreTheirOwn() {
         const GuestImportTexts ru;
         const GuestImportTextsKk kk;

@@ -12,6 +12,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/same_height_row.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/crm/crm_labels.h"
@@ -181,15 +182,14 @@ GuestImportTab::GuestImportTab(BusinessController& c, QWidget* parent) : AppScre
     _rulesHolder = new QVBoxLayout;
     _rulesHolder->setContentsMargins(0, 0, 0, 0);
     _column->addLayout(_rulesHolder);
-    _cards = new QBoxLayout(QBoxLayout::LeftToRight);
-    _cards->setSpacing(12);
+    _cardRow = new QWidget(body);
+    _cards = new SameHeightRow(_cardRow, 12);
     for (int i = 0; i < kKinds.size(); ++i) {
         const QString kind = kKinds[i];
         _cards->addWidget(new GuestKindCard(
-                              i + 1, kind, [this, kind] { _template(kind); }, [this, kind] { _pick(kind); }, body),
-                          1);
+            i + 1, kind, [this, kind] { _template(kind); }, [this, kind] { _pick(kind); }, _cardRow));
     }
-    _column->addLayout(_cards);
+    _column->addWidget(_cardRow);
 
     _panelHolder = new QWidget;
     auto* panelColumn = new QVBoxLayout(_panelHolder);
@@ -311,7 +311,7 @@ void GuestImportTab::retranslate() {
     }
     _panel = new TabroPanel({.title = t.uploads(), .child = _panelHolder});
     _panel->setObjectName(u"guestImportHistory"_s);
-    _column->insertWidget(_column->indexOf(_cards) + 1, _panel);
+    _column->insertWidget(_column->indexOf(_cardRow) + 1, _panel);
     _panelHolder->show();
     _empty->setText(t.noUploads());
     _failureText->setText(GuestImportTexts::of(Strings::of(this)).uploadsFailed());
@@ -335,9 +335,10 @@ void GuestImportTab::resizeEvent(QResizeEvent* event) {
 }
 
 void GuestImportTab::_follow() {
-    _column->setContentsMargins(pagePadding(this));
-    // Side by side from 900 (in text scale) of the tab's own width.
-    _cards->setDirection(width() >= 900 * tabroTextScale(this) ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const QMargins padding = pagePadding(this);
+    _column->setContentsMargins(padding);
+    // Side by side from 900 (in text scale) of the tab's own width, which the row sees less the padding.
+    _cards->setColumnBelow(int(900 * tabroTextScale(this)) - padding.left() - padding.right(), 12);
 }
 
 void GuestImportTab::_drawHistory() {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-class QBoxLayout;
+class SameHeightRow;
 class QLabel;
 class QProgressBar;
 class QVBoxLayout;
@@ -89,7 +89,8 @@ private:
     bool _historyFailed = false;
     QLabel* _intro = nullptr;
     QVBoxLayout* _rulesHolder = nullptr;
-    QBoxLayout* _cards = nullptr;
+    QWidget* _cardRow = nullptr;
+    SameHeightRow* _cards = nullptr;
     class TabroPanel* _panel = nullptr;
     QProgressBar* _progress = nullptr;
     QLabel* _empty = nullptr;
