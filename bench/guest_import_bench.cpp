@@ -11,7 +11,13 @@
 #include "ui/crm/duplicates_tab.h"
 #include "ui/crm/guest_import_preview_screen.h"
 
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHeaderView>
 #include <QJsonArray>
+#include <QLabel>
+#include <QRadioButton>
 #include <QJsonDocument>
 #include <QListView>
 #include <QNetworkAccessManager>
@@ -20,6 +26,7 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -132,7 +139,7 @@ struct Shown {
 };
 
 QJsonObject fetched(QNetworkAccessManager& net, int which) {
-    const QString path = which < 2 ? kBase + "/guest-imports/preview" : kBase + "/crm/duplicates";
+    const QString path = kBase + (which < 2 ? QStringLiteral("/guest-imports/preview") : QStringLiteral("/crm/duplicates"));
     QNetworkRequest request(QUrl(signedIn().server.url(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     QNetworkReply* reply = which < 2 ? net.post(request, QJsonDocument(QJsonObject{{"content", QString::fromLatin1(kFile.bytes.toBase64())}}).toJson())
@@ -144,15 +151,24 @@ QJsonObject fetched(QNetworkAccessManager& net, int which) {
     return answer;
 }
 
-// The plain views of the same texts: four columns, or one item of two lines per file row; one
-// item of the reasons and both sides per pair.
+// What a newcomer writes for the same pages: for the preview a scrolling page of plain widgets
+// (heading, five figure boxes, the source choice, a combo box per column, the notices) over a
+// QTableView or QListView of the rows, as tall as its rows; for the pairs a QListView of one item
+// of the reasons, both sides and the buttons' words per pair.
 struct Plain {
     QStandardItemModel model;
-    QTableView table;
-    QListView rows;
-    QAbstractItemView* view;
+    QScrollArea page;
+    QTableView* table = nullptr;
+    QListView* rows = nullptr;
+    QListView pairs;
+    QAbstractItemView* view = nullptr;
+    QScrollBar* bar = nullptr;
+    QWidget* painted = nullptr;
     Plain(int which, double* open = nullptr) {
-        QNetworkAccessManager net;
+        // One manager for the run, as a program keeps one: its connection is reused as the
+        // app's client reuses its own.
+        static auto* kept = new QNetworkAccessManager;
+        QNetworkAccessManager& net = *kept;
         const auto start = std::chrono::steady_clock::now();
         const QJsonObject answer = fetched(net, which);
         const CrmTexts& t = appStrings().crm();
@@ -169,6 +185,66 @@ struct Plain {
                                                       u"  " + row.action));
                 }
             }
+            auto* body = new QWidget;
+            auto* column = new QVBoxLayout(body);
+            column->addWidget(new QLabel(read.sourceTitle));
+            column->addWidget(new QLabel(kFile.name + u" · " + read.format));
+            auto* figures = new QHBoxLayout;
+            const GuestImportCounts& c = read.summary;
+            const std::pair<QString, qint64> counts[] = {{t.newGuests(), c.create}, {t.countUpdate(), c.update},
+                                                         {t.countUnchanged(), c.unchanged}, {t.countSkip(), c.skip},
+                                                         {t.countErrors(), c.error}};
+            for (const auto& [label, count] : counts) {
+                auto* box = new QFrame;
+                box->setFrameShape(QFrame::StyledPanel);
+                auto* lines = new QVBoxLayout(box);
+                lines->addWidget(new QLabel(label));
+                lines->addWidget(new QLabel(QString::number(count)));
+                figures->addWidget(box);
+            }
+            column->addLayout(figures);
+            auto* sources = new QHBoxLayout;
+            sources->addWidget(new QRadioButton(QStringLiteral("Foodpicasso")));
+            sources->addWidget(new QRadioButton(t.otherSystem()));
+            column->addLayout(sources);
+            auto* mapping = new QGridLayout;
+            int i = 0;
+            for (const GuestImportColumn& col : read.columns) {
+                auto* combo = new QComboBox;
+                combo->addItem(t.skipColumn());
+                for (const GuestImportField& field : read.fields)
+                    combo->addItem(field.label);
+                auto* cell = new QVBoxLayout;
+                cell->addWidget(new QLabel(col.header));
+                cell->addWidget(combo);
+                mapping->addLayout(cell, i / 4, i % 4);
+                ++i;
+            }
+            column->addLayout(mapping);
+            QAbstractItemView* list = nullptr;
+            if (which == 0) {
+                table = new QTableView;
+                table->setModel(&model);
+                table->resizeRowsToContents();
+                table->setFixedHeight(table->horizontalHeader()->height() + table->verticalHeader()->length() + 4);
+                list = table;
+            } else {
+                rows = new QListView;
+                rows->setModel(&model);
+                rows->setFixedHeight(rows->sizeHintForRow(0) * model.rowCount() + 4);
+                list = rows;
+            }
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            column->addWidget(list);
+            page.setWidget(body);
+            page.setWidgetResizable(true);
+            page.resize(which == 0 ? 1280 : 800, 800);
+            page.show();
+            view = list;
+            bar = page.verticalScrollBar();
+            painted = page.viewport();
+            QCoreApplication::processEvents();
+            benchPaintFrame(&page);
         } else {
             for (const QJsonValue& v : answer.value(u"items").toArray()) {
                 const DuplicatePair pair = DuplicatePair::fromJson(v.toObject());
@@ -185,14 +261,16 @@ struct Plain {
                 model.appendRow(new QStandardItem(text + u'\n' + t.keepLeft() + u"  " + t.keepRight() + u"  " +
                                                   t.differentPeople()));
             }
+            pairs.setModel(&model);
+            pairs.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            pairs.resize(1100, 800);
+            pairs.show();
+            view = &pairs;
+            bar = pairs.verticalScrollBar();
+            painted = pairs.viewport();
+            QCoreApplication::processEvents();
+            benchPaintFrame(&pairs);
         }
-        view = which == 0 ? static_cast<QAbstractItemView*>(&table) : static_cast<QAbstractItemView*>(&rows);
-        view->setModel(&model);
-        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->resize(which == 0 ? 1280 : which == 1 ? 800 : 1100, 800);
-        view->show();
-        QCoreApplication::processEvents();
-        benchPaintFrame(view);
         if (open)
             *open += msSince(start);
     }
@@ -227,8 +305,7 @@ void BM_Scroll(benchmark::State& state) {
 void BM_PlainScroll(benchmark::State& state) {
     const int which = int(state.range(0));
     Plain plain(which);
-    benchScrolls(state, std::string("plain ") + kNames[which] + " scroll", plain.view->verticalScrollBar(),
-                 plain.view->viewport());
+    benchScrolls(state, std::string("plain ") + kNames[which] + " scroll", plain.bar, plain.painted);
 }
 } // namespace
 

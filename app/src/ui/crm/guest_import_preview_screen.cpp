@@ -245,13 +245,16 @@ void GuestImportPreviewScreen::_loadCities() {
             // Without the cities the choice stays hidden and no city is sent.
             co_return;
         }
+        const bool choiceBefore = _cities.size() >= 2;
         _cities.clear();
         for (const QJsonObject& city : std::as_const(cities)) {
             const QString id = city.value(u"id"_s).toString();
             if (!id.isEmpty())
                 _cities.append({id, city.value(u"name"_s).toString()});
         }
-        _redraw();
+        // Fewer than two cities offer no choice: the page stays as drawn.
+        if (choiceBefore || _cities.size() >= 2)
+            _redraw();
     });
 }
 
