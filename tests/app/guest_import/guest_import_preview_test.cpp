@@ -102,6 +102,38 @@ private Q_SLOTS:
         QVERIFY(!w.find(u"guestColumn-3"_s));
     }
 
+    void columnsPerLineFollowTheWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("perLine");
+        QTest::newRow("narrow") << 2000 << false << 1;
+        QTest::newRow("one") << 240 << true << 1;
+        QTest::newRow("two") << 504 << true << 2;
+        QTest::newRow("just under three") << 743 << true << 2;
+        QTest::newRow("three") << 744 << true << 3;
+        QTest::newRow("at most six") << 3000 << true << 6;
+    }
+    void columnsPerLineFollowTheWidth() {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        QFETCH(int, perLine);
+        QCOMPARE(guestImportColumnsPerLine(width, wide), perLine);
+    }
+
+    void dropdownsShareALine() {
+        PreviewWindow w(u"GUESTS"_s, previewAnswer(), twoCities(), 1280);
+        // Three dropdowns (the ignored column has none), on one line of a wide panel.
+        // Found anew each time: a narrow window draws the page again.
+        const auto top = [&w](const QString& key) {
+            QWidget* found = visibleNamed(key);
+            return found ? found->mapTo(&w.window, QPoint()).y() : -1;
+        };
+        QTRY_VERIFY(top(u"guestColumn-0"_s) >= 0);
+        QTRY_COMPARE(top(u"guestColumn-2"_s), top(u"guestColumn-0"_s));
+        w.window.resize(800, 800);
+        QTRY_VERIFY(top(u"guestColumn-2"_s) > top(u"guestColumn-0"_s) && top(u"guestColumn-0"_s) >= 0);
+    }
+
     void oneCityOffersNoChoice() {
         PreviewWindow w(u"GUESTS"_s, previewAnswer(), QJsonArray{QJsonObject{{"id", "c1"}, {"name", "Алматы"}}});
         QVERIFY(!w.find(u"guestImportCity"_s));

@@ -309,6 +309,12 @@ void GuestImportPreviewScreen::resizeEvent(QResizeEvent* event) {
     _placeColumns();
 }
 
+bool GuestImportPreviewScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _columnGrid && event->type() == QEvent::Resize)
+        _placeColumns();
+    return AppScreen::eventFilter(watched, event);
+}
+
 void GuestImportPreviewScreen::apply() {
     const bool running = busy();
     for (const QPointer<TabroSelect>& select : _columnSelects)
@@ -504,6 +510,8 @@ QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
         ignored.insert(column.index);
     int unrecognised = 0;
     _columnGrid = new QWidget;
+    // The dropdowns per line follow the panel's width as laid out.
+    _columnGrid->installEventFilter(this);
     _columnLayout = new QGridLayout(_columnGrid);
     _columnLayout->setContentsMargins(0, 0, 0, 0);
     _columnLayout->setHorizontalSpacing(12);
@@ -535,7 +543,7 @@ QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
                                         .label = column.header},
                                        cell);
         select->setObjectName(u"guestColumn-"_s + QString::number(index));
-        cellColumn->addWidget(select);
+        cellColumn->addWidget(new LabeledField(column.header, select, cell));
         if (!column.field)
             cellColumn->addWidget(tabroPlainLabel(t.columnNotRecognised(), 12, 400, th.attention.foreground,
                                                   u"guestColumnNote-"_s + QString::number(index)));
@@ -554,8 +562,10 @@ QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
 void GuestImportPreviewScreen::_placeColumns() {
     if (!_columnGrid || !_columnLayout)
         return;
-    // Before the first layout the grid has no width yet: the page's less the margins.
-    const int gridWidth = _columnGrid->width() > 0 ? _columnGrid->width() : std::min(width(), kMaxWidth) - 64;
+    // Before the first layout the grid has no width of its own yet: the page's less the margins.
+    const int gridWidth = _columnGrid->testAttribute(Qt::WA_Resized) || _columnGrid->isVisible()
+                              ? _columnGrid->width()
+                              : std::min(width(), kMaxWidth) - 64;
     const int perLine = guestImportColumnsPerLine(gridWidth, _wide());
     if (perLine == _perLine)
         return;
@@ -565,7 +575,7 @@ void GuestImportPreviewScreen::_placeColumns() {
     for (size_t i = 0; i < _columnFields.size(); ++i)
         if (_columnFields[i]) {
             _columnLayout->removeWidget(_columnFields[i]);
-            _columnLayout->addWidget(_columnFields[i], int(i) / perLine, int(i) % perLine);
+            _columnLayout->addWidget(_columnFields[i], int(i) / perLine, int(i) % perLine, Qt::AlignTop);
         }
     for (int i = 0; i < perLine; ++i)
         _columnLayout->setColumnStretch(i, 1);

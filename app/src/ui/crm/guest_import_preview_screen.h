@@ -79,6 +79,7 @@ protected:
     void restyle() override;
     void apply() override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _redraw();
