@@ -9,6 +9,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/crm/crm_tasks_tab.h"
 #include "ui/crm/customers_tab.h"
+#include "ui/crm/duplicates_tab.h"
 #include "ui/crm/guest_import_tab.h"
 #include "ui/crm/segments_tab.h"
 
@@ -70,7 +71,9 @@ QWidget* CrmScreen::_page(const QString& key) {
             return new CrmTasksTab(*c);
         if (key == u"import")
             return new GuestImportTab(*c);
-        // Churn and duplicates come with their own screens.
+        if (key == u"duplicates")
+            return new DuplicatesTab(*c);
+        // Churn comes with its own screen.
         QWidget* content = new StandInPage(title);
         content->setObjectName(key + u"Tab"_s);
         return content;
