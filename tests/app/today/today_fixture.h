@@ -126,7 +126,7 @@ struct TodayPage {
     template <typename T = QWidget> QStringList keys(const QString& prefix) const {
         QStringList out;
         for (T* w : x.window->findChildren<T*>())
-            if (w->objectName().startsWith(prefix))
+            if (w->objectName().startsWith(prefix) && w->isVisibleTo(x.window.get()))
                 out << w->objectName();
         return out;
     }
