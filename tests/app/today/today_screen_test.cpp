@@ -71,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"today.sent-d3"_s, u"todayRowNote"_s), moneyWhole(u"800.00"_s));
         QVERIFY(!p.x.find(u"today.sent-d3"_s)->findChild<TabroButton*>());
 
-        QCOMPARE(p.keys(u"waiting-"_s),
+        QTRY_COMPARE(p.keys(u"waiting-"_s),
                  (QStringList{u"waiting-problems-p1"_s, u"waiting-till-approvals-tr1"_s,
                               u"waiting-approvals-payroll-pp1"_s, u"waiting-messages-ch1"_s, u"waiting-ratings-rv1"_s,
                               u"waiting-delivery-o1"_s}));
@@ -81,7 +81,7 @@ private Q_SLOTS:
         QCOMPARE(buttonLabel(p.x, u"waitingAct-delivery-o1"_s), u"Решить"_s);
         // Total less the drafts.
         QCOMPARE(p.text(u"today.answer"_s, u"todayBlockCount"_s), u"7"_s);
-        QCOMPARE(p.keys(u"today.recent-"_s), (QStringList{u"today.recent-0"_s}));
+        QTRY_COMPARE(p.keys(u"today.recent-"_s), (QStringList{u"today.recent-0"_s}));
         QCOMPARE(p.text(u"today.recent-0"_s, u"todayRowTitle"_s), u"Приходная накладная Н-31"_s);
         // The badge follows the answer.
         QCOMPARE(p.x.controller().waitingCount(), 9);
@@ -181,7 +181,7 @@ private Q_SLOTS:
             s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(onlyProblems(12, 12, 3)));
         });
         p.loaded();
-        QCOMPARE(p.keys(u"waiting-"_s).size(), 8);
+        QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 8);
         QCOMPARE(buttonLabel(p.x, u"today.more-problems"_s), u"Ещё 4: открыть раздел"_s);
         QCOMPARE(buttonLabel(p.x, u"today.more-approvals"_s), u"Ещё 3: открыть раздел"_s);
         QVERIFY(p.x.press(u"today.more-problems"_s));
