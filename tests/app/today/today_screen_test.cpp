@@ -327,7 +327,7 @@ private Q_SLOTS:
         first.release();
         QVERIFY(allAnswered(*p.x.controller().api().client()));
         QVERIFY(queuedWorkDone());
-        QCOMPARE(p.keys(u"waiting-"_s).size(), 3);
+        QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 3);
         QCOMPARE(p.x.controller().waitingCount(), 3);
 
         // A language switch reloads too, and its answer wins over an older poll's.
@@ -345,7 +345,7 @@ private Q_SLOTS:
         poll.release();
         QVERIFY(allAnswered(*p.x.controller().api().client()));
         QVERIFY(queuedWorkDone());
-        QCOMPARE(p.keys(u"waiting-"_s).size(), 5);
+        QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 5);
         QCOMPARE(p.text(u"waiting-problems-p1"_s, u"todayRowKind"_s), stringsFor(u"kk"_s).waitingKind(u"problems"_s));
         setAppStrings(stringsFor(u"ru"_s));
         tabroAnnounceLanguage();
@@ -390,14 +390,24 @@ private Q_SLOTS:
         p.loaded();
         QTRY_VERIFY(p.x.find(u"today.numbers"_s));
         QTRY_COMPARE(p.screen->sideBySide(), QTest::currentDataTag() == QByteArray("1200"));
-        QWidget* answer = p.x.find(u"today.answer"_s);
-        QWidget* sent = p.x.find(u"today.sent"_s);
+        // Blocks are made anew as the page lays itself out: each read finds them again.
+        const auto sent = [&p] { return p.x.find(u"today.sent"_s); };
+        const auto answer = [&p] { return p.x.find(u"today.answer"_s); };
         if (p.screen->sideBySide()) {
-            QTRY_COMPARE(sent->width(), 340);
-            QVERIFY(sent->mapTo(p.screen, QPoint()).x() > answer->mapTo(p.screen, QPoint()).x() + answer->width());
+            QTRY_COMPARE(sent()->width(), 340);
+            QTRY_VERIFY(sent()->mapTo(p.screen, QPoint()).x() >
+                        answer()->mapTo(p.screen, QPoint()).x() + answer()->width());
         } else {
-            QTRY_VERIFY(sent->mapTo(p.screen, QPoint()).y() > answer->mapTo(p.screen, QPoint()).y());
+            QTRY_VERIFY(sent()->mapTo(p.screen, QPoint()).y() > answer()->mapTo(p.screen, QPoint()).y());
         }
+        // Laid out with every answer in, the page holds still: no redraw follows its own scroll bar.
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        const QPointer<QWidget> list = p.x.find(u"todayList"_s);
+        for (int turn = 0; turn < 3; ++turn)
+            QVERIFY(queuedWorkDone());
+        QVERIFY(list);
+        QVERIFY(p.x.find(u"todayList"_s) == list.data());
     }
 
     void columns_data() {

@@ -459,6 +459,9 @@ void TodayScreen::_redraw() {
         _accountant->hide();
         _accountant->setParent(this);
     }
+    int room = width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (auto* list = qobject_cast<QScrollArea*>(_content); list && list->viewport()->width() > 0)
+        room = list->viewport()->width();
     dropLater(_content);
     _sideBySide = false;
 
@@ -488,8 +491,10 @@ void TodayScreen::_redraw() {
     const QSet<QString> visible = scope ? scope->data().visibleSections : QSet<QString>();
     const QMargins padding = pagePadding(this);
     // The room of a block's inside: the page less its padding, the scroll bar and a card's own.
-    const int pageWidth = std::max(0, width() - padding.left() - padding.right() -
-                                          style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    // The list's own width once it has one (less its scroll bar when it shows one), else the
+    // page's less a scroll bar.
+    _usedWidth = room;
+    const int pageWidth = std::max(0, room - padding.left() - padding.right());
     const int tilesWidth = std::max(0, pageWidth - 32);
 
     auto* body = new QWidget;
@@ -669,6 +674,7 @@ void TodayScreen::_redraw() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(body);
+    scroll->viewport()->installEventFilter(this);
     _content = scroll;
     _root->addWidget(_content, 1);
     if (scrolled > 0)
@@ -677,16 +683,27 @@ void TodayScreen::_redraw() {
 
 void TodayScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
-    if (event->oldSize().width() == event->size().width() || !_decisions)
-        return;
+    if (event->oldSize().width() != event->size().width())
+        _relay();
+}
+
+bool TodayScreen::eventFilter(QObject* watched, QEvent* event) {
+    // The list's width decides the tiles': a scroll bar that comes or goes lays them out again.
+    if (event->type() == QEvent::Resize && _content && watched == static_cast<QScrollArea*>(_content)->viewport() &&
+        static_cast<QWidget*>(watched)->width() != _usedWidth)
+        _relay();
+    return AppScreen::eventFilter(watched, event);
+}
+
+void TodayScreen::_relay() {
     // The tiles' widths and the groups follow the width; one redraw per pass of the loop.
-    if (!_relayPending) {
-        _relayPending = true;
-        QTimer::singleShot(0, this, [this] {
-            _relayPending = false;
-            _redraw();
-        });
-    }
+    if (!_decisions || _relayPending)
+        return;
+    _relayPending = true;
+    QTimer::singleShot(0, this, [this] {
+        _relayPending = false;
+        _redraw();
+    });
 }
 
 void TodayScreen::apply() {

@@ -59,11 +59,13 @@ protected:
     void restyle() override { _redraw(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _changed() { _redraw(); }
     void _redraw();
     bool _wantsSideBySide() const;
+    void _relay();
     void _pull();
     void _openPlace(const QString& place);
     void _openDocument(const QString& id, const QString& type, const QString& number);
@@ -86,4 +88,6 @@ private:
     // Kept across redraws: a list page it opened reloads the day once it closes.
     QPointer<AccountantDayBlock> _accountant;
     bool _relayPending = false;
+    // The list's width the tiles were laid out for.
+    int _usedWidth = -1;
 };
