@@ -54,6 +54,14 @@ Shot open(const std::function<void(FakeServer&)>& routes, int width, int height,
     return shot;
 }
 
+// Every answer in and the page laid out for its size: the list it made last shows.
+void settle(const Shot& shot) {
+    QVERIFY(allAnswered(*shot.x->controller().api().client()));
+    for (int turn = 0; turn < 5; ++turn)
+        QVERIFY(queuedWorkDone());
+    QTRY_VERIFY(shot.x->find(u"todayList"_s) && shot.x->find(u"todayList"_s)->isVisible());
+}
+
 } // namespace
 
 class TodayGalleryTest : public QObject {
@@ -72,6 +80,7 @@ private Q_SLOTS:
             // The page's whole length, so that every block shows.
             shot.x->window->resize(width, std::max(height, shot.screen->findChild<QScrollArea*>(u"todayList"_s)
                                                                  ->widget()->sizeHint().height()));
+            settle(shot);
             QVERIFY(gallery.shoot(shot.x->window.get(), u"today_filled_"_s + QString::number(width)));
         }
     }
@@ -86,6 +95,7 @@ private Q_SLOTS:
         tabroAnnounceLanguage();
         QTRY_VERIFY(shot.screen->waiting());
         QTRY_VERIFY(shot.x->find(u"today.numbers"_s));
+        settle(shot);
         QVERIFY(gallery.shoot(shot.x->window.get(), u"today_kazakh"_s));
         setAppStrings(stringsFor(u"ru"_s));
         tabroAnnounceLanguage();
@@ -103,6 +113,7 @@ private Q_SLOTS:
             },
             1024, 640, false);
         QTRY_VERIFY(shot.x->find(u"todayNothing"_s));
+        settle(shot);
         QVERIFY(gallery.shoot(shot.x->window.get(), u"today_empty"_s));
     }
 
@@ -115,6 +126,7 @@ private Q_SLOTS:
         Shot shot = open(stand(answer), 1600, 1000);
         QTRY_VERIFY(shot.x->find(u"waitingPartly"_s));
         QTRY_VERIFY(shot.x->find(u"today.numbers"_s));
+        settle(shot);
         QVERIFY(gallery.shoot(shot.x->window.get(), u"today_partial"_s));
     }
 };

@@ -459,9 +459,6 @@ void TodayScreen::_redraw() {
         _accountant->hide();
         _accountant->setParent(this);
     }
-    int room = width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    if (auto* list = qobject_cast<QScrollArea*>(_content); list && list->viewport()->width() > 0)
-        room = list->viewport()->width();
     dropLater(_content);
     _sideBySide = false;
 
@@ -491,9 +488,8 @@ void TodayScreen::_redraw() {
     const QSet<QString> visible = scope ? scope->data().visibleSections : QSet<QString>();
     const QMargins padding = pagePadding(this);
     // The room of a block's inside: the page less its padding, the scroll bar and a card's own.
-    // The list's own width once it has one (less its scroll bar when it shows one), else the
-    // page's less a scroll bar.
-    _usedWidth = room;
+    // The page less a scroll bar, shown or not: the tiles never wrap when one comes.
+    const int room = width() - style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int pageWidth = std::max(0, room - padding.left() - padding.right());
     const int tilesWidth = std::max(0, pageWidth - 32);
 
@@ -636,7 +632,8 @@ void TodayScreen::_redraw() {
                                       .title = s.todayNothing(),
                                       .text = s.todayNothingHint()});
         empty->setObjectName(u"todayNothing"_s);
-        column->addWidget(empty);
+        // The state block centres itself in the room it gets.
+        column->addWidget(empty, 1);
     } else if (!main.isEmpty() && !side.isEmpty() && _wantsSideBySide()) {
         _sideBySide = true;
         auto* groups = new QHBoxLayout;
@@ -666,7 +663,8 @@ void TodayScreen::_redraw() {
     }
     if (_accountant)
         _accountant->show();
-    column->addStretch(1);
+    if (!body->findChild<TabroEmpty*>(u"todayNothing"_s))
+        column->addStretch(1);
 
     auto* scroll = new QScrollArea;
     scroll->setObjectName(u"todayList"_s);
@@ -674,7 +672,6 @@ void TodayScreen::_redraw() {
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(body);
-    scroll->viewport()->installEventFilter(this);
     _content = scroll;
     _root->addWidget(_content, 1);
     if (scrolled > 0)
@@ -685,14 +682,6 @@ void TodayScreen::resizeEvent(QResizeEvent* event) {
     AppScreen::resizeEvent(event);
     if (event->oldSize().width() != event->size().width())
         _relay();
-}
-
-bool TodayScreen::eventFilter(QObject* watched, QEvent* event) {
-    // The list's width decides the tiles': a scroll bar that comes or goes lays them out again.
-    if (event->type() == QEvent::Resize && _content && watched == static_cast<QScrollArea*>(_content)->viewport() &&
-        static_cast<QWidget*>(watched)->width() != _usedWidth)
-        _relay();
-    return AppScreen::eventFilter(watched, event);
 }
 
 void TodayScreen::_relay() {

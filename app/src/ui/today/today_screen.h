@@ -59,7 +59,6 @@ protected:
     void restyle() override { _redraw(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void _changed() { _redraw(); }
@@ -88,6 +87,4 @@ private:
     // Kept across redraws: a list page it opened reloads the day once it closes.
     QPointer<AccountantDayBlock> _accountant;
     bool _relayPending = false;
-    // The list's width the tiles were laid out for.
-    int _usedWidth = -1;
 };
