@@ -351,6 +351,20 @@ private Q_SLOTS:
         tabroAnnounceLanguage();
     }
 
+    void pollsWhileShown() {
+        TodayPage p;
+        p.loaded();
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        const int reads = decisionReads(p.x);
+        p.screen->hide();
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QCOMPARE(decisionReads(p.x), reads);
+        p.screen->show();
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QTRY_COMPARE(decisionReads(p.x), reads + 1);
+    }
+
     void firstFailure() {
         TodayPage p(kTodayRights, [](FakeServer& s) {
             s.queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::error(500, u"BROKEN"_s));

@@ -165,7 +165,11 @@ TodayScreen::TodayScreen(BusinessController& controller, std::chrono::millisecon
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(reloadInLanguage(), u"today"_s); });
     _poll = new QTimer(this);
     _poll->setInterval(pollPeriod);
-    connect(_poll, &QTimer::timeout, this, [this] { spawn(_load(), u"today"_s); });
+    // Polls while shown: a tab in the background waits for its turn.
+    connect(_poll, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            spawn(_load(), u"today"_s);
+    });
     connect(&controller.recent(), &RecentPlaces::changed, this, &TodayScreen::_changed);
     connect(&controller, &BusinessController::viewChanged, this, [this] { spawn(_loadKpis(), u"today"_s); });
     auto* refresh = new QShortcut(QKeySequence(Qt::Key_F5), this);
