@@ -14,6 +14,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/control/control_common.h"
+#include "ui/control/problem_card.h"
 #include "ui/finance/accountant_day.h"
 #include "ui/stock/document_screen.h"
 #include "widgets/components.h"
@@ -249,6 +250,20 @@ private Q_SLOTS:
         // Without an action the button opens the place.
         QVERIFY(p.x.press(u"waitingAct-delivery-o1"_s));
         QCOMPARE(p.opened.last(), u"delivery"_s);
+    }
+
+    // A problem opens in its own window; once it closes the decisions are read again.
+    void problemWindowReloads() {
+        TodayPage p;
+        p.loaded();
+        const int reads = decisionReads(p.x);
+        QTest::mouseClick(p.x.find(u"waiting-problems-p1"_s), Qt::LeftButton);
+        ProblemScreen* problem = nullptr;
+        QTRY_VERIFY((problem = p.x.find<ProblemScreen>()));
+        QVERIFY(p.opened.isEmpty());
+        QCOMPARE(decisionReads(p.x), reads);
+        closeWindowOf(problem);
+        QTRY_COMPARE(decisionReads(p.x), reads + 1);
     }
 
     void directActions_data() {
