@@ -399,9 +399,7 @@ QWidget* TodayScreen::_block(const QString& key, const QString& title, int count
     auto* head = new QHBoxLayout;
     head->setContentsMargins(16, 14, 16, note.isEmpty() ? 10 : 2);
     head->setSpacing(8);
-    QLabel* heading = tabroPlainLabel(title, 16, 600, th.neutrals.text, u"todayBlockTitle"_s);
-    heading->setAccessibleDescription(u"heading"_s);
-    head->addWidget(heading);
+    head->addWidget(tabroPlainLabel(title, 16, 600, th.neutrals.text, u"todayBlockTitle"_s));
     if (count > 0) {
         QLabel* counted = tabroPlainLabel(QString::number(count), 16, 400, th.neutrals.muted, u"todayBlockCount"_s);
         counted->setWordWrap(false);
