@@ -604,6 +604,20 @@ private Q_SLOTS:
                          {"/vis", "items/1/scopeType", "NETWORK"},
                          {"/vis", "items/1/aggregator", "wolt"},
                          {"/vis", "items/2", QJsonValue(QJsonValue::Undefined)}}};
+        QTest::newRow("a row leaving a list takes its count with it, once")
+            << RuleCase{{{"tasks.json", R"({"items": [{"id": "t1", "status": "OPEN"}, {"id": "t9", "status": "OPEN"}]})"},
+                         {"board.json", R"({"total": 3, "waits": {"count": 2, "items": [{"id": "t1"}, {"id": "t2"}]}})"},
+                         {"tasks/_any/done.post.json",
+                          R"({"sets": {"status": "DONE"},
+                              "rows": [{"in": ["board"], "list": "waits.items", "key": "id", "is": "@id", "removes": true,
+                                        "tallies": {"subtracts": {"total": "1", "waits.count": "1"}}}]})"}},
+                        {{"POST", "/tasks/t1/done", "{}", 200, {{"status", "DONE"}}},
+                         {"POST", "/tasks/t1/done", R"({"again": true})"},
+                         {"POST", "/tasks/t9/done", "{}"}},
+                        {{"/board", "total", 2},
+                         {"/board", "waits/count", 1},
+                         {"/board", "waits/items/0/id", "t2"},
+                         {"/board", "waits/items/1", QJsonValue(QJsonValue::Undefined)}}};
         QTest::newRow("_any beside an exact name: the exact one wins")
             << RuleCase{{{"periods/_any/checks.json", R"({"state": "ANY"})"},
                          {"periods/2026-12/checks.json", R"({"state": "EXACT"})"},

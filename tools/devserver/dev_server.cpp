@@ -1036,7 +1036,9 @@ std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& re
 // {"status": "OPEN"}} and "sums": {"openSum": {"of": "amount", "where": {...}}} then set
 // members of the document (dotted paths for sums) to how many rows read so, or the exact sum of
 // their member. An amount of "adds"/"subtracts" may be "@row.m", the row's member before the write. "answers": true makes the row (or the document without a list) as
-// it now stands the answer, "answers": "document" the document that holds it.
+// it now stands the answer, "answers": "document" the document that holds it. "tallies":
+// {"subtracts": {"total": "1", "waits.count": "1"}} changes members of the document by dotted
+// paths only when the rule held its row (a count that follows a row leaving the list).
 // In "sets", a text "@row.m" is the row's member "m" before the write, and a value
 // {"@row": "couriers", "key": "userId", "is": "@body.courierUserId", "take": ["userId", "name"]}
 // is those members of the row so found in another list of the same document (or of the
@@ -1208,6 +1210,11 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
             }
         }
         setAt(document, list, rows);
+        // "tallies": the document's own members that follow a row it held ({"subtracts":
+        // {"total": "1"}} as the row leaves), untouched when the row was not there.
+        if (const QJsonObject tallies = rule.value(QStringLiteral("tallies")).toObject();
+            held && !tallies.isEmpty() && !addedTo(document, tallies))
+            return false;
         // Members that count the list's rows, or sum a member of them, where rows read so.
         const auto meets = [](const QJsonObject& row, const QJsonObject& where) {
             for (auto it = where.begin(); it != where.end(); ++it)

@@ -8,7 +8,7 @@
 #include "test_main.h"
 #include "ui/finance/cash_screens.h"
 #include "ui/finance/finance_screen.h"
-#include "ui/shell/search/recent_place_label.h"
+#include "ui/common/place_rules.h"
 #include "ui/shell/workplace.h"
 
 #include <QPointer>

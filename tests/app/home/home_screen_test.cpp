@@ -85,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(h.find(QStringLiteral("tabroSideNav.fold.Только просмотр")));
         QCOMPARE(h.tabs(), QStringList{u"today"_qs});
         // The waiting count of the sample data stands on today.
-        QTRY_COMPARE(h.controller().waitingCount(), 3);
+        QTRY_COMPARE(h.controller().waitingCount(), 15);
     }
 
     void theAreasGiveTheShellTheirPages() {
@@ -471,11 +471,16 @@ private Q_SLOTS:
         Home h;
         h.start();
         const int meAtStart = h.server.count("GET", kApi + "/me");
-        QTRY_VERIFY(h.server.count("GET", kApi + "/me/decisions") >= 3);
+        // The counter's refreshes ask for counts only; the today page reads its own rows.
+        const auto counts = [&h] {
+            const QList<FakeRequest> all = h.server.requests("GET", kApi + "/me/decisions");
+            return std::count_if(all.begin(), all.end(), [](const FakeRequest& r) {
+                return r.query.queryItemValue(u"rows"_qs) == u"0"_qs;
+            });
+        };
+        QTRY_VERIFY(counts() >= 3);
         QTRY_VERIFY(h.server.count("GET", kApi + "/me/notifications") >= 3);
         QTRY_VERIFY(h.server.count("GET", kApi + "/me") >= meAtStart + 2);
-        const FakeRequest first = h.server.requests("GET", kApi + "/me/decisions").first();
-        QCOMPARE(first.query.queryItemValue(u"rows"_qs), u"0"_qs);
         HomeScreen::intervals.access = std::chrono::hours(1);
         Home quiet;
         quiet.start();
@@ -489,11 +494,11 @@ private Q_SLOTS:
     void aFailedDecisionsCallKeepsTheCount() {
         Home h;
         h.start();
-        QTRY_COMPARE(h.controller().waitingCount(), 3);
+        QTRY_COMPARE(h.controller().waitingCount(), 15);
         h.server.on("GET", kApi + "/me/decisions", FakeResponse::error(500, u"INTERNAL"_qs));
         const int before = h.server.count("GET", kApi + "/me/decisions");
         QTRY_VERIFY(h.server.count("GET", kApi + "/me/decisions") >= before + 2);
-        QCOMPARE(h.controller().waitingCount(), 3);
+        QCOMPARE(h.controller().waitingCount(), 15);
         h.settle();
     }
 
@@ -501,7 +506,7 @@ private Q_SLOTS:
         Home h;
         HomeScreen::intervals.waiting = std::chrono::hours(1);
         h.start();
-        QTRY_COMPARE(h.controller().waitingCount(), 3);
+        QTRY_COMPARE(h.controller().waitingCount(), 15);
         h.server.queue("GET", kApi + "/me/decisions",
                        FakeResponse::json(QJsonObject{{"total", 7}}).delayHead(300));
         h.server.queue("GET", kApi + "/me/decisions", FakeResponse::json(QJsonObject{{"total", 5}}));

@@ -6,7 +6,6 @@
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "state/finance_api.h"
-#include "ui/common/area_registry.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -28,7 +27,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QSet>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -40,7 +38,6 @@ const QString kOpen = u"open"_s;
 const QString kClassify = u"classify"_s;
 const QString kCategories = u"categories"_s;
 const QString kLanguage = u"language"_s;
-const QString kDayLoad = u"day"_s;
 
 QString textOf(const QJsonObject& object, const QString& name) {
     return str(object.value(name).toVariant());
@@ -93,47 +90,6 @@ QWidget* arrow(const TabroTheme& theme) {
     mark->setFixedSize(20, 20);
     return mark;
 }
-
-// What the today screen will do with the block until it stands: load the day for a user who
-// may see it, show the block once a day has loaded, and load again when a list page closed
-// and when the language changes. A failed load leaves the block as it was.
-class AccountantDayHost : public AppScreen {
-public:
-    explicit AccountantDayHost(BusinessController& controller, QWidget* parent)
-        : AppScreen(controller, parent) {
-        setObjectName(u"accountantDayHost"_s);
-        _root = new QVBoxLayout(this);
-        _root->setContentsMargins(0, 0, 0, 0);
-        new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"accountant day"_s); });
-        QTimer::singleShot(0, this, [this] { spawn(load(), u"accountant day"_s); });
-    }
-
-    QCoro::Task<void> load() {
-        return calls().runAwaited(kDayLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-            auto dayCall = quietDay(&controller());
-            const std::optional<QJsonObject> day = co_await ticket.step(dayCall);
-            if (!day)
-                co_return;
-            dropLater(_block);
-            _block = new AccountantDayBlock(
-                controller(), *day,
-                [this](const QString& place) {
-                    if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
-                        scope->data().open(place);
-                },
-                [page = QPointer(this)]() -> QCoro::Task<void> {
-                    if (page)
-                        return page->load();
-                    return []() -> QCoro::Task<void> { co_return; }();
-                });
-            _root->addWidget(_block);
-        });
-    }
-
-private:
-    QVBoxLayout* _root;
-    QWidget* _block = nullptr;
-};
 
 } // namespace
 
@@ -410,13 +366,3 @@ QCoro::Task<void> AccountantDayListPage::reloadInLanguage() {
         }
     });
 }
-
-// The today screen's block, for the shell's stand-in of that screen: none for a user who may not
-// see the accountant's day.
-[[maybe_unused]] const bool accountantDayPage = AreaRegistry::addPage(
-    u"todayAccountant"_s,
-    [](BusinessController& controller, const QJsonObject&, QWidget* window) -> QWidget* {
-        if (!FinanceApi(controller).canSeeAccountantDay())
-            return nullptr;
-        return new AccountantDayHost(controller, window);
-    });

@@ -61,48 +61,6 @@ const QList<Group>& groupTable() {
     return table;
 }
 
-const QHash<QString, QStringList>& actionTable() {
-    static const QHash<QString, QStringList> table{
-        {QStringLiteral("orders"),
-         list({"refund.create", "order.cancel", "order.return.manage", "order.payment.correct"})},
-        {QStringLiteral("preorders"), list({"order.create", "order.cancel"})},
-        {QStringLiteral("delivery"), list({"delivery.assign", "delivery.reassign"})},
-        {QStringLiteral("couriers"), list({"delivery.assign"})},
-        {QStringLiteral("problems"), list({"problem.manage"})},
-        {QStringLiteral("menu"), list({"stoplist.manage", "stoplist.override", "price.manage"})},
-        {QStringLiteral("stock"), list({"stock.document.create", "receipt.post", "inventory.post",
-                                        "writeoff.approve", "processing.post", "stock.discrepancy.report",
-                                        "writeoff.reason.manage", "recipe.edit", "recipe.approve"})},
-        {QStringLiteral("purchase"), list({"po.create", "po.send", "supplier.manage"})},
-        {QStringLiteral("staff"),
-         list({"employee.manage", "shift.correct", "shift.open_for_employee", "checklist.manage"})},
-        {QStringLiteral("payroll"), list({"payroll.manage", "payroll.adjust"})},
-        {QStringLiteral("money"),
-         list({"finance.transaction.create", "finance.adjust", "reconciliation.close", "budget.manage",
-               "period.close", "till.accept", "till.accept_full", "till.custody.adjust", "cash.operation"})},
-        {QStringLiteral("reports"), list({"pnl.view", "dds.view", "analytics.manage", "data.export"})},
-        {QStringLiteral("customers"),
-         list({"crm.manage", "crm.task.manage", "customer.note.manage", "customer.task.branch"})},
-        {QStringLiteral("messages"), list({"guest.chat.reply"})},
-        {QStringLiteral("ratings"), list({"crm.manage", "crm.task.manage"})},
-        {QStringLiteral("promo"), list({"loyalty.manage", "campaign.manage"})},
-        {QStringLiteral("banners"), list({"loyalty.manage", "site.banner.manage"})},
-        {QStringLiteral("branch"),
-         list({"device.manage", "ert.manage", "restaurant.hours.manage", "geo.manage"})},
-        {QStringLiteral("settings"),
-         list({"network.settings", "role.manage", "rule.manage", "site.document.manage", "integration.manage",
-               "notification.subscribe"})},
-        {QStringLiteral("integrations"), list({"integration.manage"})},
-    };
-    return table;
-}
-
-const QHash<QString, QStringList>& networkActionTable() {
-    static const QHash<QString, QStringList> table{
-        {QStringLiteral("overview"), list({"task.create", "analytics.manage"})}};
-    return table;
-}
-
 bool holds(const QSet<QString>& rights, const QStringList& codes) {
     return std::any_of(codes.begin(), codes.end(),
                        [&](const QString& code) { return rights.contains(code); });
@@ -120,10 +78,6 @@ int groupIndex(const QString& group) {
 const QString kWatch = QStringLiteral("watch");
 
 } // namespace
-
-Rights Rights::of(const BusinessController& c) {
-    return {c.permissions(), c.networkPermissions()};
-}
 
 const QStringList& Workplace::groups() {
     static const QStringList ids = [] {
@@ -159,11 +113,6 @@ std::optional<QString> Workplace::parentOf(const QString& subPage) {
     if (found == parents.constEnd())
         return std::nullopt;
     return *found;
-}
-
-bool actsIn(const Rights& rights, const QString& section) {
-    return holds(rights.permissions, actionTable().value(section)) ||
-           holds(rights.network, networkActionTable().value(section));
 }
 
 bool groupOpen(const Rights& rights, const QString& group) {
@@ -308,84 +257,6 @@ QList<BusinessSection> phoneSections(const QList<BusinessSection>& sections, con
     return result;
 }
 
-QList<QuickAction> quickActionsOf(const Rights& rights, const QSet<QString>& visible) {
-    static const QList<QuickAction> table{
-        {TabroIcon::named(u"note_add"),
-         QStringLiteral("newReceipt"),
-         QStringLiteral("receipts"),
-         {QStringLiteral("receipt.post"), QStringLiteral("stock.document.create"),
-          QStringLiteral("po.create")},
-         QStringLiteral("stock")},
-        {TabroIcon::named(u"delete"),
-         QStringLiteral("newWriteOff"),
-         QStringLiteral("writeOffs"),
-         {QStringLiteral("writeoff.approve"), QStringLiteral("stock.document.create"),
-          QStringLiteral("stock.discrepancy.report")},
-         QStringLiteral("stock")},
-        {TabroIcon::named(u"fact_check"),
-         QStringLiteral("startInventory"),
-         QStringLiteral("inventory"),
-         {QStringLiteral("inventory.post")},
-         QStringLiteral("stock")},
-        {TabroIcon::named(u"point_of_sale"),
-         QStringLiteral("acceptTills"),
-         QStringLiteral("tillShifts"),
-         {QStringLiteral("till.accept"), QStringLiteral("till.accept_full")},
-         QStringLiteral("money")},
-        {TabroIcon::named(u"block"),
-         QStringLiteral("stopList"),
-         std::nullopt,
-         {QStringLiteral("stoplist.manage")},
-         QStringLiteral("menu")},
-        {TabroIcon::named(u"local_shipping"),
-         QStringLiteral("dispatch"),
-         std::nullopt,
-         {QStringLiteral("delivery.assign")},
-         QStringLiteral("delivery")},
-        {TabroIcon::named(u"shopping_cart"),
-         QStringLiteral("orderSupplies"),
-         std::nullopt,
-         {QStringLiteral("po.create")},
-         QStringLiteral("purchase")},
-        {TabroIcon::named(u"badge"),
-         QStringLiteral("staffShifts"),
-         std::nullopt,
-         {QStringLiteral("shift.correct")},
-         QStringLiteral("staff")},
-    };
-    QList<QuickAction> result;
-    for (const QuickAction& action : table) {
-        if (result.size() == 4)
-            break;
-        if (rights.permissions.intersects(action.rights) && visible.contains(action.section))
-            result.append(action);
-    }
-    return result;
-}
-
-MovedPlace movedPlace(const QString& section, const std::optional<QString>& page) {
-    static const QHash<QString, MovedPlace> table{
-        {QStringLiteral("decisions"), {QStringLiteral("today"), std::nullopt}},
-        {QStringLiteral("waiting"), {QStringLiteral("today"), std::nullopt}},
-        {QStringLiteral("reports/production"), {QStringLiteral("stock"), QStringLiteral("cooking")}},
-        {QStringLiteral("reports/pnl"), {QStringLiteral("money"), QStringLiteral("pnl")}},
-        {QStringLiteral("settings/paymentTypes"), {QStringLiteral("money"), QStringLiteral("paymentTypes")}},
-        {QStringLiteral("settings/cashTypes"), {QStringLiteral("money"), QStringLiteral("cashTypes")}},
-        {QStringLiteral("stock/production"), {QStringLiteral("stock"), QStringLiteral("cooking")}},
-        {QStringLiteral("stock/modifiers"), {QStringLiteral("menu"), std::nullopt}},
-    };
-    const QString key = page ? section + QLatin1Char('/') + *page : section;
-    const auto found = table.constFind(key);
-    if (found != table.constEnd())
-        return *found;
-    if (page) {
-        const auto parent = table.constFind(section);
-        if (parent != table.constEnd())
-            return {parent->section, page};
-    }
-    return {section, page};
-}
-
 QWidget* _plain(QWidget* page) {
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -461,15 +332,13 @@ QList<BusinessSection> businessSections(BusinessController& c) {
         // Today reads the place but not the period.
         BusinessController* controller = &c;
         result.last().page = [controller] {
-            QWidget* page = new StandInPage([](const Strings& strings) { return strings.sectionTitle(QStringLiteral("today")); });
+            const std::optional<AreaRegistry::SectionPage> today = AreaRegistry::section(QStringLiteral("today"));
+            QWidget* page = today ? (*today)(*controller) : new StandInPage([](const Strings& strings) {
+                return strings.sectionTitle(QStringLiteral("today"));
+            });
             new ViewUse(page, *controller,
                         {QStringLiteral("NETWORK"), QStringLiteral("CITY"), QStringLiteral("RESTAURANT")},
                         false);
-            // The accountant's day stands on the today screen; until that screen is built, its
-            // stand-in shows the block to the users who may see it.
-            if (std::optional<AreaRegistry::RefPage> accountant = AreaRegistry::page(QStringLiteral("todayAccountant")))
-                if (QWidget* block = (*accountant)(*controller, {}, page))
-                    page->layout()->addWidget(block);
             return _plain(page);
         };
     }

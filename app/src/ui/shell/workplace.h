@@ -1,9 +1,11 @@
 #pragma once
 // The workplace: the sections a user gets (businessSections), the seven workplace groups and
 // "watch", and the pure rules built on them: which group a section stands in, the user's
-// order of sections, the phone bar, quick actions and old place ids.
+// order of sections and the phone bar (the rules of places it shares stand in
+// ui/common/place_rules.h).
 
 #include "state/view_settings.h"
+#include "ui/common/place_rules.h"
 #include "theme/tabro_icon.h"
 
 #include <QIcon>
@@ -20,14 +22,6 @@
 class BusinessController;
 class Strings;
 class QWidget;
-
-// The two permission sets of the signed-in user.
-struct Rights {
-    QSet<QString> permissions;
-    QSet<QString> network;
-
-    static Rights of(const BusinessController& c);
-};
 
 using PageList = QList<QPair<QString, QString>>;
 
@@ -46,20 +40,6 @@ struct BusinessSection {
     std::optional<QString> pageKey{};
 };
 
-struct QuickAction {
-    TabroIcon icon;
-    QString id;
-    std::optional<QString> page;
-    QSet<QString> rights;
-    QString section;
-};
-
-struct MovedPlace {
-    QString section;
-    std::optional<QString> page;
-    bool operator==(const MovedPlace&) const = default;
-};
-
 namespace Workplace {
 // The group ids in table order ("watch" not among them).
 const QStringList& groups();
@@ -69,7 +49,6 @@ const QStringList& sectionsOf(const QString& group);
 std::optional<QString> parentOf(const QString& subPage);
 } // namespace Workplace
 
-bool actsIn(const Rights& rights, const QString& section);
 bool groupOpen(const Rights& rights, const QString& group);
 std::optional<QString> groupOf(const Rights& rights, const QString& section);
 int sectionRank(const QString& group, const QString& section);
@@ -86,8 +65,6 @@ QList<BusinessSection> orderedSections(const BusinessController& c, const QList<
 QPair<QStringList, QList<QPair<QString, QStringList>>> personOrder(BusinessController& c);
 
 QList<BusinessSection> phoneSections(const QList<BusinessSection>& sections, const QStringList& pinned);
-QList<QuickAction> quickActionsOf(const Rights& rights, const QSet<QString>& visible);
-MovedPlace movedPlace(const QString& section, const std::optional<QString>& page);
 
 // The sections this user may open, in the table's order.
 QList<BusinessSection> businessSections(BusinessController& c);

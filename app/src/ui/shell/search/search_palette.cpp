@@ -18,7 +18,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/common/stock_pages.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/shell/search/recent_place_label.h"
+#include "ui/common/place_rules.h"
 #include "ui/shell/workplace.h"
 #include "widgets/overlay.h"
 

@@ -1,0 +1,90 @@
+#pragma once
+// The page of the section "today": what waits for the user right now (decisions with their
+// direct actions, stock documents to post and those sent to others), four figures of the
+// user's control board, the accountant's day, recent places and quick actions. It reloads the
+// decisions on its poll timer and keeps the badge of waiting decisions in step.
+
+#include "ui/app_screen.h"
+#include "ui/today/waiting.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <optional>
+
+class AccountantDayBlock;
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+class Strings;
+struct Rights;
+
+class TodayScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit TodayScreen(BusinessController& controller,
+                         std::chrono::milliseconds pollPeriod = std::chrono::seconds(20),
+                         QWidget* parent = nullptr);
+
+    // The three loads; each applies only its newest answer.
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _loadKpis();
+    QCoro::Task<void> _loadAccountant();
+    // A pull (F5) and a language switch: the three, one after another.
+    QCoro::Task<void> reloadInLanguage();
+
+    // The board of the four figures for these rights.
+    static QString boardFor(const Rights& rights);
+    // Columns of figures and quick actions for the width the block has.
+    static int columnsFor(int width, double textScale);
+    static QString _docTitle(const Strings& strings, const QJsonObject& document);
+    static QString _docNote(const Strings& strings, const QJsonObject& document, bool author = true);
+
+    const std::optional<QJsonObject>& decisions() const { return _decisions; }
+    const std::optional<Waiting>& waiting() const { return _waiting; }
+    const std::optional<QList<QJsonObject>>& kpis() const { return _kpis; }
+    const std::optional<QJsonObject>& accountantDay() const { return _accountantDay; }
+    bool failed() const { return _failed; }
+    QTimer* pollTimer() const { return _poll; }
+    // Main and side groups stand side by side.
+    bool sideBySide() const { return _sideBySide; }
+
+protected:
+    void retranslate() override { _redraw(); }
+    void apply() override;
+    void restyle() override { _redraw(); }
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void _changed() { _redraw(); }
+    void _redraw();
+    bool _wantsSideBySide() const;
+    void _relay();
+    void _pull();
+    void _openPlace(const QString& place);
+    void _openDocument(const QString& id, const QString& type, const QString& number);
+    void _openWaiting(const WaitingItem& item);
+    void _act(const WaitingItem& item);
+    QWidget* _answerRow(const WaitingItem& item);
+    QWidget* _block(const QString& key, const QString& title, int count, const QString& note,
+                    const QList<QWidget*>& children, bool padded);
+
+    std::optional<QJsonObject> _decisions;
+    std::optional<Waiting> _waiting;
+    std::optional<QList<QJsonObject>> _kpis;
+    std::optional<QJsonObject> _accountantDay;
+    bool _failed = false;
+    bool _sideBySide = false;
+    QTimer* _poll;
+    QPointer<QObject> _scope;
+    QVBoxLayout* _root;
+    QWidget* _content = nullptr;
+    // Kept across redraws: a list page it opened reloads the day once it closes.
+    QPointer<AccountantDayBlock> _accountant;
+    bool _relayPending = false;
+};

@@ -1,0 +1,470 @@
+// The today page over the fake server: its blocks and keys, the badge it keeps, the board of its
+// figures, the "more" links, the page outside the shell, the direct actions, documents that
+// reload on close, loads that answer out of order, the first failure, the empty and partial
+// states, the two widths, and the page closed while it waits.
+#include "i18n/strings.h"
+#include "i18n/tabro_language.h"
+#include "state/recent_places.h"
+#include "state/today_api.h"
+#include "async/spawn.h"
+#include "test_main.h"
+#include "today_fixture.h"
+#include "ui/common/announcers.h"
+#include "ui/common/place_rules.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/control/control_common.h"
+#include "ui/control/problem_card.h"
+#include "ui/finance/accountant_day.h"
+#include "ui/stock/document_screen.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_control.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int decisionReads(const PageFixture& x) {
+    return x.gets(u"/me/decisions"_s);
+}
+
+Obj onlyProblems(int count, int listed, std::optional<int> approvals = std::nullopt) {
+    Obj out{{"total", count + approvals.value_or(0)}, {"problems", group(count, problems(listed))}};
+    if (approvals)
+        out.insert("payroll", group(*approvals));
+    return out;
+}
+
+QString buttonLabel(const PageFixture& x, const QString& key) {
+    auto* button = x.find<TabroButton>(key);
+    return button ? button->params().label : u"-"_s;
+}
+
+} // namespace
+
+class TodayScreenTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void blocks() {
+        TodayPage p;
+        QVERIFY(p.x.find(u"todayLoading"_s));
+        p.x.controller().recent().document(u"d9"_s, u"RECEIPT"_s, u"31"_s);
+        p.x.controller().recent().visit(u"journal"_s, std::nullopt);
+        p.loaded();
+        QTRY_VERIFY(p.x.find(u"today.numbers"_s));
+        QTRY_VERIFY(p.x.find(u"today.accountant"_s));
+        QVERIFY(p.x.find(u"todayNote"_s));
+        QVERIFY(!p.x.find(u"waitingPartly"_s));
+        // Six figures show four.
+        QCOMPARE(p.x.find(u"today.numbers"_s)->findChildren<KpiTile*>().size(), 4);
+        QTRY_COMPARE(p.keys(u"quick-"_s),
+                     (QStringList{u"quick-newReceipt"_s, u"quick-newWriteOff"_s, u"quick-acceptTills"_s}));
+
+        QCOMPARE(p.text(u"today.toPost-d1"_s, u"todayRowTitle"_s), u"Приходная накладная Н-12"_s);
+        QCOMPARE(p.text(u"today.toPost-d1"_s, u"todayRowNote"_s),
+                 u"Ромашка · "_s + moneyWhole(u"12500.00"_s) + u" · Создал: Айгерим"_s);
+        // Without a number the kind alone; without supplier and amount the author alone.
+        QCOMPARE(p.text(u"today.toPost-d2"_s, u"todayRowTitle"_s), u"Акт списания"_s);
+        QCOMPARE(p.text(u"today.toPost-d2"_s, u"todayRowNote"_s), u"Создал: Айгерим"_s);
+        QCOMPARE(p.text(u"today.toPost"_s, u"todayBlockCount"_s), u"2"_s);
+        // Sent documents are read only, without their author.
+        QCOMPARE(p.text(u"today.sent-d3"_s, u"todayRowNote"_s), moneyWhole(u"800.00"_s));
+        QVERIFY(!p.x.find(u"today.sent-d3"_s)->findChild<TabroButton*>());
+
+        QTRY_COMPARE(p.keys(u"waiting-"_s),
+                 (QStringList{u"waiting-problems-p1"_s, u"waiting-till-approvals-tr1"_s,
+                              u"waiting-approvals-payroll-pp1"_s, u"waiting-messages-ch1"_s, u"waiting-ratings-rv1"_s,
+                              u"waiting-delivery-o1"_s}));
+        QCOMPARE(p.text(u"waiting-problems-p1"_s, u"todayRowKind"_s), u"Проблема"_s);
+        QCOMPARE(p.text(u"waiting-problems-p1"_s, u"todayRowNote"_s), u"Абая · Срочно"_s);
+        QCOMPARE(buttonLabel(p.x, u"waitingAct-problems-p1"_s), u"Беру"_s);
+        QCOMPARE(buttonLabel(p.x, u"waitingAct-delivery-o1"_s), u"Решить"_s);
+        // Total less the drafts.
+        QCOMPARE(p.text(u"today.answer"_s, u"todayBlockCount"_s), u"7"_s);
+        QTRY_COMPARE(p.keys(u"today.recent-"_s), (QStringList{u"today.recent-0"_s}));
+        QCOMPARE(p.text(u"today.recent-0"_s, u"todayRowTitle"_s), u"Приходная накладная Н-31"_s);
+        // The badge follows the answer.
+        QCOMPARE(p.x.controller().waitingCount(), 9);
+        QVERIFY(!p.x.find(u"todayNothing"_s));
+    }
+
+    void badge_data() {
+        QTest::addColumn<bool>("partial");
+        QTest::addColumn<int>("badge");
+        QTest::newRow("partial answer keeps a higher badge") << true << 5;
+        QTest::newRow("complete answer sets it") << false << 3;
+    }
+    void badge() {
+        QFETCH(bool, partial);
+        Obj answer = onlyProblems(3, 3);
+        if (partial)
+            answer.insert("failed", Arr{"payroll"});
+        TodayPage p(kTodayRights, [&](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(answer));
+        });
+        p.x.controller().setWaitingCount(5);
+        p.loaded();
+        QCOMPARE(bool(p.x.find(u"waitingPartly"_s)), partial);
+        QTEST(p.x.controller().waitingCount(), "badge");
+    }
+
+    // A home refresh begun before the page's load and answered after it does not win.
+    void lateHomeRefresh() {
+        FakeHold home;
+        TodayPage p(kTodayRights, [&](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions?rows=0"_qs, FakeResponse::json(Obj{{"total", 40}}).held(home));
+        });
+        p.loaded();
+        QCOMPARE(p.x.controller().waitingCount(), 9);
+        spawn(refreshWaiting(p.x.controller()));
+        QVERIFY(home.waitForRequest());
+        p.x.server().queue("GET", kApi + u"/me/decisions?rows=20"_qs, FakeResponse::json(onlyProblems(3, 3)));
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QTRY_COMPARE(p.x.controller().waitingCount(), 3);
+        home.release();
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QCOMPARE(p.x.controller().waitingCount(), 3);
+    }
+
+    void board_data() {
+        QTest::addColumn<QStringList>("rights");
+        QTest::addColumn<QString>("board");
+        QTest::newRow("operations win over money") << QStringList{u"order.cancel"_s, u"till.accept"_s} << u"OPERATIONS"_s;
+        QTest::newRow("money") << QStringList{u"cash.operation"_s} << u"RESOURCES"_s;
+        QTest::newRow("stock") << QStringList{u"recipe.edit"_s} << u"RESOURCES"_s;
+        QTest::newRow("neither") << QStringList{u"pnl.view"_s} << u"OWNER"_s;
+    }
+    void board() {
+        QFETCH(QStringList, rights);
+        QTEST(TodayScreen::boardFor(Rights{.permissions = QSet<QString>(rights.begin(), rights.end())}), "board");
+    }
+
+    void figures() {
+        TodayPage p;
+        p.loaded();
+        QTRY_COMPARE(p.x.gets(u"/control/dashboard"_s), 1);
+        // The view place is the branch r2; the period is always today's.
+        FakeRequest first = p.x.server().requests("GET", kApi + u"/control/dashboard"_s).first();
+        QCOMPARE(first.query.queryItemValue(u"board"_s), u"OPERATIONS"_s);
+        QCOMPARE(first.query.queryItemValue(u"restaurantId"_s), u"r2"_s);
+        QCOMPARE(first.query.queryItemValue(u"period"_s), u"today"_s);
+        QVERIFY(!first.query.hasQueryItem(u"cityId"_s));
+        p.x.controller().setPeriod(ViewPeriod::of(u"DAYS_30"_s));
+        QTRY_COMPARE(p.x.gets(u"/control/dashboard"_s), 2);
+        awaitTask(p.x.controller().setPlace(ViewPlace::city(u"c1"_s)));
+        QTRY_COMPARE(p.x.gets(u"/control/dashboard"_s), 3);
+        const QList<FakeRequest> sent = p.x.server().requests("GET", kApi + u"/control/dashboard"_s);
+        QCOMPARE(sent[1].query.queryItemValue(u"period"_s), u"today"_s);
+        QCOMPARE(sent[2].query.queryItemValue(u"cityId"_s), u"c1"_s);
+        QCOMPARE(sent[2].query.queryItemValue(u"period"_s), u"today"_s);
+        QVERIFY(!sent[2].query.hasQueryItem(u"restaurantId"_s));
+    }
+
+    void noFigures() {
+        TodayPage p({u"stock.document.create"_s}, [](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(Obj{}));
+        });
+        p.loaded();
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.x.gets(u"/control/dashboard"_s), 0);
+        QCOMPARE(p.x.gets(u"/accountant-day"_s), 0);
+        QVERIFY(!p.x.find(u"today.numbers"_s));
+        // Nothing waits: the empty state, still after the quick actions.
+        QVERIFY(p.x.find(u"todayNothing"_s));
+        QTRY_COMPARE(p.keys(u"quick-"_s), (QStringList{u"quick-newReceipt"_s, u"quick-newWriteOff"_s}));
+    }
+
+    void moreLinks() {
+        // Twelve problems and three approvals none of which is on screen.
+        TodayPage p(kTodayRights, [](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(onlyProblems(12, 12, 3)));
+        });
+        p.loaded();
+        QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 8);
+        QCOMPARE(buttonLabel(p.x, u"today.more-problems"_s), u"Ещё 4: открыть раздел"_s);
+        QCOMPARE(buttonLabel(p.x, u"today.more-approvals"_s), u"Ещё 3: открыть раздел"_s);
+        QVERIFY(p.x.press(u"today.more-problems"_s));
+        QCOMPARE(p.opened, QStringList{u"problems"_s});
+    }
+
+    void wholeList() {
+        Obj answer{{"total", 1}, {"payroll", group(1, {Obj{{"period", Obj{{"id", "pp1"}, {"name", "Март"}}}}})}};
+        TodayPage p(kTodayRights, [&](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(answer));
+        });
+        p.loaded();
+        QCOMPARE(buttonLabel(p.x, u"today.more-approvals"_s), u"Весь список: Согласовать"_s);
+    }
+
+    // A place the user cannot open gets no link, and its recent entries are not listed.
+    void hiddenPlace() {
+        QSet<QString> visible = kVisible;
+        visible.remove(u"problems"_s);
+        visible.remove(u"stock"_s);
+        TodayPage p(kTodayRights, [](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(onlyProblems(12, 12)));
+        }, true, 1280, visible);
+        p.x.controller().recent().document(u"d9"_s, u"RECEIPT"_s, u"31"_s);
+        p.loaded();
+        QVERIFY(!p.x.find(u"today.more-problems"_s));
+        QVERIFY(!p.x.find(u"today.recent"_s));
+    }
+
+    void outsideShell() {
+        TodayPage p(kTodayRights, {}, false);
+        p.x.controller().recent().visit(u"money"_s, std::nullopt);
+        p.loaded();
+        QVERIFY(p.x.find(u"todayNote"_s));
+        QVERIFY(p.keys(u"quick-"_s).isEmpty());
+        QVERIFY(p.keys(u"today.more-"_s).isEmpty());
+        QVERIFY(!p.x.find(u"today.recent"_s));
+        // A tap that would open a place does nothing.
+        QTest::mouseClick(p.x.find(u"waiting-delivery-o1"_s), Qt::LeftButton);
+        QVERIFY(p.opened.isEmpty());
+    }
+
+    void payrollWarning() {
+        Obj answer{{"total", 1},
+                   {"payroll", group(1, {Obj{{"period", Obj{{"id", "pp1"}, {"name", "Март"}}},
+                                             {"warnings", Arr{Obj{{"code", "PROBLEM_SHIFTS"},
+                                                                  {"details", Obj{{"shiftIds", Arr{"s1", "s2"}}}}}}}}})}};
+        TodayPage p(QStringList{u"payroll.view"_s, u"payroll.manage"_s}, [&](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(answer));
+        });
+        p.loaded();
+        QCOMPARE(p.text(u"waiting-approvals-payroll-pp1"_s, u"todayRowWarning"_s),
+                 Strings::of().finance().shiftsWithProblem(2));
+        QVERIFY(!p.x.button(u"waitingAct-approvals-payroll-pp1"_s)->isEnabled());
+        QTest::mouseClick(p.x.find(u"waiting-approvals-payroll-pp1"_s), Qt::LeftButton);
+        QCOMPARE(p.opened, QStringList{u"approvals"_s});
+    }
+
+    void focusedOpening() {
+        TodayPage p;
+        p.loaded();
+        QVERIFY(p.x.press(u"waitingAct-messages-ch1"_s));
+        QCOMPARE(p.opened, QStringList{u"messages"_s});
+        QCOMPARE(p.x.controller().takeFocus(u"guest_chat"_s), std::optional<QString>(u"ch1"_s));
+        // Without an action the button opens the place.
+        QVERIFY(p.x.press(u"waitingAct-delivery-o1"_s));
+        QCOMPARE(p.opened.last(), u"delivery"_s);
+    }
+
+    // A problem opens in its own window; once it closes the decisions are read again.
+    void problemWindowReloads() {
+        TodayPage p;
+        p.loaded();
+        const int reads = decisionReads(p.x);
+        QTest::mouseClick(p.x.find(u"waiting-problems-p1"_s), Qt::LeftButton);
+        ProblemScreen* problem = nullptr;
+        QTRY_VERIFY((problem = p.x.find<ProblemScreen>()));
+        QVERIFY(p.opened.isEmpty());
+        QCOMPARE(decisionReads(p.x), reads);
+        closeWindowOf(problem);
+        QTRY_COMPARE(decisionReads(p.x), reads + 1);
+    }
+
+    void directActions_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("take a problem") << u"waitingAct-problems-p1"_s << u"/problems/p1/take"_s;
+        QTest::newRow("confirm a till request") << u"waitingAct-till-approvals-tr1"_s << u"/approval-requests/tr1/approve"_s;
+    }
+    void directActions() {
+        QFETCH(QString, button);
+        QFETCH(QString, path);
+        FakeHold gate;
+        TodayPage p(kTodayRights, [&](FakeServer& s) {
+            s.on("POST", kApi + path, FakeResponse::json(Obj{{"ok", true}}).held(gate));
+        });
+        p.loaded();
+        QTRY_VERIFY(p.x.find(u"today.numbers"_s));
+        const int reads = decisionReads(p.x);
+        QVERIFY(p.x.press(button));
+        QVERIFY(gate.waitForRequest());
+        // One request per press.
+        QVERIFY(!p.x.press(button));
+        gate.release();
+        QTRY_COMPARE(p.x.message(), u"Ответ записан"_s);
+        QTRY_COMPARE(decisionReads(p.x), reads + 1);
+        QCOMPARE(p.x.f->server.count("POST", kApi + path), 1);
+    }
+
+    void failedAction() {
+        TodayPage p(kTodayRights, [](FakeServer& s) {
+            s.on("POST", kApi + u"/problems/p1/take"_qs, FakeResponse::error(409, u"TAKEN"_s, u"Проблему уже взяли"_s));
+        });
+        p.loaded();
+        const int reads = decisionReads(p.x);
+        QVERIFY(p.x.press(u"waitingAct-problems-p1"_s));
+        QTRY_COMPARE(p.x.message(), u"Проблему уже взяли"_s);
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(decisionReads(p.x), reads);
+        QVERIFY(p.x.button(u"waitingAct-problems-p1"_s)->isEnabled());
+    }
+
+    void documentReloads() {
+        TodayPage p;
+        p.loaded();
+        const int reads = decisionReads(p.x);
+        QTest::mouseClick(p.x.find(u"today.toPost-d1"_s), Qt::LeftButton);
+        DocumentScreen* document = nullptr;
+        QTRY_VERIFY((document = p.x.find<DocumentScreen>()));
+        QCOMPARE(document->documentId(), u"d1"_s);
+        // The visit is recorded.
+        QCOMPARE(p.x.controller().recent().entries().first().documentId, std::optional<QString>(u"d1"_s));
+        QCOMPARE(decisionReads(p.x), reads);
+        closeWindowOf(document);
+        QTRY_COMPARE(decisionReads(p.x), reads + 1);
+    }
+
+    // Poll, pull and language loads answered newest first: the newest stays.
+    void outOfOrder() {
+        FakeHold first, second, third;
+        TodayPage p(kTodayRights, [&](FakeServer& s) {
+            s.queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(onlyProblems(1, 1)).held(first));
+            s.queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(onlyProblems(2, 2)).held(second));
+            s.queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(onlyProblems(3, 3)).held(third));
+        });
+        QVERIFY(first.waitForRequest());
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QVERIFY(second.waitForRequest());
+        p.x.window->activateWindow();
+        p.screen->setFocus();
+        QTest::keyClick(p.screen, Qt::Key_F5);
+        QVERIFY(third.waitForRequest());
+        third.release();
+        QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 3);
+        second.release();
+        first.release();
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 3);
+        QCOMPARE(p.x.controller().waitingCount(), 3);
+
+        // A language switch reloads too, and its answer wins over an older poll's.
+        FakeHold poll, language;
+        p.x.server().queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(onlyProblems(4, 4)).held(poll));
+        p.x.server().queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(onlyProblems(5, 5)).held(language));
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QVERIFY(poll.waitForRequest());
+        setAppStrings(stringsFor(u"kk"_s));
+        spawn(p.x.controller().language().choose(u"kk"_s));
+        tabroAnnounceLanguage();
+        QVERIFY(language.waitForRequest());
+        language.release();
+        QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 5);
+        poll.release();
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 5);
+        QCOMPARE(p.text(u"waiting-problems-p1"_s, u"todayRowKind"_s), stringsFor(u"kk"_s).waitingKind(u"problems"_s));
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+    }
+
+    void pollsWhileShown() {
+        TodayPage p;
+        p.loaded();
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        const int reads = decisionReads(p.x);
+        p.screen->hide();
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QCOMPARE(decisionReads(p.x), reads);
+        p.screen->show();
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QTRY_COMPARE(decisionReads(p.x), reads + 1);
+    }
+
+    void firstFailure() {
+        TodayPage p(kTodayRights, [](FakeServer& s) {
+            s.queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::error(500, u"BROKEN"_s));
+        });
+        QTRY_VERIFY(p.x.find(u"todayRetry"_s));
+        QVERIFY(p.screen->failed());
+        QVERIFY(!p.x.find(u"todayList"_s));
+        QVERIFY(p.x.press(u"todayRetryButton"_s));
+        p.loaded();
+        QVERIFY(!p.x.find(u"todayRetry"_s));
+        // A later failure keeps the list and says nothing.
+        p.x.server().queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::error(500, u"BROKEN"_s));
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(p.x.find(u"waiting-problems-p1"_s));
+        QVERIFY(!p.x.find(u"todayRetry"_s));
+        QCOMPARE(p.x.message(), QString());
+    }
+
+    void malformedAnswer() {
+        TodayPage p(kTodayRights, [](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(Obj{{"problems", group(1, {Obj{}})}}));
+        });
+        QTRY_VERIFY(p.x.find(u"todayRetry"_s));
+    }
+
+    void widths_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("1200") << 1200 << true;
+        QTest::newRow("900") << 900 << false;
+    }
+    void widths() {
+        QFETCH(int, width);
+        TodayPage p(kTodayRights, {}, true, width);
+        p.loaded();
+        QTRY_VERIFY(p.x.find(u"today.numbers"_s));
+        QTRY_COMPARE(p.screen->sideBySide(), QTest::currentDataTag() == QByteArray("1200"));
+        // Blocks are made anew as the page lays itself out: each read finds them again.
+        const auto sent = [&p] { return p.x.find(u"today.sent"_s); };
+        const auto answer = [&p] { return p.x.find(u"today.answer"_s); };
+        if (p.screen->sideBySide()) {
+            QTRY_COMPARE(sent()->width(), 340);
+            QTRY_VERIFY(sent()->mapTo(p.screen, QPoint()).x() >
+                        answer()->mapTo(p.screen, QPoint()).x() + answer()->width());
+        } else {
+            QTRY_VERIFY(sent()->mapTo(p.screen, QPoint()).y() > answer()->mapTo(p.screen, QPoint()).y());
+        }
+        // Laid out with every answer in, the page holds still: no redraw follows its own scroll bar.
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        const QPointer<QWidget> list = p.x.find(u"todayList"_s);
+        for (int turn = 0; turn < 3; ++turn)
+            QVERIFY(queuedWorkDone());
+        QVERIFY(list);
+        QVERIFY(p.x.find(u"todayList"_s) == list.data());
+    }
+
+    void columns_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("880") << 880 << 1.0 << 4;
+        QTest::newRow("879") << 879 << 1.0 << 2;
+        QTest::newRow("312") << 312 << 1.0 << 2;
+        QTest::newRow("311") << 311 << 1.0 << 1;
+        QTest::newRow("312 at 1.2") << 312 << 1.2 << 1;
+    }
+    void columns() {
+        QFETCH(int, width);
+        QFETCH(double, scale);
+        QTEST(TodayScreen::columnsFor(width, scale), "columns");
+    }
+
+    void closedMidLoad() {
+        FakeHold gate;
+        TodayPage p(kTodayRights, [&](FakeServer& s) {
+            s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(fullDecisions()).held(gate));
+        });
+        QVERIFY(closedWhileHeld(p.screen, gate));
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+    }
+};
+
+TABRO_TEST(TodayScreenTest)
+#include "today_screen_test.moc"
