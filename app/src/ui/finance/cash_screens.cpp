@@ -294,10 +294,21 @@ DailyExpensesScreen::DailyExpensesScreen(BusinessController& controller, Today t
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // The bar is made in retranslate(), in the current language.
     _barHolder = new QVBoxLayout;
     _barHolder->setContentsMargins(0, 0, 0, 0);
     column->addLayout(_barHolder);
+    _day = new FitSegmentedButton(
+        {.segments = {{.value = 0, .key = u"expensesDay-0"_s}, {.value = 1, .key = u"expensesDay-1"_s}},
+         .selected = _dayOffset,
+         .onChanged = [this](const QVariant& value) { setDayOffset(value.toInt()); }});
+    _day->setObjectName(u"expensesDay"_s);
+    const std::optional<Branch>& branch = controller.currentBranch();
+    _scopeBar = new ScopeBar({.network = _network,
+                              .onNetwork = [this](bool network) { setNetwork(network); },
+                              .onRefresh = [this] { _load(); },
+                              .branchLabel = branch ? std::optional(branch->name) : std::nullopt,
+                              .extra = {_day}});
+    _barHolder->addWidget(_scopeBar);
     column->addSpacing(8);
     _state = new QStackedWidget;
     auto* loading = new QWidget;
@@ -401,21 +412,7 @@ void DailyExpensesScreen::retranslate() {
     const FinanceTexts& t = Strings::of(this).finance();
     _empty->setText(t.noDailyExpenses());
     tabroStyleLabel(_empty, 15, 400, theme().neutrals.muted);
-    if (_scopeBar)
-        dropLater(_scopeBar);
-    auto* day = new FitSegmentedButton(
-        {.segments = {{.value = 0, .label = t.today(), .key = u"expensesDay-0"_s},
-                      {.value = 1, .label = t.yesterday(), .key = u"expensesDay-1"_s}},
-         .selected = _dayOffset,
-         .onChanged = [this](const QVariant& value) { setDayOffset(value.toInt()); }});
-    day->setObjectName(u"expensesDay"_s);
-    const std::optional<Branch>& branch = controller().currentBranch();
-    _scopeBar = new ScopeBar({.network = _network,
-                              .onNetwork = [this](bool network) { setNetwork(network); },
-                              .onRefresh = [this] { _load(); },
-                              .branchLabel = branch ? std::optional(branch->name) : std::nullopt,
-                              .extra = {day}});
-    _barHolder->addWidget(_scopeBar);
+    _day->setLabels({t.today(), t.yesterday()});
     if (_groups)
         _refresh();
 }

@@ -23,6 +23,7 @@
 class BusinessController;
 class QLabel;
 class QScrollArea;
+class FitSegmentedButton;
 class QStackedWidget;
 class QVBoxLayout;
 class TabroRoute;
@@ -128,6 +129,7 @@ private:
     std::optional<QList<DailyExpenseGroup>> _groups;
     QVBoxLayout* _barHolder = nullptr;
     QWidget* _scopeBar = nullptr;
+    FitSegmentedButton* _day = nullptr;
     QStackedWidget* _state = nullptr;
     QLabel* _empty = nullptr;
     DailyExpenseRows* _rows = nullptr;

@@ -668,15 +668,12 @@ void TillSessionPage::_cancelDeduction() {
         return;
     const QString deductionId = textOf(*_shift, u"deductionId").value_or(QString());
     calls().run(kChange, [this, deductionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& t = Strings::of(this).finance();
         auto errors = std::make_shared<FormErrors>();
         auto outcome = std::make_shared<QString>(u"FOUND"_s);
         auto reason = std::make_shared<QString>();
         BusinessController* c = &controller();
         FormDialogParams dialog{
-            .actionLabel = t.cancelDeduction(),
             .actionKey = u"saveDeductionCancel"_s,
-            .title = t.cancelDeduction(),
             .body = [errors, outcome, reason](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
                 const FinanceTexts& texts = Strings::of(context).finance();
                 const TabroTheme& theme = TabroTheme::of(context);
@@ -712,9 +709,13 @@ void TillSessionPage::_cancelDeduction() {
             .refresh = [page = QPointer(this)]() -> QCoro::Task<void> {
                 return page ? page->_reloadAndTell() : doneTask();
             },
-            .submit = [c, deductionId, outcome, reason] {
-                return sendCancel(c, deductionId, *outcome, reason->trimmed());
-            }};
+            .submit = [c, deductionId, outcome,
+                       reason] { return sendCancel(c, deductionId, *outcome, reason->trimmed()); },
+            .texts =
+                [](const Strings& s) {
+                    const FinanceTexts& t = s.finance();
+                    return FormDialogTexts{.title = t.cancelDeduction(), .actionLabel = t.cancelDeduction()};
+                }};
         auto dialogCall = formDialog(this, std::move(dialog));
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)

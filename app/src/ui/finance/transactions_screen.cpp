@@ -812,15 +812,12 @@ void TransactionsScreen::_changed(const QString& key, std::function<QCoro::Task<
 void TransactionsScreen::_classify(QJsonObject t) {
     const QString id = textOf(t, u"id"_s).value_or(QString());
     calls().run(u"classify-"_s + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& f = Strings::of(this).finance();
         BusinessController* c = &controller();
         auto chosen = std::make_shared<std::optional<QString>>();
         auto errors = std::make_shared<FormErrors>();
         const QList<QJsonObject> categories = _expenseCategories();
         auto dialogCall = formDialog(
-            this, FormDialogParams{.actionLabel = f.classifyAction(),
-                                   .actionKey = u"saveCategory"_s,
-                                   .title = f.classifyTitle(),
+            this, FormDialogParams{.actionKey = u"saveCategory"_s,
                                    .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                                        return {labeledPick(PickFieldParams{
                                                    .label = Strings::of(dialog).finance().category(),
@@ -834,13 +831,20 @@ void TransactionsScreen::_classify(QJsonObject t) {
                                                    .key = u"classifyCategory"_s}),
                                                new FormFieldError(errors, u"categoryId"_s)};
                                    },
-                                   .valid = [chosen] { return chosen->has_value() && !chosen->value().isEmpty(); },
+                                   .valid =
+                                       [chosen] { return chosen->has_value() && !chosen->value().isEmpty(); },
                                    .errors = errors,
                                    .refresh = _refresher(),
                                    .submit = [c, id, chosen]() -> QCoro::Task<void> {
                                        auto classifyCall = FinanceApi(*c).classifyTransaction(id, **chosen);
                                        co_await std::move(classifyCall);
-                                   }});
+                                   },
+                                   .texts =
+                                       [](const Strings& s) {
+                                           const FinanceTexts& f = s.finance();
+                                           return FormDialogTexts{.title = f.classifyTitle(),
+                                                                  .actionLabel = f.classifyAction()};
+                                       }});
         const bool saved = co_await ticket.step(dialogCall);
         if (saved)
             _load();

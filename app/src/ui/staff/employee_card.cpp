@@ -1379,9 +1379,7 @@ void EmployeeCard::_revoke(const QJsonObject& assignment) {
         // The dialog's reason: what was typed stays through a refusal.
         auto reason = std::make_shared<QString>();
         FormDialogParams params{
-            .actionLabel = texts->revokeRole(),
             .actionKey = u"revokeConfirm"_s,
-            .title = texts->revokeRoleTitle(role),
             .body = [texts, reason](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 QLabel* text = tabroMakeLabel(nullptr, texts->revokeRoleText());
                 tabroStyleLabel(text, 14, 400, TabroTheme::of().neutrals.text);
@@ -1396,7 +1394,12 @@ void EmployeeCard::_revoke(const QJsonObject& assignment) {
             },
             .valid = [reason] { return reason->trimmed().size() >= 3; },
             .submit = [c, id, reason] { return discarded(StaffApi(*c).revokeRole(id, reason->trimmed())); },
-        };
+            .texts =
+                [role](const Strings& s) {
+                    const StaffTexts* texts = &s.staff();
+                    return FormDialogTexts{.title = texts->revokeRoleTitle(role),
+                                           .actionLabel = texts->revokeRole()};
+                }};
         auto dialogCall = formDialog(this, std::move(params));
         const bool revoked = co_await ticket.step(dialogCall);
         if (!revoked)
