@@ -192,13 +192,13 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
 
     // Painted chips and notices take a new language in place, keeping their place in the layout.
     void chipAndNoticeTakeNewTextsInPlace() {
-        TabroChip chip(QStringLiteral("Открыт"), TabroStatus::positive);
+        TabroChip chip(QStringLiteral("Открыт"), TabroStatus::problem);
         const int before = chip.sizeHint().width();
         chip.setText(QStringLiteral("Ашық ауысым"));
         QCOMPARE(chip.text(), QStringLiteral("Ашық ауысым"));
         QCOMPARE(chip.accessibleName(), QStringLiteral("Ашық ауысым"));
         QVERIFY(chip.sizeHint().width() > before);
-        QCOMPARE(chip.tone(), TabroStatus::positive);
+        QCOMPARE(chip.tone(), TabroStatus::problem);
 
         TabroNotice withText(
             {.title = QStringLiteral("Нет способов"), .text = QStringLiteral("Добавьте способ")});
