@@ -16,6 +16,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/photo_checks.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/cash_accept_block.h"
@@ -333,11 +334,8 @@ void CashJournalCard::_setBusy(bool busy) {
 void CashJournalCard::_rebuild() {
     const QString id = textOf(_params.operation, u"id"_s);
     const QString historyKey = u"cjHistory-"_s + id;
-    if (_history) {
-        _history->hide();
-        _history->setParent(this);
-        _history->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-    }
+    if (_history)
+        parkPart(_history, this);
     if (_body) {
         _root->removeWidget(_body);
         tabroDropLater(_body);
