@@ -1244,9 +1244,7 @@ void EmployeeCard::_giveRole() {
         const QString userId = _userId();
         auto errors = std::make_shared<FormErrors>();
         FormDialogParams params{
-            .actionLabel = texts->giveRole(),
             .actionKey = u"giveRoleSubmit"_s,
-            .title = texts->giveRoleTitle(),
             .body = [form, offered, branches, cities, scopesOf, s, texts,
                      rolesTexts](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 auto* roleSelect = new TabroSelect({});
@@ -1357,6 +1355,11 @@ void EmployeeCard::_giveRole() {
                     if (form->scope == u"CITY"_s)
                         body.insert(u"cityId"_s, form->city.value_or(QString()));
                     return giveRoleCall(c, userId, body);
+                },
+            .texts =
+                [](const Strings& strings) {
+                    const StaffTexts& t = strings.staff();
+                    return FormDialogTexts{.title = t.giveRoleTitle(), .actionLabel = t.giveRole()};
                 },
         };
         auto dialogCall = formDialog(this, std::move(params));
