@@ -104,6 +104,15 @@ TabroNotice::TabroNotice(TabroNoticeParams params, QWidget* parent) : TabroContr
     restyle();
 }
 
+void TabroNotice::setTexts(const QString& title, const std::optional<QString>& text) {
+    _params.title = title;
+    _title->setText(title);
+    if (text && _text) {
+        _params.text = text;
+        _text->setText(*text);
+    }
+}
+
 void TabroNotice::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -323,6 +332,15 @@ QSize TabroChip::chipSize(const QString& text) {
 }
 
 QSize TabroChip::sizeHint() const { return chipSize(_text); }
+
+void TabroChip::setText(const QString& text) {
+    if (text == _text)
+        return;
+    _text = text;
+    setAccessibleName(text);
+    updateGeometry();
+    update();
+}
 
 void TabroChip::paintChip(QPainter& p, const QRectF& box, const QString& text, const StatusColors& tone) {
     p.save();

@@ -58,6 +58,8 @@ class TabroNotice : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroNotice(TabroNoticeParams params, QWidget* parent = nullptr);
+    // New texts in place (a language change); a text reaches only a notice made with one.
+    void setTexts(const QString& title, const std::optional<QString>& text = std::nullopt);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -146,6 +148,8 @@ public:
     TabroChip(const QString& text, TabroStatus tone, QWidget* parent = nullptr);
     QString text() const { return _text; }
     TabroStatus tone() const { return _tone; }
+    // A new text in place (a language change): the chip is measured and painted again.
+    void setText(const QString& text);
     QSize sizeHint() const override;
     static void paintChip(QPainter& painter, const QRectF& box, const QString& text,
                           const StatusColors& tone);

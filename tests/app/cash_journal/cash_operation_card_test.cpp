@@ -113,6 +113,36 @@ private Q_SLOTS:
         QCOMPARE(c.s.ui.text("cjNoMarks"), u"Ещё не проверена"_qs);
     }
 
+    // A language switch draws the card in the new language; its history section stays and is read
+    // again once (its words are the language's), not once more for a section made anew.
+    void languageKeepsTheHistorySection() {
+        Signed s(kAll + QStringList{u"journal.till.view"_s});
+        const QString history = b + "/journal/objects/cash_operation/o1";
+        s.server().on("GET", history, FakeResponse::json(list({})));
+        auto* card = s.show(new CashJournalCard(s.c(), CashJournalCardParams{.operation = operation("o1")}), {900, 900});
+        QTRY_VERIFY(s.ui.find("journalHistoryEmpty"));
+        QTRY_VERIFY(allAnswered(*s.c().api().client()));
+        QCOMPARE(s.server().count("GET", history), 1);
+        const QPointer<QWidget> section = s.ui.find("cjHistory-o1");
+        QVERIFY(section);
+        const QString before = s.ui.text("cjNoMarks");
+
+        setAppStrings(stringsFor(u"kk"_s));
+        awaitTask(s.c().language().choose(u"kk"_s));
+        tabroAnnounceLanguage();
+        QTRY_VERIFY(allAnswered(*s.c().api().client()));
+        const int reads = s.server().count("GET", history);
+        const QString after = s.ui.text("cjNoMarks");
+        const bool kept = section && s.ui.find("cjHistory-o1") == section.data() && section->isVisibleTo(card);
+        setAppStrings(stringsFor(u"ru"_s));
+        awaitTask(s.c().language().choose(u"ru"_s));
+        tabroAnnounceLanguage();
+
+        QCOMPARE(reads, 2);
+        QVERIFY(kept);
+        QVERIFY(after != before && !after.isEmpty());
+    }
+
     // CHECKED goes at once with the status alone, its retry from the card under the same key; the card is busy meanwhile; an already recorded mark shows as
     // recorded and reloads the journal.
     void checked() {

@@ -11,8 +11,11 @@
 #include "ui/common/chosen_branch_zone.h"
 #include "ui/common/error_message.h"
 #include "ui/common/load_failed.h"
+#include "i18n/tabro_strings.h"
+#include "widgets/kit_control.h"
 #include "widgets/states.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QTimeZone>
 
@@ -96,6 +99,20 @@ private Q_SLOTS:
         QCOMPARE(panel.panel()->textLabel()->text(), u"Что-то пошло не так. Повторите через минуту"_qs);
         QVERIFY(panel.panel()->detailsLabel()->text().contains(u"no sample data"_qs));
         QVERIFY(panel.panel()->detailsLabel()->textInteractionFlags() & Qt::TextSelectableByMouse);
+        // A switch of language re-texts the panel in place.
+        const QPointer<TabroLoadError> shown = panel.panel();
+        setAppStrings(stringsFor(u"kk"_qs));
+        tabroSetStringsLanguage(u"kk"_qs);
+        tabroAnnounceLanguage();
+        const QString kazakh = panel.panel()->textLabel()->text();
+        const bool same = panel.panel() == shown.data();
+        setAppStrings(stringsFor(u"ru"_qs));
+        tabroSetStringsLanguage(u"ru"_qs);
+        tabroAnnounceLanguage();
+        QVERIFY(same);
+        QCOMPARE(kazakh, ::loadFailure(refused, stringsFor(u"kk"_qs)));
+        QVERIFY(kazakh != u"Что-то пошло не так. Повторите через минуту"_qs);
+        QCOMPARE(panel.panel()->textLabel()->text(), u"Что-то пошло не так. Повторите через минуту"_qs);
     }
 };
 

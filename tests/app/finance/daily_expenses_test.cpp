@@ -1,18 +1,22 @@
 // The daily expenses page through the fake server: what it asks for each scope and day, how it
 // takes a refused or failed read, how entries merge and group, the operation sheet of each kind,
 // the date-time form, and loads that overtake one another or outlive the page.
-#include "finance_fixture.h"
 #include "finance_calls.h"
+#include "finance_fixture.h"
 #include "i18n/strings.h"
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/cash_screens.h"
 #include "ui/finance/finance_common.h"
+#include "widgets/components.h"
+#include "widgets/kit_control.h"
 #include "widgets/overlay.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -241,6 +245,52 @@ private Q_SLOTS:
         QCOMPARE(amount->text().left(1), shown.value("direction").toString() == u"IN" ? u"+"_qs : u"\u2212"_qs);
         QCOMPARE(sheet.findChild<QLabel*>(u"expenseOperationTitle"_qs)->text(),
                  shown.value("kind").toString() == u"EXPENSE" ? u"Расход"_qs : shown.value("typeName").toString());
+    }
+
+    // A switch of language re-texts the page and an open operation sheet in place: the day switch
+    // keeps its press and focus, the sheet its rows, and nothing is read again.
+    void aLanguageSwitchRetextsInPlace() {
+        Page p;
+        QJsonObject cash = entry("c1", "r3", "OUT", "100.00", "REVERSED");
+        cash.insert("kind", "CASH");
+        p.answer({cash}, {});
+        p.open();
+        p.settle();
+        const QPointer<QPushButton> yesterday = p.screen->findChild<QPushButton*>(u"expensesDay-1"_qs);
+        QVERIFY(yesterday);
+        yesterday->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(yesterday->hasFocus());
+        CashOperationSheet sheet(cash, u"Мангилик Ел"_qs, u"UTC+05:00"_qs);
+        const qsizetype rows = sheet.findChildren<QWidget*>(u"operationFact"_qs).size();
+        const qsizetype sent = p.sent().size();
+        const auto shown = [&] {
+            QStringList texts{yesterday ? yesterday->text() : QString(),
+                              p.screen->findChild<QPushButton*>(u"scope-true"_qs)->text(),
+                              sheet.findChild<StatusBadge*>(u"expenseOperationReversed"_qs)->label()->text()};
+            for (const auto& [label, value] : sheet.facts())
+                texts << label;
+            return texts;
+        };
+        const auto expected = [](const Strings& s) {
+            const FinanceTexts& t = s.finance();
+            return QStringList{t.yesterday(), t.wholeNetwork(), t.reversed(), t.branch(),
+                               t.direction(), t.when(),         t.status()};
+        };
+        QCOMPARE(shown(), expected(stringsFor(u"ru"_qs)));
+
+        setAppStrings(stringsFor(u"kk"_qs));
+        tabroAnnounceLanguage();
+        const QStringList after = shown();
+        const bool kept = yesterday && yesterday == p.screen->findChild<QPushButton*>(u"expensesDay-1"_qs) &&
+                          yesterday->hasFocus() &&
+                          sheet.findChildren<QWidget*>(u"operationFact"_qs).size() == rows;
+        setAppStrings(stringsFor(u"ru"_qs));
+        tabroAnnounceLanguage();
+
+        QCOMPARE(after, expected(stringsFor(u"kk"_qs)));
+        QVERIFY(after != expected(stringsFor(u"ru"_qs)));
+        QVERIFY(kept);
+        QCOMPARE(p.sent().size(), sent);
     }
 
     void labelAndValueStandSideBySideWhenTheRowAllows() {

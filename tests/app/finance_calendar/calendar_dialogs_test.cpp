@@ -390,6 +390,62 @@ private Q_SLOTS:
         QVERIFY(p.dialogClosed());
     }
 
+    // An open planning dialog follows a switch of language: its title and action read in the
+    // new one, the page's scope switch too, while what was typed and the focus stay and the switch
+    // sends nothing from the dialog.
+    void openDialogFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("obligation");
+        QTest::newRow("obligation") << u"newObligation"_s << u"obligationTitle"_s << u"saveObligation"_s << true;
+        QTest::newRow("receipt") << u"newReceipt"_s << u"receiptTitle"_s << u"saveReceipt"_s << false;
+    }
+    void openDialogFollowsTheLanguage() {
+        QFETCH(QString, open);
+        QFETCH(QString, field);
+        QFETCH(QString, action);
+        QFETCH(bool, obligation);
+        CalendarPage p;
+        QVERIFY(p.loaded());
+        QVERIFY(p.x.press(open));
+        QTRY_VERIFY(p.x.find<QLineEdit>(field));
+        const QPointer<QLineEdit> typed = p.x.find<QLineEdit>(field);
+        typed->setFocus(Qt::MouseFocusReason);
+        typeInto(typed, u"Аренда"_s);
+        QTRY_VERIFY(typed->hasFocus());
+        const auto shown = [&p, action] {
+            return QStringList{p.x.find<QLabel>(u"tabroDialogTitle"_s)->text(),
+                               p.x.find<TabroButton>(action)->params().label, p.x.button(u"scope-true"_s)->text()};
+        };
+        const auto expected = [obligation](const Strings& s) {
+            const FinanceTexts& t = s.finance();
+            return QStringList{obligation ? t.newObligation() : t.expectedReceipt(),
+                               obligation ? t.schedule() : t.add(), t.wholeNetwork()};
+        };
+        const Strings& ru = stringsFor(u"ru"_s);
+        const Strings& kk = stringsFor(u"kk"_s);
+        QCOMPARE(shown(), expected(ru));
+        const qsizetype sent = p.x.f->server.requests().size();
+
+        awaitTask(p.x.controller().language().choose(u"kk"_s));
+        setAppStrings(kk);
+        tabroAnnounceLanguage();
+        const QStringList after = shown();
+        const bool kept = typed && typed == p.x.find<QLineEdit>(field) && typed->text() == u"Аренда"_s &&
+                          typed->hasFocus();
+        QList<FakeRequest> more = p.x.f->server.requests().mid(sent);
+        more.removeIf([](const FakeRequest& r) { return r.method == "GET" || r.path.endsWith(u"/me/language"); });
+        awaitTask(p.x.controller().language().choose(u"ru"_s));
+        setAppStrings(ru);
+        tabroAnnounceLanguage();
+
+        QCOMPARE(after, expected(kk));
+        QVERIFY(after != expected(ru));
+        QVERIFY(kept);
+        QVERIFY(more.isEmpty());
+    }
+
     // The what-if fields: input → enabled → what is sent or shown.
     void whatIf_data() {
         QTest::addColumn<QString>("field");

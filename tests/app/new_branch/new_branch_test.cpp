@@ -4,9 +4,11 @@
 // key, the reload after a creation, leaving, the two frames, and the page closed mid-create.
 #include "new_branch_fixture.h"
 #include "test_main.h"
+#include "widgets/kit_control.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -224,6 +226,32 @@ private Q_SLOTS:
         QCOMPARE(combo->itemText(combo->count() - 1), u"Не копировать, начать с пустого"_s);
         QCOMPARE(combo->count(), 4);
         QTRY_COMPARE(p.window->focusWidget(), p.need<QLineEdit>(u"branchName"_s));
+    }
+
+    // A switch of language keeps the people's rows: an unticked, focused box stays as it was and
+    // the role names read in the new language.
+    void aLanguageSwitchKeepsThePeople() {
+        PageUnderTest p;
+        p.open();
+        p.press(u"copyPart-staff"_s);
+        const QPointer<QCheckBox> box = p.box(u"copyPerson-e1"_s);
+        QVERIFY(box);
+        box->click();
+        box->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        QVERIFY(!box->isChecked());
+        const Strings& kk = stringsFor(u"kk"_s);
+        setAppStrings(kk);
+        tabroAnnounceLanguage();
+        const QString roles = p.text(u"copyPersonRoles-e1"_s);
+        const bool kept = box && box == p.box(u"copyPerson-e1"_s) && !box->isChecked() && box->hasFocus();
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+        QCOMPARE(roles, kk.settings().roleName(u"CASHIER"_s) + u", "_s +
+                            kk.settings().roleName(u"NETWORK_MANAGER"_s));
+        QVERIFY(roles != u"Кассир, Управляющий сети"_s);
+        QVERIFY(kept);
+        QCOMPARE(p.text(u"copyPersonRoles-e1"_s), u"Кассир, Управляющий сети"_s);
     }
 
     void noCopyHidesThePartsAndPeople() {

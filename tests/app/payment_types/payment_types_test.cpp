@@ -9,7 +9,10 @@
 #include "ui/common/leave_guard.h"
 #include "ui/finance/payment_types_card.h"
 #include "ui/finance/payment_types_screen.h"
+#include "widgets/kit_control.h"
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <functional>
@@ -315,6 +318,36 @@ private Q_SLOTS:
         QTRY_COMPARE(page->find<QLineEdit>("paymentTypeName")->text(), QString());
         QVERIFY(!page->screen->dirty());
         QVERIFY(!LeaveGuard::current());
+    }
+
+    // A switch of language while a new type is being made: its row in the list stays and reads in
+    // the new language, the typed name and its focus stay.
+    void aNewTypeKeepsItsRowAcrossALanguageSwitch() {
+        auto f = fixture();
+        auto page = opened(*f);
+        startNew(*page);
+        const QPointer<QWidget> row = page->find<QWidget>("paymentType-new");
+        QLineEdit* name = page->find<QLineEdit>("paymentTypeName");
+        QVERIFY(row && name);
+        name->setFocus(Qt::MouseFocusReason);
+        page->type("paymentTypeName", "Черновик");
+        QTRY_VERIFY(name->hasFocus());
+        QCOMPARE(row->accessibleName(), stringsFor(u"ru"_qs).settings().newPaymentType() + u", "_qs +
+                                            stringsFor(u"ru"_qs).finance().ptNotSaved());
+
+        setAppStrings(stringsFor(u"kk"_qs));
+        tabroAnnounceLanguage();
+        QTRY_VERIFY(!page->screen->loading());
+        const QString after = row ? row->accessibleName() : QString();
+        const bool kept = row && page->find<QWidget>("paymentType-new") == row.data() && row->isVisible() &&
+                          page->find<QLineEdit>("paymentTypeName") == name &&
+                          name->text() == u"Черновик"_qs && name->hasFocus();
+        setAppStrings(stringsFor(u"ru"_qs));
+        tabroAnnounceLanguage();
+
+        QCOMPARE(after, stringsFor(u"kk"_qs).settings().newPaymentType() + u", "_qs +
+                            stringsFor(u"kk"_qs).finance().ptNotSaved());
+        QVERIFY(kept);
     }
 
     void saveSelectsTheNewTypeAndReloads() {

@@ -6,7 +6,10 @@
 #include "ui/reports/report_loader.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_control.h"
 
+#include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 namespace {
@@ -110,6 +113,20 @@ private Q_SLOTS:
         QVERIFY(texts.contains(u"Период закрыт"_s));
         auto* retry = screen.widget->findChild<TabroButton*>("reportRetry");
         QVERIFY(retry);
+        // A switch of language re-texts the notice in place; the server's words stay as they came.
+        const QPointer<TabroNotice> shown = notice;
+        setAppStrings(stringsFor(u"kk"_qs));
+        tabroAnnounceLanguage();
+        const QString kkTitle = stringsFor(u"kk"_qs).reports().reportFailed();
+        QStringList kkTexts;
+        for (QLabel* l : notice->findChildren<QLabel*>())
+            kkTexts.append(l->text());
+        const bool same = shown && screen.widget->findChild<TabroNotice*>("reportError") == shown.data();
+        setAppStrings(stringsFor(u"ru"_qs));
+        tabroAnnounceLanguage();
+        QVERIFY(same);
+        QVERIFY(kkTitle != u"Отчёт не загрузился"_s);
+        QVERIFY(kkTexts.contains(kkTitle) && kkTexts.contains(u"Период закрыт"_s));
         QTest::mouseClick(retry->face(), Qt::LeftButton);
         QVERIFY(screen.loader->loading());
         QVERIFY(!notice->isVisible());

@@ -6,10 +6,13 @@
 #include "till_fixture.h"
 #include "ui/finance/cash_accept_block.h"
 #include "ui/finance/till_sessions_screen.h"
+#include "ui/journal/journal_common.h"
 #include "widgets/components.h"
+#include "widgets/kit_control.h"
 #include "widgets/screen_parts.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 
 using namespace till;
@@ -247,6 +250,31 @@ private Q_SLOTS:
         // Across the line the layout follows the width.
         p.s.window->resize(wide ? 999 : 1000, 900);
         QTRY_COMPARE(p.page->wideLayout(), !wide);
+    }
+
+    // On a narrow page the history stands under the report: a switch of language keeps the
+    // section, which reads again once (its words are the language's), not once more made anew.
+    void aLanguageSwitchKeepsTheHistory() {
+        Page p({"till.accept", "journal.till.view"}, session(), 900);
+        const QString history = b + "/journal/objects/till_session/s1";
+        QTRY_VERIFY(allAnswered(*p.s.c().api().client()));
+        QTRY_COMPARE(p.s.server().count("GET", history), 1);
+        const QPointer<JournalHistorySection> section = p.page->findChild<JournalHistorySection*>();
+        QVERIFY(section && section->isVisible());
+
+        setAppStrings(stringsFor(u"kk"_qs));
+        awaitTask(p.s.c().language().choose(u"kk"_qs));
+        tabroAnnounceLanguage();
+        QTRY_VERIFY(allAnswered(*p.s.c().api().client()));
+        const int reads = p.s.server().count("GET", history);
+        const bool kept =
+            section && p.page->findChild<JournalHistorySection*>() == section.data() && section->isVisible();
+        setAppStrings(stringsFor(u"ru"_qs));
+        awaitTask(p.s.c().language().choose(u"ru"_qs));
+        tabroAnnounceLanguage();
+
+        QCOMPARE(reads, 2);
+        QVERIFY(kept);
     }
 
     // Cancelling a deduction sends the chosen outcome and the trimmed reason once, then the

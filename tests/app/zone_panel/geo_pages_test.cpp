@@ -3,6 +3,7 @@
 #include "../state/controller_fixture.h"
 #include "await_task.h"
 #include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
 #include "native/tabro_clipboard.h"
 #include "screen_harness.h"
 #include "test_main.h"
@@ -10,9 +11,14 @@
 #include "ui/delivery/address_check_screen.h"
 #include "ui/delivery/geo_tiles.h"
 #include "ui/delivery/street_renames_screen.h"
+#include "widgets/kit_control.h"
 #include "widgets/overlay.h"
 
 #include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -259,6 +265,54 @@ private Q_SLOTS:
         const QJsonObject sent = p.f->server.requests("POST", kRenames)[1].json().toObject();
         QCOMPARE(sent.value("note").toString(), actsNote(u"город"_s));
         QCOMPARE(sent.value("decidedOn").toString(), u"1993-04-01"_s);
+    }
+
+    // The open rename dialog follows a switch of language: its title, labels and buttons read in
+    // the new one; what was typed and the focus stay.
+    void theOpenDialogFollowsTheLanguage() {
+        GeoPage p;
+        p.f->server.on("GET", kRenames, FakeResponse::json(renamesAnswer()));
+        StreetRenamesScreen* screen = p.show(new StreetRenamesScreen(*p.f->controller, true));
+        QTRY_VERIFY(screen->_data.has_value());
+        p.press(u"addRename"_s);
+        QTRY_VERIFY(inOpenDialog(u"renameOld"_s));
+        const QPointer<QLineEdit> old = qobject_cast<QLineEdit*>(inOpenDialog(u"renameOld"_s));
+        old->setFocus(Qt::MouseFocusReason);
+        typeInto(old, u"ул. Садовая"_s);
+        QTRY_VERIFY(old->hasFocus());
+        const auto shown = [&old] {
+            QStringList texts{qobject_cast<TabroButton*>(inOpenDialog(u"saveRename"_s))->params().label,
+                              qobject_cast<QPushButton*>(inOpenDialog(u"cancelRename"_s))->text(),
+                              old->placeholderText()};
+            for (const QLabel* label : old->window()->findChildren<QLabel*>())
+                if (label->isVisible() && TabroRoute::of(label) && !TabroRoute::of(label)->isClosed())
+                    texts << label->text();
+            return texts;
+        };
+        const auto has = [](const QStringList& texts, const Strings& s) {
+            const DeliveryTexts& d = s.delivery();
+            return texts.contains(d.renamesTitle()) && texts.contains(d.oldName()) &&
+                   texts.contains(d.decisionDate()) && texts.at(0) == d.recordButton() &&
+                   texts.at(2) == d.oldNameHint();
+        };
+        QVERIFY(has(shown(), stringsFor(u"ru"_s)));
+        const QString cancel = shown().at(1);
+        const int reads = p.f->server.count("GET", kRenames);
+
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroSetStringsLanguage(u"kk"_s);
+        tabroAnnounceLanguage();
+        const QStringList after = shown();
+        const bool kept =
+            old && old == inOpenDialog(u"renameOld"_s) && old->text() == u"ул. Садовая"_s && old->hasFocus();
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroSetStringsLanguage(u"ru"_s);
+        tabroAnnounceLanguage();
+
+        QVERIFY2(has(after, stringsFor(u"kk"_s)), qPrintable(after.join(u" | "_s)));
+        QVERIFY(after.at(1) != cancel);
+        QVERIFY(kept);
+        QCOMPARE(p.f->server.count("GET", kRenames), reads);
     }
 
     void aFailedFirstLoadOffersRetry() {

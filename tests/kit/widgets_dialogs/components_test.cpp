@@ -190,6 +190,33 @@ private Q_SLOTS:    void init() { tabroSetStringsLanguage(QStringLiteral("ru"));
         QCOMPARE(titled.titleLabel()->text(), QStringLiteral("Не загрузилось"));
     }
 
+    // Painted chips and notices take a new language in place, keeping their place in the layout.
+    void chipAndNoticeTakeNewTextsInPlace() {
+        TabroChip chip(QStringLiteral("Открыт"), TabroStatus::problem);
+        const int before = chip.sizeHint().width();
+        chip.setText(QStringLiteral("Ашық ауысым"));
+        QCOMPARE(chip.text(), QStringLiteral("Ашық ауысым"));
+        QCOMPARE(chip.accessibleName(), QStringLiteral("Ашық ауысым"));
+        QVERIFY(chip.sizeHint().width() > before);
+        QCOMPARE(chip.tone(), TabroStatus::problem);
+
+        TabroNotice withText(
+            {.title = QStringLiteral("Нет способов"), .text = QStringLiteral("Добавьте способ")});
+        TabroNotice titleOnly({.title = QStringLiteral("Не загрузилось")});
+        withText.setTexts(QStringLiteral("Тәсіл жоқ"), QStringLiteral("Тәсіл қосыңыз"));
+        titleOnly.setTexts(QStringLiteral("Жүктелмеді"), QStringLiteral("ignored"));
+        const auto texts = [](const TabroNotice& notice) {
+            QStringList out;
+            for (const QLabel* label : notice.findChildren<QLabel*>())
+                if (!label->text().isEmpty())
+                    out << label->text();
+            return out;
+        };
+        QCOMPARE(texts(withText),
+                 (QStringList{QStringLiteral("Тәсіл жоқ"), QStringLiteral("Тәсіл қосыңыз")}));
+        QCOMPARE(texts(titleOnly), QStringList{QStringLiteral("Жүктелмеді")});
+    }
+
     void cardReactsOnlyWithTap() {
         KitWindow w(400, 300);
         auto* layout = new QVBoxLayout(w.get());

@@ -261,6 +261,8 @@ void HoursScreen::_build() {
     _notice = new QWidget(_page);
     auto* noticeColumn = new QVBoxLayout(_notice);
     noticeColumn->setContentsMargins(0, 0, 0, 0);
+    noticeColumn->addWidget(
+        new TabroNotice({.tone = TabroStatus::attention, .text = QString(), .key = u"hoursNotSet"_s}, _notice));
     column->addWidget(_notice);
 
     // The week: one field per day and time, made here once and moved between the two layouts.
@@ -476,16 +478,9 @@ void HoursScreen::retranslate() {
         return;
     _intro->setText(t.hoursIntro());
     tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
-    // The notice follows the record and the language; it holds nothing typed.
-    for (QWidget* shown : _notice->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        tabroDropLater(shown);
-    const bool configured = _record && _record->value(u"configured"_s) == QJsonValue(true);
-    if (!configured)
-        _notice->layout()->addWidget(new TabroNotice({.tone = TabroStatus::attention,
-                                                      .title = t.hoursNotSet(),
-                                                      .text = t.hoursNotSetText(),
-                                                      .key = u"hoursNotSet"_s}));
-    _notice->setVisible(!configured);
+    // The notice follows the record and the language.
+    _notice->findChild<TabroNotice*>(u"hoursNotSet"_s)->setTexts(t.hoursNotSet(), t.hoursNotSetText());
+    _notice->setVisible(!(_record && _record->value(u"configured"_s) == QJsonValue(true)));
     for (auto [panel, title] : {std::pair{_weekPanel, t.week()}, std::pair{_specialPanel, t.specialDays()}})
         for (QLabel* label : panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             label->setText(title);

@@ -442,7 +442,7 @@ void NewBranchPage::_peopleList() {
         }
         delete item;
     }
-    const SettingsTexts& t = Strings::of(this).settings();
+    _personTexts.clear();
     const TabroTheme& theme = TabroTheme::of(this);
     for (const QJsonObject& person : _people()) {
         const QString key = _personKey(person);
@@ -463,15 +463,40 @@ void NewBranchPage::_peopleList() {
         QLabel* name = tabroPlainLabel(person.value(u"name"_s).toString(), 14, 500, theme.neutrals.text,
                                        u"copyPersonName-"_s + key);
         texts->addWidget(name);
-        QStringList roles;
+        QStringList codes;
         for (const QJsonValue& role : person.value(u"roles"_s).toArray())
             if (role.isString())
-                roles << t.roleName(role.toString());
-        if (!roles.isEmpty())
-            texts->addWidget(tabroPlainLabel(roles.join(u", "_s), 12, 400, theme.neutrals.muted,
-                                             u"copyPersonRoles-"_s + key));
+                codes << role.toString();
+        QLabel* roles = nullptr;
+        if (!codes.isEmpty()) {
+            roles = tabroPlainLabel(QString(), 12, 400, theme.neutrals.muted, u"copyPersonRoles-"_s + key);
+            texts->addWidget(roles);
+        }
+        _personTexts.push_back({.name = name, .roles = roles, .roleCodes = codes});
         line->addLayout(texts, 1);
         _peopleRows->addWidget(row);
+    }
+    _retextPeople();
+}
+
+void NewBranchPage::_retextPeople() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    for (const PersonTexts& row : _personTexts) {
+        if (!row.roles)
+            continue;
+        QStringList names;
+        for (const QString& code : row.roleCodes)
+            names << t.roleName(code);
+        row.roles->setText(names.join(u", "_s));
+    }
+}
+
+void NewBranchPage::_restylePeople() {
+    const TabroTheme& theme = TabroTheme::of(this);
+    for (const PersonTexts& row : _personTexts) {
+        tabroStyleLabel(row.name, 14, 500, theme.neutrals.text);
+        if (row.roles)
+            tabroStyleLabel(row.roles, 12, 400, theme.neutrals.muted);
     }
 }
 
@@ -602,10 +627,7 @@ void NewBranchPage::retranslate() {
     const Strings& s = Strings::of(this);
     const BranchesTexts& b = s.branches();
     const SettingsTexts& t = s.settings();
-    // The kit's header takes its title once: a new language makes a new one.
-    delete _pageHeader;
-    _pageHeader = new TabroPageHeader({.title = b.newBranch()});
-    _wideHeadLayout->addWidget(_pageHeader);
+    _pageHeader->setTitle(b.newBranch());
     _narrowTitle->setText(b.newBranch());
     _back->setToolTip(s.common().back());
     _name.caption->setText(b.nameLabel());
@@ -626,8 +648,7 @@ void NewBranchPage::retranslate() {
     _zoneText->setText(b.zoneNote());
     _cancelButton->setLabel(s.common().cancel());
     _createButton->setLabel(b.create());
-    // Role names follow the language: the rows are made again.
-    _peopleOf.reset();
+    _retextPeople();
     restyle();
     apply();
 }
@@ -655,7 +676,7 @@ void NewBranchPage::restyle() {
     tabroStyleLabel(_summaryTitle, 17, 600, t.neutrals.text);
     tabroStyleLabel(_summaryText, 14, 400, t.neutrals.muted);
     tabroStyleLabel(_saveError, 14, 400, t.problem.foreground);
-    _peopleOf.reset();
+    _restylePeople();
     apply();
 }
 

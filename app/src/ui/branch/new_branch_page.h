@@ -112,6 +112,8 @@ private:
     QWidget* _form();
     QWidget* _part(const QString& part);
     void _peopleList();
+    void _retextPeople();
+    void _restylePeople();
     QWidget* _summaryCard();
     QWidget* _footer();
     void _arrange(bool wide);
@@ -189,6 +191,13 @@ private:
     QLabel* _peopleTitle;
     QLabel* _nobody;
     std::optional<QJsonObject> _peopleOf;
+    // The texts of the people's rows that follow the language and the theme.
+    struct PersonTexts {
+        QLabel* name;
+        QLabel* roles;
+        QStringList roleCodes;
+    };
+    std::vector<PersonTexts> _personTexts;
 
     QWidget* _summary;
     QLabel* _summaryTitle;

@@ -88,6 +88,16 @@ FitSegmentedButton::FitSegmentedButton(Params params, QWidget* parent)
     arrange(parentWidget() ? parentWidget()->width() : window()->width() - 32);
 }
 
+void FitSegmentedButton::setLabels(const QStringList& labels) {
+    for (size_t i = 0; i < _buttons.size() && i < size_t(labels.size()); ++i) {
+        _params.segments[i].label = labels[qsizetype(i)];
+        _buttons[i]->setText(labels[qsizetype(i)]);
+    }
+    // Longer names may no longer fit in one row.
+    if (isVisible() || parentWidget())
+        arrange(width() > 0 ? width() : (parentWidget() ? parentWidget()->width() : window()->width() - 32));
+}
+
 double FitSegmentedButton::segmentWidth(double widestLabel, bool showSelectedMark) {
     return widestLabel + 24 + (showSelectedMark ? 26 : 0) + 2;
 }

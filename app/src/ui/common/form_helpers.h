@@ -51,6 +51,8 @@ public:
         bool showSelectedMark = false;
     };
     explicit FitSegmentedButton(Params params, QWidget* parent = nullptr);
+    // The segments' labels in a new language, in their order; the choice stays.
+    void setLabels(const QStringList& labels);
     // One segment's width for the widest label (icons included).
     static double segmentWidth(double widestLabel, bool showSelectedMark);
     static bool horizontalIn(double segment, size_t count, double available);

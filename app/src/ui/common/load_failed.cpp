@@ -5,6 +5,7 @@
 #include "widgets/states.h"
 
 #include <QAbstractScrollArea>
+#include <QLabel>
 #include <QVBoxLayout>
 
 LoadFailed::LoadFailed(std::exception_ptr failure, std::function<void()> onRetry, QWidget* parent)
@@ -12,23 +13,18 @@ LoadFailed::LoadFailed(std::exception_ptr failure, std::function<void()> onRetry
     setObjectName(QStringLiteral("loadError"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    retranslate();
+    _panel = new TabroLoadError(TabroLoadErrorParams{.message = loadFailure(_failure, Strings::of(this)),
+                                                     .onRetry = _onRetry,
+                                                     .retryKey = QStringLiteral("loadRetry"),
+                                                     .details = loadFailureDetails(_failure)},
+                                this);
+    column->addWidget(_panel);
 }
 
 void LoadFailed::retranslate() {
-    // The panel's words are made from the failure in the current language.
-    auto* panel = new TabroLoadError(TabroLoadErrorParams{.message = loadFailure(_failure, Strings::of(this)),
-                                                          .onRetry = _onRetry,
-                                                          .retryKey = QStringLiteral("loadRetry"),
-                                                          .details = loadFailureDetails(_failure)},
-                                     this);
-    if (_panel) {
-        delete layout()->replaceWidget(_panel, panel); // the old panel's layout item is ours
-        tabroDropLater(_panel);
-    } else {
-        layout()->addWidget(panel);
-    }
-    _panel = panel;
+    // The message is made from the failure in the current language; the panel re-texts the rest.
+    if (QLabel* text = _panel->textLabel())
+        text->setText(loadFailure(_failure, Strings::of(this)));
 }
 
 void LoadFailed::showEvent(QShowEvent* event) {

@@ -16,6 +16,12 @@ bool RetextOnLanguage::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+void parkPart(QWidget* part, QWidget* owner) {
+    part->setParent(owner);
+    part->hide();
+    part->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
+}
+
 KeepFocus::KeepFocus(const QWidget* within) {
     QWidget* focused = QApplication::focusWidget();
     if (focused && within && (within == focused || within->isAncestorOf(focused)))

@@ -28,6 +28,10 @@ inline void retextOnLanguage(QWidget* part, std::function<void()> retext) {
     new RetextOnLanguage(part, std::move(retext));
 }
 
+// A part that outlives a rebuild of what holds it (a history that loaded once): held by the owner
+// out of sight, but not marked hidden, so that the next layout it is put in shows it.
+void parkPart(QWidget* part, QWidget* owner);
+
 // Over a rebuild of the parts around a control that stays (a search field taken out of the old
 // body and put into the new one): the focus it had is handed back once it shows again.
 class KeepFocus {

@@ -1,5 +1,7 @@
 #include "ui/common/section_tabs.h"
 
+#include "ui/common/retext.h"
+
 #include "ui/common/contents.h"
 #include "ui/common/page.h"
 #include "widgets/workspace.h"
@@ -10,22 +12,11 @@
 
 #include <cmath>
 
-namespace {
-
-// Held out of sight between layouts, but not marked hidden, so the next layout shows it.
-void park(QWidget* page, QWidget* owner) {
-    page->setParent(owner);
-    page->hide();
-    page->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-}
-
-} // namespace
-
 SectionTabs::SectionTabs(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("sectionTabs"));
     for (const SectionTab& tab : _params.tabs) {
         _pages.append(tab.page);
-        park(tab.page, this);
+        parkPart(tab.page, this);
     }
     _current = _pages.isEmpty() ? 0 : std::clamp(_params.initialIndex, 0, int(_pages.size()) - 1);
     _column = new QVBoxLayout(this);
@@ -112,7 +103,7 @@ void SectionTabs::relayout(bool force) {
 void SectionTabs::reclaimPages() {
     for (QWidget* page : _pages) {
         if (page->parentWidget() != this)
-            park(page, this);
+            parkPart(page, this);
     }
 }
 

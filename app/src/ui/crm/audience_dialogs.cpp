@@ -94,9 +94,7 @@ _AudienceDialog::show(QWidget* context, BusinessController& controller, Audience
     // press cannot make a second audience.
     auto dialogCall = formDialog(
         context, FormDialogParams{
-                     .actionLabel = t.build(),
                      .actionKey = u"createAudience"_s,
-                     .title = t.audienceOf(source.name),
                      .body = [state, &t](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                          auto* name = field(u"audienceName"_s, state->name, &state->name, edit);
                          auto* channel = new TabroSelect({});
@@ -137,7 +135,13 @@ _AudienceDialog::show(QWidget* context, BusinessController& controller, Audience
                              state->answer = co_await std::move(createCall);
                          }(c, source, state, &t);
                      },
-                     .cancelLabel = TabroStrings::of(context).back()});
+                     .texts =
+                         [source](const Strings& s) {
+                             const CrmTexts& t = s.crm();
+                             return FormDialogTexts{.title = t.audienceOf(source.name),
+                                                    .actionLabel = t.build(),
+                                                    .cancelLabel = TabroStrings::of().back()};
+                         }});
     const bool made = co_await page.step(dialogCall);
     if (!made)
         co_return std::nullopt;

@@ -105,9 +105,7 @@ QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& con
     auto dialogCall = formDialog(
         context,
         FormDialogParams{
-            .actionLabel = t.setTask(),
             .actionKey = u"saveTask"_s,
-            .title = t.newTaskTitle(),
             .body = [state, c, &t](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 auto* reason = new TabroSelect({});
                 reason->setParams(reasonParams(reason, state, edit, t));
@@ -178,6 +176,12 @@ QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& con
                 }(c, body(customerId, state->reason, state->description, state->assignee.value_or(QString()),
                           state->due));
             },
-            .cancelLabel = TabroStrings::of(context).back()});
+            .texts =
+                [](const Strings& s) {
+                    const CrmTexts& t = s.crm();
+                    return FormDialogTexts{.title = t.newTaskTitle(),
+                                           .actionLabel = t.setTask(),
+                                           .cancelLabel = TabroStrings::of().back()};
+                }});
     co_return co_await watched.step(dialogCall);
 }

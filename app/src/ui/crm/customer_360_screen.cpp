@@ -464,9 +464,7 @@ void Customer360View::_birthDate() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.cardSave(),
                 .actionKey = u"saveBirthDate"_s,
-                .title = t.birthDateTitle(),
                 .body = [typed, &t](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     const TabroTheme& th = TabroTheme::of();
                     auto* caption = label(nullptr, t.birthDateField(), 13, 500, th.neutrals.muted);
@@ -491,7 +489,12 @@ void Customer360View::_birthDate() {
                                      });
                     return {caption, field, help, error};
                 },
-                .valid = [typed] { return typed->trimmed().isEmpty() || birthDateIso(*typed).has_value(); }});
+                .valid = [typed] { return typed->trimmed().isEmpty() || birthDateIso(*typed).has_value(); },
+                .texts =
+                    [](const Strings& s) {
+                        const CrmTexts& t = s.crm();
+                        return FormDialogTexts{.title = t.birthDateTitle(), .actionLabel = t.cardSave()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

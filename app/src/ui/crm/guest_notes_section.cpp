@@ -53,9 +53,7 @@ QCoro::Task<bool> _NoteDialog::show(QWidget* context, BusinessController& contro
     const auto text = std::make_shared<QString>();
     auto dialogCall = formDialog(
         context,
-        FormDialogParams{.actionLabel = TabroStrings::of(context).save(),
-                         .actionKey = u"saveNote"_s,
-                         .title = t.noteDialogTitle(),
+        FormDialogParams{.actionKey = u"saveNote"_s,
                          .body = [text, &t](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                              auto* field = new QPlainTextEdit;
                              field->setObjectName(u"noteText"_s);
@@ -91,7 +89,13 @@ QCoro::Task<bool> _NoteDialog::show(QWidget* context, BusinessController& contro
                                  co_await std::move(addCall);
                              }(c, customerId, text->trimmed());
                          },
-                         .cancelLabel = TabroStrings::of(context).back()});
+                         .texts =
+                             [](const Strings& s) {
+                                 const CrmTexts& t = s.crm();
+                                 return FormDialogTexts{.title = t.noteDialogTitle(),
+                                                        .actionLabel = TabroStrings::of().save(),
+                                                        .cancelLabel = TabroStrings::of().back()};
+                             }});
     co_return co_await page.step(dialogCall);
 }
 

@@ -8,6 +8,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/delivery/geo_tiles.h"
 #include "ui/delivery/zone_dialog_frame.h"
 #include "widgets/controls.h"
@@ -95,20 +96,38 @@ _RenameDialog::_RenameDialog(TabroRoute* route, std::optional<QJsonObject> sugge
     _kindHint->setTextFormat(Qt::PlainText);
     tabroStyleLabel(_kindHint, 12, 400, theme().attention.foreground);
     oldColumn->addWidget(_kindHint);
-    column->addWidget(new LabeledField(t.oldName(), oldBox));
-    column->addWidget(new LabeledField(t.newName(), _new));
-    column->addWidget(new LabeledField(t.sourceUrl(), _url));
-    column->addWidget(new LabeledField(t.sourceLabel(), _title));
-    column->addWidget(new LabeledField(t.decisionNumber(), _decision));
-    column->addWidget(new LabeledField(t.decisionDate(), _date));
+    std::vector<LabeledField*> labeled;
+    for (QWidget* field :
+         {oldBox, static_cast<QWidget*>(_new), static_cast<QWidget*>(_url), static_cast<QWidget*>(_title),
+          static_cast<QWidget*>(_decision), static_cast<QWidget*>(_date)}) {
+        labeled.push_back(new LabeledField(QString(), field));
+        column->addWidget(labeled.back());
+    }
+    // What was typed stays; the labels and hints follow the language.
+    const auto retext = [this, labeled] {
+        const DeliveryTexts& d = Strings::of(this).delivery();
+        const QStringList labels{d.oldName(),     d.newName(),        d.sourceUrl(),
+                                 d.sourceLabel(), d.decisionNumber(), d.decisionDate()};
+        for (size_t i = 0; i < labeled.size(); ++i)
+            labeled[i]->setLabel(labels[qsizetype(i)]);
+        _old->setPlaceholderText(d.oldNameHint());
+        _new->setPlaceholderText(d.newNameHint());
+        _title->setPlaceholderText(d.sourceHint());
+        _date->setPlaceholderText(d.dateHint());
+        _kindHint->setText(d.streetKindHint());
+    };
+    retext();
+    retextOnLanguage(this, retext);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(content);
     scroll->setMinimumWidth(kDialogWidth + 4);
     scroll->setMinimumHeight(std::min(520, content->sizeHint().height() + 8));
-    _save = frameZoneDialog(this, route, t.renamesTitle(), scroll, u"cancelRename"_s,
-                            {.label = t.recordButton(), .key = u"saveRename"_s});
+    _save = frameZoneDialog(
+        this, route,
+        [](const Strings& s) { return std::pair(s.delivery().renamesTitle(), s.delivery().recordButton()); },
+        scroll, u"cancelRename"_s, {.key = u"saveRename"_s});
     _refresh();
 }
 

@@ -1,6 +1,8 @@
 #include "ui/delivery/zone_dialog_frame.h"
 
+#include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
+#include "ui/common/retext.h"
 #include "widgets/overlay.h"
 
 #include <QHBoxLayout>
@@ -8,8 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget* content,
+TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const ZoneDialogTexts& texts, QWidget* content,
                              const QString& cancelKey, TabroButtonParams action) {
+    const auto [title, label] = texts(Strings::of(route));
     const QPointer<TabroRoute> open(route);
     const auto dismiss = [open] {
         if (open)
@@ -26,6 +29,7 @@ TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const QString& ti
     QObject::connect(cancel, &QPushButton::clicked, body, dismiss);
     row->addWidget(cancel);
     action.compact = true;
+    action.label = label;
     auto* button = new TabroButton(std::move(action), footer);
     row->addWidget(button);
     auto* frame = new TabroDialogFrame(
@@ -33,5 +37,11 @@ TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const QString& ti
     auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(frame);
+    retextOnLanguage(body, [texts, frame, button, cancel] {
+        const auto [newTitle, newLabel] = texts(Strings::of(frame));
+        frame->titleLabel()->setText(newTitle);
+        button->setLabel(newLabel);
+        cancel->setText(TabroStrings::of(frame).cancel());
+    });
     return button;
 }

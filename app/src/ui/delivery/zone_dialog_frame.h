@@ -4,9 +4,17 @@
 
 #include "widgets/controls.h"
 
-class QString;
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class Strings;
 class TabroRoute;
 
+// The dialog's title and action label in one language; read when made and on each change of it.
+using ZoneDialogTexts = std::function<std::pair<QString, QString>(const Strings&)>;
+
 // Lays the frame out on the body; gives the action button, made without an action.
-TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const QString& title, QWidget* content,
+TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const ZoneDialogTexts& texts, QWidget* content,
                              const QString& cancelKey, TabroButtonParams action);

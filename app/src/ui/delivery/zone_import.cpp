@@ -106,8 +106,10 @@ _ImportDialog::_ImportDialog(TabroRoute* route, BusinessController& controller)
     _note = tabroMakeLabel(content, t.fileMatching());
     column->addWidget(_note);
 
-    _parse = frameZoneDialog(this, route, t.importTitle(), content, u"cancelParse"_s,
-                             {.label = t.parseButton(), .key = u"parseFile"_s});
+    _parse = frameZoneDialog(
+        this, route,
+        [](const Strings& s) { return std::pair(s.delivery().importTitle(), s.delivery().parseButton()); },
+        content, u"cancelParse"_s, {.key = u"parseFile"_s});
     restyle();
     _refresh();
 }

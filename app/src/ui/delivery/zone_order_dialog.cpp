@@ -61,7 +61,6 @@ QCoro::Task<bool> _ZoneOrderDialog::open(QWidget* context, BusinessController& c
 _ZoneOrderDialog::_ZoneOrderDialog(TabroRoute* route, BusinessController& controller, QList<Zone> zones)
     : _zones(std::move(zones)), _route(route), _controller(controller), _given(idsOf(_zones)) {
     const DeliveryTexts& t = Strings::of(route).delivery();
-    const TabroStrings& k = TabroStrings::of(route);
     setObjectName(u"zoneOrderDialog"_s);
     MessageArea::host(this);
     auto* content = new QWidget;
@@ -80,8 +79,10 @@ _ZoneOrderDialog::_ZoneOrderDialog(TabroRoute* route, BusinessController& contro
     column->addWidget(new LabeledField(t.orderReason(), _reason));
     connect(_reason, &QLineEdit::textChanged, this, [this] { _rebuild(); });
 
-    _saveButton = frameZoneDialog(this, route, t.zoneOrderButton(), content, u"cancelOrder"_s,
-                                  {.label = k.save(), .key = u"saveOrder"_s});
+    _saveButton = frameZoneDialog(
+        this, route,
+        [](const Strings& s) { return std::pair(s.delivery().zoneOrderButton(), TabroStrings::of().save()); },
+        content, u"cancelOrder"_s, {.key = u"saveOrder"_s});
     restyle();
 }
 

@@ -113,7 +113,6 @@ _ZoneTermsDialog::_ZoneTermsDialog(TabroRoute* route, BusinessController& contro
                                    std::optional<Zone> zone, std::shared_ptr<std::optional<Zone>> result)
     : _route(route), _controller(controller), _zone(std::move(zone)), _result(std::move(result)) {
     const DeliveryTexts& t = Strings::of(route).delivery();
-    const TabroStrings& k = TabroStrings::of(route);
     setObjectName(_creating() ? u"newZoneDialog"_s : u"zoneTermsDialog"_s);
     MessageArea::host(this);
 
@@ -184,9 +183,14 @@ _ZoneTermsDialog::_ZoneTermsDialog(TabroRoute* route, BusinessController& contro
     }
     connect(_name, &QLineEdit::textChanged, this, [this] { _refresh(); });
 
-    _saveButton = frameZoneDialog(this, route, _creating() ? t.newZone() : t.zoneTermsTitle(given.name),
-                                  content, u"cancelZone"_s,
-                                  {.label = _creating() ? t.createButton() : k.save(), .key = u"saveZone"_s});
+    _saveButton =
+        frameZoneDialog(this, route,
+                        [creating = _creating(), name = given.name](const Strings& s) {
+                            const DeliveryTexts& d = s.delivery();
+                            return creating ? std::pair(d.newZone(), d.createButton())
+                                            : std::pair(d.zoneTermsTitle(name), TabroStrings::of().save());
+                        },
+                        content, u"cancelZone"_s, {.key = u"saveZone"_s});
     if (_creating())
         QTimer::singleShot(0, _name, [name = _name] { name->setFocus(); });
     restyle();

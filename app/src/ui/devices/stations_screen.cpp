@@ -132,9 +132,7 @@ void StationsScreen::_edit(std::optional<QJsonObject> station) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = station ? t.save() : t.create(),
                 .actionKey = u"stationSubmit"_s,
-                .title = station ? t.stationNamed(station->value(u"name"_s).toString()) : t.newStation(),
                 .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     const SettingsTexts& t = *texts;
                     auto* name = new QLineEdit(draft->name);
@@ -179,7 +177,15 @@ void StationsScreen::_edit(std::optional<QJsonObject> station) {
                         auto createCall = c->createStation(newStationCode(fields.name, taken), fields);
                         co_await std::move(createCall);
                     }
-                }});
+                },
+                .texts =
+                    [station](const Strings& s) {
+                        const SettingsTexts& t = s.settings();
+                        return FormDialogTexts{
+                            .title = station ? t.stationNamed(station->value(u"name"_s).toString())
+                                             : t.newStation(),
+                            .actionLabel = station ? t.save() : t.create()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

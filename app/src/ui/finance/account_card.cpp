@@ -319,10 +319,9 @@ void AccountCard::_recount() {
         auto dialogCall = formDialog(
             _host(),
             FormDialogParams{
-                .actionLabel = t.recount(),
                 .actionKey = u"recountSave"_s,
-                .title = t.recountOf(shownAccountName(_params.account)),
-                .body = [d, categories, errors, &t, showDifference](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                .body = [d, categories, errors, &t, showDifference](QWidget*,
+                                                                    const FormEdit& edit) -> QList<QWidget*> {
                     QLabel* system = moneyLine(t.byJournal() + u": "_s + tenge(d->seen), 14, 400,
                                                TabroTheme::of().neutrals.text);
                     system->setObjectName(u"recountSystem"_s);
@@ -367,7 +366,12 @@ void AccountCard::_recount() {
                                        .reason = d->reason.trimmed(),
                                        .categoryId = d->category});
                     co_await std::move(countCall);
-                }});
+                },
+                .texts =
+                    [name = shownAccountName(_params.account)](const Strings& s) {
+                        const CashDeskTexts& t = s.cashDesk();
+                        return FormDialogTexts{.title = t.recountOf(name), .actionLabel = t.recount()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

@@ -317,9 +317,7 @@ void AccountantDayListPage::_classify(const QJsonObject& item) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = a.changeCategory(),
                 .actionKey = u"saveCategory"_s,
-                .title = a.changeCategory(),
                 .body = [picked, offered, label](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {labeledPick(PickFieldParams{
                         .label = label,
@@ -332,7 +330,13 @@ void AccountantDayListPage::_classify(const QJsonObject& item) {
                 },
                 .valid = [picked] { return !picked->isEmpty(); },
                 .errors = std::make_shared<FormErrors>(),
-                .submit = [c, id, picked] { return classifyOne(c, id, *picked); }});
+                .submit = [c, id, picked] { return classifyOne(c, id, *picked); },
+                .texts =
+                    [](const Strings& s) {
+                        const AccountantTexts& a = s.accountant();
+                        return FormDialogTexts{.title = a.changeCategory(),
+                                               .actionLabel = a.changeCategory()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

@@ -376,10 +376,9 @@ void AccountsScreen::_create() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = f.create(),
                 .actionKey = u"createAccount"_s,
-                .title = f.newAccount(),
-                .body = [c, d, options, branch, errors, &f](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                .body = [c, d, options, branch, errors, &f](QWidget*,
+                                                            const FormEdit& edit) -> QList<QWidget*> {
                     std::vector<std::pair<QVariant, QString>> types;
                     for (const QString& code : {kBank, u"MONEY_IN_TRANSIT"_s, kPetty, u"AGGREGATOR_CLEARING"_s})
                         types.emplace_back(code, mapLabel(f.accountTypes(), code));
@@ -442,7 +441,9 @@ void AccountsScreen::_create() {
                             ofBranch};
                 },
                 .valid =
-                    [d] { return d->name.trimmed().size() >= 2 && (d->type != kPetty || d->holder.has_value()); },
+                    [d] {
+                        return d->name.trimmed().size() >= 2 && (d->type != kPetty || d->holder.has_value());
+                    },
                 .errors = errors,
                 .submit = [c, d, branch]() -> QCoro::Task<void> {
                     const bool petty = d->type == kPetty;
@@ -460,7 +461,12 @@ void AccountsScreen::_create() {
                     auto createCall = FinanceApi(*c).createAccount(std::move(account));
                     const QJsonObject created = co_await std::move(createCall);
                     d->createdId = textOf(created, u"id");
-                }});
+                },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& f = s.finance();
+                        return FormDialogTexts{.title = f.newAccount(), .actionLabel = f.create()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

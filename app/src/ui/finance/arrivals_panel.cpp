@@ -379,6 +379,9 @@ ArrivalsPanel::ArrivalsPanel(BusinessController& controller, ArrivalsPanelParams
     _closedBox = new QWidget(content);
     auto* closedLine = new QHBoxLayout(_closedBox);
     closedLine->setContentsMargins(0, 0, 0, 0);
+    _closed = new TabroChip(QString(), TabroStatus::success, _closedBox);
+    _closed->setObjectName(u"transitClosed"_s);
+    closedLine->addWidget(_closed);
     closedLine->addStretch(1);
     column->addWidget(_closedBox);
     _days = new ArrivalDays(content);
@@ -690,11 +693,7 @@ void ArrivalsPanel::retranslate() {
     _noBank->setText(f.acNoBank());
     _commissionHint->setText(f.acCommissionHint());
     _postButton->setLabel(f.post());
-    if (_closed)
-        tabroDropLater(_closed);
-    _closed = new TabroChip(Strings::of(this).accountant().transitClosed(), TabroStatus::success, _closedBox);
-    _closed->setObjectName(u"transitClosed"_s);
-    static_cast<QHBoxLayout*>(_closedBox->layout())->insertWidget(0, _closed);
+    _closed->setText(Strings::of(this).accountant().transitClosed());
     restyle();
     apply();
 }

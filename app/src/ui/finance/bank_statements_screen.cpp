@@ -204,9 +204,7 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
     auto dialogCall = formDialog(
         caller,
         FormDialogParams{
-            .actionLabel = a.statementUpload(),
             .actionKey = u"statementSend"_s,
-            .title = a.statementUpload(),
             .body = [d, errors, held, &a](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts;
                 parts << labeledPick({.label = a.statementFormat(),
@@ -271,7 +269,12 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
                     file.formatId = d->formatId;
                 auto uploadCall = FinanceApi(*held).uploadStatement(accountId, std::move(file));
                 d->answer = co_await std::move(uploadCall);
-            }});
+            },
+            .texts =
+                [](const Strings& s) {
+                    const AccountantTexts& a = s.accountant();
+                    return FormDialogTexts{.title = a.statementUpload(), .actionLabel = a.statementUpload()};
+                }});
     const bool saved = co_await caller.step(dialogCall);
     if (!saved)
         co_return std::nullopt;

@@ -283,9 +283,7 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
         QPointer<CalendarScreen> page(this);
         auto dialogCall = formDialog(
             this, FormDialogParams{
-                      .actionLabel = t.pay(),
                       .actionKey = u"savePayment"_s,
-                      .title = t.paymentOf(obligation.value(u"title"_s).toString()),
                       .body = [&t, obligation, accounts, account, amount, document,
                                errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                           QList<QWidget*> out;
@@ -331,6 +329,13 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
                                   id, ObligationPayOff{.fromAccountId = account->value_or(QString()),
                                                        .amount = amountOrNull(*amount),
                                                        .documentRef = given(*document)}));
+                          },
+                      .texts =
+                          [obligation](const Strings& s) {
+                              const FinanceTexts& t = s.finance();
+                              return FormDialogTexts{.title =
+                                                         t.paymentOf(obligation.value(u"title"_s).toString()),
+                                                     .actionLabel = t.pay()};
                           }});
         const bool saved = co_await ticket.step(dialogCall);
         auto endCall = _afterSave(saved, Strings::of(this).finance().paid());
@@ -405,9 +410,7 @@ void CalendarScreen::_received(const QJsonObject& receipt) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.markReceived(),
                 .actionKey = u"saveReceived"_s,
-                .title = t.receivedTitle(receipt.value(u"title"_s).toString()),
                 .body = [&t, receipt, candidates, accounts, chosen,
                          errors](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const TabroTheme& theme = TabroTheme::of();
@@ -463,6 +466,12 @@ void CalendarScreen::_received(const QJsonObject& receipt) {
                     [c, id, chosen] {
                         return sent(FinanceApi(*c).closeReceipt(
                             id, ReceiptClosing{.status = u"RECEIVED"_s, .transactionId = *chosen}));
+                    },
+                .texts =
+                    [receipt](const Strings& s) {
+                        const FinanceTexts& t = s.finance();
+                        return FormDialogTexts{.title = t.receivedTitle(receipt.value(u"title"_s).toString()),
+                                               .actionLabel = t.markReceived()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
         auto endCall = _afterSave(saved, Strings::of(this).finance().receivedDone());
@@ -495,9 +504,7 @@ void CalendarScreen::_newObligation() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.schedule(),
                 .actionKey = u"saveObligation"_s,
-                .title = t.newObligation(),
                 .body = [&t, categories, kind, title, counterparty, category, amount, due, priority, errors,
                          today](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
@@ -547,6 +554,11 @@ void CalendarScreen::_newObligation() {
                                               .dueDate = *due,
                                               .priority = *priority,
                                               .restaurantId = branch}));
+                    },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& t = s.finance();
+                        return FormDialogTexts{.title = t.newObligation(), .actionLabel = t.schedule()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
         auto endCall = _afterSave(saved, std::nullopt);
@@ -579,9 +591,7 @@ void CalendarScreen::_fromSource() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.schedule(),
                 .actionKey = u"saveFromSource"_s,
-                .title = t.fromSourceTitle(),
                 .body = [&t, choices, kind, source, due, priority, errors,
                          today](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
@@ -656,6 +666,11 @@ void CalendarScreen::_fromSource() {
                                              .sourceId = source->value_or(QString()),
                                              .dueDate = *due,
                                              .priority = *priority}));
+                    },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& t = s.finance();
+                        return FormDialogTexts{.title = t.fromSourceTitle(), .actionLabel = t.schedule()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
         auto endCall = _afterSave(saved, std::nullopt);
@@ -679,9 +694,7 @@ void CalendarScreen::_newReceipt() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.add(),
                 .actionKey = u"saveReceipt"_s,
-                .title = t.expectedReceipt(),
                 .body = [&t, kind, title, amount, probability, expected, errors, today,
                          probabilityLimit](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
@@ -721,6 +734,11 @@ void CalendarScreen::_newReceipt() {
                                            .expectedDate = *expected,
                                            .probability = amountOrNull(*probability).value_or(QString()),
                                            .restaurantId = branch}));
+                    },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& t = s.finance();
+                        return FormDialogTexts{.title = t.expectedReceipt(), .actionLabel = t.add()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
         auto endCall = _afterSave(saved, std::nullopt);
@@ -787,9 +805,7 @@ void CalendarScreen::_whatIf() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.calculate(),
                 .actionKey = u"runWhatIf"_s,
-                .title = t.whatIfTitle(),
                 .body = [&t, input, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
                     const auto ranged = [&](const QString& caption, QString* into, const QString& key,
@@ -820,6 +836,11 @@ void CalendarScreen::_whatIf() {
                         const QJsonObject scenario =
                             _scenario(*input, receipts, obligations, today, t).value_or(QJsonObject());
                         return keptIn(FinanceApi(*c).whatIf(scenario, std::nullopt, network), answer);
+                    },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& t = s.finance();
+                        return FormDialogTexts{.title = t.whatIfTitle(), .actionLabel = t.calculate()};
                     }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved || !*answer)

@@ -16,6 +16,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
 #include "ui/common/photo_checks.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/cash_accept_block.h"
@@ -331,17 +332,25 @@ void CashJournalCard::_setBusy(bool busy) {
 }
 
 void CashJournalCard::_rebuild() {
+    const QString id = textOf(_params.operation, u"id"_s);
+    const QString historyKey = u"cjHistory-"_s + id;
+    if (_history)
+        parkPart(_history, this);
     if (_body) {
         _root->removeWidget(_body);
         tabroDropLater(_body);
     }
     _calling.clear();
     std::vector<QWidget*> sections{_head(), _photosSection(), _marksSection()};
-    const QString id = textOf(_params.operation, u"id"_s);
-    if (JournalHistorySection::shown(controller(), u"cash_operation"_s)) {
-        auto* history = new JournalHistorySection(controller(), u"cash_operation"_s, id);
-        history->setObjectName(u"cjHistory-"_s + id);
-        sections.push_back(history);
+    const bool historyShown = JournalHistorySection::shown(controller(), u"cash_operation"_s);
+    if (_history && (!historyShown || _history->objectName() != historyKey))
+        delete _history;
+    if (historyShown) {
+        if (!_history) {
+            _history = new JournalHistorySection(controller(), u"cash_operation"_s, id);
+            _history->setObjectName(historyKey);
+        }
+        sections.push_back(_history);
     }
     _body = new CardBody(CardBody::Params{.sections = std::move(sections), .listKey = u"cjCardList"_s}, this);
     _body->setObjectName(u"cjCard"_s);
@@ -635,15 +644,12 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
             answer = co_await ticket.step(checkCall);
             _setBusy(false);
         } else {
-            const FinanceTexts& t = Strings::of(this).finance();
             const bool reject = status == u"REJECTED";
             auto errors = std::make_shared<FormErrors>();
             auto comment = std::make_shared<QString>();
             auto kept = std::make_shared<std::optional<QJsonObject>>();
             FormDialogParams dialog{
-                .actionLabel = reject ? t.cjMarkRejected() : t.cjMarkQuestion(),
                 .actionKey = u"cjMarkSave"_s,
-                .title = reject ? t.cjRejectTitle() : t.cjQuestionTitle(),
                 .body = [errors, comment, reject](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& texts = Strings::of(context).finance();
                     QList<QWidget*> parts;
@@ -671,6 +677,13 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
                     [c, id, status, comment, kept, key = uuidV7()] {
                         return sendCheck(c, id, CashCheck{.status = status, .comment = comment->trimmed()}, key,
                                          kept);
+                    },
+                .texts =
+                    [reject](const Strings& s) {
+                        const FinanceTexts& t = s.finance();
+                        return FormDialogTexts{.title = reject ? t.cjRejectTitle() : t.cjQuestionTitle(),
+                                               .actionLabel =
+                                                   reject ? t.cjMarkRejected() : t.cjMarkQuestion()};
                     }};
             auto dialogCall = formDialog(this, std::move(dialog));
             const bool saved = co_await ticket.step(dialogCall);
@@ -737,11 +750,8 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
         const QString id = textOf(_params.operation, u"id"_s);
         const std::optional<QString> current = tillText(_params.operation, u"categoryId"_s);
         auto chosen = std::make_shared<std::optional<QString>>(current);
-        const CashDeskTexts& cd = Strings::of(this).cashDesk();
         FormDialogParams dialog{
-            .actionLabel = cd.changeCategory(),
             .actionKey = u"cjCategorySave"_s,
-            .title = cd.changeCategory(),
             .body = [offered, chosen](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
                 const CashDeskTexts& texts = Strings::of(context).cashDesk();
                 QLabel* note = plainLabel(nullptr, texts.changeCategoryNote(), 13, 400,
@@ -760,7 +770,12 @@ QCoro::Task<void> CashJournalCard::_changeCategory() {
                 [chosen, current] {
                     return chosen->has_value() && !chosen->value().isEmpty() && *chosen != current;
                 },
-            .submit = [c, id, chosen] { return classify(c, id, chosen->value_or(QString())); }};
+            .submit = [c, id, chosen] { return classify(c, id, chosen->value_or(QString())); },
+            .texts =
+                [](const Strings& s) {
+                    const CashDeskTexts& cd = s.cashDesk();
+                    return FormDialogTexts{.title = cd.changeCategory(), .actionLabel = cd.changeCategory()};
+                }};
         auto dialogCall = formDialog(this, std::move(dialog));
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved || !*chosen)

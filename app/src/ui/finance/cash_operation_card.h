@@ -25,6 +25,7 @@
 #include <vector>
 
 class CardBody;
+class JournalHistorySection;
 class QVBoxLayout;
 class TabroButton;
 class TabroFileDialogs;
@@ -135,6 +136,8 @@ private:
     QString _checkKey;
     QVBoxLayout* _root;
     QPointer<CardBody> _body;
+    // Outlives the body's rebuilds for one operation: it loads once and follows a language itself.
+    QPointer<JournalHistorySection> _history;
     std::vector<std::pair<QPointer<TabroButton>, std::function<void()>>> _calling;
     // Thumbnails by photo id, so a rebuilt card does not load them again.
     QHash<QString, QByteArray> _thumbnails;

@@ -294,10 +294,21 @@ DailyExpensesScreen::DailyExpensesScreen(BusinessController& controller, Today t
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    // The bar is made in retranslate(), in the current language.
     _barHolder = new QVBoxLayout;
     _barHolder->setContentsMargins(0, 0, 0, 0);
     column->addLayout(_barHolder);
+    _day = new FitSegmentedButton(
+        {.segments = {{.value = 0, .key = u"expensesDay-0"_s}, {.value = 1, .key = u"expensesDay-1"_s}},
+         .selected = _dayOffset,
+         .onChanged = [this](const QVariant& value) { setDayOffset(value.toInt()); }});
+    _day->setObjectName(u"expensesDay"_s);
+    const std::optional<Branch>& branch = controller.currentBranch();
+    _scopeBar = new ScopeBar({.network = _network,
+                              .onNetwork = [this](bool network) { setNetwork(network); },
+                              .onRefresh = [this] { _load(); },
+                              .branchLabel = branch ? std::optional(branch->name) : std::nullopt,
+                              .extra = {_day}});
+    _barHolder->addWidget(_scopeBar);
     column->addSpacing(8);
     _state = new QStackedWidget;
     auto* loading = new QWidget;
@@ -401,21 +412,7 @@ void DailyExpensesScreen::retranslate() {
     const FinanceTexts& t = Strings::of(this).finance();
     _empty->setText(t.noDailyExpenses());
     tabroStyleLabel(_empty, 15, 400, theme().neutrals.muted);
-    if (_scopeBar)
-        dropLater(_scopeBar);
-    auto* day = new FitSegmentedButton(
-        {.segments = {{.value = 0, .label = t.today(), .key = u"expensesDay-0"_s},
-                      {.value = 1, .label = t.yesterday(), .key = u"expensesDay-1"_s}},
-         .selected = _dayOffset,
-         .onChanged = [this](const QVariant& value) { setDayOffset(value.toInt()); }});
-    day->setObjectName(u"expensesDay"_s);
-    const std::optional<Branch>& branch = controller().currentBranch();
-    _scopeBar = new ScopeBar({.network = _network,
-                              .onNetwork = [this](bool network) { setNetwork(network); },
-                              .onRefresh = [this] { _load(); },
-                              .branchLabel = branch ? std::optional(branch->name) : std::nullopt,
-                              .extra = {day}});
-    _barHolder->addWidget(_scopeBar);
+    _day->setLabels({t.today(), t.yesterday()});
     if (_groups)
         _refresh();
 }
@@ -438,19 +435,22 @@ public:
         setObjectName(u"operationFact"_s);
         _line = new QBoxLayout(QBoxLayout::LeftToRight, this);
         _line->setContentsMargins(0, 10, 0, 10);
-        QLabel* name = styles.make(this, 14, 400, TabroLabelStyles::Tone::muted);
-        name->setText(label);
-        QLabel* shown = styles.make(this, 14, 500, TabroLabelStyles::Tone::text);
-        shown->setText(value);
-        shown->setObjectName(u"operationFactValue"_s);
-        shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        for (QLabel* l : {name, shown}) {
+        _name = styles.make(this, 14, 400, TabroLabelStyles::Tone::muted);
+        _value = styles.make(this, 14, 500, TabroLabelStyles::Tone::text);
+        _value->setObjectName(u"operationFactValue"_s);
+        _value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        for (QLabel* l : {_name, _value}) {
             l->setWordWrap(true);
             l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         }
-        _line->addWidget(name, 2);
-        _line->addWidget(shown, 3);
+        setTexts(label, value);
+        _line->addWidget(_name, 2);
+        _line->addWidget(_value, 3);
         arrange(width());
+    }
+    void setTexts(const QString& label, const QString& value) {
+        _name->setText(label);
+        _value->setText(value);
     }
 
 protected:
@@ -469,42 +469,66 @@ private:
         _line->setSpacing(side ? 12 : 2);
     }
     QBoxLayout* _line;
+    QLabel* _name;
+    QLabel* _value;
 };
 
 } // namespace
 
 CashOperationSheet::CashOperationSheet(QJsonObject entry, QString branchName, std::optional<QString> zone,
                                        QWidget* parent)
-    : TabroControl(parent), _entry(std::move(entry)) {
+    : TabroControl(parent), _entry(std::move(entry)), _branchName(std::move(branchName)),
+      _zone(std::move(zone)) {
     setObjectName(u"expenseOperation"_s);
-    const FinanceTexts& t = Strings::of(this).finance();
-    const bool cash = _entry.value(u"kind").toString() == u"CASH";
-    const bool in = isIn(_entry);
     const bool reversed = isReversed(_entry);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
-    QLabel* title = _styles.make(this, 18, 700, TabroLabelStyles::Tone::text, u"expenseOperationTitle"_s);
-    title->setText(titleOf(_entry, t));
-    title->setWordWrap(true);
-    column->addWidget(title);
+    _title = _styles.make(this, 18, 700, TabroLabelStyles::Tone::text, u"expenseOperationTitle"_s);
+    _title->setWordWrap(true);
+    column->addWidget(_title);
 
     auto* amountRow = new QHBoxLayout;
     amountRow->setSpacing(10);
-    _amount = _styles.make(this, 24, 700, reversed ? TabroLabelStyles::Tone::muted : TabroLabelStyles::Tone::text,
-                           u"expenseOperationAmount"_s);
-    _amount->setText(signOf(_entry) + money(amountOf(_entry), &t));
+    _amount =
+        _styles.make(this, 24, 700, reversed ? TabroLabelStyles::Tone::muted : TabroLabelStyles::Tone::text,
+                     u"expenseOperationAmount"_s);
     amountRow->addWidget(_amount);
     if (reversed) {
-        auto* badge = new StatusBadge(TabroStatus::neutral, t.reversed());
-        badge->setObjectName(u"expenseOperationReversed"_s);
-        amountRow->addWidget(badge, 0, Qt::AlignVCenter);
+        _reversed = new StatusBadge(TabroStatus::neutral, QString());
+        _reversed->setObjectName(u"expenseOperationReversed"_s);
+        amountRow->addWidget(_reversed, 0, Qt::AlignVCenter);
     }
     amountRow->addStretch(1);
     column->addLayout(amountRow);
 
-    const auto add = [this](const QString& label, const QString& value) { _facts.append({label, value}); };
-    add(t.branch(), branchName);
+    // Which rows show depends on the operation alone, so a new language only re-texts them.
+    _facts = _factsIn(Strings::of(this).finance());
+    auto* card = new QWidget;
+    card->setObjectName(u"expenseOperationFacts"_s);
+    auto* rows = new QVBoxLayout(card);
+    rows->setContentsMargins(16, 4, 16, 4);
+    rows->setSpacing(0);
+    for (qsizetype i = 0; i < _facts.size(); ++i) {
+        auto* row = new FactRow(_facts[i].first, _facts[i].second, _styles);
+        _rows.push_back(row);
+        rows->addWidget(row);
+        if (i + 1 < _facts.size()) {
+            rows->addWidget(new TabroDivider);
+        }
+    }
+    column->addWidget(card);
+    column->addStretch(1);
+    retranslate();
+    restyle();
+}
+
+QList<QPair<QString, QString>> CashOperationSheet::_factsIn(const FinanceTexts& t) const {
+    const bool cash = _entry.value(u"kind").toString() == u"CASH";
+    const bool in = isIn(_entry);
+    QList<QPair<QString, QString>> facts;
+    const auto add = [&facts](const QString& label, const QString& value) { facts.append({label, value}); };
+    add(t.branch(), _branchName);
     if (cash)
         add(t.direction(), t.directions().value(in ? u"IN"_s : u"OUT"_s).value_or(QString()));
     if (const auto category = present(_entry, u"categoryName"))
@@ -517,27 +541,24 @@ CashOperationSheet::CashOperationSheet(QJsonObject entry, QString branchName, st
         add(t.comment(), *note);
     if (const auto who = present(_entry, u"createdByName"))
         add(t.whoPosted(), *who);
-    add(t.when(), dmyHm(_entry.value(u"occurredAt").toVariant(), zone));
+    add(t.when(), dmyHm(_entry.value(u"occurredAt").toVariant(), _zone));
     add(t.status(), t.transactionStatuses().value(_entry.value(u"status").toString()).value_or(QString()));
     if (cash) {
         if (const auto balance = present(_entry, u"tillBalance"))
             add(t.tillAfter(), money(balance, &t));
     }
+    return facts;
+}
 
-    auto* card = new QWidget;
-    card->setObjectName(u"expenseOperationFacts"_s);
-    auto* rows = new QVBoxLayout(card);
-    rows->setContentsMargins(16, 4, 16, 4);
-    rows->setSpacing(0);
-    for (qsizetype i = 0; i < _facts.size(); ++i) {
-        rows->addWidget(new FactRow(_facts[i].first, _facts[i].second, _styles));
-        if (i + 1 < _facts.size()) {
-            rows->addWidget(new TabroDivider);
-        }
-    }
-    column->addWidget(card);
-    column->addStretch(1);
-    restyle();
+void CashOperationSheet::retranslate() {
+    const FinanceTexts& t = Strings::of(this).finance();
+    _title->setText(titleOf(_entry, t));
+    _amount->setText(signOf(_entry) + money(amountOf(_entry), &t));
+    if (_reversed)
+        _reversed->label()->setText(t.reversed());
+    _facts = _factsIn(t);
+    for (qsizetype i = 0; i < _facts.size() && i < qsizetype(_rows.size()); ++i)
+        static_cast<FactRow*>(_rows[size_t(i)])->setTexts(_facts[i].first, _facts[i].second);
 }
 
 void CashOperationSheet::restyle() {

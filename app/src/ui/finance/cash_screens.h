@@ -23,7 +23,10 @@
 class BusinessController;
 class QLabel;
 class QScrollArea;
+class FinanceTexts;
+class FitSegmentedButton;
 class QStackedWidget;
+class StatusBadge;
 class QVBoxLayout;
 class TabroRoute;
 
@@ -128,6 +131,7 @@ private:
     std::optional<QList<DailyExpenseGroup>> _groups;
     QVBoxLayout* _barHolder = nullptr;
     QWidget* _scopeBar = nullptr;
+    FitSegmentedButton* _day = nullptr;
     QStackedWidget* _state = nullptr;
     QLabel* _empty = nullptr;
     DailyExpenseRows* _rows = nullptr;
@@ -150,11 +154,19 @@ public:
     QList<QPair<QString, QString>> facts() const;
 
 protected:
+    void retranslate() override;
     void restyle() override;
 
 private:
+    QList<QPair<QString, QString>> _factsIn(const FinanceTexts& t) const;
+
     QJsonObject _entry;
+    QString _branchName;
+    std::optional<QString> _zone;
     QList<QPair<QString, QString>> _facts;
     TabroLabelStyles _styles;
+    QLabel* _title = nullptr;
     QLabel* _amount = nullptr;
+    StatusBadge* _reversed = nullptr;
+    std::vector<QWidget*> _rows;
 };

@@ -553,11 +553,10 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = isNew ? f.create() : f.save(),
                 .actionKey = u"saveCashType"_s,
-                .title = isNew ? f.newType() : f.cashTypeTitle(),
                 .body = [form, errors, parts, texts, desk, strings, branches, categoryOptions, accountOptions,
-                         kindOf, accountsCount = accounts.size()](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                         kindOf,
+                         accountsCount = accounts.size()](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     // Every change redraws the parts that follow the form. Held weakly: the parts
                     // hold the callbacks that hold this.
                     const std::weak_ptr<EditParts> held = parts;
@@ -806,7 +805,13 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
                 .valid = [form] { return cashTypeSavable(*form); },
                 .errors = errors,
                 .refresh = [this] { return _load(); },
-                .submit = [c, form] { return saveType(c, *form); }});
+                .submit = [c, form] { return saveType(c, *form); },
+                .texts =
+                    [isNew](const Strings& s) {
+                        const FinanceTexts& f = s.finance();
+                        return FormDialogTexts{.title = isNew ? f.newType() : f.cashTypeTitle(),
+                                               .actionLabel = isNew ? f.create() : f.save()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

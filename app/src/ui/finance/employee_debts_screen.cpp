@@ -711,9 +711,7 @@ QCoro::Task<void> EmployeeDebtsScreen::_record() {
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
             this, FormDialogParams{
-                      .actionLabel = t.record(),
                       .actionKey = u"edRecordSave"_s,
-                      .title = t.record(),
                       .body = [&t, &f, d, errors, employees,
                                offered](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                           return {debtNote(t.recordNote()),
@@ -738,7 +736,12 @@ QCoro::Task<void> EmployeeDebtsScreen::_record() {
                                                                  .amount = *Money::tryInput(d->amount),
                                                                  .reason = d->reason.trimmed()});
                           co_await std::move(recordCall);
-                      }});
+                      },
+                      .texts =
+                          [](const Strings& s) {
+                              const EmployeeDebtTexts& t = s.employeeDebts();
+                              return FormDialogTexts{.title = t.record(), .actionLabel = t.record()};
+                          }});
         const bool saved = co_await ticket.step(dialogCall);
         if (saved)
             _saved();
@@ -812,9 +815,7 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
             auto dialogCall = formDialog(
                 this,
                 FormDialogParams{
-                    .actionLabel = t.resolve(),
                     .actionKey = u"edResolveSave"_s,
-                    .title = t.resolve() + u": "_s + name,
                     .body = [&t, &f, d, errors, offered, expense, shifts, start,
                              open](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                         const TabroTheme& th = TabroTheme::of();
@@ -896,7 +897,13 @@ QCoro::Task<void> EmployeeDebtsScreen::_resolve(QString employeeId, std::optiona
                             r.tillSessionId = d->tillSessionId;
                         auto resolveCall = FinanceApi(*c).resolveEmployeeDebt(employeeId, std::move(r));
                         co_await std::move(resolveCall);
-                    }});
+                    },
+                    .texts =
+                        [name](const Strings& s) {
+                            const EmployeeDebtTexts& t = s.employeeDebts();
+                            return FormDialogTexts{.title = t.resolve() + u": "_s + name,
+                                                   .actionLabel = t.resolve()};
+                        }});
             const bool saved = co_await ticket.step(dialogCall);
             if (saved)
                 _saved();
@@ -916,9 +923,7 @@ QCoro::Task<void> EmployeeDebtsScreen::_keep(QString tillSessionId) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.keep(),
                 .actionKey = u"edKeepSave"_s,
-                .title = t.keep(),
                 .body = [&t, reason, errors, left](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     return {line(t.surplusOf(left), 14, 600, TabroTheme::of().neutrals.text, u"edKeepLeft"_s),
                             debtReasonField(reason.get(), t.reason(), errors, edit, u"edKeepReason"_s)};
@@ -929,7 +934,12 @@ QCoro::Task<void> EmployeeDebtsScreen::_keep(QString tillSessionId) {
                 .submit = [c, reason, tillSessionId]() -> QCoro::Task<void> {
                     auto keepCall = FinanceApi(*c).keepSurplus(tillSessionId, reason->trimmed());
                     co_await std::move(keepCall);
-                }});
+                },
+                .texts =
+                    [](const Strings& s) {
+                        const EmployeeDebtTexts& t = s.employeeDebts();
+                        return FormDialogTexts{.title = t.keep(), .actionLabel = t.keep()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (saved)
             _saved();

@@ -49,9 +49,7 @@ QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessCon
     auto dialogCall = formDialog(
         caller,
         FormDialogParams{
-            .actionLabel = t.record(),
             .actionKey = u"lineDebtSave"_s,
-            .title = t.toEmployeeDebt() + u": "_s + tenge(amount),
             .body = [&t, d, errors, staff, purpose](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 return {debtNote(t.recordNote()),
                         labeledPick(
@@ -72,7 +70,13 @@ QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessCon
                                                                      .bankStatementLineId = lineId});
                 const QJsonObject answer = co_await std::move(recordCall);
                 d->transactionId = jsonText(answer, u"transactionId"_s);
-            }});
+            },
+            .texts =
+                [amount](const Strings& s) {
+                    const EmployeeDebtTexts& t = s.employeeDebts();
+                    return FormDialogTexts{.title = t.toEmployeeDebt() + u": "_s + tenge(amount),
+                                           .actionLabel = t.record()};
+                }});
     const bool saved = co_await caller.step(dialogCall);
     if (!saved)
         co_return std::nullopt;

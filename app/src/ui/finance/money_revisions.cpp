@@ -192,7 +192,6 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
     const std::optional<EditChoices> choices = co_await page.step(choicesCall);
     if (!choices)
         co_return std::nullopt;
-    const FinanceTexts& f = Strings::of(page).finance();
     const bool draft = t.value(u"status").toString() == u"PENDING";
     const bool transfer = t.value(u"type").toString() == u"INTERNAL_TRANSFER";
     const bool cash = textOf(t, u"cashOperationTypeId"_s).has_value();
@@ -207,9 +206,7 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
     const QList<QJsonObject> toChoices = moneyAccountChoices(choices->accounts, toId);
 
     FormDialogParams params{
-        .actionLabel = f.saveChanges(),
         .actionKey = u"saveRevision"_s,
-        .title = draft ? f.mrDraftTitle() : f.mrTitle(),
         .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
             const FinanceTexts& f = Strings::of(dialog).finance();
             QList<QWidget*> out;
@@ -293,7 +290,13 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
         .submit = [cp, id, t, values, answer]() -> QCoro::Task<void> {
             auto saveCall = FinanceApi(*cp).saveTransaction(id, moneyEditOf(t, *values));
             *answer = co_await std::move(saveCall);
-        }};
+        },
+        .texts =
+            [draft](const Strings& s) {
+                const FinanceTexts& f = s.finance();
+                return FormDialogTexts{.title = draft ? f.mrDraftTitle() : f.mrTitle(),
+                                       .actionLabel = f.saveChanges()};
+            }};
     if (!draft)
         params.confirm = [](QWidget* dialog) -> QCoro::Task<bool> {
             const FinanceTexts& f = Strings::of(dialog).finance();

@@ -401,7 +401,6 @@ void OnlinePaymentScreen::_choose(const QString& branchId, std::optional<QString
 
 QCoro::Task<void> OnlinePaymentScreen::_create() {
     return calls().runAwaited(u"create"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const OnlinePaymentTexts& t = Strings::of(this).onlinePayment();
         BusinessController* c = &controller();
         auto errors = std::make_shared<FormErrors>();
         struct Form {
@@ -415,9 +414,7 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.create(),
                 .actionKey = u"createConnection"_s,
-                .title = t.newConnection(),
                 .body = [errors, form, accounts](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const OnlinePaymentTexts& t = Strings::of(dialog).onlinePayment();
                     QList<QWidget*> out;
@@ -475,12 +472,18 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
                 },
                 .valid = [form] { return !form->name.trimmed().isEmpty() && codeValid(form->code); },
                 .errors = errors,
-                .submit = [c, form] {
-                    return createConnection(c, {.name = form->name.trimmed(),
-                                                .environment = form->environment,
-                                                .credentialsCode = codeTyped(form->code).toUpper(),
-                                                .accountId = form->accountId});
-                }});
+                .submit =
+                    [c, form] {
+                        return createConnection(c, {.name = form->name.trimmed(),
+                                                    .environment = form->environment,
+                                                    .credentialsCode = codeTyped(form->code).toUpper(),
+                                                    .accountId = form->accountId});
+                    },
+                .texts =
+                    [](const Strings& s) {
+                        const OnlinePaymentTexts& t = s.onlinePayment();
+                        return FormDialogTexts{.title = t.newConnection(), .actionLabel = t.create()};
+                    }});
         const bool created = co_await ticket.step(dialogCall);
         if (!created)
             co_return;

@@ -209,6 +209,10 @@ PaymentTypesScreen::PaymentTypesScreen(BusinessController& controller, QWidget* 
     _listBox->addWidget(_progress, 0, Qt::AlignHCenter);
     _empty = mutedLine(QStringLiteral("paymentTypesEmpty"), listBody);
     _listBox->addWidget(_empty);
+    // The row of a type not saved yet; its texts come with the language.
+    _newRow = new TabroMasterRow({.selected = true, .onTap = [] {}}, listBody);
+    _newRow->setObjectName(QStringLiteral("paymentType-new"));
+    _listBox->addWidget(_newRow);
     _notFound = mutedLine(QStringLiteral("paymentTypesNotFound"), listBody);
     _listBox->addWidget(_notFound);
     _rows = new PaymentTypeRows([this](const QString& id) { spawn(_select(id, false), u"payment type"_s); },
@@ -355,14 +359,7 @@ void PaymentTypesScreen::retranslate() {
     _newType->setLabel(st.newType());
     _empty->setText(st.noPaymentTypes());
     _notFound->setText(ft.ptNotFound());
-    // The row's texts are made with it.
-    if (_newRow)
-        tabroDropLater(_newRow);
-    _newRow = new TabroMasterRow(
-        {.title = st.newPaymentType(), .subtitle = ft.ptNotSaved(), .selected = true, .onTap = [] {}},
-        _list->widget());
-    _newRow->setObjectName(QStringLiteral("paymentType-new"));
-    _listBox->insertWidget(2, _newRow);
+    _newRow->setTexts(st.newPaymentType(), ft.ptNotSaved());
     restyle();
     apply();
 }

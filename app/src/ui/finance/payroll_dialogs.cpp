@@ -156,9 +156,7 @@ QCoro::Task<void> PayrollScreen::_newPeriod() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t->create(),
                 .actionKey = u"createPeriod"_s,
-                .title = t->newPayrollPeriod(),
                 .body = [t, form, errors, picker](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     QLineEdit* name = moneyField(u"periodName"_s, form->name, &form->name, &edit);
                     auto* range =
@@ -193,7 +191,12 @@ QCoro::Task<void> PayrollScreen::_newPeriod() {
                     auto createCall = FinanceApi(*c).createPayrollPeriod(
                         {.name = form->name.trimmed(), .startDate = form->from, .endDate = form->to});
                     form->created = co_await std::move(createCall);
-                }});
+                },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts* t = &s.finance();
+                        return FormDialogTexts{.title = t->newPayrollPeriod(), .actionLabel = t->create()};
+                    }});
         const bool created = co_await ticket.step(dialogCall);
         if (!created || !form->created)
             co_return;
@@ -394,9 +397,7 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t->save(),
                 .actionKey = u"saveAdjustment"_s,
-                .title = t->adjustmentOf(line.value(u"employeeName"_s).toString()),
                 .body = [t, form, errors, active](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
                     auto* kindBox = new QWidget;
@@ -477,7 +478,14 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
                              .restaurantId = restaurant},
                         key);
                     co_await std::move(saveCall);
-                }});
+                },
+                .texts =
+                    [line](const Strings& s) {
+                        const FinanceTexts* t = &s.finance();
+                        return FormDialogTexts{.title =
+                                                   t->adjustmentOf(line.value(u"employeeName"_s).toString()),
+                                               .actionLabel = t->save()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

@@ -28,8 +28,8 @@ QWidget* refreshButton(QWidget* parent, std::function<void()> onRefresh) {
 }
 
 // The shell's compact segments: the branch label ("false") and the whole network ("true").
-QWidget* fitScopeSwitch(QWidget* parent, const std::optional<QString>& branchLabel, bool network,
-                        std::function<void(bool)> onNetwork) {
+FitSegmentedButton* fitScopeSwitch(QWidget* parent, const std::optional<QString>& branchLabel, bool network,
+                                   std::function<void(bool)> onNetwork) {
     const FinanceTexts& t = Strings::of(parent).finance();
     auto* scope = new FitSegmentedButton(
         {.segments = {{.value = false,
@@ -46,6 +46,14 @@ QWidget* fitScopeSwitch(QWidget* parent, const std::optional<QString>& branchLab
     scope->setObjectName(QStringLiteral("scope"));
     return scope;
 }
+
+// The switch's and the refresh button's texts in a new language.
+void retextScope(FitSegmentedButton* scope, const std::optional<QString>& branchLabel, QWidget* refresh) {
+    const FinanceTexts& t = Strings::of(scope).finance();
+    scope->setLabels({branchLabel.value_or(t.branch()), t.wholeNetwork()});
+    refresh->setToolTip(t.refresh());
+    refresh->setAccessibleName(t.refresh());
+}
 } // namespace
 
 PeriodBar::PeriodBar(PeriodBarParams params, QWidget* parent)
@@ -60,8 +68,10 @@ PeriodBar::PeriodBar(PeriodBarParams params, QWidget* parent)
                                .key = QStringLiteral("period")},
                               this);
     row->addWidget(_period);
-    row->addWidget(refreshButton(this, _params.onRefresh));
-    row->addWidget(fitScopeSwitch(this, _params.branchLabel, _params.network, _params.onNetwork));
+    _refresh = refreshButton(this, _params.onRefresh);
+    row->addWidget(_refresh);
+    _scope = fitScopeSwitch(this, _params.branchLabel, _params.network, _params.onNetwork);
+    row->addWidget(_scope);
     for (QWidget* extra : _params.extra)
         row->addWidget(extra);
     retranslate();
@@ -75,6 +85,7 @@ void PeriodBar::retranslate() {
     TabroButtonParams period = _period->params();
     period.label = periodText(_params.from.date(), _params.to.date(), &Strings::of(this).finance());
     _period->setParams(std::move(period));
+    retextScope(_scope, _params.branchLabel, _refresh);
 }
 
 void PeriodBar::pick() {
@@ -92,13 +103,20 @@ void PeriodBar::pick() {
     });
 }
 
-ScopeBar::ScopeBar(ScopeBarParams params, QWidget* parent) : TabroControl(parent) {
+ScopeBar::ScopeBar(ScopeBarParams params, QWidget* parent)
+    : TabroControl(parent), _branchLabel(params.branchLabel) {
     setObjectName(QStringLiteral("scopeBar"));
     auto* row = new WrapLayout(this);
-    row->addWidget(fitScopeSwitch(this, params.branchLabel, params.network, std::move(params.onNetwork)));
-    row->addWidget(refreshButton(this, std::move(params.onRefresh)));
+    _scope = fitScopeSwitch(this, params.branchLabel, params.network, std::move(params.onNetwork));
+    row->addWidget(_scope);
+    _refresh = refreshButton(this, std::move(params.onRefresh));
+    row->addWidget(_refresh);
     for (QWidget* extra : params.extra)
         row->addWidget(extra);
+}
+
+void ScopeBar::retranslate() {
+    retextScope(_scope, _branchLabel, _refresh);
 }
 
 QWidget* scopeSwitch(const std::optional<QString>& branchLabel, bool network,

@@ -52,6 +52,8 @@ private:
     void pick();
     PeriodBarParams _params;
     TabroButton* _period;
+    QWidget* _refresh;
+    FitSegmentedButton* _scope;
     TabroScreenCalls _calls;
 };
 
@@ -59,6 +61,14 @@ class ScopeBar : public TabroControl {
     Q_OBJECT
 public:
     explicit ScopeBar(ScopeBarParams params, QWidget* parent = nullptr);
+
+protected:
+    void retranslate() override;
+
+private:
+    std::optional<QString> _branchLabel;
+    FitSegmentedButton* _scope;
+    QWidget* _refresh;
 };
 
 // The kit's segmented control: the branch label ("false") and "Вся сеть" ("true"), keyed "scope".

@@ -258,9 +258,7 @@ void AccountRegisterScreen::_classify(QList<QJsonObject> entries) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = a.changeCategory(),
                 .actionKey = u"saveCategory"_s,
-                .title = ids.size() == 1 ? a.changeCategory() : a.changeCategoryMany(int(ids.size())),
                 .body = [picked, offered, hint, label](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QLabel* note = moneyNote(hint);
                     note->setObjectName(u"classifyHint"_s);
@@ -274,7 +272,15 @@ void AccountRegisterScreen::_classify(QList<QJsonObject> entries) {
                     return {note, pick};
                 },
                 .valid = [picked] { return !picked->isEmpty(); },
-                .submit = [c, ids, picked, failed] { return classifyEach(c, ids, *picked, failed); }});
+                .submit = [c, ids, picked, failed] { return classifyEach(c, ids, *picked, failed); },
+                .texts =
+                    [ids](const Strings& s) {
+                        const AccountantTexts& a = s.accountant();
+                        return FormDialogTexts{.title = ids.size() == 1
+                                                            ? a.changeCategory()
+                                                            : a.changeCategoryMany(int(ids.size())),
+                                               .actionLabel = a.changeCategory()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

@@ -152,9 +152,7 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
     auto dialogCall = formDialog(
         caller,
         FormDialogParams{
-            .actionLabel = f.safeDepositAction(),
             .actionKey = u"safeDepositSave"_s,
-            .title = f.safeDeposit(),
             .body = [d, categories, branches, errors, &f](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts{moneyNote(f.safeDepositNote())};
                 if (branches.size() >= 2) {
@@ -237,10 +235,11 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                 parts << captioned(f.reason(), reason) << new FormFieldError(errors, u"reason"_s);
                 return parts;
             },
-            .valid = [d] {
-                return d->branchId && d->positive() && d->reason.trimmed().size() >= 3 &&
-                       (!d->fromAccount || d->sourceId);
-            },
+            .valid =
+                [d] {
+                    return d->branchId && d->positive() && d->reason.trimmed().size() >= 3 &&
+                           (!d->fromAccount || d->sourceId);
+                },
             .errors = errors,
             .submit = [c, d]() -> QCoro::Task<void> {
                 SafeDeposit deposit{.amount = amountOrNull(d->amount).value_or(QString()),
@@ -250,6 +249,11 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                 else
                     deposit.categoryId = d->categoryId;
                 return sendDeposit(c, d->branchId.value_or(QString()), std::move(deposit), d->key);
-            }});
+            },
+            .texts =
+                [](const Strings& s) {
+                    const FinanceTexts& f = s.finance();
+                    return FormDialogTexts{.title = f.safeDeposit(), .actionLabel = f.safeDepositAction()};
+                }});
     co_return co_await caller.step(dialogCall);
 }

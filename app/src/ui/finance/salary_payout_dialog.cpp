@@ -139,9 +139,7 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
     auto dialogCall = formDialog(
         caller,
         FormDialogParams{
-            .actionLabel = t.salaryPayout(),
             .actionKey = u"spSave"_s,
-            .title = t.salaryPayout() + u": "_s + shown,
             .body = [&t, d, offered, staff](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 QWidget* type =
                     labeledPick({.label = t.payoutType(),
@@ -190,7 +188,13 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
                     payout.comment = comment;
                 auto payoutCall = FinanceApi(*c).salaryPayout(accountId, std::move(payout), key);
                 co_await std::move(payoutCall);
-            }});
+            },
+            .texts =
+                [shown](const Strings& s) {
+                    const EmployeeDebtTexts& t = s.employeeDebts();
+                    return FormDialogTexts{.title = t.salaryPayout() + u": "_s + shown,
+                                           .actionLabel = t.salaryPayout()};
+                }});
     const bool paid = co_await caller.step(dialogCall);
     if (paid)
         showInfo(caller, Strings::of(caller).employeeDebts().payoutDone());

@@ -44,9 +44,7 @@ QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& c
     auto dialogCall = formDialog(
         caller,
         FormDialogParams{
-            .actionLabel = t.resolve(),
             .actionKey = u"shSave"_s,
-            .title = t.shortage() + u": "_s + tenge(amount),
             .body = [&t, d, errors, expense](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 auto* decision = new TabroSegmented(
                     {.segments =
@@ -84,7 +82,13 @@ QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& c
                     decision.categoryId = d->categoryId;
                 auto decisionCall = FinanceApi(*c).shortageDecision(sessionId, std::move(decision));
                 co_await std::move(decisionCall);
-            }});
+            },
+            .texts =
+                [amount](const Strings& s) {
+                    const EmployeeDebtTexts& t = s.employeeDebts();
+                    return FormDialogTexts{.title = t.shortage() + u": "_s + tenge(amount),
+                                           .actionLabel = t.resolve()};
+                }});
     const bool recorded = co_await caller.step(dialogCall);
     if (recorded)
         showInfo(caller, Strings::of(caller).employeeDebts().posted());

@@ -160,9 +160,7 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
     auto dialogCall = formDialog(
         context,
         FormDialogParams{
-            .actionLabel = s.common().save(),
             .actionKey = u"formatSave"_s,
-            .title = title,
             .body = [d, errors, isNew, &a, &s](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts;
                 QLineEdit* name = moneyField(u"format-name"_s, d->name, &d->name, &edit, 100);
@@ -258,7 +256,11 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
             .submit = [held, d]() -> QCoro::Task<void> {
                 auto saveCall = FinanceApi(*held).saveStatementFormat(d->id, statementFormatOf(*d));
                 co_await std::move(saveCall);
-            }});
+            },
+            .texts =
+                [title](const Strings& s) {
+                    return FormDialogTexts{.title = title, .actionLabel = s.common().save()};
+                }});
     co_return co_await page.step(dialogCall);
 }
 

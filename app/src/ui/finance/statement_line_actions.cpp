@@ -447,9 +447,7 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
     auto dialogCall = formDialog(
         this,
         FormDialogParams{
-            .actionLabel = a.lineSettle(),
             .actionKey = u"settleSend"_s,
-            .title = a.lineSettle() + u": "_s + money(amount.isEmpty() ? std::nullopt : std::optional(amount)),
             .body = [d, errors, clearing, &a](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts;
                 parts << labeledPick({.label = a.clearingAccount(),
@@ -492,7 +490,11 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
                 parts << captioned(a.moneyForDay(), day) << new FormFieldError(errors, u"periodFrom"_s);
                 return parts;
             },
-            .valid = [d] { return d->clearingId && (d->commission.trimmed().isEmpty() || Money::tryInput(d->commission)); },
+            .valid =
+                [d] {
+                    return d->clearingId &&
+                           (d->commission.trimmed().isEmpty() || Money::tryInput(d->commission));
+                },
             .errors = errors,
             .refresh = reloadOf(this),
             .submit = [c, d, lineId]() -> QCoro::Task<void> {
@@ -506,7 +508,15 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
                 }
                 auto settleCall = FinanceApi(*c).statementLine(lineId, u"settle"_s, body);
                 d->answer = co_await std::move(settleCall);
-            }});
+            },
+            .texts =
+                [amount](const Strings& s) {
+                    const AccountantTexts& a = s.accountant();
+                    return FormDialogTexts{.title =
+                                               a.lineSettle() + u": "_s +
+                                               money(amount.isEmpty() ? std::nullopt : std::optional(amount)),
+                                           .actionLabel = a.lineSettle()};
+                }});
     const bool saved = co_await ticket.step(dialogCall);
     if (saved && d->answer)
         _show(*d->answer);
@@ -519,9 +529,7 @@ QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, QJsonObjec
     BusinessController* c = &controller();
     const QString lineId = textOf(line.value(u"id"));
     auto dialogCall = formDialog(
-        this, FormDialogParams{.actionLabel = a.lineIgnore(),
-                               .actionKey = u"ignoreSend"_s,
-                               .title = a.lineIgnore(),
+        this, FormDialogParams{.actionKey = u"ignoreSend"_s,
                                .body = [d, errors, &a](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                                    QLineEdit* reason = moneyField(u"ignoreReason"_s, {}, &d->reason, &edit, 500);
                                    return {captioned(a.ignoreReason(), reason), new FormFieldError(errors, u"reason"_s)};
@@ -533,7 +541,13 @@ QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, QJsonObjec
                                    auto ignoreCall = FinanceApi(*c).statementLine(
                                        lineId, u"ignore"_s, {{u"reason"_s, d->reason.trimmed()}});
                                    d->answer = co_await std::move(ignoreCall);
-                               }});
+                               },
+                               .texts =
+                                   [](const Strings& s) {
+                                       const AccountantTexts& a = s.accountant();
+                                       return FormDialogTexts{.title = a.lineIgnore(),
+                                                              .actionLabel = a.lineIgnore()};
+                                   }});
     const bool saved = co_await ticket.step(dialogCall);
     if (saved && d->answer)
         _show(*d->answer);

@@ -1000,15 +1000,12 @@ void TillReportsScreen::setBlind(bool on) {
 
 QCoro::Task<void> TillReportsScreen::editMixup() {
     return calls().runAwaited(kMixup, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& t = Strings::of(this).finance();
         BusinessController* c = &controller();
         auto errors = std::make_shared<FormErrors>();
         auto text = std::make_shared<QString>(amountInputText(_mixupTolerance.value_or(u"100.00"_s)));
         auto stored = std::make_shared<std::optional<QString>>();
         FormDialogParams dialog{
-            .actionLabel = t.save(),
             .actionKey = u"saveMixupTolerance"_s,
-            .title = t.mixupToleranceTitle(),
             .body = [errors, text](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
                 const FinanceTexts& texts = Strings::of(context).finance();
                 QLabel* note = mutedLine(context, u"mixupToleranceNote"_s);
@@ -1027,7 +1024,12 @@ QCoro::Task<void> TillReportsScreen::editMixup() {
             },
             .valid = [text] { return Money::tryInput(*text).has_value(); },
             .errors = errors,
-            .submit = [c, text, stored] { return storeTolerance(c, *Money::tryInput(*text), stored); }};
+            .submit = [c, text, stored] { return storeTolerance(c, *Money::tryInput(*text), stored); },
+            .texts =
+                [](const Strings& s) {
+                    const FinanceTexts& t = s.finance();
+                    return FormDialogTexts{.title = t.mixupToleranceTitle(), .actionLabel = t.save()};
+                }};
         auto dialogCall = formDialog(this, std::move(dialog));
         const bool saved = co_await ticket.step(dialogCall);
         if (saved && *stored) {

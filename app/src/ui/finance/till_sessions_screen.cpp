@@ -11,6 +11,7 @@
 #include "ui/common/area_registry.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
@@ -22,10 +23,10 @@
 #include "ui/journal/journal_common.h"
 #include "ui/reports/order_receipt.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 #include "widgets/master_detail.h"
 #include "widgets/screen_parts.h"
 #include "widgets/tabro_spinner.h"
-#include "widgets/controls.h"
 
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -297,6 +298,9 @@ void TillSessionPage::_show() {
     }
     _cashKey = cashKey;
 
+    // The history outlives the page's rebuilds: it loads once and follows a language itself.
+    if (_history)
+        parkPart(_history, this);
     QWidget* header = _header(t);
     const QList<QWidget*> counts = _counts(t);
     const QList<QWidget*> report = _report(t);
@@ -315,8 +319,11 @@ void TillSessionPage::_show() {
     } else {
         for (QWidget* part : counts + report + cash)
             layout->addWidget(part);
-        if (JournalHistorySection::shown(controller(), u"till_session"_s))
-            layout->addWidget(new JournalHistorySection(controller(), u"till_session"_s, _params.sessionId));
+        if (JournalHistorySection::shown(controller(), u"till_session"_s)) {
+            if (!_history)
+                _history = new JournalHistorySection(controller(), u"till_session"_s, _params.sessionId);
+            layout->addWidget(_history);
+        }
     }
     layout->addStretch(1);
 
@@ -668,15 +675,12 @@ void TillSessionPage::_cancelDeduction() {
         return;
     const QString deductionId = textOf(*_shift, u"deductionId").value_or(QString());
     calls().run(kChange, [this, deductionId](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& t = Strings::of(this).finance();
         auto errors = std::make_shared<FormErrors>();
         auto outcome = std::make_shared<QString>(u"FOUND"_s);
         auto reason = std::make_shared<QString>();
         BusinessController* c = &controller();
         FormDialogParams dialog{
-            .actionLabel = t.cancelDeduction(),
             .actionKey = u"saveDeductionCancel"_s,
-            .title = t.cancelDeduction(),
             .body = [errors, outcome, reason](QWidget* context, const FormEdit& edit) -> QList<QWidget*> {
                 const FinanceTexts& texts = Strings::of(context).finance();
                 const TabroTheme& theme = TabroTheme::of(context);
@@ -712,9 +716,13 @@ void TillSessionPage::_cancelDeduction() {
             .refresh = [page = QPointer(this)]() -> QCoro::Task<void> {
                 return page ? page->_reloadAndTell() : doneTask();
             },
-            .submit = [c, deductionId, outcome, reason] {
-                return sendCancel(c, deductionId, *outcome, reason->trimmed());
-            }};
+            .submit = [c, deductionId, outcome,
+                       reason] { return sendCancel(c, deductionId, *outcome, reason->trimmed()); },
+            .texts =
+                [](const Strings& s) {
+                    const FinanceTexts& t = s.finance();
+                    return FormDialogTexts{.title = t.cancelDeduction(), .actionLabel = t.cancelDeduction()};
+                }};
         auto dialogCall = formDialog(this, std::move(dialog));
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)

@@ -19,6 +19,7 @@
 #include <optional>
 
 class CashAcceptBlock;
+class JournalHistorySection;
 class FinanceTexts;
 class QScrollArea;
 class QVBoxLayout;
@@ -94,6 +95,7 @@ private:
     SayWindowTitle* _windowTitle = nullptr;
     // Kept across rebuilds while the status stays, so a typed recount survives a reload.
     QPointer<CashAcceptBlock> _cash;
+    QPointer<JournalHistorySection> _history;
     QString _cashKey;
 };
 

@@ -122,7 +122,6 @@ void TransactionsScreen::_newOperation() {
 
 void TransactionsScreen::_expense() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& f = Strings::of(this).finance();
         BusinessController* c = &controller();
         const QList<QJsonObject> accounts = _accounts;
         const QList<QJsonObject> categories = _expenseCategories();
@@ -133,9 +132,7 @@ void TransactionsScreen::_expense() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = f.saveExpense(),
                 .actionKey = u"saveExpense"_s,
-                .title = f.expense(),
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
                     return {labeledPick(PickFieldParams{
@@ -179,7 +176,12 @@ void TransactionsScreen::_expense() {
                                                                             .comment = d->comment.trimmed()},
                                                                     key);
                     co_await std::move(expenseCall);
-                }});
+                },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& f = s.finance();
+                        return FormDialogTexts{.title = f.expense(), .actionLabel = f.saveExpense()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;
@@ -190,7 +192,6 @@ void TransactionsScreen::_expense() {
 
 void TransactionsScreen::_transfer() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& f = Strings::of(this).finance();
         BusinessController* c = &controller();
         const QList<QJsonObject> accounts = _accounts;
         auto d = std::make_shared<TransferDraft>(TransferDraft{.from = firstId(accounts)});
@@ -198,9 +199,7 @@ void TransactionsScreen::_transfer() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = f.transferAction(),
                 .actionKey = u"saveTransfer"_s,
-                .title = f.transferTitle(),
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
                     return {labeledPick(PickFieldParams{
@@ -232,7 +231,12 @@ void TransactionsScreen::_transfer() {
                                                                          .comment = d->comment.trimmed()},
                                                                  key);
                     co_await std::move(transferCall);
-                }});
+                },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& f = s.finance();
+                        return FormDialogTexts{.title = f.transferTitle(), .actionLabel = f.transferAction()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (saved)
             _load();
@@ -241,7 +245,6 @@ void TransactionsScreen::_transfer() {
 
 void TransactionsScreen::_adjust() {
     calls().run(kForm, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& f = Strings::of(this).finance();
         BusinessController* c = &controller();
         const QList<QJsonObject> accounts = _accounts;
         auto d = std::make_shared<AdjustmentDraft>(AdjustmentDraft{.account = firstId(accounts)});
@@ -249,9 +252,7 @@ void TransactionsScreen::_adjust() {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = f.adjustmentAction(),
                 .actionKey = u"saveAdjustment"_s,
-                .title = f.adjustmentTitle(),
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
                     auto* direction = new FitSegmentedButton(FitSegmentedButton::Params{
@@ -283,7 +284,13 @@ void TransactionsScreen::_adjust() {
                                                                                .amount = moneyOf(d->amount),
                                                                                .reason = d->reason.trimmed()});
                     co_await std::move(adjustmentCall);
-                }});
+                },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& f = s.finance();
+                        return FormDialogTexts{.title = f.adjustmentTitle(),
+                                               .actionLabel = f.adjustmentAction()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (saved)
             _load();
@@ -309,16 +316,13 @@ void TransactionsScreen::_settlement() {
         return;
     }
     calls().run(kForm, [this, clearing, banks](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& f = Strings::of(this).finance();
         BusinessController* c = &controller();
         auto d = std::make_shared<SettlementDraft>(SettlementDraft{.clearing = firstId(clearing), .bank = firstId(banks)});
         auto errors = std::make_shared<FormErrors>();
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = f.settlementAction(),
                 .actionKey = u"saveSettlement"_s,
-                .title = f.settlementTitle(),
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
                     return {labeledPick(PickFieldParams{
@@ -353,7 +357,13 @@ void TransactionsScreen::_settlement() {
                                                                                .commission = moneyOf(d->commission),
                                                                                .documentRef = d->document.trimmed()});
                     co_await std::move(settlementCall);
-                }});
+                },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& f = s.finance();
+                        return FormDialogTexts{.title = f.settlementTitle(),
+                                               .actionLabel = f.settlementAction()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

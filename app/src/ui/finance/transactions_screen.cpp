@@ -478,54 +478,71 @@ std::optional<QString> TransactionsScreen::_typeFilter() {
 }
 
 void TransactionsScreen::retranslate() {
-    _rebuildBar();
+    _retextBar();
     _refresh();
 }
 
-void TransactionsScreen::_rebuildBar() {
+// The bar's controls stay (a filter in use keeps its focus); their texts follow the language.
+void TransactionsScreen::_retextBar() {
     const Strings& s = Strings::of(this);
     const FinanceTexts& f = s.finance();
+    const auto retextSelect = [this](const QString& key, const QString& all, const std::optional<QString>& value,
+                                     const auto& labels, std::function<void(std::optional<QString>)> set) {
+        auto* select = _bar->findChild<TabroSelect*>(key);
+        if (!select)
+            return;
+        std::vector<std::pair<QVariant, QString>> options{{QString(), all}};
+        for (const auto& [code, label] : labels)
+            options.emplace_back(code, label);
+        select->setParams(TabroSelectParams{.value = value.value_or(QString()),
+                                            .options = std::move(options),
+                                            .onChanged =
+                                                [set](const QVariant& v) {
+                                                    const QString code = v.toString();
+                                                    set(code.isEmpty() ? std::nullopt : std::optional(code));
+                                                },
+                                            .hint = all});
+    };
+    retextSelect(u"typeFilter"_s, f.allTypes(), _typeFilter(), f.transactionTypes(),
+                 [this](std::optional<QString> type) { setType(std::move(type)); });
+    retextSelect(u"statusFilter"_s, f.allStatuses(), _status, f.transactionStatuses(),
+                 [this](std::optional<QString> status) { setStatus(std::move(status)); });
+    const auto retextButton = [this](const QString& key, const QString& label) {
+        if (auto* button = _bar->findChild<TabroButton*>(key)) {
+            TabroButtonParams params = button->params();
+            params.label = label;
+            button->setParams(std::move(params));
+        }
+    };
+    retextButton(u"unclassified"_s, f.unclassified());
+    retextButton(u"showDeleted"_s, s.docs().showDeleted());
+    if (_note)
+        _note->setText(f.transfersNote());
+    if (_newButton)
+        _newButton->setLabel(_transfersOnly ? f.newTransfer() : f.newOperation());
+}
+
+void TransactionsScreen::_rebuildBar() {
     FinanceApi api(controller());
     delete _bar;
     delete _note;
     delete _newButton;
     _note = nullptr;
     _newButton = nullptr;
-    std::vector<std::pair<QVariant, QString>> types{{QString(), f.allTypes()}};
-    for (const auto& [code, label] : f.transactionTypes())
-        types.emplace_back(code, label);
-    auto* type = new TabroSelect(TabroSelectParams{
-        .value = _typeFilter().value_or(QString()),
-        .options = types,
-        .onChanged = [this](const QVariant& v) {
-            const QString code = v.toString();
-            setType(code.isEmpty() ? std::nullopt : std::optional(code));
-        },
-        .hint = f.allTypes()});
+    // Texts and options come from _retextBar().
+    auto* type = new TabroSelect(TabroSelectParams{});
     type->setObjectName(u"typeFilter"_s);
-    std::vector<std::pair<QVariant, QString>> statuses{{QString(), f.allStatuses()}};
-    for (const auto& [code, label] : f.transactionStatuses())
-        statuses.emplace_back(code, label);
-    auto* status = new TabroSelect(TabroSelectParams{
-        .value = _status.value_or(QString()),
-        .options = statuses,
-        .onChanged = [this](const QVariant& v) {
-            const QString code = v.toString();
-            setStatus(code.isEmpty() ? std::nullopt : std::optional(code));
-        },
-        .hint = f.allStatuses()});
+    auto* status = new TabroSelect(TabroSelectParams{});
     status->setObjectName(u"statusFilter"_s);
-    const auto chip = [](const QString& label, bool on, const QString& key, std::function<void()> toggle) {
-        return new TabroButton(TabroButtonParams{.label = label,
-                                                 .action = std::move(toggle),
+    const auto chip = [](bool on, const QString& key, std::function<void()> toggle) {
+        return new TabroButton(TabroButtonParams{.action = std::move(toggle),
                                                  .glyph = on ? TabroIcon::named(u"check") : TabroIcon(),
                                                  .kind = TabroButtonKind::secondary,
                                                  .compact = true,
                                                  .key = key});
     };
-    auto* unclassified = chip(f.unclassified(), _unclassified, u"unclassified"_s,
-                              [this] { setUnclassified(!_unclassified); });
-    auto* deleted = chip(s.docs().showDeleted(), _showDeleted, u"showDeleted"_s, [this] { setShowDeleted(!_showDeleted); });
+    auto* unclassified = chip(_unclassified, u"unclassified"_s, [this] { setUnclassified(!_unclassified); });
+    auto* deleted = chip(_showDeleted, u"showDeleted"_s, [this] { setShowDeleted(!_showDeleted); });
     const std::optional<Branch>& branch = controller().currentBranch();
     _bar = new ScopeBar(ScopeBarParams{.network = _network,
                                        .onNetwork = [this](bool on) { setNetwork(on); },
@@ -535,22 +552,20 @@ void TransactionsScreen::_rebuildBar() {
     int at = 0;
     _column->insertWidget(at++, _bar);
     if (_transfersOnly) {
-        _note = moneyNote(f.transfersNote());
+        _note = moneyNote(QString());
         _note->setObjectName(u"transfersNote"_s);
         _column->insertWidget(at++, _note);
     }
     if (api.has(kCreate)) {
-        _newButton = _transfersOnly
-                         ? new TabroButton(TabroButtonParams{.label = f.newTransfer(),
-                                                             .action = [this] { _transfer(); },
-                                                             .glyph = TabroIcon::named(u"swap_horiz"),
-                                                             .key = u"newTransfer"_s})
-                         : new TabroButton(TabroButtonParams{.label = f.newOperation(),
-                                                             .action = [this] { _newOperation(); },
-                                                             .glyph = TabroIcon::named(u"add"),
-                                                             .key = u"newOperation"_s});
+        _newButton = _transfersOnly ? new TabroButton(TabroButtonParams{.action = [this] { _transfer(); },
+                                                                        .glyph = TabroIcon::named(u"swap_horiz"),
+                                                                        .key = u"newTransfer"_s})
+                                    : new TabroButton(TabroButtonParams{.action = [this] { _newOperation(); },
+                                                                        .glyph = TabroIcon::named(u"add"),
+                                                                        .key = u"newOperation"_s});
         _column->insertWidget(at++, _newButton, 0, Qt::AlignLeft);
     }
+    _retextBar();
 }
 
 void TransactionsScreen::setNetwork(bool network) {
@@ -812,15 +827,12 @@ void TransactionsScreen::_changed(const QString& key, std::function<QCoro::Task<
 void TransactionsScreen::_classify(QJsonObject t) {
     const QString id = textOf(t, u"id"_s).value_or(QString());
     calls().run(u"classify-"_s + id, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const FinanceTexts& f = Strings::of(this).finance();
         BusinessController* c = &controller();
         auto chosen = std::make_shared<std::optional<QString>>();
         auto errors = std::make_shared<FormErrors>();
         const QList<QJsonObject> categories = _expenseCategories();
         auto dialogCall = formDialog(
-            this, FormDialogParams{.actionLabel = f.classifyAction(),
-                                   .actionKey = u"saveCategory"_s,
-                                   .title = f.classifyTitle(),
+            this, FormDialogParams{.actionKey = u"saveCategory"_s,
                                    .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                                        return {labeledPick(PickFieldParams{
                                                    .label = Strings::of(dialog).finance().category(),
@@ -834,13 +846,20 @@ void TransactionsScreen::_classify(QJsonObject t) {
                                                    .key = u"classifyCategory"_s}),
                                                new FormFieldError(errors, u"categoryId"_s)};
                                    },
-                                   .valid = [chosen] { return chosen->has_value() && !chosen->value().isEmpty(); },
+                                   .valid =
+                                       [chosen] { return chosen->has_value() && !chosen->value().isEmpty(); },
                                    .errors = errors,
                                    .refresh = _refresher(),
                                    .submit = [c, id, chosen]() -> QCoro::Task<void> {
                                        auto classifyCall = FinanceApi(*c).classifyTransaction(id, **chosen);
                                        co_await std::move(classifyCall);
-                                   }});
+                                   },
+                                   .texts =
+                                       [](const Strings& s) {
+                                           const FinanceTexts& f = s.finance();
+                                           return FormDialogTexts{.title = f.classifyTitle(),
+                                                                  .actionLabel = f.classifyAction()};
+                                       }});
         const bool saved = co_await ticket.step(dialogCall);
         if (saved)
             _load();

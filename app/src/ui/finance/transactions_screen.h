@@ -137,6 +137,7 @@ private:
     void _changed(const QString& key, std::function<QCoro::Task<std::optional<QJsonObject>>()> action);
     void _press(const QString& key, const QRect& global);
     void _rebuildBar();
+    void _retextBar();
     void _refresh();
     PageRefresh _refresher();
     RowContext _rowContext() const;

@@ -258,9 +258,7 @@ QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::
     const MenuTexts& m = s.menu();
     auto draft = std::make_shared<ScheduleDraft>(ScheduleDraft::of(initial));
     auto editCall = formDialog(
-        context, FormDialogParams{.actionLabel = s.common().save(),
-                                  .actionKey = QStringLiteral("saveSchedule"),
-                                  .title = m.schedule(),
+        context, FormDialogParams{.actionKey = QStringLiteral("saveSchedule"),
                                   .body = [draft, &m](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                                       QList<QWidget*> parts;
                                       parts << tabroMakeLabel(nullptr, m.whereActs());
@@ -283,7 +281,13 @@ QCoro::Task<std::optional<QJsonObject>> editMenuSchedule(QWidget* context, std::
                                             << new ScheduleRows(draft, edit);
                                       return parts;
                                   },
-                                  .valid = [draft] { return draft->canSave(); }});
+                                  .valid = [draft] { return draft->canSave(); },
+                                  .texts =
+                                      [](const Strings& s) {
+                                          const MenuTexts& m = s.menu();
+                                          return FormDialogTexts{.title = m.schedule(),
+                                                                 .actionLabel = s.common().save()};
+                                      }});
     const bool saved = co_await page.step(editCall);
     if (!saved)
         co_return std::nullopt;
@@ -369,16 +373,20 @@ QCoro::Task<void> MenuScheduleBlock::_remove() {
             const QString text =
                 (dish() ? m.removeDishText() : m.removeCategoryText()) + u' ' + m.seenAtOnce();
             auto askCall = formDialog(
-                this, FormDialogParams{.actionLabel = m.removeSchedule(),
-                                       .actionKey = QStringLiteral("confirmRemoveSchedule"),
-                                       .title = m.removeScheduleQuestion(),
+                this, FormDialogParams{.actionKey = QStringLiteral("confirmRemoveSchedule"),
                                        .body = [text](QWidget*, const FormEdit&) -> QList<QWidget*> {
                                            QLabel* l = tabroMakeLabel(nullptr, text);
                                            l->setObjectName(QStringLiteral("removeScheduleText"));
                                            return {l};
                                        },
                                        .submit = [c = &controller(), kind = _kind, id = _id,
-                                                  answer] { return removeInto(c, kind, id, answer); }});
+                                                  answer] { return removeInto(c, kind, id, answer); },
+                                       .texts =
+                                           [](const Strings& s) {
+                                               const MenuTexts& m = s.menu();
+                                               return FormDialogTexts{.title = m.removeScheduleQuestion(),
+                                                                      .actionLabel = m.removeSchedule()};
+                                           }});
             const bool removed = co_await ticket.step(askCall);
             if (removed)
                 take(*answer);

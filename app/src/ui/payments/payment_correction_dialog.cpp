@@ -317,14 +317,14 @@ void PaymentCorrectionDialog::_build() {
     _typesLoading->setFixedHeight(4);
     column->addWidget(_typesLoading);
 
-    // Both notices are made again when the language changes (retranslate).
-    _typesFailedBox = new QWidget(content);
-    new QVBoxLayout(_typesFailedBox);
-    _typesFailedBox->layout()->setContentsMargins(0, 0, 0, 0);
+    _typesRetry = new TabroButton({.action = [this] { _loadTypes(); },
+                                   .kind = TabroButtonKind::secondary,
+                                   .compact = true,
+                                   .key = u"correctTypesRetry"_s});
+    _typesFailedBox = new TabroNotice(
+        {.tone = TabroStatus::problem, .trailing = _typesRetry, .key = u"correctTypesFailed"_s}, content);
     column->addWidget(_typesFailedBox);
-    _noTypesBox = new QWidget(content);
-    new QVBoxLayout(_noTypesBox);
-    _noTypesBox->layout()->setContentsMargins(0, 0, 0, 0);
+    _noTypesBox = new TabroNotice({.tone = TabroStatus::attention, .key = u"correctNoWays"_s}, content);
     column->addWidget(_noTypesBox);
 
     _linesBox = new QWidget(content);
@@ -434,24 +434,9 @@ void PaymentCorrectionDialog::retranslate() {
             if (keyTextOf(payment.value(u"id")) == id)
                 box->setText(_paymentText(payment));
     _afterHeading->setText(d.correctAfter());
-    for (QWidget* holder : {_typesFailedBox, _noTypesBox})
-        while (QLayoutItem* item = holder->layout()->takeAt(0)) {
-            delete item->widget();
-            delete item;
-        }
-    auto* refresh = new TabroButton({.label = d.refresh(),
-                                     .action = [this] { _loadTypes(); },
-                                     .kind = TabroButtonKind::secondary,
-                                     .compact = true,
-                                     .key = u"correctTypesRetry"_s});
-    _typesFailedBox->layout()->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                                          .title = d.correctTypesFailed(),
-                                                          .trailing = refresh,
-                                                          .key = u"correctTypesFailed"_s},
-                                                         _typesFailedBox));
-    _noTypesBox->layout()->addWidget(new TabroNotice(
-        {.tone = TabroStatus::attention, .title = d.correctNoWays(), .key = u"correctNoWays"_s},
-        _noTypesBox));
+    _typesRetry->setLabel(d.refresh());
+    _typesFailedBox->setTexts(d.correctTypesFailed());
+    _noTypesBox->setTexts(d.correctNoWays());
     _addButton->setLabel(d.correctAddWay());
     for (const auto& line : _lines) {
         line->box->wayLabel->setText(d.correctWay());

@@ -121,8 +121,9 @@ private:
     std::vector<std::pair<QString, QCheckBox*>> _boxes;
     QLabel* _afterHeading = nullptr;
     QProgressBar* _typesLoading = nullptr;
-    QWidget* _typesFailedBox = nullptr;
-    QWidget* _noTypesBox = nullptr;
+    TabroNotice* _typesFailedBox = nullptr;
+    TabroButton* _typesRetry = nullptr;
+    TabroNotice* _noTypesBox = nullptr;
     QWidget* _linesBox = nullptr;
     QVBoxLayout* _linesColumn = nullptr;
     std::vector<std::unique_ptr<Line>> _lines;

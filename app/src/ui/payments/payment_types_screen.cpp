@@ -367,9 +367,7 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = existing ? strings.common().save() : t->createType(),
                 .actionKey = u"savePaymentType"_s,
-                .title = existing ? t->paymentType() : t->newPaymentType(),
                 .body = [t, form, existing, edited, categories, accountsOf, withAccount,
                          errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
@@ -552,7 +550,15 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
                         auto createCall = FinanceApi(*c).createPaymentType(paymentTypeCreateBody(*form));
                         co_await std::move(createCall);
                     }
-                }});
+                },
+                .texts =
+                    [existing](const Strings& s) {
+                        const SettingsTexts* t = &s.settings();
+                        const Strings& strings = s;
+                        return FormDialogTexts{.title = existing ? t->paymentType() : t->newPaymentType(),
+                                               .actionLabel =
+                                                   existing ? strings.common().save() : t->createType()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

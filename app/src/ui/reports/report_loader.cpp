@@ -124,6 +124,6 @@ void ReportWaiting::showFailure(const QString& text) {
 
 void ReportWaiting::retranslate() {
     _retry->setLabel(TabroStrings::of(this).retry());
-    if (_notice && _stack->currentIndex() == 1)
-        showFailure(_failureText);
+    if (auto* notice = qobject_cast<TabroNotice*>(_notice))
+        notice->setTexts(Strings::of(this).reports().reportFailed(), _failureText);
 }

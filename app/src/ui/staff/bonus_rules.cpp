@@ -617,10 +617,10 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
     BusinessController* c = &controller();
     const QString ruleId = rule ? rule->value(u"id").toString() : QString();
     const QString code = rule ? QString() : _newCode();
-    return _formThenLoad(u"editBonus"_s, FormDialogParams{
-            .actionLabel = t.saveFromDate(),
+    return _formThenLoad(
+        u"editBonus"_s,
+        FormDialogParams{
             .actionKey = u"saveVersion"_s,
-            .title = rule ? t.newVersionTitle(rule->value(u"name").toString()) : t.newBonusRule(),
             .body = [texts, form, positions, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
@@ -684,6 +684,15 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
                     auto createCall = PayRulesApi(*c).createBonusRule(body);
                     co_await std::move(createCall);
                 }
-            }},
-                         [this, rule] { return rule ? Strings::of(this).staff().versionSaved() : Strings::of(this).staff().bonusSaved(); });
+            },
+            .texts =
+                [rule](const Strings& s) {
+                    const StaffTexts& t = s.staff();
+                    return FormDialogTexts{.title = rule ? t.newVersionTitle(rule->value(u"name").toString())
+                                                         : t.newBonusRule(),
+                                           .actionLabel = t.saveFromDate()};
+                }},
+        [this, rule] {
+            return rule ? Strings::of(this).staff().versionSaved() : Strings::of(this).staff().bonusSaved();
+        });
 }

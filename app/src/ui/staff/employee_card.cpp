@@ -1244,9 +1244,7 @@ void EmployeeCard::_giveRole() {
         const QString userId = _userId();
         auto errors = std::make_shared<FormErrors>();
         FormDialogParams params{
-            .actionLabel = texts->giveRole(),
             .actionKey = u"giveRoleSubmit"_s,
-            .title = texts->giveRoleTitle(),
             .body = [form, offered, branches, cities, scopesOf, s, texts,
                      rolesTexts](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 auto* roleSelect = new TabroSelect({});
@@ -1358,6 +1356,11 @@ void EmployeeCard::_giveRole() {
                         body.insert(u"cityId"_s, form->city.value_or(QString()));
                     return giveRoleCall(c, userId, body);
                 },
+            .texts =
+                [](const Strings& strings) {
+                    const StaffTexts& t = strings.staff();
+                    return FormDialogTexts{.title = t.giveRoleTitle(), .actionLabel = t.giveRole()};
+                },
         };
         auto dialogCall = formDialog(this, std::move(params));
         const bool given = co_await ticket.step(dialogCall);
@@ -1379,9 +1382,7 @@ void EmployeeCard::_revoke(const QJsonObject& assignment) {
         // The dialog's reason: what was typed stays through a refusal.
         auto reason = std::make_shared<QString>();
         FormDialogParams params{
-            .actionLabel = texts->revokeRole(),
             .actionKey = u"revokeConfirm"_s,
-            .title = texts->revokeRoleTitle(role),
             .body = [texts, reason](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 QLabel* text = tabroMakeLabel(nullptr, texts->revokeRoleText());
                 tabroStyleLabel(text, 14, 400, TabroTheme::of().neutrals.text);
@@ -1396,7 +1397,12 @@ void EmployeeCard::_revoke(const QJsonObject& assignment) {
             },
             .valid = [reason] { return reason->trimmed().size() >= 3; },
             .submit = [c, id, reason] { return discarded(StaffApi(*c).revokeRole(id, reason->trimmed())); },
-        };
+            .texts =
+                [role](const Strings& s) {
+                    const StaffTexts* texts = &s.staff();
+                    return FormDialogTexts{.title = texts->revokeRoleTitle(role),
+                                           .actionLabel = texts->revokeRole()};
+                }};
         auto dialogCall = formDialog(this, std::move(params));
         const bool revoked = co_await ticket.step(dialogCall);
         if (!revoked)

@@ -141,9 +141,7 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
     auto dialogCall = formDialog(
         context,
         FormDialogParams{
-            .actionLabel = t.saveFromDate(),
             .actionKey = u"savePersonalRate"_s,
-            .title = t.personalRateTitle(employee.value(u"fullName").toString()),
             .body = [texts, form, note, branches](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
@@ -209,7 +207,14 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
                     body.insert(u"comment"_s, form->comment.trimmed());
                 auto createCall = PayRulesApi(*c).createCompensationRule(body);
                 co_await std::move(createCall);
-            }});
+            },
+            .texts =
+                [employee](const Strings& s) {
+                    const StaffTexts& t = s.staff();
+                    return FormDialogTexts{.title =
+                                               t.personalRateTitle(employee.value(u"fullName").toString()),
+                                           .actionLabel = t.saveFromDate()};
+                }});
     const bool saved = co_await page.step(dialogCall);
     if (saved)
         showInfo(page, Strings::of(page).staff().personalSaved(dayText(form->from)));
@@ -226,13 +231,10 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
     form->date = PayRulesTab::_tomorrow();
     auto reason = std::make_shared<QString>();
     const StaffTexts* texts = &Strings::of(context).staff();
-    const StaffTexts& t = *texts;
     auto dialogCall = formDialog(
         context,
         FormDialogParams{
-            .actionLabel = TabroStrings::of(context).save(),
             .actionKey = u"saveDayPlan"_s,
-            .title = t.dayPlanTitle(employee.value(u"fullName").toString()),
             .body = [texts, form, reason](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 auto* times = new FieldPair(
@@ -264,7 +266,8 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
                         times,
                         reasonField(t, u"dayPlanReason"_s, edit, reason)};
             },
-            .valid = [form, reason] { return reasonGiven(*reason) && (form->dayOff || form->start != form->end); },
+            .valid = [form,
+                      reason] { return reasonGiven(*reason) && (form->dayOff || form->start != form->end); },
             .submit = [c, employeeId, form, reason]() -> QCoro::Task<void> {
                 QJsonObject body{{u"employeeId"_s, employeeId}, {u"date"_s, form->date}};
                 if (!form->dayOff) {
@@ -275,7 +278,13 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
                 body.insert(u"reason"_s, reason->trimmed());
                 auto planCall = PayRulesApi(*c).setDayPlan(body);
                 co_await std::move(planCall);
-            }});
+            },
+            .texts =
+                [employee](const Strings& s) {
+                    const StaffTexts& t = s.staff();
+                    return FormDialogTexts{.title = t.dayPlanTitle(employee.value(u"fullName").toString()),
+                                           .actionLabel = TabroStrings::of().save()};
+                }});
     const bool saved = co_await page.step(dialogCall);
     if (saved)
         showInfo(page, Strings::of(page).staff().dayPlanSaved());
@@ -317,10 +326,9 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
     auto dialogCall = formDialog(
         context,
         FormDialogParams{
-            .actionLabel = texts->mark(),
             .actionKey = u"saveDayMark"_s,
-            .title = texts->markDayTitle(employee.value(u"fullName").toString()),
-            .body = [texts, form, reason, options, namesHoliday](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+            .body = [texts, form, reason, options, namesHoliday](QWidget*,
+                                                                 const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
                 if (namesHoliday)
@@ -351,7 +359,14 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
                                                                     {u"dayTypeId"_s, form->type},
                                                                     {u"reason"_s, reason->trimmed()}});
                 co_await std::move(markCall);
-            }});
+            },
+            .texts =
+                [employee](const Strings& s) {
+                    const StaffTexts* texts = &s.staff();
+                    return FormDialogTexts{.title =
+                                               texts->markDayTitle(employee.value(u"fullName").toString()),
+                                           .actionLabel = texts->mark()};
+                }});
     const bool saved = co_await page.step(dialogCall);
     if (saved)
         showInfo(page, Strings::of(page).staff().dayMarked());

@@ -454,10 +454,10 @@ QCoro::Task<void> PayRulesTab::_newRate(QJsonObject position) {
     const QString positionId = idOf(position);
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
-    return _formThenLoad(u"newRate"_s, FormDialogParams{
-            .actionLabel = t.saveFromDate(),
+    return _formThenLoad(
+        u"newRate"_s,
+        FormDialogParams{
             .actionKey = u"saveRate"_s,
-            .title = t.newRateTitle(position.value(u"name").toString()),
             .body = [texts, form, groups, note, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
@@ -536,6 +536,12 @@ QCoro::Task<void> PayRulesTab::_newRate(QJsonObject position) {
             .submit = [c, positionId, form, groups]() -> QCoro::Task<void> {
                 auto createCall = PayRulesApi(*c).createCompensationRule(rateBody(positionId, *form, groups));
                 co_await std::move(createCall);
-            }},
-                         [this, form] { return Strings::of(this).staff().rateSaved(dayText(form->from)); });
+            },
+            .texts =
+                [position](const Strings& s) {
+                    const StaffTexts& t = s.staff();
+                    return FormDialogTexts{.title = t.newRateTitle(position.value(u"name").toString()),
+                                           .actionLabel = t.saveFromDate()};
+                }},
+        [this, form] { return Strings::of(this).staff().rateSaved(dayText(form->from)); });
 }

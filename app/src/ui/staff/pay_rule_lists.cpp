@@ -218,10 +218,10 @@ QCoro::Task<void> PayRulesTab::_editDayType(std::optional<QJsonObject> type) {
     const QString id = type ? idOf(*type) : QString();
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
-    return _formThenLoad(u"editDayType"_s, FormDialogParams{
-            .actionLabel = TabroStrings::of(this).save(),
+    return _formThenLoad(
+        u"editDayType"_s,
+        FormDialogParams{
             .actionKey = u"saveDayType"_s,
-            .title = existing ? t.dayType() : t.newDayType(),
             .body = [texts, form, existing, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
@@ -279,8 +279,14 @@ QCoro::Task<void> PayRulesTab::_editDayType(std::optional<QJsonObject> type) {
                                     {u"paidWithoutShift"_s, form->paidWithoutShift},
                                     {u"active"_s, form->active}});
                 co_await std::move(updateCall);
-            }},
-                         [this] { return Strings::of(this).staff().dayTypeSaved(); });
+            },
+            .texts =
+                [existing](const Strings& s) {
+                    const StaffTexts& t = s.staff();
+                    return FormDialogTexts{.title = existing ? t.dayType() : t.newDayType(),
+                                           .actionLabel = TabroStrings::of().save()};
+                }},
+        [this] { return Strings::of(this).staff().dayTypeSaved(); });
 }
 
 // ---- The catalogue ---------------------------------------------------------------------------
@@ -340,10 +346,10 @@ QCoro::Task<void> PayRulesTab::_editType(std::optional<QJsonObject> type) {
     const QString id = type ? idOf(*type) : QString();
     auto errors = std::make_shared<FormErrors>();
     BusinessController* c = &controller();
-    return _formThenLoad(u"editType"_s, FormDialogParams{
-            .actionLabel = TabroStrings::of(this).save(),
+    return _formThenLoad(
+        u"editType"_s,
+        FormDialogParams{
             .actionKey = u"saveType"_s,
-            .title = existing ? t.typeTitle() : t.newTypeTitle(),
             .body = [texts, form, existing, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
@@ -368,7 +374,8 @@ QCoro::Task<void> PayRulesTab::_editType(std::optional<QJsonObject> type) {
                 return out;
             },
             // The kind gives the sign: a default amount below zero is refused.
-            .valid = [form] { return form->name.trimmed().size() >= 2 && rateAmount(form->amount).has_value(); },
+            .valid =
+                [form] { return form->name.trimmed().size() >= 2 && rateAmount(form->amount).has_value(); },
             .errors = errors,
             .refresh = [this] { return _load(); },
             .submit = [c, form, existing, id]() -> QCoro::Task<void> {
@@ -381,6 +388,12 @@ QCoro::Task<void> PayRulesTab::_editType(std::optional<QJsonObject> type) {
                 auto updateCall = PayRulesApi(*c).updateAdjustmentType(
                     id, QJsonObject{{u"name"_s, form->name.trimmed()}, {u"defaultAmount"_s, amount}, {u"active"_s, form->active}});
                 co_await std::move(updateCall);
-            }},
-                         [this] { return Strings::of(this).staff().catalogueSaved(); });
+            },
+            .texts =
+                [existing](const Strings& s) {
+                    const StaffTexts& t = s.staff();
+                    return FormDialogTexts{.title = existing ? t.typeTitle() : t.newTypeTitle(),
+                                           .actionLabel = TabroStrings::of().save()};
+                }},
+        [this] { return Strings::of(this).staff().catalogueSaved(); });
 }

@@ -244,11 +244,12 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
     const std::optional<Branch> branch = c->currentBranch();
     const bool manage = _manage();
     auto errors = std::make_shared<FormErrors>();
-    return _formThenLoad(u"newPlan"_s, FormDialogParams{
-            .actionLabel = t.saveFromDate(),
+    return _formThenLoad(
+        u"newPlan"_s,
+        FormDialogParams{
             .actionKey = u"savePlan"_s,
-            .title = t.planTitle(),
-            .body = [texts, all, form, positions, branch, manage, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+            .body = [texts, all, form, positions, branch, manage,
+                     errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
                 out << new TabroNote(t.planNote(), true);
@@ -304,9 +305,11 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                 return out;
             },
             // Without the right a plan is only for the current branch: none, no plan.
-            .valid = [form, branch, manage] {
-                return form->position && !form->position->isEmpty() && form->start != form->end && (manage || branch);
-            },
+            .valid =
+                [form, branch, manage] {
+                    return form->position && !form->position->isEmpty() && form->start != form->end &&
+                           (manage || branch);
+                },
             .errors = errors,
             .refresh = [this] { return _load(); },
             .submit = [c, form, branch, manage]() -> QCoro::Task<void> {
@@ -318,8 +321,13 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                     body.insert(u"restaurantId"_s, branch->id);
                 auto createCall = PayRulesApi(*c).createShiftPlan(body);
                 co_await std::move(createCall);
-            }},
-                         [this] { return Strings::of(this).staff().planSaved(); });
+            },
+            .texts =
+                [](const Strings& s) {
+                    const StaffTexts& t = s.staff();
+                    return FormDialogTexts{.title = t.planTitle(), .actionLabel = t.saveFromDate()};
+                }},
+        [this] { return Strings::of(this).staff().planSaved(); });
 }
 
 QCoro::Task<void> PayRulesTab::_editTarget() {
@@ -333,10 +341,10 @@ QCoro::Task<void> PayRulesTab::_editTarget() {
         form->periodKind = settings.value(u"periodKind").toString();
     BusinessController* c = &controller();
     auto errors = std::make_shared<FormErrors>();
-    return _formThenLoad(u"editTarget"_s, FormDialogParams{
-            .actionLabel = TabroStrings::of(this).save(),
+    return _formThenLoad(
+        u"editTarget"_s,
+        FormDialogParams{
             .actionKey = u"saveTarget"_s,
-            .title = t.targetTitle(),
             .body = [texts, form, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 return {new FieldPair({payLabelled(t.laborFrom(), payField(u"targetMin"_s, form->min, edit,
@@ -356,8 +364,14 @@ QCoro::Task<void> PayRulesTab::_editTarget() {
                                                                          {u"laborTargetMaxPct"_s, sent(form->max)},
                                                                          {u"periodKind"_s, form->periodKind}});
                 co_await std::move(updateCall);
-            }},
-                         [this] { return Strings::of(this).staff().settingsSaved(); });
+            },
+            .texts =
+                [](const Strings& s) {
+                    const StaffTexts& t = s.staff();
+                    return FormDialogTexts{.title = t.targetTitle(),
+                                           .actionLabel = TabroStrings::of().save()};
+                }},
+        [this] { return Strings::of(this).staff().settingsSaved(); });
 }
 
 namespace {
@@ -433,15 +447,19 @@ QCoro::Task<void> PayRulesTab::_editTiers(QString key, QString title) {
         rows->append({QString(), QString()});
     BusinessController* c = &controller();
     auto errors = std::make_shared<FormErrors>();
-    return _formThenLoad(u"editTiers"_s, FormDialogParams{
-            .actionLabel = TabroStrings::of(this).save(),
+    return _formThenLoad(
+        u"editTiers"_s,
+        FormDialogParams{
             .actionKey = u"saveTiers"_s,
-            .title = title,
             .body = [texts, rows, errors, key](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 return {new TabroNote(texts->tiersNote(), true), new FineTierRows(rows, texts, edit),
                         new FormFieldError(errors, key)};
             },
-            .valid = [rows] { return std::all_of(rows->begin(), rows->end(), [](const auto& row) { return _fineTierOk(row); }); },
+            .valid =
+                [rows] {
+                    return std::all_of(rows->begin(), rows->end(),
+                                       [](const auto& row) { return _fineTierOk(row); });
+                },
             .errors = errors,
             .refresh = [this] { return _load(); },
             .submit = [c, rows, key]() -> QCoro::Task<void> {
@@ -452,6 +470,10 @@ QCoro::Task<void> PayRulesTab::_editTiers(QString key, QString title) {
                                                  {u"amount"_s, amountOrNull(amount).value_or(QString())}});
                 auto updateCall = PayRulesApi(*c).updatePayrollSettings({{key, tiers}});
                 co_await std::move(updateCall);
-            }},
-                         [this] { return Strings::of(this).staff().tiersSaved(); });
+            },
+            .texts =
+                [title](const Strings&) {
+                    return FormDialogTexts{.title = title, .actionLabel = TabroStrings::of().save()};
+                }},
+        [this] { return Strings::of(this).staff().tiersSaved(); });
 }

@@ -637,9 +637,7 @@ void PayTimeRules::_edit(Mode mode, QJsonObject rule) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = kit->save(),
                 .actionKey = u"savePayTime"_s,
-                .title = _title(mode, rule),
                 .body = [form, controls, texts, kit, own, mode, branches, positions,
                          follow](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     const PayTimeTexts& t = *texts;
@@ -732,7 +730,14 @@ void PayTimeRules::_edit(Mode mode, QJsonObject rule) {
                         auto saveCall = PayRulesApi(*c).savePayTimeOverride(sent);
                         co_await std::move(saveCall);
                     }
-                }});
+                },
+                .texts =
+                    [screen = QPointer<const PayTimeRules>(this), mode, rule,
+                     shown = _title(mode, rule)](const Strings&) {
+                        // The title names branches and positions the screen holds.
+                        return FormDialogTexts{.title = screen ? screen->_title(mode, rule) : shown,
+                                               .actionLabel = TabroStrings::of().save()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

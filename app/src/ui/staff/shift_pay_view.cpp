@@ -184,9 +184,7 @@ void ShiftPayButton::approve(QString kind, QString title, int maximum) {
         const QString shiftId = _shiftId;
         auto dialogCall = formDialog(
             this, FormDialogParams{
-                      .actionLabel = strings.confirm(),
                       .actionKey = u"saveShiftPay"_s,
-                      .title = title,
                       .body = [texts, form, maximum](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                           QLineEdit* minutes = payField(
                               u"shiftPayMinutes"_s, form->minutes, edit,
@@ -209,7 +207,12 @@ void ShiftPayButton::approve(QString kind, QString title, int maximum) {
                           auto approveCall =
                               PayRulesApi(*c).approveShiftPay(shiftId, kind, minutes, form->reason.trimmed());
                           co_await std::move(approveCall);
-                      }});
+                      },
+                      .texts =
+                          [title](const Strings& s) {
+                              const Strings& strings = s;
+                              return FormDialogTexts{.title = title, .actionLabel = strings.confirm()};
+                          }});
         const bool approved = co_await ticket.step(dialogCall);
         if (!approved)
             co_return;

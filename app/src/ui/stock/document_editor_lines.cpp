@@ -357,11 +357,12 @@ QCoro::Task<void> DocumentEditorScreen::_itemDialog(TabroCallTicket& ticket, std
     const std::function<bool()> valid = [form, priced, expiry] {
         return qtyOrNull(form->qty) && (!priced || priceOrNull(form->price)) && (!expiry || form->expiry);
     };
-    auto dialogCall = formDialog(this, FormDialogParams{.actionLabel = TabroStrings::of(this).done(),
-                                                        .actionKey = u"saveLine"_s,
-                                                        .title = textAt(item, u"name"_s),
-                                                        .body = body,
-                                                        .valid = valid});
+    auto dialogCall = formDialog(
+        this, FormDialogParams{
+                  .actionKey = u"saveLine"_s, .body = body, .valid = valid, .texts = [item](const Strings&) {
+                      return FormDialogTexts{.title = textAt(item, u"name"_s),
+                                             .actionLabel = TabroStrings::of().done()};
+                  }});
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;
@@ -403,11 +404,12 @@ QCoro::Task<void> DocumentEditorScreen::_editChosen(TabroCallTicket& ticket, std
             return QList<QWidget*>{new LabeledField(label, field)};
         };
     const std::function<bool()> valid = [qty] { return qtyOrNull(*qty).has_value(); };
-    auto dialogCall = formDialog(this, FormDialogParams{.actionLabel = TabroStrings::of(this).done(),
-                                                        .actionKey = u"saveLine"_s,
-                                                        .title = textAt(entry, u"name"_s),
-                                                        .body = body,
-                                                        .valid = valid});
+    auto dialogCall = formDialog(
+        this, FormDialogParams{
+                  .actionKey = u"saveLine"_s, .body = body, .valid = valid, .texts = [entry](const Strings&) {
+                      return FormDialogTexts{.title = textAt(entry, u"name"_s),
+                                             .actionLabel = TabroStrings::of().done()};
+                  }});
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;

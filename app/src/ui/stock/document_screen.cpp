@@ -15,6 +15,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -457,11 +458,8 @@ void DocumentScreen::_build() {
     if (_frame && _content && _content->objectName() == frameKey)
         keptTab = _frame->shownTab();
     // The history section outlives the body: it loaded once and answers a new language itself.
-    if (_history) {
-        _history->setParent(this);
-        _history->hide();
-        _history->setAttribute(Qt::WA_WState_ExplicitShowHide, false);
-    }
+    if (_history)
+        parkPart(_history, this);
     if (_content) {
         // Gone from the tree at once; deleted later, since a press inside it may be what built anew.
         _content->hide();

@@ -242,9 +242,7 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, QJsonObject 
         return controls;
     };
     auto dialogCall = formDialog(
-        this, FormDialogParams{.actionLabel = st.accept(),
-                               .actionKey = u"confirmReceive"_s,
-                               .title = st.receiveTitle(),
+        this, FormDialogParams{.actionKey = u"confirmReceive"_s,
                                .body = body,
                                .valid = [receipt, required] { return receipt->valid(required); },
                                .errors = errors,
@@ -252,7 +250,13 @@ QCoro::Task<void> DocumentScreen::_receive(TabroCallTicket& ticket, QJsonObject 
                                .submit = [c = &controller(), id, receipt, answer]() -> QCoro::Task<void> {
                                    auto receiveCall = StockApi(*c).receiveTransfer(id, receipt->body());
                                    *answer = co_await std::move(receiveCall);
-                               }});
+                               },
+                               .texts =
+                                   [](const Strings& s) {
+                                       const StockTexts& st = s.stock();
+                                       return FormDialogTexts{.title = st.receiveTitle(),
+                                                              .actionLabel = st.accept()};
+                                   }});
     const bool received = co_await ticket.step(dialogCall);
     if (!received || !*answer || !isVisible())
         co_return;

@@ -205,9 +205,7 @@ QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) 
         BusinessController* c = &controller();
         auto dialogCall = formDialog(
             this, FormDialogParams{
-                      .actionLabel = TabroStrings::of(this).save(),
                       .actionKey = u"saveReason"_s,
-                      .title = reason ? reason->value(u"name"_s).toString() : g.newReason(),
                       .body = [form, texts, categories](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                           QList<QWidget*> out;
                           out << tabroMakeLabel(nullptr, texts->nameLabel());
@@ -245,7 +243,14 @@ QCoro::Task<void> WriteOffReasonsPage::_edit(std::optional<QJsonObject> reason) 
                       },
                       .valid = [form] { return form->name.trimmed().size() >= 2; },
                       .refresh = [this] { return _load(); },
-                      .submit = [c, form] { return saveReason(c, form); }});
+                      .submit = [c, form] { return saveReason(c, form); },
+                      .texts =
+                          [reason](const Strings& s) {
+                              const GoodsTexts& g = s.goods();
+                              return FormDialogTexts{.title = reason ? reason->value(u"name"_s).toString()
+                                                                     : g.newReason(),
+                                                     .actionLabel = TabroStrings::of().save()};
+                          }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

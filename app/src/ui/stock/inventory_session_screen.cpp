@@ -1392,9 +1392,7 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(QJsonObject line) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.choose(),
                 .actionKey = u"saveFinal"_s,
-                .title = t.finalTitle(line.value(u"itemName"_s).toString()),
                 .body = [state, choices, texts, required, s = &s](QWidget*,
                                                                   const FormEdit& edit) -> QList<QWidget*> {
                     auto holder = std::make_shared<QPointer<RedrawnChoice>>();
@@ -1442,7 +1440,13 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(QJsonObject line) {
                 .valid = [screen, state] { return screen && screen->_reasonPasses(state->reason); },
                 .submit = [c, countId, lineId, state]() -> QCoro::Task<void> {
                     return sendFinal(c, countId, lineId, state);
-                }});
+                },
+                .texts =
+                    [line](const Strings& s) {
+                        const StockTexts& t = s.stock();
+                        return FormDialogTexts{.title = t.finalTitle(line.value(u"itemName"_s).toString()),
+                                               .actionLabel = t.choose()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved || !state->answer)
             co_return;
@@ -1513,9 +1517,7 @@ QCoro::Task<void> InventorySessionScreen::_count(QJsonObject line) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.record(),
                 .actionKey = u"saveCount"_s,
-                .title = line.value(u"itemName"_s).toString(),
                 .body = [state, texts, recount, required, offered,
                          s = &s](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
@@ -1563,7 +1565,13 @@ QCoro::Task<void> InventorySessionScreen::_count(QJsonObject line) {
                     },
                 .submit = [c, countId, operationId, itemId, state, recount]() -> QCoro::Task<void> {
                     return sendEntry(c, countId, operationId, itemId, state, recount);
-                }});
+                },
+                .texts =
+                    [line](const Strings& s) {
+                        const StockTexts& t = s.stock();
+                        return FormDialogTexts{.title = line.value(u"itemName"_s).toString(),
+                                               .actionLabel = t.record()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

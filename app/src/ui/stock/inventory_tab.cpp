@@ -246,9 +246,7 @@ QCoro::Task<void> InventoryTab::_newCount(TabroCallTicket& ticket) {
     auto dialogCall = formDialog(
         this,
         FormDialogParams{
-            .actionLabel = t.start(),
             .actionKey = u"startCount"_s,
-            .title = s.docs().newTitle(u"INVENTORY"_s).value_or(QString()),
             .body = [draft, texts, warehouseName](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StockTexts& t = *texts;
                 auto* warehouse = plainLabel(t.warehouseLine(warehouseName));
@@ -322,7 +320,13 @@ QCoro::Task<void> InventoryTab::_newCount(TabroCallTicket& ticket) {
             .submit = [c, warehouseId, draft, texts]() -> QCoro::Task<void> {
                 return _startCount(c, warehouseId, draft,
                                    texts->noItemsOfKind(texts->itemType(draft->itemType)));
-            }});
+            },
+            .texts =
+                [](const Strings& s) {
+                    const StockTexts& t = s.stock();
+                    return FormDialogTexts{.title = s.docs().newTitle(u"INVENTORY"_s).value_or(QString()),
+                                           .actionLabel = t.start()};
+                }});
     const bool started = co_await ticket.step(dialogCall);
     if (!started || !draft->started)
         co_return;

@@ -636,11 +636,12 @@ QCoro::Task<void> OpeningBalanceEditorScreen::_lineDialog(TabroCallTicket& ticke
     const std::function<bool()> valid = [form, expiry] {
         return qtyOrNull(form->qty) && openingPriceOrNull(form->price) && (!expiry || form->expiry);
     };
-    auto dialogCall = formDialog(this, FormDialogParams{.actionLabel = TabroStrings::of(this).done(),
-                                                        .actionKey = u"saveLine"_s,
-                                                        .title = textAt(item, u"name"_s),
-                                                        .body = body,
-                                                        .valid = valid});
+    auto dialogCall = formDialog(
+        this, FormDialogParams{
+                  .actionKey = u"saveLine"_s, .body = body, .valid = valid, .texts = [item](const Strings&) {
+                      return FormDialogTexts{.title = textAt(item, u"name"_s),
+                                             .actionLabel = TabroStrings::of().done()};
+                  }});
     const bool confirmed = co_await ticket.step(dialogCall);
     if (!confirmed || !valid())
         co_return;

@@ -630,9 +630,7 @@ QCoro::Task<void> ProductionTab::make(QJsonObject line) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = t.postOutput(),
                 .actionKey = u"productionPost"_s,
-                .title = t.madeTitle(line.value(u"name"_s).toString()),
                 .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     const StockTexts& t = *texts;
                     QList<QWidget*> out;
@@ -688,7 +686,13 @@ QCoro::Task<void> ProductionTab::make(QJsonObject line) {
                                            {u"byproducts"_s, amountsOf(trims, draft->trims)}};
                     auto recordCall = ProductionApi(*c).recordProduction(draft->operationId, body);
                     draft->answer = co_await std::move(recordCall);
-                }});
+                },
+                .texts =
+                    [line](const Strings& s) {
+                        const StockTexts& t = s.stock();
+                        return FormDialogTexts{.title = t.madeTitle(line.value(u"name"_s).toString()),
+                                               .actionLabel = t.postOutput()};
+                    }});
         const bool recorded = co_await ticket.step(dialogCall);
         if (!recorded || !draft->answer)
             co_return;
@@ -716,9 +720,7 @@ QCoro::Task<void> ProductionTab::editPar(QJsonObject line) {
         auto answer = std::make_shared<std::optional<QList<QJsonObject>>>();
         const QColor muted = theme().neutrals.muted;
         auto dialogCall = formDialog(
-            this, FormDialogParams{.actionLabel = Strings::of(this).common().save(),
-                                   .actionKey = u"parSave"_s,
-                                   .title = t.parTitle(line.value(u"name"_s).toString()),
+            this, FormDialogParams{.actionKey = u"parSave"_s,
                                    .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                                        const StockTexts& t = *texts;
                                        QLineEdit* field = amountField(u"parQty"_s, *text, text.get(), edit);
@@ -735,7 +737,14 @@ QCoro::Task<void> ProductionTab::editPar(QJsonObject line) {
                                        auto parCall =
                                            ProductionApi(*c).setParLevel(itemId, qty, kitchenCode(unit));
                                        *answer = co_await std::move(parCall);
-                                   }});
+                                   },
+                                   .texts =
+                                       [line](const Strings& s) {
+                                           const StockTexts& t = s.stock();
+                                           return FormDialogTexts{
+                                               .title = t.parTitle(line.value(u"name"_s).toString()),
+                                               .actionLabel = s.common().save()};
+                                       }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved || !*answer)
             co_return;
@@ -791,9 +800,7 @@ QCoro::Task<void> ProductionTab::editTrims(QJsonObject line) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = s.common().save(),
                 .actionKey = u"trimSave"_s,
-                .title = t.trimsTitle(line.value(u"name"_s).toString()),
                 .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     const StockTexts& t = *texts;
                     std::vector<std::pair<QVariant, QString>> options;
@@ -835,7 +842,13 @@ QCoro::Task<void> ProductionTab::editTrims(QJsonObject line) {
                     auto setCall =
                         ProductionApi(*c).setByproduct(itemId, *draft->chosen, ratio, draft->active);
                     co_await std::move(setCall);
-                }});
+                },
+                .texts =
+                    [line](const Strings& s) {
+                        const StockTexts& t = s.stock();
+                        return FormDialogTexts{.title = t.trimsTitle(line.value(u"name"_s).toString()),
+                                               .actionLabel = s.common().save()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved)
             co_return;

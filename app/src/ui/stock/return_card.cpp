@@ -496,9 +496,7 @@ QCoro::Task<void> ReturnScreen::_fix(TabroCallTicket& ticket) {
     auto answer = std::make_shared<std::optional<QJsonObject>>();
     const QString id = _id;
     auto dialogCall =
-        formDialog(this, FormDialogParams{.actionLabel = st.fxSave(),
-                                          .actionKey = u"saveReturnFix"_s,
-                                          .title = st.fxReturnTitle(),
+        formDialog(this, FormDialogParams{.actionKey = u"saveReturnFix"_s,
                                           .body = body,
                                           .valid = [fix, c] { return fix->valid(*c); },
                                           .errors = std::make_shared<FormErrors>(),
@@ -507,7 +505,13 @@ QCoro::Task<void> ReturnScreen::_fix(TabroCallTicket& ticket) {
                                               auto correctCall =
                                                   StockApi(*c).correctSupplierReturn(id, fix->body());
                                               *answer = co_await std::move(correctCall);
-                                          }});
+                                          },
+                                          .texts =
+                                              [](const Strings& s) {
+                                                  const StockTexts& st = s.stock();
+                                                  return FormDialogTexts{.title = st.fxReturnTitle(),
+                                                                         .actionLabel = st.fxSave()};
+                                              }});
     const bool saved = co_await ticket.step(dialogCall);
     if (!saved || !*answer)
         co_return;
