@@ -196,14 +196,14 @@ int CustomerCards::measureRow(int row, int width) const {
 void CustomerCards::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const QRectF card = QRectF(box.adjusted(0, kCardGap / 2, 0, -kCardGap / 2)).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(t.neutrals.border, 1));
-    p.setBrush(t.neutrals.surface);
-    p.drawRoundedRect(card, 12, 12);
-    if (state.hovered || state.focused || state.pressed)
+    // The outline drawn once and copied: an antialiased rounded outline per card and frame costs.
+    tabroPaintOutlined(p, card, 12, t.neutrals.border, t.neutrals.surface);
+    if (state.hovered || state.focused || state.pressed) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
         TabroPressable::paintTint(p, card, 12, t, state.hovered || state.pressed, state.focused);
-    p.restore();
+        p.restore();
+    }
     _place(_rows[size_t(row)], box.width(), &p, box.topLeft());
 }
 
