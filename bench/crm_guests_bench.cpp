@@ -9,6 +9,7 @@
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/customers_tab.h"
 
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListView>
@@ -175,20 +176,41 @@ void BM_PlainCardsOpen(benchmark::State& state) {
     }
     keepLeast(gOpen, "plain cards", open / double(state.iterations()));
 }
+// The height of the wide page's scrolled content, for the plain table's row pitch.
+int gTableHeight = 0;
+
 void BM_TableScroll(benchmark::State& state) {
     ShownTab shown(true);
+    benchSettle();
+    gTableHeight = shown.list->widget()->height();
     benchScrolls(state, "table scroll", shown.list->verticalScrollBar(), shown.list->viewport());
 }
 void BM_PlainTableScroll(benchmark::State& state) {
     Plain plain(true);
+    // The plain rows as tall as the page's on average, so that both scroll the same height (the
+    // page's rows, bar, chips and summary are taller than a plain table's default rows).
+    if (gTableHeight > 0 && plain.model.rowCount() > 0) {
+        QHeaderView* rows = plain.table.verticalHeader();
+        rows->setMinimumSectionSize(1);
+        rows->setDefaultSectionSize(gTableHeight / plain.model.rowCount());
+    }
     benchScrolls(state, "plain table scroll", plain.view->verticalScrollBar(), plain.view->viewport());
 }
+// The same for the narrow page's cards and the plain list's items.
+int gCardsHeight = 0;
+
 void BM_CardsScroll(benchmark::State& state) {
     ShownTab shown(false);
+    benchSettle();
+    gCardsHeight = shown.list->widget()->height();
     benchScrolls(state, "cards scroll", shown.list->verticalScrollBar(), shown.list->viewport());
 }
 void BM_PlainCardsScroll(benchmark::State& state) {
     Plain plain(false);
+    if (gCardsHeight > 0 && plain.model.rowCount() > 0) {
+        plain.cards.setUniformItemSizes(true);
+        plain.cards.setGridSize(QSize(420 - 20, gCardsHeight / plain.model.rowCount()));
+    }
     benchScrolls(state, "plain cards scroll", plain.view->verticalScrollBar(), plain.view->viewport());
 }
 } // namespace

@@ -140,6 +140,7 @@ void BM_MenuScroll(benchmark::State& state) {
         seconds += since(start);
     }
     record(state, "menu scroll", seconds, state.iterations());
+    state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
 void BM_PlainScroll(benchmark::State& state) {
@@ -158,6 +159,7 @@ void BM_PlainScroll(benchmark::State& state) {
         seconds += since(start);
     }
     record(state, "plain scroll", seconds, state.iterations());
+    state.counters["frames"] = double(frames) / double(state.iterations());
 }
 
 void BM_MenuLetter(benchmark::State& state) {

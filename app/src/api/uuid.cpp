@@ -3,14 +3,17 @@
 #include <QRandomGenerator>
 
 #include <array>
+#include <cstring>
 
 QString uuidV7(std::optional<QDateTime> now) {
     const quint64 ms =
         static_cast<quint64>((now ? *now : QDateTime::currentDateTimeUtc()).toMSecsSinceEpoch());
+    // The system generator is the platform's cryptographic source; asked once for all 16 bytes
+    // (each call is a trip to it: on some machines a trapped instruction).
+    std::array<quint32, 4> random{};
+    QRandomGenerator::system()->fillRange(random.data(), qsizetype(random.size()));
     std::array<quint8, 16> bytes{};
-    // The system generator is the platform's cryptographic source.
-    for (auto& byte : bytes)
-        byte = static_cast<quint8>(QRandomGenerator::system()->bounded(256));
+    std::memcpy(bytes.data(), random.data(), bytes.size());
     for (int i = 0; i < 6; ++i)
         bytes[i] = static_cast<quint8>(ms >> (8 * (5 - i)));
     bytes[6] = static_cast<quint8>((bytes[6] & 0x0F) | 0x70);

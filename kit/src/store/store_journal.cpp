@@ -117,7 +117,7 @@ public:
             return {};
         Seen seen;
         seen.exists = true;
-        seen.size = _file.size();
+        seen.size = _size >= 0 ? _size : _file.size();
         if (_header.endsWith('\n')) {
             // A whole header line of the file still open is never written again in place (a
             // rewrite puts a new file there): most changes find nothing new and read nothing.
@@ -182,6 +182,7 @@ private:
     // False when there is no file. Once found current while the lock is held it stays so until
     // the lock is let go: every rewrite is made under it.
     bool _open() {
+        _size = -1;
         if (_file.isOpen() && (_current || _isCurrent()))
             return _current = true;
         _file.close();
@@ -195,16 +196,20 @@ private:
     }
 
     // Whether the open file is still the one at the path: another instance's rewrite puts a new
-    // one there.
-    bool _isCurrent() const {
+    // one there. Keeps the open file's size for the look that follows.
+    bool _isCurrent() {
 #ifdef Q_OS_WIN
         return true; // closed at every unlock
 #else
         struct stat opened {};
         struct stat named {};
-        return ::fstat(_file.handle(), &opened) == 0 &&
-               ::stat(QFile::encodeName(_path).constData(), &named) == 0 && opened.st_dev == named.st_dev &&
-               opened.st_ino == named.st_ino;
+        if (_native.isEmpty())
+            _native = QFile::encodeName(_path);
+        if (::fstat(_file.handle(), &opened) != 0 || ::stat(_native.constData(), &named) != 0 ||
+            opened.st_dev != named.st_dev || opened.st_ino != named.st_ino)
+            return false;
+        _size = opened.st_size;
+        return true;
 #endif
     }
 
@@ -213,6 +218,8 @@ private:
     StoreJournal::Legacy _legacy;
     StoreLock _lock;
     QFile _file;
+    QByteArray _native; // the path as the system takes it
+    qint64 _size = -1; // the open file's size as the last check of it found it; -1: not known
     QByteArray _header; // the open file's first line, once read whole
     bool _current = false; // the open file is the one at the path, for this hold of the lock
     bool _tidied = false;

@@ -36,6 +36,10 @@ constexpr auto longestPause = 20ms;
 constexpr qint64 momentMs = 1000;
 // After this long a wait is worth a line in the log.
 constexpr qint64 noticeMs = 1000;
+#ifndef Q_OS_WIN
+// Wide enough for any process id.
+constexpr qsizetype pidWidth = 20;
+#endif
 
 #ifndef Q_OS_WIN
 QString systemError() {
@@ -75,7 +79,8 @@ bool StoreLock::_open() {
     if (_fd >= 0)
         return true;
     QDir().mkpath(QFileInfo(_path).absolutePath());
-    _fd = ::open(QFile::encodeName(_path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    _native = QFile::encodeName(_path);
+    _fd = ::open(_native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     struct stat opened {};
     if (_fd < 0 || ::fstat(_fd, &opened) != 0)
         throw StoreFailure(_path, systemError());
@@ -106,16 +111,23 @@ bool StoreLock::tryLock() {
     // Someone removed or replaced the file meanwhile (an earlier version's clean-up of a lock it
     // took for stale): a lock on the old one guards nothing, so take the one now there.
     struct stat named {};
-    if (::stat(QFile::encodeName(_path).constData(), &named) != 0 || _device != named.st_dev ||
+    if (::stat(_native.constData(), &named) != 0 || _device != named.st_dev ||
         _inode != named.st_ino) {
         ::close(_fd);
         _fd = -1;
+        _pid.clear();
         return tryLock();
     }
     // Who holds it, for an instance that waits: a stopped copy can then be told apart by its id.
-    const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
-    if (::ftruncate(_fd, 0) == 0) {
-        [[maybe_unused]] const ssize_t written = ::pwrite(_fd, pid.constData(), size_t(pid.size()), 0);
+    // Written padded to one width, so it covers what any holder wrote before without a
+    // truncation on every take (the file is cut once, when first taken here).
+    if (_pid.isEmpty()) {
+        _pid = QByteArray::number(QCoreApplication::applicationPid()).leftJustified(pidWidth, ' ');
+        if (::ftruncate(_fd, 0) != 0)
+            _pid.clear();
+    }
+    if (!_pid.isEmpty()) {
+        [[maybe_unused]] const ssize_t written = ::pwrite(_fd, _pid.constData(), size_t(_pid.size()), 0);
     }
 #endif
     _locked = true;

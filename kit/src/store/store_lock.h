@@ -6,6 +6,7 @@
 // that waits reads. A change never runs without it: a live holder is waited for without
 // blocking the event loop, and a wait that runs out fails with StoreBusy.
 
+#include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QString>
 #include <QtGlobal>
@@ -46,6 +47,8 @@ private:
     void* _handle = nullptr;
 #else
     int _fd = -1;
+    QByteArray _native; // the path as the system takes it
+    QByteArray _pid; // as written into the file; empty until it has been cut once
     quint64 _device = 0;
     quint64 _inode = 0;
 #endif

@@ -108,6 +108,39 @@ private Q_SLOTS:
         QVERIFY(w.tab->table()->isVisible());
     }
 
+    // The guests are painted rows, as cards and as a table: a reload that brings others makes and
+    // drops no widget.
+    void aReloadMakesNoRowWidgets_data() {
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("cards") << false;
+        QTest::newRow("table") << true;
+    }
+    void aReloadMakesNoRowWidgets() {
+        QFETCH(bool, wide);
+        QJsonArray many;
+        for (int i = 0; i < 40; ++i)
+            many.append(crmGuest(u"g%1"_s.arg(i)));
+        CustomersWindow w({.width = 1000, .scope = wide, .answer = crmGuests(many, 40)});
+        w.waitLoaded();
+        QTRY_VERIFY(wide ? w.tab->table()->isVisible() : w.tab->cards()->isVisible());
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        const QList<QWidget*> before = w.tab->findChildren<QWidget*>();
+        QJsonArray others;
+        for (int i = 10; i < 40; ++i)
+            others.append(crmGuest(u"g%1"_s.arg(i)));
+        others.append(crmGuest(u"new"_s));
+        w.f->server.on("GET", kCustomersPath, FakeResponse::json(crmGuests(others, 31)));
+        w.tab->refreshQuietly();
+        QTRY_COMPARE(w.ids().value(0), u"g10"_s);
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        const auto key = [&](int row) {
+            return wide ? w.tab->table()->row(row).key : w.tab->cards()->rows()[size_t(row)].key;
+        };
+        QCOMPARE(key(0), u"customer-g10"_s);
+        QCOMPARE(key(30), u"customer-new"_s);
+        QCOMPARE(w.tab->findChildren<QWidget*>(), before);
+    }
+
     void sidePanelFrom1200_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("panel");

@@ -83,6 +83,32 @@ private Q_SLOTS:
         QVERIFY(p.x.f->server.requests("GET", kRequests).at(1).query.isEmpty());
     }
 
+    // The PIN state is read beside the lists, not after them; a tick that brings what is shown
+    // makes and drops no widget.
+    void aQuietTickWithNothingNewKeepsEveryWidget() {
+        FakeHold hold;
+        TillPage p([&](FakeServer& s) {
+            approvalRoutes(s, Arr{request(u"p1"_s, u"MANUAL_DISCOUNT"_s)}, answeredList(25),
+                           Obj{{"withoutPin", Arr{Obj{{"name", "Тимур"}}}}, {"pausedCashiers", Arr{}}});
+            s.on("GET", kRequests + u"?status=PENDING"_s,
+                 FakeResponse::json(items(Arr{request(u"p1"_s, u"MANUAL_DISCOUNT"_s)})).held(hold));
+        });
+        QVERIFY(hold.waitForRequest());
+        QTRY_COMPARE(p.gets(kPins), 1);
+        hold.release();
+        p.loaded();
+        QTRY_VERIFY(p.x.find(u"withoutApprovalPin"_s));
+        QVERIFY(allAnswered(*p.x.f->controller->api().client()));
+        const QList<QWidget*> before = p.screen->findChildren<QWidget*>();
+        const int pinReads = p.gets(kPins);
+        p.tick();
+        QTRY_COMPARE(p.gets(kPins), pinReads + 1);
+        QVERIFY(allAnswered(*p.x.f->controller->api().client()));
+        QCOMPARE(p.screen->findChildren<QWidget*>(), before);
+        QCOMPARE(p.cards(), QStringList{u"p1"_s});
+        QCOMPARE(p.answers().size(), 20);
+    }
+
     // The timer's ticks read quietly; a failing quiet read says nothing and keeps the lists, a
     // failing normal read shows its message and keeps them too.
     void ticksAndFailures() {

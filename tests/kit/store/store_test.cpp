@@ -377,6 +377,32 @@ private Q_SLOTS:
         writing.result();
         QCOMPARE(fileValue(ini, "language"), std::optional<QString>("kk"));
     }
+
+#ifndef Q_OS_WIN
+    // The lock file names its present holder only, whatever a holder before it wrote there.
+    void theLockFileNamesItsHolder() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("prefs.ini.lock");
+        const auto written = [&](const QByteArray& bytes) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(bytes);
+        };
+        const auto holder = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray();
+        };
+        const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+        written("123456789012345678"); // longer than any id of this machine
+        StoreLock lock(path);
+        QVERIFY(lock.tryLock());
+        QCOMPARE(holder(), self);
+        lock.unlock();
+        written("7"); // another instance, an earlier version, took it meanwhile
+        QVERIFY(lock.tryLock());
+        QCOMPARE(holder(), self);
+    }
+#endif
 };
 
 class StoreJournalTest : public QObject {

@@ -22,6 +22,7 @@
 #include "widgets/charts.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
 #include "widgets/table.h"
 #include "widgets/workspace.h"
 
@@ -134,30 +135,26 @@ int CustomerCards::_place(const CustomerCard& card, int width, QPainter* p, cons
     const int phoneWidth = widths.phone;
     const bool phoneBeside = nameWidth + 10 + phoneWidth <= inner;
     if (p) {
-        p->setFont(bold);
+        // Laid out once and kept where a text fits: cards are painted again on every frame.
         p->setPen(t.neutrals.text);
-        p->drawText(QRect(left, y, inner, boldMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                    boldMetrics.elidedText(card.name, Qt::ElideRight, inner));
-        p->setFont(plain);
+        tabroPaintLine(*p, QRect(left, y, inner, boldMetrics.height()), bold, card.name);
         p->setPen(t.neutrals.muted);
         if (phoneBeside)
-            p->drawText(QRect(left + nameWidth + 10, y, phoneWidth + 1, boldMetrics.height()),
-                        Qt::AlignLeft | Qt::AlignVCenter, card.phone);
+            tabroPaintLine(*p, QRect(left + nameWidth + 10, y, phoneWidth + 1, boldMetrics.height()), plain,
+                           card.phone);
     }
     y += boldMetrics.height();
     if (!phoneBeside) {
         if (p)
-            p->drawText(QRect(left, y, inner, plainMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                        plainMetrics.elidedText(card.phone, Qt::ElideRight, inner));
+            tabroPaintLine(*p, QRect(left, y, inner, plainMetrics.height()), plain, card.phone);
         y += plainMetrics.height();
     }
     y += kLineGap;
 
     const int segmentsHeight = tabroWrappedHeight(plain, inner, card.segments);
     if (p) {
-        p->setFont(plain);
         p->setPen(t.neutrals.text);
-        p->drawText(QRect(left, y, inner, segmentsHeight), Qt::TextWordWrap, card.segments);
+        tabroPaintText(*p, QRect(left, y, inner, segmentsHeight), plain, card.segments);
     }
     y += segmentsHeight + kLineGap;
 
@@ -166,29 +163,25 @@ int CustomerCards::_place(const CustomerCard& card, int width, QPainter* p, cons
         const QString* text;
         int width;
         const QFont* font;
-        const QFontMetrics* metrics;
         QColor color;
     };
-    Piece pieces[] = {{&card.orders, widths.orders, &plain, &plainMetrics, t.neutrals.text},
-                      {&card.revenue, widths.revenue, &semibold, &fonts.semiboldMetrics, t.neutrals.text},
-                      {&card.last, widths.last, &plain, &plainMetrics, t.neutrals.muted},
-                      {&card.branch, widths.branch, &plain, &plainMetrics, t.neutrals.muted}};
+    Piece pieces[] = {{&card.orders, widths.orders, &plain, t.neutrals.text},
+                      {&card.revenue, widths.revenue, &semibold, t.neutrals.text},
+                      {&card.last, widths.last, &plain, t.neutrals.muted},
+                      {&card.branch, widths.branch, &plain, t.neutrals.muted}};
     int x = 0;
     const int lineHeight = plainMetrics.height();
     for (const Piece& piece : pieces) {
         if (piece.text->isEmpty() && piece.text == &card.branch)
             continue;
-        const QFontMetrics& metrics = *piece.metrics;
         const int w = std::min(inner, piece.width);
         if (x > 0 && x + w > inner) {
             x = 0;
             y += lineHeight + 2;
         }
         if (p) {
-            p->setFont(*piece.font);
             p->setPen(piece.color);
-            p->drawText(QRect(left + x, y, w + 1, lineHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                        metrics.elidedText(*piece.text, Qt::ElideRight, w + 1));
+            tabroPaintLine(*p, QRect(left + x, y, w + 1, lineHeight), *piece.font, *piece.text);
         }
         x += w + 12;
     }
@@ -203,14 +196,14 @@ int CustomerCards::measureRow(int row, int width) const {
 void CustomerCards::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const QRectF card = QRectF(box.adjusted(0, kCardGap / 2, 0, -kCardGap / 2)).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(t.neutrals.border, 1));
-    p.setBrush(t.neutrals.surface);
-    p.drawRoundedRect(card, 12, 12);
-    if (state.hovered || state.focused || state.pressed)
+    // The outline drawn once and copied: an antialiased rounded outline per card and frame costs.
+    tabroPaintOutlined(p, card, 12, t.neutrals.border, t.neutrals.surface);
+    if (state.hovered || state.focused || state.pressed) {
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
         TabroPressable::paintTint(p, card, 12, t, state.hovered || state.pressed, state.focused);
-    p.restore();
+        p.restore();
+    }
     _place(_rows[size_t(row)], box.width(), &p, box.topLeft());
 }
 

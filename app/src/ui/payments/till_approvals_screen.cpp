@@ -20,6 +20,7 @@
 #include "ui/staff/shift_for_sheet.h"
 #include "widgets/components.h"
 #include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QAction>
@@ -94,6 +95,14 @@ QCoro::Task<ApprovalLists> fetchLists(BusinessController& c) {
             answered.append(request);
     }
     co_return ApprovalLists{.pending = std::move(pending), .answered = std::move(answered)};
+}
+
+// The branch's PIN state; none without a branch.
+QCoro::Task<std::optional<QJsonObject>> pinsOf(BusinessController& c, std::optional<QString> branchId) {
+    if (!branchId)
+        co_return std::nullopt;
+    auto pinsCall = ReceiptsControlApi::approvalPins(c, *branchId);
+    co_return co_await std::move(pinsCall);
 }
 
 } // namespace
@@ -258,9 +267,8 @@ void TillAnswerRows::paintRow(QPainter& p, int index, const QRect& box, const Ta
     int y = box.top() + kPad;
     const int titleWidth = below ? inner : inner - chip.width() - 12;
     const int titleHeight = tabroWrappedHeight(titleFont(), titleWidth, row.title);
-    p.setFont(titleFont());
     p.setPen(t.neutrals.text);
-    p.drawText(QRect(left, y, titleWidth, titleHeight), Qt::TextWordWrap | Qt::AlignLeft, row.title);
+    tabroPaintText(p, QRect(left, y, titleWidth, titleHeight), titleFont(), row.title);
     const QPointF chipAt =
         below ? QPointF(left, y + titleHeight + kGap) : QPointF(box.left() + kPad + inner - chip.width(), y);
     TabroChip::paintChip(p, QRectF(chipAt, QSizeF(chip)), row.badge, t.status(row.tone));
@@ -269,9 +277,8 @@ void TillAnswerRows::paintRow(QPainter& p, int index, const QRect& box, const Ta
         const bool grey = i == row.lines.size() - 1;
         const int height = tabroWrappedHeight(lineFont(grey), inner, row.lines[i]);
         y += kGap;
-        p.setFont(lineFont(grey));
         p.setPen(grey ? t.neutrals.muted : t.neutrals.text);
-        p.drawText(QRect(left, y, inner, height), Qt::TextWordWrap | Qt::AlignLeft, row.lines[i]);
+        tabroPaintText(p, QRect(left, y, inner, height), lineFont(grey), row.lines[i]);
         y += height;
     }
     if (index < count() - 1)
@@ -563,8 +570,14 @@ QCoro::Task<void> TillApprovalsScreen::_load(bool quiet) {
     // The newest load wins: an older one that ends later never brings back what was decided since.
     return calls().runAwaited(kLoad, [this, quiet](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
+        const std::optional<Branch> branch = c->currentBranch();
+        const std::optional<QString> branchId = branch ? std::optional(branch->id) : std::nullopt;
+        // The PIN state is asked for beside the lists, not after them; a failed read of it keeps
+        // the notices of the last state read, and says nothing.
         auto listsCall = loadGuarded(
             this, [c] { return fetchLists(*c); }, quiet);
+        auto pinsCall = loadGuarded(
+            this, [c, branchId] { return pinsOf(*c, branchId); }, true);
         const std::optional<ApprovalLists> lists = co_await ticket.step(listsCall);
         if (!lists)
             co_return;
@@ -573,17 +586,10 @@ QCoro::Task<void> TillApprovalsScreen::_load(bool quiet) {
         _answered = lists->answered;
         if (changed)
             _rebuild();
-        const std::optional<Branch> branch = c->currentBranch();
-        if (!branch)
+        const std::optional<std::optional<QJsonObject>> pins = co_await ticket.step(pinsCall);
+        if (!pins || !*pins || (_pins && *_pins == **pins))
             co_return;
-        const QString branchId = branch->id;
-        // A failed read keeps the notices of the last state read, and says nothing.
-        auto pinsCall = loadGuarded(
-            this, [c, branchId] { return ReceiptsControlApi::approvalPins(*c, branchId); }, true);
-        const std::optional<QJsonObject> pins = co_await ticket.step(pinsCall);
-        if (!pins || (_pins && *_pins == *pins))
-            co_return;
-        _pins = *pins;
+        _pins = **pins;
         _rebuildPins();
     });
 }
