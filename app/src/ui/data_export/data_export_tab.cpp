@@ -68,6 +68,7 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
     _from = QDate(today.year(), today.month(), 1);
     _to = today;
     _poll = new QTimer(this);
+    _poll->setObjectName(QStringLiteral("exportPoll"));
     _poll->setInterval(std::chrono::seconds(3));
     connect(_poll, &QTimer::timeout, this, [this] { _tick(); });
 
@@ -293,14 +294,15 @@ void DataExportTab::_order() {
     });
 }
 
-void DataExportTab::_download(const DataExport& e) {
+void DataExportTab::_download(DataExport e) {
     if (_downloading)
         return;
     _downloading = e.id;
     apply();
     // A name from the server becomes a plain file name: it never names a folder.
-    const QString name = tabroPlainFileName(e.fileName.value_or(QString()).trimmed());
-    const QString suggested = name.isEmpty() ? QStringLiteral("tabro.zip") : name;
+    QString name = e.fileName.value_or(QString());
+    name = name.mid(std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1).trimmed();
+    const QString suggested = name.isEmpty() ? QStringLiteral("tabro.zip") : tabroPlainFileName(name);
     const QString id = e.id;
     calls().run(QStringLiteral("download"), [this, id, suggested](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();

@@ -59,7 +59,7 @@ private:
     void _tick();
     void _checkPoll();
     void _order();
-    void _download(const DataExport& e);
+    void _download(DataExport e);
     void _preset(const QString& code);
     void _pick(bool from);
     void _buildSections();

@@ -153,8 +153,12 @@ void ExportJournal::_make() {
             const QString id = e.id;
             button.onPress = [this, id] {
                 const int row = rowOf(id);
-                if (row >= 0 && _params.onDownload)
-                    _params.onDownload(_params.exports[row]);
+                if (row < 0 || !_params.onDownload)
+                    return;
+                // After the press returns: the download replaces these rows, and this part with them.
+                const DataExport e = _params.exports[row];
+                QMetaObject::invokeMethod(
+                    this, [this, e] { _params.onDownload(e); }, Qt::QueuedConnection);
             };
         }
         _buttons.push_back(button);
