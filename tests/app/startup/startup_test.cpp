@@ -565,7 +565,14 @@ private Q_SLOTS:
             awaitTask(c.phoneSignIn().signIn("+77010000001", "demo1234", std::nullopt, server.url(b)));
         QVERIFY(std::holds_alternative<TabroPhoneSigned>(step));
         awaitTask(c.openSignedIn(std::get<TabroPhoneSigned>(step)));
-        QCOMPARE(start.app().screen(), BusinessApp::Screen::home);
+        // The sample user has not accepted the network's policy yet; accepting shows in the next read.
+        QCOMPARE(start.app().screen(), BusinessApp::Screen::dataPolicy);
+        auto* accept = start.app().current()->findChild<TabroButton*>(QStringLiteral("dataPolicyAccept"));
+        QVERIFY(accept);
+        QTest::mouseClick(accept->face(), Qt::LeftButton);
+        QTRY_COMPARE(start.app().screen(), BusinessApp::Screen::home);
+        awaitTask(DataPolicyApi(c).loadDataPolicy());
+        QVERIFY(c.dataPolicy() && c.dataPolicy()->accepted);
         QCOMPARE(c.branches().size(), 3);
         QCOMPARE(c.cityNames().size(), 2);
         QSet<QString> zones;

@@ -221,6 +221,9 @@ void DataPolicyScreen::apply() {
         if (_errorNotice)
             _errorNotice->setProperty("shownError", _error);
     }
+    // Empty slots take no room in the column.
+    _noticeSlot->setVisible(_unpublished != nullptr);
+    _errorSlot->setVisible(_errorNotice != nullptr);
     _acceptButton->setAction(_busy ? std::function<void()>() : [this] { _accept(); });
     _logoutButton->setAction(_busy ? std::function<void()>() : [this] {
         BusinessController* c = &controller();
