@@ -782,6 +782,7 @@ constexpr Kind kBytes[] = {{".csv", "text/csv; charset=utf-8"},
                            {".webp", "image/webp"},
                            {".pdf", "application/pdf"},
                            {".txt", "text/plain; charset=utf-8"},
+                           {".zip", "application/zip"},
                            {".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"}};
 
 } // namespace

@@ -20,7 +20,7 @@
 //   value of "k" followed by "-08", so one sample answers every month it is asked for.
 // - A GET without such a query whose "Accept-Language" begins with "kk" reads "a/b.kk.json" when
 //   that file exists (answers in the user's language, such as the journal's dictionary).
-// - Without "a/b.json", a file "a/b.csv", ".jpg", ".png", ".webp", ".pdf" or ".txt" answers a GET as its
+// - Without "a/b.json", a file "a/b.csv", ".jpg", ".png", ".webp", ".pdf", ".txt" or ".zip" answers a GET as its
 //   bytes with its content type.
 // - Texts in data files and scripted answers that name a time from now: "@now+N" is the moment
 //   N seconds on (UTC, ISO 8601); "@today", "@today+N" and "@today-N" are a date, in the zone of

@@ -116,7 +116,7 @@ void CoreApi::_setLink(TabroLink link) {
 QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body body,
                                            std::optional<ApiQuery> query, std::optional<QString> token,
                                            std::optional<QString> key, std::optional<ApiVersion> version,
-                                           qint64 limit) {
+                                           qint64 limit, bool idleBody) {
     QUrl url(_baseUrl + path);
     if (query)
         url.setQuery(apiQuery(*query));
@@ -155,7 +155,10 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
     // One time limit for the head, then a fresh one for the body; the body is taken only up to
     // the limit.
     request.headLimit = _headLimit;
-    request.bodyLimit = _bodyLimit;
+    if (idleBody)
+        request.idleLimit = _bodyLimit;
+    else
+        request.bodyLimit = _bodyLimit;
     request.maxBody = limit;
     // The server may move an address within https (or from http to https).
     request.safeRedirects = true;
@@ -391,18 +394,20 @@ QCoro::Task<QJsonValue> CoreApi::putFile(QString path, QByteArray bytes, QString
                  SendOptions{.body = FileBody{std::move(bytes), std::move(contentType)}});
 }
 
-QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQuery> query, qint64 limit) {
+QCoro::Task<CoreApi::Answer> CoreApi::_single(QString path, std::optional<ApiQuery> query, qint64 limit,
+                                              bool idleBody) {
     const auto token = [this]() -> std::optional<QString> {
         return _session ? std::optional<QString>(_session->accessToken) : std::nullopt;
     };
-    auto answerCall = _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt, limit);
+    auto answerCall =
+        _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt, limit, idleBody);
     Answer answer = co_await std::move(answerCall);
     if (answer.status == 401 && _session) {
         const TabroSharedTask<bool> refresh = _refresh();
         const bool renewed = co_await refresh;
         if (renewed) {
             auto retryCall =
-                _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt, limit);
+                _raw("GET", path, std::monostate{}, query, token(), std::nullopt, std::nullopt, limit, idleBody);
             answer = co_await std::move(retryCall);
         }
     }
@@ -434,7 +439,8 @@ QCoro::Task<QByteArray> CoreApi::getBytes(QString path, std::optional<ApiQuery> 
 }
 
 QCoro::Task<QByteArray> CoreApi::download(QString path, std::optional<qint64> limit) {
-    auto answerCall = _single(std::move(path), std::nullopt, limit.value_or(_answerLimit));
+    // A large archive may take longer than the body limit: it is cut only when it stops coming.
+    auto answerCall = _single(std::move(path), std::nullopt, limit.value_or(_answerLimit), true);
     const Answer answer = co_await std::move(answerCall);
     if (answer.status >= 400)
         throw _error(answer.status, decodeOrNone(answer.body), answer.correlationId);

@@ -133,14 +133,15 @@ private:
 
     QCoro::Task<Answer> _raw(QByteArray method, QString path, Body body, std::optional<ApiQuery> query,
                              std::optional<QString> token, std::optional<QString> key,
-                             std::optional<ApiVersion> version, qint64 limit);
+                             std::optional<ApiVersion> version, qint64 limit, bool idleBody = false);
     QCoro::Task<QJsonValue> _send(QByteArray method, QString path, SendOptions options);
     TabroSharedTask<bool> _refresh();
     QCoro::Task<bool> _refreshOnce();
     ApiException _error(int status, const QJsonValue& body, const std::optional<QString>& correlationId);
     QCoro::Task<QJsonValue> _once(QByteArray method, QString path, QJsonValue body, QString name);
     QCoro::Task<Session> _open(QString path, QJsonObject body);
-    QCoro::Task<Answer> _single(QString path, std::optional<ApiQuery> query, qint64 limit);
+    // idleBody: the body may take as long as it keeps coming (a large file).
+    QCoro::Task<Answer> _single(QString path, std::optional<ApiQuery> query, qint64 limit, bool idleBody = false);
     void _setLink(TabroLink link);
 
     QString _baseUrl;

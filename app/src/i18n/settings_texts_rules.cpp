@@ -393,7 +393,7 @@ QString SettingsTexts::orderedBy(const QString& who, const QString& when) const 
 }
 QString SettingsTexts::exportProgress(int done, int total, qint64 rows) const {
     return QStringLiteral("Разделов готово ") + textsCount(done) + QStringLiteral(" из ") +
-           textsCount(total) + QStringLiteral(", строк ") + textsCount(rows);
+           textsCount(total) + QStringLiteral(", строк ") + groupDigits(QString::number(rows));
 }
 QString SettingsTexts::nowAt(const QString& section) const {
     return QStringLiteral(". Сейчас: ") + section;

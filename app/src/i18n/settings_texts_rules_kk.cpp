@@ -1,5 +1,7 @@
 #include "i18n/settings_texts_kk.h"
 
+#include "format/display_forms.h"
+
 #include "i18n/kk_case.h"
 #include "i18n/tabro_strings_kk.h"
 #include "i18n/text_map.h"
@@ -384,7 +386,7 @@ QString SettingsTextsKk::orderedBy(const QString& who, const QString& when) cons
 }
 QString SettingsTextsKk::exportProgress(int done, int total, qint64 rows) const {
     return QStringLiteral("Дайын бөлімдер: ") + textsCount(done) + QStringLiteral(", барлығы ") +
-           textsCount(total) + QStringLiteral("; жолдар: ") + textsCount(rows);
+           textsCount(total) + QStringLiteral("; жолдар: ") + groupDigits(QString::number(rows));
 }
 QString SettingsTextsKk::nowAt(const QString& section) const {
     return QStringLiteral(". Қазір: ") + section;

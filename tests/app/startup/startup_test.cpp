@@ -22,6 +22,7 @@
 #include "ui/common/chosen_branch_zone.h"
 #include "update/app_version.h"
 #include "update/update_bar.h"
+#include "widgets/controls.h"
 
 #include <QJsonArray>
 #include <QLabel>
@@ -319,6 +320,147 @@ private Q_SLOTS:
     }
 };
 
+// The policy screen through the server: what it shows, accepting and its refusals, signing out.
+class DataPolicyScreenTest : public QObject {
+    Q_OBJECT
+private:
+    static QJsonObject policy(const QString& version, bool accepted, std::optional<QString> text = {}) {
+        QJsonObject json{{"version", version}, {"title", QString(QStringLiteral("Политика ") + version)}, {"accepted", accepted}};
+        if (text)
+            json.insert("text", *text);
+        return json;
+    }
+    struct Signed {
+        FakeServer server;
+        std::unique_ptr<Start> start;
+        explicit Signed(const QJsonObject& first) {
+            QVERIFY(server.listen());
+            routes(server, false);
+            server.on("GET", b + "/me/data-policy", FakeResponse::json(first));
+            auto store = std::make_shared<MemoryStore>();
+            awaitTask(store->write("coreUrl", server.url(b)));
+            start = std::make_unique<Start>(store);
+            awaitTask(start->controller().openSignedIn(TabroPhoneSigned{
+                server.url(b), QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
+        }
+        BusinessApp& app() const { return start->app(); }
+        QWidget* screen() const { return app().findChild<QWidget*>(QStringLiteral("dataPolicyScreen")); }
+        template <typename T = QWidget> T* part(const char* key) const {
+            QWidget* s = screen();
+            return s ? s->findChild<T*>(QLatin1String(key)) : nullptr;
+        }
+        bool pressable(const char* key) const {
+            auto* button = part<TabroButton>(key);
+            return button && bool(button->params().action);
+        }
+        void press(const char* key) const {
+            auto* button = part<TabroButton>(key);
+            QVERIFY(button);
+            QTest::mouseClick(button->face(), Qt::LeftButton);
+        }
+        QString error() const {
+            auto* notice = part("dataPolicyErrorText");
+            if (!notice)
+                return {};
+            QStringList texts;
+            for (QLabel* label : notice->findChildren<QLabel*>())
+                texts << label->text();
+            return texts.join(u' ');
+        }
+    };
+
+private Q_SLOTS:
+    void theEmployersTextIsReadOnItsOwnPage() {
+        Signed s(policy("3", false, QStringLiteral("Полный текст политики.")));
+        QCOMPARE(s.app().screen(), BusinessApp::Screen::dataPolicy);
+        QVERIFY(s.part("dataPolicyEmployer")->isVisibleTo(s.screen()));
+        QCOMPARE(s.part<QLabel>("dataPolicyEmployerTitle")->text(), QStringLiteral("Политика 3"));
+        QVERIFY(!s.part("dataPolicyUnpublished"));
+        QCOMPARE(s.part<QLabel>("dataPolicyTitle")->text(), QStringLiteral("Как мы используем ваши данные"));
+        s.press("dataPolicyRead");
+        QVERIFY(s.part("dataPolicyReading")->isVisibleTo(s.screen()));
+        QCOMPARE(s.part<QLabel>("dataPolicyText")->text(), QStringLiteral("Полный текст политики."));
+        QTest::mouseClick(s.part("dataPolicyBack"), Qt::LeftButton);
+        QVERIFY(!s.part("dataPolicyReading")->isVisibleTo(s.screen()));
+        // The version is never shown.
+        for (QLabel* label : s.screen()->findChildren<QLabel*>())
+            QVERIFY2(!label->text().contains(u"3") || label->text() == u"Политика 3", qPrintable(label->text()));
+    }
+
+    void acceptingLetsTheUserIn() {
+        Signed s(policy("3", false));
+        QVERIFY(s.part("dataPolicyUnpublished"));
+        QVERIFY(!s.part("dataPolicyEmployer")->isVisibleTo(s.screen()));
+        FakeHold gate;
+        s.server.on("POST", b + "/me/data-policy/accept", FakeResponse::json(policy("3", true)).held(gate));
+        s.press("dataPolicyAccept");
+        QVERIFY(gate.waitForRequest());
+        // While it runs neither button does anything.
+        QVERIFY(!s.pressable("dataPolicyAccept"));
+        QVERIFY(!s.pressable("dataPolicyLogout"));
+        const QJsonObject sent = s.server.requests("POST", b + "/me/data-policy/accept").first().json().toObject();
+        QCOMPARE(sent, (QJsonObject{{"version", "3"}, {"app", "BUSINESS"}}));
+        gate.release();
+        QTRY_COMPARE(s.app().screen(), BusinessApp::Screen::onboarding);
+    }
+
+    void aChangedPolicyIsShownAndAcceptedAnew() {
+        Signed s(policy("3", false));
+        s.server.queue("POST", b + "/me/data-policy/accept",
+                       FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", "CONFLICT"},
+                                                                            {"message", "changed"},
+                                                                            {"details", QJsonObject{{"rule", "DATA_POLICY_CHANGED"}}}}}},
+                                          409));
+        s.server.on("GET", b + "/me/data-policy", FakeResponse::json(policy("4", false, QStringLiteral("Новый текст."))));
+        s.press("dataPolicyAccept");
+        QTRY_COMPARE(s.error(), QStringLiteral("Правила обновились. Прочитайте новую версию."));
+        QCOMPARE(s.part<QLabel>("dataPolicyEmployerTitle")->text(), QStringLiteral("Политика 4"));
+        QVERIFY(s.pressable("dataPolicyAccept"));
+        s.server.on("POST", b + "/me/data-policy/accept", FakeResponse::json(policy("4", true)));
+        s.press("dataPolicyAccept");
+        QTRY_COMPARE(s.app().screen(), BusinessApp::Screen::onboarding);
+        QCOMPARE(s.server.requests("POST", b + "/me/data-policy/accept").last().json()["version"], QJsonValue("4"));
+    }
+
+    void aFailedRereadLetsTheUserIn() {
+        Signed s(policy("3", false));
+        s.server.on("POST", b + "/me/data-policy/accept",
+                    FakeResponse::json(QJsonObject{{"error", QJsonObject{{"code", "CONFLICT"},
+                                                                         {"details", QJsonObject{{"rule", "DATA_POLICY_CHANGED"}}}}}},
+                                       409));
+        s.server.on("GET", b + "/me/data-policy", FakeResponse::error(500, "INTERNAL"));
+        s.press("dataPolicyAccept");
+        QTRY_COMPARE(s.app().screen(), BusinessApp::Screen::onboarding);
+        QVERIFY(!s.start->controller().dataPolicy());
+    }
+
+    void anAnswerNotAcceptedKeepsTheScreen() {
+        Signed s(policy("3", false));
+        s.server.on("POST", b + "/me/data-policy/accept", FakeResponse::json(policy("5", false, QStringLiteral("Ещё."))));
+        s.press("dataPolicyAccept");
+        QTRY_COMPARE(s.part<QLabel>("dataPolicyEmployerTitle")->text(), QStringLiteral("Политика 5"));
+        QCOMPARE(s.app().screen(), BusinessApp::Screen::dataPolicy);
+        QTRY_VERIFY(s.pressable("dataPolicyAccept"));
+        QCOMPARE(s.error(), QString());
+    }
+
+    void anotherFailureShowsItsText() {
+        Signed s(policy("3", false));
+        s.server.on("POST", b + "/me/data-policy/accept", FakeResponse::error(403, "FORBIDDEN", "Нет доступа"));
+        s.press("dataPolicyAccept");
+        QTRY_VERIFY(!s.error().isEmpty());
+        QVERIFY(s.error() != QStringLiteral("Правила обновились. Прочитайте новую версию."));
+        QTRY_VERIFY(s.pressable("dataPolicyAccept"));
+        QCOMPARE(s.app().screen(), BusinessApp::Screen::dataPolicy);
+    }
+
+    void signingOutReachesTheLoginScreen() {
+        Signed s(policy("3", false));
+        s.press("dataPolicyLogout");
+        QTRY_COMPARE(s.app().screen(), BusinessApp::Screen::login);
+    }
+};
+
 class RootViewTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -340,7 +482,8 @@ private Q_SLOTS:
         // The policy comes before the pending onboarding.
         QCOMPARE(app.screen(), BusinessApp::Screen::dataPolicy);
         QVERIFY(app.findChild<QWidget*>("dataPolicyScreen"));
-        QCOMPARE(screenText(app), QStringLiteral("Политика"));
+        // A policy with no text of the employer's: the notice says so.
+        QVERIFY(app.current()->findChild<QWidget*>(QStringLiteral("dataPolicyUnpublished")));
         // A change of the central state alone does not rebuild the frame.
         QCOMPARE(rebuilt.count(), 0);
 
@@ -422,7 +565,14 @@ private Q_SLOTS:
             awaitTask(c.phoneSignIn().signIn("+77010000001", "demo1234", std::nullopt, server.url(b)));
         QVERIFY(std::holds_alternative<TabroPhoneSigned>(step));
         awaitTask(c.openSignedIn(std::get<TabroPhoneSigned>(step)));
-        QCOMPARE(start.app().screen(), BusinessApp::Screen::home);
+        // The sample user has not accepted the network's policy yet; accepting shows in the next read.
+        QCOMPARE(start.app().screen(), BusinessApp::Screen::dataPolicy);
+        auto* accept = start.app().current()->findChild<TabroButton*>(QStringLiteral("dataPolicyAccept"));
+        QVERIFY(accept);
+        QTest::mouseClick(accept->face(), Qt::LeftButton);
+        QTRY_COMPARE(start.app().screen(), BusinessApp::Screen::home);
+        awaitTask(DataPolicyApi(c).loadDataPolicy());
+        QVERIFY(c.dataPolicy() && c.dataPolicy()->accepted);
         QCOMPARE(c.branches().size(), 3);
         QCOMPARE(c.cityNames().size(), 2);
         QSet<QString> zones;
@@ -439,4 +589,5 @@ TABRO_TEST(StartOrderTest)
 TABRO_TEST(StartUpdateTest)
 TABRO_TEST(DevServerStartTest)
 TABRO_TEST(RootViewTest)
+TABRO_TEST(DataPolicyScreenTest)
 #include "startup_test.moc"

@@ -13,6 +13,7 @@
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
 #include "native/memory_secure_storage.h"
+#include "screen_harness.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
 #include "store/settings_store.h"
@@ -118,6 +119,13 @@ public:
         if (!std::holds_alternative<TabroPhoneSigned>(step))
             return false;
         awaitTask(controller().openSignedIn(std::get<TabroPhoneSigned>(step)));
+        // The sample user accepts the network's data policy first, as every user does once.
+        _place = u"data policy"_s;
+        if (!QTest::qWaitFor([this] { return home() != nullptr || visibleNamed(u"dataPolicyAccept"_s); },
+                             kTabroTestWaitMs))
+            return false;
+        if (QWidget* accept = visibleNamed(u"dataPolicyAccept"_s))
+            pressControl(accept);
         if (!QTest::qWaitFor([this] { return home() != nullptr; }, kTabroTestWaitMs))
             return false;
         settle();

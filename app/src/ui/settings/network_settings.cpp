@@ -6,6 +6,7 @@
 #include "state/guest_care_api.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/control/control_thresholds_tab.h"
+#include "ui/data_export/data_export_tab.h"
 #include "ui/devices/stations_screen.h"
 #include "ui/finance/online_payment_screen.h"
 #include "ui/finance/payment_types_card.h"
@@ -98,7 +99,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
     if (admin)
         data.items.push_back({QStringLiteral("import"), t.importTab(), standIn(t.importTab())});
     if (has("data.export"))
-        data.items.push_back({QStringLiteral("export"), t.dataExportTab(), standIn(t.dataExportTab())});
+        data.items.push_back({QStringLiteral("export"), t.dataExportTab(), [c] { return new DataExportTab(*c); }});
 
     return {main, money, guests, staff, control, site, data};
 }

@@ -1,0 +1,476 @@
+#include "ui/data_export/data_export_tab.h"
+
+#include "format/file_names.h"
+#include "i18n/settings_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/stack_page.h"
+#include "ui/data_export/export_row.h"
+#include "widgets/charts.h"
+#include "widgets/controls.h"
+#include "widgets/date_time_pickers.h"
+#include "widgets/screen_parts.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+const QStringList kPresets{QStringLiteral("month"), QStringLiteral("last"), QStringLiteral("year"),
+                           QStringLiteral("all")};
+const QDate kFirstDay(2020, 1, 1);
+
+QString dayText(const QDate& day) {
+    return TabroStrings::of().dayMonth(day.day(), day.month()) + u' ' + QString::number(day.year());
+}
+
+// A panel whose title follows the language: the heading is its first line.
+QWidget* panel(const QString& key, QLabel*& heading, QWidget* body) {
+    auto* holder = new QWidget;
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(12);
+    heading = tabroMakeLabel(holder, QString());
+    column->addWidget(heading);
+    column->addWidget(body);
+    auto* framed = new TabroPanel({.child = holder});
+    framed->setObjectName(key);
+    return framed;
+}
+
+} // namespace
+
+std::function<QDate()>& exportNow() {
+    static std::function<QDate()> now = [] { return QDate::currentDate(); };
+    return now;
+}
+
+FileSaver& archiveSaver() {
+    static FileSaver saver = saveWithDialog;
+    return saver;
+}
+
+DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(QStringLiteral("dataExportTab"));
+    const QDate today = exportNow()();
+    _from = QDate(today.year(), today.month(), 1);
+    _to = today;
+    _poll = new QTimer(this);
+    _poll->setObjectName(QStringLiteral("exportPoll"));
+    _poll->setInterval(std::chrono::seconds(3));
+    connect(_poll, &QTimer::timeout, this, [this] { _tick(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+    _loading = new PageLoading(this);
+    _stack->addWidget(_loading);
+
+    // The order form.
+    auto* form = new QWidget;
+    auto* formColumn = new QVBoxLayout(form);
+    formColumn->setContentsMargins(0, 0, 0, 0);
+    formColumn->setSpacing(14);
+    _intro = tabroMakeLabel(form, QString());
+    _intro->setObjectName(QStringLiteral("exportIntro"));
+    formColumn->addWidget(_intro);
+    auto* header = new QHBoxLayout;
+    _sectionsHeading = tabroMakeLabel(form, QString(), false);
+    header->addWidget(_sectionsHeading, 1);
+    _allButton = new TabroButton({.kind = TabroButtonKind::text, .compact = true, .key = QStringLiteral("exportAll")},
+                                 form);
+    _allButton->setObjectName(QStringLiteral("exportAll"));
+    header->addWidget(_allButton);
+    formColumn->addLayout(header);
+    _sectionsBox = new QWidget(form);
+    new QGridLayout(_sectionsBox);
+    formColumn->addWidget(_sectionsBox);
+    _formatHeading = tabroMakeLabel(form, QString(), false);
+    formColumn->addWidget(_formatHeading);
+    _formatChoice = new TabroSegmented(
+        {.segments = {{.value = QStringLiteral("XLSX"), .label = QStringLiteral("Excel"), .key = QStringLiteral("format-XLSX")},
+                      {.value = QStringLiteral("CSV"), .label = QStringLiteral("CSV"), .key = QStringLiteral("format-CSV")}},
+         .selected = _format,
+         .onChanged =
+             [this](const QVariant& value) {
+                 _format = value.toString();
+                 apply();
+             }},
+        form);
+    _formatChoice->setObjectName(QStringLiteral("exportFormat"));
+    formColumn->addWidget(_formatChoice, 0, Qt::AlignLeft);
+
+    _periodBlock = new QWidget(form);
+    _periodBlock->setObjectName(QStringLiteral("exportPeriod"));
+    auto* period = new QVBoxLayout(_periodBlock);
+    period->setContentsMargins(0, 0, 0, 0);
+    period->setSpacing(10);
+    _periodHeading = tabroMakeLabel(_periodBlock, QString());
+    period->addWidget(_periodHeading);
+    _presets = new TabroChipRow({}, 8, _periodBlock);
+    period->addWidget(_presets);
+    _fromButton = new TabroButton({.action = [this] { _pick(true); },
+                                   .glyph = TabroIcon::named(u"calendar_today"),
+                                   .kind = TabroButtonKind::secondary,
+                                   .key = QStringLiteral("exportFrom")});
+    _fromButton->setObjectName(QStringLiteral("exportFrom"));
+    _toButton = new TabroButton({.action = [this] { _pick(false); },
+                                 .glyph = TabroIcon::named(u"calendar_today"),
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = QStringLiteral("exportTo")});
+    _toButton->setObjectName(QStringLiteral("exportTo"));
+    period->addWidget(fieldRow(this, {_fromButton, _toButton}));
+    _periodError = tabroMakeLabel(_periodBlock, QString());
+    _periodError->setObjectName(QStringLiteral("exportPeriodError"));
+    period->addWidget(_periodError);
+    formColumn->addWidget(_periodBlock);
+    _orderButton = new TabroButton({.glyph = TabroIcon::named(u"download"), .key = QStringLiteral("orderExport")}, form);
+    _orderButton->setObjectName(QStringLiteral("orderExport"));
+    formColumn->addWidget(_orderButton, 0, Qt::AlignRight);
+
+    // The journal.
+    auto* journal = new QWidget;
+    auto* journalColumn = new QVBoxLayout(journal);
+    journalColumn->setContentsMargins(0, 0, 0, 0);
+    _noExports = tabroMakeLabel(journal, QString());
+    _noExports->setObjectName(QStringLiteral("noExports"));
+    journalColumn->addWidget(_noExports);
+    _journal = new ExportJournal({.onDownload = [this](const DataExport& e) { _download(e); }}, journal);
+    journalColumn->addWidget(_journal);
+
+    QLabel* orderHeading = nullptr;
+    QLabel* journalHeading = nullptr;
+    _orderPanel = panel(QStringLiteral("exportOrder"), orderHeading, form);
+    _journalPanel = panel(QStringLiteral("exportJournal"), journalHeading, journal);
+    orderHeading->setObjectName(QStringLiteral("exportOrderTitle"));
+    journalHeading->setObjectName(QStringLiteral("exportJournalTitle"));
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("dataExport"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    _page = new QWidget;
+    auto* pageColumn = new QVBoxLayout(_page);
+    pageColumn->setContentsMargins(pagePadding(this));
+    _panels = new QBoxLayout(QBoxLayout::TopToBottom);
+    _panels->setSpacing(16);
+    _panels->addWidget(_orderPanel, 3, Qt::AlignTop);
+    _panels->addWidget(_journalPanel, 2, Qt::AlignTop);
+    pageColumn->addLayout(_panels);
+    pageColumn->addStretch(1);
+    scroll->setWidget(_page);
+    _stack->addWidget(scroll);
+    _page->installEventFilter(this);
+
+    restyle();
+    retranslate();
+    apply();
+    _load();
+}
+
+bool DataExportTab::eventFilter(QObject* watched, QEvent* event) {
+    // The page's width decides the columns: the panels side by side, the sections in two.
+    if (watched == _page && event->type() == QEvent::Resize && _sections && _exports)
+        apply();
+    return AppScreen::eventFilter(watched, event);
+}
+
+void DataExportTab::setPollInterval(std::chrono::milliseconds interval) {
+    _poll->setInterval(interval);
+}
+
+bool DataExportTab::polling() const {
+    return _poll->isActive();
+}
+
+bool DataExportTab::_allChosen() const {
+    return _sections && _chosen.size() == _sections->items.size();
+}
+
+bool DataExportTab::dated() const {
+    if (!_sections)
+        return false;
+    for (const ExportSection& s : _sections->items)
+        if (s.dated && _chosen.contains(s.code))
+            return true;
+    return false;
+}
+
+bool DataExportTab::periodValid() const {
+    return !dated() || _from <= _to;
+}
+
+void DataExportTab::_load() {
+    calls().run(QStringLiteral("load"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto sectionsCall = guard(this, [c] { return DataExportApi(*c).exportSections(); });
+        const auto sections = co_await ticket.step(sectionsCall);
+        if (!sections)
+            co_return;
+        auto exportsCall = guard(this, [c] { return DataExportApi(*c).dataExports(); });
+        const auto exports = co_await ticket.step(exportsCall);
+        if (!exports)
+            co_return;
+        _sections = *sections;
+        _exports = *exports;
+        if (_chosen.isEmpty())
+            for (const ExportSection& s : _sections->items)
+                _chosen.insert(s.code);
+        _buildSections();
+        _checkPoll();
+        apply();
+    });
+}
+
+void DataExportTab::_tick() {
+    // Ticks do not wait for each other; of overlapping answers the newest shows.
+    calls().run(QStringLiteral("poll"), [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        std::optional<QList<DataExport>> exports;
+        try {
+            auto exportsCall = DataExportApi(*c).dataExports();
+            exports = co_await ticket.step(exportsCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // A failed tick says nothing: the next one tries again.
+            co_return;
+        }
+        _exports = *exports;
+        _checkPoll();
+        apply();
+    });
+}
+
+void DataExportTab::_checkPoll() {
+    bool running = false;
+    if (_exports)
+        for (const DataExport& e : *_exports)
+            running = running || e.inProgress();
+    if (running && !_poll->isActive())
+        _poll->start();
+    else if (!running && _poll->isActive())
+        _poll->stop();
+}
+
+void DataExportTab::_order() {
+    if (_busy || _chosen.isEmpty() || !periodValid() || !_sections)
+        return;
+    _busy = true;
+    apply();
+    QStringList codes;
+    for (const ExportSection& s : _sections->items)
+        if (_chosen.contains(s.code))
+            codes.append(s.code);
+    const bool withPeriod = dated();
+    const std::optional<QDate> from = withPeriod ? std::optional(_from) : std::nullopt;
+    const std::optional<QDate> to = withPeriod ? std::optional(_to) : std::nullopt;
+    calls().run(QStringLiteral("order"), [this, codes, from, to](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString format = _format;
+        auto orderCall = guard(this, [c, format, from, codes, to] {
+            return DataExportApi(*c).orderDataExport(format, from, codes, to);
+        });
+        const auto ordered = co_await ticket.step(orderCall);
+        _busy = false;
+        apply();
+        if (!ordered)
+            co_return;
+        showInfo(this, Strings::of(this).settings().exportPreparing());
+        _load();
+    });
+}
+
+void DataExportTab::_download(DataExport e) {
+    if (_downloading)
+        return;
+    _downloading = e.id;
+    apply();
+    // A name from the server becomes a plain file name: it never names a folder.
+    QString name = e.fileName.value_or(QString());
+    name = name.mid(std::max(name.lastIndexOf(u'/'), name.lastIndexOf(u'\\')) + 1).trimmed();
+    const QString suggested = name.isEmpty() ? QStringLiteral("tabro.zip") : tabroPlainFileName(name);
+    const QString id = e.id;
+    calls().run(QStringLiteral("download"), [this, id, suggested](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto fileCall = guard(this, [c, id] { return DataExportApi(*c).dataExportFile(id); });
+        const auto bytes = co_await ticket.step(fileCall);
+        if (bytes) {
+            TabroFileDialogs* dialogs = &c->fileDialogs();
+            const QPointer<QWidget> context(this);
+            const QByteArray data = *bytes;
+            auto saveCall = guard(this, [context, dialogs, suggested, data] {
+                return archiveSaver()(SaveFile{.context = context, .dialogs = dialogs, .name = suggested, .bytes = data});
+            });
+            co_await ticket.step(saveCall);
+        }
+        // Whatever the download or the dialog came to: the journal shows the server's count.
+        _downloading.reset();
+        apply();
+        _load();
+    });
+}
+
+void DataExportTab::_preset(const QString& code) {
+    const QDate today = exportNow()();
+    if (code == u"month") {
+        _from = QDate(today.year(), today.month(), 1);
+        _to = today;
+    } else if (code == u"last") {
+        const QDate last = QDate(today.year(), today.month(), 1).addDays(-1);
+        _from = QDate(last.year(), last.month(), 1);
+        _to = last;
+    } else if (code == u"year") {
+        _from = QDate(today.year(), 1, 1);
+        _to = today;
+    } else {
+        _from = kFirstDay;
+        _to = today;
+    }
+    apply();
+}
+
+void DataExportTab::_pick(bool from) {
+    calls().run(QStringLiteral("pick"), [this, from](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SettingsTexts& t = Strings::of(this).settings();
+        auto pickCall = showTabroDatePicker(this, {.title = from ? t.periodFrom() : t.periodTo(),
+                                                   .first = kFirstDay,
+                                                   .last = exportNow()(),
+                                                   .initial = from ? _from : _to});
+        const std::optional<QDate> day = co_await ticket.step(pickCall);
+        if (!day)
+            co_return;
+        (from ? _from : _to) = *day;
+        apply();
+    });
+}
+
+void DataExportTab::_buildSections() {
+    if (!_sections)
+        return;
+    auto* grid = static_cast<QGridLayout*>(_sectionsBox->layout());
+    const bool two = _sectionsBox->width() >= 640 || (_sectionsBox->width() == 0 && width() >= 700);
+    const bool same = int(_sectionRows.size()) == _sections->items.size() && _shownSectionsWidth == int(two);
+    if (!same) {
+        for (TabroCheckRow* row : _sectionRows) {
+            grid->removeWidget(row);
+            row->deleteLater();
+        }
+        _sectionRows.clear();
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setHorizontalSpacing(16);
+        grid->setVerticalSpacing(8);
+        int i = 0;
+        for (const ExportSection& s : _sections->items) {
+            auto* row = new TabroCheckRow({.key = QStringLiteral("section-") + s.code}, _sectionsBox);
+            row->setObjectName(QStringLiteral("section-") + s.code);
+            grid->addWidget(row, two ? i / 2 : i, two ? i % 2 : 0);
+            _sectionRows.push_back(row);
+            ++i;
+        }
+        _shownSectionsWidth = int(two);
+    }
+    for (int i = 0; i < int(_sectionRows.size()); ++i) {
+        const ExportSection& s = _sections->items[i];
+        const QString code = s.code;
+        _sectionRows[size_t(i)]->setParams({.title = s.name,
+                                            .note = s.description.isEmpty() ? std::nullopt : std::optional(s.description),
+                                            .value = _chosen.contains(code),
+                                            .onChanged =
+                                                [this, code](bool on) {
+                                                    if (on)
+                                                        _chosen.insert(code);
+                                                    else
+                                                        _chosen.remove(code);
+                                                    apply();
+                                                },
+                                            .key = QStringLiteral("section-") + code});
+    }
+}
+
+void DataExportTab::retranslate() {
+    const SettingsTexts& t = Strings::of(this).settings();
+    _orderPanel->findChild<QLabel*>(QStringLiteral("exportOrderTitle"))->setText(t.exportData());
+    _journalPanel->findChild<QLabel*>(QStringLiteral("exportJournalTitle"))->setText(t.exportJournal());
+    _sectionsHeading->setText(t.sections());
+    _formatHeading->setText(t.format());
+    _periodHeading->setText(t.periodForDated());
+    _periodError->setText(t.endBeforeStart());
+    _noExports->setText(t.noExports());
+    apply();
+}
+
+void DataExportTab::restyle() {
+    const TabroTheme& th = theme();
+    for (const char* key : {"exportOrderTitle", "exportJournalTitle"})
+        if (auto* label = findChild<QLabel*>(QLatin1String(key)))
+            tabroStyleLabel(label, 18, 700, th.neutrals.text);
+    tabroStyleLabel(_intro, 14, 400, th.neutrals.muted);
+    tabroStyleLabel(_sectionsHeading, 15, 600, th.neutrals.text);
+    tabroStyleLabel(_formatHeading, 15, 600, th.neutrals.text);
+    tabroStyleLabel(_periodHeading, 15, 600, th.neutrals.text);
+    tabroStyleLabel(_periodError, 13, 400, th.status(TabroStatus::problem).foreground);
+    tabroStyleLabel(_noExports, 14, 400, th.neutrals.muted);
+    AppScreen::restyle();
+}
+
+void DataExportTab::apply() {
+    if (!_sections || !_exports) {
+        _stack->setCurrentWidget(_loading);
+        return;
+    }
+    _stack->setCurrentIndex(1);
+    const SettingsTexts& t = Strings::of(this).settings();
+    _intro->setText(t.exportIntro(_sections->keepHours));
+    const bool all = _allChosen();
+    _allButton->setLabel(all ? t.clearAll() : t.selectAll());
+    _allButton->setAction([this, all] {
+        _chosen.clear();
+        if (!all)
+            for (const ExportSection& s : _sections->items)
+                _chosen.insert(s.code);
+        _buildSections();
+        apply();
+    });
+    _buildSections();
+    _formatChoice->setParams({.segments = _formatChoice->params().segments,
+                              .selected = _format,
+                              .onChanged = _formatChoice->params().onChanged});
+    const bool withPeriod = dated();
+    _periodBlock->setVisible(withPeriod);
+    std::vector<TabroFilterChipParams> chips;
+    for (const QString& code : kPresets)
+        chips.push_back({.label = t.exportPreset(code),
+                         .selected = false,
+                         .onChanged = [this, code](bool) { _preset(code); },
+                         .key = QStringLiteral("period-") + code});
+    _presets->setChips(chips);
+    _fromButton->setLabel(t.periodFrom() + u' ' + dayText(_from));
+    _toButton->setLabel(t.periodTo() + u' ' + dayText(_to));
+    _periodError->setVisible(withPeriod && !periodValid());
+    _orderButton->setLabel(all ? t.exportAll() : t.exportAction());
+    const bool canOrder = !_chosen.isEmpty() && periodValid() && !_busy;
+    _orderButton->setAction(canOrder ? std::function<void()>([this] { _order(); }) : std::function<void()>());
+    _noExports->setVisible(_exports->isEmpty());
+    _journal->setVisible(!_exports->isEmpty());
+    _journal->setParams({.exports = *_exports,
+                         .downloading = _downloading,
+                         .allSections = int(_sections->items.size()),
+                         .onDownload = [this](const DataExport& e) { _download(e); }});
+    // Side by side from 1000 wide (times the text scale), the form taking three parts of five.
+    const bool wide = _page->width() >= 1000 * tabroTextScale(this);
+    _panels->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
