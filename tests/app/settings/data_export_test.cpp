@@ -187,6 +187,41 @@ private Q_SLOTS:
         QCOMPARE(p.server().count("GET", kBase + "/data-exports"), reads);
     }
 
+    void anOlderTickAnsweringLateChangesNothing() {
+        FakeHold older;
+        ExportPage p([&older](FakeServer& s) {
+            s.queue("GET", kBase + "/data-exports", FakeResponse::json(list({exportOf("e1", "QUEUED")})));
+            s.queue("GET", kBase + "/data-exports", FakeResponse::json(list({exportOf("e1", "RUNNING")})).held(older));
+            s.on("GET", kBase + "/data-exports", FakeResponse::json(list({exportOf("e1", "READY")})));
+        });
+        p.open(std::chrono::milliseconds(20));
+        QVERIFY(older.waitForRequest());
+        // A later tick's answer shows first; the poll ends with it.
+        QTRY_VERIFY(!p.tab->polling());
+        QCOMPARE(p.tab->journal()->view(0).pill, u"Готово"_s);
+        older.release();
+        QVERIFY(allAnswered(*p.c().api().client()));
+        QCOMPARE(p.tab->journal()->view(0).pill, u"Готово"_s);
+        QVERIFY(!p.tab->polling());
+    }
+
+    void closedWhileTheArchiveComes() {
+        FakeHold file;
+        ExportPage p([&file](FakeServer& s) {
+            s.on("GET", kBase + "/data-exports", FakeResponse::json(list({exportOf("e1", "READY")})));
+            s.on("GET", kBase + "/data-exports/e1/file", FakeResponse::text("PK", 200, "application/zip").held(file));
+        });
+        p.open();
+        QTRY_VERIFY(p.tab->journal()->part(u"download-e1"_s));
+        QTest::mouseClick(p.tab->journal(), Qt::LeftButton, {}, p.tab->journal()->part(u"download-e1"_s)->box.center());
+        QVERIFY(file.waitForRequest());
+        delete p.tab;
+        file.release();
+        QVERIFY(allAnswered(*p.c().api().client()));
+        // Nothing was saved for a tab that is gone.
+        QVERIFY(p.dialogs.asked().isEmpty());
+    }
+
     void closingTheTabStopsThePoll() {
         FakeHold tick;
         ExportPage p([](FakeServer& s) {
