@@ -10,6 +10,7 @@
 #include "state/finance_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
+#include "widgets/painted_list.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -29,6 +30,51 @@ class QVBoxLayout;
 class TabroRoute;
 class TabroTable;
 struct TabroTableRow;
+
+// One account line of the shown day as its painted row shows it.
+struct ReconciliationLine {
+    QString key; // "recLine-" and the account's id
+    QString name;
+    QStringList notes;
+    QString system;
+    QString fact; // the actual as a text on a closed day; none where it is a button
+    QString difference;
+    bool problem = false;
+    QString status;
+    TabroStatus tone = TabroStatus::neutral;
+    bool selected = false;
+    // The actual's button ("actual-"), where the day is open, then the line's actions
+    // ("investigate-", "explain-"), each in the look of a small secondary button.
+    std::optional<TabroCellPart> actual;
+    std::vector<TabroCellPart> actions;
+};
+
+// The day's lines under a row of captions, in the columns of a table: texts wrap in their
+// column, the actions wrap under each other where their column is narrow.
+class ReconciliationLines : public TabroPaintedList {
+    Q_OBJECT
+public:
+    ReconciliationLines(QStringList captions, std::vector<ReconciliationLine> lines, QWidget* parent = nullptr);
+    const std::vector<ReconciliationLine>& lines() const { return _lines; }
+    const ReconciliationLine* line(const QString& key) const;
+
+protected:
+    int rowCount() const override { return int(_lines.size()) + 1; }
+    bool headingRow(int row) const override { return row == 0; }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int) const override { return false; }
+    void pressRow(int, int) override {}
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
+
+private:
+    struct Laid;
+    Laid _lay(int row, const QRect& box) const;
+    QStringList _captions;
+    std::vector<ReconciliationLine> _lines;
+};
 
 class ReconciliationScreen : public AppScreen {
     Q_OBJECT
@@ -122,7 +168,9 @@ private:
     QWidget* _linesCards(const QList<QJsonObject>& lines, bool closed);
     QWidget* _actualCell(const QJsonObject& line, bool closed);
     QWidget* _lineActions(const QJsonObject& line, bool closed);
-    QWidget* _lineNotes(const QJsonObject& line);
+    // What the line says beside its figures, each with its key: its explanation and the comment
+    // to its actual.
+    static QList<std::pair<QString, QString>> _lineNotes(const QJsonObject& line, const FinanceTexts& f);
     QWidget* _history(bool wide);
     void _takeHistoryTable(QWidget* panel);
     QWidget* _findings(const QJsonObject& line, const QJsonObject& investigation, bool bare, TabroRoute* sheet);
