@@ -179,6 +179,7 @@ void CalendarMonthGrid::setModel(CalendarGridModel model) {
     const QString currentDate = _current >= 0 ? _model.cells[_current].date : QString();
     const int rowsBefore = _rows();
     _model = std::move(model);
+    _painted = QPixmap();
     _hovered = _pressed = _current = -1;
     for (qsizetype i = 0; i < _model.cells.size() && !currentDate.isEmpty(); ++i)
         if (_model.cells[i].date == currentDate)
@@ -363,27 +364,50 @@ void CalendarMonthGrid::focusOutEvent(QFocusEvent* event) {
     update(_dayRect(_current));
 }
 
-void CalendarMonthGrid::paintEvent(QPaintEvent* event) {
-    QPainter p(this);
+void CalendarMonthGrid::restyle() {
+    _painted = QPixmap();
+    TabroControl::restyle();
+}
+
+void CalendarMonthGrid::resizeEvent(QResizeEvent* event) {
+    _painted = QPixmap();
+    TabroControl::resizeEvent(event);
+}
+
+void CalendarMonthGrid::_paintMonth(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& th = theme();
-    const QRect dirty = event->rect();
-    if (dirty.top() < 24) {
-        p.setPen(th.neutrals.muted);
-        p.setFont(tabroKitFont(12, 600));
-        const double share = double(width()) / 7.0;
-        for (int i = 0; i < 7 && i < _captions.size(); ++i)
-            p.drawText(QRectF(i * share, 0, share, 20), Qt::AlignCenter, _captions[i]);
+    p.setPen(th.neutrals.muted);
+    p.setFont(tabroKitFont(12, 600));
+    const double share = double(width()) / 7.0;
+    for (int i = 0; i < 7 && i < _captions.size(); ++i)
+        p.drawText(QRectF(i * share, 0, share, 20), Qt::AlignCenter, _captions[i]);
+    for (qsizetype i = 0; i < _model.cells.size(); ++i)
+        _paintCell(p, _model.cells[i], _cellRect(_model.blanks + int(i)));
+}
+
+void CalendarMonthGrid::paintEvent(QPaintEvent*) {
+    const double ratio = devicePixelRatioF();
+    if (_painted.isNull() || _painted.size() != size() * ratio) {
+        _painted = QPixmap(size() * ratio);
+        _painted.setDevicePixelRatio(ratio);
+        _painted.fill(Qt::transparent);
+        QPainter month(&_painted);
+        _paintMonth(month);
     }
-    for (qsizetype i = 0; i < _model.cells.size(); ++i) {
-        const QRectF box = _cellRect(_model.blanks + int(i));
-        if (!dirty.intersects(box.toAlignedRect()))
+    QPainter p(this);
+    p.drawPixmap(0, 0, _painted);
+    if (_busy)
+        return;
+    const TabroTheme& th = theme();
+    for (const int cell : {_hovered, hasFocus() ? _current : -1}) {
+        if (cell < 0 || cell >= _model.cells.size())
             continue;
-        _paintCell(p, _model.cells[i], box);
-        const bool hovered = !_busy && _hovered == int(i);
-        const bool focused = !_busy && hasFocus() && _current == int(i);
-        if (hovered || focused)
-            TabroPressable::paintTint(p, QRectF(box.toAlignedRect()), 10, th, hovered, focused);
+        const bool hovered = cell == _hovered;
+        const bool focused = hasFocus() && cell == _current;
+        TabroPressable::paintTint(p, QRectF(_dayRect(cell)), 10, th, hovered, focused);
+        if (hovered && focused)
+            break;
     }
 }
 

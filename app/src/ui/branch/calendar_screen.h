@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -97,7 +98,9 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    void restyle() override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -114,7 +117,11 @@ private:
     int _cellAt(const QPoint& at) const;
     void _open(int cell);
     void _paintCell(QPainter& painter, const CalendarCell& cell, const QRectF& box) const;
+    void _paintMonth(QPainter& painter) const;
     CalendarGridModel _model;
+    // The month as last painted, without hover and focus: every frame of a page that scrolls
+    // paints the grid again, and its days change only with the model, the size or the look.
+    QPixmap _painted;
     QStringList _captions;
     bool _wide;
     std::function<void(const QString&)> _onOpen;
