@@ -180,7 +180,9 @@ void CalendarMonthGrid::setModel(CalendarGridModel model) {
     const int rowsBefore = _rows();
     _model = std::move(model);
     _painted = QPixmap();
-    _hovered = _pressed = _current = -1;
+    _pressed = _current = -1;
+    if (_hovered >= _model.cells.size())
+        _hovered = -1;
     for (qsizetype i = 0; i < _model.cells.size() && !currentDate.isEmpty(); ++i)
         if (_model.cells[i].date == currentDate)
             _current = int(i);
@@ -272,8 +274,13 @@ void CalendarMonthGrid::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return TabroControl::mousePressEvent(event);
     const int cell = _cellAt(event->position().toPoint());
-    if (cell >= 0)
-        setCurrent(cell);
+    if (cell >= 0) {
+        // The keys go on from the day clicked; the page stays where it is.
+        update(_dayRect(_current));
+        _current = cell;
+        setAccessibleName(_model.cells[cell].accessibleName);
+        update(_dayRect(cell));
+    }
     _pressed = _busy ? -1 : cell;
 }
 
