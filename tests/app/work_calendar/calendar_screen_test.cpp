@@ -409,8 +409,8 @@ private Q_SLOTS:
         QTRY_VERIFY(p.message() && p.message()->text == u"День сохранён"_s);
     }
 
-    // Each day is a button of its own for the keyboard and a screen reader: Tab walks the days
-    // in order and Enter opens the one in focus.
+    // Each day is reached by the keyboard and named for a screen reader: Tab walks the days
+    // in order and Enter opens the one reached.
     void daysByKeyboard() {
         DayDialogSeam seam;
         CalendarPage p(QString(), QDate(2024, 3, 5), 1100, true, [](CalendarPage& page) {
