@@ -74,11 +74,10 @@ inline void standardReconciliationRoutes(FakeServer& s) {
     s.on("GET", b + "/money-dashboard", FakeResponse::json(dashboard({account("b1", "BANK", "1000.00")})));
 }
 
-// The day's lines are painted where the page is wide: a line's button is a part of them
-// ("actual-", "investigate-", "explain-" and the account's id), a line is found by the account's
-// id. Narrow, the lines are cards of controls.
+// The day's lines are painted, in a table or as cards: a line's button is a part of them
+// ("actual-", "investigate-", "explain-" and the account's id), a line is found by the account's id.
 inline ReconciliationLines* dayLines(const QWidget* root) {
-    return root->findChild<ReconciliationLines*>(u"recTable"_s);
+    return root->findChild<ReconciliationLines*>();
 }
 inline std::optional<TabroFoundPart> linePart(const QWidget* root, const QString& key) {
     ReconciliationLines* lines = dayLines(root);
@@ -88,11 +87,10 @@ inline const ReconciliationLine* paintedLine(const QWidget* root, const QString&
     ReconciliationLines* lines = dayLines(root);
     return lines ? lines->line(u"recLine-"_s + accountId) : nullptr;
 }
-// A line's button, painted or a control, is there.
 inline bool hasLineButton(const ScreenHarness& page, const QString& key) {
-    return linePart(page.root(), key) || page.shows(key);
+    return bool(linePart(page.root(), key));
 }
-// Presses a line's button as the user does; any other control as the harness does.
+// Presses a line's button as the user does; a control as the harness does.
 inline void pressLine(const ScreenHarness& page, const QString& key) {
     const auto part = linePart(page.root(), key);
     if (!part)

@@ -340,14 +340,22 @@ private Q_SLOTS:
         QCOMPARE(table->rowCount(), 50);
     }
 
+    void theDaysLinesMakeNoWidgets_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("bankRow");
+        QTest::newRow("wide, under the captions") << 1280 << 2;
+        QTest::newRow("narrow, cards") << 640 << 1;
+    }
     // The day's lines are painted: a reload that brings more lines, and the keys over them, make
     // no widget; a line's button is reached by the keys and pressed as the mouse presses it.
     void theDaysLinesMakeNoWidgets() {
+        QFETCH(int, width);
+        QFETCH(int, bankRow);
         RecPage page([](FakeServer& s) {
             s.on("GET", b + "/reconciliations", items({summaryOf("d1", "2026-03-13", "ISSUE")}));
             s.on("GET", b + "/reconciliations/d1", FakeResponse::json(recordOf("d1", "2026-03-13", "ISSUE", twoLines())));
             s.on("GET", b + "/reconciliations/d1/lines/*/operations", FakeResponse::json(emptyInvestigation()));
-        });
+        }, width);
         QVERIFY(page.loaded());
         QVERIFY(dayLines(page.root()));
         QCOMPARE(dayLines(page.root())->lines().size(), size_t(2));
@@ -370,7 +378,7 @@ private Q_SLOTS:
         page.window->activateWindow();
         lines->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(lines->hasFocus());
-        lines->setCurrent(2);
+        lines->setCurrent(bankRow);
         QTest::keyClick(lines, Qt::Key_Right);
         QCOMPARE(lines->accessibleName(), tenge(u"6500.00"_s));
         QTest::keyClick(lines, Qt::Key_Right);

@@ -186,16 +186,6 @@ private:
     double _radius;
 };
 
-QWidget* column(const QList<QWidget*>& parts, int spacing = 2, Qt::Alignment align = {}) {
-    auto* holder = new QWidget;
-    auto* box = new QVBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(spacing);
-    for (QWidget* part : parts)
-        box->addWidget(part, 0, align);
-    return holder;
-}
-
 // The text of one finding's items: each given part, joined by " · ".
 QString joined(const QList<QJsonObject>& items, const std::function<QString(const QJsonObject&)>& part) {
     QStringList parts;
@@ -863,6 +853,10 @@ constexpr int kLinePad = 8;
 constexpr int kLineGap = 10;
 constexpr int kButtonHeight = 40;
 constexpr int kButtonGap = 6;
+constexpr int kCardPadX = 12;
+constexpr int kCardPadY = 10;
+constexpr int kCardSpacing = 4;
+constexpr int kCardGap = 8;
 
 QFont lineFont(double size, int weight) {
     return tabroFont(size, weight);
@@ -920,8 +914,9 @@ struct ReconciliationLines::Laid {
     std::vector<TabroPlacedPart> parts;
 };
 
-ReconciliationLines::ReconciliationLines(QStringList captions, std::vector<ReconciliationLine> lines, QWidget* parent)
-    : TabroPaintedList(parent), _captions(std::move(captions)), _lines(std::move(lines)) {
+ReconciliationLines::ReconciliationLines(QStringList captions, std::vector<ReconciliationLine> lines, bool cards,
+                                         QWidget* parent)
+    : TabroPaintedList(parent), _captions(std::move(captions)), _lines(std::move(lines)), _cards(cards) {
     rowsChanged();
 }
 
@@ -932,7 +927,50 @@ const ReconciliationLine* ReconciliationLines::line(const QString& key) const {
     return nullptr;
 }
 
+ReconciliationLines::Laid ReconciliationLines::_layCard(int row, const QRect& box) const {
+    Laid laid;
+    const ReconciliationLine& l = _lines[size_t(row)];
+    const int left = box.left() + kCardPadX;
+    const int inner = std::max(0, box.width() - 2 * kCardPadX);
+    int y = box.top() + kCardPadY;
+    const QSize chip = l.status.isEmpty() ? QSize() : TabroChip::chipSize(l.status);
+    const int name = tabroWrappedHeight(lineFont(14, 600), std::max(40, inner - chip.width() - 6), l.name);
+    y += std::max(name, chip.height()) + kCardSpacing;
+    y += tabroWrappedHeight(lineFont(12, 400), inner, l.figures);
+    for (qsizetype i = 0; i < l.notes.size(); ++i)
+        y += (i == 0 ? kCardSpacing : 2) + tabroWrappedHeight(lineFont(12, 400), inner, l.notes[i]);
+    y += kCardSpacing;
+    // The actual and the actions share the bottom line, half and half.
+    const int half = std::max(0, (inner - kCardSpacing) / 2);
+    int bottom = 0;
+    if (l.actual) {
+        laid.parts.push_back(
+            {.part = &*l.actual, .box = QRectF(left, y, buttonWidth(l.actual->text, half), kButtonHeight)});
+        bottom = kButtonHeight;
+    } else {
+        bottom = tabroWrappedHeight(lineFont(14, 400), half, l.fact);
+    }
+    const int from = left + half + kCardSpacing;
+    int x = from;
+    int at = y;
+    for (const TabroCellPart& action : l.actions) {
+        const int w = buttonWidth(action.text, half);
+        if (x > from && x + w > left + inner) {
+            x = from;
+            at += kButtonHeight + kButtonGap;
+        }
+        laid.parts.push_back({.part = &action, .box = QRectF(x, at, w, kButtonHeight)});
+        x += w + kButtonGap;
+        bottom = std::max(bottom, at + kButtonHeight - y);
+    }
+    y += bottom + kCardPadY;
+    laid.height = y - box.top() + (row + 1 < int(_lines.size()) ? kCardGap : 0);
+    return laid;
+}
+
 ReconciliationLines::Laid ReconciliationLines::_lay(int row, const QRect& box) const {
+    if (_cards)
+        return _layCard(row, box);
     Laid laid;
     if (row == 0) {
         laid.height = 2 * kLinePad + QFontMetrics(lineFont(12, 600)).height();
@@ -978,28 +1016,79 @@ int ReconciliationLines::measureRow(int row, int width) const {
 }
 
 QString ReconciliationLines::measureKey(int row) const {
-    if (row == 0)
+    if (headingRow(row))
         return _captions.join(u'\x1f');
-    const ReconciliationLine& l = _lines[size_t(row - 1)];
-    QStringList texts{l.name, l.notes.join(u'\x1e'), l.fact, l.actual ? l.actual->text : QString(), l.status};
+    const ReconciliationLine& l = _lines[size_t(row - _first())];
+    // A card's height also depends on whether a gap follows it.
+    QStringList texts{l.name,   l.notes.join(u'\x1e'), l.fact, l.actual ? l.actual->text : QString(),
+                      l.status, l.figures,            _cards && row + 1 == rowCount() ? u"last"_s : QString()};
     for (const TabroCellPart& action : l.actions)
         texts << action.text;
     return texts.join(u'\x1f');
 }
 
 std::vector<TabroPlacedPart> ReconciliationLines::rowParts(int row, const QRect& box) const {
-    return row == 0 ? std::vector<TabroPlacedPart>{} : _lay(row, box).parts;
+    return headingRow(row) ? std::vector<TabroPlacedPart>{} : _lay(row, box).parts;
 }
 
 QString ReconciliationLines::spokenRow(int row) const {
-    if (row == 0)
+    if (headingRow(row))
         return tabroSpokenRow(_captions);
-    const ReconciliationLine& l = _lines[size_t(row - 1)];
-    return tabroSpokenRow({l.name, l.notes.join(u". "_s), l.system, l.actual ? l.actual->text : l.fact,
-                           l.difference, l.status});
+    const ReconciliationLine& l = _lines[size_t(row - _first())];
+    return tabroSpokenRow({l.name, l.status, l.notes.join(u". "_s), l.system, l.actual ? l.actual->text : l.fact,
+                           l.difference});
+}
+
+void ReconciliationLines::_paintCard(QPainter& p, int row, const QRect& box, const TabroRowState& state) const {
+    const TabroTheme& t = theme();
+    const ReconciliationLine& l = _lines[size_t(row)];
+    const Laid laid = _layCard(row, box);
+    const int gap = row + 1 < int(_lines.size()) ? kCardGap : 0;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(l.selected ? t.palette.soft : t.neutrals.background);
+    p.drawRoundedRect(QRectF(box.left(), box.top(), box.width(), box.height() - gap), 12, 12);
+    const int left = box.left() + kCardPadX;
+    const int inner = std::max(0, box.width() - 2 * kCardPadX);
+    int y = box.top() + kCardPadY;
+    const QSize chip = l.status.isEmpty() ? QSize() : TabroChip::chipSize(l.status);
+    const int nameWidth = std::max(40, inner - chip.width() - 6);
+    const int name = tabroWrappedHeight(lineFont(14, 600), nameWidth, l.name);
+    p.setPen(t.neutrals.text);
+    // The name in the middle of the head's height, the chip at its top.
+    const int head = std::max(name, chip.height());
+    tabroPaintText(p, QRect(left, y + (head - name) / 2, nameWidth, name), lineFont(14, 600), l.name);
+    if (!l.status.isEmpty())
+        TabroChip::paintChip(p, QRectF(left + inner - chip.width(), y, chip.width(), chip.height()), l.status,
+                             t.status(l.tone));
+    y += head + kCardSpacing;
+    p.setPen(t.neutrals.muted);
+    const int figures = tabroWrappedHeight(lineFont(12, 400), inner, l.figures);
+    tabroPaintText(p, QRect(left, y, inner, figures), lineFont(12, 400), l.figures);
+    y += figures;
+    for (qsizetype i = 0; i < l.notes.size(); ++i) {
+        y += i == 0 ? kCardSpacing : 2;
+        const int h = tabroWrappedHeight(lineFont(12, 400), inner, l.notes[i]);
+        tabroPaintText(p, QRect(left, y, inner, h), lineFont(12, 400), l.notes[i]);
+        y += h;
+    }
+    y += kCardSpacing;
+    if (!l.actual) {
+        p.setPen(t.neutrals.text);
+        const int half = std::max(0, (inner - kCardSpacing) / 2);
+        tabroPaintText(p, QRect(left, y, half, tabroWrappedHeight(lineFont(14, 400), half, l.fact)), lineFont(14, 400),
+                       l.fact);
+    }
+    for (size_t i = 0; i < laid.parts.size(); ++i)
+        paintLineButton(p, laid.parts[i].box, laid.parts[i].part->text, t, state.hoveredPart == int(i),
+                        state.focusedPart == int(i));
+    p.restore();
 }
 
 void ReconciliationLines::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    if (_cards)
+        return _paintCard(p, row, box, state);
     const TabroTheme& t = theme();
     const auto columns = lineColumns(box);
     p.save();
@@ -1254,7 +1343,7 @@ QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed,
     box->addLayout(head);
 
     const QList<QJsonObject> lines = objectsIn(record.value(u"lines"));
-    box->addWidget(isWide && panelWidth >= kTableFrom ? _linesTable(lines, closed) : _linesCards(lines, closed));
+    box->addWidget(_linesOf(lines, closed, !(isWide && panelWidth >= kTableFrom)));
     box->addWidget(line(f.recTotals(moneyWhole(jsonText(record, u"totalSystem"_s), &f),
                                     moneyWhole(jsonText(record, u"totalActual"_s), &f),
                                     moneyWhole(jsonText(record, u"totalVariance"_s), &f)),
@@ -1265,61 +1354,21 @@ QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed,
     return panel;
 }
 
-QList<std::pair<QString, QString>> ReconciliationScreen::_lineNotes(const QJsonObject& l, const FinanceTexts& f) {
-    QList<std::pair<QString, QString>> notes;
+QStringList ReconciliationScreen::_lineNotes(const QJsonObject& l, const FinanceTexts& f) {
+    QStringList notes;
     const QString explanation = textOf(l, u"explanation");
     if (l.value(u"settled").toBool(false) && !explanation.isEmpty()) {
         QStringList said{explanation};
         if (const QString ref = textOf(l, u"explainedDocumentRef"); !ref.isEmpty())
             said << ref;
-        notes.append({u"explained-"_s + accountIdOf(l), f.explainedLower(said.join(u" · "_s))});
+        notes << f.explainedLower(said.join(u" · "_s));
     }
     if (const QString comment = textOf(l, u"actualComment"); !comment.isEmpty())
-        notes.append({u"factComment-"_s + accountIdOf(l), f.factComment(comment)});
+        notes << f.factComment(comment);
     return notes;
 }
 
-QWidget* ReconciliationScreen::_actualCell(const QJsonObject& l, bool closed) {
-    const FinanceTexts& f = _s();
-    const std::optional<QString> actual = jsonText(l, u"actualBalance"_s);
-    const QString key = u"actual-"_s + accountIdOf(l);
-    if (closed)
-        return line(actual ? money(actual, &f) : f.notEntered(), 14, 400, theme().neutrals.text, key);
-    auto* holder = new QWidget;
-    auto* box = new QHBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(new TabroButton({.label = actual ? money(actual, &f) : f.enterFact(),
-                                    .action = [this, l] { _actual(l); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = key}));
-    box->addStretch(1);
-    return holder;
-}
-
-QWidget* ReconciliationScreen::_lineActions(const QJsonObject& l, bool closed) {
-    auto* holder = new QWidget;
-    // The two buttons wrap under each other where the column is narrow.
-    auto* box = new WrapLayout(holder, 6, true);
-    if (!nonZero(jsonText(l, u"variance"_s)))
-        return holder;
-    const FinanceTexts& f = _s();
-    const QString id = accountIdOf(l);
-    box->addWidget(new TabroButton({.label = f.findReason(),
-                                    .action = [this, l] { _investigate(l); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = u"investigate-"_s + id}));
-    if (!closed && FinanceApi(controller()).has(kCreateRight) && !l.value(u"settled").toBool(false))
-        box->addWidget(new TabroButton({.label = f.explain(),
-                                        .action = [this, l] { _explain(l); },
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"explain-"_s + id}));
-    return holder;
-}
-
-QWidget* ReconciliationScreen::_linesTable(const QList<QJsonObject>& lines, bool closed) {
+QWidget* ReconciliationScreen::_linesOf(const QList<QJsonObject>& lines, bool closed, bool cards) {
     const FinanceTexts& f = _s();
     const bool explains = !closed && FinanceApi(controller()).has(kCreateRight);
     const QPointer<ReconciliationScreen> page(this);
@@ -1344,8 +1393,10 @@ QWidget* ReconciliationScreen::_linesTable(const QList<QJsonObject>& lines, bool
                                .status = label,
                                .tone = tone,
                                .selected = _selectedLine && *_selectedLine == textOf(l, u"id")};
-        for (const auto& note : _lineNotes(l, f))
-            row.notes << note.second;
+        row.notes = _lineNotes(l, f);
+        row.figures = f.systemLower(money(jsonText(l, u"systemBalance"_s), &f));
+        if (variance)
+            row.figures += u" · "_s + f.diffLower(money(variance, &f));
         const auto button = [](const QString& key, const QString& text, std::function<void()> onPress) {
             return TabroCellPart{.key = key, .kind = TabroPartKind::button, .text = text, .onPress = std::move(onPress)};
         };
@@ -1362,55 +1413,10 @@ QWidget* ReconciliationScreen::_linesTable(const QList<QJsonObject>& lines, bool
         }
         rows.push_back(std::move(row));
     }
-    auto* table = new ReconciliationLines({f.account(), f.system(), f.fact(), f.difference(), f.status()},
-                                          std::move(rows));
-    table->setObjectName(u"recTable"_s);
-    return table;
-}
-
-QWidget* ReconciliationScreen::_linesCards(const QList<QJsonObject>& lines, bool closed) {
-    const FinanceTexts& f = _s();
-    const TabroTheme& t = theme();
-    auto* holder = new QWidget;
-    holder->setObjectName(u"recCards"_s);
-    auto* box = new QVBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(8);
-    for (const QJsonObject& l : lines) {
-        const QString id = accountIdOf(l);
-        const bool selected = _selectedLine && *_selectedLine == textOf(l, u"id");
-        auto* card = new FillBox(
-            [selected](const TabroTheme& theme) { return selected ? theme.palette.soft : theme.neutrals.background; }, 12);
-        card->setObjectName(u"recLine-"_s + id);
-        card->setProperty("selected", selected);
-        auto* inner = new QVBoxLayout(card);
-        inner->setContentsMargins(12, 10, 12, 10);
-        inner->setSpacing(4);
-        auto* head = new QHBoxLayout;
-        head->addWidget(line(accountNameOf(l), 14, 600, t.neutrals.text), 1);
-        const auto [tone, label] = _lineStatus(l, f);
-        auto* chip = new TabroChip(label, tone);
-        chip->setObjectName(u"lineStatus-"_s + id);
-        head->addWidget(chip, 0, Qt::AlignTop);
-        inner->addLayout(head);
-        QString figures = f.systemLower(money(jsonText(l, u"systemBalance"_s), &f));
-        if (const std::optional<QString> variance = jsonText(l, u"variance"_s))
-            figures += u" · "_s + f.diffLower(money(variance, &f));
-        inner->addWidget(line(figures, 12, 400, t.neutrals.muted, u"figures-"_s + id));
-        const auto notes = _lineNotes(l, f);
-        if (!notes.isEmpty()) {
-            QList<QWidget*> parts;
-            for (const auto& [key, note] : notes)
-                parts << line(note, 12, 400, t.neutrals.muted, key);
-            inner->addWidget(column(parts));
-        }
-        auto* actions = new QHBoxLayout;
-        actions->addWidget(_actualCell(l, closed), 1);
-        actions->addWidget(_lineActions(l, closed), 1);
-        inner->addLayout(actions);
-        box->addWidget(card);
-    }
-    return holder;
+    auto* painted = new ReconciliationLines({f.account(), f.system(), f.fact(), f.difference(), f.status()},
+                                            std::move(rows), cards);
+    painted->setObjectName(cards ? u"recCards"_s : u"recTable"_s);
+    return painted;
 }
 
 QString ReconciliationScreen::_historyShape(bool isWide) const {
