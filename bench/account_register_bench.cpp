@@ -273,13 +273,24 @@ void BM_PlainScroll(benchmark::State& state) {
     benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 
+// The cards' content height, for the plain list to scroll the same.
+int gCardsHeight = 0;
+
 void BM_CardsScroll(benchmark::State& state) {
     ShownPage<480> shown;
     benchScrolls(state, "cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    // Read once scrolled: rows not yet measured are told from a sample until then.
+    gCardsHeight = shown.scroll->widget()->height();
 }
 
 void BM_PlainNarrowScroll(benchmark::State& state) {
     PlainCards plain(480);
+    // The plain items as tall as the cards on average, so that both scroll the same height
+    // (a card's padding and gaps make it taller than the item of its texts).
+    if (gCardsHeight > 0 && plain.model.rowCount() > 0) {
+        plain.view.setUniformItemSizes(true);
+        plain.view.setGridSize(QSize(480 - 20, gCardsHeight / plain.model.rowCount()));
+    }
     benchScrolls(state, "plain narrow scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 

@@ -175,9 +175,9 @@ BENCHMARK(BM_PlainListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
         benchVerdict("3,000 employee debts in the table, the answer to the first painted frame",
-                     "table first frame", "plain table first frame", kBenchScrollLimit);
+                     "table first frame", "plain table first frame", kBenchLimit);
         benchVerdict("3,000 employee debts in the painted rows, the answer to the first painted frame",
-                     "rows first frame", "plain list first frame", kBenchScrollLimit);
+                     "rows first frame", "plain list first frame", kBenchLimit);
         benchVerdict("3,000 employee debts in the table, scrolling end to end", "table scroll",
                      "plain table scroll", kBenchScrollLimit);
         benchVerdict("3,000 employee debts in the painted rows, scrolling end to end",

@@ -247,13 +247,27 @@ void BM_RowsScroll(benchmark::State& s) {
     RowsPage shown;
     benchScrolls(s, "rows scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
 }
+// The cards' content height, for a plain list to scroll the same.
+int gCardsHeight = 0;
+
 void BM_CardsScroll(benchmark::State& s) {
     CardsPage shown;
     benchScrolls(s, "cards scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+    gCardsHeight = shown.scroll->widget()->height();
 }
 void BM_PlainListScroll(benchmark::State& s) {
     PlainList<760> plain;
     benchScrolls(s, "plain list scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+}
+// The plain list with items as tall as the cards on average, so that both scroll the same height
+// (a card's padding and gaps make it taller than the item of its three lines).
+void BM_PlainCardsScroll(benchmark::State& s) {
+    PlainList<760> plain;
+    if (gCardsHeight > 0 && plain.model.rowCount() > 0) {
+        plain.view.setUniformItemSizes(true);
+        plain.view.setGridSize(QSize(760 - 20, gCardsHeight / plain.model.rowCount()));
+    }
+    benchScrolls(s, "plain cards scroll", plain.view.verticalScrollBar(), plain.view.viewport());
 }
 } // namespace
 
@@ -271,6 +285,7 @@ BENCHMARK(BM_PlainTableScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RowsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_CardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PlainListScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainCardsScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     return benchMain(argc, argv, [] {
@@ -289,6 +304,6 @@ int main(int argc, char** argv) {
         benchVerdict("500 problems in the compact rows, scrolling end to end", "rows scroll",
                      "plain list scroll", kBenchScrollLimit);
         benchVerdict("500 problems in the cards, scrolling end to end", "cards scroll",
-                     "plain list scroll", kBenchScrollLimit);
+                     "plain cards scroll", kBenchScrollLimit);
     });
 }

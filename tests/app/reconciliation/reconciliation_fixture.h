@@ -74,6 +74,30 @@ inline void standardReconciliationRoutes(FakeServer& s) {
     s.on("GET", b + "/money-dashboard", FakeResponse::json(dashboard({account("b1", "BANK", "1000.00")})));
 }
 
+// The day's lines are painted, in a table or as cards: a line's button is a part of them
+// ("actual-", "investigate-", "explain-" and the account's id), a line is found by the account's id.
+inline ReconciliationLines* dayLines(const QWidget* root) {
+    return root->findChild<ReconciliationLines*>();
+}
+inline std::optional<TabroFoundPart> linePart(const QWidget* root, const QString& key) {
+    ReconciliationLines* lines = dayLines(root);
+    return lines ? lines->part(key) : std::nullopt;
+}
+inline const ReconciliationLine* paintedLine(const QWidget* root, const QString& accountId) {
+    ReconciliationLines* lines = dayLines(root);
+    return lines ? lines->line(u"recLine-"_s + accountId) : nullptr;
+}
+inline bool hasLineButton(const ScreenHarness& page, const QString& key) {
+    return bool(linePart(page.root(), key));
+}
+// Presses a line's button as the user does; a control as the harness does.
+inline void pressLine(const ScreenHarness& page, const QString& key) {
+    const auto part = linePart(page.root(), key);
+    if (!part)
+        return page.press(key);
+    QTest::mouseClick(dayLines(page.root()), Qt::LeftButton, {}, part->box.center());
+}
+
 struct RecPage : Hosted {
     FixedFinanceDay day{QDateTime(QDate(2026, 3, 15), QTime(10, 0), QTimeZone(5 * 3600))};
     QPointer<ReconciliationScreen> screen;
@@ -94,6 +118,9 @@ struct RecPage : Hosted {
                allAnswered(*c().api().client()) &&
                QTest::qWaitFor([this] { return !screen->busy(); }, 30000);
     }
+    bool hasLine(const QString& key) const { return hasLineButton(*this, key); }
+    void press(const QString& name) const { pressLine(*this, name); }
+    const ReconciliationLine* line(const QString& accountId) const { return paintedLine(root(), accountId); }
     QString shownId() const { return screen->shown() ? screen->shown()->value("id").toString() : QString(); }
     QList<FakeRequest> gets(const QString& path) { return server().requests("GET", b + path); }
     // The rows of the history table (wide) by key.

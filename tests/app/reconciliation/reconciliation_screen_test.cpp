@@ -207,13 +207,16 @@ private Q_SLOTS:
         QTRY_COMPARE(page.shownId(), u"r1"_s);
         QVERIFY(page.loaded());
         QVERIFY(page.find(u"recTable"_s));
-        QVERIFY(qobject_cast<QLabel*>(page.find(u"actual-bank"_s)));
-        QCOMPARE(page.text(u"actual-bank"_s), tenge(u"6500.00"_s));
-        QCOMPARE(page.text(u"actual-cash"_s), u"не введено"_s);
+        // The actual as a text, not a button.
+        QVERIFY(!page.hasLine(u"actual-bank"_s));
+        QVERIFY(page.line(u"bank"_s));
+        QCOMPARE(page.line(u"bank"_s)->fact, tenge(u"6500.00"_s));
+        QVERIFY(page.line(u"cash"_s));
+        QCOMPARE(page.line(u"cash"_s)->fact, u"не введено"_s);
         for (const char* gone : {"refreshSystem", "closeReconciliation", "explain-bank"})
-            QVERIFY2(!page.find(QString::fromLatin1(gone)), gone);
-        QVERIFY(page.shows(u"investigate-bank"_s));
-        QVERIFY(!page.find(u"investigate-cash"_s));
+            QVERIFY2(!page.find(QString::fromLatin1(gone)) && !page.hasLine(QString::fromLatin1(gone)), gone);
+        QVERIFY(page.hasLine(u"investigate-bank"_s));
+        QVERIFY(!page.hasLine(u"investigate-cash"_s));
         QVERIFY(page.shows(u"openReconciliation"_s));
     }
 
@@ -221,16 +224,16 @@ private Q_SLOTS:
     void rightsDecideTheDayButtons() {
         RecPage page(threeDays, 1280, {kCreate});
         QVERIFY(page.loaded());
-        QVERIFY(qobject_cast<TabroButton*>(page.find(u"actual-bank"_s)));
+        QVERIFY(linePart(page.root(), u"actual-bank"_s) && linePart(page.root(), u"actual-bank"_s)->enabled);
         QVERIFY(page.shows(u"refreshSystem"_s));
         QVERIFY(!page.find(u"closeReconciliation"_s));
-        QVERIFY(page.shows(u"explain-bank"_s));
+        QVERIFY(page.hasLine(u"explain-bank"_s));
         RecPage reader(threeDays, 1280, {kClose});
         QVERIFY(reader.loaded());
         QVERIFY(!reader.find(u"refreshSystem"_s));
         QVERIFY(reader.shows(u"closeReconciliation"_s));
-        QVERIFY(!reader.find(u"explain-bank"_s));
-        QVERIFY(reader.shows(u"investigate-bank"_s));
+        QVERIFY(!reader.hasLine(u"explain-bank"_s));
+        QVERIFY(reader.hasLine(u"investigate-bank"_s));
     }
 
     void actualInput_data() {
@@ -335,6 +338,55 @@ private Q_SLOTS:
         QVERIFY(page.loaded());
         QCOMPARE(page.need<TabroTable>(u"recTableAll"_s), table.data());
         QCOMPARE(table->rowCount(), 50);
+    }
+
+    void theDaysLinesMakeNoWidgets_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("bankRow");
+        QTest::newRow("wide, under the captions") << 1280 << 2;
+        QTest::newRow("narrow, cards") << 640 << 1;
+    }
+    // The day's lines are painted: a reload that brings more lines, and the keys over them, make
+    // no widget; a line's button is reached by the keys and pressed as the mouse presses it.
+    void theDaysLinesMakeNoWidgets() {
+        QFETCH(int, width);
+        QFETCH(int, bankRow);
+        RecPage page([](FakeServer& s) {
+            s.on("GET", b + "/reconciliations", items({summaryOf("d1", "2026-03-13", "ISSUE")}));
+            s.on("GET", b + "/reconciliations/d1", FakeResponse::json(recordOf("d1", "2026-03-13", "ISSUE", twoLines())));
+            s.on("GET", b + "/reconciliations/d1/lines/*/operations", FakeResponse::json(emptyInvestigation()));
+        }, width);
+        QVERIFY(page.loaded());
+        QVERIFY(dayLines(page.root()));
+        QCOMPARE(dayLines(page.root())->lines().size(), size_t(2));
+        const qsizetype widgets = page.root()->findChildren<QWidget*>().size();
+        QJsonArray more = twoLines();
+        for (const char* account : {"safe", "card", "wallet", "tips"})
+            more.append(lineOf(QString::fromLatin1(account), QString::fromLatin1(account), "BANK", "100.00", "90.00",
+                               "-10.00"));
+        page.server().on("GET", b + "/reconciliations/d1",
+                         FakeResponse::json(recordOf("d1", "2026-03-13", "ISSUE", more)));
+        QTest::keyClick(page.screen, Qt::Key_F5);
+        QTRY_COMPARE(page.gets("/reconciliations/d1").size(), 2);
+        QVERIFY(page.loaded());
+        ReconciliationLines* lines = dayLines(page.root());
+        QVERIFY(lines);
+        QCOMPARE(lines->lines().size(), size_t(6));
+        QVERIFY(page.hasLine(u"investigate-tips"_s));
+        QCOMPARE(page.root()->findChildren<QWidget*>().size(), widgets);
+        // The keys: the bank's line, Right to its actual, Right to its search; Enter opens it.
+        page.window->activateWindow();
+        lines->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(lines->hasFocus());
+        lines->setCurrent(bankRow);
+        QTest::keyClick(lines, Qt::Key_Right);
+        QCOMPARE(lines->accessibleName(), tenge(u"6500.00"_s));
+        QTest::keyClick(lines, Qt::Key_Right);
+        QCOMPARE(lines->accessibleName(), u"Найти причину"_s);
+        QCOMPARE(page.root()->findChildren<QWidget*>().size(), widgets);
+        QTest::keyClick(lines, Qt::Key_Return);
+        QTRY_COMPARE(page.screen->selectedLineId().value_or(QString()), u"l2"_s);
+        QVERIFY(page.line(u"bank"_s)->selected);
     }
 
     // An older page with new days appends them after the list, in the server's order.

@@ -30,8 +30,8 @@ private Q_SLOTS:
         // The issue day with its investigation.
         host.press(u"rec-rc-dostyk-2"_s);
         QTRY_COMPARE(screen->shown()->value("id").toString(), u"rc-dostyk-2"_s);
-        QTRY_VERIFY(host.find(u"investigate-fa-dostyk-cash"_s));
-        host.press(u"investigate-fa-dostyk-cash"_s);
+        QTRY_VERIFY(hasLineButton(host, u"investigate-fa-dostyk-cash"_s));
+        pressLine(host, u"investigate-fa-dostyk-cash"_s);
         QTRY_VERIFY(screen->investigation().has_value());
         QVERIFY(!screen->investigation()->value("hints").toArray().isEmpty());
         QTRY_VERIFY(host.find(u"check-3"_s));

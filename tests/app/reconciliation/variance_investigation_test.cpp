@@ -65,7 +65,7 @@ private Q_SLOTS:
         QCOMPARE(page.server().count("GET", b + kDay + "/lines/lb/operations"), 1);
         QCOMPARE(*page.screen->selectedLineId(), u"lb"_s);
         QVERIFY(page.shows(u"investigationColumn"_s));
-        QVERIFY(page.need<QWidget>(u"recLine-bank"_s)->property("selected").toBool());
+        QVERIFY(page.line(u"bank"_s) && page.line(u"bank"_s)->selected);
         auto* findings = page.need<QWidget>(u"investigation"_s);
         QVERIFY(findings);
         QCOMPARE(page.text(u"investigationAccount"_s), u"Счёт bank"_s);
@@ -178,8 +178,9 @@ private Q_SLOTS:
         QVERIFY(page.loaded());
         QCOMPARE(page.bodiesTo(u"/explain"_s), (QList<QJsonObject>{{{"explanation", "инк"}}}));
         // Settled now: the line offers no explanation any more.
-        QVERIFY(!page.find(u"explain-bank"_s));
-        QCOMPARE(page.need<TabroChip>(u"lineStatus-bank"_s)->text(), u"Объяснено"_s);
+        QVERIFY(!page.hasLine(u"explain-bank"_s));
+        QVERIFY(page.line(u"bank"_s));
+        QCOMPARE(page.line(u"bank"_s)->status, u"Объяснено"_s);
     }
 
     // The held investigation of the line is used; a chosen operation and a document are sent.
@@ -248,7 +249,7 @@ private Q_SLOTS:
         QVERIFY(page.loaded());
         QVERIFY(page.find(u"investigation"_s));
         QVERIFY(!page.find(u"explainHere-bank"_s));
-        QVERIFY(!page.find(u"explain-bank"_s));
+        QVERIFY(!page.hasLine(u"explain-bank"_s));
     }
 
     // Narrow: the findings in a sheet; its button closes the sheet before the dialog opens.

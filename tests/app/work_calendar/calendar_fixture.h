@@ -4,7 +4,6 @@
 // and month answers made for the month asked, which a test may replace or hold per month.
 
 #include "../finance/accounts_fixture.h"
-#include "theme/tabro_pressable.h"
 #include "ui/branch/calendar_screen.h"
 
 #include <QHash>
@@ -180,9 +179,22 @@ struct CalendarPage : Hosted {
         QTest::mouseClick(rows, Qt::LeftButton, {},
                           remove ? box.center() : QPoint(box.left() + 10, box.center().y()));
     }
+    // A day of the painted month ("calendarDay-" + date), where it stands in the grid.
+    std::optional<TabroFoundPart> day(const QString& key) const {
+        CalendarMonthGrid* month = grid();
+        return month ? month->day(key) : std::nullopt;
+    }
     bool tappable(const QString& name) const {
-        auto* pressable = find<TabroPressable>(name);
-        return pressable && pressable->hasTap();
+        const auto found = day(name);
+        return found && found->enabled;
+    }
+    // A day of the month is clicked in its cell; any other control as the user presses it.
+    void press(const QString& name) const {
+        if (!name.startsWith(u"calendarDay-"))
+            return Hosted::press(name);
+        const auto found = day(name);
+        QVERIFY2(found, qPrintable(name));
+        QTest::mouseClick(grid(), Qt::LeftButton, {}, found->box.center());
     }
 };
 

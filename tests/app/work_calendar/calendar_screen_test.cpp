@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 
+#include <algorithm>
+
 using namespace cal;
 
 namespace {
@@ -150,8 +152,8 @@ private Q_SLOTS:
         QCOMPARE(p.screen->month(), QDate(2024, 5, 1));
         QVERIFY(p.screen->loadedMonth());
         QCOMPARE(p.screen->loadedMonth()->value("month").toString(), u"2024-05"_s);
-        QVERIFY(!p.find(u"calendarDay-2024-04-02"_s));
-        QVERIFY(p.find(u"calendarDay-2024-05-31"_s));
+        QVERIFY(!p.day(u"calendarDay-2024-04-02"_s));
+        QVERIFY(p.day(u"calendarDay-2024-05-31"_s));
         QCOMPARE(p.text(u"calendarMonthTitle"_s), u"Май 2024"_s);
     }
 
@@ -407,26 +409,103 @@ private Q_SLOTS:
         QTRY_VERIFY(p.message() && p.message()->text == u"День сохранён"_s);
     }
 
-    // Each day is a button of its own for the keyboard and a screen reader: Tab walks the days
-    // in order and Enter opens the one in focus.
+    // Each day is reached by the keyboard and named for a screen reader: Tab walks the days
+    // in order and Enter opens the one reached.
     void daysByKeyboard() {
         DayDialogSeam seam;
         CalendarPage p(QString(), QDate(2024, 3, 5), 1100, true, [](CalendarPage& page) {
             page.months->insert(u"2024-03"_s, monthAnswer(u"2024-03"_s, {{"days", marchDays()}}));
         });
         QVERIFY(p.showsMonth(u"2024-03"_s));
-        QWidget* eighth = p.need(u"calendarDay-2024-03-08"_s);
+        const auto eighth = p.day(u"calendarDay-2024-03-08"_s);
         QVERIFY(eighth);
-        QCOMPARE(eighth->accessibleName(), u"8 марта, пт, Международный женский день"_s);
-        QCOMPARE(p.need(u"calendarDay-2024-03-09"_s)->accessibleName(), u"9 марта, сб"_s);
+        QCOMPARE(eighth->accessibleName, u"8 марта, пт, Международный женский день"_s);
+        QCOMPARE(p.day(u"calendarDay-2024-03-09"_s)->accessibleName, u"9 марта, сб"_s);
+        CalendarMonthGrid* grid = p.grid();
         p.window->activateWindow();
-        eighth->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(eighth->hasFocus());
-        QTest::keyClick(eighth, Qt::Key_Tab);
-        QTRY_VERIFY(p.find(u"calendarDay-2024-03-09"_s)->hasFocus());
+        grid->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(grid->hasFocus());
+        grid->setCurrent(eighth->row);
+        QCOMPARE(grid->accessibleName(), u"8 марта, пт, Международный женский день"_s);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(grid->hasFocus());
+        QCOMPARE(grid->current(), p.day(u"calendarDay-2024-03-09"_s)->row);
+        QCOMPARE(grid->accessibleName(), u"9 марта, сб"_s);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTRY_COMPARE(seam.asked->size(), 1);
         QCOMPARE(seam.asked->first().date, u"2024-03-09"_s);
+    }
+
+    // A saved day, a reload after the country changed and the keys redraw the month in the
+    // widgets it stands in: the days are painted, the panels' rows are filled anew.
+    void aReloadMakesNoWidgets() {
+        DayDialogSeam seam;
+        const Obj first = monthAnswer(u"2024-03"_s, {{"days", marchDays()},
+                                                     {"events", marchEvents()},
+                                                     {"country", "KZ"},
+                                                     {"countryName", "Казахстан"}});
+        CalendarPage p(u"NETWORK"_s, QDate(2024, 3, 5), 1100, true,
+                       [&first](CalendarPage& page) { page.months->insert(u"2024-03"_s, first); });
+        QVERIFY(p.showsMonth(u"2024-03"_s));
+        QWidget* page = p.need(u"calendarScroll"_s);
+        QVERIFY(page);
+        QList<QPointer<QWidget>> widgets;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            widgets.append(w);
+        const auto same = [&widgets, page] {
+            return page->findChildren<QWidget*>().size() == widgets.size() &&
+                   std::all_of(widgets.begin(), widgets.end(), [](const QPointer<QWidget>& w) { return !w.isNull(); });
+        };
+        const auto cellOf = [&p](const QString& date) {
+            for (const CalendarCell& cell : p.grid()->model().cells)
+                if (cell.date == date)
+                    return cell;
+            return CalendarCell{};
+        };
+
+        QJsonArray days = marchDays();
+        days.append(day("2024-03-05", mark("SHORT", "NETWORK"), mark("SHORT", "NETWORK", {{"dayId", "d5"}})));
+        Obj saved = first;
+        saved.insert("days", days);
+        saved.insert("events", QJsonArray{marchEvents()[0]});
+        p.server().on("PUT", kCalendar + "/days", FakeResponse::json(saved));
+        *seam.answer = DayResult{.body = Obj{{"kind", "SHORT"}}};
+        p.press(u"calendarDay-2024-03-05"_s);
+        QTRY_VERIFY(p.message() && p.message()->text == u"День сохранён"_s);
+        QCOMPARE(cellOf(u"2024-03-05"_s).kind, std::optional<QString>(u"SHORT"_s));
+        QVERIFY(p.rowOf(u"calendarDayRows"_s, u"calendarRow-2024-03-05"_s) >= 0);
+        QCOMPARE(p.rowOf(u"calendarEventRows"_s, u"calendarEvent-e2"_s), -1);
+        QVERIFY(!cellOf(u"2024-03-22"_s).events);
+        QVERIFY(same());
+
+        Obj without = saved;
+        without.insert("country", QJsonValue());
+        without.insert("countryName", QJsonValue());
+        p.months->insert(u"2024-03"_s, without);
+        p.server().on("PUT", kCalendar + "/settings", FakeResponse::json(Obj{{"country", QJsonValue()}}));
+        Hosted::chooseIn(select(u"calendarCountry"_s), u"Без праздников"_s);
+        QTRY_COMPARE(p.monthsAsked().size(), 2);
+        QVERIFY(allAnswered(*p.c().api().client()));
+        QCOMPARE(p.text(u"calendarCountryText"_s), u"Государственные праздники не действуют."_s);
+        QCOMPARE(select(u"calendarCountry"_s)->combo()->currentText(), u"Без праздников"_s);
+        QVERIFY(same());
+
+        CalendarMonthGrid* grid = p.grid();
+        p.window->activateWindow();
+        grid->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(grid->hasFocus());
+        // The keys start from the day pressed last.
+        QCOMPARE(grid->current(), 4);
+        QTest::keyClick(grid, Qt::Key_Down);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->current(), 12);
+        QCOMPARE(grid->accessibleName(), cellOf(u"2024-03-13"_s).accessibleName);
+        QTest::keyClick(grid, Qt::Key_End);
+        QCOMPARE(grid->current(), 30);
+        // Past the last day Tab leaves the month.
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(!grid->hasFocus());
+        QVERIFY(same());
     }
 
     // The network's country: its text, the options and "Без праздников" sent as null, then a load.

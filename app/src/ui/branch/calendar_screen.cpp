@@ -168,26 +168,60 @@ CalendarMonthGrid::CalendarMonthGrid(CalendarGridModel model, QStringList captio
     : TabroControl(parent), _model(std::move(model)), _captions(std::move(captions)), _wide(wide),
       _onOpen(std::move(onOpen)) {
     setObjectName(u"calendarGrid"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    for (const CalendarCell& cell : _model.cells) {
-        auto* place = new TabroPressable(this, 10, TabroPressable::Node::button);
-        place->setObjectName(u"calendarDay-"_s + cell.date);
-        place->setAccessibleName(cell.accessibleName);
-        _places.append(place);
-    }
-    setBusy(false);
+}
+
+void CalendarMonthGrid::setModel(CalendarGridModel model) {
+    const QString currentDate = _current >= 0 ? _model.cells[_current].date : QString();
+    const int rowsBefore = _rows();
+    _model = std::move(model);
+    _painted = QPixmap();
+    _pressed = _current = -1;
+    if (_hovered >= _model.cells.size())
+        _hovered = -1;
+    for (qsizetype i = 0; i < _model.cells.size() && !currentDate.isEmpty(); ++i)
+        if (_model.cells[i].date == currentDate)
+            _current = int(i);
+    if (_rows() != rowsBefore)
+        updateGeometry();
+    if (hasFocus())
+        setCurrent(_current >= 0 ? _current : 0);
+    update();
 }
 
 void CalendarMonthGrid::setBusy(bool busy) {
-    for (qsizetype i = 0; i < _places.size(); ++i) {
-        const QString date = _model.cells[i].date;
-        _places[i]->setOnTap(busy ? std::function<void()>() : std::function<void()>([this, date] {
-            if (_onOpen)
-                _onOpen(date);
-        }));
-    }
+    if (_busy == busy)
+        return;
+    _busy = busy;
+    if (busy)
+        _pressed = -1;
+    setCursor(!busy && _hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    update();
+}
+
+std::optional<TabroFoundPart> CalendarMonthGrid::day(const QString& key) const {
+    for (qsizetype i = 0; i < _model.cells.size(); ++i)
+        if (u"calendarDay-"_s + _model.cells[i].date == key)
+            return TabroFoundPart{.row = int(i),
+                                  .box = _dayRect(int(i)),
+                                  .accessibleName = _model.cells[i].accessibleName,
+                                  .enabled = !_busy && bool(_onOpen)};
+    return std::nullopt;
+}
+
+void CalendarMonthGrid::setCurrent(int cell) {
+    if (cell < 0 || cell >= _model.cells.size())
+        return;
+    update(_dayRect(_current));
+    _current = cell;
+    setAccessibleName(_model.cells[cell].accessibleName);
+    const QRect box = _dayRect(cell);
+    tabroShowInPage(this, box);
+    update(box);
 }
 
 int CalendarMonthGrid::_rows() const {
@@ -211,14 +245,143 @@ QRectF CalendarMonthGrid::_cellRect(int place) const {
     return {column * share + 2, top, share - 4, double(cellHeight(_wide))};
 }
 
-void CalendarMonthGrid::resizeEvent(QResizeEvent* event) {
-    TabroControl::resizeEvent(event);
-    for (qsizetype i = 0; i < _places.size(); ++i)
-        _places[i]->setGeometry(_cellRect(_model.blanks + int(i)).toAlignedRect());
+QRect CalendarMonthGrid::_dayRect(int cell) const {
+    if (cell < 0 || cell >= _model.cells.size())
+        return {};
+    return _cellRect(_model.blanks + cell).toAlignedRect();
 }
 
-void CalendarMonthGrid::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+int CalendarMonthGrid::_cellAt(const QPoint& at) const {
+    if (width() <= 0)
+        return -1;
+    const int column = std::clamp(int(at.x() * 7.0 / width()), 0, 6);
+    const int row = (at.y() - 24) / (cellHeight(_wide) + 4);
+    if (at.y() < 24 || row >= _rows())
+        return -1;
+    const int cell = row * 7 + column - _model.blanks;
+    return cell >= 0 && cell < _model.cells.size() && _cellRect(row * 7 + column).contains(at) ? cell : -1;
+}
+
+void CalendarMonthGrid::_open(int cell) {
+    if (_busy || !_onOpen || cell < 0 || cell >= _model.cells.size())
+        return;
+    // A copy: opening may replace this grid.
+    const auto onOpen = _onOpen;
+    onOpen(_model.cells[cell].date);
+}
+
+void CalendarMonthGrid::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return TabroControl::mousePressEvent(event);
+    const int cell = _cellAt(event->position().toPoint());
+    if (cell >= 0) {
+        // The keys go on from the day clicked; the page stays where it is.
+        update(_dayRect(_current));
+        _current = cell;
+        setAccessibleName(_model.cells[cell].accessibleName);
+        update(_dayRect(cell));
+    }
+    _pressed = _busy ? -1 : cell;
+}
+
+void CalendarMonthGrid::mouseReleaseEvent(QMouseEvent* event) {
+    const int pressed = std::exchange(_pressed, -1);
+    if (event->button() != Qt::LeftButton || pressed < 0)
+        return TabroControl::mouseReleaseEvent(event);
+    if (_cellAt(event->position().toPoint()) == pressed)
+        _open(pressed);
+}
+
+void CalendarMonthGrid::mouseMoveEvent(QMouseEvent* event) {
+    const int hovered = _cellAt(event->position().toPoint());
+    setCursor(!_busy && hovered >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (hovered == _hovered)
+        return;
+    update(_dayRect(_hovered));
+    _hovered = hovered;
+    update(_dayRect(_hovered));
+}
+
+void CalendarMonthGrid::leaveEvent(QEvent* event) {
+    TabroControl::leaveEvent(event);
+    update(_dayRect(_hovered));
+    _hovered = -1;
+}
+
+void CalendarMonthGrid::keyPressEvent(QKeyEvent* event) {
+    const int last = int(_model.cells.size()) - 1;
+    const int from = std::max(0, _current);
+    int to = -1;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        to = from - 1;
+        break;
+    case Qt::Key_Right:
+        to = from + 1;
+        break;
+    case Qt::Key_Up:
+        to = from - 7;
+        break;
+    case Qt::Key_Down:
+        to = from + 7;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = last;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (!event->isAutoRepeat())
+            _open(_current);
+        return;
+    default:
+        return TabroControl::keyPressEvent(event);
+    }
+    if (to >= 0 && to <= last)
+        setCurrent(to);
+}
+
+bool CalendarMonthGrid::focusNextPrevChild(bool next) {
+    // Tab walks the days as it walked a button per day; past the last it leaves the month.
+    const int to = _current + (next ? 1 : -1);
+    if (hasFocus() && _current >= 0 && to >= 0 && to < _model.cells.size()) {
+        setCurrent(to);
+        return true;
+    }
+    return TabroControl::focusNextPrevChild(next);
+}
+
+void CalendarMonthGrid::focusInEvent(QFocusEvent* event) {
+    TabroControl::focusInEvent(event);
+    // A click's own day is the one it pressed.
+    if (_model.cells.isEmpty() || event->reason() == Qt::MouseFocusReason)
+        return update(_dayRect(_current));
+    // The keys come back to the day they left; Shift+Tab from below comes in at the last day.
+    if (_current >= 0)
+        setCurrent(_current);
+    else
+        setCurrent(event->reason() == Qt::BacktabFocusReason ? int(_model.cells.size()) - 1 : 0);
+}
+
+void CalendarMonthGrid::focusOutEvent(QFocusEvent* event) {
+    TabroControl::focusOutEvent(event);
+    update(_dayRect(_current));
+}
+
+void CalendarMonthGrid::restyle() {
+    _painted = QPixmap();
+    TabroControl::restyle();
+}
+
+void CalendarMonthGrid::resizeEvent(QResizeEvent* event) {
+    _painted = QPixmap();
+    TabroControl::resizeEvent(event);
+}
+
+void CalendarMonthGrid::_paintMonth(QPainter& p) const {
     p.setRenderHint(QPainter::Antialiasing);
     const TabroTheme& th = theme();
     p.setPen(th.neutrals.muted);
@@ -228,6 +391,31 @@ void CalendarMonthGrid::paintEvent(QPaintEvent*) {
         p.drawText(QRectF(i * share, 0, share, 20), Qt::AlignCenter, _captions[i]);
     for (qsizetype i = 0; i < _model.cells.size(); ++i)
         _paintCell(p, _model.cells[i], _cellRect(_model.blanks + int(i)));
+}
+
+void CalendarMonthGrid::paintEvent(QPaintEvent*) {
+    const double ratio = devicePixelRatioF();
+    if (_painted.isNull() || _painted.size() != size() * ratio) {
+        _painted = QPixmap(size() * ratio);
+        _painted.setDevicePixelRatio(ratio);
+        _painted.fill(Qt::transparent);
+        QPainter month(&_painted);
+        _paintMonth(month);
+    }
+    QPainter p(this);
+    p.drawPixmap(0, 0, _painted);
+    if (_busy)
+        return;
+    const TabroTheme& th = theme();
+    for (const int cell : {_hovered, hasFocus() ? _current : -1}) {
+        if (cell < 0 || cell >= _model.cells.size())
+            continue;
+        const bool hovered = cell == _hovered;
+        const bool focused = hasFocus() && cell == _current;
+        TabroPressable::paintTint(p, QRectF(_dayRect(cell)), 10, th, hovered, focused);
+        if (hovered && focused)
+            break;
+    }
 }
 
 void CalendarMonthGrid::_paintCell(QPainter& p, const CalendarCell& cell, const QRectF& box) const {
@@ -292,6 +480,13 @@ QFont rowLineFont() {
 
 CalendarRows::CalendarRows(std::vector<CalendarRow> rows, QWidget* parent)
     : TabroPaintedList(parent), _rows(std::move(rows)) {
+    rowsChanged();
+}
+
+void CalendarRows::setRows(std::vector<CalendarRow> rows) {
+    _rows = std::move(rows);
+    if (current() >= int(_rows.size()))
+        setCurrent(-1);
     rowsChanged();
 }
 
@@ -655,6 +850,9 @@ CalendarGridModel WorkCalendarScreen::_gridModel(const QJsonObject& month, const
 // ---- Loading and writing
 
 void WorkCalendarScreen::_freshLoading() {
+    // A reload of the month on screen keeps its hidden frame: it takes no failures while hidden.
+    if (_loading && _loaded && _loading->isHidden() && _loading->waiting() == 0 && !_loading->error())
+        return;
     // Out of the tree at once, deleted later: the retry that asked for this may be inside it.
     if (_loading)
         tabroDropLater(_loading);
@@ -693,7 +891,7 @@ void WorkCalendarScreen::_load() {
         }
         _settled = true;
         _loaded = *answer;
-        _redraw();
+        _refresh();
     });
 }
 
@@ -749,7 +947,7 @@ QCoro::Task<void> WorkCalendarScreen::_write(Action action, QString doneText) {
         // The answer is of the level written: after a switch meanwhile it is not the shown one's.
         if (answer && textOf(*answer, u"month") == _monthKey() && level == _level && _loaded) {
             _loaded = *answer;
-            _redraw();
+            _refresh();
         } else {
             apply();
         }
@@ -971,6 +1169,12 @@ void WorkCalendarScreen::_redraw() {
     _monthBody = nullptr;
     tabroDropLater(_panels);
     _panels = nullptr;
+    _grid = nullptr;
+    _dayRows = nullptr;
+    _eventRows = nullptr;
+    _countryText = nullptr;
+    _countrySelect = nullptr;
+    _drawnShape.clear();
     _busyParts.clear();
     if (_loading)
         _loading->setVisible(!_loaded);
@@ -990,6 +1194,46 @@ void WorkCalendarScreen::_redraw() {
         // Shown now, not on the layout's next turn: what the page shows is the state just drawn.
         _monthBody->show();
         _panels->show();
+        _drawnShape = _shapeNow();
+    }
+    apply();
+    Q_EMIT monthChanged();
+}
+
+QString WorkCalendarScreen::_shapeNow() const {
+    if (!_loaded)
+        return {};
+    return QStringList{_level, QString::number(int(_wide)), QString::number(int(_canManage())),
+                       QString::number(int(objectsOf(*_loaded, u"days").isEmpty())),
+                       QString::number(int(objectsOf(*_loaded, u"events").isEmpty()))}
+        .join(u'/');
+}
+
+void WorkCalendarScreen::_refresh() {
+    if (!_loaded || !_monthBody || !_panels || !_grid || _drawnShape != _shapeNow())
+        return _redraw();
+    const Strings& strings = Strings::of(this);
+    _relabel();
+    if (_loading)
+        _loading->setVisible(false);
+    _grid->setModel(_gridModel(*_loaded, _month, strings));
+    if (_dayRows) {
+        std::vector<CalendarRow> rows;
+        for (const QJsonObject& day : objectsOf(*_loaded, u"days"))
+            rows.push_back(_dayRow(day));
+        _dayRows->setRows(std::move(rows));
+    }
+    if (_eventRows) {
+        std::vector<CalendarRow> rows;
+        for (const QJsonObject& event : objectsOf(*_loaded, u"events"))
+            rows.push_back(_eventRow(event));
+        _eventRows->setRows(std::move(rows));
+    }
+    if (_countryText && _countrySelect) {
+        const QString countryName = textOf(*_loaded, u"countryName");
+        _countryText->setText(countryName.isEmpty() ? strings.settings().noPublicHolidays()
+                                                    : strings.settings().publicHolidaysOf(countryName));
+        _countrySelect->setParams(_countryParams());
     }
     apply();
     Q_EMIT monthChanged();
@@ -1147,6 +1391,16 @@ CalendarRow WorkCalendarScreen::_eventRow(const QJsonObject& event) {
     return row;
 }
 
+TabroSelectParams WorkCalendarScreen::_countryParams() {
+    std::vector<std::pair<QVariant, QString>> options;
+    for (const QJsonObject& country : objectsOf(*_loaded, u"countries"))
+        options.emplace_back(textOf(country, u"code"), textOf(country, u"name"));
+    options.emplace_back(QString(), Strings::of(this).settings().withoutHolidays());
+    return {.value = textOf(*_loaded, u"country"),
+            .options = std::move(options),
+            .onChanged = [this](const QVariant& v) { _chooseCountry(v.toString()); }};
+}
+
 QWidget* WorkCalendarScreen::_countryPanel() {
     const SettingsTexts& t = Strings::of(this).settings();
     auto* body = new QWidget;
@@ -1154,17 +1408,11 @@ QWidget* WorkCalendarScreen::_countryPanel() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     const QString countryName = textOf(*_loaded, u"countryName");
-    column->addWidget(line(body,
-                           countryName.isEmpty() ? t.noPublicHolidays() : t.publicHolidaysOf(countryName), 14,
-                           400, theme().neutrals.text, u"calendarCountryText"_s));
-    std::vector<std::pair<QVariant, QString>> options;
-    for (const QJsonObject& country : objectsOf(*_loaded, u"countries"))
-        options.emplace_back(textOf(country, u"code"), textOf(country, u"name"));
-    options.emplace_back(QString(), t.withoutHolidays());
-    auto* select = new TabroSelect({.value = textOf(*_loaded, u"country"),
-                                    .options = std::move(options),
-                                    .onChanged = [this](const QVariant& v) { _chooseCountry(v.toString()); }},
-                                   body);
+    _countryText = line(body, countryName.isEmpty() ? t.noPublicHolidays() : t.publicHolidaysOf(countryName), 14,
+                        400, theme().neutrals.text, u"calendarCountryText"_s);
+    column->addWidget(_countryText);
+    auto* select = new TabroSelect(_countryParams(), body);
+    _countrySelect = select;
     select->setObjectName(u"calendarCountry"_s);
     _busyParts.append(BusyPart{select, {}});
     column->addWidget(select);

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,9 @@ class QLabel;
 class QVBoxLayout;
 class SettingsTexts;
 class Strings;
-class TabroPressable;
 class TabroSegmented;
+class TabroSelect;
+struct TabroSelectParams;
 
 // The calendar's clock: the computer's local time unless a test sets another.
 std::function<QDateTime()>& calendarNow();
@@ -70,9 +72,10 @@ struct CalendarGridModel {
     QList<CalendarCell> cells;
 };
 
-// The painted month: weekday captions Monday first, blank places and one cell per day. Each
-// day has a pressable place of its own over its cell ("calendarDay-" + date), for the keyboard
-// and for screen readers.
+// The painted month: weekday captions Monday first, blank places and one cell per day. A day
+// is pressed by the mouse or by the keys: the arrows, Home and End move among the days, Tab
+// walks them in order and leaves past the last, Enter and Space open the day reached, and a
+// screen reader hears its name. Tests find a day by its key ("calendarDay-" + date).
 class CalendarMonthGrid : public TabroControl {
     Q_OBJECT
 public:
@@ -80,26 +83,52 @@ public:
                       std::function<void(const QString& date)> onOpen, QWidget* parent = nullptr);
     const CalendarGridModel& model() const { return _model; }
     bool wide() const { return _wide; }
+    // Another answer of the month, or another month: the keys stay on the same date where it is shown.
+    void setModel(CalendarGridModel model);
     // While busy the days do not react.
     void setBusy(bool busy);
+    // The day of that key, where it stands in this widget, its spoken name and whether it opens.
+    std::optional<TabroFoundPart> day(const QString& key) const;
+    // The day the keys reached, as a place among the model's cells (-1: none).
+    int current() const { return _current; }
+    void setCurrent(int cell);
     static int cellHeight(bool wide) { return wide ? 76 : 52; }
     int heightForWidth(int width) const override;
     bool hasHeightForWidth() const override { return true; }
     QSize sizeHint() const override;
 
 protected:
+    void restyle() override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     int _rows() const;
     QRectF _cellRect(int place) const;
+    QRect _dayRect(int cell) const;
+    int _cellAt(const QPoint& at) const;
+    void _open(int cell);
     void _paintCell(QPainter& painter, const CalendarCell& cell, const QRectF& box) const;
+    void _paintMonth(QPainter& painter) const;
     CalendarGridModel _model;
+    // The month as last painted, without hover and focus: every frame of a page that scrolls
+    // paints the grid again, and its days change only with the model, the size or the look.
+    QPixmap _painted;
     QStringList _captions;
     bool _wide;
     std::function<void(const QString&)> _onOpen;
-    QList<TabroPressable*> _places;
+    bool _busy = false;
+    int _hovered = -1;
+    int _pressed = -1;
+    int _current = -1;
 };
 
 // A row of the marked days or of the forecast events: a title with an optional chip beside it
@@ -121,6 +150,7 @@ class CalendarRows : public TabroPaintedList {
 public:
     explicit CalendarRows(std::vector<CalendarRow> rows, QWidget* parent = nullptr);
     const std::vector<CalendarRow>& rows() const { return _rows; }
+    void setRows(std::vector<CalendarRow> rows);
     int indexOf(const QString& key) const;
     void setBusy(bool busy);
     bool busy() const { return _busy; }
@@ -202,12 +232,16 @@ private:
     void _loadCity();
     void _freshLoading();
     void _redraw();
+    // A new answer of the shown month: drawn into the page as it stands while its shape holds.
+    void _refresh();
+    QString _shapeNow() const;
     void _relabel();
     QWidget* _gridBox();
     QWidget* _legend();
     QWidget* _daysPanel();
     QWidget* _eventsPanel();
     QWidget* _countryPanel();
+    TabroSelectParams _countryParams();
     CalendarRow _dayRow(const QJsonObject& day);
     CalendarRow _eventRow(const QJsonObject& event);
 
@@ -234,6 +268,10 @@ private:
     QPointer<CalendarMonthGrid> _grid;
     QPointer<CalendarRows> _dayRows;
     QPointer<CalendarRows> _eventRows;
+    QPointer<QLabel> _countryText;
+    QPointer<TabroSelect> _countrySelect;
+    // What the drawn month's parts were made for; another answer of that shape only fills them.
+    QString _drawnShape;
     // What busy holds still, with what each does when free; made again with every redraw.
     struct BusyPart {
         QPointer<QWidget> widget;

@@ -21,6 +21,7 @@
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 #include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 #include "widgets/workspace.h"
@@ -173,29 +174,28 @@ void ProblemRows::paintRow(QPainter& p, int index, const QRect& box, const Tabro
     if (_cards) {
         const QRectF card = QRectF(box.adjusted(0, 10, 0, 0)).adjusted(1, 1, -1, -1);
         const bool urgent = row.severity == u"P1";
-        p.setPen(QPen(urgent ? t.problem.foreground : t.neutrals.border, urgent ? 2 : 1));
-        p.setBrush(state.hovered ? t.neutrals.background : t.neutrals.surface);
-        p.drawRoundedRect(card, 14, 14);
+        const QColor fill = state.hovered ? t.neutrals.background : t.neutrals.surface;
+        if (urgent) {
+            p.setPen(QPen(t.problem.foreground, 2));
+            p.setBrush(fill);
+            p.drawRoundedRect(card, 14, 14);
+        } else {
+            // From a kept picture: stroking a rounded outline per card and frame is much of a scroll.
+            tabroPaintOutlined(p, card, 14, t.neutrals.border, fill);
+        }
         TabroChip::paintChip(p, at.chip, row.severityLabel, t.status(severityTone(row.severity)));
-        const QFontMetrics small(rowFont(12, 400));
-        p.setFont(rowFont(12, 600));
+        // The texts laid out once where they fit their line or box.
         p.setPen(dueColour);
         const QString& due = _due(row);
         const int dueWidth = QFontMetrics(rowFont(12, 600)).horizontalAdvance(due);
-        p.drawText(at.head, Qt::AlignRight | Qt::AlignVCenter, due);
-        p.setFont(rowFont(12, 400));
+        tabroPaintLine(p, QRectF(at.head), rowFont(12, 600), due, Qt::AlignRight);
         p.setPen(t.neutrals.muted);
-        p.drawText(at.head.adjusted(0, 0, -dueWidth - 8, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   small.elidedText(row.place, Qt::ElideRight, std::max(0, at.head.width() - dueWidth - 8)));
-        p.setFont(rowFont(15, 700));
+        tabroPaintLine(p, QRectF(at.head.adjusted(0, 0, -dueWidth - 8, 0)), rowFont(12, 400), row.place);
         p.setPen(t.neutrals.text);
-        p.drawText(at.title, Qt::TextWordWrap, row.typeName);
-        p.setFont(rowFont(13, 400));
-        p.drawText(at.summary, Qt::TextWordWrap, row.summary);
-        p.setFont(rowFont(12, 400));
+        tabroPaintText(p, at.title, rowFont(15, 700), row.typeName);
+        tabroPaintText(p, at.summary, rowFont(13, 400), row.summary);
         p.setPen(t.neutrals.muted);
-        p.drawText(at.line, Qt::AlignLeft | Qt::AlignVCenter,
-                   small.elidedText(row.owner, Qt::ElideRight, at.line.width()));
+        tabroPaintLine(p, QRectF(at.line), rowFont(12, 400), row.owner);
         p.restore();
         return;
     }

@@ -32,6 +32,7 @@
 #include "widgets/date_time_pickers.h"
 #include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_text.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QAction>
@@ -424,11 +425,16 @@ void RegisterList::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     const int line = _lineOf(row);
     if (_cards) {
         const QRectF card = QRectF(box).adjusted(0.5, 0.5, -0.5, -kCardGap - 0.5);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(t.neutrals.border);
-        p.setBrush(line >= 0 && (*_lines)[size_t(line)].selected ? tabroAlpha(t.action(), 0.08) : t.neutrals.surface);
-        p.drawRoundedRect(card, 12, 12);
-        p.setRenderHint(QPainter::Antialiasing, false);
+        if (line >= 0 && (*_lines)[size_t(line)].selected) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(t.neutrals.border);
+            p.setBrush(tabroAlpha(t.action(), 0.08));
+            p.drawRoundedRect(card, 12, 12);
+            p.setRenderHint(QPainter::Antialiasing, false);
+        } else {
+            // From a kept picture: stroking a rounded outline per card and frame is much of a scroll.
+            tabroPaintOutlined(p, card, 12, t.neutrals.border, t.neutrals.surface);
+        }
     } else if (line < 0) {
         p.fillRect(box, t.neutrals.surface);
         p.setPen(t.neutrals.divider);
@@ -452,11 +458,8 @@ void RegisterList::paintRow(QPainter& p, int row, const QRect& box, const TabroR
         p.setPen(piece.tone == Tone::problem ? t.problem.foreground
                  : piece.tone == Tone::muted ? t.neutrals.muted
                                              : t.neutrals.text);
-        const QRect at = piece.rect.translated(box.topLeft());
-        const QString shown = tabroFitsOneLine(font, at.width(), piece.text)
-                                  ? piece.text
-                                  : metricsFor(piece.role).elidedText(piece.text, Qt::ElideRight, at.width());
-        p.drawText(at, int(piece.align | Qt::AlignVCenter) | Qt::TextSingleLine, shown);
+        // Laid out once where it fits on its line, else cut with an ellipsis.
+        tabroPaintLine(p, QRectF(piece.rect.translated(box.topLeft())), font, piece.text, piece.align);
     }
     if (line >= 0 && (state.hovered || state.focused)) {
         const QRectF tint = _cards ? QRectF(box).adjusted(0, 0, 0, -kCardGap) : QRectF(box);

@@ -27,6 +27,7 @@
 #include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
@@ -48,6 +49,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::Literals::StringLiterals;
@@ -182,29 +185,6 @@ private:
     std::function<QColor(const TabroTheme&)> _fill;
     double _radius;
 };
-
-// A row of cells whose widths follow their shares, the table's columns.
-QWidget* shareRow(const std::vector<std::pair<QWidget*, double>>& cells, QWidget* row) {
-    auto* box = new QHBoxLayout(row);
-    box->setContentsMargins(10, 8, 10, 8);
-    box->setSpacing(10);
-    for (const auto& [cell, share] : cells) {
-        cell->setSizePolicy(QSizePolicy::Ignored, cell->sizePolicy().verticalPolicy());
-        cell->setMinimumWidth(0);
-        box->addWidget(cell, int(share * 10), Qt::AlignTop);
-    }
-    return row;
-}
-
-QWidget* column(const QList<QWidget*>& parts, int spacing = 2, Qt::Alignment align = {}) {
-    auto* holder = new QWidget;
-    auto* box = new QVBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(spacing);
-    for (QWidget* part : parts)
-        box->addWidget(part, 0, align);
-    return holder;
-}
 
 // The text of one finding's items: each given part, joined by " · ".
 QString joined(const QList<QJsonObject>& items, const std::function<QString(const QJsonObject&)>& part) {
@@ -863,6 +843,311 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
     });
 }
 
+// ---- the day's lines, painted
+
+namespace {
+// The columns' shares of the row, as the lines were laid out in widgets; margins and gaps between.
+constexpr int kLineShares[] = {18, 12, 15, 10, 11, 23};
+constexpr int kLineMargin = 10;
+constexpr int kLinePad = 8;
+constexpr int kLineGap = 10;
+constexpr int kButtonHeight = 40;
+constexpr int kButtonGap = 6;
+constexpr int kCardPadX = 12;
+constexpr int kCardPadY = 10;
+constexpr int kCardSpacing = 4;
+constexpr int kCardGap = 8;
+
+QFont lineFont(double size, int weight) {
+    return tabroFont(size, weight);
+}
+
+// The columns' left edges and widths in a row's box.
+std::array<std::pair<int, int>, 6> lineColumns(const QRect& box) {
+    const int room = std::max(0, box.width() - 2 * kLineMargin - 5 * kLineGap);
+    int sum = 0;
+    for (const int share : kLineShares)
+        sum += share;
+    std::array<std::pair<int, int>, 6> columns{};
+    int x = box.left() + kLineMargin;
+    int used = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int w = i + 1 == columns.size() ? room - used : room * kLineShares[i] / sum;
+        columns[i] = {x, w};
+        used += w;
+        x += w + kLineGap;
+    }
+    return columns;
+}
+
+// A small secondary button's width for its label, at most the room.
+int buttonWidth(const QString& label, int room) {
+    const int natural = std::max(48, int(std::ceil(TabroCellParts::advance(lineFont(14, 600), label))) + 2 + 28);
+    return std::max(0, std::min(room, natural));
+}
+
+// A small secondary button painted as the kit's button draws it, with the hover tint and the focus ring.
+void paintLineButton(QPainter& p, const QRectF& box, const QString& label, const TabroTheme& t, bool hovered,
+                     bool focused) {
+    const TabroNeutrals& n = t.neutrals;
+    p.setPen(QPen(n.outline, 1));
+    p.setBrush(n.surface);
+    p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 12, 12);
+    if (hovered) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(tabroAlpha(n.text, 0.08));
+        p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 11.5, 11.5);
+    }
+    if (focused) {
+        p.setPen(QPen(n.text, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 13, 13);
+    }
+    const QFont font = lineFont(14, 600);
+    p.setPen(n.text);
+    tabroPaintLine(p, box.adjusted(14, 0, -14, 0), font, label, Qt::AlignHCenter);
+}
+} // namespace
+
+struct ReconciliationLines::Laid {
+    int height = 0;
+    std::vector<TabroPlacedPart> parts;
+};
+
+ReconciliationLines::ReconciliationLines(QStringList captions, std::vector<ReconciliationLine> lines, bool cards,
+                                         QWidget* parent)
+    : TabroPaintedList(parent), _captions(std::move(captions)), _lines(std::move(lines)), _cards(cards) {
+    rowsChanged();
+}
+
+const ReconciliationLine* ReconciliationLines::line(const QString& key) const {
+    for (const ReconciliationLine& l : _lines)
+        if (l.key == key)
+            return &l;
+    return nullptr;
+}
+
+ReconciliationLines::Laid ReconciliationLines::_layCard(int row, const QRect& box) const {
+    Laid laid;
+    const ReconciliationLine& l = _lines[size_t(row)];
+    const int left = box.left() + kCardPadX;
+    const int inner = std::max(0, box.width() - 2 * kCardPadX);
+    int y = box.top() + kCardPadY;
+    const QSize chip = l.status.isEmpty() ? QSize() : TabroChip::chipSize(l.status);
+    const int name = tabroWrappedHeight(lineFont(14, 600), std::max(40, inner - chip.width() - 6), l.name);
+    y += std::max(name, chip.height()) + kCardSpacing;
+    y += tabroWrappedHeight(lineFont(12, 400), inner, l.figures);
+    for (qsizetype i = 0; i < l.notes.size(); ++i)
+        y += (i == 0 ? kCardSpacing : 2) + tabroWrappedHeight(lineFont(12, 400), inner, l.notes[i]);
+    y += kCardSpacing;
+    // The actual and the actions share the bottom line, half and half.
+    const int half = std::max(0, (inner - kCardSpacing) / 2);
+    int bottom = 0;
+    if (l.actual) {
+        laid.parts.push_back(
+            {.part = &*l.actual, .box = QRectF(left, y, buttonWidth(l.actual->text, half), kButtonHeight)});
+        bottom = kButtonHeight;
+    } else {
+        bottom = tabroWrappedHeight(lineFont(14, 400), half, l.fact);
+    }
+    const int from = left + half + kCardSpacing;
+    int x = from;
+    int at = y;
+    for (const TabroCellPart& action : l.actions) {
+        const int w = buttonWidth(action.text, half);
+        if (x > from && x + w > left + inner) {
+            x = from;
+            at += kButtonHeight + kButtonGap;
+        }
+        laid.parts.push_back({.part = &action, .box = QRectF(x, at, w, kButtonHeight)});
+        x += w + kButtonGap;
+        bottom = std::max(bottom, at + kButtonHeight - y);
+    }
+    y += bottom + kCardPadY;
+    laid.height = y - box.top() + (row + 1 < int(_lines.size()) ? kCardGap : 0);
+    return laid;
+}
+
+ReconciliationLines::Laid ReconciliationLines::_lay(int row, const QRect& box) const {
+    if (_cards)
+        return _layCard(row, box);
+    Laid laid;
+    if (row == 0) {
+        laid.height = 2 * kLinePad + QFontMetrics(lineFont(12, 600)).height();
+        return laid;
+    }
+    const ReconciliationLine& l = _lines[size_t(row - 1)];
+    const auto columns = lineColumns(box);
+    const int top = box.top() + 1 + kLinePad;
+    int name = tabroWrappedHeight(lineFont(14, 600), columns[0].second, l.name);
+    for (const QString& note : l.notes)
+        name += 2 + tabroWrappedHeight(lineFont(12, 400), columns[0].second, note);
+    const int text = QFontMetrics(lineFont(14, 400)).height();
+    int fact = text;
+    if (l.actual) {
+        laid.parts.push_back({.part = &*l.actual,
+                              .box = QRectF(columns[2].first, top, buttonWidth(l.actual->text, columns[2].second),
+                                            kButtonHeight)});
+        fact = kButtonHeight;
+    } else {
+        fact = tabroWrappedHeight(lineFont(14, 400), columns[2].second, l.fact);
+    }
+    // The actions wrap under each other where their column is narrow.
+    int x = columns[5].first;
+    int y = top;
+    int actions = 0;
+    for (const TabroCellPart& action : l.actions) {
+        const int w = buttonWidth(action.text, columns[5].second);
+        if (x > columns[5].first && x + w > columns[5].first + columns[5].second) {
+            x = columns[5].first;
+            y += kButtonHeight + kButtonGap;
+        }
+        laid.parts.push_back({.part = &action, .box = QRectF(x, y, w, kButtonHeight)});
+        x += w + kButtonGap;
+        actions = y + kButtonHeight - top;
+    }
+    const int chip = l.status.isEmpty() ? 0 : TabroChip::chipSize(l.status).height();
+    laid.height = 1 + 2 * kLinePad + std::max({name, text, fact, chip, actions});
+    return laid;
+}
+
+int ReconciliationLines::measureRow(int row, int width) const {
+    return _lay(row, QRect(0, 0, width, 0)).height;
+}
+
+QString ReconciliationLines::measureKey(int row) const {
+    if (headingRow(row))
+        return _captions.join(u'\x1f');
+    const ReconciliationLine& l = _lines[size_t(row - _first())];
+    // A card's height also depends on whether a gap follows it.
+    QStringList texts{l.name,   l.notes.join(u'\x1e'), l.fact, l.actual ? l.actual->text : QString(),
+                      l.status, l.figures,            _cards && row + 1 == rowCount() ? u"last"_s : QString()};
+    for (const TabroCellPart& action : l.actions)
+        texts << action.text;
+    return texts.join(u'\x1f');
+}
+
+std::vector<TabroPlacedPart> ReconciliationLines::rowParts(int row, const QRect& box) const {
+    return headingRow(row) ? std::vector<TabroPlacedPart>{} : _lay(row, box).parts;
+}
+
+QString ReconciliationLines::spokenRow(int row) const {
+    if (headingRow(row))
+        return tabroSpokenRow(_captions);
+    const ReconciliationLine& l = _lines[size_t(row - _first())];
+    return tabroSpokenRow({l.name, l.status, l.notes.join(u". "_s), l.system, l.actual ? l.actual->text : l.fact,
+                           l.difference});
+}
+
+void ReconciliationLines::_paintCard(QPainter& p, int row, const QRect& box, const TabroRowState& state) const {
+    const TabroTheme& t = theme();
+    const ReconciliationLine& l = _lines[size_t(row)];
+    const Laid laid = _layCard(row, box);
+    const int gap = row + 1 < int(_lines.size()) ? kCardGap : 0;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(l.selected ? t.palette.soft : t.neutrals.background);
+    p.drawRoundedRect(QRectF(box.left(), box.top(), box.width(), box.height() - gap), 12, 12);
+    const int left = box.left() + kCardPadX;
+    const int inner = std::max(0, box.width() - 2 * kCardPadX);
+    int y = box.top() + kCardPadY;
+    const QSize chip = l.status.isEmpty() ? QSize() : TabroChip::chipSize(l.status);
+    const int nameWidth = std::max(40, inner - chip.width() - 6);
+    const int name = tabroWrappedHeight(lineFont(14, 600), nameWidth, l.name);
+    p.setPen(t.neutrals.text);
+    // The name in the middle of the head's height, the chip at its top.
+    const int head = std::max(name, chip.height());
+    tabroPaintText(p, QRect(left, y + (head - name) / 2, nameWidth, name), lineFont(14, 600), l.name);
+    if (!l.status.isEmpty())
+        TabroChip::paintChip(p, QRectF(left + inner - chip.width(), y, chip.width(), chip.height()), l.status,
+                             t.status(l.tone));
+    y += head + kCardSpacing;
+    p.setPen(t.neutrals.muted);
+    const int figures = tabroWrappedHeight(lineFont(12, 400), inner, l.figures);
+    tabroPaintText(p, QRect(left, y, inner, figures), lineFont(12, 400), l.figures);
+    y += figures;
+    for (qsizetype i = 0; i < l.notes.size(); ++i) {
+        y += i == 0 ? kCardSpacing : 2;
+        const int h = tabroWrappedHeight(lineFont(12, 400), inner, l.notes[i]);
+        tabroPaintText(p, QRect(left, y, inner, h), lineFont(12, 400), l.notes[i]);
+        y += h;
+    }
+    y += kCardSpacing;
+    if (!l.actual) {
+        p.setPen(t.neutrals.text);
+        const int half = std::max(0, (inner - kCardSpacing) / 2);
+        tabroPaintText(p, QRect(left, y, half, tabroWrappedHeight(lineFont(14, 400), half, l.fact)), lineFont(14, 400),
+                       l.fact);
+    }
+    for (size_t i = 0; i < laid.parts.size(); ++i)
+        paintLineButton(p, laid.parts[i].box, laid.parts[i].part->text, t, state.hoveredPart == int(i),
+                        state.focusedPart == int(i));
+    p.restore();
+}
+
+void ReconciliationLines::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    if (_cards)
+        return _paintCard(p, row, box, state);
+    const TabroTheme& t = theme();
+    const auto columns = lineColumns(box);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (row == 0) {
+        p.setPen(t.neutrals.muted);
+        const QFont font = lineFont(12, 600);
+        const QRectF band(0, box.top() + kLinePad, 0, QFontMetrics(font).height());
+        for (int i = 0; i < int(_captions.size()) && i < 5; ++i)
+            tabroPaintLine(p, QRectF(columns[size_t(i)].first, band.top(), columns[size_t(i)].second, band.height()),
+                           font, _captions[i], i == 1 || i == 3 ? Qt::AlignRight : Qt::AlignLeft);
+        p.restore();
+        return;
+    }
+    const ReconciliationLine& l = _lines[size_t(row - 1)];
+    p.fillRect(QRect(box.left(), box.top(), box.width(), 1), t.neutrals.divider);
+    const QRect body = box.adjusted(0, 1, 0, 0);
+    if (l.selected) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.palette.soft);
+        p.drawRoundedRect(QRectF(body), 8, 8);
+    }
+    const int top = body.top() + kLinePad;
+    const auto cell = [&](int column, int height) {
+        return QRect(columns[size_t(column)].first, top, columns[size_t(column)].second, height);
+    };
+    const int room = body.height() - 2 * kLinePad;
+    const QFont nameFont = lineFont(14, 600);
+    const QFont noteFont = lineFont(12, 400);
+    const QFont textFont = lineFont(14, 400);
+    p.setPen(t.neutrals.text);
+    int y = top;
+    const int nameHeight = tabroWrappedHeight(nameFont, columns[0].second, l.name);
+    tabroPaintText(p, QRect(columns[0].first, y, columns[0].second, nameHeight), nameFont, l.name);
+    y += nameHeight;
+    p.setPen(t.neutrals.muted);
+    for (const QString& note : l.notes) {
+        const int h = tabroWrappedHeight(noteFont, columns[0].second, note);
+        tabroPaintText(p, QRect(columns[0].first, y + 2, columns[0].second, h), noteFont, note);
+        y += 2 + h;
+    }
+    p.setPen(t.neutrals.text);
+    tabroPaintText(p, cell(1, room), textFont, l.system, Qt::AlignRight);
+    if (!l.actual)
+        tabroPaintText(p, cell(2, room), textFont, l.fact);
+    p.setPen(l.problem ? t.problem.foreground : t.neutrals.text);
+    tabroPaintText(p, cell(3, room), lineFont(14, 600), l.difference, Qt::AlignRight);
+    if (!l.status.isEmpty()) {
+        const QSize chip = TabroChip::chipSize(l.status);
+        TabroChip::paintChip(p, QRectF(columns[4].first, top, std::min(chip.width(), columns[4].second), chip.height()),
+                             l.status, t.status(l.tone));
+    }
+    const std::vector<TabroPlacedPart> parts = _lay(row, box).parts;
+    for (size_t i = 0; i < parts.size(); ++i)
+        paintLineButton(p, parts[i].box, parts[i].part->text, t, state.hoveredPart == int(i),
+                        state.focusedPart == int(i));
+    p.restore();
+}
+
 // ---- building the page
 
 void ReconciliationScreen::_rebuild() {
@@ -1058,7 +1343,7 @@ QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed,
     box->addLayout(head);
 
     const QList<QJsonObject> lines = objectsIn(record.value(u"lines"));
-    box->addWidget(isWide && panelWidth >= kTableFrom ? _linesTable(lines, closed) : _linesCards(lines, closed));
+    box->addWidget(_linesOf(lines, closed, !(isWide && panelWidth >= kTableFrom)));
     box->addWidget(line(f.recTotals(moneyWhole(jsonText(record, u"totalSystem"_s), &f),
                                     moneyWhole(jsonText(record, u"totalActual"_s), &f),
                                     moneyWhole(jsonText(record, u"totalVariance"_s), &f)),
@@ -1069,154 +1354,69 @@ QWidget* ReconciliationScreen::_recPanel(const QJsonObject& record, bool closed,
     return panel;
 }
 
-QWidget* ReconciliationScreen::_lineNotes(const QJsonObject& l) {
-    const FinanceTexts& f = _s();
-    const TabroTheme& t = theme();
-    QList<QWidget*> parts;
+QStringList ReconciliationScreen::_lineNotes(const QJsonObject& l, const FinanceTexts& f) {
+    QStringList notes;
     const QString explanation = textOf(l, u"explanation");
     if (l.value(u"settled").toBool(false) && !explanation.isEmpty()) {
         QStringList said{explanation};
         if (const QString ref = textOf(l, u"explainedDocumentRef"); !ref.isEmpty())
             said << ref;
-        parts << line(f.explainedLower(said.join(u" · "_s)), 12, 400, t.neutrals.muted,
-                      u"explained-"_s + accountIdOf(l));
+        notes << f.explainedLower(said.join(u" · "_s));
     }
     if (const QString comment = textOf(l, u"actualComment"); !comment.isEmpty())
-        parts << line(f.factComment(comment), 12, 400, t.neutrals.muted, u"factComment-"_s + accountIdOf(l));
-    return parts.isEmpty() ? nullptr : column(parts);
+        notes << f.factComment(comment);
+    return notes;
 }
 
-QWidget* ReconciliationScreen::_actualCell(const QJsonObject& l, bool closed) {
+QWidget* ReconciliationScreen::_linesOf(const QList<QJsonObject>& lines, bool closed, bool cards) {
     const FinanceTexts& f = _s();
-    const std::optional<QString> actual = jsonText(l, u"actualBalance"_s);
-    const QString key = u"actual-"_s + accountIdOf(l);
-    if (closed)
-        return line(actual ? money(actual, &f) : f.notEntered(), 14, 400, theme().neutrals.text, key);
-    auto* holder = new QWidget;
-    auto* box = new QHBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->addWidget(new TabroButton({.label = actual ? money(actual, &f) : f.enterFact(),
-                                    .action = [this, l] { _actual(l); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = key}));
-    box->addStretch(1);
-    return holder;
-}
-
-QWidget* ReconciliationScreen::_lineActions(const QJsonObject& l, bool closed) {
-    auto* holder = new QWidget;
-    // The two buttons wrap under each other where the column is narrow.
-    auto* box = new WrapLayout(holder, 6, true);
-    if (!nonZero(jsonText(l, u"variance"_s)))
-        return holder;
-    const FinanceTexts& f = _s();
-    const QString id = accountIdOf(l);
-    box->addWidget(new TabroButton({.label = f.findReason(),
-                                    .action = [this, l] { _investigate(l); },
-                                    .kind = TabroButtonKind::secondary,
-                                    .compact = true,
-                                    .key = u"investigate-"_s + id}));
-    if (!closed && FinanceApi(controller()).has(kCreateRight) && !l.value(u"settled").toBool(false))
-        box->addWidget(new TabroButton({.label = f.explain(),
-                                        .action = [this, l] { _explain(l); },
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"explain-"_s + id}));
-    return holder;
-}
-
-QWidget* ReconciliationScreen::_linesTable(const QList<QJsonObject>& lines, bool closed) {
-    const FinanceTexts& f = _s();
-    const TabroTheme& t = theme();
-    auto* table = new QWidget;
-    table->setObjectName(u"recTable"_s);
-    auto* box = new QVBoxLayout(table);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(0);
-    const auto caption = [&](const QString& text, bool right) {
-        QLabel* label = line(text, 12, 600, t.neutrals.muted);
-        label->setAlignment(right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        return label;
-    };
-    box->addWidget(shareRow({{caption(f.account(), false), 1.8},
-                             {caption(f.system(), true), 1.2},
-                             {caption(f.fact(), false), 1.5},
-                             {caption(f.difference(), true), 1.0},
-                             {caption(f.status(), false), 1.1},
-                             {new QWidget, 2.3}},
-                            new QWidget));
+    const bool explains = !closed && FinanceApi(controller()).has(kCreateRight);
+    const QPointer<ReconciliationScreen> page(this);
+    std::vector<ReconciliationLine> rows;
     for (const QJsonObject& l : lines) {
         const QString id = accountIdOf(l);
-        const bool selected = _selectedLine && *_selectedLine == textOf(l, u"id");
-        auto* row = new FillBox(
-            [selected](const TabroTheme& theme) { return selected ? theme.palette.soft : QColor(Qt::transparent); }, 8);
-        row->setObjectName(u"recLine-"_s + id);
-        row->setProperty("selected", selected);
-        QList<QWidget*> name{line(accountNameOf(l), 14, 600, t.neutrals.text)};
-        if (QWidget* notes = _lineNotes(l))
-            name << notes;
-        QLabel* system = line(money(jsonText(l, u"systemBalance"_s), &f), 14, 400, t.neutrals.text);
-        system->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        const std::optional<QString> actual = jsonText(l, u"actualBalance"_s);
         const std::optional<QString> variance = jsonText(l, u"variance"_s);
         const auto [tone, label] = _lineStatus(l, f);
-        QLabel* difference = line(variance ? tenge(*variance) : QString(), 14, 600,
-                                  tone == TabroStatus::problem ? t.problem.foreground : t.neutrals.text,
-                                  u"difference-"_s + id);
-        difference->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        auto* chip = new TabroChip(label, tone);
-        chip->setObjectName(u"lineStatus-"_s + id);
-        shareRow({{column(name), 1.8},
-                  {system, 1.2},
-                  {_actualCell(l, closed), 1.5},
-                  {difference, 1.0},
-                  {column({chip}, 0, Qt::AlignLeft), 1.1},
-                  {_lineActions(l, closed), 2.3}},
-                 row);
-        box->addWidget(new TabroDivider);
-        box->addWidget(row);
+        // Each press takes the line's record it was made with, as the buttons did.
+        const auto press = [page, l](void (ReconciliationScreen::*action)(const QJsonObject&)) {
+            return std::function<void()>([page, l, action] {
+                if (page)
+                    (page->*action)(l);
+            });
+        };
+        ReconciliationLine row{.key = u"recLine-"_s + id,
+                               .name = accountNameOf(l),
+                               .system = money(jsonText(l, u"systemBalance"_s), &f),
+                               .difference = variance ? tenge(*variance) : QString(),
+                               .problem = tone == TabroStatus::problem,
+                               .status = label,
+                               .tone = tone,
+                               .selected = _selectedLine && *_selectedLine == textOf(l, u"id")};
+        row.notes = _lineNotes(l, f);
+        row.figures = f.systemLower(money(jsonText(l, u"systemBalance"_s), &f));
+        if (variance)
+            row.figures += u" · "_s + f.diffLower(money(variance, &f));
+        const auto button = [](const QString& key, const QString& text, std::function<void()> onPress) {
+            return TabroCellPart{.key = key, .kind = TabroPartKind::button, .text = text, .onPress = std::move(onPress)};
+        };
+        if (closed)
+            row.fact = actual ? money(actual, &f) : f.notEntered();
+        else
+            row.actual = button(u"actual-"_s + id, actual ? money(actual, &f) : f.enterFact(),
+                                press(&ReconciliationScreen::_actual));
+        if (nonZero(variance)) {
+            row.actions.push_back(
+                button(u"investigate-"_s + id, f.findReason(), press(&ReconciliationScreen::_investigate)));
+            if (explains && !l.value(u"settled").toBool(false))
+                row.actions.push_back(button(u"explain-"_s + id, f.explain(), press(&ReconciliationScreen::_explain)));
+        }
+        rows.push_back(std::move(row));
     }
-    return table;
-}
-
-QWidget* ReconciliationScreen::_linesCards(const QList<QJsonObject>& lines, bool closed) {
-    const FinanceTexts& f = _s();
-    const TabroTheme& t = theme();
-    auto* holder = new QWidget;
-    holder->setObjectName(u"recCards"_s);
-    auto* box = new QVBoxLayout(holder);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(8);
-    for (const QJsonObject& l : lines) {
-        const QString id = accountIdOf(l);
-        const bool selected = _selectedLine && *_selectedLine == textOf(l, u"id");
-        auto* card = new FillBox(
-            [selected](const TabroTheme& theme) { return selected ? theme.palette.soft : theme.neutrals.background; }, 12);
-        card->setObjectName(u"recLine-"_s + id);
-        card->setProperty("selected", selected);
-        auto* inner = new QVBoxLayout(card);
-        inner->setContentsMargins(12, 10, 12, 10);
-        inner->setSpacing(4);
-        auto* head = new QHBoxLayout;
-        head->addWidget(line(accountNameOf(l), 14, 600, t.neutrals.text), 1);
-        const auto [tone, label] = _lineStatus(l, f);
-        auto* chip = new TabroChip(label, tone);
-        chip->setObjectName(u"lineStatus-"_s + id);
-        head->addWidget(chip, 0, Qt::AlignTop);
-        inner->addLayout(head);
-        QString figures = f.systemLower(money(jsonText(l, u"systemBalance"_s), &f));
-        if (const std::optional<QString> variance = jsonText(l, u"variance"_s))
-            figures += u" · "_s + f.diffLower(money(variance, &f));
-        inner->addWidget(line(figures, 12, 400, t.neutrals.muted, u"figures-"_s + id));
-        if (QWidget* notes = _lineNotes(l))
-            inner->addWidget(notes);
-        auto* actions = new QHBoxLayout;
-        actions->addWidget(_actualCell(l, closed), 1);
-        actions->addWidget(_lineActions(l, closed), 1);
-        inner->addLayout(actions);
-        box->addWidget(card);
-    }
-    return holder;
+    auto* painted = new ReconciliationLines({f.account(), f.system(), f.fact(), f.difference(), f.status()},
+                                            std::move(rows), cards);
+    painted->setObjectName(cards ? u"recCards"_s : u"recTable"_s);
+    return painted;
 }
 
 QString ReconciliationScreen::_historyShape(bool isWide) const {

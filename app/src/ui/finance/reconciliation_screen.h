@@ -10,6 +10,7 @@
 #include "state/finance_api.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
+#include "widgets/painted_list.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -29,6 +30,60 @@ class QVBoxLayout;
 class TabroRoute;
 class TabroTable;
 struct TabroTableRow;
+
+// One account line of the shown day as its painted row shows it.
+struct ReconciliationLine {
+    QString key; // "recLine-" and the account's id
+    QString name;
+    QStringList notes;
+    QString system;
+    QString figures; // a card's line of the system's figure and the difference
+    QString fact; // the actual as a text on a closed day; none where it is a button
+    QString difference;
+    bool problem = false;
+    QString status;
+    TabroStatus tone = TabroStatus::neutral;
+    bool selected = false;
+    // The actual's button ("actual-"), where the day is open, then the line's actions
+    // ("investigate-", "explain-"), each in the look of a small secondary button.
+    std::optional<TabroCellPart> actual;
+    std::vector<TabroCellPart> actions;
+};
+
+// The day's lines under a row of captions, in the columns of a table: texts wrap in their
+// column, the actions wrap under each other where their column is narrow. Or, where the page is
+// narrow, one card a line: the name and status, the figures and notes under them, the actual
+// and the actions side by side at the bottom.
+class ReconciliationLines : public TabroPaintedList {
+    Q_OBJECT
+public:
+    ReconciliationLines(QStringList captions, std::vector<ReconciliationLine> lines, bool cards,
+                        QWidget* parent = nullptr);
+    const std::vector<ReconciliationLine>& lines() const { return _lines; }
+    const ReconciliationLine* line(const QString& key) const;
+
+protected:
+    int rowCount() const override { return int(_lines.size()) + _first(); }
+    bool headingRow(int row) const override { return _first() > row; }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int) const override { return false; }
+    void pressRow(int, int) override {}
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
+
+private:
+    struct Laid;
+    // The row of the first line: the captions stand above it in a table.
+    int _first() const { return _cards ? 0 : 1; }
+    Laid _lay(int row, const QRect& box) const;
+    Laid _layCard(int row, const QRect& box) const;
+    void _paintCard(QPainter& painter, int row, const QRect& box, const TabroRowState& state) const;
+    QStringList _captions;
+    std::vector<ReconciliationLine> _lines;
+    bool _cards;
+};
 
 class ReconciliationScreen : public AppScreen {
     Q_OBJECT
@@ -118,11 +173,10 @@ private:
     QWidget* _accountCards(bool wide);
     QWidget* _phoneBanner(const QJsonObject& record);
     QWidget* _recPanel(const QJsonObject& record, bool closed, bool wide, int panelWidth);
-    QWidget* _linesTable(const QList<QJsonObject>& lines, bool closed);
-    QWidget* _linesCards(const QList<QJsonObject>& lines, bool closed);
-    QWidget* _actualCell(const QJsonObject& line, bool closed);
-    QWidget* _lineActions(const QJsonObject& line, bool closed);
-    QWidget* _lineNotes(const QJsonObject& line);
+    // The day's lines, painted: in the table's columns, or one card a line.
+    QWidget* _linesOf(const QList<QJsonObject>& lines, bool closed, bool cards);
+    // What the line says beside its figures: its explanation and the comment to its actual.
+    static QStringList _lineNotes(const QJsonObject& line, const FinanceTexts& f);
     QWidget* _history(bool wide);
     void _takeHistoryTable(QWidget* panel);
     QWidget* _findings(const QJsonObject& line, const QJsonObject& investigation, bool bare, TabroRoute* sheet);
