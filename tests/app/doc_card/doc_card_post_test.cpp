@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(card.count(u"/stock-documents/d1"_s), 0);
         QCOMPARE(card.changed, 0);
 
-        card.find<QPushButton>(u"postRefusedRead"_s)->click();
+        press(card.find(u"postRefusedRead"_s));
         QTRY_VERIFY(!card.has(u"postRefused"_s));
         QVERIFY(card.c().stockQueue().presses().isEmpty());
         QCOMPARE(card.changed, 0);
