@@ -389,7 +389,7 @@ private Q_SLOTS:
             QVERIFY(shownWidget(u"duplicateText"_s));
             QVERIFY(shownWidget(u"duplicateClose"_s));
             if (!candidates) {
-                QVERIFY(frame->findChildren<QPushButton*>().size() == 1);
+                QVERIFY(frame->findChildren<TabroButton*>().size() == 1);
                 press(shownWidget(u"duplicateClose"_s));
                 QTRY_VERIFY(!shownWidget(u"duplicateInvoice"_s));
                 QVERIFY(card.opened.isEmpty());
