@@ -156,6 +156,8 @@ public:
         QWidget* w = find(name);
         if (auto* label = qobject_cast<QLabel*>(w))
             return label->text();
+        if (auto* kit = qobject_cast<TabroButton*>(w))
+            return kit->params().label;
         if (auto* button = qobject_cast<QAbstractButton*>(w))
             return button->text();
         if (auto* field = qobject_cast<QLineEdit*>(w))

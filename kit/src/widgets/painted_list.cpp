@@ -242,19 +242,30 @@ void TabroPaintedList::rowsAppended(int from) {
     _laidBefore.clear(); // laid out without the new rows
     _estimated.clear();
     _samples.clear();
-    QHash<QString, int>* atWidth = nullptr;
-    if (_lazy) {
-        _known.resize(size_t(n), true);
-        _heights.resize(size_t(n), 0);
-        for (int row = from; row < n; ++row)
-            _heights[size_t(row)] = _heightOf(row, _laidWidth, &atWidth);
+    if (_lazy || n > kMeasuredWhole) {
+        // Rows of a long list are measured where they are painted and, for the rest, once the
+        // frame is out: until then each new row stands at the mean of the rows before it.
+        if (!_lazy) {
+            _heights.resize(size_t(from));
+            for (int row = 0; row < from; ++row)
+                _heights[size_t(row)] = _spans.height(row);
+            _known.assign(size_t(from), true);
+            _unknown = 0;
+            _nextUnknown = from;
+            _lazy = true;
+        }
+        const int guess = std::max(1, (_spans.total() + from / 2) / from);
+        _known.resize(size_t(n), false);
+        _heights.resize(size_t(n), guess);
+        _unknown += n - from;
+        _nextUnknown = std::min(_nextUnknown, from);
         _spans.setHeights(n, [this](int row) { return _heights[size_t(row)]; });
     } else {
+        QHash<QString, int>* atWidth = nullptr;
         std::vector<int> heights(static_cast<size_t>(n));
         for (int row = 0; row < n; ++row)
             heights[size_t(row)] = row < from ? _spans.height(row) : _heightOf(row, _laidWidth, &atWidth);
         _spans.setHeights(n, [&heights](int row) { return heights[size_t(row)]; });
-        // Past the length measured whole, the list goes on as a long one would: kept as it is.
     }
     updateGeometry();
     update(QRect(0, _spans.top(from), width(), _spans.total() - _spans.top(from)));

@@ -565,10 +565,14 @@ TabroSelectButton::TabroSelectButton(Params params, QWidget* parent) : TabroPres
 }
 
 void TabroSelectButton::setParams(Params params) {
+    // The same texts again (a bar redrawn after every page) lay nothing out again.
+    const bool resized = params.value != _params.value || params.caption != _params.caption ||
+                         params.icon.isNull() != _params.icon.isNull();
     _params = std::move(params);
     setOnTap(_params.onTap);
     setAccessibleName(_params.label.isEmpty() ? _params.value : _params.label + QStringLiteral(": ") + _params.value);
-    updateGeometry();
+    if (resized)
+        updateGeometry();
     update();
 }
 

@@ -123,7 +123,7 @@ struct ApprovalsPage {
 inline void answerReason(const PageFixture& x, const std::optional<QString>& reason) {
     QTRY_VERIFY(x.find<QLineEdit>(u"reason"_qs));
     if (!reason) {
-        x.find<QAbstractButton>(u"reasonBack"_qs)->click();
+        pressControl(x.find(u"reasonBack"_qs));
     } else {
         x.find<QLineEdit>(u"reason"_qs)->setText(*reason);
         QAbstractButton* confirm = x.button(u"confirmReason"_qs);

@@ -40,8 +40,10 @@ bool checked(const CardHost& h, const QString& name) {
     return b && b->isChecked();
 }
 
+// A kit button on its face, a plain one as it is.
 void click(const CardHost& h, const QString& name) {
-    auto* b = h.find<QAbstractButton>(name);
+    auto* kit = h.find<TabroButton>(name);
+    auto* b = kit ? kit->face() : h.find<QAbstractButton>(name);
     QVERIFY2(b, qPrintable(name));
     b->click();
 }

@@ -304,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(card.count(u"/stock-documents/d1"_s), 0);
         QCOMPARE(card.changed, 0);
 
-        card.find<QPushButton>(u"postRefusedRead"_s)->click();
+        press(card.find(u"postRefusedRead"_s));
         QTRY_VERIFY(!card.has(u"postRefused"_s));
         QVERIFY(card.c().stockQueue().presses().isEmpty());
         QCOMPARE(card.changed, 0);
@@ -389,7 +389,7 @@ private Q_SLOTS:
             QVERIFY(shownWidget(u"duplicateText"_s));
             QVERIFY(shownWidget(u"duplicateClose"_s));
             if (!candidates) {
-                QVERIFY(frame->findChildren<QPushButton*>().size() == 1);
+                QVERIFY(frame->findChildren<TabroButton*>().size() == 1);
                 press(shownWidget(u"duplicateClose"_s));
                 QTRY_VERIFY(!shownWidget(u"duplicateInvoice"_s));
                 QVERIFY(card.opened.isEmpty());

@@ -94,7 +94,9 @@ struct OpenForm {
     QAbstractButton* action() const {
         return window->findChild<TabroButton*>(QStringLiteral("sendOp"))->face();
     }
-    QPushButton* cancel() const { return window->findChild<QPushButton*>(QStringLiteral("formCancel")); }
+    QAbstractButton* cancel() const {
+        return window->findChild<TabroButton*>(QStringLiteral("formCancel"))->face();
+    }
     QWidget* fieldError() const { return window->findChild<QWidget*>(QStringLiteral("fieldError.amount")); }
     QLabel* formError() const { return window->findChild<QLabel*>(QStringLiteral("formError")); }
     QString fieldErrorText() const { return fieldError()->findChild<QLabel*>()->text(); }

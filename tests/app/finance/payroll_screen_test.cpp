@@ -180,7 +180,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.find<QLineEdit>(u"reason"_s));
         QTest::keyClicks(p.find<QLineEdit>(u"reason"_s), u"ok"_s);
         QVERIFY(!p.x.press(u"confirmReason"_s));  // two characters are not a reason
-        p.find<QAbstractButton>(u"reasonBack"_s)->click();
+        pressControl(p.find(u"reasonBack"_s));
         QTRY_VERIFY(!p.find(u"reason"_s));
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.x.server().count("POST", kPeriods + u"/p1/reopen"_s), 0);

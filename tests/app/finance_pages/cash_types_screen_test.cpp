@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -378,10 +377,10 @@ private Q_SLOTS:
         QVERIFY(!p.visible(u"cashTypeSmallPurchase"_s));
         QCOMPARE(p.options(u"cashTypeAccount"_s), (QStringList{"bank", "petty", "transit"}));
         // Three branches: the chips, all of them at first.
-        QVERIFY(p.x.find<QPushButton>(u"cashTypeAllBranches"_s)->isChecked());
-        p.x.find<QPushButton>(u"cashTypeBranch-r3"_s)->click();
-        QVERIFY(!p.x.find<QPushButton>(u"cashTypeAllBranches"_s)->isChecked());
-        QVERIFY(p.x.find<QPushButton>(u"cashTypeBranch-r3"_s)->isChecked());
+        QVERIFY(p.x.find<TabroFilterChip>(u"cashTypeAllBranches"_s)->params().selected);
+        pressControl(p.x.find(u"cashTypeBranch-r3"_s));
+        QVERIFY(!p.x.find<TabroFilterChip>(u"cashTypeAllBranches"_s)->params().selected);
+        QVERIFY(p.x.find<TabroFilterChip>(u"cashTypeBranch-r3"_s)->params().selected);
     }
 
     void oneBranchShowsNoChips() {
@@ -400,7 +399,7 @@ private Q_SLOTS:
         QCOMPARE(p.select(u"cashTypeCategory"_s)->combo()->currentText(), u"Листовки (отключена)"_s);
         QCOMPARE(p.x.find<QLabel>(u"cashTypeFixed"_s)->text(), u"Изъятие · без контрагента"_s);
         QVERIFY(!p.x.find(u"cashTypeDirection"_s));
-        QVERIFY(p.x.find<QPushButton>(u"cashTypeBranch-r1"_s)->isChecked());
+        QVERIFY(p.x.find<TabroFilterChip>(u"cashTypeBranch-r1"_s)->params().selected);
         QVERIFY(p.saveEnabled());
         QVERIFY(p.x.press(u"saveCashType"_s));
         QTRY_COMPARE(p.x.message(), u"Тип сохранён"_s);

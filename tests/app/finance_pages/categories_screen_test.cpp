@@ -12,7 +12,6 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -133,9 +132,11 @@ private Q_SLOTS:
         Page p;
         QCOMPARE(p.x.server().requests("GET", kApi + kPath).first().query.toString(), u"includeInactive=true"_s);
         QCOMPARE(listed(p.screen), (QStringList{"rent", "orphan", "d0", "d1", "d2", "d3", "d4", "d5"}));
-        auto* chip = p.x.find<QPushButton>(u"categoriesShowOff"_s);
+        auto* chip = p.x.find<TabroFilterChip>(u"categoriesShowOff"_s);
         QVERIFY(chip->isVisible());
-        chip->click();
+        QVERIFY(!chip->params().selected);
+        pressControl(chip);
+        QVERIFY(chip->params().selected);
         QCOMPARE(listed(p.screen),
                  (QStringList{"rent", "hall", "mkt", "smm", "orphan", "d0", "d1", "d2", "d3", "d4", "d5"}));
         // The page makes room for every row the list now has, none cut off below.
@@ -293,7 +294,7 @@ private Q_SLOTS:
             const FinanceTexts& t = s.finance();
             QStringList texts{p.x.find<QLabel>(u"tabroDialogTitle"_s)->text(),
                               p.x.find<TabroButton>(u"saveCategory"_s)->params().label,
-                              p.x.find<QPushButton>(u"formCancel"_s)->text()};
+                              p.x.find<TabroButton>(u"formCancel"_s)->params().label};
             const QList<QLabel*> labels = p.x.window->findChildren<QLabel*>();
             texts << (std::any_of(labels.begin(), labels.end(), [&t](QLabel* l) { return l->text() == t.name(); })
                           ? t.name()
@@ -344,7 +345,7 @@ private Q_SLOTS:
         QFETCH(bool, active);
         QFETCH(QString, info);
         Page p;
-        p.x.find<QPushButton>(u"categoriesShowOff"_s)->click();
+        pressControl(p.x.find(u"categoriesShowOff"_s));
         p.x.server().on("PATCH", kApi + kPath + u'/' + id, FakeResponse::json(QJsonObject{{"id", id}}));
         QVERIFY(p.pick(id, key));
         QTRY_COMPARE(p.x.message(), info);

@@ -10,7 +10,6 @@
 
 #include <QFile>
 #include <QJsonDocument>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +42,7 @@ private Q_SLOTS:
             PageFixture x(kRights, samples);
             auto* screen = x.open<CategoriesScreen>(width);
             QTRY_VERIFY(screen->categories().has_value());
-            x.find<QPushButton>(u"categoriesShowOff"_s)->click();
+            pressControl(x.find(u"categoriesShowOff"_s));
             QVERIFY(gallery.shoot(x.window.get(), width > 1000 ? u"finance_categories_wide"_s
                                                                : u"finance_categories_narrow"_s));
         }

@@ -141,6 +141,8 @@ struct Home {
     }
     void click(QWidget* w) const {
         QVERIFY(w);
+        if (auto* kit = qobject_cast<TabroButton*>(w))
+            w = kit->face();
         QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
     }
 };

@@ -331,8 +331,8 @@ private Q_SLOTS:
         QCOMPARE(h.card()->objectName(), QStringLiteral("itemCard-itm-egg"));
         QCOMPARE(h.field("itemName")->text(), QStringLiteral("Яйцо С0"));
         h.open("itm-flour");
-        QTRY_VERIFY(anywhere<QPushButton>("discardChanges"));
-        QTest::mouseClick(anywhere<QPushButton>("discardChanges"), Qt::LeftButton);
+        QTRY_VERIFY(anywhere<TabroButton>("discardChanges"));
+        press("discardChanges");
         QTRY_COMPARE(h.card()->objectName(), QStringLiteral("itemCard-itm-flour"));
         QVERIFY(!LeaveGuard::current());
     }

@@ -669,8 +669,8 @@ private Q_SLOTS:
             auto allowCall = LeaveGuard::allow();
             allowed = co_await std::move(allowCall);
         });
-        QTRY_VERIFY(page.find<QPushButton>("discardChanges"));
-        QTest::mouseClick(page.find<QPushButton>("discardChanges"), Qt::LeftButton);
+        QTRY_VERIFY(page.find<TabroButton>("discardChanges"));
+        QTest::mouseClick(page.find<TabroButton>("discardChanges")->face(), Qt::LeftButton);
         QTRY_COMPARE(allowed, std::optional<bool>(true));
         QVERIFY(!page.screen->dirty());
     }

@@ -36,8 +36,8 @@ struct Dialog : ScreenHarness {
     ~Dialog() {
         if (got)
             return;
-        if (auto* cancel = find<QAbstractButton>("cancelStop"))
-            cancel->click();
+        if (auto* cancel = find<TabroButton>("cancelStop"))
+            cancel->face()->click();
         (void)QTest::qWaitFor([this] { return got.has_value(); }, 2000);
     }
     bool ticked(const QString& key) const { return find<QAbstractButton>(key)->isChecked(); }
@@ -170,7 +170,7 @@ private Q_SLOTS:
 
     void cancelGivesNothing() {
         Dialog d(threeBranches, std::nullopt, {});
-        QTest::mouseClick(d.find<QAbstractButton>("cancelStop"), Qt::LeftButton);
+        QTest::mouseClick(d.find<TabroButton>("cancelStop")->face(), Qt::LeftButton);
         QTRY_VERIFY(d.got.has_value());
         QVERIFY(!d.got->has_value());
     }

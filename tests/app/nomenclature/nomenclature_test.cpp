@@ -528,7 +528,7 @@ private Q_SLOTS:
             QTRY_VERIFY(anywhere("folderDeleteDialog"));
             QTest::qWait(300); // gallery: lets the dialog settle before the picture; nothing is asserted on it
             QVERIFY(g.shoot(&p.window, QStringLiteral("nomenclature_delete")));
-            anywhere<QPushButton>("folderDeleteCancel")->click();
+            anywhere<TabroButton>("folderDeleteCancel")->face()->click();
         }
         Page narrow(f.m.c(), 420);
         QVERIFY(g.shoot(&narrow.window, QStringLiteral("nomenclature_narrow")));

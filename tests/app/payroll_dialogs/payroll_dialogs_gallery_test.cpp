@@ -55,7 +55,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.find(u"periodName"_s));
         QVERIFY(queuedWorkDone());
         QVERIFY(gallery.shoot(p.x.window.get(), u"payroll_new_period"_s));
-        p.x.find<QAbstractButton>(u"formCancel"_s)->click();
+        pressControl(p.find(u"formCancel"_s));
         QTRY_VERIFY(!p.find(u"periodName"_s));
 
         QVERIFY(lineShown(p, u"l-daulet"_s, u"component-FINE_LATE"_s));

@@ -27,7 +27,7 @@ private Q_SLOTS:
         QTRY_VERIFY(p.x.find(u"formDialog"_s));
         QTest::qWait(50); // gallery: lets layouts and pictures settle before the shot; nothing is asserted on it
         QVERIFY(gallery.shoot(p.x.window.get(), u"production_output"_s));
-        p.x.clickPlain(u"formCancel"_s);
+        p.x.click(u"formCancel"_s);
         QTRY_VERIFY(!p.x.find(u"formDialog"_s));
 
         p.tab->setView(ProductionTab::_View::journal);

@@ -193,7 +193,7 @@ private Q_SLOTS:
                  u"По техкарте на 1 кг: Мука 0,65 кг, потери 12,5 %; Молоко 0,2 л. Отходы остаются в себестоимости ПФ"_s);
         QCOMPARE(p.x.find<QLineEdit>(u"productionQty"_s)->text(), QString()); // need 0 opens empty
         QVERIFY(!p.x.enabled(u"productionPost"_s));
-        p.x.clickPlain(u"formCancel"_s);
+        p.x.click(u"formCancel"_s);
         QTRY_VERIFY(!p.x.find(u"formDialog"_s));
         p.x.click(u"make-p2"_s);
         QTRY_VERIFY(p.x.find<QLabel>(u"productionNorm"_s));

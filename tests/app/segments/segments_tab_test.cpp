@@ -236,7 +236,7 @@ private Q_SLOTS:
         w.waitLoaded();
         w.press(u"audience-segment-s1"_s);
         QTRY_VERIFY(visibleNamed(u"formCancel"_s));
-        QCOMPARE(qobject_cast<QAbstractButton*>(visibleNamed(u"formCancel"_s))->text(), u"Назад"_s);
+        QCOMPARE(qobject_cast<TabroButton*>(visibleNamed(u"formCancel"_s))->params().label, u"Назад"_s);
         pressVisible(u"formCancel"_s);
         QTRY_VERIFY(!visibleNamed(u"audienceName"_s));
         QVERIFY(allAnswered(*w.f->controller->api().client()));

@@ -87,7 +87,7 @@ private Q_SLOTS:
         });
         QTRY_VERIFY(window.findChild<QWidget*>("unsavedChanges"));
         QVERIFY(!answered);
-        QTest::mouseClick(window.findChild<QPushButton*>("discardChanges"), Qt::LeftButton);
+        QTest::mouseClick(window.findChild<TabroButton*>("discardChanges")->face(), Qt::LeftButton);
         QTRY_VERIFY(answered);
         QVERIFY(allowed);
         delete card; // going away clears its check
@@ -216,8 +216,8 @@ private Q_SLOTS:
         QTest::mouseClick(window.findChild<TabroButton*>("confirmDelete")->face(), Qt::LeftButton);
         QTRY_COMPARE(answer, std::optional<bool>(true));
         ask();
-        QTRY_VERIFY(window.findChild<QPushButton*>("cancelAction"));
-        QCOMPARE(window.findChild<QPushButton*>("cancelAction")->text(), QStringLiteral("Отмена"));
+        QTRY_VERIFY(window.findChild<TabroButton*>("cancelAction"));
+        QCOMPARE(window.findChild<TabroButton*>("cancelAction")->params().label, QStringLiteral("Отмена"));
         TabroOverlay::of(&window)->top()->dismiss();
         QTRY_COMPARE(answer, std::optional<bool>(false));
     }

@@ -266,7 +266,7 @@ private Q_SLOTS:
         QVERIFY(note);
         QVERIFY(note->findChild<QLabel*>()->text().startsWith(u"У филиала «"_s));
         s.warehouses(kTwo);
-        press(s.screen->findChild<QPushButton*>(u"loadWarehousesAgain"_s));
+        press(s.screen->findChild<QWidget*>(u"loadWarehousesAgain"_s));
         QTRY_VERIFY(s.screen->contents());
     }
 

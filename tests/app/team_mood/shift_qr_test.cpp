@@ -141,7 +141,7 @@ private Q_SLOTS:
         x.server().clearLog();
         pressControl(x.need(u"pointOff-p1"_s));
         QTRY_VERIFY(visibleNamed(u"reasonBack"_s));
-        static_cast<QPushButton*>(visibleNamed(u"reasonBack"_s))->click();
+        pressControl(visibleNamed(u"reasonBack"_s));
         QTRY_VERIFY(!visibleNamed(u"reason"_s));
         QVERIFY(allAnswered(*x.c().api().client()));
         QCOMPARE(x.server().requests().size(), 0);

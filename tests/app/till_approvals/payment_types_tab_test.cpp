@@ -253,7 +253,7 @@ private Q_SLOTS:
         p.open(u"t-site"_s);
         QCOMPARE(p.options(u"paymentTypeAccount"_s), (QStringList{u"По умолчанию"_s, u"Расчётный"_s}));
         QCOMPARE(p.select(u"paymentTypeAccount"_s)->shownText(), u"Расчётный"_s);
-        p.x.find<QAbstractButton>(u"formCancel"_s)->click();
+        QVERIFY(p.x.press(u"formCancel"_s));
         QTRY_VERIFY(!p.dialogOpen());
         p.open(u"t-glovo"_s);
         QCOMPARE(p.options(u"paymentTypeAccount"_s),
@@ -292,7 +292,7 @@ private Q_SLOTS:
         QVERIFY(p.tab->categories().isEmpty() && p.tab->accounts().isEmpty());
         p.open(u"t-staff"_s);
         QCOMPARE(p.options(u"paymentTypeCategory"_s), QStringList{u"Дегустации (отключена)"_s});
-        p.x.find<QAbstractButton>(u"formCancel"_s)->click();
+        QVERIFY(p.x.press(u"formCancel"_s));
         QTRY_VERIFY(!p.dialogOpen());
         p.open(u"t-site"_s);
         QVERIFY(!p.shows(u"paymentTypeAccount"_s));

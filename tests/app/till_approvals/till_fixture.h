@@ -119,7 +119,7 @@ inline bool answerReason(const PageFixture& x, const std::optional<QString>& rea
     if (!QTest::qWaitFor([&x] { return x.find<QLineEdit>(u"reason"_s) != nullptr; }, kTabroTestWaitMs))
         return false;
     if (!reason) {
-        x.find<QAbstractButton>(u"reasonBack"_s)->click();
+        pressControl(x.find(u"reasonBack"_s));
     } else {
         x.find<QLineEdit>(u"reason"_s)->setText(*reason);
         QAbstractButton* confirm = x.button(u"confirmReason"_s);

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, card->height() / 2));
         QTRY_VERIFY(x.find(u"formDialog"_s));
         QVERIFY(gallery.shoot(x.window.get(), u"payment_type_dialog"_s));
-        x.find<QAbstractButton>(u"formCancel"_s)->click();
+        QVERIFY(x.press(u"formCancel"_s));
         QTRY_VERIFY(!x.find(u"formDialog"_s));
     }
 };

@@ -293,7 +293,8 @@ private Q_SLOTS:
     // place, and the current row stays; a short list and a long one alike.
     void appendedRowsKeepThePage_data() {
         QTest::addColumn<int>("count");
-        QTest::newRow("short") << 120;
+        QTest::newRow("short") << 80;
+        QTest::newRow("short grown long") << 120;
         QTest::newRow("long") << 3000;
     }
     void appendedRowsKeepThePage() {
@@ -316,13 +317,19 @@ private Q_SLOTS:
         for (int i = 0; i < 100; ++i)
             more << QStringLiteral("new row %1").arg(i);
         page.rows->append(more);
-        QCOMPARE(page.rows->measured - measured, 100); // the new ones, each once
+        // A short list measures its new rows at once; a long one leaves those out of view to
+        // after the frame. Either way no row before them is measured again.
+        if (count + 100 <= 200)
+            QCOMPARE(page.rows->measured - measured, 100);
+        else
+            QCOMPARE(page.rows->measured - measured, 0);
         QTRY_VERIFY(page.rows->height() > height);
         QCOMPARE(bar->value(), at);
         QCOMPARE(page.rows->current(), current);
         QCOMPARE(page.rows->rowRect(current), shown);
         QCOMPARE(page.rows->width(), width);
-        QCOMPARE(page.rows->measuredAt[width], count + 100);
+        QTRY_COMPARE(page.rows->measuredAt[width], count + 100); // the new ones, each once
+        QCOMPARE(bar->value(), at);
         QCOMPARE(page.rows->rowAt(QPoint(10, page.rows->rowRect(count + 99).center().y())), count + 99);
     }
 

@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -70,11 +69,11 @@ QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonAsk ask, i
             auto* row = new QHBoxLayout(footer);
             row->setContentsMargins(0, 0, 0, 0);
             row->addStretch(1);
-            auto* backButton = new QPushButton(back);
-            backButton->setObjectName(QStringLiteral("reasonBack"));
-            backButton->setProperty("kind", QStringLiteral("text"));
-            QObject::connect(backButton, &QPushButton::clicked, r, [r] { r->dismiss(); });
-            row->addWidget(backButton);
+            row->addWidget(new TabroButton(TabroButtonParams{.label = back,
+                                                             .action = [r] { r->dismiss(); },
+                                                             .kind = TabroButtonKind::text,
+                                                             .compact = true,
+                                                             .key = QStringLiteral("reasonBack")}));
             auto* ok = new TabroButton(
                 TabroButtonParams{.label = confirm, .compact = true, .key = QStringLiteral("confirmReason")});
             row->addWidget(ok);

@@ -631,14 +631,6 @@ void NumField::commit() {
 // ---- Dialogs ------------------------------------------------------------------------------------
 
 namespace {
-QPushButton* textButton(const QString& label, const QString& key) {
-    auto* button = new QPushButton(label);
-    button->setObjectName(key);
-    button->setProperty("kind", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
 // A dialog with a title, a text 420 px wide, a text button and a filled one; each closes it
 // with its own answer.
 TabroRoute* openTwoButtons(QWidget* context, const QString& key, const QString& title, const QString& text,
@@ -656,16 +648,17 @@ TabroRoute* openTwoButtons(QWidget* context, const QString& key, const QString& 
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
             row->addStretch(1);
-            QPushButton* no = textButton(noLabel, noKey);
-            row->addWidget(no);
+            row->addWidget(new TabroButton(TabroButtonParams{.label = noLabel,
+                                                             .action = [route, textAnswer] { route->pop(textAnswer); },
+                                                             .kind = TabroButtonKind::text,
+                                                             .compact = true,
+                                                             .key = noKey}));
             auto* yes =
                 new TabroButton(TabroButtonParams{.label = yesLabel,
                                                   .action = [route, textAnswer] { route->pop(!textAnswer); },
                                                   .compact = true,
                                                   .key = yesKey});
             row->addWidget(yes);
-            QObject::connect(no, &QPushButton::clicked, route,
-                             [route, textAnswer] { route->pop(textAnswer); });
             auto* frame = new TabroDialogFrame(
                 TabroDialogFrameParams{.title = title, .content = body, .footer = footer});
             frame->setObjectName(key);

@@ -18,7 +18,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTextLayout>
@@ -164,11 +163,7 @@ AddressCheckScreen::AddressCheckScreen(BusinessController& controller, QWidget* 
     _list = new GeoTileList;
     _list->setObjectName(u"checkIssues"_s);
     content->addWidget(_list);
-    _more = new QPushButton;
-    _more->setObjectName(u"moreIssues"_s);
-    _more->setProperty("kind", u"text"_s);
-    _more->setCursor(Qt::PointingHandCursor);
-    connect(_more, &QPushButton::clicked, this, [this] { _load(true); });
+    _more = new TabroButton({.action = [this] { _load(true); }, .kind = TabroButtonKind::text, .key = u"moreIssues"_s});
     content->addWidget(_more, 0, Qt::AlignHCenter);
     content->addStretch(1);
     scroll->setWidget(_content);
@@ -341,7 +336,7 @@ void AddressCheckScreen::apply() {
         return;
     const int total = _data->value(u"total"_s).toInt();
     const int shown = int(_issues.size());
-    _more->setText(Strings::of(this).delivery().moreIssues(shown, total));
+    _more->setLabel(Strings::of(this).delivery().moreIssues(shown, total));
     _more->setVisible(shown < total);
     const TabroTheme& theme = TabroTheme::of(this);
     tabroStyleLabel(_percent, 18, 600, theme.neutrals.text);

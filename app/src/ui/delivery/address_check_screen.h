@@ -15,7 +15,6 @@
 class DeliveryTexts;
 class GeoTileList;
 class QLabel;
-class QPushButton;
 class QStackedLayout;
 class TitledBar;
 class TabroButton;
@@ -71,5 +70,5 @@ private:
     QLabel* _line = nullptr;
     QWidget* _chips = nullptr;
     GeoTileList* _list = nullptr;
-    QPushButton* _more = nullptr;
+    TabroButton* _more = nullptr;
 };

@@ -7,7 +7,6 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const ZoneDialogTexts& texts, QWidget* content,
@@ -22,12 +21,12 @@ TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const ZoneDialogT
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    auto* cancel = new QPushButton(TabroStrings::of(route).cancel(), footer);
-    cancel->setObjectName(cancelKey);
-    cancel->setProperty("kind", QStringLiteral("text"));
-    cancel->setCursor(Qt::PointingHandCursor);
-    QObject::connect(cancel, &QPushButton::clicked, body, dismiss);
-    row->addWidget(cancel);
+    row->addWidget(new TabroButton({.label = TabroStrings::of(route).cancel(),
+                                    .action = dismiss,
+                                    .kind = TabroButtonKind::text,
+                                    .compact = true,
+                                    .key = cancelKey},
+                                   footer));
     action.compact = true;
     action.label = label;
     auto* button = new TabroButton(std::move(action), footer);

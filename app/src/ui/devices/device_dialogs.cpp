@@ -13,14 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-QPushButton* cancelButton(TabroRoute* route, const QString& key) {
+TabroButton* cancelButton(TabroRoute* route, const QString& key) {
     return dialogTextButton(TabroStrings::of(route).cancel(), key, [open = QPointer<TabroRoute>(route)] {
         if (open)
             open->dismiss();

@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -122,12 +121,14 @@ QCoro::Task<void> showBranchSetup(QWidget* context, QJsonObject answer) {
                                             .glyph = TabroIcon::named(u"download"),
                                             .compact = true,
                                             .key = u"downloadInstaller"_s}));
-            QPushButton* copy = dialogTextButton(t.copyLink(), u"copyInstallerLink"_s, {});
-            QObject::connect(copy, &QPushButton::clicked, copy, [copy, link] {
+            TabroButton* copy = dialogTextButton(t.copyLink(), u"copyInstallerLink"_s, {});
+            TabroButtonParams copying = copy->params();
+            copying.action = [copy, link] {
                 TabroClipboard::write(link.toString(QUrl::FullyEncoded));
                 if (copy->isVisible())
                     showInfo(copy, Strings::of(copy).settings().linkCopied());
-            });
+            };
+            copy->setParams(std::move(copying));
             row->addWidget(copy);
             row->addStretch(1);
             column->addLayout(row);

@@ -5,7 +5,6 @@
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 TabroRoute* openEquipmentDialog(QWidget* context, const std::function<QWidget*(TabroRoute* route)>& build) {
@@ -39,14 +38,7 @@ QWidget* equipmentDialogBody(TabroRoute* route, const QString& key, const QStrin
     return body;
 }
 
-QPushButton* dialogTextButton(const QString& label, const QString& key, std::function<void()> action) {
-    auto* button = new QPushButton(label);
-    button->setObjectName(key);
-    button->setProperty("kind", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] {
-        if (action)
-            action();
-    });
-    return button;
+TabroButton* dialogTextButton(const QString& label, const QString& key, std::function<void()> action) {
+    return new TabroButton(
+        {.label = label, .action = std::move(action), .kind = TabroButtonKind::text, .compact = true, .key = key});
 }

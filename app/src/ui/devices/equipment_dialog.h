@@ -7,8 +7,8 @@
 #include <functional>
 #include <vector>
 
-class QPushButton;
 class QWidget;
+class TabroButton;
 class TabroRoute;
 
 inline constexpr int kEquipmentDialogWidth = 420;
@@ -18,5 +18,5 @@ TabroRoute* openEquipmentDialog(QWidget* context, const std::function<QWidget*(T
 // The body: the frame with the title, the content and the footer's buttons, right-aligned.
 QWidget* equipmentDialogBody(TabroRoute* route, const QString& key, const QString& title, QWidget* content,
                              const std::vector<QWidget*>& buttons);
-// A flat text button, as the kit's dialogs use for cancelling.
-QPushButton* dialogTextButton(const QString& label, const QString& key, std::function<void()> action);
+// The kit's text button, as its dialogs use for cancelling; without an action it is disabled.
+TabroButton* dialogTextButton(const QString& label, const QString& key, std::function<void()> action);

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -58,7 +57,7 @@ QCoro::Task<std::optional<QJsonObject>> printerDialog(QWidget* context, PrinterD
     TabroRoute* route = openEquipmentDialog(context, [input](TabroRoute* r) -> QWidget* {
         const SettingsTexts& t = Strings::of(r).settings();
         auto* dialog = new PrinterDialog(r, input);
-        QPushButton* cancel = dialogTextButton(TabroStrings::of(r).cancel(), u"printerCancel"_s,
+        TabroButton* cancel = dialogTextButton(TabroStrings::of(r).cancel(), u"printerCancel"_s,
                                                [open = QPointer<TabroRoute>(r)] {
                                                    if (open)
                                                        open->dismiss();

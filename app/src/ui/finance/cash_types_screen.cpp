@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QTimer>
@@ -481,8 +480,8 @@ struct EditParts {
     QPointer<TabroSwitchRow> smallPurchase;
     QPointer<TabroSwitchRow> sourceChoice;
     QList<QPair<QPointer<TabroSwitchRow>, std::function<TabroSwitchRowParams()>>> switches;
-    QPointer<QPushButton> allBranches;
-    QList<QPair<QString, QPointer<QPushButton>>> branches;
+    QPointer<TabroFilterChip> allBranches;
+    QList<QPair<QString, QPointer<TabroFilterChip>>> branches;
     std::function<void()> redraw;
 };
 
@@ -727,23 +726,28 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
                         out << heading;
                         auto* chips = new QWidget;
                         auto* wrap = new WrapLayout(chips, 8);
-                        parts->allBranches = filterChip(u"cashTypeAllBranches"_s, texts->allBranches());
-                        QObject::connect(parts->allBranches, &QPushButton::clicked, parts->allBranches,
-                                         [change, form] { change([&] { form->branches.clear(); }); });
+                        parts->allBranches = new TabroFilterChip(
+                            {.label = texts->allBranches(),
+                             .selected = form->branches.isEmpty(),
+                             .onChanged = [change, form](bool) { change([&] { form->branches.clear(); }); },
+                             .key = u"cashTypeAllBranches"_s});
                         wrap->addWidget(parts->allBranches);
                         for (const auto& [id, branchName] : branches) {
-                            QPushButton* one = filterChip(u"cashTypeBranch-"_s + id, branchName);
                             const QString branchId = id;
-                            QObject::connect(one, &QPushButton::clicked, one, [change, form, branchId] {
-                                change([&] {
-                                    if (form->branches.contains(branchId))
-                                        form->branches.removeAll(branchId);
-                                    else
-                                        form->branches.append(branchId);
-                                });
-                            });
+                            auto* one = new TabroFilterChip({.label = branchName,
+                                                             .selected = form->branches.contains(branchId),
+                                                             .onChanged =
+                                                                 [change, form, branchId](bool) {
+                                                                     change([&] {
+                                                                         if (form->branches.contains(branchId))
+                                                                             form->branches.removeAll(branchId);
+                                                                         else
+                                                                             form->branches.append(branchId);
+                                                                     });
+                                                                 },
+                                                             .key = u"cashTypeBranch-"_s + id});
                             wrap->addWidget(one);
-                            parts->branches.append({branchId, QPointer<QPushButton>(one)});
+                            parts->branches.append({branchId, QPointer<TabroFilterChip>(one)});
                         }
                         out << chips;
                     }
@@ -787,11 +791,16 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
                             p->smallPurchase->setVisible(form->direction == u"OUT"_s && toCategory);
                         if (p->sourceChoice)
                             p->sourceChoice->setVisible(form->direction == u"IN"_s);
-                        if (p->allBranches)
-                            p->allBranches->setChecked(form->branches.isEmpty());
-                        for (const auto& [id, button] : p->branches)
-                            if (button)
-                                button->setChecked(form->branches.contains(id));
+                        const auto select = [](TabroFilterChip* chip, bool on) {
+                            if (!chip || chip->params().selected == on)
+                                return;
+                            TabroFilterChipParams params = chip->params();
+                            params.selected = on;
+                            chip->setParams(std::move(params));
+                        };
+                        select(p->allBranches, form->branches.isEmpty());
+                        for (const auto& [id, chip] : p->branches)
+                            select(chip, form->branches.contains(id));
                         // A switch's own press is still running: its new look is set after it.
                         for (const auto& [row, make] : p->switches)
                             QTimer::singleShot(0, row, [row = row, make = make] {

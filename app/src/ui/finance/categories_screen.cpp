@@ -18,6 +18,7 @@
 #include "ui/stock/form_choices.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
+#include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 
 #include <QAction>
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QSet>
 #include <QTimer>
@@ -233,11 +233,13 @@ CategoriesScreen::CategoriesScreen(BusinessController& controller, QWidget* pare
                                   .key = u"newCategory"_s},
                                  body);
     referenceAdd(column, _addButton, Qt::AlignLeft);
-    _chip = filterChip(u"categoriesShowOff"_s, QString(), body);
-    connect(_chip, &QPushButton::toggled, this, [this](bool on) {
-        _showOff = on;
-        _redraw();
-    });
+    _chip = new TabroFilterChip({.onChanged =
+                                     [this](bool on) {
+                                         _showOff = on;
+                                         _redraw();
+                                     },
+                                 .key = u"categoriesShowOff"_s},
+                                body);
     referenceAdd(column, _chip, Qt::AlignLeft);
     _loading = new PageLoading(this, nullptr, body);
     referenceAdd(column, _loading);
@@ -286,7 +288,9 @@ void CategoriesScreen::retranslate() {
     _note->setText(t.catNote());
     tabroStyleLabel(_note, 14, 400, theme().neutrals.muted);
     _addButton->setLabel(t.catAdd());
-    _chip->setText(t.catShowOff());
+    TabroFilterChipParams chip = _chip->params();
+    chip.label = t.catShowOff();
+    _chip->setParams(std::move(chip));
     _empty->setText(t.catEmpty());
     tabroStyleLabel(_empty, 14, 400, theme().neutrals.muted);
     _redraw();
@@ -305,9 +309,10 @@ void CategoriesScreen::_redraw() {
         for (const QJsonObject& category : *_categories)
             anyOff = anyOff || isOff(category);
     _chip->setVisible(anyOff);
-    {
-        const QSignalBlocker quiet(_chip);
-        _chip->setChecked(_showOff);
+    if (_chip->params().selected != _showOff) {
+        TabroFilterChipParams chip = _chip->params();
+        chip.selected = _showOff;
+        _chip->setParams(std::move(chip));
     }
     _loading->setVisible(!_categories);
     const QList<CategoryRow> tree = _rows();

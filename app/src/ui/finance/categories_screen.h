@@ -17,7 +17,7 @@
 
 class PageLoading;
 class QLabel;
-class QPushButton;
+class TabroFilterChip;
 class QVBoxLayout;
 class TabroButton;
 class TabroCard;
@@ -103,7 +103,7 @@ private:
     bool _showOff = false;
     QLabel* _note;
     TabroButton* _addButton;
-    QPushButton* _chip;
+    TabroFilterChip* _chip;
     PageLoading* _loading;
     QLabel* _empty;
     TabroCard* _card;

@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -47,7 +46,7 @@ private:
     FormDialogParams _params;
     QLabel* _formError;
     TabroDialogFrame* _frame;
-    QPushButton* _cancel;
+    TabroButton* _cancel;
     TabroButton* _action;
     bool _sending = false;
     // Where an already recorded refusal is left for formDialog to report after closing.
@@ -88,14 +87,10 @@ FormDialogBody::FormDialogBody(TabroRoute* route, FormDialogParams params,
     auto* actions = new QHBoxLayout(footer);
     actions->setContentsMargins(0, 0, 0, 0);
     actions->addStretch(1);
-    _cancel = new QPushButton(_params.cancelLabel.value_or(TabroStrings::of(route).cancel()), footer);
-    _cancel->setObjectName(QStringLiteral("formCancel"));
-    _cancel->setProperty("kind", QStringLiteral("text"));
-    _cancel->setCursor(Qt::PointingHandCursor);
-    connect(_cancel, &QPushButton::clicked, this, [this] {
-        if (!_sending && _route)
-            _route->pop(false);
-    });
+    _cancel = new TabroButton({.label = _params.cancelLabel.value_or(TabroStrings::of(route).cancel()),
+                               .kind = TabroButtonKind::text,
+                               .key = QStringLiteral("formCancel")},
+                              footer);
     _action = new TabroButton({.label = _params.actionLabel, .key = _params.actionKey}, footer);
     actions->addWidget(_cancel);
     actions->addWidget(_action);
@@ -136,7 +131,7 @@ void FormDialogBody::retranslate() {
         _action->setLabel(texts.actionLabel);
         _params.cancelLabel = std::move(texts.cancelLabel);
     }
-    _cancel->setText(_params.cancelLabel.value_or(TabroStrings::of(this).cancel()));
+    _cancel->setLabel(_params.cancelLabel.value_or(TabroStrings::of(this).cancel()));
     reapply();
 }
 
@@ -147,7 +142,11 @@ void FormDialogBody::reapply() {
     _formError->setText(unread.value_or(QString()));
     _formError->setVisible(unread.has_value());
     tabroStyleLabel(_formError, 13, 400, theme().problem.foreground);
-    _cancel->setEnabled(!_sending);
+    // Not while a send runs: its answer decides how the dialog ends.
+    _cancel->setAction(_sending ? std::function<void()>() : std::function<void()>([this] {
+        if (!_sending && _route)
+            _route->pop(false);
+    }));
     const bool ready = !_sending && (!_params.valid || _params.valid());
     TabroButtonParams action = _action->params();
     action.action = ready ? std::function<void()>([this] { press(); }) : std::function<void()>();

@@ -739,12 +739,12 @@ QVBoxLayout* dialogColumn(QWidget* content, const QString& key) {
 }
 
 // A dialog's text button that closes it with nothing chosen.
-QPushButton* backButton(TabroRoute* route, const QString& label, const QString& key) {
-    auto* button = new QPushButton(label);
-    button->setObjectName(key);
-    button->setProperty("kind", u"text"_s);
-    QObject::connect(button, &QPushButton::clicked, route, [route] { route->dismiss(); });
-    return button;
+TabroButton* backButton(TabroRoute* route, const QString& label, const QString& key) {
+    return new TabroButton({.label = label,
+                            .action = [route] { route->dismiss(); },
+                            .kind = TabroButtonKind::text,
+                            .compact = true,
+                            .key = key});
 }
 
 struct ApproveState {

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -189,11 +188,11 @@ QCoro::Task<std::optional<StopChoice>> askStop(QWidget* context, StopOffer branc
             auto* row = new QHBoxLayout(footer);
             row->setContentsMargins(0, 0, 0, 0);
             row->addStretch(1);
-            auto* cancelButton = new QPushButton(cancel);
-            cancelButton->setObjectName(QStringLiteral("cancelStop"));
-            cancelButton->setProperty("kind", QStringLiteral("text"));
-            QObject::connect(cancelButton, &QPushButton::clicked, r, [r] { r->dismiss(); });
-            row->addWidget(cancelButton);
+            row->addWidget(new TabroButton(TabroButtonParams{.label = cancel,
+                                                             .action = [r] { r->dismiss(); },
+                                                             .kind = TabroButtonKind::text,
+                                                             .compact = true,
+                                                             .key = QStringLiteral("cancelStop")}));
             auto* confirm = new TabroButton(TabroButtonParams{
                 .label = m.putOnStop(), .compact = true, .key = QStringLiteral("confirmStop")});
             row->addWidget(confirm);

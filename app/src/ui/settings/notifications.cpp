@@ -25,7 +25,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtMath>
@@ -445,11 +444,12 @@ private:
         tabroStyleLabel(title, 20, 600, t.neutrals.text);
         header->addWidget(title, 1);
         if (_list && unreadOf(*_list) > 0) {
-            auto* readAll = new QPushButton(a.readAll(), body);
-            readAll->setObjectName(QStringLiteral("readAll"));
-            readAll->setProperty("kind", QStringLiteral("text"));
-            connect(readAll, &QPushButton::clicked, this, [this] { this->readAll(); });
-            header->addWidget(readAll);
+            header->addWidget(new TabroButton({.label = a.readAll(),
+                                               .action = [this] { this->readAll(); },
+                                               .kind = TabroButtonKind::text,
+                                               .compact = true,
+                                               .key = QStringLiteral("readAll")},
+                                              body));
         }
         column->addLayout(header);
         if (!_list) {
@@ -477,17 +477,20 @@ private:
             }
         }
         if (GuestCareApi::canSubscribe(_controller)) {
-            auto* settings = new QPushButton(a.settings(), body);
-            settings->setObjectName(QStringLiteral("notificationSettings"));
-            settings->setProperty("kind", QStringLiteral("text"));
-            connect(settings, &QPushButton::clicked, this, [this] {
-                const PlaceOpen open = _open;
-                if (_route)
-                    _route->dismiss();
-                if (open)
-                    open(QStringLiteral("notifications"), false);
-            });
-            column->addWidget(settings, 0, Qt::AlignLeft);
+            column->addWidget(new TabroButton({.label = a.settings(),
+                                               .action =
+                                                   [this] {
+                                                       const PlaceOpen open = _open;
+                                                       if (_route)
+                                                           _route->dismiss();
+                                                       if (open)
+                                                           open(QStringLiteral("notifications"), false);
+                                                   },
+                                               .kind = TabroButtonKind::text,
+                                               .compact = true,
+                                               .key = QStringLiteral("notificationSettings")},
+                                              body),
+                              0, Qt::AlignLeft);
         }
         column->addStretch(1);
         setWidget(body);

@@ -79,12 +79,11 @@ TabroRoute* openDialog(QWidget* context, const QString& key, const QString& titl
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(8);
             row->addStretch(1);
-            auto* no = new QPushButton(noLabel);
-            no->setObjectName(noKey);
-            no->setProperty("kind", u"text"_s);
-            no->setCursor(Qt::PointingHandCursor);
-            QObject::connect(no, &QPushButton::clicked, route, [route] { route->pop(false); });
-            row->addWidget(no);
+            row->addWidget(new TabroButton(TabroButtonParams{.label = noLabel,
+                                                             .action = [route] { route->pop(false); },
+                                                             .kind = TabroButtonKind::text,
+                                                             .compact = true,
+                                                             .key = noKey}));
             if (yesLabel)
                 row->addWidget(new TabroButton(TabroButtonParams{.label = *yesLabel,
                                                                  .action = [route] { route->pop(true); },
@@ -655,15 +654,17 @@ DocumentScreen::ActionSet DocumentScreen::_actions(const QJsonObject& d) {
             row->addWidget(plainLabel(st.notSent(kept->refusal.value_or(QString())), 14, 500,
                                       theme().problem.foreground, u"postRefused"_s),
                            1);
-            auto* read = new QPushButton(st.understood());
-            read->setObjectName(u"postRefusedRead"_s);
-            read->setProperty("kind", u"text"_s);
-            read->setCursor(Qt::PointingHandCursor);
             BusinessController* c = &controller();
-            connect(read, &QPushButton::clicked, this, [c, pressId = kept->pressId] {
-                spawn(c->stockQueue().dismiss(pressId), u"dismissing a refused posting"_s);
-            });
-            row->addWidget(read, 0, Qt::AlignRight);
+            row->addWidget(new TabroButton({.label = st.understood(),
+                                            .action =
+                                                [c, pressId = kept->pressId] {
+                                                    spawn(c->stockQueue().dismiss(pressId),
+                                                          u"dismissing a refused posting"_s);
+                                                },
+                                            .kind = TabroButtonKind::text,
+                                            .compact = true,
+                                            .key = u"postRefusedRead"_s}),
+                           0, Qt::AlignRight);
             set.banners.push_back(refused);
         }
     }

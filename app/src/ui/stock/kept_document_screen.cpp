@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -34,12 +33,9 @@ QLabel* text(const QString& shown, const QColor& color, const QString& key) {
     return l;
 }
 
-QPushButton* textButton(const QString& label, const QString& key) {
-    auto* b = new QPushButton(label);
-    b->setObjectName(key);
-    b->setProperty("kind", u"text"_s);
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+TabroButton* textButton(const QString& label, const QString& key, std::function<void()> action) {
+    return new TabroButton(
+        {.label = label, .action = std::move(action), .kind = TabroButtonKind::text, .compact = true, .key = key});
 }
 
 QWidget* gap() {
@@ -125,10 +121,9 @@ void KeptDocumentScreen::_build() {
     } else {
         notes.push_back(
             text(st.notSent(press->refusal.value_or(QString())), t.problem.foreground, u"keptRefused"_s));
-        QPushButton* read = textButton(st.understood(), u"keptRefusedRead"_s);
-        connect(read, &QPushButton::clicked, this,
-                [this, id = press->id] { spawn(_read(id, true), u"reading a refused kept document"_s); });
-        notes.push_back(read);
+        notes.push_back(textButton(st.understood(), u"keptRefusedRead"_s, [this, id = press->id] {
+            spawn(_read(id, true), u"reading a refused kept document"_s);
+        }));
     }
     if (post && post->waiting()) {
         notes.push_back(gap());
@@ -139,10 +134,8 @@ void KeptDocumentScreen::_build() {
         notes.push_back(gap());
         notes.push_back(
             text(st.notSent(post->refusal.value_or(QString())), t.problem.foreground, u"postRefused"_s));
-        QPushButton* read = textButton(st.understood(), u"postRefusedRead"_s);
-        connect(read, &QPushButton::clicked, this,
-                [this, id = post->id] { spawn(_read(id), u"reading a refused kept posting"_s); });
-        notes.push_back(read);
+        notes.push_back(textButton(st.understood(), u"postRefusedRead"_s,
+                                   [this, id = post->id] { spawn(_read(id), u"reading a refused kept posting"_s); }));
     }
 
     std::vector<QWidget*> blocks;

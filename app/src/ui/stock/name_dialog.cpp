@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -50,11 +49,12 @@ QCoro::Task<std::optional<QString>> askName(QWidget* context, NameAsk ask) {
             auto* row = new QHBoxLayout(footer);
             row->setContentsMargins(0, 0, 0, 0);
             row->addStretch(1);
-            auto* cancel = new QPushButton(ask.cancel, footer);
-            cancel->setObjectName(ask.confirmKey + QStringLiteral("Cancel"));
-            cancel->setProperty("kind", QStringLiteral("text"));
-            QObject::connect(cancel, &QPushButton::clicked, r, [r] { r->dismiss(); });
-            row->addWidget(cancel);
+            row->addWidget(new TabroButton(TabroButtonParams{.label = ask.cancel,
+                                                             .action = [r] { r->dismiss(); },
+                                                             .kind = TabroButtonKind::text,
+                                                             .compact = true,
+                                                             .key = ask.confirmKey + QStringLiteral("Cancel")},
+                                           footer));
             auto* ok = new TabroButton(
                 TabroButtonParams{.label = ask.confirm, .compact = true, .key = ask.confirmKey}, footer);
             row->addWidget(ok);

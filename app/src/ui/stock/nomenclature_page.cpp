@@ -514,11 +514,12 @@ QCoro::Task<std::optional<std::optional<QString>>> NomenclaturePage::_askDelete(
             auto* row = new QHBoxLayout(footer);
             row->setContentsMargins(0, 0, 0, 0);
             row->addStretch(1);
-            auto* cancel = new QPushButton(g.cancel(), footer);
-            cancel->setObjectName(QStringLiteral("folderDeleteCancel"));
-            cancel->setProperty("kind", QStringLiteral("text"));
-            QObject::connect(cancel, &QPushButton::clicked, r, [r] { r->dismiss(); });
-            row->addWidget(cancel);
+            row->addWidget(new TabroButton({.label = g.cancel(),
+                                            .action = [r] { r->dismiss(); },
+                                            .kind = TabroButtonKind::text,
+                                            .compact = true,
+                                            .key = QStringLiteral("folderDeleteCancel")},
+                                           footer));
             confirm->setParent(footer);
             row->addWidget(confirm);
             auto* frame = new TabroDialogFrame({.title = title, .content = content, .footer = footer, .onClose = [r] { r->dismiss(); }});

@@ -38,7 +38,6 @@
 #include "widgets/controls.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -302,12 +301,11 @@ void StockScreen::_build() {
         auto* column = new QVBoxLayout(_view);
         column->addWidget(emptyNote(s.stock().noWarehouse(branch ? branch->name : QString()), u"noWarehouse"_s), 1);
         // The desktop's pull-to-refresh.
-        auto* again = new QPushButton(TabroStrings::of(this).retry());
-        again->setObjectName(u"loadWarehousesAgain"_s);
-        again->setProperty("kind", u"text"_s);
-        again->setCursor(Qt::PointingHandCursor);
-        connect(again, &QPushButton::clicked, this, [this] { spawn(_loadWarehouses(), u"stock warehouses"_s); });
-        column->addWidget(again, 0, Qt::AlignHCenter);
+        column->addWidget(new TabroButton({.label = TabroStrings::of(this).retry(),
+                                           .action = [this] { spawn(_loadWarehouses(), u"stock warehouses"_s); },
+                                           .kind = TabroButtonKind::text,
+                                           .key = u"loadWarehousesAgain"_s}),
+                          0, Qt::AlignHCenter);
     } else {
         if (!open)
             open = _firstPage();
