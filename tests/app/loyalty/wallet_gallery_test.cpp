@@ -3,8 +3,10 @@
 #include "kit_test_theme.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"
+#include "i18n/strings.h"
 #include "ui/loyalty/wallet_section.h"
 
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -25,12 +27,24 @@ QJsonObject galleryWallet() {
 class WalletGalleryTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void wallet_data() { Gallery::rows(); }
+    void wallet_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("light") << false << u"ru"_s;
+        QTest::newRow("dark") << true << u"ru"_s;
+        QTest::newRow("dark kk") << true << u"kk"_s;
+    }
     void wallet() {
         QFETCH(bool, dark);
+        QFETCH(QString, language);
         Gallery gallery(dark, QColor("#1F6FEB"));
         FixedBranchZone zone;
         auto f = loyaltyFixture({"crm.view", "loyalty.adjust"});
+        awaitTask(f->controller->language().choose(language));
+        // The root view's part: the catalogue of the chosen language, Russian again after.
+        setAppStrings(stringsFor(language));
+        const auto russianAfter = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
+        const QString kk = language == u"kk" ? u"_kk"_s : QString();
         f->server.on("GET", kCrmBase + u"/loyalty/customers/g1/wallet"_s, FakeResponse::json(galleryWallet()));
         QWidget window;
         window.resize(560, 640);
@@ -42,14 +56,14 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         ScreenHarness h(&window);
         QTRY_VERIFY(h.find(u"walletBalance"_s));
-        QVERIFY(gallery.shoot(&window, u"wallet"_s));
+        QVERIFY(gallery.shoot(&window, u"wallet"_s + kk));
 
         h.press(u"openingBonus"_s);
         QTRY_VERIFY(visibleNamed(u"openingAmount"_s));
         h.type(u"openingAmount"_s, u"3200"_s);
         h.type(u"openingRef"_s, u"CARD-0042"_s);
         h.type(u"openingReason"_s, u"Перенос из iiko 14.12"_s);
-        QVERIFY(gallery.shoot(visibleNamed(u"formDialog"_s)->window(), u"wallet_opening"_s));
+        QVERIFY(gallery.shoot(visibleNamed(u"formDialog"_s)->window(), u"wallet_opening"_s + kk));
         h.press(u"formCancel"_s);
         QTRY_VERIFY(!visibleNamed(u"openingAmount"_s));
 
@@ -58,7 +72,7 @@ private Q_SLOTS:
         h.press(u"adjustDirection-deduct"_s);
         h.type(u"adjustAmount"_s, u"150"_s);
         h.type(u"adjustReason"_s, u"Бонусы начислены по ошибке"_s);
-        QVERIFY(gallery.shoot(visibleNamed(u"formDialog"_s)->window(), u"wallet_adjust"_s));
+        QVERIFY(gallery.shoot(visibleNamed(u"formDialog"_s)->window(), u"wallet_adjust"_s + kk));
         h.press(u"formCancel"_s);
         QTRY_VERIFY(!visibleNamed(u"adjustAmount"_s));
     }
