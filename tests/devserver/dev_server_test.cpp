@@ -1448,6 +1448,23 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
     // A fixed zone five hours east: the evening of the 20th in UTC is the 21st at the branch.
     const QByteArray branches = R"([{"id": "r-a", "timezone": "UTC+05:00"}])";
     const QByteArray me = R"({"user": {"id": "u-owner"}})";
+    // A guest's opening balance and manual change land at the top of that guest's wallet alone,
+    // and the balance follows them.
+    QTest::newRow("bonus wallet changes")
+        << RuleCase{{{"loyalty/customers/_any/wallet.json",
+                      R"({"balance": "0.00", "available": "0.00", "expiring": [], "history": []})"},
+                     {"loyalty/customers/_any/opening-balance.post.json", kShipped},
+                     {"loyalty/customers/_any/adjustments.post.json", kShipped}},
+                    {{"POST", "/loyalty/customers/g-x/opening-balance",
+                      R"({"amount": "500", "externalRef": "A-1", "reason": "Перенос"})", 200,
+                      {{"balance", "500.00"}, {"history/0/type", "OPENING"}}},
+                     {"POST", "/loyalty/customers/g-x/adjustments", R"({"amount": "-100", "reason": "Жалоба"})", 200,
+                      {{"history/0/sourceType", "ADMIN"}}}},
+                    {{"/loyalty/customers/g-x/wallet", "balance", "400.00"},
+                     {"/loyalty/customers/g-x/wallet", "available", "400.00"},
+                     {"/loyalty/customers/g-x/wallet", "history/0/amount", "-100"},
+                     {"/loyalty/customers/g-x/wallet", "history/1/reason", "Перенос"},
+                     {"/loyalty/customers/g-y/wallet", "balance", "0.00"}}};
     QTest::newRow("orders by the branch's days and by text")
         << RuleCase{{{"restaurants.json", branches},
                      {"orders.rules.json", kShipped},

@@ -1030,7 +1030,8 @@ std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& re
 // collection there stands for each of its records) the row of "list" whose member "key" reads
 // as "is" (or, with "isIn", every row whose "key" the list "isIn" holds, and "elseSets" for the
 // others) takes "sets" and "adds"/"subtracts" (decimal amounts into members by dotted paths);
-// "removes": true takes it out; "appends" adds a new row ("@created" in it is a new id). With
+// "removes": true takes it out; "appends" adds a new row ("@created" in it is a new id), at the
+// end or, with "atTop": true, first (a list kept newest first). With
 // "first": true only the first document that holds the row changes. Without "list" the
 // document itself changes (its version raised). A rule with "when" applies only to a body
 // carrying those members, one with "unless" only to a body that does not. "counts": {"open":
@@ -1160,7 +1161,11 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
                     return false;
                 it.value() = *found;
             }
-            rows.append(added);
+            // "atTop": true for a list kept newest first (a wallet's movements).
+            if (rule.value(QStringLiteral("atTop")).toBool())
+                rows.prepend(added);
+            else
+                rows.append(added);
             held = true;
             if (answers == QJsonValue(true))
                 *answer = added;

@@ -1614,7 +1614,7 @@ QString CrmTexts::batch() const {
     return QStringLiteral("Пачка кодов");
 }
 QString CrmTexts::bonusAmount() const {
-    return QStringLiteral("Сколько бонусов");
+    return QStringLiteral("Бонусов");
 }
 QString CrmTexts::bonuses() const {
     return QStringLiteral("Бонусы");
@@ -1724,11 +1724,26 @@ QString CrmTexts::gift() const {
 QString CrmTexts::guestSegment() const {
     return QStringLiteral("Сегмент гостей (пусто: все)");
 }
+QString CrmTexts::addBonus() const {
+    return QStringLiteral("Начислить");
+}
+QString CrmTexts::campaigns() const {
+    return QStringLiteral("Кампании");
+}
+QString CrmTexts::deductBonus() const {
+    return QStringLiteral("Списать");
+}
+QString CrmTexts::postLabel() const {
+    return QStringLiteral("Провести");
+}
+QString CrmTexts::bonusPosted() const {
+    return QStringLiteral("Бонусы проведены");
+}
 QString CrmTexts::manualBonusTitle() const {
     return QStringLiteral("Бонусы вручную");
 }
 QString CrmTexts::manually() const {
-    return QStringLiteral("вручную");
+    return QStringLiteral("Вручную");
 }
 QString CrmTexts::mechanicLabel() const {
     return QStringLiteral("Механика");
@@ -1761,7 +1776,7 @@ QString CrmTexts::onlyOne() const {
     return QStringLiteral("Только одна акция на заказ");
 }
 QString CrmTexts::openingBonus() const {
-    return QStringLiteral("Перенести остаток бонусов");
+    return QStringLiteral("Остаток из старой системы");
 }
 QString CrmTexts::ordersWithPromotion() const {
     return QStringLiteral("Заказов с акцией");

@@ -321,6 +321,7 @@
     X(banner)                                                                                                \
     X(batch)                                                                                                 \
     X(bonusAmount)                                                                                           \
+    X(bonusPosted)                                                                                           \
     X(bonuses)                                                                                               \
     X(bonusPerOrder)                                                                                         \
     X(bonusSpend)                                                                                            \
@@ -357,6 +358,10 @@
     X(getMFree)                                                                                              \
     X(gift)                                                                                                  \
     X(guestSegment)                                                                                          \
+    X(addBonus)                                                                                              \
+    X(campaigns)                                                                                             \
+    X(deductBonus)                                                                                           \
+    X(postLabel)                                                                                             \
     X(manualBonusTitle)                                                                                      \
     X(manually)                                                                                              \
     X(mechanicLabel)                                                                                         \

@@ -1561,7 +1561,7 @@ QString CrmTextsKk::batch() const {
     return QStringLiteral("Кодтар топтамасы");
 }
 QString CrmTextsKk::bonusAmount() const {
-    return QStringLiteral("Қанша бонус");
+    return QStringLiteral("Бонустар");
 }
 QString CrmTextsKk::bonuses() const {
     return QStringLiteral("Бонустар");
@@ -1671,11 +1671,26 @@ QString CrmTextsKk::gift() const {
 QString CrmTextsKk::guestSegment() const {
     return QStringLiteral("Қонақтар сегменті (бос: барлығы)");
 }
+QString CrmTextsKk::addBonus() const {
+    return QStringLiteral("Есептеу");
+}
+QString CrmTextsKk::campaigns() const {
+    return QStringLiteral("Науқандар");
+}
+QString CrmTextsKk::deductBonus() const {
+    return QStringLiteral("Есептен шығару");
+}
+QString CrmTextsKk::postLabel() const {
+    return QStringLiteral("Өткізу");
+}
+QString CrmTextsKk::bonusPosted() const {
+    return QStringLiteral("Бонустар өткізілді");
+}
 QString CrmTextsKk::manualBonusTitle() const {
     return QStringLiteral("Бонустар қолмен");
 }
 QString CrmTextsKk::manually() const {
-    return QStringLiteral("қолмен");
+    return QStringLiteral("Қолмен");
 }
 QString CrmTextsKk::mechanicLabel() const {
     return QStringLiteral("Механикасы");
@@ -1708,7 +1723,7 @@ QString CrmTextsKk::onlyOne() const {
     return QStringLiteral("Тапсырысқа тек бір акция");
 }
 QString CrmTextsKk::openingBonus() const {
-    return QStringLiteral("Бонус қалдығын көшіру");
+    return QStringLiteral("Ескі жүйедегі қалдық");
 }
 QString CrmTextsKk::ordersWithPromotion() const {
     return QStringLiteral("Акциясы бар тапсырыстар");

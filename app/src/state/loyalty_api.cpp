@@ -3,10 +3,223 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
+#include "state/finance_api.h"
+#include "state/model_reader.h"
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::_consentHistory(BusinessController& c, QString customerId) {
-    auto historyCall = c.api().get(apiPath(
-        {QStringLiteral("crm"), QStringLiteral("customers"), customerId, QStringLiteral("consent-history")}));
-    const QJsonValue answer = co_await std::move(historyCall);
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString day(const QDate& date) {
+    return date.toString(u"yyyy-MM-dd"_s);
+}
+
+BonusExpiry readExpiry(const QJsonObject& json) {
+    const JsonFields f(json);
+    return BonusExpiry{.amount = f.optDecimal(u"amount"_s), .expiresAt = f.optText(u"expiresAt"_s).value_or(QString())};
+}
+
+BonusMovement readMovement(const QJsonObject& json) {
+    const JsonFields f(json);
+    return BonusMovement{.occurredAt = f.optText(u"occurredAt"_s).value_or(QString()),
+                         .type = f.optText(u"type"_s).value_or(QString()),
+                         .amount = f.optDecimal(u"amount"_s),
+                         .sourceType = f.optText(u"sourceType"_s).value_or(QString()),
+                         .reason = f.optText(u"reason"_s)};
+}
+
+} // namespace
+
+bool BonusWallet::hasOpening() const {
+    for (const BonusMovement& movement : history)
+        if (movement.type == u"OPENING")
+            return true;
+    return false;
+}
+
+BonusWallet BonusWallet::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    BonusWallet wallet{.balance = f.optDecimal(u"balance"_s), .available = f.optDecimal(u"available"_s)};
+    if (f.optList(u"expiring"_s))
+        wallet.expiring = f.records(u"expiring"_s, readExpiry);
+    if (f.optList(u"history"_s))
+        wallet.history = f.records(u"history"_s, readMovement);
+    return wallet;
+}
+
+bool LoyaltyApi::canManageLoyalty() const {
+    return FinanceApi(_c).has(u"loyalty.manage"_s);
+}
+
+bool LoyaltyApi::canManageCampaigns() const {
+    return FinanceApi(_c).has(u"campaign.manage"_s);
+}
+
+bool LoyaltyApi::canSendCampaigns() const {
+    return FinanceApi(_c).has(u"campaign.send"_s);
+}
+
+bool LoyaltyApi::canAdjustBonus() const {
+    return FinanceApi(_c).has(u"loyalty.adjust"_s);
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::_object(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return answerObject(answer);
+}
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::_items(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
     co_return answerItems(answer);
+}
+
+QCoro::Task<BonusWallet> LoyaltyApi::_wallet(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return BonusWallet::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QJsonValue> LoyaltyApi::_withReason(QString path, QString reason) {
+    return _c.api().post(std::move(path), QJsonObject{{u"reason"_s, reason}});
+}
+
+// ---- the bonus program ----------------------------------------------------------------------
+
+QCoro::Task<QJsonObject> LoyaltyApi::loyaltySettings() {
+    return _object(_c.api().get(u"/loyalty/settings"_s));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::newLoyaltySettings(QJsonObject body, QString key) {
+    return _object(_c.api().postDraft(u"/loyalty/settings/versions"_s, body, key));
+}
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::cashbackRules() {
+    return _items(_c.api().get(u"/loyalty/cashback-rules"_s));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::createCashbackRule(QJsonObject body) {
+    return _object(_c.api().post(u"/loyalty/cashback-rules"_s, body));
+}
+
+QCoro::Task<QJsonValue> LoyaltyApi::archiveCashbackRule(QString ruleId, QString reason) {
+    return _withReason(apiPath({u"loyalty"_s, u"cashback-rules"_s, ruleId, u"archive"_s}), reason);
+}
+
+// ---- promotions -----------------------------------------------------------------------------
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::promotions() {
+    return _items(_c.api().get(u"/promotions"_s));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::promotionEconomics(QString promotionId, std::optional<QDate> from,
+                                                        std::optional<QDate> to) {
+    ApiQuery query;
+    if (from)
+        query.append({u"from"_s, day(*from)});
+    if (to)
+        query.append({u"to"_s, day(*to)});
+    return _object(_c.api().get(apiPath({u"promotions"_s, promotionId, u"economics"_s}),
+                                query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query)));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::createPromotion(QJsonObject body) {
+    return _object(_c.api().post(u"/promotions"_s, body));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::promotionVersion(QString promotionId, QJsonObject body) {
+    return _object(_c.api().post(apiPath({u"promotions"_s, promotionId, u"versions"_s}), body));
+}
+
+QCoro::Task<QJsonValue> LoyaltyApi::archivePromotion(QString promotionId, QString reason) {
+    return _withReason(apiPath({u"promotions"_s, promotionId, u"archive"_s}), reason);
+}
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::promotionTemplates() {
+    return _items(_c.api().get(u"/promotion-templates"_s));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::savePromotionTemplate(QString templateId, QJsonObject values, qint64 version) {
+    return _object(_c.api().put(apiPath({u"promotion-templates"_s, templateId}),
+                                QJsonObject{{u"values"_s, values}, {u"version"_s, version}}));
+}
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::products() {
+    return _items(_c.api().get(u"/products"_s));
+}
+
+// ---- promo codes ----------------------------------------------------------------------------
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::promoCodes() {
+    return _items(_c.api().get(u"/promo-codes"_s));
+}
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::createPromoCodes(QJsonObject body) {
+    return _items(_c.api().post(u"/promo-codes"_s, body));
+}
+
+QCoro::Task<QJsonValue> LoyaltyApi::deactivatePromoCode(QString codeId, QString reason) {
+    return _withReason(apiPath({u"promo-codes"_s, codeId, u"deactivate"_s}), reason);
+}
+
+// ---- campaigns and message texts ------------------------------------------------------------
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::campaigns() {
+    return _items(_c.api().get(u"/campaigns"_s));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::campaign(QString campaignId) {
+    return _object(_c.api().get(apiPath({u"campaigns"_s, campaignId})));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::createCampaign(QJsonObject body) {
+    return _object(_c.api().post(u"/campaigns"_s, body));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::sendCampaign(QString campaignId) {
+    return _object(_c.api().post(apiPath({u"campaigns"_s, campaignId, u"send"_s}), QJsonObject{}));
+}
+
+QCoro::Task<QJsonValue> LoyaltyApi::cancelCampaign(QString campaignId, QString reason) {
+    return _withReason(apiPath({u"campaigns"_s, campaignId, u"cancel"_s}), reason);
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::previewAudience(QJsonObject body) {
+    return _object(_c.api().post(u"/crm/audiences/preview"_s, body));
+}
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::messageTemplates() {
+    return _items(_c.api().get(u"/message-templates"_s));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::createTemplate(QJsonObject body) {
+    return _object(_c.api().post(u"/message-templates"_s, body));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::approveTemplate(QString templateId) {
+    return _object(_c.api().post(apiPath({u"message-templates"_s, templateId, u"approve"_s}), QJsonObject{}));
+}
+
+QCoro::Task<QJsonValue> LoyaltyApi::deactivateTemplate(QString templateId, QString reason) {
+    return _withReason(apiPath({u"message-templates"_s, templateId, u"deactivate"_s}), reason);
+}
+
+// ---- a guest's wallet -----------------------------------------------------------------------
+
+QCoro::Task<BonusWallet> LoyaltyApi::wallet(QString customerId) {
+    return _wallet(_c.api().get(apiPath({u"loyalty"_s, u"customers"_s, customerId, u"wallet"_s})));
+}
+
+QCoro::Task<BonusWallet> LoyaltyApi::openingBonus(QString customerId, QString amount, QString externalRef,
+                                                  QString key, QString reason) {
+    return _wallet(_c.api().postDraft(
+        apiPath({u"loyalty"_s, u"customers"_s, customerId, u"opening-balance"_s}),
+        QJsonObject{{u"amount"_s, amount}, {u"externalRef"_s, externalRef}, {u"reason"_s, reason}}, key));
+}
+
+QCoro::Task<BonusWallet> LoyaltyApi::adjustBonus(QString customerId, QString amount, QString reason, QString key) {
+    return _wallet(_c.api().postDraft(apiPath({u"loyalty"_s, u"customers"_s, customerId, u"adjustments"_s}),
+                                      QJsonObject{{u"amount"_s, amount}, {u"reason"_s, reason}}, key));
+}
+
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::consentHistory(QString customerId) {
+    return _items(_c.api().get(apiPath({u"crm"_s, u"customers"_s, customerId, u"consent-history"_s})));
 }

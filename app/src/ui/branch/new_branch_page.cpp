@@ -1,6 +1,7 @@
 #include "ui/branch/new_branch_page.h"
 
 #include "api/api_exception.h"
+#include "api/lost_answer.h"
 #include "api/uuid.h"
 #include "i18n/strings.h"
 #include "state/branches_api.h"
@@ -1071,8 +1072,7 @@ void NewBranchPage::_refused(std::exception_ptr failure) {
         // A definite refusal took nothing: the corrected attempt is a new operation, which the
         // server would otherwise refuse as the old key with another body. An uncertain failure
         // keeps the key, so a retry cannot create the branch twice.
-        const int status = refusal.statusCode;
-        if (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429)
+        if (definiteRefusal(refusal))
             _state.operationKey = uuidV7();
         if (refusal.rule() == u"BRANCH_EXISTS"_s)
             _state.nameError = text;

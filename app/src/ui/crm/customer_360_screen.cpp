@@ -19,6 +19,7 @@
 #include "ui/crm/crm_task_dialog.h"
 #include "ui/crm/guest_card_parts.h"
 #include "ui/crm/guest_notes_section.h"
+#include "ui/loyalty/wallet_section.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/list_dialog.h"
 #include "widgets/components.h"
@@ -689,6 +690,18 @@ void Customer360View::_draw() {
         _notes->setParent(content);
         column->addWidget(_notes);
         _notes->show();
+    }
+
+    // The bonus wallet likewise keeps itself (and its open dialog) over redraws.
+    if (controller().loyaltyEnabled()) {
+        if (!_wallet || _wallet->customerId() != id) {
+            if (_wallet)
+                _wallet->deleteLater();
+            _wallet = new WalletSection(controller(), id);
+        }
+        _wallet->setParent(content);
+        column->addWidget(_wallet);
+        _wallet->show();
     }
 
     // What the guest likes.

@@ -17,6 +17,7 @@
 #include <optional>
 
 class GuestNotesSection;
+class WalletSection;
 class PageLoading;
 class QVBoxLayout;
 
@@ -76,6 +77,7 @@ private:
     QPointer<PageLoading> _pageLoading;
     QPointer<QWidget> _content;
     QPointer<GuestNotesSection> _notes;
+    QPointer<WalletSection> _wallet;
 };
 
 // The card as a page of its own under the title bar "Гость".

@@ -1,6 +1,7 @@
 #include "ui/finance/register_quick_entry.h"
 
 #include "api/api_exception.h"
+#include "api/lost_answer.h"
 #include "api/uuid.h"
 #include "i18n/accountant.h"
 #include "i18n/strings.h"
@@ -604,8 +605,7 @@ void AccountRegisterScreen::_post() {
         _postError = fields.isEmpty() ? errorMessage(failure, s) : fields.first().second;
         // A definite refusal ends this draft's key; an attempt that may have been recorded (no
         // answer, a server failure, a timeout, too many requests) keeps it for the retry.
-        const int status = refusal ? refusal->statusCode : 0;
-        if (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429)
+        if (refusal && definiteRefusal(*refusal))
             _newDraftKey();
         _applyQuick();
     });

@@ -1,6 +1,7 @@
 #include "ui/finance/till_report_card.h"
 
 #include "api/api_exception.h"
+#include "api/lost_answer.h"
 #include "api/uuid.h"
 #include "async/awaiters.h"
 #include "async/spawn.h"
@@ -749,9 +750,8 @@ QCoro::Task<bool> TillReportCard::_confirm(TabroCallTicket& ticket, QString type
     try {
         std::rethrow_exception(failure);
     } catch (const ApiException& refusal) {
-        const int status = refusal.statusCode;
         reused = refusal.code == u"IDEMPOTENCY_KEY_REUSED";
-        renew = reused || (status >= 400 && status <= 499 && status != 401 && status != 408 && status != 429);
+        renew = reused || definiteRefusal(refusal);
     } catch (...) {
     }
     if (renew)

@@ -21,10 +21,14 @@
 using namespace Qt::StringLiterals;
 
 StaffScreen::StaffScreen(BusinessController& c, QWidget* parent)
-    : AppScreen(c, parent), _requested(c.takeTab()), _moodRequested(takeTeamMoodRequest(c)) {
+    : AppScreen(c, parent), _requested(c.takeTab()), _moodRequested(takeTeamMoodRequest(c)),
+      _tabs({.owner = this,
+             .layout = new QVBoxLayout(this),
+             .key = u"staffTabs"_s,
+             .title = [this](const QString& key) { return _title(key); },
+             .page = [this](const QString& key) { return _page(key); }}) {
     setObjectName(u"staffScreen"_s);
-    _layout = new QVBoxLayout(this);
-    _layout->setContentsMargins(0, 0, 0, 0);
+    layout()->setContentsMargins(0, 0, 0, 0);
     _build(true);
     // Rights and modules come again with every refresh of the central state.
     connect(&c, &BusinessController::changed, this, [this] { _build(false); });
@@ -53,15 +57,6 @@ int StaffScreen::startIndex(const QStringList& keys, bool moodRequested, bool ma
     return 0;
 }
 
-void StaffScreen::retranslate() {
-    if (!_tabs)
-        return;
-    QStringList titles;
-    for (const QString& key : std::as_const(_keys))
-        titles << _title(key);
-    _tabs->setLabels(titles);
-}
-
 QString StaffScreen::_title(const QString& key) const {
     const StaffTexts& t = Strings::of(this).staff();
     if (key == u"employees")
@@ -78,9 +73,6 @@ QString StaffScreen::_title(const QString& key) const {
 }
 
 QWidget* StaffScreen::_page(const QString& key) {
-    // Each tab keeps its page (and what it holds) while the strip is built again.
-    if (QWidget* kept = _pages.value(key))
-        return kept;
     // A tab's screen is made, and loads, when the tab is first shown.
     BusinessController* c = &controller();
     // The stand-in lives inside this screen, which names its tabs.
@@ -101,36 +93,11 @@ QWidget* StaffScreen::_page(const QString& key) {
         return new StandInPage(title);
     });
     page->setObjectName(u"staffTab-"_s + key);
-    _pages.insert(key, page);
     return page;
 }
 
 void StaffScreen::_build(bool force) {
     BusinessController& c = controller();
     const QStringList keys = tabKeys(c);
-    if (!force && keys == _keys)
-        return;
-    int initial = startIndex(keys, _moodRequested, StaffApi::canManageEmployees(c), _requested);
-    if (_tabs) {
-        // The tab the user is on stays chosen; one no longer offered gives way to the first.
-        const QString chosen = _keys.value(_tabs->current());
-        initial = std::max(0, int(keys.indexOf(chosen)));
-        for (const QPointer<QWidget>& page : std::as_const(_pages))
-            if (page) {
-                page->hide();
-                page->setParent(this);
-            }
-        delete _tabs;
-        _tabs = nullptr;
-    }
-    for (const QString& key : _pages.keys())
-        if (!keys.contains(key))
-            delete _pages.take(key);
-    SectionTabs::Params params{.tabs = {}, .initialIndex = initial, .swipe = true, .openAtOnce = false,
-                               .key = u"staffTabs"_s};
-    for (const QString& key : keys)
-        params.tabs.push_back({_title(key), _page(key)});
-    _keys = keys;
-    _tabs = new SectionTabs(std::move(params), this);
-    _layout->addWidget(_tabs);
+    _tabs.build(keys, force, startIndex(keys, _moodRequested, StaffApi::canManageEmployees(c), _requested));
 }

@@ -8,15 +8,11 @@
 // same pages and the tab the user is on.
 
 #include "ui/app_screen.h"
+#include "ui/common/kept_tabs.h"
 
-#include <QHash>
-#include <QPointer>
 #include <QStringList>
 
 #include <optional>
-
-class SectionTabs;
-class QVBoxLayout;
 
 class StaffScreen : public AppScreen {
     Q_OBJECT
@@ -29,11 +25,11 @@ public:
     static int startIndex(const QStringList& keys, bool moodRequested, bool managesEmployees,
                           const std::optional<QString>& requested);
 
-    QStringList keys() const { return _keys; }
-    SectionTabs* tabs() const { return _tabs; }
+    QStringList keys() const { return _tabs.keys(); }
+    SectionTabs* tabs() const { return _tabs.tabs(); }
 
 protected:
-    void retranslate() override;
+    void retranslate() override { _tabs.retranslate(); }
 
 private:
     void _build(bool force);
@@ -42,8 +38,5 @@ private:
 
     std::optional<QString> _requested;
     bool _moodRequested = false;
-    QStringList _keys;
-    QHash<QString, QPointer<QWidget>> _pages;
-    QVBoxLayout* _layout = nullptr;
-    SectionTabs* _tabs = nullptr;
+    KeptTabs _tabs;
 };

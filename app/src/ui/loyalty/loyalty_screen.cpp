@@ -1,0 +1,63 @@
+#include "ui/loyalty/loyalty_screen.h"
+
+#include "i18n/crm.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/loyalty_api.h"
+#include "ui/common/page.h"
+#include "ui/common/stand_in_page.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+LoyaltyScreen::LoyaltyScreen(BusinessController& c, QWidget* parent)
+    : AppScreen(c, parent),
+      _tabs({.owner = this,
+             .layout = new QVBoxLayout(this),
+             .key = u"loyaltyTabs"_s,
+             .title = [this](const QString& key) { return _title(key); },
+             .page = [this](const QString& key) { return _page(key); }}) {
+    setObjectName(u"loyaltyScreen"_s);
+    layout()->setContentsMargins(0, 0, 0, 0);
+    _tabs.build(tabKeys(c), true);
+    // Rights and the loyalty flag come again with every refresh of the central state.
+    connect(&c, &BusinessController::changed, this, [this] { _tabs.build(tabKeys(controller()), false); });
+}
+
+QStringList LoyaltyScreen::tabKeys(BusinessController& c) {
+    const LoyaltyApi api(c);
+    QStringList keys;
+    if (api.canManageLoyalty() && c.loyaltyEnabled())
+        keys << u"program"_s;
+    if (api.canManageLoyalty())
+        keys << u"promotions"_s << u"promoCodes"_s;
+    if (api.canManageCampaigns())
+        keys << u"campaigns"_s << u"templates"_s;
+    return keys;
+}
+
+QString LoyaltyScreen::_title(const QString& key) const {
+    const CrmTexts& t = Strings::of(this).crm();
+    if (key == u"program")
+        return t.tabProgram();
+    if (key == u"promotions")
+        return t.tabPromotions();
+    if (key == u"promoCodes")
+        return t.tabPromoCodes();
+    if (key == u"campaigns")
+        return t.campaigns();
+    return t.tabTemplates();
+}
+
+QWidget* LoyaltyScreen::_page(const QString& key) {
+    // The tabs' own screens come later; until then each shows its name, in the current language.
+    const StandInPage::Title title = [this, key](const Strings&) { return _title(key); };
+    auto* page = new TabPage([key, title]() -> QWidget* {
+        QWidget* content = new StandInPage(title);
+        content->setObjectName(key + u"Tab"_s);
+        return content;
+    });
+    page->setObjectName(u"loyaltyTab-"_s + key);
+    return page;
+}

@@ -1,0 +1,314 @@
+#include "ui/loyalty/wallet_section.h"
+
+#include "api/caller_key.h"
+#include "api/core_api.h"
+#include "async/spawn.h"
+#include "i18n/crm.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page_loading.h"
+#include "ui/crm/crm_labels.h"
+#include "ui/crm/guest_card_parts.h"
+#include "ui/finance/form_dialog.h"
+#include "widgets/kit_control.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using GuestCard::label;
+
+const QString kLoad = u"load"_s;
+const QString kOpening = u"opening"_s;
+const QString kAdjust = u"adjust"_s;
+// A reason the server keeps: at least this many characters after trimming.
+constexpr int kReasonMinimum = 3;
+
+struct OpeningForm {
+    QString amount;
+    QString reference;
+    QString reason;
+    std::shared_ptr<CallerKey> key = std::make_shared<CallerKey>();
+};
+
+struct AdjustForm {
+    bool deduct = false;
+    QString amount;
+    QString reason;
+    std::shared_ptr<CallerKey> key = std::make_shared<CallerKey>();
+};
+
+bool reasonReady(const QString& reason) {
+    return reason.trimmed().size() >= kReasonMinimum;
+}
+
+// The checked amount without its sign: the sign is the form's to give.
+QString unsignedAmount(const QString& typed) {
+    QString amount = amountOrNull(typed).value_or(QString());
+    if (amount.startsWith(u'-'))
+        amount.remove(0, 1);
+    return amount;
+}
+
+// A text field of the dialog under its caption; each change goes into the form through edit.
+QWidget* field(const QString& caption, const QString& key, int maxLength, const FormEdit& edit,
+               std::function<void(const QString&)> keep, const std::shared_ptr<FormErrors>& errors,
+               const QString& errorKey) {
+    auto* input = new QLineEdit;
+    input->setObjectName(key);
+    input->setAccessibleName(caption);
+    if (maxLength > 0)
+        input->setMaxLength(maxLength);
+    QObject::connect(input, &QLineEdit::textChanged, input,
+                     [edit, keep](const QString& text) { edit([&] { keep(text); }); });
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(new LabeledField(caption, input));
+    column->addWidget(new FormFieldError(errors, errorKey));
+    return box;
+}
+
+// The wallet a change answered, for the dialog's caller.
+QCoro::Task<void> sent(WalletSection::WalletAnswer answer, QCoro::Task<BonusWallet> change) {
+    *answer = co_await std::move(change);
+}
+
+// After an already recorded change: the wallet as the server now has it.
+PageRefresh reloadOf(WalletSection* section) {
+    return [page = QPointer<WalletSection>(section)]() -> QCoro::Task<void> {
+        if (page)
+            return page->_load();
+        return []() -> QCoro::Task<void> { co_return; }();
+    };
+}
+
+} // namespace
+
+WalletSection::WalletSection(BusinessController& c, QString customerId, QWidget* parent)
+    : AppScreen(c, parent), _customerId(std::move(customerId)) {
+    setObjectName(u"walletSection"_s);
+    _root = new QVBoxLayout(this);
+    _root->setContentsMargins(0, 0, 0, 0);
+    _root->setSpacing(8);
+    // A thin bar under the title: the rest of the card need not wait for the wallet.
+    auto* bar = new QProgressBar;
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setMaximumHeight(3);
+    _pageLoading = new PageLoading(this, bar, this);
+    _pageLoading->setObjectName(u"walletLoading"_s);
+    _root->addWidget(_pageLoading);
+    _draw();
+}
+
+void WalletSection::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (!_started) {
+        _started = true;
+        spawn(_load(), u"bonus wallet"_s);
+    }
+}
+
+QCoro::Task<void> WalletSection::_load() {
+    _started = true;
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto walletCall = guard(this, [c, id = _customerId] { return LoyaltyApi(*c).wallet(id); });
+        const std::optional<BonusWallet> wallet = co_await ticket.step(walletCall);
+        if (!wallet)
+            co_return;
+        _took(*wallet);
+    });
+}
+
+void WalletSection::_took(const BonusWallet& wallet) {
+    _wallet = wallet;
+    if (_pageLoading) {
+        _root->removeWidget(_pageLoading);
+        tabroDropLater(_pageLoading);
+        _pageLoading = nullptr;
+    }
+    _draw();
+    Q_EMIT loaded();
+}
+
+void WalletSection::_change(const QString& key, std::function<FormDialogParams(const WalletAnswer& answer)> dialog) {
+    calls().run(key, [this, dialog = std::move(dialog)](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const auto answer = std::make_shared<std::optional<BonusWallet>>();
+        FormDialogParams params = dialog(answer);
+        params.refresh = reloadOf(this);
+        params.cancelLabel = TabroStrings::of(this).back();
+        auto dialogCall = formDialog(this, std::move(params));
+        const bool saved = co_await ticket.step(dialogCall);
+        if (!saved || !*answer)
+            co_return;
+        _took(**answer);
+        showInfo(this, Strings::of(this).crm().bonusPosted());
+    });
+}
+
+void WalletSection::_opening() {
+    _change(kOpening, [this](const WalletAnswer& answer) {
+        const CrmTexts& t = Strings::of(this).crm();
+        BusinessController* c = &controller();
+        const auto form = std::make_shared<OpeningForm>();
+        const auto errors = std::make_shared<FormErrors>();
+        const QColor muted = theme().neutrals.muted;
+        return FormDialogParams{
+            .actionLabel = t.postLabel(),
+            .actionKey = u"saveOpeningBonus"_s,
+            .title = t.openingBonus(),
+            .body = [form, errors, &t, muted](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                QLabel* note = label(dialog, t.openingBonusNote(), 13, 400, muted);
+                note->setObjectName(u"openingBonusNote"_s);
+                return {note,
+                        field(t.bonusAmount(), u"openingAmount"_s, 0, edit,
+                              [form](const QString& text) { form->amount = text; }, errors, u"amount"_s),
+                        field(t.openingBonusRef(), u"openingRef"_s, kMaxReference, edit,
+                              [form](const QString& text) { form->reference = text; }, errors, u"externalRef"_s),
+                        field(t.openingBonusReason(), u"openingReason"_s, kMaxReason, edit,
+                              [form](const QString& text) { form->reason = text; }, errors, u"reason"_s)};
+            },
+            .valid =
+                [form] {
+                    return amountOrNull(form->amount) && !form->reference.trimmed().isEmpty() &&
+                           reasonReady(form->reason);
+                },
+            .errors = errors,
+            .submit = [form, c, id = _customerId, answer]() -> QCoro::Task<void> {
+                // Every attempt of this dialog goes under its key.
+                const QString amount = unsignedAmount(form->amount);
+                const QString reference = form->reference.trimmed();
+                const QString reason = form->reason.trimmed();
+                return sent(answer, CallerKey::attempt<BonusWallet>(
+                                        form->key, c->api().keys(), [c, id, amount, reference, reason](QString key) {
+                                            return LoyaltyApi(*c).openingBonus(id, amount, reference, key, reason);
+                                        }));
+            }};
+    });
+}
+
+void WalletSection::_adjust() {
+    _change(kAdjust, [this](const WalletAnswer& answer) {
+        const CrmTexts& t = Strings::of(this).crm();
+        BusinessController* c = &controller();
+        const auto form = std::make_shared<AdjustForm>();
+        const auto errors = std::make_shared<FormErrors>();
+        return FormDialogParams{
+            .actionLabel = t.postLabel(),
+            .actionKey = u"saveAdjustment"_s,
+            .title = t.manualBonusTitle(),
+            .body = [form, errors, &t](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                auto* direction = new FitSegmentedButton(
+                    {.segments = {{.value = false, .label = t.addBonus(), .key = u"adjustDirection-add"_s},
+                                  {.value = true, .label = t.deductBonus(), .key = u"adjustDirection-deduct"_s}},
+                     .selected = form->deduct,
+                     .onChanged = [form, edit](const QVariant& value) {
+                         edit([&] { form->deduct = value.toBool(); });
+                     }});
+                direction->setObjectName(u"adjustDirection"_s);
+                return {direction,
+                        field(t.bonusAmount(), u"adjustAmount"_s, 0, edit,
+                              [form](const QString& text) { form->amount = text; }, errors, u"amount"_s),
+                        field(t.adjustReason(), u"adjustReason"_s, kMaxReason, edit,
+                              [form](const QString& text) { form->reason = text; }, errors, u"reason"_s)};
+            },
+            .valid = [form] { return amountOrNull(form->amount) && reasonReady(form->reason); },
+            .errors = errors,
+            .submit = [form, c, id = _customerId, answer]() -> QCoro::Task<void> {
+                // The sign is the direction's, whatever was typed; one key for the dialog's attempts.
+                const QString amount = (form->deduct ? u"-"_s : QString()) + unsignedAmount(form->amount);
+                const QString reason = form->reason.trimmed();
+                return sent(answer, CallerKey::attempt<BonusWallet>(
+                                        form->key, c->api().keys(), [c, id, amount, reason](QString key) {
+                                            return LoyaltyApi(*c).adjustBonus(id, amount, reason, key);
+                                        }));
+            }};
+    });
+}
+
+void WalletSection::_draw() {
+    setUpdatesEnabled(false);
+    if (_content) {
+        _root->removeWidget(_content);
+        _content->hide();
+        _content->deleteLater();
+    }
+    const CrmTexts& t = Strings::of(this).crm();
+    const TabroTheme& th = theme();
+    const bool adjusts = LoyaltyApi(controller()).canAdjustBonus();
+    auto* content = new QWidget(this);
+    content->setObjectName(u"walletContent"_s);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(label(content, t.bonuses(), 16, 700, th.neutrals.text), 1);
+    if (adjusts) {
+        // Queued: the press must not run inside a redraw that drops the button.
+        QPushButton* manual = GuestCard::textButton(t.manually(), u"adjustBonus"_s, th.action(), [this] {
+            QMetaObject::invokeMethod(this, &WalletSection::_adjust, Qt::QueuedConnection);
+        });
+        manual->setIcon(TabroIcon::named(u"tune").toIcon(th.action()));
+        head->addWidget(manual);
+    }
+    column->addLayout(head);
+
+    if (_wallet) {
+        const BonusWallet& w = *_wallet;
+        QLabel* balance =
+            label(content, t.balance(CrmLabels::money(w.balance, &t), CrmLabels::money(w.available, &t)), 14, 600,
+                  th.neutrals.text);
+        balance->setObjectName(u"walletBalance"_s);
+        column->addWidget(balance);
+        if (adjusts && !w.hasOpening()) {
+            QPushButton* opening = GuestCard::textButton(t.openingBonus(), u"openingBonus"_s, th.action(), [this] {
+                QMetaObject::invokeMethod(this, &WalletSection::_opening, Qt::QueuedConnection);
+            });
+            opening->setIcon(TabroIcon::named(u"move_down").toIcon(th.action()));
+            auto* row = new QHBoxLayout;
+            row->addWidget(opening);
+            row->addStretch(1);
+            column->addLayout(row);
+        }
+        for (qsizetype i = 0; i < w.expiring.size(); ++i) {
+            const BonusExpiry& e = w.expiring[i];
+            QLabel* line = label(content, t.expires(CrmLabels::money(e.amount, &t), CrmLabels::dmy(e.expiresAt, &t)),
+                                 13, 400, th.attention.foreground);
+            line->setObjectName(u"walletExpiring-"_s + QString::number(i));
+            column->addWidget(line);
+        }
+        const qsizetype shown = std::min<qsizetype>(w.history.size(), kShownMovements);
+        for (qsizetype i = 0; i < shown; ++i) {
+            const BonusMovement& m = w.history[i];
+            const bool minus = m.amount && m.amount->startsWith(u'-');
+            QString text = CrmLabels::dmy(m.occurredAt, &t) + u" · "_s + t.txType(m.type) + u" "_s +
+                           (m.amount && !minus ? u"+"_s : QString()) + CrmLabels::money(m.amount, &t) + u" · "_s +
+                           t.txSource(m.sourceType);
+            if (m.reason)
+                text += u" · "_s + *m.reason;
+            QLabel* line = label(content, text, 13, 400, th.neutrals.muted);
+            line->setObjectName(u"walletMovement-"_s + QString::number(i));
+            column->addWidget(line);
+        }
+    }
+    _root->insertWidget(0, content);
+    _content = content;
+    setUpdatesEnabled(true);
+}
