@@ -115,7 +115,6 @@ struct Plain {
         }
         view.setModel(&model);
         view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view.setWordWrap(true);
         view.resize(1100, 800);
         view.show();
         QCoreApplication::processEvents();
