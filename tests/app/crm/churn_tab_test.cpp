@@ -266,6 +266,8 @@ private Q_SLOTS:
         QVERIFY(w.f->server.waitForRequest("PUT", rule));
         QCOMPARE(w.f->server.requests("PUT", rule).last().json().toObject(), (QJsonObject{{"value", 120}}));
         QTRY_COMPARE(w.text(u"churnRule"_s), u"Гость считается ушедшим через 120 дн. без оплаченного заказа"_s);
+        QTRY_VERIFY(visibleNamed(u"messageText"_s));
+        QCOMPARE(static_cast<QLabel*>(visibleNamed(u"messageText"_s))->text(), u"Правило сохранено"_s);
         QVERIFY(allAnswered(*w.f->controller->api().client()));
     }
 

@@ -164,6 +164,8 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*w.f->controller->api().client()));
         QCOMPARE(w.f->server.count("GET", kDashboard), reads + 1);
         QCOMPARE(w.tile(u"kpiCustomers"_s)[1], u"1300"_s);
+        QTRY_VERIFY(visibleNamed(u"messageText"_s));
+        QCOMPARE(static_cast<QLabel*>(visibleNamed(u"messageText"_s))->text(), u"Пересчитано 01.04.2026"_s);
         QVERIFY(w.f->server.requests("POST", kRefresh).last().hasHeader("Idempotency-Key"));
     }
 

@@ -10,6 +10,7 @@
 #include "state/network_rules_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/same_height_row.h"
 #include "ui/common/tab_frame.h"
@@ -305,7 +306,8 @@ void ChurnTab::_winBack(bool value) {
         auto ruleCall = guard(this, [c, value] {
             return NetworkRulesApi(*c).setNetworkRule({.rule = u"guests.win_back"_s, .value = value});
         });
-        co_await ticket.step(ruleCall);
+        if (co_await ticket.step(ruleCall))
+            showInfo(this, Strings::of(this).settings().ruleSaved());
         // Whatever the outcome, the switch shows the server's value again; the switch is free
         // once this flow ends, before the figures come back.
         spawn(_load(), u"churn"_s);
@@ -342,7 +344,8 @@ void ChurnTab::_days(qint64 current) {
         auto ruleCall = guard(this, [c, n] {
             return NetworkRulesApi(*c).setNetworkRule({.rule = u"guests.churn_days"_s, .value = n});
         });
-        co_await ticket.step(ruleCall);
+        if (co_await ticket.step(ruleCall))
+            showInfo(this, Strings::of(this).settings().ruleSaved());
         // After a refusal too: the rule line shows the server's number.
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);

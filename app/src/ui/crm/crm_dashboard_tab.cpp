@@ -2,11 +2,13 @@
 
 #include "async/spawn.h"
 #include "format/tabro_format.h"
+#include "i18n/bonus.h"
 #include "i18n/crm.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
 #include "format/display_forms.h"
 #include "ui/common/guard.h"
+#include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/sideways_scroll.h"
 #include "ui/common/tab_frame.h"
@@ -125,7 +127,8 @@ CrmDashboardTab::CrmDashboardTab(BusinessController& c, QWidget* parent) : AppSc
     _retentionTitle = tabroMakeLabel(_shown, QString());
     shown->addWidget(_retentionTitle);
     shown->addSpacing(8);
-    std::vector<TabroTableColumn> columns{{.caption = {}, .width = kCohortWidth},
+    // The cohort takes the room the figures leave; fixed columns stand right-aligned.
+    std::vector<TabroTableColumn> columns{{.caption = {}, .share = 1},
                                           {.caption = {}, .numeric = true, .width = kCustomersWidth}};
     for (int n = 0; n < kMonths; ++n)
         columns.push_back({.caption = {}, .numeric = true, .width = kMonthWidth});
@@ -174,6 +177,10 @@ void CrmDashboardTab::_refresh() {
             co_return;
         auto reloadCall = _load();
         co_await ticket.step(reloadCall);
+        // Done: the moment of the new computation, as the server now reports it.
+        if (_answer)
+            showInfo(this, Strings::of(this).bonus().computedOn(
+                               CrmLabels::dmy(_answer->metricsAsOf.value_or(QString()), &Strings::of(this).crm())));
     });
     apply();
 }
