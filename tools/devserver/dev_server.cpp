@@ -485,6 +485,10 @@ struct ReadRules {
 // The records that meet every query parameter: one the collection's rules declare by its rule,
 // else one that names a member of some record by that member.
 QJsonArray kept(QJsonArray records, const QUrlQuery& query, const ReadRules& rules) {
+    // "order": "-createdAt": the order the records read in before any "sort" the query asks
+    // (the newest upload first, wherever a write put it).
+    if (const QString order = rules.rules.value(QStringLiteral("order")).toString(); !order.isEmpty())
+        rules.sort(records, QString(), order);
     // "hides": {"archived": true}: records that read so are left out, unless the query asks
     // for that member (an archived template leaves the list).
     const QJsonObject hides = rules.rules.value(QStringLiteral("hides")).toObject();

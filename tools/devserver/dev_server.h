@@ -79,6 +79,8 @@
 //                               meet the query but for "s" and hold "where" (a report's totals)
 //     "hides": {"m": v}         records whose "m" reads as v are left out, unless the query
 //                               names "m" (an archived template leaves the list)
+//     "order": "-m"             the records read in the order of "m" ("-": down) before any
+//                               sort the query asks (the newest upload first)
 //   and, for a document, "period": the answer's period reads as the one asked for ("from" and
 //   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]), and
 //   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows

@@ -1416,10 +1416,10 @@ QString CrmTexts::assignee() const {
     return QStringLiteral("Ответственный");
 }
 QString CrmTexts::differentPeople() const {
-    return QStringLiteral("Это разные люди");
+    return QStringLiteral("Разные люди");
 }
 QString CrmTexts::differentPeopleTitle() const {
-    return QStringLiteral("Карточки разных людей");
+    return QStringLiteral("Это разные клиенты");
 }
 QString CrmTexts::dontLoad() const {
     return QStringLiteral("Не загружать");
@@ -1470,7 +1470,7 @@ QString CrmTexts::noDuplicates() const {
     return QStringLiteral("Вероятных дублей нет");
 }
 QString CrmTexts::otherSystem() const {
-    return QStringLiteral("другая система");
+    return QStringLiteral("Другая система");
 }
 QString CrmTexts::recalculate() const {
     return QStringLiteral("Пересчитать");

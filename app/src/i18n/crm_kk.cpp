@@ -1363,10 +1363,10 @@ QString CrmTextsKk::assignee() const {
     return QStringLiteral("Жауапты");
 }
 QString CrmTextsKk::differentPeople() const {
-    return QStringLiteral("Бұлар әртүрлі адамдар");
+    return QStringLiteral("Әртүрлі адамдар");
 }
 QString CrmTextsKk::differentPeopleTitle() const {
-    return QStringLiteral("Әртүрлі адамдардың карталары");
+    return QStringLiteral("Бұл әртүрлі клиенттер");
 }
 QString CrmTextsKk::dontLoad() const {
     return QStringLiteral("Жүктемеу");
@@ -1417,7 +1417,7 @@ QString CrmTextsKk::noDuplicates() const {
     return QStringLiteral("Ықтимал қайталанулар жоқ");
 }
 QString CrmTextsKk::otherSystem() const {
-    return QStringLiteral("басқа жүйе");
+    return QStringLiteral("Басқа жүйе");
 }
 QString CrmTextsKk::recalculate() const {
     return QStringLiteral("Қайта есептеу");

@@ -519,6 +519,49 @@ private Q_SLOTS:
         strip->setParams({.tabs = tabs, .selected = QStringLiteral("s4")});
         QTRY_VERIFY(inView(u"s4"_qs));
         QVERIFY(before->isVisible() && after->isVisible());
+        // A tab before the chosen one takes a longer name in place: the chosen one stays whole in view.
+        strip->setParams({.tabs = tabs, .selected = QStringLiteral("s7")});
+        QTRY_VERIFY(inView(u"s7"_qs));
+        tabs[3].label = QStringLiteral("Раздел с намного более длинным именем, чем прежде");
+        strip->setParams({.tabs = tabs, .selected = QStringLiteral("s7")});
+        QTRY_VERIFY(inView(u"s7"_qs));
+        QVERIFY(!after->isVisible());
+        // A narrower strip keeps the last tab whole, its close button too, with no arrow after it.
+        window.resize(460, 100);
+        QTRY_VERIFY(inView(u"s7"_qs));
+        QVERIFY(!after->isVisible());
+    }
+    void aChosenTabGrowingPastTheStripStaysWhole() {
+        QWidget window;
+        window.resize(500, 100);
+        std::vector<ClassicTab> tabs;
+        for (int i = 0; i < 4; ++i)
+            tabs.push_back({QStringLiteral("s%1").arg(i), QStringLiteral("Раздел %1").arg(i)});
+        auto* strip = new ClassicTabs({.tabs = tabs, .selected = QStringLiteral("s3")}, &window);
+        (new QVBoxLayout(&window))->addWidget(strip);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* after = strip->findChild<QToolButton*>("classicTabsAfter");
+        QWidget* viewport = strip->strip()->viewport();
+        const auto whole = [strip, viewport] {
+            auto* tab = strip->findChild<QWidget*>(QStringLiteral("classicTab-s3"));
+            return tab && viewport->rect().contains(QRect(tab->mapTo(viewport, QPoint(0, 0)), tab->size()));
+        };
+        QTRY_VERIFY(whole());
+        QVERIFY(!after->isVisible());
+        // The section names itself once loaded, and its longer name no longer fits.
+        tabs[3].label = QStringLiteral("Раздел с намного более длинным именем");
+        strip->setParams({.tabs = tabs, .selected = QStringLiteral("s3")});
+        QTRY_VERIFY(strip->findChild<QToolButton*>("classicTabsBefore")->isVisible());
+        QTRY_VERIFY(whole());
+        QVERIFY(!after->isVisible());
+        // Narrowed while out of sight, as when the page around it is laid out anew.
+        window.hide();
+        window.resize(420, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(whole());
+        QVERIFY(!after->isVisible());
     }
 };
 

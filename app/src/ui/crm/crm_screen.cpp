@@ -10,6 +10,7 @@
 #include "ui/crm/churn_tab.h"
 #include "ui/crm/crm_tasks_tab.h"
 #include "ui/crm/customers_tab.h"
+#include "ui/crm/duplicates_tab.h"
 #include "ui/crm/guest_import_tab.h"
 #include "ui/crm/segments_tab.h"
 
@@ -73,7 +74,8 @@ QWidget* CrmScreen::_page(const QString& key) {
             return new GuestImportTab(*c);
         if (key == u"churn")
             return new ChurnTab(*c);
-        // Duplicates come with their own screen.
+        if (key == u"duplicates")
+            return new DuplicatesTab(*c);
         QWidget* content = new StandInPage(title);
         content->setObjectName(key + u"Tab"_s);
         return content;

@@ -1,15 +1,103 @@
 #pragma once
-// Loading guests from a file. For now a page that names itself; the editor comes with its own area.
+// Bringing guests and their order history over from another system: one card per import kind
+// with its template and file buttons, and the network's earlier uploads. The file goes to the
+// preview page; the uploads are read again after a load there.
 
-#include "i18n/strings.h"
-#include "ui/common/stand_in_page.h"
+#include "state/guest_import_api.h"
+#include "ui/app_screen.h"
 
-class BusinessController;
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QPointer>
 
-class GuestImportTab : public StandInPage {
+#include <functional>
+#include <optional>
+
+class SameHeightRow;
+class QLabel;
+class QProgressBar;
+class QVBoxLayout;
+class TabroButton;
+class TabroRowList;
+
+// The largest file sent: it goes whole and Base64-coded with every preview and with the load.
+inline constexpr qint64 guestFileCap = 20LL * 1024 * 1024;
+
+using GuestFilePicker =
+    std::function<QCoro::Task<std::optional<PickedGuestFile>>(QWidget* context, BusinessController& c)>;
+using GuestTemplateSaver = std::function<QCoro::Task<bool>(QWidget* context, BusinessController& c,
+                                                           QString fileName, QByteArray bytes)>;
+// The replaceable file functions: none from the picker, false from the saver: the user cancelled.
+extern GuestFilePicker pickGuestFile;
+extern GuestTemplateSaver saveGuestTemplate;
+// The defaults, over the file-dialog seam: one csv, txt or xlsx file, refused above the cap
+// before it is read; the template written where the user chose.
+QCoro::Task<std::optional<PickedGuestFile>> pickGuestFileFromDisk(QWidget* context, BusinessController& c);
+QCoro::Task<bool> saveGuestTemplateToDisk(QWidget* context, BusinessController& c, QString fileName,
+                                          QByteArray bytes);
+
+// One import kind: its number, title, text and two buttons, the buttons at the card's foot.
+class GuestKindCard : public TabroControl {
+    Q_OBJECT
 public:
-    explicit GuestImportTab(BusinessController&, QWidget* parent = nullptr)
-        : StandInPage([](const Strings& s) { return s.settings().guests(); }, parent) {
-        setObjectName(QStringLiteral("guestImportTab"));
-    }
+    GuestKindCard(int number, QString code, std::function<void()> onTemplate, std::function<void()> onPick,
+                  QWidget* parent = nullptr);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    QString _code;
+    class KindNumber* _number;
+    QLabel* _title;
+    QLabel* _text;
+    TabroButton* _template;
+    TabroButton* _pick;
+};
+
+class GuestImportTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit GuestImportTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    void _loadHistory();
+    void _template(const QString& kind);
+    void _pick(const QString& kind);
+
+    // The state, for tests: none until the first answer; empty after a failure.
+    const std::optional<QList<GuestImportBatch>>& history() const { return _history; }
+    bool historyFailed() const { return _historyFailed; }
+    TabroRowList* historyRows() const { return _rows; }
+
+Q_SIGNALS:
+    // A history answer (or its failure) was drawn.
+    void historyShown();
+    // A template was saved.
+    void templateSaved();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _drawHistory();
+    void _follow();
+
+    std::optional<QList<GuestImportBatch>> _history;
+    bool _historyFailed = false;
+    QLabel* _intro = nullptr;
+    QVBoxLayout* _rulesHolder = nullptr;
+    QWidget* _cardRow = nullptr;
+    SameHeightRow* _cards = nullptr;
+    class TabroPanel* _panel = nullptr;
+    QProgressBar* _progress = nullptr;
+    QLabel* _empty = nullptr;
+    QWidget* _failure = nullptr;
+    QLabel* _failureText = nullptr;
+    TabroButton* _retry = nullptr;
+    TabroRowList* _rows = nullptr;
+    QVBoxLayout* _column = nullptr;
+    QWidget* _panelHolder = nullptr;
 };

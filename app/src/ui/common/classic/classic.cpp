@@ -238,6 +238,7 @@ ClassicTabs::ClassicTabs(Params params, QWidget* parent) : TabroControl(parent),
 
 void ClassicTabs::setParams(Params params) {
     _params = std::move(params);
+    _browsed = false;
     rebuild();
 }
 
@@ -255,12 +256,14 @@ bool ClassicTabs::eventFilter(QObject* watched, QEvent* event) {
         const int step = delta.x() != 0 ? delta.x() : delta.y();
         const int next = std::clamp(bar->value() - step / 2, bar->minimum(), bar->maximum());
         if (next != bar->value()) {
+            _browsed = true;
             bar->setValue(next);
             return true;
         }
     } else if (watched == _scroll->viewport() && event->type() == QEvent::Resize) {
         placeArrows();
-        showSelected();
+        if (!_browsed)
+            showSelected();
     }
     return TabroControl::eventFilter(watched, event);
 }
@@ -272,6 +275,7 @@ void ClassicTabs::placeArrows() {
 }
 
 void ClassicTabs::scrollBy(int direction) {
+    _browsed = true;
     QScrollBar* bar = _scroll->horizontalScrollBar();
     bar->setValue(bar->value() + direction * std::max(40, _scroll->viewport()->width() * 3 / 4));
 }
@@ -289,6 +293,11 @@ void ClassicTabs::showSelected() {
         if (_row->size() != full)
             _row->resize(full);
         _row->layout()->activate();
+        // The scroll area sets its range after a resize of its viewport, which this may be
+        // answering: set it now, or the tab is brought only as far as the old range allows.
+        QScrollBar* bar = _scroll->horizontalScrollBar();
+        bar->setRange(0, std::max(0, _row->width() - _scroll->viewport()->width()));
+        bar->setPageStep(_scroll->viewport()->width());
         _scroll->ensureWidgetVisible(_selectedTab, 4, 0);
         placeArrows();
         layout()->activate();

@@ -97,6 +97,8 @@ private:
     class QToolButton* _after;
     QPointer<QWidget> _selectedTab;
     QStringList _faceKeys;
+    // Moved by an arrow or the wheel since the last tabs came: a resize keeps that place.
+    bool _browsed = false;
 };
 
 // A wrapping row of controls, 6 px apart, between two lines.

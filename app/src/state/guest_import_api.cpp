@@ -1,0 +1,164 @@
+#include "state/guest_import_api.h"
+
+#include "api/api_paths.h"
+#include "api/core_api.h"
+#include "format/json_number.h"
+#include "state/answers.h"
+#include "state/business_controller.h"
+
+#include <QJsonArray>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString textOf(const QJsonObject& object, const QString& key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+qint64 countOf(const QJsonObject& object, const QString& key) {
+    return jsonInteger(object.value(key)).value_or(0);
+}
+
+QStringList textsOf(const QJsonValue& value) {
+    QStringList texts;
+    for (const QJsonValue& entry : value.toArray())
+        if (entry.isString())
+            texts << entry.toString();
+    return texts;
+}
+
+GuestImportCounts countsOf(const QJsonValue& value) {
+    const QJsonObject summary = value.toObject();
+    return GuestImportCounts{.create = countOf(summary, u"create"_s),
+                             .update = countOf(summary, u"update"_s),
+                             .unchanged = countOf(summary, u"unchanged"_s),
+                             .skip = countOf(summary, u"skip"_s),
+                             .error = countOf(summary, u"error"_s)};
+}
+
+} // namespace
+
+void GuestImportMapping::set(const QString& field, std::optional<int> column) {
+    for (auto& entry : _entries)
+        if (entry.first == field) {
+            entry.second = column;
+            return;
+        }
+    _entries.append({field, column});
+}
+
+QJsonObject GuestImportMapping::json() const {
+    QJsonObject out;
+    for (const auto& [field, column] : _entries)
+        out.insert(field, column ? QJsonValue(*column) : QJsonValue(QJsonValue::Null));
+    return out;
+}
+
+QJsonObject GuestImportOptions::json() const {
+    QJsonObject out{{u"source"_s, source}};
+    if (cityId)
+        out.insert(u"cityId"_s, *cityId);
+    return out;
+}
+
+GuestImportPreview GuestImportPreview::fromJson(const QJsonObject& answer) {
+    GuestImportPreview p;
+    if (answer.value(u"source"_s).isObject()) {
+        const QJsonObject source = answer.value(u"source"_s).toObject();
+        p.hasSource = true;
+        p.sourceTitle = textOf(source, u"title"_s);
+        p.format = textOf(source, u"format"_s);
+    }
+    if (answer.value(u"header"_s).isObject()) {
+        const QJsonObject header = answer.value(u"header"_s).toObject();
+        p.headerRow = jsonInteger(header.value(u"row"_s)).value_or(0);
+        for (const QJsonObject& column : objectsIn(header.value(u"columns"_s))) {
+            const QJsonValue field = column.value(u"field"_s);
+            p.columns.append({.index = clampedInt(countOf(column, u"index"_s)),
+                              .header = textOf(column, u"header"_s),
+                              .field = field.isString() && !field.toString().isEmpty()
+                                           ? std::optional<QString>(field.toString())
+                                           : std::nullopt});
+        }
+    }
+    for (const QJsonObject& field : objectsIn(answer.value(u"fields"_s)))
+        p.fields.append({.field = textOf(field, u"field"_s), .label = textOf(field, u"label"_s)});
+    for (const QJsonObject& column : objectsIn(answer.value(u"ignoredColumns"_s)))
+        p.ignored.append({.index = clampedInt(countOf(column, u"index"_s)),
+                          .header = textOf(column, u"header"_s),
+                          .reason = textOf(column, u"reason"_s)});
+    const QJsonArray rows = answer.value(u"rows"_s).toArray();
+    p.rows.reserve(rows.size());
+    for (const QJsonValue& value : rows) {
+        const QJsonObject row = value.toObject();
+        p.rows.append({.row = countOf(row, u"row"_s),
+                       .action = textOf(row, u"action"_s),
+                       .phone = textOf(row, u"phone"_s),
+                       .name = textOf(row, u"name"_s),
+                       .errors = textsOf(row.value(u"errors"_s)),
+                       .changes = textsOf(row.value(u"changes"_s)),
+                       .notes = textsOf(row.value(u"notes"_s))});
+    }
+    p.summary = countsOf(answer.value(u"summary"_s));
+    return p;
+}
+
+GuestImportResult GuestImportResult::fromJson(const QJsonObject& answer) {
+    return GuestImportResult{.summary = countsOf(answer.value(u"summary"_s)), .kind = textOf(answer, u"kind"_s)};
+}
+
+GuestImportBatch GuestImportBatch::fromJson(const QJsonObject& item) {
+    return GuestImportBatch{.id = textOf(item, u"id"_s),
+                            .fileName = textOf(item, u"fileName"_s),
+                            .kind = textOf(item, u"kind"_s),
+                            .createdAt = textOf(item, u"createdAt"_s),
+                            .createdBy = textOf(item, u"createdBy"_s),
+                            .created = countOf(item, u"created"_s),
+                            .updated = countOf(item, u"updated"_s),
+                            .failed = countOf(item, u"failed"_s)};
+}
+
+QJsonObject GuestImportApi::_guestBody(const QString& kind, const PickedGuestFile& file,
+                                       const GuestImportMapping& mapping, const GuestImportOptions& options) {
+    QJsonObject body{{u"kind"_s, kind},
+                     {u"fileName"_s, file.name},
+                     {u"content"_s, QString::fromLatin1(file.bytes.toBase64())}};
+    if (!mapping.empty())
+        body.insert(u"mapping"_s, mapping.json());
+    body.insert(u"options"_s, options.json());
+    return body;
+}
+
+QString GuestImportApi::templateFileName(const QString& kind) {
+    return u"ovelka-"_s + kind.toLower().replace(u'_', u'-') + u".csv"_s;
+}
+
+QCoro::Task<QByteArray> GuestImportApi::_template(BusinessController& c, QString kind) {
+    auto textCall = c.api().getText(apiPath({u"guest-imports"_s, u"templates"_s, kind}));
+    const QString text = co_await std::move(textCall);
+    // getText took off one leading mark; a spreadsheet needs exactly one to read UTF-8.
+    co_return (QChar(0xFEFF) + text).toUtf8();
+}
+
+QCoro::Task<GuestImportPreview> GuestImportApi::_preview(BusinessController& c, QJsonObject body) {
+    auto previewCall = c.api().post(u"/guest-imports/preview"_s, body);
+    const QJsonValue answer = co_await std::move(previewCall);
+    co_return GuestImportPreview::fromJson(answerObject(answer));
+}
+
+QCoro::Task<GuestImportResult> GuestImportApi::_load(BusinessController& c, QJsonObject body, QString name) {
+    auto loadCall = c.api().postOnce(u"/guest-imports"_s, body, name);
+    const QJsonValue answer = co_await std::move(loadCall);
+    co_return GuestImportResult::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<GuestImportBatch>> GuestImportApi::_history(BusinessController& c) {
+    auto historyCall = c.api().get(u"/guest-imports"_s);
+    const QJsonValue answer = co_await std::move(historyCall);
+    QList<GuestImportBatch> batches;
+    for (const QJsonObject& item : answerItems(answer))
+        batches.append(GuestImportBatch::fromJson(item));
+    co_return batches;
+}

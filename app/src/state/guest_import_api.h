@@ -1,0 +1,144 @@
+#pragma once
+// Guest import: the server reads a table file the user picked (sent whole, Base64-coded), shows
+// what it would do, and writes guests or archived orders once the user confirms. The program
+// never parses the file; it sends the bytes and shows the server's reading of them.
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <QCoro/QCoroTask>
+
+#include <optional>
+#include <utility>
+
+class BusinessController;
+
+// The bytes of the picked file, read whole, and its name without folders.
+struct PickedGuestFile {
+    QByteArray bytes;
+    QString name;
+};
+
+// The user's changes of the column mapping, in the order made: a field taken from a column's
+// index, or from no column (none).
+class GuestImportMapping {
+public:
+    void set(const QString& field, std::optional<int> column);
+    bool empty() const { return _entries.isEmpty(); }
+    const QList<std::pair<QString, std::optional<int>>>& entries() const { return _entries; }
+    QJsonObject json() const;
+
+private:
+    QList<std::pair<QString, std::optional<int>>> _entries;
+};
+
+struct GuestImportOptions {
+    QString source = QStringLiteral("FOODPICASSO");
+    std::optional<QString> cityId{};
+    QJsonObject json() const;
+};
+
+struct GuestImportCounts {
+    qint64 create = 0;
+    qint64 update = 0;
+    qint64 unchanged = 0;
+    qint64 skip = 0;
+    qint64 error = 0;
+};
+
+struct GuestImportColumn {
+    int index = 0;
+    QString header;
+    std::optional<QString> field; // none: not recognised
+};
+
+struct GuestImportField {
+    QString field;
+    QString label;
+};
+
+struct GuestImportIgnored {
+    int index = 0;
+    QString header;
+    QString reason;
+};
+
+struct GuestImportRow {
+    qint64 row = 0;
+    QString action;
+    QString phone;
+    QString name;
+    QStringList errors;
+    QStringList changes;
+    QStringList notes;
+};
+
+// The server's reading of the file.
+struct GuestImportPreview {
+    bool hasSource = false;
+    QString sourceTitle;
+    QString format;
+    std::optional<qint64> headerRow; // none: the answer has no header
+    QList<GuestImportColumn> columns;
+    QList<GuestImportField> fields;
+    QList<GuestImportIgnored> ignored;
+    QList<GuestImportRow> rows;
+    GuestImportCounts summary;
+
+    static GuestImportPreview fromJson(const QJsonObject& answer);
+};
+
+struct GuestImportResult {
+    GuestImportCounts summary;
+    QString kind;
+    static GuestImportResult fromJson(const QJsonObject& answer);
+};
+
+// One earlier upload of the network.
+struct GuestImportBatch {
+    QString id;
+    QString fileName;
+    QString kind;
+    QString createdAt; // date-time text as sent
+    QString createdBy;
+    qint64 created = 0;
+    qint64 updated = 0;
+    qint64 failed = 0;
+    static GuestImportBatch fromJson(const QJsonObject& item);
+};
+
+// A call group is made for a call and is often gone before the call ends: each member hands the
+// central state and its arguments by value to a static coroutine.
+class GuestImportApi {
+public:
+    explicit GuestImportApi(BusinessController& controller) : _c(controller) {}
+
+    // The kind's template as UTF-8 with exactly one byte-order mark in front.
+    QCoro::Task<QByteArray> guestImportTemplate(QString kind) { return _template(_c, std::move(kind)); }
+    QCoro::Task<GuestImportPreview> guestImportPreview(QString kind, PickedGuestFile file, GuestImportMapping mapping,
+                                                       GuestImportOptions options) {
+        return _preview(_c, _guestBody(kind, file, mapping, options));
+    }
+    // Exactly once under the operation name: one key for every attempt until the server answers.
+    QCoro::Task<GuestImportResult> guestImportLoad(QString kind, PickedGuestFile file, GuestImportMapping mapping,
+                                                   QString operationName, GuestImportOptions options) {
+        return _load(_c, _guestBody(kind, file, mapping, options), std::move(operationName));
+    }
+    QCoro::Task<QList<GuestImportBatch>> guestImportHistory() { return _history(_c); }
+
+    // The body of the preview and the load; the mapping only once the user changed it.
+    static QJsonObject _guestBody(const QString& kind, const PickedGuestFile& file, const GuestImportMapping& mapping,
+                                  const GuestImportOptions& options);
+    // "ovelka-" and the code in lower case with "_" made "-", then ".csv".
+    static QString templateFileName(const QString& kind);
+
+private:
+    static QCoro::Task<QByteArray> _template(BusinessController& c, QString kind);
+    static QCoro::Task<GuestImportPreview> _preview(BusinessController& c, QJsonObject body);
+    static QCoro::Task<GuestImportResult> _load(BusinessController& c, QJsonObject body, QString name);
+    static QCoro::Task<QList<GuestImportBatch>> _history(BusinessController& c);
+    BusinessController& _c;
+};

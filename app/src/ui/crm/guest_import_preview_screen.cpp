@@ -1,0 +1,681 @@
+#include "ui/crm/guest_import_preview_screen.h"
+
+#include "api/api_exception.h"
+#include "api/uuid.h"
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "format/tabro_format.h"
+#include "i18n/crm.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/windows/floating_windows.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/painted_list.h"
+#include "widgets/screen_parts.h"
+#include "widgets/table.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QSet>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPreview = u"preview"_s;
+const QString kLoad = u"load"_s;
+const QString kCities = u"cities"_s;
+
+constexpr int kShownRows = 300;
+constexpr int kShownErrors = 30;
+constexpr int kMaxWidth = 1180;
+
+QString newOperationName() {
+    return u"guest-import:"_s + uuidV7();
+}
+
+TabroStatus actionTone(const QString& action) {
+    if (action == u"CREATE")
+        return TabroStatus::success;
+    if (action == u"UPDATE")
+        return TabroStatus::info;
+    if (action == u"ERROR")
+        return TabroStatus::problem;
+    return TabroStatus::neutral;
+}
+
+QString formatLabel(const QString& format) {
+    if (format == u"XLSX")
+        return u"Excel"_s;
+    return format;
+}
+
+QString joinFilled(const QStringList& parts, const QString& separator) {
+    QStringList filled;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            filled << part;
+    return filled.join(separator);
+}
+
+QWidget* centred(QWidget* content) {
+    // At most the page's width, centred; the rest of the window stays empty.
+    content->setMaximumWidth(kMaxWidth);
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(content, 100);
+    row->addStretch(1);
+    return holder;
+}
+
+} // namespace
+
+std::vector<GuestImportRowView> guestImportRowViews(const QList<GuestImportRow>& rows, const CrmTexts& t,
+                                                    int limit) {
+    std::vector<GuestImportRowView> views;
+    const int shown = std::min<int>(limit, int(rows.size()));
+    views.reserve(size_t(shown));
+    for (int i = 0; i < shown; ++i) {
+        const GuestImportRow& row = rows[i];
+        QStringList detail = row.errors;
+        detail += row.changes;
+        detail += row.notes;
+        const QString number = QString::number(row.row);
+        views.push_back({.key = u"guestRow-"_s + number,
+                         .number = number,
+                         .who = joinFilled({TabroFormat::phone(row.phone), row.name}, u" · "_s),
+                         .detail = detail.join(u"; "_s),
+                         .action = t.importAction(row.action),
+                         .tone = actionTone(row.action),
+                         .failed = row.action == u"ERROR"});
+    }
+    return views;
+}
+
+QStringList guestImportErrorLines(const QList<GuestImportRow>& rows, const CrmTexts& t) {
+    QStringList lines;
+    int failed = 0;
+    for (const GuestImportRow& row : rows) {
+        if (row.action != u"ERROR")
+            continue;
+        if (++failed <= kShownErrors)
+            lines << t.rowError(QString::number(row.row), row.errors.join(u"; "_s));
+    }
+    if (failed > kShownErrors)
+        lines << t.andMoreBelow(failed - kShownErrors);
+    return lines;
+}
+
+int guestImportColumnsPerLine(int panelWidth, bool wide) {
+    if (!wide)
+        return 1;
+    return std::clamp((panelWidth + 12) / 252, 1, 6);
+}
+
+GuestImportPreviewScreen::GuestImportPreviewScreen(BusinessController& c, QString kind, PickedGuestFile file,
+                                                   QWidget* parent)
+    : AppScreen(c, parent), _kind(std::move(kind)), _file(std::move(file)), _operationName(newOperationName()) {
+    setObjectName(u"guestImportPreviewScreen"_s);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    _bar = new TitledBar(Strings::of(this).control().previewTitle(), {}, nullptr, u"guestImportPreviewTitle"_s,
+                         this);
+    page->addWidget(_bar);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"guestImportScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _body = new QVBoxLayout(body);
+    _body->setContentsMargins(16, 16, 16, 32);
+    _body->setSpacing(12);
+    auto* holder = centred(body);
+    auto* top = new QWidget;
+    auto* topColumn = new QVBoxLayout(top);
+    topColumn->setContentsMargins(0, 0, 0, 0);
+    topColumn->addWidget(holder);
+    topColumn->addStretch(1);
+    scroll->setWidget(top);
+    page->addWidget(scroll, 1);
+
+    _barHolder = new QWidget(this);
+    auto* barColumn = new QVBoxLayout(_barHolder);
+    barColumn->setContentsMargins(0, 0, 0, 0);
+    barColumn->setSpacing(0);
+    barColumn->addWidget(new TabroDivider(Qt::Horizontal, _barHolder));
+    auto* barContent = new QWidget;
+    _barLayout = new QVBoxLayout(barContent);
+    _barLayout->setContentsMargins(16, 12, 16, 12);
+    _barLayout->setSpacing(8);
+    barColumn->addWidget(centred(barContent));
+    page->addWidget(_barHolder);
+
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    _drawnWide = _wide();
+    _preview();
+    if (_kind == u"GUESTS")
+        _loadCities();
+    retranslate();
+    restyle();
+    apply();
+}
+
+bool GuestImportPreviewScreen::busy() const {
+    return calls().busy(kPreview) || calls().busy(kLoad);
+}
+
+bool GuestImportPreviewScreen::_wide() const {
+    return window()->width() >= 900 * tabroTextScale(this);
+}
+
+GuestImportOptions GuestImportPreviewScreen::_options() const {
+    return GuestImportOptions{.source = _source, .cityId = _cityId};
+}
+
+void GuestImportPreviewScreen::_preview() {
+    BusinessController* c = &controller();
+    calls().run(kPreview, [this, c, kind = _kind, file = _file, mapping = _mapping,
+                           options = _options()](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto previewCall = GuestImportApi(*c).guestImportPreview(kind, file, mapping, options);
+        std::optional<QString> failure;
+        try {
+            const GuestImportPreview answer = co_await ticket.step(previewCall);
+            _previewAnswer = answer;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (const ApiException& refusal) {
+            failure = refusal.userMessage(Strings::of(this));
+        } catch (const OfflineException&) {
+            failure = Strings::of(this).offline();
+        } catch (...) {
+            failure = errorMessage(std::current_exception(), Strings::of(this));
+        }
+        _fileError = failure;
+        _redraw();
+        Q_EMIT previewTaken();
+    });
+}
+
+void GuestImportPreviewScreen::_load() {
+    if (busy() || !_previewAnswer)
+        return;
+    BusinessController* c = &controller();
+    calls().run(kLoad, [this, c, kind = _kind, file = _file, mapping = _mapping, name = _operationName,
+                        options = _options()](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto loadCall = guard(this, [c, kind, file, mapping, name, options] {
+            return GuestImportApi(*c).guestImportLoad(kind, file, mapping, name, options);
+        });
+        const std::optional<GuestImportResult> result = co_await ticket.step(loadCall);
+        if (!result) {
+            Q_EMIT loadEnded(false);
+            co_return;
+        }
+        _result = *result;
+        _redraw();
+        Q_EMIT loadEnded(true);
+    });
+}
+
+void GuestImportPreviewScreen::_loadCities() {
+    BusinessController* c = &controller();
+    calls().run(kCities, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto citiesCall = c->cities();
+        QList<QJsonObject> cities;
+        try {
+            cities = co_await ticket.step(citiesCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // Without the cities the choice stays hidden and no city is sent.
+            co_return;
+        }
+        const bool choiceBefore = _cities.size() >= 2;
+        _cities.clear();
+        for (const QJsonObject& city : std::as_const(cities)) {
+            const QString id = city.value(u"id"_s).toString();
+            if (!id.isEmpty())
+                _cities.append({id, city.value(u"name"_s).toString()});
+        }
+        // Fewer than two cities offer no choice: the page stays as drawn.
+        if (choiceBefore || _cities.size() >= 2)
+            _redraw();
+    });
+}
+
+void GuestImportPreviewScreen::chooseColumn(int index, const QString& field) {
+    if (!_previewAnswer)
+        return;
+    std::optional<QString> had;
+    for (const GuestImportColumn& column : std::as_const(_previewAnswer->columns))
+        if (column.index == index)
+            had = column.field;
+    // The field the column gave is taken from no column now; the chosen one from this column.
+    if (had && *had != field)
+        _mapping.set(*had, std::nullopt);
+    if (!field.isEmpty())
+        _mapping.set(field, index);
+    _changed();
+}
+
+void GuestImportPreviewScreen::chooseSource(const QString& source) {
+    _source = source;
+    _changed();
+}
+
+void GuestImportPreviewScreen::chooseCity(const QString& cityId) {
+    _cityId = cityId.isEmpty() ? std::nullopt : std::optional<QString>(cityId);
+    _changed();
+}
+
+void GuestImportPreviewScreen::_changed() {
+    // Another body is another operation: under the old name a load that went unanswered would
+    // come back as already recorded, though this body was never loaded.
+    _operationName = newOperationName();
+    _preview();
+}
+
+void GuestImportPreviewScreen::retranslate() {
+    _bar->title()->setText(Strings::of(this).control().previewTitle());
+    _redraw();
+}
+
+void GuestImportPreviewScreen::restyle() {
+    _redraw();
+}
+
+void GuestImportPreviewScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_wide() != _drawnWide) {
+        _drawnWide = _wide();
+        _redraw();
+        return;
+    }
+    _placeColumns();
+}
+
+bool GuestImportPreviewScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _columnGrid && event->type() == QEvent::Resize)
+        _placeColumns();
+    return AppScreen::eventFilter(watched, event);
+}
+
+void GuestImportPreviewScreen::apply() {
+    const bool running = busy();
+    for (const QPointer<TabroSelect>& select : _columnSelects)
+        if (select)
+            select->setEnabled(!running);
+    if (_systemChoice)
+        _systemChoice->setEnabled(!running);
+    if (_cityChoice)
+        _cityChoice->setEnabled(!running);
+    if (_loadButton && _previewAnswer) {
+        const qint64 count = _previewAnswer->summary.create + _previewAnswer->summary.update;
+        _loadButton->setAction(!running && count > 0 ? std::function<void()>([this] { _load(); })
+                                                     : std::function<void()>());
+    }
+}
+
+void GuestImportPreviewScreen::_redraw() {
+    tabroEmptyLayout(_body);
+    _columnSelects.clear();
+    _columnFields.clear();
+    _columnGrid = nullptr;
+    _columnLayout = nullptr;
+    _perLine = 0;
+    _systemChoice = nullptr;
+    _cityChoice = nullptr;
+    QWidget* parent = _body->parentWidget();
+    const CrmTexts& t = Strings::of(this).crm();
+    // The key of the scrolling column is the preview's alone.
+    parent->setObjectName(_fileError || !_previewAnswer ? QString() : u"guestImportPreview"_s);
+    if (_fileError) {
+        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
+                                          .title = t.fileNotRead(_file.name),
+                                          .text = *_fileError,
+                                          .key = u"guestImportFileError"_s},
+                                         parent));
+        auto* back = new TabroButton({.label = t.pickAnother(),
+                                      .action = [this] { closeWindowOf(this, QVariant(false)); },
+                                      .kind = TabroButtonKind::secondary,
+                                      .key = u"guestImportBack"_s},
+                                     parent);
+        auto* row = new QHBoxLayout;
+        row->addWidget(back);
+        row->addStretch(1);
+        _body->addLayout(row);
+    } else if (!_previewAnswer) {
+        auto* spinner = new TabroSpinner(36, parent);
+        spinner->setObjectName(u"guestImportSpinner"_s);
+        _body->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else {
+        _body->addWidget(_sourceTitle(parent));
+        if (_result)
+            _body->addWidget(_done(parent));
+        _body->addWidget(_summary(parent));
+        _body->addWidget(_optionsPanel(parent));
+        _body->addWidget(_mappingPanel(parent));
+        if (!_previewAnswer->ignored.isEmpty()) {
+            QStringList headers;
+            for (const GuestImportIgnored& column : std::as_const(_previewAnswer->ignored))
+                headers << u"«"_s + column.header + u"»"_s;
+            _body->addWidget(new TabroNotice({.tone = TabroStatus::attention,
+                                              .title = t.notLoaded(headers.join(u", "_s)),
+                                              .text = _previewAnswer->ignored.first().reason,
+                                              .key = u"guestImportIgnored"_s},
+                                             parent));
+        }
+        if (QWidget* errors = _errors(parent))
+            _body->addWidget(errors);
+        _body->addWidget(_rows(parent));
+    }
+    _drawBar();
+    _placeColumns();
+    apply();
+}
+
+QWidget* GuestImportPreviewScreen::_sourceTitle(QWidget* parent) {
+    const CrmTexts& t = Strings::of(this).crm();
+    const TabroTheme& th = theme();
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto* title = tabroPlainLabel(_previewAnswer->sourceTitle, 16, 700, th.neutrals.text, u"guestImportSource"_s);
+    column->addWidget(title);
+    QString line = joinFilled({_file.name, formatLabel(_previewAnswer->format)}, u" · "_s);
+    if (_previewAnswer->headerRow)
+        line += u", "_s + t.headerRow(QString::number(*_previewAnswer->headerRow));
+    column->addWidget(tabroPlainLabel(line, 13, 400, th.neutrals.muted, u"guestImportFile"_s));
+    return box;
+}
+
+QWidget* GuestImportPreviewScreen::_done(QWidget* parent) {
+    const CrmTexts& t = Strings::of(this).crm();
+    const GuestImportCounts& s = _result->summary;
+    QStringList text{t.loadedCounts(QString::number(s.create), QString::number(s.update),
+                                    QString::number(s.unchanged))};
+    if (s.error > 0)
+        text << t.notLoadedErrors(QString::number(s.error));
+    if (_result->kind == u"GUEST_ORDERS")
+        text << t.ordersInCard();
+    return new TabroNotice({.tone = TabroStatus::success,
+                            .title = t.fileLoaded(),
+                            .text = text.join(u' '),
+                            .key = u"guestImportResult"_s},
+                           parent);
+}
+
+QWidget* GuestImportPreviewScreen::_summary(QWidget* parent) {
+    const CrmTexts& t = Strings::of(this).crm();
+    const GuestImportCounts& s = _previewAnswer->summary;
+    const bool orders = _kind == u"GUEST_ORDERS";
+    struct Card {
+        QString key;
+        QString label;
+        qint64 count;
+        QString note;
+    };
+    std::vector<Card> cards;
+    cards.push_back({u"create"_s, orders ? t.toArchive() : t.newGuests(), s.create,
+                     orders ? t.toArchiveNote() : t.newGuestsNote()});
+    if (!orders)
+        cards.push_back({u"update"_s, t.countUpdate(), s.update, t.updateNote()});
+    cards.push_back({u"unchanged"_s, t.countUnchanged(), s.unchanged, t.unchangedNote()});
+    cards.push_back({u"skip"_s, t.countSkip(), s.skip, t.noteSkip()});
+    cards.push_back({u"error"_s, t.countErrors(), s.error, t.noteErrors()});
+    auto* box = new QWidget(parent);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(12);
+    const int perLine = _wide() ? int(cards.size()) : 2;
+    for (int i = 0; i < int(cards.size()); ++i) {
+        const Card& card = cards[size_t(i)];
+        TabroMetricCard::Params params{.label = card.label,
+                                       .value = QString::number(card.count),
+                                       .note = card.note,
+                                       .noteTone = std::nullopt,
+                                       .tone = std::nullopt,
+                                       .onTap = {},
+                                       .tapHint = {},
+                                       .openKey = {},
+                                       .valueKey = {},
+                                       .hint = nullptr};
+        if (card.key == u"error" && card.count >= 1)
+            params.tone = TabroStatus::problem;
+        auto* metric = new TabroMetricCard(std::move(params), box);
+        metric->setObjectName(u"guestCount-"_s + card.key);
+        grid->addWidget(metric, i / perLine, i % perLine);
+    }
+    for (int i = 0; i < perLine; ++i)
+        grid->setColumnStretch(i, 1);
+    return box;
+}
+
+QWidget* GuestImportPreviewScreen::_optionsPanel(QWidget* parent) {
+    const CrmTexts& t = Strings::of(this).crm();
+    const TabroTheme& th = theme();
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    column->addWidget(tabroPlainLabel(t.fileSource(), 14, 600, th.neutrals.text));
+    _systemChoice = new TabroSegmented(
+        {.segments = {{.value = u"FOODPICASSO"_s, .label = u"Foodpicasso"_s, .key = u"system-FOODPICASSO"_s},
+                      {.value = u"OTHER"_s, .label = t.otherSystem(), .key = u"system-OTHER"_s}},
+         .selected = _source,
+         .onChanged = [this](const QVariant& value) { chooseSource(value.toString()); }},
+        content);
+    _systemChoice->setObjectName(u"guestImportSystem"_s);
+    column->addWidget(_systemChoice, 0, Qt::AlignLeft);
+    if (_kind == u"GUESTS" && _cities.size() >= 2) {
+        column->addSpacing(4);
+        column->addWidget(tabroPlainLabel(t.cityForAddresses(), 14, 600, th.neutrals.text));
+        std::vector<TabroSegment> segments{{.value = QString(), .label = t.dontLoad(), .key = u"city-none"_s}};
+        for (const auto& [id, name] : std::as_const(_cities))
+            segments.push_back({.value = id, .label = name, .key = u"city-"_s + id});
+        _cityChoice = new TabroSegmented({.segments = std::move(segments),
+                                          .selected = _cityId.value_or(QString()),
+                                          .onChanged = [this](const QVariant& value) { chooseCity(value.toString()); },
+                                          .wrap = true},
+                                         content);
+        _cityChoice->setObjectName(u"guestImportCity"_s);
+        column->addWidget(_cityChoice);
+    }
+    auto* panel = new TabroPanel({.title = t.howToLoad(), .child = content}, parent);
+    panel->setObjectName(u"guestImportOptions"_s);
+    return panel;
+}
+
+QWidget* GuestImportPreviewScreen::_mappingPanel(QWidget* parent) {
+    const CrmTexts& t = Strings::of(this).crm();
+    const TabroTheme& th = theme();
+    QSet<int> ignored;
+    for (const GuestImportIgnored& column : std::as_const(_previewAnswer->ignored))
+        ignored.insert(column.index);
+    int unrecognised = 0;
+    _columnGrid = new QWidget;
+    // The dropdowns per line follow the panel's width as laid out.
+    _columnGrid->installEventFilter(this);
+    _columnLayout = new QGridLayout(_columnGrid);
+    _columnLayout->setContentsMargins(0, 0, 0, 0);
+    _columnLayout->setHorizontalSpacing(12);
+    _columnLayout->setVerticalSpacing(8);
+    std::vector<std::pair<QVariant, QString>> options{{QString(), t.skipColumn()}};
+    for (const GuestImportField& field : std::as_const(_previewAnswer->fields))
+        options.emplace_back(field.field, field.label);
+    for (const GuestImportColumn& column : std::as_const(_previewAnswer->columns)) {
+        if (ignored.contains(column.index))
+            continue;
+        if (!column.field)
+            ++unrecognised;
+        auto* cell = new QWidget(_columnGrid);
+        auto* cellColumn = new QVBoxLayout(cell);
+        cellColumn->setContentsMargins(0, 0, 0, 0);
+        cellColumn->setSpacing(2);
+        const int index = column.index;
+        auto* select = new TabroSelect({.value = QVariant(column.field.value_or(QString())),
+                                        .options = options,
+                                        .onChanged =
+                                            [this, index](const QVariant& value) {
+                                                // After the press: the answer draws the panel anew.
+                                                QMetaObject::invokeMethod(
+                                                    this, [this, index, field = value.toString()] {
+                                                        chooseColumn(index, field);
+                                                    },
+                                                    Qt::QueuedConnection);
+                                            },
+                                        .label = column.header},
+                                       cell);
+        select->setObjectName(u"guestColumn-"_s + QString::number(index));
+        cellColumn->addWidget(new LabeledField(column.header, select, cell));
+        if (!column.field)
+            cellColumn->addWidget(tabroPlainLabel(t.columnNotRecognised(), 12, 400, th.attention.foreground,
+                                                  u"guestColumnNote-"_s + QString::number(index)));
+        _columnSelects.emplace_back(select);
+        _columnFields.emplace_back(cell);
+    }
+    auto* panel = new TabroPanel(
+        {.title = t.fileColumns(),
+         .trailing = new TabroPanelNote(unrecognised > 0 ? t.notRecognised(unrecognised) : t.allRecognised()),
+         .child = _columnGrid},
+        parent);
+    panel->setObjectName(u"guestImportMapping"_s);
+    return panel;
+}
+
+void GuestImportPreviewScreen::_placeColumns() {
+    if (!_columnGrid || !_columnLayout)
+        return;
+    // Before the first layout the grid has no width of its own yet: the page's less the margins.
+    const int gridWidth = _columnGrid->testAttribute(Qt::WA_Resized) || _columnGrid->isVisible()
+                              ? _columnGrid->width()
+                              : std::min(width(), kMaxWidth) - 64;
+    const int perLine = guestImportColumnsPerLine(gridWidth, _wide());
+    if (perLine == _perLine)
+        return;
+    for (int i = 0; i < _perLine; ++i)
+        _columnLayout->setColumnStretch(i, 0);
+    _perLine = perLine;
+    for (size_t i = 0; i < _columnFields.size(); ++i)
+        if (_columnFields[i]) {
+            _columnLayout->removeWidget(_columnFields[i]);
+            _columnLayout->addWidget(_columnFields[i], int(i) / perLine, int(i) % perLine, Qt::AlignTop);
+        }
+    for (int i = 0; i < perLine; ++i)
+        _columnLayout->setColumnStretch(i, 1);
+}
+
+QWidget* GuestImportPreviewScreen::_errors(QWidget* parent) {
+    const CrmTexts& t = Strings::of(this).crm();
+    int failed = 0;
+    for (const GuestImportRow& row : std::as_const(_previewAnswer->rows))
+        failed += row.action == u"ERROR" ? 1 : 0;
+    if (failed == 0)
+        return nullptr;
+    return new TabroNotice({.tone = TabroStatus::problem,
+                            .title = t.errorsInRows(failed),
+                            .text = guestImportErrorLines(_previewAnswer->rows, t).join(u'\n'),
+                            .key = u"guestImportErrors"_s},
+                           parent);
+}
+
+QWidget* GuestImportPreviewScreen::_rows(QWidget* parent) {
+    const CrmTexts& t = Strings::of(this).crm();
+    const std::vector<GuestImportRowView> views = guestImportRowViews(_previewAnswer->rows, t, kShownRows);
+    QWidget* list = nullptr;
+    if (_wide()) {
+        std::vector<TabroTableRow> rows;
+        rows.reserve(views.size());
+        for (const GuestImportRowView& view : views)
+            rows.push_back({.cells = {view.number, view.who, view.action, view.detail},
+                            .onTap = {},
+                            .onMenu = {},
+                            .key = view.key,
+                            .styles = {{}, {}, {.badge = view.tone}, {}}});
+        auto* table = new TabroTable({.columns = {{.caption = t.rowColumn(), .width = 70},
+                                                  {.caption = t.guest(), .share = 2},
+                                                  {.caption = t.actionColumn(), .width = 150},
+                                                  {.caption = t.whatToDo(), .share = 3}},
+                                      .rows = std::move(rows),
+                                      .spacing = 10,
+                                      .fitRows = true});
+        table->setObjectName(u"guestImportTable"_s);
+        list = table;
+    } else {
+        std::vector<TabroRowValues> rows;
+        rows.reserve(views.size());
+        for (const GuestImportRowView& view : views)
+            rows.push_back({.key = view.key,
+                            .title = view.who,
+                            .subtitle = joinFilled({t.row(view.number), view.detail}, u" · "_s),
+                            .tone = view.failed ? std::optional<TabroStatus>(TabroStatus::problem) : std::nullopt,
+                            .badge = view.action,
+                            .badgeTone = view.tone});
+        auto* rowList = new TabroRowList(std::move(rows));
+        rowList->setObjectName(u"guestImportList"_s);
+        list = rowList;
+    }
+    auto* box = new QWidget(parent);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* panel = new TabroPanel({.title = t.fileRows(),
+                                  .trailing = new TabroPanelNote(t.rows(int(_previewAnswer->rows.size()))),
+                                  .child = list},
+                                 box);
+    panel->setObjectName(u"guestImportRows"_s);
+    column->addWidget(panel);
+    const int more = int(_previewAnswer->rows.size()) - kShownRows;
+    if (more > 0)
+        column->addWidget(tabroPlainLabel(t.moreRows(more), 13, 400, theme().neutrals.muted, u"guestImportMore"_s));
+    return box;
+}
+
+void GuestImportPreviewScreen::_drawBar() {
+    tabroEmptyLayout(_barLayout);
+    _loadButton = nullptr;
+    const bool shown = _previewAnswer && !_fileError;
+    _barHolder->setVisible(shown);
+    if (!shown)
+        return;
+    QWidget* parent = _barLayout->parentWidget();
+    const CrmTexts& t = Strings::of(this).crm();
+    const TabroStrings& kit = TabroStrings::of(this);
+    if (_result) {
+        _barLayout->addWidget(new TabroButton({.label = kit.done(),
+                                               .action = [this] { closeWindowOf(this, QVariant(true)); },
+                                               .fullWidth = true,
+                                               .key = u"guestImportDone"_s},
+                                              parent));
+        return;
+    }
+    const GuestImportCounts& s = _previewAnswer->summary;
+    const qint64 count = s.create + s.update;
+    if (s.error > 0)
+        _barLayout->addWidget(
+            tabroPlainLabel(t.errorRowsNote(), 12, 400, theme().neutrals.muted, u"guestImportErrorNote"_s));
+    auto* cancel = new TabroButton({.label = kit.cancel(),
+                                    .action = [this] { closeWindowOf(this, QVariant(false)); },
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = u"guestImportCancel"_s});
+    _loadButton = new TabroButton({.label = count > 0 ? t.loadRows(clampedInt(count)) : t.nothingToLoad(),
+                                   .glyph = TabroIcon::named(u"upload"),
+                                   .key = u"guestImportLoad"_s});
+    _barLayout->addWidget(new TabroButtonRow({.buttons = {cancel, _loadButton}, .flexes = {1, 1}}, parent));
+}

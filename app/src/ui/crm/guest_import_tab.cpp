@@ -1,0 +1,374 @@
+#include "ui/crm/guest_import_tab.h"
+
+#include "api/api_exception.h"
+#include "async/owner_watch.h"
+#include "async/spawn.h"
+#include "i18n/crm.h"
+#include "i18n/guest_import_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "native/tabro_file_dialogs.h"
+#include "state/business_controller.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/same_height_row.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/crm/crm_labels.h"
+#include "ui/crm/guest_import_preview_screen.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/painted_list.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <stdexcept>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kHistory = u"history"_s;
+const QStringList kKinds{u"GUESTS"_s, u"GUEST_ORDERS"_s};
+constexpr int kHistoryShown = 20;
+
+} // namespace
+
+GuestFilePicker pickGuestFile = pickGuestFileFromDisk;
+GuestTemplateSaver saveGuestTemplate = saveGuestTemplateToDisk;
+
+QCoro::Task<std::optional<PickedGuestFile>> pickGuestFileFromDisk(QWidget* context, BusinessController& c) {
+    const TabroOwnerWatch<QWidget> asking(context);
+    auto openCall = c.fileDialogs().open(
+        context, {.title = QString(), .suggestedName = QString(), .filter = u"CSV, Excel (*.csv *.txt *.xlsx)"_s});
+    const std::optional<QString> path = co_await asking.step(openCall);
+    if (!path)
+        co_return std::nullopt;
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw UserTextException(file.errorString());
+    // Told before anything is read: the whole file would travel with every preview.
+    if (file.size() > guestFileCap)
+        throw UserTextException(GuestImportTexts::of(Strings::of(asking.owner())).guestFileTooLarge());
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw UserTextException(file.errorString());
+    co_return PickedGuestFile{.bytes = bytes, .name = QFileInfo(*path).fileName()};
+}
+
+QCoro::Task<bool> saveGuestTemplateToDisk(QWidget* context, BusinessController& c, QString fileName,
+                                          QByteArray bytes) {
+    const TabroOwnerWatch<QWidget> asking(context);
+    auto saveCall =
+        c.fileDialogs().saveAs(context, {.title = QString(), .suggestedName = fileName, .filter = u"CSV (*.csv)"_s});
+    const std::optional<QString> path = co_await asking.step(saveCall);
+    if (!path)
+        co_return false;
+    // Written aside and put in place at the end: a failed write leaves no half file.
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw UserTextException(file.errorString());
+    co_return true;
+}
+
+// ---- the kind card
+
+class KindNumber : public TabroControl {
+public:
+    KindNumber(int number, QWidget* parent) : TabroControl(parent), _number(number) { setFixedSize(28, 28); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& t = theme();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.status(TabroStatus::info).background);
+        p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        p.setFont(tabroKitFont(13, 700));
+        p.setPen(t.status(TabroStatus::info).foreground);
+        p.drawText(rect(), Qt::AlignCenter, QString::number(_number));
+    }
+
+private:
+    int _number;
+};
+
+GuestKindCard::GuestKindCard(int number, QString code, std::function<void()> onTemplate,
+                             std::function<void()> onPick, QWidget* parent)
+    : TabroControl(parent), _code(std::move(code)) {
+    setObjectName(u"guestKind-"_s + _code);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(10);
+    _number = new KindNumber(number, content);
+    head->addWidget(_number, 0, Qt::AlignTop);
+    _title = tabroMakeLabel(content, QString());
+    head->addWidget(_title, 1);
+    column->addLayout(head);
+    _text = tabroMakeLabel(content, QString());
+    column->addWidget(_text);
+    column->addStretch(1);
+    auto* buttons = new QWidget(content);
+    auto* wrap = new WrapLayout(buttons, 8);
+    _template = new TabroButton({.action = std::move(onTemplate),
+                                 .glyph = TabroIcon::named(u"download"),
+                                 .kind = TabroButtonKind::secondary,
+                                 .key = u"guestTemplate-"_s + _code},
+                                buttons);
+    _pick = new TabroButton({.action = std::move(onPick),
+                             .glyph = TabroIcon::named(u"upload_file"),
+                             .kind = TabroButtonKind::secondary,
+                             .key = u"guestPick-"_s + _code},
+                            buttons);
+    wrap->addWidget(_template);
+    wrap->addWidget(_pick);
+    column->addWidget(buttons);
+    auto* card = new TabroCard({.child = content}, this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+    retranslate();
+    restyle();
+}
+
+void GuestKindCard::retranslate() {
+    const CrmTexts& t = Strings::of(this).crm();
+    _title->setText(t.guestImportKind(_code));
+    _text->setText(t.guestImportAbout(_code));
+    _template->setLabel(t.templateLabel());
+    _pick->setLabel(t.pickFile());
+}
+
+void GuestKindCard::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 15, 700, t.neutrals.text);
+    tabroStyleLabel(_text, 13, 400, t.neutrals.muted);
+    update();
+}
+
+// ---- the tab
+
+GuestImportTab::GuestImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+    setObjectName(u"guestImportTab"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"guestImportScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setSpacing(16);
+    _intro = tabroMakeLabel(body, QString());
+    _intro->setObjectName(u"guestImportIntro"_s);
+    _column->addWidget(_intro);
+    _rulesHolder = new QVBoxLayout;
+    _rulesHolder->setContentsMargins(0, 0, 0, 0);
+    _column->addLayout(_rulesHolder);
+    _cardRow = new QWidget(body);
+    _cards = new SameHeightRow(_cardRow, 12);
+    for (int i = 0; i < kKinds.size(); ++i) {
+        const QString kind = kKinds[i];
+        _cards->addWidget(new GuestKindCard(
+            i + 1, kind, [this, kind] { _template(kind); }, [this, kind] { _pick(kind); }, _cardRow));
+    }
+    _column->addWidget(_cardRow);
+
+    _panelHolder = new QWidget;
+    auto* panelColumn = new QVBoxLayout(_panelHolder);
+    panelColumn->setContentsMargins(0, 0, 0, 0);
+    panelColumn->setSpacing(0);
+    _progress = new QProgressBar(_panelHolder);
+    _progress->setObjectName(u"guestImportHistoryLoading"_s);
+    _progress->setRange(0, 0);
+    _progress->setTextVisible(false);
+    _progress->setFixedHeight(4);
+    panelColumn->addWidget(_progress);
+    _empty = tabroMakeLabel(_panelHolder, QString());
+    _empty->setObjectName(u"guestImportNoUploads"_s);
+    panelColumn->addWidget(_empty);
+    _failure = new QWidget(_panelHolder);
+    _failure->setObjectName(u"guestImportHistoryFailed"_s);
+    auto* failureRow = new QHBoxLayout(_failure);
+    failureRow->setContentsMargins(0, 0, 0, 0);
+    _failureText = tabroMakeLabel(_failure, QString());
+    failureRow->addWidget(_failureText, 1);
+    _retry = new TabroButton({.action =
+                                  [this] {
+                                      _history.reset();
+                                      _historyFailed = false;
+                                      _drawHistory();
+                                      _loadHistory();
+                                  },
+                              .kind = TabroButtonKind::text,
+                              .key = u"guestImportHistoryRetry"_s},
+                             _failure);
+    failureRow->addWidget(_retry);
+    panelColumn->addWidget(_failure);
+    _rows = new TabroRowList({}, _panelHolder);
+    _rows->setObjectName(u"guestImportBatches"_s);
+    panelColumn->addWidget(_rows);
+    _column->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    retranslate();
+    _loadHistory();
+}
+
+void GuestImportTab::_loadHistory() {
+    BusinessController* c = &controller();
+    calls().run(kHistory, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto historyCall = GuestImportApi(*c).guestImportHistory();
+        try {
+            const QList<GuestImportBatch> batches = co_await ticket.step(historyCall);
+            _history = batches;
+            _historyFailed = false;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // No red message: the panel says it and offers the retry.
+            _history = QList<GuestImportBatch>();
+            _historyFailed = true;
+        }
+        _drawHistory();
+        Q_EMIT historyShown();
+    });
+}
+
+void GuestImportTab::_template(const QString& kind) {
+    BusinessController* c = &controller();
+    calls().run(u"template-"_s + kind, [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto templateCall = guard(this, [c, kind] { return GuestImportApi(*c).guestImportTemplate(kind); });
+        const std::optional<QByteArray> bytes = co_await ticket.step(templateCall);
+        if (!bytes)
+            co_return;
+        QPointer<QWidget> asking(this);
+        auto saveCall = guard(this, [asking, c, name = GuestImportApi::templateFileName(kind), bytes = *bytes] {
+            return saveGuestTemplate(asking, *c, name, bytes);
+        });
+        const std::optional<bool> saved = co_await ticket.step(saveCall);
+        if (!saved || !*saved)
+            co_return;
+        showInfo(this, Strings::of(this).crm().templateSaved(Strings::of(this).crm().guestImportKind(kind)));
+        Q_EMIT templateSaved();
+    });
+}
+
+void GuestImportTab::_pick(const QString& kind) {
+    BusinessController* c = &controller();
+    calls().run(u"pick-"_s + kind, [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        QPointer<QWidget> asking(this);
+        auto pickCall = guard(this, [asking, c] { return pickGuestFile(asking, *c); });
+        const std::optional<std::optional<PickedGuestFile>> picked = co_await ticket.step(pickCall);
+        if (!picked || !*picked)
+            co_return;
+        // Once a load went through, the uploads change however the page is left.
+        auto loaded = std::make_shared<bool>(false);
+        auto pageCall = openFullPage(this, u"guestImportPreview"_s,
+                                     [c, kind, file = **picked, loaded](QWidget* holder) -> QWidget* {
+                                         auto* page = new GuestImportPreviewScreen(*c, kind, file, holder);
+                                         QObject::connect(page, &GuestImportPreviewScreen::loadEnded, page,
+                                                          [loaded](bool ok) { *loaded = *loaded || ok; });
+                                         return page;
+                                     });
+        const std::optional<QVariant> result = co_await ticket.step(pageCall);
+        if ((result && result->toBool()) || *loaded)
+            _loadHistory();
+    });
+}
+
+void GuestImportTab::retranslate() {
+    const CrmTexts& t = Strings::of(this).crm();
+    _intro->setText(t.importIntro());
+    tabroEmptyLayout(_rulesHolder);
+    _rulesHolder->addWidget(new TabroNotice({.tone = TabroStatus::info,
+                                             .title = t.importRulesTitle(),
+                                             .text = t.importRules(),
+                                             .key = u"guestImportRules"_s}));
+    // The panel's title is made with it: a new language makes the panel again around its content.
+    if (_panel) {
+        _panelHolder->setParent(nullptr);
+        _column->removeWidget(_panel);
+        delete _panel;
+    }
+    _panel = new TabroPanel({.title = t.uploads(), .child = _panelHolder});
+    _panel->setObjectName(u"guestImportHistory"_s);
+    _column->insertWidget(_column->indexOf(_cardRow) + 1, _panel);
+    _panelHolder->show();
+    _empty->setText(t.noUploads());
+    _failureText->setText(GuestImportTexts::of(Strings::of(this)).uploadsFailed());
+    _retry->setLabel(TabroStrings::of(this).retry());
+    restyle();
+    _drawHistory();
+    _follow();
+}
+
+void GuestImportTab::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
+    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+    tabroStyleLabel(_failureText, 14, 400, th.neutrals.muted);
+    _drawHistory();
+}
+
+void GuestImportTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _follow();
+}
+
+void GuestImportTab::_follow() {
+    const QMargins padding = pagePadding(this);
+    _column->setContentsMargins(padding);
+    // Side by side from 900 (in text scale) of the tab's own width, which the row sees less the padding.
+    _cards->setColumnBelow(int(900 * tabroTextScale(this)) - padding.left() - padding.right(), 12);
+}
+
+void GuestImportTab::_drawHistory() {
+    _progress->setVisible(!_history);
+    _empty->setVisible(_history && _history->isEmpty() && !_historyFailed);
+    _failure->setVisible(_history && _historyFailed);
+    _rows->setVisible(_history && !_history->isEmpty());
+    if (!_history)
+        return;
+    const CrmTexts& t = Strings::of(this).crm();
+    std::vector<TabroRowValues> rows;
+    const int shown = std::min<int>(kHistoryShown, int(_history->size()));
+    rows.reserve(size_t(shown));
+    for (int i = 0; i < shown; ++i) {
+        const GuestImportBatch& batch = (*_history)[i];
+        QStringList subtitle;
+        for (const QString& part :
+             {t.guestImportKind(batch.kind), batch.createdAt.isEmpty() ? QString() : CrmLabels::dmy(batch.createdAt, &t),
+              batch.createdBy})
+            if (!part.isEmpty())
+                subtitle << part;
+        TabroRowValues row{.key = u"guestBatch-"_s + batch.id,
+                           .title = batch.fileName,
+                           .subtitle = subtitle.join(u" · "_s),
+                           .value = t.uploadCounts(QString::number(batch.created), QString::number(batch.updated))};
+        if (batch.failed > 0) {
+            row.badge = t.uploadErrors(QString::number(batch.failed));
+            row.badgeTone = TabroStatus::attention;
+        }
+        rows.push_back(std::move(row));
+    }
+    _rows->setRows(std::move(rows));
+}
