@@ -1893,6 +1893,27 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/analytics/menu-abc/repeat-guests?from=2026-12-01&to=2026-12-31&variantId=v-plov&repeated=true&offset=1&limit=100",
                       "guests", 3},
                      {"/analytics/menu-abc/repeat-guests?from=2026-12-01&to=2026-12-31&variantId=v-tea&offset=0&limit=100", "repeatedCount", 0}}};
+    QTest::newRow("churn: the two network rules show in every month's figures; a recomputation dates the dashboard")
+        << RuleCase{{{"network-rules.json", R"({"items": [
+                         {"id": "guests.churn_days", "section": "GUESTS", "value": 90},
+                         {"id": "guests.win_back", "section": "GUESTS", "value": true}]})"},
+                     {"network-rules/guests.churn_days.post.json", kShipped},
+                     {"network-rules/guests.win_back.post.json", kShipped},
+                     {"crm/churn.rules.json", kShipped},
+                     {"crm/churn.json", R"({"lost": 1, "churnDays": 30, "winBack": {"enabled": true, "everyDays": 30}})"},
+                     {"crm/churn.2026-11.json", R"({"lost": 0, "churnDays": 30, "winBack": {"enabled": true, "everyDays": 30}})"},
+                     {"crm/dashboard.json", R"({"metricsAsOf": "2026-01-01T00:00:00Z", "customers": 7})"},
+                     {"crm/metrics/refresh.post.json", kShipped}},
+                    {{"PUT", "/network-rules/guests.win_back", R"({"value": false})", 200, {{"value", false}, {"section", "GUESTS"}}},
+                     {"PUT", "/network-rules/guests.churn_days", R"({"value": 120})", 200, {{"value", 120}}},
+                     {"POST", "/crm/metrics/refresh", "{}"}},
+                    {{"/crm/churn?month=2026-12", "churnDays", 120},
+                     {"/crm/churn?month=2026-12", "winBack/enabled", false},
+                     {"/crm/churn?month=2026-12", "winBack/everyDays", 30},
+                     {"/crm/churn?month=2026-11", "lost", 0},
+                     {"/crm/churn?month=2026-11", "churnDays", 120},
+                     {"/network-rules", "items/1/section", "GUESTS"},
+                     {"/crm/dashboard", "customers", 7}}};
     QTest::newRow("zones: an edit, a switch and a new order show in the list and the branch's map")
         << RuleCase{{{"delivery-zones.json", R"({"items": [
                          {"id": "z1", "code": "A-NEAR", "name": "Центр", "fee": "500.00", "sortOrder": 1, "active": true, "restaurantId": "r-a"},

@@ -1440,6 +1440,15 @@ FakeResponse DevServer::State::read(const FakeRequest& request, const QString& k
     return FakeResponse::json(answer.value);
 }
 
+namespace {
+// The object with the member at a path of names set to the value, the objects on the way kept.
+QJsonObject withMember(QJsonObject object, QStringList path, const QJsonValue& value) {
+    const QString first = path.takeFirst();
+    object.insert(first, path.isEmpty() ? value : QJsonValue(withMember(object.value(first).toObject(), path, value)));
+    return object;
+}
+} // namespace
+
 // A document whose rules declare "period" answers with the period it was asked for, whatever
 // its sample says: "from" and "to" when the query gives them, else the dates of the query's
 // period word ("week": ["@today-6", "@today"], in the zone of the query's branch); a previous
@@ -1468,10 +1477,17 @@ void DevServer::State::askedPeriod(const FakeRequest& request, const QString& ke
                 }
                 if (!chosen)
                     continue;
-                QJsonObject taken;
-                for (const QString& member : namesIn(rule.value(QStringLiteral("take"))))
-                    taken.insert(member, record.value(member));
-                answer.insert(it.key(), taken);
+                // "take" as one text is that member alone; a dotted name sets a member inside
+                // one of the answer's objects ("winBack.enabled").
+                const QJsonValue take = rule.value(QStringLiteral("take"));
+                QJsonValue taken = record.value(take.toString());
+                if (!take.isString()) {
+                    QJsonObject members;
+                    for (const QString& member : namesIn(take))
+                        members.insert(member, record.value(member));
+                    taken = members;
+                }
+                answer = withMember(answer, it.key().split(u'.'), taken);
                 break;
             }
         }

@@ -85,7 +85,8 @@
 //   and, for a document, "period": the answer's period reads as the one asked for ("from" and
 //   "to", else the dates of the period word, such as "week": ["@today-6", "@today"]), and
 //   "records": {"m": {"in": "c", "query": "q", "else": {...}, "take": [...]}}: the member shows
-//   the record of "c" the query names, else the first that reads as "else".
+//   the record of "c" the query names, else the first that reads as "else" ("take" as one text:
+//   that member alone; "m" dotted: a member inside one of the answer's objects).
 //   Days of records of no branch are the network's.
 // - A data file holding an array of objects with "id", or an object whose "items" is one, is a
 //   collection. Its records are read at first use and kept in memory for the run; a record

@@ -289,6 +289,9 @@ QString CrmTexts::reactivation() const {
 QString CrmTexts::reactivationAbout() const {
     return QStringLiteral("Доля «спящих» клиентов, вернувшихся с заказом за период.");
 }
+QString CrmTexts::recount() const {
+    return QStringLiteral("Пересчитать");
+}
 QString CrmTexts::recentOrders() const {
     return QStringLiteral("Последние заказы");
 }

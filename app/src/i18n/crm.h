@@ -104,6 +104,7 @@
     X(pickFile)                                                                                              \
     X(reactivation)                                                                                          \
     X(reactivationAbout)                                                                                     \
+    X(recount)                                                                                               \
     X(recentOrders)                                                                                          \
     X(repeatRate)                                                                                            \
     X(repeatRateAbout)                                                                                       \

@@ -275,6 +275,9 @@ QString CrmTextsKk::reactivation() const {
 QString CrmTextsKk::reactivationAbout() const {
     return QStringLiteral("Кезеңде тапсырыспен оралған «ұйқыдағы» қонақтардың үлесі.");
 }
+QString CrmTextsKk::recount() const {
+    return QStringLiteral("Қайта есептеу");
+}
 QString CrmTextsKk::recentOrders() const {
     return QStringLiteral("Соңғы тапсырыстар");
 }

@@ -50,6 +50,8 @@ class TabroScreenCalls;
 class TabroThemeChoice;
 class QTimer;
 struct TabroPhoneCode;
+struct ChurnFigures;
+struct CrmDashboard;
 struct TabroPhoneSigned;
 
 // Which guests: found by text, of a named segment or a segment by id, in the order asked.
@@ -230,6 +232,11 @@ public:
     // Core server calls used by several features.
     QCoro::Task<QJsonObject> crmSegments();
     QCoro::Task<QJsonObject> crmCustomers(CustomersQuery which);
+    // The guest figures (state/crm_figures.h): churn of one month ("2026-03"), the dashboard, and
+    // the server's recomputation of the dashboard's indicators.
+    QCoro::Task<ChurnFigures> crmChurn(QString month);
+    QCoro::Task<CrmDashboard> crmDashboard();
+    QCoro::Task<void> refreshCrm();
     // The CRM tasks ("items", all objects), only the user's own when asked; the task actions
     // answer nothing the list uses. Written beside the guest-care calls.
     QCoro::Task<QList<QJsonObject>> crmTasks(bool onlyMine);

@@ -2,6 +2,7 @@
 // nothing in the central state.
 #include "state/answers.h"
 #include "state/business_controller.h"
+#include "state/crm_figures.h"
 
 #include <stdexcept>
 
@@ -24,6 +25,24 @@ QCoro::Task<QJsonObject> BusinessController::crmSegments() {
     auto segmentsCall = _api->get(QStringLiteral("/crm/segments"));
     const QJsonValue answer = co_await std::move(segmentsCall);
     co_return answerObject(answer);
+}
+
+QCoro::Task<ChurnFigures> BusinessController::crmChurn(QString month) {
+    auto churnCall = _api->get(QStringLiteral("/crm/churn"), ApiQuery{{QStringLiteral("month"), month}});
+    const QJsonValue answer = co_await std::move(churnCall);
+    co_return ChurnFigures::fromJson(answerObject(answer));
+}
+
+QCoro::Task<CrmDashboard> BusinessController::crmDashboard() {
+    auto dashboardCall = _api->get(QStringLiteral("/crm/dashboard"));
+    const QJsonValue answer = co_await std::move(dashboardCall);
+    co_return CrmDashboard::fromJson(answerObject(answer));
+}
+
+QCoro::Task<void> BusinessController::refreshCrm() {
+    // Only that an answer came counts: the dashboard is read again after it.
+    auto refreshCall = _api->post(QStringLiteral("/crm/metrics/refresh"), QJsonObject());
+    co_await std::move(refreshCall);
 }
 
 QCoro::Task<QJsonObject> BusinessController::crmCustomers(CustomersQuery which) {

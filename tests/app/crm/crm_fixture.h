@@ -9,7 +9,10 @@
 #include "ui/common/branch_time.h"
 #include "ui/common/chosen_branch_zone.h"
 
+#include "widgets/charts.h"
+
 #include <QJsonArray>
+#include <QLabel>
 #include <QTest>
 
 #include <functional>
@@ -72,4 +75,21 @@ inline QJsonObject crmTask(const QString& id, const QString& status, const QStri
     for (auto it = more.begin(); it != more.end(); ++it)
         t.insert(it.key(), it.value());
     return t;
+}
+
+// What a figure tile shows: its texts (label, note), its value and the tooltips of its hints.
+inline QStringList metricTile(const QWidget* root, const QString& key) {
+    auto* card = root->findChild<TabroMetricCard*>(key);
+    if (!card)
+        return {};
+    QStringList out;
+    for (QLabel* label : card->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            out << label->text();
+    if (QWidget* value = card->findChild<QWidget*>(key + QStringLiteral("Value")))
+        out << value->accessibleName();
+    for (QWidget* hint : card->findChildren<QWidget*>())
+        if (hint->objectName().startsWith(QStringLiteral("hint-")))
+            out << hint->toolTip();
+    return out;
 }

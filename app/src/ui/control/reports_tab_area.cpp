@@ -4,6 +4,7 @@
 #include "state/business_controller.h"
 #include "ui/common/area_registry.h"
 #include "ui/control/reports_tab.h"
+#include "ui/crm/crm_dashboard_tab.h"
 #include "ui/reports/cancellations_report.h"
 #include "ui/reports/cashiers_report.h"
 #include "ui/reports/cost_report.h"
@@ -40,6 +41,7 @@ const ReportPages& reportPages() {
         {u"sales"_s, [](BusinessController& c) -> QWidget* { return salesBreakdownPage(c); }},
         {u"forecast"_s, [](BusinessController& c) -> QWidget* { return new ForecastReport(c); }},
         {u"purchases"_s, [](BusinessController& c) -> QWidget* { return new PurchasesReport(c); }},
+        {u"guests"_s, [](BusinessController& c) -> QWidget* { return new CrmDashboardTab(c); }},
     };
     return pages;
 }

@@ -7,6 +7,7 @@
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/crm/churn_tab.h"
 #include "ui/crm/crm_tasks_tab.h"
 #include "ui/crm/customers_tab.h"
 #include "ui/crm/duplicates_tab.h"
@@ -71,9 +72,10 @@ QWidget* CrmScreen::_page(const QString& key) {
             return new CrmTasksTab(*c);
         if (key == u"import")
             return new GuestImportTab(*c);
+        if (key == u"churn")
+            return new ChurnTab(*c);
         if (key == u"duplicates")
             return new DuplicatesTab(*c);
-        // Churn comes with its own screen.
         QWidget* content = new StandInPage(title);
         content->setObjectName(key + u"Tab"_s);
         return content;

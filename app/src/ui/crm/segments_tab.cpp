@@ -7,6 +7,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/tab_frame.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/crm/audience_dialogs.h"
 #include "ui/crm/crm_labels.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -54,16 +54,8 @@ QWidget* divider(QWidget* parent) {
 
 SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
     setObjectName(u"segmentsTab"_s);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(u"segmentsList"_s);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* body = new QWidget;
-    _column = new QVBoxLayout(body);
-    _column->setContentsMargins(0, 0, 0, 0);
-    _column->setSpacing(0);
+    _column = scrollingColumn(this, u"segmentsList"_s, QMargins(), 0);
+    QWidget* body = _column->parentWidget();
     _pageLoading = new PageLoading(this, nullptr, body);
     _pageLoading->setObjectName(u"segmentsLoading"_s);
     _column->addWidget(_pageLoading);
@@ -113,8 +105,6 @@ SegmentsTab::SegmentsTab(BusinessController& c, QWidget* parent) : AppScreen(c, 
     shown->addWidget(_audienceRows);
     _column->addWidget(_shown);
     _column->addStretch(1);
-    scroll->setWidget(body);
-    root->addWidget(scroll, 1);
 
     // The desktop's pull to refresh: the refresh key anywhere in the tab.
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
@@ -136,10 +126,7 @@ QCoro::Task<void> SegmentsTab::_load() {
         // Each part keeps what was shown when its own call failed.
         if (segments) {
             _segments = *segments;
-            if (_pageLoading) {
-                tabroDropLater(_pageLoading);
-                _pageLoading = nullptr;
-            }
+            endLoading(_pageLoading);
             _redraw();
         }
         auto audiencesCall = guard(this, [c] { return c->audiences(); });

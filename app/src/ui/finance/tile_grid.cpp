@@ -14,6 +14,8 @@ TileGrid::TileGrid(std::vector<QWidget*> tiles, std::function<int(double width)>
 }
 
 int TileGrid::perRow(int width) const {
+    if (_perRow)
+        return std::max(1, _perRow(width));
     return cardsPerRow(this, _most(width), width);
 }
 

@@ -14,6 +14,8 @@ public:
     // most: the most tiles a row takes at a width.
     TileGrid(std::vector<QWidget*> tiles, std::function<int(double width)> most, QWidget* parent = nullptr);
     int perRow(int width) const;
+    // The tiles a row takes at a width, in place of as many 170-wide cards as fit.
+    void setPerRow(std::function<int(int width)> perRow) { _perRow = std::move(perRow); }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return place(width, false); }
     QSize sizeHint() const override { return {600, place(600, false)}; }
@@ -25,4 +27,5 @@ private:
     int place(int width, bool apply) const;
     std::vector<QWidget*> _tiles;
     std::function<int(double)> _most;
+    std::function<int(int)> _perRow;
 };

@@ -10,6 +10,7 @@
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/sideways_scroll.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
@@ -25,10 +26,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QResizeEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <memory>
 
@@ -91,48 +89,12 @@ std::optional<QString> problemsText(const QJsonObject& line) {
     return problems;
 }
 
-// The table's box: it scrolls sideways when the page is narrower than the table, and is as
-// tall as the table; the wheel's up and down stay with the page.
-class Sideways : public QScrollArea {
-public:
-    explicit Sideways(QWidget* table) {
-        setObjectName(u"jrTableScroll"_s);
-        setFrameShape(QFrame::NoFrame);
-        setWidgetResizable(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        table->setMinimumWidth(kTableWidth);
-        setWidget(table);
-        table->installEventFilter(this);
-        fit();
-    }
+QWidget* sideways(QWidget* table) {
+    auto* box = new SidewaysScroll(table, kTableWidth);
+    box->setObjectName(u"jrTableScroll"_s);
+    return box;
+}
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == widget() && event->type() == QEvent::Resize)
-            fit();
-        return QScrollArea::eventFilter(watched, event);
-    }
-    void resizeEvent(QResizeEvent* event) override {
-        QScrollArea::resizeEvent(event);
-        fit();
-    }
-    void wheelEvent(QWheelEvent* event) override {
-        if (std::abs(event->angleDelta().y()) >= std::abs(event->angleDelta().x())) {
-            event->ignore();
-            return;
-        }
-        QScrollArea::wheelEvent(event);
-    }
-
-private:
-    void fit() {
-        const int bar = widget()->minimumWidth() > viewport()->width() ? horizontalScrollBar()->sizeHint().height() : 0;
-        const int height = widget()->height() + bar;
-        if (this->height() != height)
-            setFixedHeight(height);
-    }
-};
 } // namespace
 
 TillJournalPage::TillJournalPage(BusinessController& controller, QStringList ids, QWidget* parent)
@@ -307,7 +269,7 @@ void TillJournalPage::_showLines() {
                                                    .rowCount = int(lines.size()),
                                                    .makeRow = std::move(makeRow)});
         _table->setObjectName(u"jrTable"_s);
-        auto* card = new TabroCard(TabroCardParams{.child = new Sideways(_table), .padding = QMargins(0, 8, 0, 8)});
+        auto* card = new TabroCard(TabroCardParams{.child = sideways(_table), .padding = QMargins(0, 8, 0, 8)});
         card->setObjectName(u"jrTableCard"_s);
         _lines = card;
     } else {
