@@ -21,12 +21,14 @@ TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const ZoneDialogT
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    row->addWidget(new TabroButton({.label = TabroStrings::of(route).cancel(),
+    auto* cancel = new TabroButton({.label = TabroStrings::of(route).cancel(),
                                     .action = dismiss,
                                     .kind = TabroButtonKind::text,
                                     .compact = true,
                                     .key = cancelKey},
-                                   footer));
+                                   footer);
+    cancel->setObjectName(cancelKey);
+    row->addWidget(cancel);
     action.compact = true;
     action.label = label;
     auto* button = new TabroButton(std::move(action), footer);
@@ -40,7 +42,7 @@ TabroButton* frameZoneDialog(QWidget* body, TabroRoute* route, const ZoneDialogT
         const auto [newTitle, newLabel] = texts(Strings::of(frame));
         frame->titleLabel()->setText(newTitle);
         button->setLabel(newLabel);
-        cancel->setText(TabroStrings::of(frame).cancel());
+        cancel->setLabel(TabroStrings::of(frame).cancel());
     });
     return button;
 }
