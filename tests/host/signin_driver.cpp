@@ -4,6 +4,7 @@
 #include "native/tabro_host.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -43,7 +44,8 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
 
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, qApp,
-                     [host, poll, typed = false, tick = false, deadline = QDeadlineTimer(60000)]() mutable {
+                     [host, poll, typed = false, tick = false, accepted = false,
+                      deadline = QDeadlineTimer(60000)]() mutable {
                          QWidget* window = host->mainWindow();
                          if (deadline.hasExpired()) {
                              poll->stop();
@@ -64,6 +66,15 @@ extern "C" Q_DECL_EXPORT bool tabroAppStart(TabroHost* host, QString* error) {
                              QTest::keyClicks(password, qEnvironmentVariable("TABRO_PROBE_PASSWORD"));
                              QTest::keyClick(password, Qt::Key_Return);
                              typed = true;
+                             return;
+                         }
+                         // The sample user accepts the network's data policy once, as a new user does.
+                         if (QWidget* accept = window->findChild<QWidget*>(QStringLiteral("dataPolicyAccept"));
+                             !accepted && accept && accept->isVisible()) {
+                             if (auto* face = accept->findChild<QAbstractButton*>()) {
+                                 face->click();
+                                 accepted = true;
+                             }
                              return;
                          }
                          if (!window->findChild<QWidget*>(QStringLiteral("homeScreen")))

@@ -6,6 +6,7 @@
 #include "test_main.h"
 #include "app_start.h"
 #include "await_task.h"
+#include "policy_accept.h"
 #include "screen_harness.h"
 #include "business_app.h"
 #include "connect/phone_sign_in.h"
@@ -94,12 +95,7 @@ struct Home {
         (void)QTest::qWaitForWindowExposed(root.get());
         awaitTask(controller().openSignedIn(TabroPhoneSigned{
             server.url(kApi), QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
-        // A user who has not accepted the network's data policy does so first.
-        if (app().screen() == BusinessApp::Screen::dataPolicy) {
-            auto* accept = app().current()->findChild<TabroButton*>(QStringLiteral("dataPolicyAccept"));
-            QVERIFY(accept);
-            QTest::mouseClick(accept->face(), Qt::LeftButton);
-        }
+        acceptDataPolicyIn(root.get());
         QTRY_VERIFY(home());
         QTRY_VERIFY(find(size.width() >= 900 ? QStringLiteral("classicTree") : QStringLiteral("sections")));
         QTRY_VERIFY(find(QStringLiteral("nav-today")));

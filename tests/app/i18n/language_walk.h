@@ -6,6 +6,7 @@
 // what it may send (only the reloads of screens whose server answers are in the language) is
 // checked at every place, and each fault is reported with its place.
 
+#include "policy_accept.h"
 #include "test_main.h"
 #include "app_start.h"
 #include "await_task.h"
@@ -66,6 +67,7 @@ public:
         if (!std::holds_alternative<TabroPhoneSigned>(step))
             return false;
         awaitTask(controller().openSignedIn(std::get<TabroPhoneSigned>(step)));
+        acceptDataPolicyIn(_root.get());
         if (!QTest::qWaitFor([this] { return home() != nullptr; }, kTabroTestWaitMs))
             return false;
         settle();

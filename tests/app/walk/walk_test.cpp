@@ -13,6 +13,7 @@
 #include "i18n/strings.h"
 #include "kit_test_theme.h"
 #include "native/memory_secure_storage.h"
+#include "policy_accept.h"
 #include "screen_harness.h"
 #include "state/business_controller.h"
 #include "state/dispatch_api.h"
@@ -124,8 +125,7 @@ public:
         if (!QTest::qWaitFor([this] { return home() != nullptr || visibleNamed(u"dataPolicyAccept"_s); },
                              kTabroTestWaitMs))
             return false;
-        if (QWidget* accept = visibleNamed(u"dataPolicyAccept"_s))
-            pressControl(accept);
+        acceptDataPolicyIn(_root.get());
         if (!QTest::qWaitFor([this] { return home() != nullptr; }, kTabroTestWaitMs))
             return false;
         settle();
