@@ -282,7 +282,7 @@ private Q_SLOTS:
         QTRY_VERIFY(old->hasFocus());
         const auto shown = [&old] {
             QStringList texts{qobject_cast<TabroButton*>(inOpenDialog(u"saveRename"_s))->params().label,
-                              qobject_cast<QPushButton*>(inOpenDialog(u"cancelRename"_s))->text(),
+                              qobject_cast<TabroButton*>(inOpenDialog(u"cancelRename"_s))->params().label,
                               old->placeholderText()};
             for (const QLabel* label : old->window()->findChildren<QLabel*>())
                 if (label->isVisible() && TabroRoute::of(label) && !TabroRoute::of(label)->isClosed())
