@@ -6,7 +6,6 @@
 #include "test_main.h"
 #include "app_start.h"
 #include "await_task.h"
-#include "policy_accept.h"
 #include "screen_harness.h"
 #include "business_app.h"
 #include "connect/phone_sign_in.h"
@@ -48,6 +47,10 @@ struct Home {
 
     Home() {
         server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
+        // The screens after the sign-in: the sample user's policy as already accepted.
+        QJsonObject policy = sampleFile(QStringLiteral("me/data-policy.json"));
+        policy.insert(QStringLiteral("accepted"), true);
+        server.on("GET", kApi + "/me/data-policy", FakeResponse::json(policy));
         server.on("GET", kApi + "/me/view-settings",
                   [this](const FakeRequest&) { return FakeResponse::json(viewSettings); });
         server.on("PUT", kApi + "/me/view-settings/nav", [this](const FakeRequest& r) {
@@ -95,7 +98,6 @@ struct Home {
         (void)QTest::qWaitForWindowExposed(root.get());
         awaitTask(controller().openSignedIn(TabroPhoneSigned{
             server.url(kApi), QJsonObject{{"accessToken", "a"}, {"refreshToken", "r"}}, std::nullopt}));
-        acceptDataPolicyIn(root.get());
         QTRY_VERIFY(home());
         QTRY_VERIFY(find(size.width() >= 900 ? QStringLiteral("classicTree") : QStringLiteral("sections")));
         QTRY_VERIFY(find(QStringLiteral("nav-today")));
