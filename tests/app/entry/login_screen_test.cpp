@@ -56,6 +56,9 @@ struct Entry {
                    const QString& data = (tabroSourceDir() + QStringLiteral("/tools/devserver/data")))
         : dev(data), store(preferences ? std::move(preferences) : std::make_shared<MemoryStore>()) {
         server.setFallback([this](const FakeRequest& r) { return dev.answer(r); });
+        // The screens after the sign-in: the sample user's data policy as already accepted.
+        server.on("GET", b + "/me/data-policy",
+                  FakeResponse::json(QJsonObject{{"version", "2026-12"}, {"title", "Политика"}, {"accepted", true}}));
         server.listen();
         if (savedAddress)
             awaitTask(store->write("coreUrl", server.url(b)));
