@@ -168,23 +168,25 @@ class DataExportJournalTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aQueuedExportIsFollowedUntilNoneIsLeft() {
-        FakeHold late;
+        // Every answer is set before the tab opens: the ticks come on their own.
         ExportPage p([](FakeServer& s) {
             s.queue("GET", kBase + "/data-exports", FakeResponse::json(list({exportOf("e1", "QUEUED")})));
+            // A failed tick says nothing and the poll goes on.
+            s.queue("GET", kBase + "/data-exports", FakeResponse::error(503, "UNAVAILABLE"));
+            s.queue("GET", kBase + "/data-exports",
+                    FakeResponse::json(list({exportOf("e1", "RUNNING", {{"sectionsDone", 1}, {"sectionsTotal", 3}})})));
+            s.on("GET", kBase + "/data-exports", FakeResponse::json(list({exportOf("e1", "READY")})));
         });
         p.open(std::chrono::milliseconds(20));
-        QTRY_VERIFY(p.tab->polling());
-        // A failed tick says nothing and the poll goes on.
-        p.server().queue("GET", kBase + "/data-exports", FakeResponse::error(503, "UNAVAILABLE"));
-        p.server().queue("GET", kBase + "/data-exports",
-                         FakeResponse::json(list({exportOf("e1", "RUNNING", {{"sectionsDone", 1}, {"sectionsTotal", 3}})})));
-        p.server().on("GET", kBase + "/data-exports", FakeResponse::json(list({exportOf("e1", "READY")})));
+        QTRY_VERIFY(p.tab->journal()->count() == 1 && p.tab->journal()->view(0).pill == u"Готово"_s);
         QTRY_VERIFY(!p.tab->polling());
+        QVERIFY(p.server().count("GET", kBase + "/data-exports") >= 4);
         QCOMPARE(p.message(), QString());
-        QCOMPARE(p.tab->journal()->view(0).pill, u"Готово"_s);
+        QVERIFY(allAnswered(*p.c().api().client()));
         const int reads = p.server().count("GET", kBase + "/data-exports");
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.server().count("GET", kBase + "/data-exports"), reads);
+        QVERIFY(!p.tab->polling());
     }
 
     void anOlderTickAnsweringLateChangesNothing() {
