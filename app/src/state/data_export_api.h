@@ -49,6 +49,7 @@ struct DataExport {
     std::optional<QString> error;
     std::optional<QString> fileName;
 
+    bool operator==(const DataExport&) const = default;
     int total() const { return sectionsTotal.value_or(int(sectionNames.size())); }
     bool inProgress() const { return status == u"QUEUED" || status == u"RUNNING"; }
     // FormatException when "id" or "status" is not a text.

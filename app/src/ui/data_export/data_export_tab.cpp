@@ -184,7 +184,7 @@ DataExportTab::DataExportTab(BusinessController& controller, QWidget* parent) : 
 bool DataExportTab::eventFilter(QObject* watched, QEvent* event) {
     // The page's width decides the columns: the panels side by side, the sections in two.
     if (watched == _page && event->type() == QEvent::Resize && _sections && _exports)
-        apply();
+        _layOut();
     return AppScreen::eventFilter(watched, event);
 }
 
@@ -229,7 +229,6 @@ void DataExportTab::_load() {
         if (_chosen.isEmpty())
             for (const ExportSection& s : _sections->items)
                 _chosen.insert(s.code);
-        _buildSections();
         _checkPoll();
         apply();
     });
@@ -442,10 +441,8 @@ void DataExportTab::apply() {
         if (!all)
             for (const ExportSection& s : _sections->items)
                 _chosen.insert(s.code);
-        _buildSections();
         apply();
     });
-    _buildSections();
     _formatChoice->setParams({.segments = _formatChoice->params().segments,
                               .selected = _format,
                               .onChanged = _formatChoice->params().onChanged});
@@ -466,11 +463,21 @@ void DataExportTab::apply() {
     _orderButton->setAction(canOrder ? std::function<void()>([this] { _order(); }) : std::function<void()>());
     _noExports->setVisible(_exports->isEmpty());
     _journal->setVisible(!_exports->isEmpty());
-    _journal->setParams({.exports = *_exports,
-                         .downloading = _downloading,
-                         .allSections = int(_sections->items.size()),
-                         .onDownload = [this](const DataExport& e) { _download(e); }});
+    // The journal's rows are made again only when the exports or the download mark changed,
+    // not for a ticked section or a picked date.
+    if (_journalShown != std::pair(*_exports, _downloading)) {
+        _journalShown = std::pair(*_exports, _downloading);
+        _journal->setParams({.exports = *_exports,
+                             .downloading = _downloading,
+                             .allSections = int(_sections->items.size()),
+                             .onDownload = [this](const DataExport& e) { _download(e); }});
+    }
+    _layOut();
+}
+
+void DataExportTab::_layOut() {
     // Side by side from 1000 wide (times the text scale), the form taking three parts of five.
     const bool wide = _page->width() >= 1000 * tabroTextScale(this);
     _panels->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    _buildSections();
 }

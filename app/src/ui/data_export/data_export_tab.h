@@ -63,6 +63,7 @@ private:
     void _preset(const QString& code);
     void _pick(bool from);
     void _buildSections();
+    void _layOut();
     bool _allChosen() const;
 
     std::optional<ExportSections> _sections;
@@ -98,4 +99,5 @@ private:
     QLabel* _noExports;
     ExportJournal* _journal;
     int _shownSectionsWidth = -1;
+    std::optional<std::pair<QList<DataExport>, std::optional<QString>>> _journalShown;
 };
