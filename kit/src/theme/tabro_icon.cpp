@@ -7,12 +7,14 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QRawFont>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <optional>
 #include <string_view>
@@ -81,11 +83,68 @@ public:
         return &found.value();
     }
 
+    // The glyph of that code at that size, ready to draw; null when the font has none. Rows
+    // paint icons by the thousand: each one's run is made once.
+    const QGlyphRun* run(qreal pixelSize, char16_t code) {
+        const QRawFont* font = at(pixelSize);
+        if (!font)
+            return nullptr;
+        const std::pair<int, char16_t> key{std::max(1, qRound(pixelSize * 4)), code};
+        auto found = _runs.constFind(key);
+        if (found == _runs.cend()) {
+            QGlyphRun run;
+            const QList<quint32> glyphs = font->glyphIndexesForString(QString(QChar(code)));
+            if (!glyphs.isEmpty() && glyphs.first() != 0) {
+                run.setRawFont(*font);
+                run.setGlyphIndexes({glyphs.first()});
+                run.setPositions({QPointF(0, 0)});
+            }
+            found = _runs.insert(key, run);
+        }
+        return found->isEmpty() ? nullptr : &*found;
+    }
+
+    // The icon at that size in that colour, drawn once on a clear image a pixel wider on each
+    // side; null when the font has no such glyph.
+    const QImage* face(qreal pixelSize, char16_t code, const QColor& color, qreal ratio) {
+        const FaceKey key{std::max(1, qRound(pixelSize * 4)), code, color.rgba(), qRound(ratio * 100)};
+        auto found = _faces.constFind(key);
+        if (found == _faces.cend()) {
+            const QGlyphRun* glyph = run(pixelSize, code);
+            if (!glyph)
+                return nullptr;
+            // Bounded: sizes and colours in use are few, and drawing one again is cheap.
+            if (_faces.size() > 1000)
+                _faces.clear();
+            const int side = int(std::ceil(pixelSize)) + 2;
+            QImage image(QSize(side, side) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                painter.setPen(color);
+                painter.drawGlyphRun(QPointF(1, 1 + pixelSize), *glyph);
+            }
+            found = _faces.insert(key, image);
+        }
+        return &*found;
+    }
+
 private:
+    struct FaceKey {
+        int size;
+        char16_t code;
+        QRgb color;
+        int ratio;
+        bool operator==(const FaceKey&) const = default;
+        friend size_t qHash(const FaceKey& k, size_t seed = 0) { return qHashMulti(seed, k.size, k.code, k.color, k.ratio); }
+    };
     static inline IconFont* _instance = nullptr;
     bool _tried = false;
     QRawFont _base;
     QHash<int, QRawFont> _sized;
+    QHash<std::pair<int, char16_t>, QGlyphRun> _runs;
+    QHash<FaceKey, QImage> _faces;
 };
 
 QColor faded(QColor color) {
@@ -177,23 +236,25 @@ void TabroIcon::paint(QPainter& painter, const QRectF& box, const QColor& color)
     if (isNull() || box.isEmpty())
         return;
     const qreal size = std::min(box.width(), box.height());
-    const QRawFont* font = IconFont::instance().at(size);
-    if (!font)
+    if (painter.deviceTransform().type() <= QTransform::TxTranslate) {
+        // Lists paint icons by the thousand: a copy of a kept image costs a fraction of the glyph,
+        // at the whole pixel nearest.
+        const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+        if (const QImage* face = IconFont::instance().face(size, _code, color, ratio))
+            painter.drawImage(QPointF(std::round(box.center().x() - size / 2) - 1,
+                                      std::round(box.center().y() - size / 2) - 1),
+                              *face);
         return;
-    const QChar character(_code);
-    const QList<quint32> glyphs = font->glyphIndexesForString(QString(character));
-    if (glyphs.isEmpty() || glyphs.first() == 0)
+    }
+    const QGlyphRun* run = IconFont::instance().run(size, _code);
+    if (!run)
         return;
-    QGlyphRun run;
-    run.setRawFont(*font);
-    run.setGlyphIndexes({glyphs.first()});
-    run.setPositions({QPointF(0, 0)});
     // The icons are drawn on the font's em square, which stands on the baseline.
     const QPointF origin(box.center().x() - size / 2, box.center().y() + size / 2);
-    painter.save();
+    const QPen pen = painter.pen();
     painter.setPen(color);
-    painter.drawGlyphRun(origin, run);
-    painter.restore();
+    painter.drawGlyphRun(origin, *run);
+    painter.setPen(pen);
 }
 
 QIcon TabroIcon::toIcon() const {

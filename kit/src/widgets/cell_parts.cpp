@@ -2,6 +2,7 @@
 
 #include "theme/tabro_pressable.h"
 #include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -119,7 +120,11 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
     if (box.width() <= 0)
         return;
     const bool enabled = bool(part.onPress);
-    p.save();
+    // Put back by hand: rows paint parts by the thousand, and a saved state costs more than these.
+    const QPen pen = p.pen();
+    const QBrush brush = p.brush();
+    const QFont was = p.font();
+    const bool smooth = p.testRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::Antialiasing);
     const QFont font = partFont(part, size);
     p.setFont(font);
@@ -132,16 +137,14 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
             p.setFont(link);
         }
         p.setPen(part.color ? *part.color : enabled ? t.action() : t.neutrals.muted);
-        const QString text = advance(link, part.text) <= box.width()
-                                 ? part.text
-                                 : QFontMetricsF(link).elidedText(part.text, Qt::ElideRight, box.width());
-        p.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
+        tabroPaintLine(p, box, link, part.text);
         if (part.color && enabled) {
             // The underline in the muted colour, under text of its own colour.
             const QFontMetricsF metrics(link);
             const double y = std::round(box.center().y() + metrics.ascent() / 2 + metrics.underlinePos() / 2) + 0.5;
+            const double w = std::min(box.width(), advance(link, part.text));
             p.setPen(QPen(t.neutrals.muted, 1));
-            p.drawLine(QPointF(box.left(), y), QPointF(box.left() + advance(link, text), y));
+            p.drawLine(QPointF(box.left(), y), QPointF(box.left() + w, y));
         }
         break;
     }
@@ -149,9 +152,7 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
         const double r = 6;
         // Filled in the tone's soft colour, never stroked: rows paint many, and stroking is slow.
         const StatusColors tone = t.status(part.tone);
-        p.setPen(Qt::NoPen);
-        p.setBrush(tone.background);
-        p.drawRoundedRect(box, r, r);
+        tabroPaintRounded(p, box, r, tone.background);
         const QColor ink = !enabled ? t.neutrals.muted
                            : part.tone == TabroStatus::neutral ? t.neutrals.text
                                                                : tone.foreground;
@@ -165,10 +166,7 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
         }
         if (!part.text.isEmpty()) {
             p.setPen(ink);
-            p.drawText(inner, Qt::AlignLeft | Qt::AlignVCenter,
-                       advance(font, part.text) <= inner.width()
-                           ? part.text
-                           : QFontMetricsF(font).elidedText(part.text, Qt::ElideRight, inner.width()));
+            tabroPaintLine(p, inner, font, part.text);
         }
         if (enabled && (hovered || focused))
             TabroPressable::paintTint(p, box.adjusted(-1, -1, 1, 1), r, t, hovered, focused);
@@ -176,13 +174,12 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
     }
     case TabroPartKind::badge: {
         const StatusColors tone = t.status(part.tone);
-        const double h = std::min(box.height(), QFontMetricsF(font).height() + 6);
+        const QFontMetricsF metrics(font);
+        const double h = std::min(box.height(), metrics.height() + 6);
         const QRectF pill(box.left(), box.center().y() - h / 2, box.width(), h);
-        p.setPen(Qt::NoPen);
-        p.setBrush(tone.background);
-        p.drawRoundedRect(pill, h / 2, h / 2);
+        tabroPaintRounded(p, pill, h / 2, tone.background);
         p.setPen(tone.foreground);
-        p.drawText(pill, Qt::AlignCenter, part.text);
+        tabroPaintLine(p, pill, font, part.text, Qt::AlignHCenter);
         break;
     }
     case TabroPartKind::text:
@@ -195,13 +192,11 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
         QColor colour = part.tone == TabroStatus::neutral ? t.neutrals.muted : t.status(part.tone).foreground;
         if (enabled && hovered)
             colour = colour.darker(115);
-        p.setPen(Qt::NoPen);
-        p.setBrush(colour);
-        p.drawRoundedRect(fill, 3, 3);
+        tabroPaintRounded(p, fill, 3, colour);
         if (text > 0) {
             p.setPen(t.neutrals.text);
-            p.drawText(QRectF(fill.right() + kGap, box.top(), box.right() - fill.right() - kGap, box.height()),
-                       Qt::AlignLeft | Qt::AlignVCenter, part.text);
+            tabroPaintLine(p, QRectF(fill.right() + kGap, box.top(), box.right() - fill.right() - kGap, box.height()),
+                           font, part.text);
         }
         if (focused) {
             p.setPen(QPen(t.neutrals.text, 2));
@@ -211,7 +206,10 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
         break;
     }
     }
-    p.restore();
+    p.setPen(pen);
+    p.setBrush(brush);
+    p.setFont(was);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 int TabroCellParts::at(const std::vector<TabroPlacedPart>& parts, const QPointF& pos) {

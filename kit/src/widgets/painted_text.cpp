@@ -1,5 +1,6 @@
 #include "widgets/painted_text.h"
 
+#include "widgets/cell_parts.h"
 #include "widgets/painted_list.h"
 
 #include <QFont>
@@ -59,8 +60,29 @@ void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QS
     }
     const QStaticText& laid = tabroStaticText(font, text);
     const QSizeF size = laid.size();
-    const double x = align & Qt::AlignRight ? band.right() - size.width() : band.left();
+    const double x = align & Qt::AlignRight     ? band.right() - size.width()
+                     : align & Qt::AlignHCenter ? band.left() + (band.width() - size.width()) / 2
+                                                : band.left();
     p.drawStaticText(QPointF(x, band.top() + (band.height() - size.height()) / 2), laid);
+}
+
+void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text, const QFont& font,
+                   const QFontMetricsF& metrics) {
+    const Qt::Alignment across = align & Qt::AlignHorizontal_Mask;
+    if (text.contains(u'\n') || text.contains(QChar::LineSeparator)) {
+        p.drawText(box, across | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
+        return;
+    }
+    double w = TabroCellParts::advance(font, text);
+    const bool cut = w > box.width();
+    const QString shown = cut ? metrics.elidedText(text, Qt::ElideRight, box.width()) : text;
+    if (cut && across != Qt::AlignLeft)
+        w = TabroCellParts::advance(font, shown);
+    const double x = across & Qt::AlignRight     ? box.right() - w
+                     : across & Qt::AlignHCenter ? box.left() + (box.width() - w) / 2
+                                                 : box.left();
+    const double y = box.top() + (box.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
+    p.drawText(QPointF(x, y), shown);
 }
 
 void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill) {
@@ -89,4 +111,48 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
         QPixmapCache::insert(key, face);
     }
     p.drawPixmap(QPointF(box.left() - 1, box.top() - 1), face);
+}
+
+namespace {
+struct RoundedKey {
+    int width;
+    int height;
+    int radius; // in quarter pixels
+    QRgb fill;
+    int ratio; // in hundredths
+    bool operator==(const RoundedKey&) const = default;
+};
+size_t qHash(const RoundedKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.width, k.height, k.radius, k.fill, k.ratio);
+}
+} // namespace
+
+void tabroPaintRounded(QPainter& p, const QRectF& box, double radius, const QColor& fill) {
+    if (box.width() <= 0 || box.height() <= 0)
+        return;
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    // Whole pixels: a row's boxes differ in their fractions, and a pixmap per fraction would
+    // keep thousands.
+    const QRectF at(std::round(box.left()), std::round(box.top()), std::max(1.0, std::round(box.width())),
+                    std::max(1.0, std::round(box.height())));
+    const RoundedKey key{int(at.width()), int(at.height()), int(std::lround(radius * 4)), fill.rgba(),
+                         int(std::lround(ratio * 100))};
+    // Bounded: bars of many lengths meet many sizes, and drawing one again is cheap.
+    static QHash<RoundedKey, QPixmap> kept;
+    if (kept.size() > 2000)
+        kept.clear();
+    auto found = kept.constFind(key);
+    if (found == kept.cend()) {
+        QPixmap face((at.size() * ratio).toSize());
+        face.setDevicePixelRatio(ratio);
+        face.fill(Qt::transparent);
+        QPainter painter(&face);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(QPointF(0, 0), at.size()), radius, radius);
+        painter.end();
+        found = kept.insert(key, face);
+    }
+    p.drawPixmap(at.topLeft(), *found);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QFont;
+class QFontMetricsF;
 class QPainter;
 
 // A text laid out once and kept: rows paint the same texts on every frame.
@@ -18,8 +19,19 @@ const QStaticText& tabroStaticText(const QFont& font, const QString& text);
 void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QString& text,
                     Qt::Alignment align = Qt::AlignLeft);
 // One line in the middle of a band: laid out once where it fits, else elided as elide says.
+// Left, right or centred. For the short words that rows repeat (a link, a badge, a button's
+// caption); a text that each row has its own costs more kept than shaped (tabroDrawLine).
 void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QString& text,
                     Qt::Alignment align = Qt::AlignLeft, Qt::TextElideMode elide = Qt::ElideRight);
+// One line in the middle of a box, placed as drawText(box, align | AlignVCenter) places it but
+// shaped and drawn at its baseline, cut with an ellipsis when wider: laying a line out as a
+// paragraph costs cells many times what shaping it does. Left, right or centred, as align says;
+// a text with a line break is left to the layout. The painter's font is the font given.
+void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text, const QFont& font,
+                   const QFontMetricsF& metrics);
 // A rounded box outlined by one pixel, the outline on the box's edge. Drawn once into a pixmap
 // and copied after: an antialiased rounded outline costs many copies.
 void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill);
+// A filled rounded box (a pill, a bar, a small button's face), drawn once per size and colour
+// into a pixmap and copied after, as the outlined one is.
+void tabroPaintRounded(QPainter& p, const QRectF& box, double radius, const QColor& fill);

@@ -1,5 +1,6 @@
 #include "widgets/table.h"
 
+#include "widgets/painted_text.h"
 #include "widgets/workspace.h"
 
 #include <QFontMetricsF>
@@ -77,24 +78,6 @@ QRectF partsRoom(const TabroTableCellStyle& style, const QRectF& cell, double si
     return QRectF(cell.left(), cell.top() + std::max(0.0, (cell.height() - mainH - detailH) / 2), cell.width(), mainH);
 }
 
-// One line of text in the box, cut with an ellipsis when wider, placed as drawText(box, align |
-// AlignVCenter) places it but drawn at its baseline: a cell's text is never broken into lines,
-// and laying it out as a paragraph cost more than shaping it.
-void drawLine(QPainter& p, const QRectF& box, bool right, const QString& text, const QFont& font,
-              const QFontMetricsF& metrics) {
-    if (text.contains(u'\n') || text.contains(QChar::LineSeparator)) {
-        p.drawText(box, (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter,
-                   metrics.elidedText(text, Qt::ElideRight, box.width()));
-        return;
-    }
-    double w = TabroCellParts::advance(font, text);
-    const QString shown = w > box.width() ? metrics.elidedText(text, Qt::ElideRight, box.width()) : text;
-    if (right && w > box.width())
-        w = TabroCellParts::advance(font, shown);
-    const double y = box.top() + (box.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
-    p.drawText(QPointF(right ? box.right() - w : box.left(), y), shown);
-}
-
 // Rows from `from` on were added at the end (the lines stood at pitchBefore). A second line
 // among the new rows moves every line; else only the new lines are painted, which under a long
 // page are mostly out of view.
@@ -126,14 +109,15 @@ void paintBadge(QPainter& p, const QRectF& box, const QString& text, const Statu
     }
     const double h = std::min(box.height(), textSize * 1.3 + 8);
     const QRectF pill(box.left(), box.center().y() - h / 2, std::min(box.width(), w + 2 * pad), h);
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(colors.background);
-    p.drawRoundedRect(pill, h / 2, h / 2);
+    // The caller's pen and font are put back by hand: a saved state costs a row more.
+    const QPen pen = p.pen();
+    const QFont was = p.font();
+    tabroPaintRounded(p, pill, h / 2, colors.background);
     p.setFont(font);
     p.setPen(colors.foreground);
-    p.drawText(pill, Qt::AlignCenter, text);
-    p.restore();
+    tabroPaintLine(p, pill, font, text, Qt::AlignHCenter);
+    p.setPen(pen);
+    p.setFont(was);
 }
 } // namespace
 
@@ -584,7 +568,7 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             } else {
                 p.setFont(ctx.detailFont);
                 p.setPen(t.neutrals.muted);
-                drawLine(p, detailBox, right, style->detail, ctx.detailFont, ctx.detailMetrics);
+                tabroDrawLine(p, detailBox, right ? Qt::AlignRight : Qt::AlignLeft, style->detail, ctx.detailFont, ctx.detailMetrics);
             }
         }
         if (text.isEmpty())
@@ -608,7 +592,7 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             p.drawText(textBox, align | Qt::AlignVCenter, text);
         } else {
             p.setFont(font);
-            drawLine(p, textBox, right, text, font, metrics);
+            tabroDrawLine(p, textBox, right ? Qt::AlignRight : Qt::AlignLeft, text, font, metrics);
         }
         p.setFont(ctx.font);
     }

@@ -123,6 +123,32 @@ private Q_SLOTS:
         QCOMPARE(strongest(image).rgb(), QColor(Qt::black).rgb());
     }
 
+    // Painters that only move draw a kept picture of the icon, and the others its glyph: both
+    // land on the same pixels, and a picture kept for one colour or size is never another's.
+    void keptPicturesLandWhereTheGlyphDoes() {
+        const TabroIcon icon = TabroIcon::named(u"check_box_outline_blank");
+        const auto drawn = [&](const QColor& color, qreal side, bool moved) {
+            QImage image(QSize(48, 48), QImage::Format_ARGB32);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.translate(3, 5);
+            if (!moved)
+                painter.scale(1.000001, 1.000001); // a painter that scales draws the glyph itself
+            icon.paint(painter, QRectF(4.3, 2.6, side, side), color);
+            return image;
+        };
+        for (const qreal side : {18.0, 22.5, 24.0}) {
+            const QRect kept = inked(drawn(Qt::black, side, true));
+            const QRect glyph = inked(drawn(Qt::black, side, false));
+            QVERIFY2(std::abs(kept.left() - glyph.left()) <= 1 && std::abs(kept.top() - glyph.top()) <= 1 &&
+                         std::abs(kept.width() - glyph.width()) <= 1 && std::abs(kept.height() - glyph.height()) <= 1,
+                     qPrintable(QString::number(side)));
+        }
+        QCOMPARE(strongest(drawn(Qt::black, 18, true)).rgb(), QColor(Qt::black).rgb());
+        QCOMPARE(strongest(drawn(Qt::red, 18, true)).rgb(), QColor(Qt::red).rgb());
+        QVERIFY(inked(drawn(Qt::red, 22.5, true)).width() > inked(drawn(Qt::red, 18, true)).width());
+    }
+
     void anUnknownNameDrawsNothingAndIsLoggedOnce() {
         LogCapture log;
         const TabroIcon first = TabroIcon::named(u"no_such_icon_here");

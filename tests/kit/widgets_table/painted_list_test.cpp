@@ -5,9 +5,11 @@
 
 #include "theme/tabro_theme_data.h"
 #include "widgets/card_column.h"
+#include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
 #include "widgets/painted_text.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -179,6 +181,58 @@ private Q_SLOTS:
                     }
                     QVERIFY2(kept == laid, qPrintable(text + (font.strikeOut() ? u" struck"_qs : QString())));
                 }
+    }
+
+    // A cell's line drawn at its baseline looks as the layout draws it in the box: one that fits
+    // and one cut with an ellipsis, at the left, the right and the centre, on a moved painter.
+    void drawnLinesPaintAsTheLayout() {
+        const QRectF box(4.5, 3, 150, 26);
+        for (const QFont& font : {tabroKitFont(13, 400), tabroKitFont(14.5, 600)})
+            for (const QString& text : {u"Открыть"_qs, u"Позиция номер 1234 со складом у окна выдачи"_qs})
+                for (const Qt::Alignment align : {Qt::Alignment(Qt::AlignLeft), Qt::Alignment(Qt::AlignRight),
+                                                  Qt::Alignment(Qt::AlignHCenter)}) {
+                    QImage drawn(220, 60, QImage::Format_ARGB32_Premultiplied);
+                    QImage laid = drawn;
+                    drawn.fill(Qt::white);
+                    laid.fill(Qt::white);
+                    {
+                        QPainter p(&drawn);
+                        p.translate(20, 12);
+                        p.setPen(Qt::black);
+                        p.setFont(font);
+                        tabroDrawLine(p, box, align, text, font, QFontMetricsF(font));
+                    }
+                    {
+                        QPainter p(&laid);
+                        p.translate(20, 12);
+                        p.setPen(Qt::black);
+                        p.setFont(font);
+                        p.drawText(box, align | Qt::AlignVCenter,
+                                   QFontMetricsF(font).elidedText(text, Qt::ElideRight, box.width()));
+                    }
+                    QVERIFY2(drawn == laid, qPrintable(text + u' ' + QString::number(int(align))));
+                }
+    }
+
+    // A kept rounded box is the one asked for: its colour and its size, never a kept one's.
+    void keptRoundedBoxesAreTheOnesAsked() {
+        const auto painted = [](const QRectF& box, const QColor& fill) {
+            QImage image(80, 40, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            tabroPaintRounded(p, box, 6, fill);
+            return image;
+        };
+        const QImage red = painted(QRectF(10, 5, 40, 20), Qt::red);
+        const QImage blue = painted(QRectF(10, 5, 40, 20), Qt::blue);
+        const QImage wider = painted(QRectF(10, 5, 60, 20), Qt::red);
+        QCOMPARE(red.pixelColor(30, 15), QColor(Qt::red));
+        QCOMPARE(blue.pixelColor(30, 15), QColor(Qt::blue));
+        QCOMPARE(wider.pixelColor(65, 15), QColor(Qt::red));
+        QCOMPARE(red.pixelColor(65, 15).alpha(), 0);
+        // Rounded: the corner stays clear, the edge's middle is filled.
+        QCOMPARE(red.pixelColor(10, 5).alpha(), 0);
+        QCOMPARE(red.pixelColor(10, 15), QColor(Qt::red));
     }
 
     // Rows are measured without laying their texts out where the lines break at spaces: the
