@@ -43,6 +43,32 @@ bool gone(const QPointer<QWidget>& widget) {
 class JournalCardTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Tiles keep their texts laid out between paints: at a narrower width and with a row added
+    // under them they paint as tiles made anew at that width with those rows.
+    void keptTileTextsFollowWidthAndRows() {
+        const auto tile = [](int i, bool last) {
+            QJsonObject e = entry();
+            e.insert("id", u"e%1"_s.arg(i));
+            e.insert("description", u"Заказ № %1 оплачен картой на кассе у окна выдачи, чек отправлен гостю"_s.arg(i));
+            return JournalTile{.entry = e, .last = last};
+        };
+        const auto shot = [](JournalTiles& tiles, int width) {
+            tiles.resize(width, 600);
+            return tiles.grab().toImage();
+        };
+        JournalTiles kept;
+        kept.setTiles({tile(0, false), tile(1, true)});
+        const QImage wide = shot(kept, 560);
+        JournalTiles fresh;
+        fresh.setTiles({tile(0, false), tile(1, true)});
+        QCOMPARE(shot(kept, 560), wide); // painted again from what it kept
+        QCOMPARE(shot(kept, 300), shot(fresh, 300));
+        kept.appendTiles({tile(2, true)});
+        JournalTiles three;
+        three.setTiles({tile(0, false), tile(1, false), tile(2, true)});
+        QCOMPARE(shot(kept, 300), shot(three, 300));
+    }
+
     void cardShowsTheEntry() {
         Signed s({"journal.finance.view", "stock.view"});
         QJsonObject e = entry();

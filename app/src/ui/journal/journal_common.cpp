@@ -24,6 +24,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
+#include <QStaticText>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
@@ -261,6 +263,27 @@ struct JournalTiles::Parts {
     int height = 0;
 };
 
+struct JournalTiles::Laid {
+    QStaticText when, text, reason, actor, context;
+};
+
+namespace {
+// A block of a tile laid out as drawText(box, TextWordWrap | AlignLeft) lays it out, once.
+const QStaticText& laidOut(QStaticText& laid, const QFont& font, int width, const QString& text) {
+    if (laid.text().isEmpty() && !text.isEmpty()) {
+        laid.setText(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setTextWidth(width);
+        QTextOption option(Qt::AlignLeft);
+        option.setWrapMode(QTextOption::WordWrap);
+        laid.setTextOption(option);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+    }
+    return laid;
+}
+} // namespace
+
 JournalTiles::JournalTiles(QWidget* parent) : TabroPaintedList(parent) {
     setObjectName(u"journalTiles"_s);
 }
@@ -275,6 +298,7 @@ void JournalTiles::appendTiles(std::vector<JournalTile> tiles) {
     if (!_tiles.empty()) {
         _tiles.back().last = false;
         _texts.back().reset();
+        _laid.erase(int(_tiles.size()) - 1);
     }
     for (JournalTile& tile : tiles)
         _tiles.push_back(std::move(tile));
@@ -288,6 +312,7 @@ void JournalTiles::appendTiles(std::vector<JournalTile> tiles) {
 
 void JournalTiles::_makeTexts() {
     _placed.clear();
+    _laid.clear();
     _texts.assign(_tiles.size(), std::nullopt);
     rowsChanged();
 }
@@ -312,6 +337,8 @@ int JournalTiles::indexOf(const QString& key) const {
 
 const JournalTiles::Parts& JournalTiles::_parts(int row, int width) const {
     if (width != _placedWidth || _placed.size() != _texts.size()) {
+        if (width != _placedWidth)
+            _laid.clear();
         _placedWidth = width;
         _placed.assign(_texts.size(), nullptr);
     }
@@ -383,25 +410,32 @@ void JournalTiles::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     const TabroTheme& t = theme();
     const JournalTileTexts& x = texts(row);
     const Parts& parts = _parts(row, box.width());
+    // Bounded: a scroll end to end paints every row once.
+    if (_laid.size() > 256 && !_laid.count(row))
+        _laid.clear();
+    std::shared_ptr<Laid>& laid = _laid[row];
+    if (!laid)
+        laid = std::make_shared<Laid>();
     p.setRenderHint(QPainter::Antialiasing);
-    const auto text = [&](const QRect& at, const QFont& font, const QColor& color, const QString& value) {
+    const auto text = [&](QStaticText& kept, const QRect& at, const QFont& font, const QColor& color,
+                          const QString& value) {
         if (at.isEmpty())
             return;
         p.setFont(font);
         p.setPen(color);
-        p.drawText(at.translated(box.topLeft()), Qt::TextWordWrap | Qt::AlignLeft, value);
+        p.drawStaticText(at.translated(box.topLeft()).topLeft(), laidOut(kept, font, at.width(), value));
     };
-    text(parts.when, whenFont(), t.neutrals.text, x.when);
+    text(laid->when, parts.when, whenFont(), t.neutrals.text, x.when);
     if (!parts.result.isEmpty())
         TabroChip::paintChip(p, QRectF(parts.result.translated(box.topLeft())), x.result,
                              t.status(x.resultTone));
     if (!parts.high.isEmpty())
         TabroChip::paintChip(p, QRectF(parts.high.translated(box.topLeft())), x.high,
                              t.status(TabroStatus::attention));
-    text(parts.text, textFont(), t.neutrals.text, x.text);
-    text(parts.reason, reasonFont(), t.neutrals.text, x.reason);
-    text(parts.actor, lineFont(), t.neutrals.muted, x.actor);
-    text(parts.context, lineFont(), t.neutrals.muted, x.context);
+    text(laid->text, parts.text, textFont(), t.neutrals.text, x.text);
+    text(laid->reason, parts.reason, reasonFont(), t.neutrals.text, x.reason);
+    text(laid->actor, parts.actor, lineFont(), t.neutrals.muted, x.actor);
+    text(laid->context, parts.context, lineFont(), t.neutrals.muted, x.context);
     if (!_tiles[size_t(row)].last) {
         p.setPen(QPen(t.neutrals.divider, 1));
         p.drawLine(QPointF(box.left() + kPad, box.bottom() + 0.5),

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class BusinessController;
@@ -117,6 +118,9 @@ private:
     // Where each row's parts stand at the width last painted, placed once per row.
     mutable int _placedWidth = -1;
     mutable std::vector<std::shared_ptr<const Parts>> _placed;
+    // The texts of the rows painted lately, laid out at that width: a repaint lays out none again.
+    struct Laid;
+    mutable std::unordered_map<int, std::shared_ptr<Laid>> _laid;
 };
 
 // The wide table's row of an entry and its seven column heads.
