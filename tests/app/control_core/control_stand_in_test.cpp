@@ -60,7 +60,7 @@ private Q_SLOTS:
         DrillDownPage* page = nullptr;
         QTRY_VERIFY((page = qobject_cast<DrillDownPage*>(visibleNamed(u"drillDownPage"_s))));
         QCOMPARE(page->list()->count(), 4);
-        page->findChild<QPushButton*>(u"drillMore"_s)->click();
+        page->findChild<TabroButton*>(u"drillMore"_s)->face()->click();
         QTRY_COMPARE(page->list()->count(), 6);
         QVERIFY(!page->nextOffset());
         DrillRows* list = page->list();

@@ -57,8 +57,8 @@ QString periodOf(DrillDownPage* page) {
     return page->findChild<QLabel*>(u"drillPeriod"_s)->text();
 }
 
-QPushButton* more(DrillDownPage* page) {
-    return page->findChild<QPushButton*>(u"drillMore"_s);
+TabroButton* more(DrillDownPage* page) {
+    return page->findChild<TabroButton*>(u"drillMore"_s);
 }
 } // namespace
 
@@ -111,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(page);
         QCOMPARE(periodOf(page), u"За 01.05.2024 · строк 500, есть ещё"_s);
         QVERIFY(more(page)->isVisible());
-        QCOMPARE(more(page)->text(), u"Показать ещё"_s);
+        QCOMPARE(more(page)->params().label, u"Показать ещё"_s);
         QCOMPARE(page->findChild<QLabel*>(u"drillFormula"_s)->text(), u"Сумма"_s);
         QCOMPARE(page->list()->rows().front().key, u"drillRow-0"_s);
 
@@ -121,11 +121,11 @@ private Q_SLOTS:
                                                     {"rows", rows(20, 500)}, {"nextOffset", QJsonValue()}})
                          .held(gate));
         f->server.clearLog();
-        more(page)->click();
+        more(page)->face()->click();
         QVERIFY(gate.waitForRequest());
         QVERIFY(page->busy());
-        QVERIFY(!more(page)->isEnabled());
-        more(page)->click();
+        QVERIFY(!more(page)->face()->isEnabled());
+        more(page)->face()->click();
         page->showMore();
         gate.release();
         QTRY_COMPARE(page->list()->count(), 520);
@@ -147,15 +147,15 @@ private Q_SLOTS:
         DrillDownPage* page = shownPage();
         QVERIFY(page);
         f->server.on("GET", "/api/v1/control/drill", FakeResponse::error(500, "INTERNAL_ERROR", "Сбой"));
-        more(page)->click();
+        more(page)->face()->click();
         QTRY_VERIFY(!page->busy());
         QVERIFY(allAnswered(*f->controller->api().client()));
         QCOMPARE(page->list()->count(), 3);
         QCOMPARE(page->nextOffset(), std::optional<qint64>(3));
         QVERIFY(more(page)->isVisible());
-        QVERIFY(more(page)->isEnabled());
+        QVERIFY(more(page)->face()->isEnabled());
         f->server.on("GET", "/api/v1/control/drill", FakeResponse::json(QJsonObject{{"rows", rows(2, 3)}}));
-        more(page)->click();
+        more(page)->face()->click();
         QTRY_COMPARE(page->list()->count(), 5);
         QCOMPARE(page->nextOffset(), std::nullopt);
     }
@@ -201,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(page);
         FakeHold gate;
         f->server.on("GET", "/api/v1/control/drill", FakeResponse::json(QJsonObject{{"rows", rows(3, 3)}}).held(gate));
-        more(page)->click();
+        more(page)->face()->click();
         QVERIFY(gate.waitForRequest());
         const QPointer<DrillDownPage> watched(page);
         TabroRoute::of(page)->dismiss();

@@ -162,6 +162,8 @@ struct EditorFixture {
     QString text(const QString& key) const {
         if (auto* label = find<QLabel>(key))
             return label->text();
+        if (auto* kit = find<TabroButton>(key))
+            return kit->params().label;
         if (auto* button = find<QAbstractButton>(key))
             return button->text();
         if (auto* line = find<QLineEdit>(key))

@@ -221,15 +221,15 @@ private Q_SLOTS:
                            docRow(u"3"_s, DocState::draft)};
         ListFixture l({.rows = rows});
         l.list->setStatus(u"draft"_s);
-        auto* pickAll = l.find<QPushButton>(u"pickAll"_s);
-        QCOMPARE(pickAll->text(), u"Выбрать все"_s);
-        pickAll->click();
+        auto* pickAll = l.find<TabroButton>(u"pickAll"_s);
+        QCOMPARE(pickAll->params().label, u"Выбрать все"_s);
+        pickAll->face()->click();
         QCOMPARE(l.list->selection(), (QSet<QString>{u"1"_s, u"3"_s}));
-        QCOMPARE(pickAll->text(), u"Снять выбор"_s);
+        QCOMPARE(pickAll->params().label, u"Снять выбор"_s);
         // A reload without one of them: still selected by id, no longer counted.
         l.list->setParams({.title = u"x"_s, .rows = QList<DocRow>{rows[0], rows[1]}});
         QCOMPARE(l.find<QLabel>(u"docsBulkCount"_s)->text(), u"Выбрано: 1"_s);
-        pickAll->click();
+        pickAll->face()->click();
         QVERIFY(l.list->selection().isEmpty());
     }
 

@@ -99,8 +99,8 @@ private Q_SLOTS:
         QVERIFY(hold.waitForRequest());
         // Busy: the save and the actions wait, the rights switches do not.
         QVERIFY(w.card->busy());
-        QVERIFY(!w.find<QPushButton>(u"resetCode"_s)->isEnabled());
-        QVERIFY(!w.find<QPushButton>(u"giveRole"_s)->isEnabled());
+        QVERIFY(!w.find<TabroButton>(u"resetCode"_s)->face()->isEnabled());
+        QVERIFY(!w.find<TabroButton>(u"giveRole"_s)->face()->isEnabled());
         w.tap(u"rightsFold"_s);
         QTRY_VERIFY(w.find(u"rightSwitch-order.cancel"_s));
         QVERIFY(w.find<TabroSwitchRow>(u"rightSwitch-order.cancel"_s)->isEnabled());

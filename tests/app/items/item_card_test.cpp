@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(card->objectName(), QStringLiteral("itemCard-new"));
         QCOMPARE(h.field("itemShelfLife")->text(), QStringLiteral("30"));
         QTRY_VERIFY(h.saveButton()->isEnabled());
-        QVERIFY(!card->findChild<QPushButton*>("cancelChanges")->isVisible());
+        QVERIFY(!card->findChild<TabroButton*>("cancelChanges")->isVisible());
         m.server().clearLog();
         h.save();
         QTRY_VERIFY(!writes(m.server()).isEmpty());

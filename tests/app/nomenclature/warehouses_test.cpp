@@ -171,7 +171,7 @@ private Q_SLOTS:
         m.server().on("GET", MenuFixture::path(kSettings), FakeResponse::json(settings()));
         Screen s(m.c());
         QTRY_VERIFY(s.find("renameWarehouse-w-bar"));
-        s.find<QPushButton>("renameWarehouse-w-bar")->click();
+        pressControl(s.find("renameWarehouse-w-bar"));
         QTRY_VERIFY(anywhere<QLineEdit>("warehouseName"));
         QCOMPARE(anywhere<QLineEdit>("warehouseName")->text(), QStringLiteral("Бар"));
         anywhere<QLineEdit>("warehouseName")->setText(QStringLiteral("  "));

@@ -385,9 +385,9 @@ private Q_SLOTS:
         QCOMPARE(h.barError(), Strings::of().stock().rcDraftChanged());
         QVERIFY(h.told.isEmpty());
         QCOMPARE(h.card->lines().first().qty, u"12"_s); // the user's edits stay until Cancel
-        auto* cancel = h.card->findChild<QPushButton*>("cancelChanges");
+        auto* cancel = h.card->findChild<TabroButton*>("cancelChanges");
         QVERIFY(cancel && cancel->isVisibleTo(h.card));
-        cancel->click();
+        cancel->face()->click();
         QCOMPARE(h.told, after);
         if (status == u"DRAFT") {
             QCOMPARE(h.card->lines().size(), 1);

@@ -156,12 +156,12 @@ private Q_SLOTS:
         typeInto(e.field(u"returnReason"_s), u"Плесень"_s);
         typeInto(e.field(u"returnQty-1"_s), u"1,2"_s);
         e.code(1, 1);
-        QTest::mouseClick(e.find<QPushButton>(u"otherReceipt"_s), Qt::LeftButton);
+        QTest::mouseClick(e.find<TabroButton>(u"otherReceipt"_s)->face(), Qt::LeftButton);
         QTRY_VERIFY(e.find(u"pickReceipt-gr2"_s));
         e.openAt(u"gr2"_s);
         QCOMPARE(e.field(u"returnQty-1"_s)->text(), QString());
         QCOMPARE(e.field(u"returnReason"_s)->text(), u"Плесень"_s);
-        QTest::mouseClick(e.find<QPushButton>(u"otherReceipt"_s), Qt::LeftButton);
+        QTest::mouseClick(e.find<TabroButton>(u"otherReceipt"_s)->face(), Qt::LeftButton);
         e.openAt(u"gr1"_s);
         QCOMPARE(e.field(u"returnQty-1"_s)->text(), u"1,2"_s);
         QCOMPARE(e.find<TabroSelect>(u"returnWhy-1"_s)->shownText(), u"Истёк срок"_s);

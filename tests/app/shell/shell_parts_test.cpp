@@ -111,11 +111,28 @@ private Q_SLOTS:
         QVERIFY(bar.saveButton()->geometry().top() >= error->geometry().bottom());
         bar.resize(460, bar.heightForWidth(460));
         QTRY_VERIFY(bar.saveButton()->geometry().top() < error->geometry().bottom());
-        QVERIFY(bar.findChild<QPushButton*>("cancelChanges")->geometry().right() <
+        QVERIFY(bar.findChild<TabroButton*>("cancelChanges")->geometry().right() <
                 bar.saveButton()->geometry().left());
         // Without an error the hint stands in its place.
         bar.setError(std::nullopt);
         QCOMPARE(bar.findChild<QLabel*>("saveHint")->text(), QStringLiteral("Изменения не сохранены"));
+    }
+
+    // Sections are divided by the kit's divider, and a section left out takes its divider along.
+    void cardBodyDividesItsSections() {
+        std::vector<QWidget*> sections{new QLabel(QStringLiteral("a")), new QLabel(QStringLiteral("b")), new QLabel(QStringLiteral("c"))};
+        CardBody body({.sections = sections});
+        body.resize(600, 400);
+        body.show();
+        const QList<TabroDivider*> dividers = body.findChildren<TabroDivider*>();
+        QCOMPARE(dividers.size(), 2);
+        QVERIFY(dividers[0]->isVisible() && dividers[1]->isVisible());
+        showCardSection(sections[1], false);
+        QVERIFY(!dividers[0]->isVisible() && dividers[1]->isVisible());
+        showCardSection(sections[1], true);
+        QVERIFY(dividers[0]->isVisible());
+        CardBody compact({.sections = {new QLabel(QStringLiteral("a")), new QLabel(QStringLiteral("b"))}, .compact = true});
+        QVERIFY(compact.findChildren<TabroDivider*>().isEmpty());
     }
 
     void fieldGridTakesTwoColumnsFrom534() {

@@ -403,17 +403,17 @@ private Q_SLOTS:
         QCOMPARE(sheet->findChild<QWidget*>(u"shift-s3"_s)->findChild<TabroChip*>(u"shiftStatus"_s)->text(),
                  u"С проблемой"_s);
         // One form at a time.
-        QTest::mouseClick(sheet->findChild<QPushButton*>(u"fixShift-s1"_s), Qt::LeftButton);
+        QTest::mouseClick(sheet->findChild<TabroButton*>(u"fixShift-s1"_s)->face(), Qt::LeftButton);
         QCOMPARE(sheet->correcting(), std::optional(u"s1"_s));
         QVERIFY(sheet->findChild<QWidget*>(u"shift-s1"_s)->findChild<_ShiftCorrectionForm*>());
-        QTest::mouseClick(sheet->findChild<QPushButton*>(u"fixShift-s2"_s), Qt::LeftButton);
+        QTest::mouseClick(sheet->findChild<TabroButton*>(u"fixShift-s2"_s)->face(), Qt::LeftButton);
         QCOMPARE(sheet->correcting(), std::optional(u"s2"_s));
         QTRY_COMPARE(sheet->findChildren<_ShiftCorrectionForm*>().size(), 1);
         QCOMPARE(sheet->form()->shiftId(), u"s2"_s);
         // Its close button shows the shift again.
         QTest::mouseClick(sheet->form()->findChild<QAbstractButton*>(u"closeCorrection"_s), Qt::LeftButton);
         QVERIFY(!sheet->correcting());
-        QTRY_VERIFY(sheet->findChild<QPushButton*>(u"fixShift-s2"_s));
+        QTRY_VERIFY(sheet->findChild<TabroButton*>(u"fixShift-s2"_s));
     }
 
     void aRunningShiftAndAnEmptyWeekInTheSheet() {
@@ -425,9 +425,9 @@ private Q_SLOTS:
         _PersonWeek* sheet = t.sheet();
         QCOMPARE(sheet->findChild<QWidget*>(u"shift-s5"_s)->findChild<QLabel*>(u"shiftHead"_s)->text(),
                  u"05.03 · 09:00"_s);
-        QVERIFY(!sheet->findChild<QPushButton*>(u"fixShift-s5"_s));
+        QVERIFY(!sheet->findChild<TabroButton*>(u"fixShift-s5"_s));
         QCOMPARE(sheet->findChild<QWidget*>(u"shift-s5"_s)->findChild<TabroChip*>(u"shiftStatus"_s)->text(), u"Идёт"_s);
-        QVERIFY(sheet->findChild<QPushButton*>(u"fixShift-s4"_s));
+        QVERIFY(sheet->findChild<TabroButton*>(u"fixShift-s4"_s));
         TabroRoute::of(sheet)->dismiss();
         QTRY_VERIFY(!t.sheet());
 
@@ -443,7 +443,7 @@ private Q_SLOTS:
         t.loaded();
         t.click(u"timesheetRow-e1"_s);
         QTRY_VERIFY(t.sheet());
-        QVERIFY(t.sheet()->findChildren<QPushButton*>(QRegularExpression(u"^fixShift-"_s)).isEmpty());
+        QVERIFY(t.sheet()->findChildren<TabroButton*>(QRegularExpression(u"^fixShift-"_s)).isEmpty());
         QVERIFY(t.sheet()->findChild<QWidget*>(u"shiftPay-s1"_s));
     }
 
@@ -462,7 +462,7 @@ private Q_SLOTS:
         QTRY_VERIFY(t.sheet());
         QPointer<_PersonWeek> sheet = t.sheet();
         QPointer<TabroRoute> route = TabroRoute::of(sheet);
-        QTest::mouseClick(sheet->findChild<QPushButton*>(u"fixShift-s1"_s), Qt::LeftButton);
+        QTest::mouseClick(sheet->findChild<TabroButton*>(u"fixShift-s1"_s)->face(), Qt::LeftButton);
         FakeHold reload;
         t.f->server.on("GET", kTimesheet, FakeResponse::json(otherWeek()).held(reload));
         sheet->form()->findChild<QLineEdit*>(u"shiftReason"_s)->insert(u"Забыл"_s);

@@ -181,10 +181,7 @@ CardBody::CardBody(Params params, QWidget* parent) : TabroControl(parent), _para
                 _list->addSpacing(16);
             } else {
                 _list->addSpacing(18);
-                auto* divider = new QWidget(holder);
-                divider->setFixedHeight(1);
-                _dividers.push_back(divider);
-                _list->addWidget(divider);
+                _list->addWidget(new TabroDivider(Qt::Horizontal, holder));
                 _list->addSpacing(18);
             }
         }
@@ -219,8 +216,6 @@ void CardBody::resizeEvent(QResizeEvent* event) {
 
 void CardBody::restyle() {
     const TabroTheme& t = theme();
-    for (QWidget* d : _dividers)
-        tabroSetFill(d, t.neutrals.divider);
     _scroll->viewport()->setAutoFillBackground(false);
     _scroll->widget()->setAutoFillBackground(false);
     if (_bar)
@@ -411,14 +406,16 @@ SaveBar::SaveBar(Params params, QWidget* parent)
       _hint(styledLabel(this, {}, QStringLiteral("saveHint"))) {
     setObjectName(QStringLiteral("saveBar"));
     if (_params.onCancel) {
-        _cancel = new QPushButton(this);
-        _cancel->setObjectName(QStringLiteral("cancelChanges"));
-        _cancel->setProperty("kind", QStringLiteral("text"));
-        _cancel->setCursor(Qt::PointingHandCursor);
-        connect(_cancel, &QPushButton::clicked, this, [this] {
-            if (_params.onCancel)
-                _params.onCancel();
-        });
+        _cancel = new TabroButton({.label = TabroStrings::of(this).cancel(),
+                                   .action =
+                                       [this] {
+                                           if (_params.onCancel)
+                                               _params.onCancel();
+                                       },
+                                   .kind = TabroButtonKind::text,
+                                   .compact = true,
+                                   .key = QStringLiteral("cancelChanges")},
+                                  this);
     }
     if (_params.extra)
         _params.extra->setParent(this);
@@ -435,7 +432,7 @@ SaveBar::SaveBar(Params params, QWidget* parent)
 
 void SaveBar::retranslate() {
     if (_cancel)
-        _cancel->setText(TabroStrings::of(this).cancel());
+        _cancel->setLabel(TabroStrings::of(this).cancel());
     _hint->setText(_params.hint.value_or(Strings::of(this).unsavedTitle()));
 }
 

@@ -83,7 +83,6 @@ private:
     QScrollArea* _scroll;
     QVBoxLayout* _list;
     QWidget* _bar = nullptr;
-    std::vector<QWidget*> _dividers;
 };
 
 // Shows or leaves out a section of a card body with the divider and the room above it, so that
@@ -194,6 +193,8 @@ public:
     void setOnSave(std::function<void()> onSave);
     bool wide(int width) const;
     TabroButton* saveButton() const { return _save; }
+    // "cancelChanges"; none without onCancel.
+    TabroButton* cancelButton() const { return _cancel; }
 
 protected:
     int place(int width, bool apply) const override;
@@ -204,7 +205,7 @@ private:
     Params _params;
     QLabel* _error;
     QLabel* _hint;
-    QPushButton* _cancel = nullptr;
+    TabroButton* _cancel = nullptr;
     TabroButton* _save;
 };
 

@@ -247,11 +247,7 @@ DrillDownPage::DrillDownPage(BusinessController& controller, Params params, QWid
     lines->addWidget(_empty);
     _rows = new DrillRows([this](const DrillRow& row) { openRow(row); }, body);
     lines->addWidget(_rows);
-    _more = new QPushButton(body);
-    _more->setObjectName(u"drillMore"_s);
-    _more->setProperty("kind", u"text"_s);
-    _more->setCursor(Qt::PointingHandCursor);
-    connect(_more, &QPushButton::clicked, this, [this] { showMore(); });
+    _more = new TabroButton({.kind = TabroButtonKind::text, .compact = true, .key = u"drillMore"_s}, body);
     lines->addWidget(_more, 0, Qt::AlignLeft);
     lines->addStretch(1);
     scroll->setWidget(body);
@@ -301,7 +297,7 @@ void DrillDownPage::retranslate() {
     _bar->title()->setText(t.drillTitle(_params.kpi.value(u"name"_s).toString()));
     _formula->setVisible(!_formula->text().isEmpty());
     _empty->setText(t.noOperations());
-    _more->setText(t.showMore());
+    _more->setLabel(t.showMore());
     // The rows' kinds and values are words of the language: made again, in order.
     _rows->setRows(rowsOf(_raw));
     apply();
@@ -312,7 +308,7 @@ void DrillDownPage::apply() {
     _period->setText(drillPeriodText(t, _params.answer) + u" · "_s + t.rowsShown(_rows->count(), _next.has_value()));
     _empty->setVisible(_rows->count() == 0);
     _more->setVisible(_next.has_value());
-    _more->setEnabled(!busy());
+    _more->setAction(busy() ? std::function<void()>() : [this] { showMore(); });
 }
 
 void DrillDownPage::showMore() {

@@ -16,7 +16,7 @@
 class BusinessController;
 class ControlTexts;
 class QLabel;
-class QPushButton;
+class TabroButton;
 class TitledBar;
 
 // Loads the KPI record's drill-down path and opens its page over the current one; a failure is
@@ -96,7 +96,7 @@ private:
     QLabel* _note = nullptr;
     QLabel* _empty;
     DrillRows* _rows;
-    QPushButton* _more;
+    TabroButton* _more;
     TitledBar* _bar;
     // The row objects shown so far, as the answers gave them: the texts are made again in
     // another language.

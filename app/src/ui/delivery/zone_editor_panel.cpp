@@ -23,7 +23,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -206,14 +205,14 @@ QWidget* ZoneEditorScreen::_panelBody() {
             column->addWidget(_inactiveCard(zone));
     }
     if (editable && _dirty()) {
-        QPushButton* undoAll = zoneTextButton(t.undoAll(), u"undoMap"_s);
-        undoAll->setEnabled(view);
         // One step, so that an undo brings the discarded changes back.
-        connect(undoAll, &QPushButton::clicked, this, [this] {
-            const _Snap saved = _saved;
-            _step([this, saved] { _apply(saved); });
-        });
-        column->addWidget(undoAll, 0, Qt::AlignLeft);
+        column->addWidget(zoneTextButton(t.undoAll(), u"undoMap"_s,
+                                         view ? std::function<void()>([this] {
+                                             const _Snap saved = _saved;
+                                             _step([this, saved] { _apply(saved); });
+                                         })
+                                              : std::function<void()>()),
+                          0, Qt::AlignLeft);
     }
     auto* rule = new QWidget;
     auto* ruleColumn = new QVBoxLayout(rule);
@@ -346,10 +345,9 @@ QWidget* ZoneEditorScreen::_inactiveCard(const Zone& zone) {
     row->addWidget(styled(body, zone.name, 14, 400, theme.neutrals.muted), 1);
     row->addWidget(styled(body, tenge(zone.fee), 14, 400, theme.neutrals.muted, QString(), false));
     if (_editable()) {
-        QPushButton* on = zoneTextButton(t.switchOn(), u"zoneOn-"_s + zone.code);
-        on->setEnabled(_mode == _Mode::view);
-        connect(on, &QPushButton::clicked, this, [this, zone] { _switchZone(zone, true); });
-        row->addWidget(on);
+        row->addWidget(zoneTextButton(t.switchOn(), u"zoneOn-"_s + zone.code,
+                                      _mode == _Mode::view ? std::function<void()>([this, zone] { _switchZone(zone, true); })
+                                                           : std::function<void()>()));
     }
     auto* card = new TabroCard(TabroCardParams{.child = body, .padding = QMargins(14, 10, 14, 10)});
     card->setObjectName(u"inactiveZone-"_s + zone.code);

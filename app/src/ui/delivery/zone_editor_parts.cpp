@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QResizeEvent>
 
 namespace {
@@ -54,20 +53,12 @@ QCoro::Task<std::optional<QString>> askChoice(QWidget* context, ChoiceDialog dia
             row->addStretch(1);
             for (const ChoiceAction& action : dialog.actions) {
                 const QString answer = action.answer;
-                if (action.filled) {
-                    row->addWidget(
-                        new TabroButton(TabroButtonParams{.label = action.label,
-                                                          .action = [r, answer] { r->pop(answer); },
-                                                          .compact = true,
-                                                          .key = action.key}));
-                    continue;
-                }
-                auto* button = new QPushButton(action.label);
-                button->setObjectName(action.key);
-                button->setProperty("kind", QStringLiteral("text"));
-                button->setCursor(Qt::PointingHandCursor);
-                QObject::connect(button, &QPushButton::clicked, r, [r, answer] { r->pop(answer); });
-                row->addWidget(button);
+                row->addWidget(new TabroButton(
+                    TabroButtonParams{.label = action.label,
+                                      .action = [r, answer] { r->pop(answer); },
+                                      .kind = action.filled ? TabroButtonKind::main : TabroButtonKind::text,
+                                      .compact = true,
+                                      .key = action.key}));
             }
             auto* frame = new TabroDialogFrame(
                 TabroDialogFrameParams{.title = dialog.title, .content = body, .footer = footer});
@@ -167,12 +158,9 @@ void SideBySide::paintEvent(QPaintEvent* event) {
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
 }
 
-QPushButton* zoneTextButton(const QString& label, const QString& key) {
-    auto* button = new QPushButton(label);
-    button->setObjectName(key);
-    button->setProperty("kind", QStringLiteral("text"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+TabroButton* zoneTextButton(const QString& label, const QString& key, std::function<void()> action) {
+    return new TabroButton(
+        {.label = label, .action = std::move(action), .kind = TabroButtonKind::text, .compact = true, .key = key});
 }
 
 // Takes the widget out of the page at once (its names no longer found) and deletes it later:

@@ -18,8 +18,8 @@ class QBoxLayout;
 class QPushButton;
 class TabroButton;
 
-// A flat text button of the editor's page, named by key.
-QPushButton* zoneTextButton(const QString& label, const QString& key);
+// A flat text button of the editor's page, named by key; without an action it is disabled.
+TabroButton* zoneTextButton(const QString& label, const QString& key, std::function<void()> action);
 // Takes the widget out of the page at once (its names no longer found) and deletes it later:
 // it may be the sender of what asked for the new page.
 void retireWidget(QWidget* widget);

@@ -26,7 +26,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
@@ -415,8 +414,7 @@ QWidget* ZoneEditorScreen::_modeCard() {
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    _removeDraftButton = zoneTextButton(t.removePoint(), QStringLiteral("removeDraftPoint"));
-    connect(_removeDraftButton, &QPushButton::clicked, this, [this] { _undoStep(); });
+    _removeDraftButton = zoneTextButton(t.removePoint(), QStringLiteral("removeDraftPoint"), [this] { _undoStep(); });
     _finishDrawButton = new TabroButton(TabroButtonParams{.label = k.done(),
                                                           .action = [this] { _finishDrawing(); },
                                                           .compact = true,
@@ -425,8 +423,7 @@ QWidget* ZoneEditorScreen::_modeCard() {
                                                              .action = [this] { _exitMode(); },
                                                              .compact = true,
                                                              .key = QStringLiteral("finishBorders")});
-    _cancelModeButton = zoneTextButton(k.cancel(), QStringLiteral("cancelMode"));
-    connect(_cancelModeButton, &QPushButton::clicked, this, [this] { _exitMode(); });
+    _cancelModeButton = zoneTextButton(k.cancel(), QStringLiteral("cancelMode"), [this] { _exitMode(); });
     row->addWidget(_removeDraftButton);
     row->addWidget(_finishDrawButton);
     row->addWidget(_finishBordersButton);
@@ -516,10 +513,10 @@ void ZoneEditorScreen::_refreshChrome() {
         hint = window()->width() >= 600 ? t.bordersHint() : t.bordersHintShort();
     }
     _hintLabel->setText(hint);
-    _removeDraftButton->setText(t.removePoint());
+    _removeDraftButton->setLabel(t.removePoint());
     _finishDrawButton->setLabel(k.done());
     _finishBordersButton->setLabel(k.done());
-    _cancelModeButton->setText(k.cancel());
+    _cancelModeButton->setLabel(k.cancel());
     tabroStyleLabel(_hintLabel, 14, 400, theme.neutrals.text);
     _removeDraftButton->setVisible(_mode == _Mode::draw && !_draft.isEmpty());
     _finishDrawButton->setVisible(_mode == _Mode::draw);

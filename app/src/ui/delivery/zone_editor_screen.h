@@ -144,10 +144,10 @@ private:
     // The mode card, made once.
     QWidget* _card = nullptr;
     QLabel* _hintLabel = nullptr;
-    QPushButton* _removeDraftButton = nullptr;
+    TabroButton* _removeDraftButton = nullptr;
     TabroButton* _finishDrawButton = nullptr;
     TabroButton* _finishBordersButton = nullptr;
-    QPushButton* _cancelModeButton = nullptr;
+    TabroButton* _cancelModeButton = nullptr;
     // What the side panel's content was made for; it is made again when that changes.
     QString _panelFor;
     QList<QShortcut*> _shortcuts;

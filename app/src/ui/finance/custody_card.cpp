@@ -749,7 +749,7 @@ void CustodyCard::apply() {
         input->setEnabled(!_saving);
     _saveBar->setError(_formError);
     _saveBar->setOnSave(_saving ? std::function<void()>() : [this] { save(); });
-    if (auto* cancel = _saveBar->findChild<QPushButton*>(u"cancelChanges"_s))
+    if (auto* cancel = _saveBar->cancelButton())
         cancel->setVisible(!_saving);
 }
 

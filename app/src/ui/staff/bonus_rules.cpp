@@ -27,7 +27,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -398,12 +397,11 @@ QList<QWidget*> PayRulesTab::_bonusesView() {
             auto* buttons = new QHBoxLayout;
             buttons->setSpacing(8);
             buttons->addStretch(1);
-            auto* toArchive = new QPushButton(t.toArchive());
-            toArchive->setObjectName(u"archive-"_s + code);
-            toArchive->setProperty("kind", u"text"_s);
-            toArchive->setCursor(Qt::PointingHandCursor);
-            connect(toArchive, &QPushButton::clicked, this, [this, rule] { spawn(_archive(rule), u"bonus archive"_s); });
-            buttons->addWidget(toArchive);
+            buttons->addWidget(new TabroButton({.label = t.toArchive(),
+                                                .action = [this, rule] { spawn(_archive(rule), u"bonus archive"_s); },
+                                                .kind = TabroButtonKind::text,
+                                                .compact = true,
+                                                .key = u"archive-"_s + code}));
             buttons->addWidget(new TabroButton({.label = t.newVersionButton(),
                                                 .action = [this, rule] { spawn(_editBonus(rule), u"bonus version"_s); },
                                                 .kind = TabroButtonKind::secondary,
@@ -495,15 +493,10 @@ private:
         return payLabelled(label, field);
     }
 
-    static QPushButton* plainButton(const QString& label, const TabroIcon& glyph, const QString& key,
+    static TabroButton* plainButton(const QString& label, const TabroIcon& glyph, const QString& key,
                                     std::function<void()> press) {
-        auto* button = new QPushButton(label);
-        button->setObjectName(key);
-        button->setProperty("kind", u"text"_s);
-        button->setIcon(glyph.toIcon());
-        button->setCursor(Qt::PointingHandCursor);
-        QObject::connect(button, &QPushButton::clicked, button, std::move(press));
-        return button;
+        return new TabroButton(
+            {.label = label, .action = std::move(press), .glyph = glyph, .kind = TabroButtonKind::text, .key = key});
     }
 
     QWidget* textButton(const QString& label, const QString& key, std::function<void()> press) {
@@ -574,7 +567,8 @@ private:
                         rebuild();
                     });
                     remove->setToolTip(t.removeCondition());
-                    remove->setAccessibleName(t.removeCondition());
+                    // A button of its icon alone: its face is named by the tooltip's words.
+                    remove->face()->setAccessibleName(t.removeCondition());
                     row->addWidget(remove, 0, Qt::AlignBottom);
                 }
                 out << line;

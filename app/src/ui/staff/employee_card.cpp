@@ -150,16 +150,11 @@ QLabel* iconLabel(QWidget* parent, const TabroIcon& icon, const QColor& color, i
     return label;
 }
 
-QPushButton* textButton(QWidget* parent, const QString& key, const QString& label, const TabroIcon& icon,
+TabroButton* textButton(QWidget* parent, const QString& key, const QString& label, const TabroIcon& icon,
                         std::function<void()> action) {
-    auto* button = new QPushButton(label, parent);
-    button->setObjectName(key);
-    button->setProperty("kind", u"text"_s);
-    button->setCursor(Qt::PointingHandCursor);
-    if (icon)
-        button->setIcon(icon.toIcon());
-    QObject::connect(button, &QPushButton::clicked, button, [action = std::move(action)] { action(); });
-    return button;
+    return new TabroButton(
+        {.label = label, .action = std::move(action), .glyph = icon, .kind = TabroButtonKind::text, .compact = true, .key = key},
+        parent);
 }
 
 QWidget* column(QWidget* parent, int spacing, QVBoxLayout** layout = nullptr) {
@@ -900,15 +895,19 @@ void EmployeeCard::_drawAssignments() {
             where->setObjectName(u"assignmentWhere"_s);
             tabroStyleLabel(where, 14, 400, t.neutrals.muted);
             layout->addWidget(where, 1);
-            QPushButton* revoke = textButton(row, u"revokeRole-"_s + textOf(a, u"id"), texts.revokeRole(), {},
-                                             [this, a] { _revoke(a); });
+            // In the error colour, which the kit's text button does not take.
+            auto* revoke = new QPushButton(texts.revokeRole(), row);
+            revoke->setObjectName(u"revokeRole-"_s + textOf(a, u"id"));
+            revoke->setProperty("kind", u"text"_s);
+            revoke->setCursor(Qt::PointingHandCursor);
+            QObject::connect(revoke, &QPushButton::clicked, revoke, [this, a] { _revoke(a); });
             tabroSetButtonLook(revoke, TabroButtonLook::textOnly(t.problem.foreground, QMargins(8, 8, 8, 8)));
             revoke->setProperty("busyBlocked", true);
             layout->addWidget(revoke);
             _assignmentsColumn->addWidget(row);
         }
     if (!isNew() && !_userId().isEmpty() && StaffApi::canManageRoles(c)) {
-        QPushButton* give = textButton(_assignmentsBox, u"giveRole"_s, texts.giveRole(), TabroIcon::named(u"add"),
+        TabroButton* give = textButton(_assignmentsBox, u"giveRole"_s, texts.giveRole(), TabroIcon::named(u"add"),
                                        [this] { _giveRole(); });
         give->setProperty("busyBlocked", true);
         give->setProperty("needsRoles", true);
@@ -930,7 +929,7 @@ void EmployeeCard::_drawAccess() {
     }
     const bool signedIn = !isNew() && !_userId().isEmpty();
     if (signedIn && StaffApi::canSetPasswords(c)) {
-        QPushButton* password = textButton(_accessBox, u"newPassword"_s, texts.newPassword(), TabroIcon::named(u"key"),
+        TabroButton* password = textButton(_accessBox, u"newPassword"_s, texts.newPassword(), TabroIcon::named(u"key"),
                                            [this] { _newPassword(); });
         password->setProperty("busyBlocked", true);
         _accessColumn->addWidget(password, 0, Qt::AlignLeft);
@@ -938,7 +937,7 @@ void EmployeeCard::_drawAccess() {
     }
     if (signedIn && editable()) {
         if (!_pinSet) {
-            QPushButton* pin = textButton(_accessBox, u"setPin"_s, kit.setPin(), TabroIcon::named(u"pin"),
+            TabroButton* pin = textButton(_accessBox, u"setPin"_s, kit.setPin(), TabroIcon::named(u"pin"),
                                           [this] { _setPin(); });
             pin->setProperty("busyBlocked", true);
             _accessColumn->addWidget(pin, 0, Qt::AlignLeft);
@@ -977,7 +976,7 @@ QWidget* EmployeeCard::_signInBlock() {
     auto* row = new WrapLayout(buttons, 8);
     const auto action = [this, buttons, row](const QString& key, TabroIcon icon, const QString& label,
                                              std::function<void()> run) {
-        QPushButton* button = textButton(buttons, key, label, icon, std::move(run));
+        TabroButton* button = textButton(buttons, key, label, icon, std::move(run));
         button->setProperty("busyBlocked", true);
         row->addWidget(button);
     };
@@ -1097,7 +1096,7 @@ void EmployeeCard::_drawRights() {
     if (_rightsOpen)
         for (const QString& code : codes)
             lines->addWidget(_rightLine(code, toggles && isTrue(_permissions.value(code), u"deniable")));
-    QPushButton* fold = textButton(nullptr, u"rightsFold"_s, QString(),
+    TabroButton* fold = textButton(nullptr, u"rightsFold"_s, QString(),
                                    _rightsOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
                                    [this] {
                                        _rightsOpen = !_rightsOpen;
@@ -1168,7 +1167,7 @@ void EmployeeCard::apply() {
         chip->setEnabled(canEdit);
     }
     _showErrors();
-    for (QPushButton* button : findChildren<QPushButton*>()) {
+    for (QWidget* button : findChildren<QWidget*>()) {
         if (!button->property("busyBlocked").toBool())
             continue;
         const bool needsRoles = button->property("needsRoles").toBool();
@@ -1182,7 +1181,7 @@ void EmployeeCard::apply() {
         _saveBar->setError(_saveError);
         _saveBar->setOnSave(!_busy && (isNew() || _dirty) ? std::function<void()>([this] { _save(); })
                                                           : std::function<void()>());
-        if (auto* cancel = _saveBar->findChild<QPushButton*>(u"cancelChanges"_s))
+        if (auto* cancel = _saveBar->cancelButton())
             cancel->setVisible(_dirty);
     }
 }

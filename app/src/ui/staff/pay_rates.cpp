@@ -29,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -307,12 +306,12 @@ QWidget* PayRulesTab::_rateCard(const QJsonObject& position) {
     row->addLayout(text, 1);
     auto* buttons = new QVBoxLayout;
     buttons->setSpacing(6);
-    auto* history = new QPushButton(t.history());
-    history->setObjectName(u"history-"_s + id);
-    history->setProperty("kind", u"text"_s);
-    history->setCursor(Qt::PointingHandCursor);
-    connect(history, &QPushButton::clicked, this, [this, position] { _openHistory(position); });
-    buttons->addWidget(history, 0, Qt::AlignRight);
+    buttons->addWidget(new TabroButton({.label = t.history(),
+                                        .action = [this, position] { _openHistory(position); },
+                                        .kind = TabroButtonKind::text,
+                                        .compact = true,
+                                        .key = u"history-"_s + id}),
+                       0, Qt::AlignRight);
     if (_manage())
         buttons->addWidget(new TabroButton({.label = t.newRate(),
                                             .action = [this, position] { spawn(_newRate(position), u"new rate"_s); },

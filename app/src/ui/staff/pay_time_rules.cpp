@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -544,14 +543,13 @@ void PayTimeRules::_redraw() {
     }
     for (const QJsonObject& rule : std::as_const(_overrides)) {
         const QString id = idText(rule.value(u"id"_s)).value_or(QString());
-        QPushButton* reset = nullptr;
-        if (manage) {
-            reset = new QPushButton(t.resetToGeneral());
-            reset->setObjectName(u"resetPayTime-"_s + id);
-            reset->setProperty("kind", u"text"_s);
-            reset->setCursor(Qt::PointingHandCursor);
-            connect(reset, &QPushButton::clicked, this, [this, id] { _reset(id); });
-        }
+        TabroButton* reset = nullptr;
+        if (manage)
+            reset = new TabroButton({.label = t.resetToGeneral(),
+                                     .action = [this, id] { _reset(id); },
+                                     .kind = TabroButtonKind::text,
+                                     .compact = true,
+                                     .key = u"resetPayTime-"_s + id});
         column->addWidget(_card(u"payTimeOverride-"_s + id,
                                 t.overrideTitle(nameText(rule.value(u"restaurantName"_s)),
                                                 nameText(rule.value(u"positionName"_s))),

@@ -12,10 +12,10 @@
 #include "ui/staff/timesheet_tab.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
+#include "widgets/controls.h"
 #include "widgets/overlay.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -118,12 +118,12 @@ QWidget* _PersonWeek::_card(const QJsonObject& shift) {
         chip->setObjectName(u"shiftStatus"_s);
         wrap->addWidget(chip);
         if (StaffApi::canCorrectShifts(controller()) && status != u"OPEN") {
-            auto* fix = new QPushButton(texts.fixShift(), controls);
-            fix->setObjectName(u"fixShift-"_s + id);
-            fix->setProperty("kind", u"text"_s);
-            fix->setCursor(Qt::PointingHandCursor);
-            connect(fix, &QPushButton::clicked, this, [this, id] { _correct(id); });
-            wrap->addWidget(fix);
+            wrap->addWidget(new TabroButton({.label = texts.fixShift(),
+                                             .action = [this, id] { _correct(id); },
+                                             .kind = TabroButtonKind::text,
+                                             .compact = true,
+                                             .key = u"fixShift-"_s + id},
+                                            controls));
         }
         // The sheet's own flow reloads the timesheet and closes the sheet.
         const auto done = [this] {

@@ -42,7 +42,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QShortcut>
@@ -707,7 +706,7 @@ void BalancesTab::_refreshRows() {
         _negativeToggle->setParams(params);
     }
     if (_typeButton)
-        _typeButton->setText(
+        _typeButton->setLabel(
             (_view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type)) + u" ▾"_s);
 }
 
@@ -818,12 +817,10 @@ QWidget* BalancesTab::_narrowBar() {
     row->setSpacing(8);
     row->addWidget(_searchField(), 1);
     const QString typeLabel = _view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type);
-    auto* type = new QPushButton(typeLabel + u" ▾"_s);
+    auto* type = new TabroButton({.label = typeLabel + u" ▾"_s, .kind = TabroButtonKind::text, .key = u"itemType"_s});
     _typeButton = type;
-    type->setObjectName(u"itemType"_s);
-    type->setProperty("kind", u"text"_s);
     type->setToolTip(s.goods().colType());
-    connect(type, &QPushButton::clicked, this, [tab, type] {
+    type->setAction([tab, type] {
         if (!tab)
             return;
         const StockTexts& t = Strings::of(tab).stock();
@@ -843,11 +840,10 @@ QWidget* BalancesTab::_narrowBar() {
         showTabroMenu(tab, items, TabroMenuAnchor{.globalRect = QRect(type->mapToGlobal(QPoint()), type->size())});
     });
     row->addWidget(type);
-    auto* more = new QPushButton(u"⋯"_s);
+    auto* more = new TabroRoundButton(TabroIcon::named(u"more_horiz").toIcon(TabroTheme::of(this).neutrals.icon),
+                                      TabroStrings::of(this).more(), {});
     more->setObjectName(u"balanceMore"_s);
-    more->setProperty("kind", u"text"_s);
-    more->setToolTip(TabroStrings::of(this).more());
-    connect(more, &QPushButton::clicked, this, [tab, more] {
+    more->setOnTap([tab, more] {
         if (tab)
             tab->_moreMenu(more);
     });

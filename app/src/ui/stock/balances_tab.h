@@ -20,7 +20,6 @@
 #include <vector>
 #include <optional>
 
-class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 class TabroButton;
@@ -171,7 +170,7 @@ private:
     TabroButton* _reportExcel = nullptr;
     TabroButton* _reportPrint = nullptr;
     TabroButton* _negativeToggle = nullptr;
-    QPushButton* _typeButton = nullptr;
+    TabroButton* _typeButton = nullptr;
     // The balance table's lines by item, as made from the last load.
     mutable QHash<QString, TabroTableRow> _lines;
     QPointer<QWidget> _rowsPanel;

@@ -27,7 +27,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -192,12 +191,8 @@ protected:
     }
 };
 
-QPushButton* textButton(const QString& key) {
-    auto* b = new QPushButton;
-    b->setObjectName(key);
-    b->setProperty("kind", QStringLiteral("text"));
-    b->setCursor(Qt::PointingHandCursor);
-    return b;
+TabroButton* textButton(const QString& key, std::function<void()> action) {
+    return new TabroButton({.action = std::move(action), .kind = TabroButtonKind::text, .compact = true, .key = key});
 }
 
 } // namespace
@@ -314,9 +309,7 @@ DocList::DocList(BusinessController& c, DocListParams params, QWidget* parent)
                               .compact = true,
                               .key = u"bulkExcel"_s});
         row->addWidget(excel);
-        auto* clear = textButton(u"bulkClear"_s);
-        connect(clear, &QPushButton::clicked, this, [this] { clearSelection(); });
-        row->addWidget(clear);
+        row->addWidget(textButton(u"bulkClear"_s, [this] { clearSelection(); }));
     }
     column->addWidget(_bulk);
 
@@ -345,8 +338,7 @@ DocList::DocList(BusinessController& c, DocListParams params, QWidget* parent)
     {
         auto* row = new QHBoxLayout(_pickAllRow);
         row->setContentsMargins(0, 0, 0, 0);
-        _pickAll = textButton(u"pickAll"_s);
-        connect(_pickAll, &QPushButton::clicked, this, [this] { pickAll(); });
+        _pickAll = textButton(u"pickAll"_s, [this] { pickAll(); });
         row->addWidget(_pickAll);
         row->addStretch(1);
     }
@@ -704,7 +696,7 @@ void DocList::refreshBody() {
     const bool allPicked = any && std::all_of(_shown.begin(), _shown.end(),
                                               [this](const DocRow& r) { return _selection.contains(r.id); });
     _pickAllRow->setVisible(any && isWide);
-    _pickAll->setText(allPicked ? d.unselect() : d.selectAll());
+    _pickAll->setLabel(allPicked ? d.unselect() : d.selectAll());
     _more->setVisible(_params.hasMore);
     if (_params.hasMore) {
         auto params = _more->params();
@@ -737,7 +729,7 @@ void DocList::refreshBulk() {
     auto excelParams = excel->params();
     excelParams.label = d.excel();
     excel->setParams(excelParams);
-    _bulk->findChild<QPushButton*>(u"bulkClear"_s)->setText(d.unselect());
+    _bulk->findChild<TabroButton*>(u"bulkClear"_s)->setLabel(d.unselect());
 }
 
 void DocList::retranslate() {

@@ -22,7 +22,6 @@
 class BusinessController;
 class PageLoading;
 class QLineEdit;
-class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
 class TabroButton;
@@ -171,7 +170,7 @@ private:
     QWidget* _empty;
     QLabel* _emptyText;
     QWidget* _pickAllRow;
-    QPushButton* _pickAll;
+    TabroButton* _pickAll;
     TabroButton* _more;
     QLabel* _hint;
     QPointer<TabroRoute> _menu;

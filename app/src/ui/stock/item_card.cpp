@@ -809,7 +809,7 @@ void ItemCard::apply() {
                             : std::function<void()>());
     _saveBar->setError(_saveError);
     // Cancel goes back to the server's item: not for a card opened as new, not while saving.
-    if (auto* cancel = _saveBar->findChild<QPushButton*>(QStringLiteral("cancelChanges")))
+    if (auto* cancel = _saveBar->cancelButton())
         cancel->setVisible(!_startedNew && !_saving);
     if (auto* hint = _saveBar->findChild<QLabel*>(QStringLiteral("saveHint")))
         hint->setText(_startedNew && !_dirty ? t.newCardNote() : s.unsavedTitle());

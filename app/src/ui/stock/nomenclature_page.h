@@ -91,6 +91,7 @@ private:
     QWidget* _phoneStart();
     QWidget* _phoneList();
     QWidget* _cardsButton(QWidget* parent);
+    QWidget* _newFolderButton(QWidget* parent);
     QWidget* _problems(qint64 noPrice, qint64 noRecipe, QWidget* parent) const;
     QWidget* _tile(const QString& key, const QString& label, qint64 count, qint64 noPrice, qint64 noRecipe,
                    std::function<void()> onTap, bool strong);

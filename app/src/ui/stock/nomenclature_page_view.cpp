@@ -27,6 +27,7 @@
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
+#include "widgets/screen_parts.h"
 #include "widgets/kit_widget.h"
 #include "widgets/table.h"
 
@@ -281,6 +282,16 @@ void NomenclaturePage::_rebuild() {
         _search->setFocus();
 }
 
+QWidget* NomenclaturePage::_newFolderButton(QWidget* parent) {
+    return new TabroButton({.label = Strings::of(this).goods().newFolder(),
+                            .action = [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); },
+                            .glyph = TabroIcon::named(u"add"),
+                            .kind = TabroButtonKind::text,
+                            .compact = true,
+                            .key = QStringLiteral("folderNew")},
+                           parent);
+}
+
 QWidget* NomenclaturePage::_cardsButton(QWidget* parent) {
     const GoodsTexts& g = Strings::of(this).goods();
     const bool edit = _has("recipe.edit");
@@ -409,11 +420,7 @@ QWidget* NomenclaturePage::_treePanel() {
     walk(std::nullopt, 0);
     if (manage) {
         column->addSpacing(8);
-        auto* add = new QPushButton(QStringLiteral("+ ") + g.newFolder(), inner);
-        add->setObjectName(QStringLiteral("folderNew"));
-        add->setProperty("kind", QStringLiteral("text"));
-        connect(add, &QPushButton::clicked, this, [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); });
-        column->addWidget(add, 0, Qt::AlignLeft);
+        column->addWidget(_newFolderButton(inner), 0, Qt::AlignLeft);
     }
     if (manage || edit) {
         QLabel* hint = label(inner, g.treeHint(), 12, QFont::Normal, t.neutrals.muted);
@@ -465,10 +472,9 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     _search->setPlaceholderText(wideForm ? g.searchAll() : g.searchShort());
     searchRow->addWidget(_search, wideForm ? 0 : 1);
     if (searching) {
-        auto* clear = new QPushButton(TabroIcon::named(u"close").toIcon(), QString(), panel);
+        auto* clear = new TabroRoundButton(TabroRoundButton::Glyph::close, QString(), [this] { _search->clear(); }, false,
+                                           panel);
         clear->setObjectName(QStringLiteral("nomenclatureSearchClear"));
-        clear->setProperty("kind", QStringLiteral("text"));
-        connect(clear, &QPushButton::clicked, this, [this] { _search->clear(); });
         searchRow->addWidget(clear);
     }
     if (!wideForm)
@@ -683,11 +689,7 @@ QWidget* NomenclaturePage::_phoneStart() {
                                 [this, id] { _select(id, true); }, false));
     }
     if (_has("inventory_folder.manage")) {
-        auto* add = new QPushButton(QStringLiteral("+ ") + g.newFolder(), inner);
-        add->setObjectName(QStringLiteral("folderNew"));
-        add->setProperty("kind", QStringLiteral("text"));
-        connect(add, &QPushButton::clicked, this, [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); });
-        column->addWidget(add, 0, Qt::AlignHCenter);
+        column->addWidget(_newFolderButton(inner), 0, Qt::AlignHCenter);
     }
     column->addStretch(1);
     scroll->setWidget(inner);
@@ -707,12 +709,9 @@ QWidget* NomenclaturePage::_phoneList() {
         auto* header = new QWidget(page);
         auto* row = new QHBoxLayout(header);
         row->setContentsMargins(8, 8, 8, 0);
-        auto* back = new QPushButton(TabroIcon::named(u"arrow_back").toIcon(), QString(), header);
+        auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
+                                          [this] { _back(); }, false, header);
         back->setObjectName(QStringLiteral("folderBack"));
-        back->setToolTip(Strings::of(this).common().back());
-        back->setProperty("kind", QStringLiteral("text"));
-        back->setFixedSize(40, 40);
-        connect(back, &QPushButton::clicked, this, [this] { _back(); });
         row->addWidget(back);
         QLabel* title = label(header, folder ? _tree->label(*folder) : g.allNomenclature(), 17, QFont::Bold, t.neutrals.text, false);
         title->setObjectName(QStringLiteral("folderTitle"));
@@ -720,15 +719,11 @@ QWidget* NomenclaturePage::_phoneList() {
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         row->addWidget(title, 1);
         if (folder && _has("inventory_folder.manage")) {
-            auto* more = new QPushButton(TabroIcon::named(u"more_vert").toIcon(), QString(), header);
-            more->setObjectName(QStringLiteral("folderActions"));
-            more->setToolTip(g.folderActions());
-            more->setProperty("kind", QStringLiteral("text"));
-            more->setFixedSize(40, 40);
             const QJsonObject shownFolder = *folder;
-            connect(more, &QPushButton::clicked, this, [this, shownFolder] {
-                folderMenu(shownFolder, mapToGlobal(QPoint(width(), 48)));
-            });
+            auto* more = new TabroRoundButton(
+                TabroIcon::named(u"more_vert").toIcon(TabroTheme::of(this).neutrals.icon), g.folderActions(),
+                [this, shownFolder] { folderMenu(shownFolder, mapToGlobal(QPoint(width(), 48))); }, false, header);
+            more->setObjectName(QStringLiteral("folderActions"));
             row->addWidget(more);
         }
         column->addWidget(header);

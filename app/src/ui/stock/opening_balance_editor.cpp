@@ -313,10 +313,11 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
         line->addWidget(styledLabel(row, t.openingOfDayField(), 14, QFont::Normal, theme.neutrals.text));
-        QPushButton* pick = fieldButton(day, u"openingDate"_s);
-        pick->setProperty("kind", u"text"_s);
-        connect(pick, &QPushButton::clicked, this, [this] { _pickDay(); });
-        line->addWidget(pick);
+        line->addWidget(new TabroButton({.label = day,
+                                         .action = [this] { _pickDay(); },
+                                         .kind = TabroButtonKind::text,
+                                         .compact = true,
+                                         .key = u"openingDate"_s}));
         line->addStretch(1);
         column->addWidget(row);
 

@@ -18,6 +18,7 @@
 #include "ui/stock/document_screen.h"
 #include "ui/stock/item_picker.h"
 #include "ui/stock/stock_common.h"
+#include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -376,6 +376,18 @@ bool ReceiptCard::_offersCreation() const {
                         [&](const QJsonObject& s) { return same(s.value(u"name"_s).toString()); });
 }
 
+namespace {
+// A supplier under the field: pressing it leaves the focus in the field.
+TabroButton* suggestion(const QString& label, const TabroIcon& glyph, const QString& key, std::function<void()> action,
+                        QWidget* parent) {
+    auto* button = new TabroButton(
+        {.label = label, .action = std::move(action), .glyph = glyph, .kind = TabroButtonKind::text, .compact = true, .key = key},
+        parent);
+    button->face()->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+} // namespace
+
 void ReceiptCard::_refreshSuggestions() {
     while (QLayoutItem* item = _suggestionList->takeAt(0)) {
         delete item->widget();
@@ -390,12 +402,8 @@ void ReceiptCard::_refreshSuggestions() {
         return;
     const StockTexts& t = _t();
     for (const QString& name : names) {
-        auto* b = new QPushButton(plainText(name), _suggestions);
-        b->setObjectName(u"pickSupplier-"_s + name);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setProperty("kind", u"text"_s);
-        connect(b, &QPushButton::clicked, this, [this, name] { _pickSupplier(name); });
-        _suggestionList->addWidget(b);
+        _suggestionList->addWidget(suggestion(plainText(name), {}, u"pickSupplier-"_s + name,
+                                              [this, name] { _pickSupplier(name); }, _suggestions));
     }
     if (names.isEmpty() && !create) {
         auto* none = new QLabel(t.rcSupplierNone(), _suggestions);
@@ -403,12 +411,8 @@ void ReceiptCard::_refreshSuggestions() {
         _suggestionList->addWidget(none);
     }
     if (create) {
-        auto* b = new QPushButton(u"+ "_s + t.rcCreateSupplier(_supplier->text().trimmed()), _suggestions);
-        b->setObjectName(u"createSupplier"_s);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setProperty("kind", u"text"_s);
-        connect(b, &QPushButton::clicked, this, [this] { _createSupplier(); });
-        _suggestionList->addWidget(b);
+        _suggestionList->addWidget(suggestion(t.rcCreateSupplier(_supplier->text().trimmed()), TabroIcon::named(u"add"),
+                                              u"createSupplier"_s, [this] { _createSupplier(); }, _suggestions));
     }
 }
 

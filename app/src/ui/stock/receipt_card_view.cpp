@@ -672,7 +672,7 @@ void ReceiptCard::_refreshBar() {
             _saveReceipt();
     })
                         : std::function<void()>());
-    if (auto* cancel = _bar->findChild<QPushButton*>(u"cancelChanges"_s)) {
+    if (auto* cancel = _bar->cancelButton()) {
         cancel->setVisible(_fix() || _theirs.has_value());
         cancel->setEnabled(!_busy);
     }

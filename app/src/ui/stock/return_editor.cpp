@@ -24,7 +24,6 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -245,11 +244,11 @@ QWidget* ReturnEditorScreen::_lines() {
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(12);
 
-    auto* other = new QPushButton(st.otherReceipt());
-    other->setObjectName(u"otherReceipt"_s);
-    other->setProperty("kind", u"text"_s);
-    other->setCursor(Qt::PointingHandCursor);
-    connect(other, &QPushButton::clicked, this, [this] { choose(std::nullopt); });
+    auto* other = new TabroButton({.label = st.otherReceipt(),
+                                   .action = [this] { choose(std::nullopt); },
+                                   .kind = TabroButtonKind::text,
+                                   .compact = true,
+                                   .key = u"otherReceipt"_s});
     const QJsonValue supplier = receipt.value(u"supplierName");
     auto* head = new TabroPanel(TabroPanel::Params{
         .title = supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString() : st.supplier(),

@@ -14,13 +14,13 @@
 #include "ui/stock/name_dialog.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/controls.h"
+#include "widgets/screen_parts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -184,13 +184,10 @@ void WarehousesScreen::_rebuild() {
         active->setObjectName(QStringLiteral("warehouseActive-") + id);
         line->addWidget(active, 1);
         if (may) {
-            auto* edit = new QPushButton(TabroIcon::named(u"edit").toIcon(), QString(), row);
+            auto* edit = new TabroRoundButton(
+                TabroIcon::named(u"edit").toIcon(TabroTheme::of(this).neutrals.icon), t.rename(),
+                [this, id] { spawn(rename(id), QStringLiteral("warehouse rename")); }, false, row);
             edit->setObjectName(QStringLiteral("renameWarehouse-") + id);
-            edit->setToolTip(t.rename());
-            edit->setProperty("kind", QStringLiteral("text"));
-            edit->setFixedSize(40, 40);
-            connect(edit, &QPushButton::clicked, this,
-                    [this, id] { spawn(rename(id), QStringLiteral("warehouse rename")); });
             line->addWidget(edit);
         }
         rows.push_back(row);
