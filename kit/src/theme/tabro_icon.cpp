@@ -137,7 +137,9 @@ private:
         QRgb color;
         int ratio;
         bool operator==(const FaceKey&) const = default;
-        friend size_t qHash(const FaceKey& k, size_t seed = 0) { return qHashMulti(seed, k.size, k.code, k.color, k.ratio); }
+        friend size_t qHash(const FaceKey& k, size_t seed = 0) {
+            return qHashMulti(seed, k.size, k.code, k.color, k.ratio);
+        }
     };
     static inline IconFont* _instance = nullptr;
     bool _tried = false;

@@ -195,8 +195,9 @@ void TabroCellParts::paint(QPainter& p, const TabroPlacedPart& placed, const Tab
         tabroPaintRounded(p, fill, 3, colour);
         if (text > 0) {
             p.setPen(t.neutrals.text);
-            tabroPaintLine(p, QRectF(fill.right() + kGap, box.top(), box.right() - fill.right() - kGap, box.height()),
-                           font, part.text);
+            tabroPaintLine(
+                p, QRectF(fill.right() + kGap, box.top(), box.right() - fill.right() - kGap, box.height()),
+                font, part.text);
         }
         if (focused) {
             p.setPen(QPen(t.neutrals.text, 2));

@@ -66,8 +66,8 @@ void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QS
     p.drawStaticText(QPointF(x, band.top() + (band.height() - size.height()) / 2), laid);
 }
 
-void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text, const QFont& font,
-                   const QFontMetricsF& metrics) {
+void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text,
+                   const QFont& font, const QFontMetricsF& metrics) {
     const Qt::Alignment across = align & Qt::AlignHorizontal_Mask;
     if (text.contains(u'\n') || text.contains(QChar::LineSeparator)) {
         p.drawText(box, across | Qt::AlignVCenter, metrics.elidedText(text, Qt::ElideRight, box.width()));
@@ -81,7 +81,8 @@ void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QS
     const double x = across & Qt::AlignRight     ? box.right() - w
                      : across & Qt::AlignHCenter ? box.left() + (box.width() - w) / 2
                                                  : box.left();
-    const double y = box.top() + (box.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
+    const double y =
+        box.top() + (box.height() - (metrics.ascent() + metrics.descent())) / 2 + metrics.ascent();
     p.drawText(QPointF(x, y), shown);
 }
 

@@ -27,8 +27,8 @@ void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QS
 // shaped and drawn at its baseline, cut with an ellipsis when wider: laying a line out as a
 // paragraph costs cells many times what shaping it does. Left, right or centred, as align says;
 // a text with a line break is left to the layout. The painter's font is the font given.
-void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text, const QFont& font,
-                   const QFontMetricsF& metrics);
+void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text,
+                   const QFont& font, const QFontMetricsF& metrics);
 // A rounded box outlined by one pixel, the outline on the box's edge. Drawn once into a pixmap
 // and copied after: an antialiased rounded outline costs many copies.
 void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill);

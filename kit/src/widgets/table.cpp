@@ -568,7 +568,8 @@ void TabroTable::paintLine(QPainter& p, int row, const QRect& line, const PaintC
             } else {
                 p.setFont(ctx.detailFont);
                 p.setPen(t.neutrals.muted);
-                tabroDrawLine(p, detailBox, right ? Qt::AlignRight : Qt::AlignLeft, style->detail, ctx.detailFont, ctx.detailMetrics);
+                tabroDrawLine(p, detailBox, right ? Qt::AlignRight : Qt::AlignLeft, style->detail,
+                              ctx.detailFont, ctx.detailMetrics);
             }
         }
         if (text.isEmpty())

@@ -49,7 +49,8 @@ private Q_SLOTS:
         const auto tile = [](int i, bool last) {
             QJsonObject e = entry();
             e.insert("id", u"e%1"_s.arg(i));
-            e.insert("description", u"Заказ № %1 оплачен картой на кассе у окна выдачи, чек отправлен гостю"_s.arg(i));
+            e.insert("description",
+                     u"Заказ № %1 оплачен картой на кассе у окна выдачи, чек отправлен гостю"_s.arg(i));
             return JournalTile{.entry = e, .last = last};
         };
         const auto shot = [](JournalTiles& tiles, int width) {

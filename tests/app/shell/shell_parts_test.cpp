@@ -120,7 +120,8 @@ private Q_SLOTS:
 
     // Sections are divided by the kit's divider, and a section left out takes its divider along.
     void cardBodyDividesItsSections() {
-        std::vector<QWidget*> sections{new QLabel(QStringLiteral("a")), new QLabel(QStringLiteral("b")), new QLabel(QStringLiteral("c"))};
+        std::vector<QWidget*> sections{new QLabel(QStringLiteral("a")), new QLabel(QStringLiteral("b")),
+                                       new QLabel(QStringLiteral("c"))};
         CardBody body({.sections = sections});
         body.resize(600, 400);
         body.show();
@@ -131,7 +132,8 @@ private Q_SLOTS:
         QVERIFY(!dividers[0]->isVisible() && dividers[1]->isVisible());
         showCardSection(sections[1], true);
         QVERIFY(dividers[0]->isVisible());
-        CardBody compact({.sections = {new QLabel(QStringLiteral("a")), new QLabel(QStringLiteral("b"))}, .compact = true});
+        CardBody compact({.sections = {new QLabel(QStringLiteral("a")), new QLabel(QStringLiteral("b"))},
+                          .compact = true});
         QVERIFY(compact.findChildren<TabroDivider*>().isEmpty());
     }
 

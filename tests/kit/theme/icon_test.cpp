@@ -141,7 +141,8 @@ private Q_SLOTS:
             const QRect kept = inked(drawn(Qt::black, side, true));
             const QRect glyph = inked(drawn(Qt::black, side, false));
             QVERIFY2(std::abs(kept.left() - glyph.left()) <= 1 && std::abs(kept.top() - glyph.top()) <= 1 &&
-                         std::abs(kept.width() - glyph.width()) <= 1 && std::abs(kept.height() - glyph.height()) <= 1,
+                         std::abs(kept.width() - glyph.width()) <= 1 &&
+                         std::abs(kept.height() - glyph.height()) <= 1,
                      qPrintable(QString::number(side)));
         }
         QCOMPARE(strongest(drawn(Qt::black, 18, true)).rgb(), QColor(Qt::black).rgb());

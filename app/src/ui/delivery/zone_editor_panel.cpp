@@ -346,8 +346,9 @@ QWidget* ZoneEditorScreen::_inactiveCard(const Zone& zone) {
     row->addWidget(styled(body, tenge(zone.fee), 14, 400, theme.neutrals.muted, QString(), false));
     if (_editable()) {
         row->addWidget(zoneTextButton(t.switchOn(), u"zoneOn-"_s + zone.code,
-                                      _mode == _Mode::view ? std::function<void()>([this, zone] { _switchZone(zone, true); })
-                                                           : std::function<void()>()));
+                                      _mode == _Mode::view
+                                          ? std::function<void()>([this, zone] { _switchZone(zone, true); })
+                                          : std::function<void()>()));
     }
     auto* card = new TabroCard(TabroCardParams{.child = body, .padding = QMargins(14, 10, 14, 10)});
     card->setObjectName(u"inactiveZone-"_s + zone.code);

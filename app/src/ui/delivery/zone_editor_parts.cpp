@@ -159,8 +159,11 @@ void SideBySide::paintEvent(QPaintEvent* event) {
 }
 
 TabroButton* zoneTextButton(const QString& label, const QString& key, std::function<void()> action) {
-    return new TabroButton(
-        {.label = label, .action = std::move(action), .kind = TabroButtonKind::text, .compact = true, .key = key});
+    return new TabroButton({.label = label,
+                            .action = std::move(action),
+                            .kind = TabroButtonKind::text,
+                            .compact = true,
+                            .key = key});
 }
 
 // Takes the widget out of the page at once (its names no longer found) and deletes it later:

@@ -414,7 +414,8 @@ QWidget* ZoneEditorScreen::_modeCard() {
     auto* row = new QHBoxLayout(buttons);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(4);
-    _removeDraftButton = zoneTextButton(t.removePoint(), QStringLiteral("removeDraftPoint"), [this] { _undoStep(); });
+    _removeDraftButton =
+        zoneTextButton(t.removePoint(), QStringLiteral("removeDraftPoint"), [this] { _undoStep(); });
     _finishDrawButton = new TabroButton(TabroButtonParams{.label = k.done(),
                                                           .action = [this] { _finishDrawing(); },
                                                           .compact = true,

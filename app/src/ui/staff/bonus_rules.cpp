@@ -397,11 +397,12 @@ QList<QWidget*> PayRulesTab::_bonusesView() {
             auto* buttons = new QHBoxLayout;
             buttons->setSpacing(8);
             buttons->addStretch(1);
-            buttons->addWidget(new TabroButton({.label = t.toArchive(),
-                                                .action = [this, rule] { spawn(_archive(rule), u"bonus archive"_s); },
-                                                .kind = TabroButtonKind::text,
-                                                .compact = true,
-                                                .key = u"archive-"_s + code}));
+            buttons->addWidget(
+                new TabroButton({.label = t.toArchive(),
+                                 .action = [this, rule] { spawn(_archive(rule), u"bonus archive"_s); },
+                                 .kind = TabroButtonKind::text,
+                                 .compact = true,
+                                 .key = u"archive-"_s + code}));
             buttons->addWidget(new TabroButton({.label = t.newVersionButton(),
                                                 .action = [this, rule] { spawn(_editBonus(rule), u"bonus version"_s); },
                                                 .kind = TabroButtonKind::secondary,
@@ -495,8 +496,11 @@ private:
 
     static TabroButton* plainButton(const QString& label, const TabroIcon& glyph, const QString& key,
                                     std::function<void()> press) {
-        return new TabroButton(
-            {.label = label, .action = std::move(press), .glyph = glyph, .kind = TabroButtonKind::text, .key = key});
+        return new TabroButton({.label = label,
+                                .action = std::move(press),
+                                .glyph = glyph,
+                                .kind = TabroButtonKind::text,
+                                .key = key});
     }
 
     QWidget* textButton(const QString& label, const QString& key, std::function<void()> press) {

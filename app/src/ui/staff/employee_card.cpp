@@ -152,9 +152,13 @@ QLabel* iconLabel(QWidget* parent, const TabroIcon& icon, const QColor& color, i
 
 TabroButton* textButton(QWidget* parent, const QString& key, const QString& label, const TabroIcon& icon,
                         std::function<void()> action) {
-    return new TabroButton(
-        {.label = label, .action = std::move(action), .glyph = icon, .kind = TabroButtonKind::text, .compact = true, .key = key},
-        parent);
+    return new TabroButton({.label = label,
+                            .action = std::move(action),
+                            .glyph = icon,
+                            .kind = TabroButtonKind::text,
+                            .compact = true,
+                            .key = key},
+                           parent);
 }
 
 QWidget* column(QWidget* parent, int spacing, QVBoxLayout** layout = nullptr) {
@@ -907,8 +911,8 @@ void EmployeeCard::_drawAssignments() {
             _assignmentsColumn->addWidget(row);
         }
     if (!isNew() && !_userId().isEmpty() && StaffApi::canManageRoles(c)) {
-        TabroButton* give = textButton(_assignmentsBox, u"giveRole"_s, texts.giveRole(), TabroIcon::named(u"add"),
-                                       [this] { _giveRole(); });
+        TabroButton* give = textButton(_assignmentsBox, u"giveRole"_s, texts.giveRole(),
+                                       TabroIcon::named(u"add"), [this] { _giveRole(); });
         give->setProperty("busyBlocked", true);
         give->setProperty("needsRoles", true);
         _assignmentsColumn->addWidget(give, 0, Qt::AlignLeft);
@@ -929,8 +933,8 @@ void EmployeeCard::_drawAccess() {
     }
     const bool signedIn = !isNew() && !_userId().isEmpty();
     if (signedIn && StaffApi::canSetPasswords(c)) {
-        TabroButton* password = textButton(_accessBox, u"newPassword"_s, texts.newPassword(), TabroIcon::named(u"key"),
-                                           [this] { _newPassword(); });
+        TabroButton* password = textButton(_accessBox, u"newPassword"_s, texts.newPassword(),
+                                           TabroIcon::named(u"key"), [this] { _newPassword(); });
         password->setProperty("busyBlocked", true);
         _accessColumn->addWidget(password, 0, Qt::AlignLeft);
         _accessColumn->addWidget(_signInBlock());
@@ -1096,13 +1100,13 @@ void EmployeeCard::_drawRights() {
     if (_rightsOpen)
         for (const QString& code : codes)
             lines->addWidget(_rightLine(code, toggles && isTrue(_permissions.value(code), u"deniable")));
-    TabroButton* fold = textButton(nullptr, u"rightsFold"_s, QString(),
-                                   _rightsOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"),
-                                   [this] {
-                                       _rightsOpen = !_rightsOpen;
-                                       _drawRights();
-                                       apply();
-                                   });
+    TabroButton* fold =
+        textButton(nullptr, u"rightsFold"_s, QString(),
+                   _rightsOpen ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"), [this] {
+                       _rightsOpen = !_rightsOpen;
+                       _drawRights();
+                       apply();
+                   });
     auto* section = new CardSection({.title = texts.rightsTitle(int(codes.size())), .trailing = fold, .body = body});
     section->setObjectName(u"rightsSection"_s);
     _rightsHolder->layout()->addWidget(section);

@@ -707,7 +707,8 @@ void BalancesTab::_refreshRows() {
     }
     if (_typeButton)
         _typeButton->setLabel(
-            (_view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type)) + u" ▾"_s);
+            (_view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type)) +
+            u" ▾"_s);
 }
 
 QWidget* BalancesTab::_searchField() {
@@ -817,7 +818,8 @@ QWidget* BalancesTab::_narrowBar() {
     row->setSpacing(8);
     row->addWidget(_searchField(), 1);
     const QString typeLabel = _view.type.isEmpty() || t.itemType(_view.type).isEmpty() ? t.all() : t.itemType(_view.type);
-    auto* type = new TabroButton({.label = typeLabel + u" ▾"_s, .kind = TabroButtonKind::text, .key = u"itemType"_s});
+    auto* type =
+        new TabroButton({.label = typeLabel + u" ▾"_s, .kind = TabroButtonKind::text, .key = u"itemType"_s});
     _typeButton = type;
     type->setToolTip(s.goods().colType());
     type->setAction([tab, type] {
@@ -840,8 +842,9 @@ QWidget* BalancesTab::_narrowBar() {
         showTabroMenu(tab, items, TabroMenuAnchor{.globalRect = QRect(type->mapToGlobal(QPoint()), type->size())});
     });
     row->addWidget(type);
-    auto* more = new TabroRoundButton(TabroIcon::named(u"more_horiz").toIcon(TabroTheme::of(this).neutrals.icon),
-                                      TabroStrings::of(this).more(), {});
+    auto* more =
+        new TabroRoundButton(TabroIcon::named(u"more_horiz").toIcon(TabroTheme::of(this).neutrals.icon),
+                             TabroStrings::of(this).more(), {});
     more->setObjectName(u"balanceMore"_s);
     more->setOnTap([tab, more] {
         if (tab)

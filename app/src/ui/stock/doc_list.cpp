@@ -192,7 +192,8 @@ protected:
 };
 
 TabroButton* textButton(const QString& key, std::function<void()> action) {
-    return new TabroButton({.action = std::move(action), .kind = TabroButtonKind::text, .compact = true, .key = key});
+    return new TabroButton(
+        {.action = std::move(action), .kind = TabroButtonKind::text, .compact = true, .key = key});
 }
 
 } // namespace

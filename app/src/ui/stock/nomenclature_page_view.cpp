@@ -27,8 +27,8 @@
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/controls.h"
-#include "widgets/screen_parts.h"
 #include "widgets/kit_widget.h"
+#include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
 #include <QApplication>
@@ -283,13 +283,14 @@ void NomenclaturePage::_rebuild() {
 }
 
 QWidget* NomenclaturePage::_newFolderButton(QWidget* parent) {
-    return new TabroButton({.label = Strings::of(this).goods().newFolder(),
-                            .action = [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); },
-                            .glyph = TabroIcon::named(u"add"),
-                            .kind = TabroButtonKind::text,
-                            .compact = true,
-                            .key = QStringLiteral("folderNew")},
-                           parent);
+    return new TabroButton(
+        {.label = Strings::of(this).goods().newFolder(),
+         .action = [this] { spawn(newFolder(std::nullopt), QStringLiteral("new folder")); },
+         .glyph = TabroIcon::named(u"add"),
+         .kind = TabroButtonKind::text,
+         .compact = true,
+         .key = QStringLiteral("folderNew")},
+        parent);
 }
 
 QWidget* NomenclaturePage::_cardsButton(QWidget* parent) {
@@ -472,8 +473,8 @@ QWidget* NomenclaturePage::_listPanel(bool wideForm) {
     _search->setPlaceholderText(wideForm ? g.searchAll() : g.searchShort());
     searchRow->addWidget(_search, wideForm ? 0 : 1);
     if (searching) {
-        auto* clear = new TabroRoundButton(TabroRoundButton::Glyph::close, QString(), [this] { _search->clear(); }, false,
-                                           panel);
+        auto* clear = new TabroRoundButton(
+            TabroRoundButton::Glyph::close, QString(), [this] { _search->clear(); }, false, panel);
         clear->setObjectName(QStringLiteral("nomenclatureSearchClear"));
         searchRow->addWidget(clear);
     }
@@ -709,8 +710,9 @@ QWidget* NomenclaturePage::_phoneList() {
         auto* header = new QWidget(page);
         auto* row = new QHBoxLayout(header);
         row->setContentsMargins(8, 8, 8, 0);
-        auto* back = new TabroRoundButton(TabroRoundButton::Glyph::back, Strings::of(this).common().back(),
-                                          [this] { _back(); }, false, header);
+        auto* back = new TabroRoundButton(
+            TabroRoundButton::Glyph::back, Strings::of(this).common().back(), [this] { _back(); }, false,
+            header);
         back->setObjectName(QStringLiteral("folderBack"));
         row->addWidget(back);
         QLabel* title = label(header, folder ? _tree->label(*folder) : g.allNomenclature(), 17, QFont::Bold, t.neutrals.text, false);
@@ -722,7 +724,8 @@ QWidget* NomenclaturePage::_phoneList() {
             const QJsonObject shownFolder = *folder;
             auto* more = new TabroRoundButton(
                 TabroIcon::named(u"more_vert").toIcon(TabroTheme::of(this).neutrals.icon), g.folderActions(),
-                [this, shownFolder] { folderMenu(shownFolder, mapToGlobal(QPoint(width(), 48))); }, false, header);
+                [this, shownFolder] { folderMenu(shownFolder, mapToGlobal(QPoint(width(), 48))); }, false,
+                header);
             more->setObjectName(QStringLiteral("folderActions"));
             row->addWidget(more);
         }

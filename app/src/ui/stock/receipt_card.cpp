@@ -378,11 +378,15 @@ bool ReceiptCard::_offersCreation() const {
 
 namespace {
 // A supplier under the field: pressing it leaves the focus in the field.
-TabroButton* suggestion(const QString& label, const TabroIcon& glyph, const QString& key, std::function<void()> action,
-                        QWidget* parent) {
-    auto* button = new TabroButton(
-        {.label = label, .action = std::move(action), .glyph = glyph, .kind = TabroButtonKind::text, .compact = true, .key = key},
-        parent);
+TabroButton* suggestion(const QString& label, const TabroIcon& glyph, const QString& key,
+                        std::function<void()> action, QWidget* parent) {
+    auto* button = new TabroButton({.label = label,
+                                    .action = std::move(action),
+                                    .glyph = glyph,
+                                    .kind = TabroButtonKind::text,
+                                    .compact = true,
+                                    .key = key},
+                                   parent);
     button->face()->setFocusPolicy(Qt::NoFocus);
     return button;
 }
@@ -402,8 +406,9 @@ void ReceiptCard::_refreshSuggestions() {
         return;
     const StockTexts& t = _t();
     for (const QString& name : names) {
-        _suggestionList->addWidget(suggestion(plainText(name), {}, u"pickSupplier-"_s + name,
-                                              [this, name] { _pickSupplier(name); }, _suggestions));
+        _suggestionList->addWidget(suggestion(
+            plainText(name), {}, u"pickSupplier-"_s + name, [this, name] { _pickSupplier(name); },
+            _suggestions));
     }
     if (names.isEmpty() && !create) {
         auto* none = new QLabel(t.rcSupplierNone(), _suggestions);
@@ -411,8 +416,9 @@ void ReceiptCard::_refreshSuggestions() {
         _suggestionList->addWidget(none);
     }
     if (create) {
-        _suggestionList->addWidget(suggestion(t.rcCreateSupplier(_supplier->text().trimmed()), TabroIcon::named(u"add"),
-                                              u"createSupplier"_s, [this] { _createSupplier(); }, _suggestions));
+        _suggestionList->addWidget(suggestion(
+            t.rcCreateSupplier(_supplier->text().trimmed()), TabroIcon::named(u"add"), u"createSupplier"_s,
+            [this] { _createSupplier(); }, _suggestions));
     }
 }
 
