@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -138,13 +139,14 @@ void tabroPaintRounded(QPainter& p, const QRectF& box, double radius, const QCol
                     std::max(1.0, std::round(box.height())));
     const RoundedKey key{int(at.width()), int(at.height()), int(std::lround(radius * 4)), fill.rgba(),
                          int(std::lround(ratio * 100))};
-    // Bounded: bars of many lengths meet many sizes, and drawing one again is cheap.
-    static QHash<RoundedKey, QPixmap> kept;
+    // Bounded: bars of many lengths meet many sizes, and drawing one again is cheap. Images, not
+    // pixmaps: the kept ones may outlive the application.
+    static QHash<RoundedKey, QImage> kept;
     if (kept.size() > 2000)
         kept.clear();
     auto found = kept.constFind(key);
     if (found == kept.cend()) {
-        QPixmap face((at.size() * ratio).toSize());
+        QImage face((at.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
         face.setDevicePixelRatio(ratio);
         face.fill(Qt::transparent);
         QPainter painter(&face);
@@ -155,5 +157,5 @@ void tabroPaintRounded(QPainter& p, const QRectF& box, double radius, const QCol
         painter.end();
         found = kept.insert(key, face);
     }
-    p.drawPixmap(at.topLeft(), *found);
+    p.drawImage(at.topLeft(), *found);
 }

@@ -33,5 +33,5 @@ void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QS
 // and copied after: an antialiased rounded outline costs many copies.
 void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill);
 // A filled rounded box (a pill, a bar, a small button's face), drawn once per size and colour
-// into a pixmap and copied after, as the outlined one is.
+// into an image and copied after, as the outlined one is.
 void tabroPaintRounded(QPainter& p, const QRectF& box, double radius, const QColor& fill);
