@@ -6,6 +6,7 @@
 #include "i18n/strings.h"
 #include "machine_zone.h"
 #include "state/dispatch_api.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/chosen_branch_zone.h"
@@ -17,7 +18,6 @@
 #include "widgets/screen_parts.h"
 
 #include <QLabel>
-#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -422,12 +422,7 @@ private Q_SLOTS:
         const QString route = p.text(u"route-105"_s);
         const int reads = p.boardReads();
 
-        const auto back = qScopeGuard([] {
-            setAppStrings(stringsFor(u"ru"_s));
-            tabroAnnounceLanguage();
-        });
-        setAppStrings(stringsFor(u"kk"_s));
-        tabroAnnounceLanguage();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
         QVERIFY(queuedWorkDone());
         const DeliveryTexts& kk = Strings::of(p.screen).delivery();
         QCOMPARE(p.find(u"dispatchBoard"_s), board.data());

@@ -2,12 +2,12 @@
 // and the expense category that follows the reason until the user picks another.
 #include "editor_fixture.h"
 #include "i18n/stock.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "widgets/date_time_pickers.h"
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QTimeEdit>
 
 namespace {
@@ -179,10 +179,6 @@ private Q_SLOTS:
         for (const Row& row : rows) {
             EditorFixture e;
             e.open(row.in);
-            const auto back = qScopeGuard([] {
-                setAppStrings(stringsFor(u"ru"_s));
-                tabroAnnounceLanguage();
-            });
             QPointer<QLineEdit> field = row.field.isEmpty() ? nullptr : e.find<QLineEdit>(row.field);
             if (!row.field.isEmpty()) {
                 QVERIFY2(field, row.label);
@@ -194,8 +190,7 @@ private Q_SLOTS:
             const QString title = e.text(u"editorTitle"_s);
             const qsizetype sent = e.f->server.requests().size();
 
-            setAppStrings(stringsFor(u"kk"_s));
-            tabroAnnounceLanguage();
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
             QVERIFY(queuedWorkDone());
             if (!row.field.isEmpty()) {
                 QVERIFY2(field && field == e.find<QLineEdit>(row.field), row.label);

@@ -5,6 +5,7 @@
 #include "async/spawn.h"
 #include "i18n/goods.h"
 #include "i18n/strings.h"
+#include "app_language.h"
 #include "test_main.h"
 
 #include "ui/common/windows/floating_windows.h"
@@ -15,7 +16,6 @@
 #include "widgets/controls.h"
 
 #include <QComboBox>
-#include <QScopeGuard>
 
 namespace {
 
@@ -180,12 +180,7 @@ private Q_SLOTS:
         const QString acts = kind->combo()->itemText(0);
         const qsizetype sent = t.server().requests().size();
 
-        const auto back = qScopeGuard([] {
-            setAppStrings(stringsFor(u"ru"_s));
-            tabroAnnounceLanguage();
-        });
-        setAppStrings(stringsFor(u"kk"_s));
-        tabroAnnounceLanguage();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
         QVERIFY(queuedWorkDone());
         QVERIFY(deleted && kind);
         QCOMPARE(t.tab->findChild<TabroSwitchRow*>(u"showDeleted"_s), deleted.data());

@@ -7,6 +7,7 @@
 #include "i18n/stock.h"
 #include "picture_wait.h"
 #include "test_clock.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "../../kit/connect/trust_fake_certificate.h"
 #include "ui/menu/menu_rows.h"
@@ -18,7 +19,6 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QPainter>
-#include <QScopeGuard>
 #include <QTimer>
 
 namespace {
@@ -261,12 +261,7 @@ private Q_SLOTS:
         const QString title = l.x.find<QLabel>(u"labelEditorTitle"_s)->text();
         const qsizetype sent = l.x.server().requests().size();
 
-        const auto back = qScopeGuard([] {
-            setAppStrings(stringsFor(u"ru"_s));
-            tabroAnnounceLanguage();
-        });
-        setAppStrings(stringsFor(u"kk"_s));
-        tabroAnnounceLanguage();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
         QVERIFY(queuedWorkDone());
         QVERIFY(name && name == l.x.find<QLineEdit>(u"labelName"_s));
         QCOMPARE(name->text(), u"Kitchen"_s);

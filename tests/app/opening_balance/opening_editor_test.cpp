@@ -2,13 +2,13 @@
 // the item picker, the file import, and a change of language in place.
 
 #include "opening_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "ui/finance/finance_common.h"
 #include "ui/menu/menu_rows.h"
 
 #include <QCalendarWidget>
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 
 namespace {
 
@@ -52,12 +52,7 @@ private Q_SLOTS:
         const QString save = o.e.find<TabroButton>(u"saveDocument"_s)->params().label;
         const qsizetype sent = o.e.f->server.requests().size();
 
-        const auto back = qScopeGuard([] {
-            setAppStrings(stringsFor(u"ru"_s));
-            tabroAnnounceLanguage();
-        });
-        setAppStrings(stringsFor(u"kk"_s));
-        tabroAnnounceLanguage();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
         QVERIFY(queuedWorkDone());
         QVERIFY(comment && comment == o.e.find<QPlainTextEdit>(u"documentComment"_s));
         QCOMPARE(comment->toPlainText(), u"h178"_s);

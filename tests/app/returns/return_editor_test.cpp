@@ -2,9 +2,9 @@
 // body, one operation per editor for every save attempt, values kept across receipts and a
 // change of language.
 #include "returns_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 
-#include <QScopeGuard>
 
 namespace {
 
@@ -186,12 +186,7 @@ private Q_SLOTS:
         const QString why = e.find<TabroSelect>(u"returnWhy-1"_s)->shownText();
         const qsizetype sent = e.server().requests().size();
 
-        const auto back = qScopeGuard([] {
-            setAppStrings(stringsFor(u"ru"_s));
-            tabroAnnounceLanguage();
-        });
-        setAppStrings(stringsFor(u"kk"_s));
-        tabroAnnounceLanguage();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
         QVERIFY(queuedWorkDone());
         QVERIFY(qty && qty == e.field(u"returnQty-1"_s));
         QCOMPARE(qty->text(), u"1,2"_s);
