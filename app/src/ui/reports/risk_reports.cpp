@@ -693,7 +693,13 @@ QString ExceptionsReport::headingText(const QJsonObject& answer, const ReportsTe
 }
 
 void ExceptionsReport::retranslate() {
-    _redraw();
+    // The bar stays; the tables are made in the new language.
+    if (!_bar) {
+        _redraw();
+        return;
+    }
+    _bar->setNote(Strings::of(this).reports().exceptionsNote());
+    _redrawBody();
 }
 
 void ExceptionsReport::restyle() {
@@ -708,13 +714,20 @@ void ExceptionsReport::resizeEvent(QResizeEvent* event) {
 
 void ExceptionsReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
-    const TabroTheme& th = theme();
     tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(), .note = t.exceptionsNote()};
     if (loaded)
         bar.onExcel = [this] { _excel(); };
-    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+    _bar = new ReportFilterBar(std::move(bar));
+    _barBox->addWidget(_bar);
+    _redrawBody();
+}
+
+void ExceptionsReport::_redrawBody() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const TabroTheme& th = theme();
+    const bool loaded = _loader->data().has_value();
     tabroEmptyLayout(_body);
     _employeeRows.clear();
     _approverRows.clear();

@@ -159,9 +159,12 @@ protected:
 
 private:
     void _redraw();
+    void _redrawBody();
 
     ReportLoader* _loader;
     QVBoxLayout* _barBox;
+    // The bar of the last redraw, re-texted in place on a change of language.
+    QPointer<ReportFilterBar> _bar;
     QVBoxLayout* _body;
     std::vector<ReportRow> _employeeRows;
     std::vector<ReportRow> _approverRows;
