@@ -475,6 +475,12 @@ TabroPanel::TabroPanel(Params params, QWidget* parent) : TabroControl(parent), _
     restyle();
 }
 
+void TabroPanel::setTitle(const QString& title) {
+    _params.title = title;
+    if (_title)
+        _title->setText(title);
+}
+
 void TabroPanel::restyle() {
     if (_title)
         setColor(_title, theme().neutrals.text);

@@ -148,6 +148,8 @@ public:
         QMargins padding{16, 16, 16, 16};
     };
     explicit TabroPanel(Params params, QWidget* parent = nullptr);
+    // The title again, after a change of language; a panel made without one keeps none.
+    void setTitle(const QString& title);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,8 +3,10 @@
 // whatever is shown, the way back, cards kept across polls, and which of overlapping loads wins.
 #include "dispatch_fixture.h"
 #include "format/tabro_format.h"
+#include "i18n/strings.h"
 #include "machine_zone.h"
 #include "state/dispatch_api.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "ui/common/branch_time.h"
 #include "ui/common/chosen_branch_zone.h"
@@ -385,6 +387,59 @@ private Q_SLOTS:
         QVERIFY(!shownCards(p.find<DispatchColumn>(u"column-ON_ROUTE"_s)).contains(u"card-129"_s));
         QCOMPARE(p.find<TabroCount>(u"count-ON_ROUTE"_s)->count(), 29);
         TabroRoute::of(visibleNamed(u"menu-assign"_s))->dismiss();
+    }
+
+    // A new language re-texts the board where it stands: the same view, the focus and the scroll
+    // stay, the column, tab, courier and card texts read in the new language, nothing reloads.
+    void aLanguageSwitchRetextsTheBoardInPlace_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1280;
+        QTest::newRow("narrow") << 800;
+    }
+    void aLanguageSwitchRetextsTheBoardInPlace() {
+        QFETCH(int, width);
+        BoardPage p;
+        QJsonArray cards;
+        for (int i = 0; i < 30; ++i)
+            cards.append(cardJson(u"d"_s + QString::number(i), 100 + i, u"PENDING"_s, at(u"WAITING_COURIER"_s)));
+        p.routeBoard(boardJson(cards, {courierJson(u"u1"_s, u"Ерлан"_s, u"AVAILABLE"_s)}));
+        p.routeReturned({returnedJson(u"o1"_s, 501)});
+        p.open(width, 700);
+        QTRY_VERIFY(p.shows(u"card-105"_s));
+        QTRY_COMPARE(p.screen->returned().size(), 1);
+        QVERIFY(p.settled());
+        const QPointer<QWidget> board = p.find(u"dispatchBoard"_s);
+        QVERIFY(board);
+        auto* focused = p.find<TabroRoundButton>(u"boardRefresh"_s);
+        QVERIFY(focused);
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        QScrollArea* scroll = width >= 1000 ? p.find<DispatchColumn>(u"column-WAITING_COURIER"_s)->scrollArea()
+                                            : p.find<QScrollArea>(u"columns"_s);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 200);
+        scroll->verticalScrollBar()->setValue(200);
+        const QString couriers = p.find<QLabel>(u"couriersTitle"_s)->text();
+        const QString route = p.text(u"route-105"_s);
+        const int reads = p.boardReads();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const DeliveryTexts& kk = Strings::of(p.screen).delivery();
+        QCOMPARE(p.find(u"dispatchBoard"_s), board.data());
+        QVERIFY(focused->hasFocus());
+        QCOMPARE(scroll->verticalScrollBar()->value(), 200);
+        QVERIFY(p.find<QLabel>(u"couriersTitle"_s)->text() != couriers);
+        QCOMPARE(p.find<QLabel>(u"couriersTitle"_s)->text(), kk.couriersBarTitle());
+        QVERIFY(p.text(u"route-105"_s) != route);
+        if (width >= 1000) {
+            QCOMPARE(p.find<QLabel>(u"title-PREPARING"_s)->text(), kk.column(u"PREPARING"_s));
+            QCOMPARE(p.find<QLabel>(u"title-PROBLEMS"_s)->text(), kk.problemsColumn());
+        } else {
+            QCOMPARE(segmentLabel(p.find<TabroSegmented>(u"dispatchTabs"_s), u"WAITING_COURIER"_s),
+                     kk.phoneTab(u"WAITING_COURIER"_s) + u" 30"_s);
+            QCOMPARE(p.find<QLabel>(u"emptyTab"_s)->text(), kk.emptyColumn());
+        }
+        QCOMPARE(p.boardReads(), reads);
     }
 
     // A slow tick overtaken by the reload after an action: its late board and returned orders

@@ -1,6 +1,8 @@
-// The editor's opening state per mode, its loading, the date and time choice with its bounds,
+// The editor's opening state per mode, a change of language in place, its loading, the date and time choice with its bounds,
 // and the expense category that follows the reason until the user picks another.
 #include "editor_fixture.h"
+#include "i18n/stock.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "widgets/date_time_pickers.h"
 
@@ -145,6 +147,59 @@ private Q_SLOTS:
             QVERIFY(!e.find(u"documentComment"_s) && !e.find(u"dateChoice"_s));
             QVERIFY(e.shown(u"expenseCategory"_s));
             QCOMPARE(e.text(u"editorTitle"_s), u"Позиции черновика"_s);
+        }
+    }
+
+    // A new language re-texts the editor where it stands: the field typed into, its text and the
+    // focus stay, the title and the field's caption read in the new language, nothing is sent.
+    void aLanguageSwitchKeepsTheTypedField() {
+        EditorClock clock;
+        QJsonObject draft{{"id", "d5"},
+                          {"version", 1},
+                          {"type", "WRITE_OFF"},
+                          {"reasonCode", "ZZZ"},
+                          {"occurredAt", "2025-03-09T05:00:00Z"}};
+        struct Row {
+            const char* label;
+            DocumentEditorInputs in;
+            QString field; // empty: the draft's header, which has none
+            // The caption read in the language in force.
+            std::function<QString(const StockTexts&)> caption;
+        };
+        const QList<Row> rows{
+            {"receipt", {.type = u"RECEIPT"_s, .warehouseId = u"w1"_s}, u"supplier"_s,
+             [](const StockTexts& t) { return t.supplier(); }},
+            {"revision", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = postedWriteOff(), .revision = true},
+             u"reviseReason"_s, [](const StockTexts& t) { return t.reviseReason(); }},
+            {"fix", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .source = postedWriteOff(), .fix = true},
+             u"fixReason"_s, [](const StockTexts& t) { return t.fxReason(); }},
+            {"draft", {.type = u"WRITE_OFF"_s, .warehouseId = u"w1"_s, .draft = draft}, QString(),
+             [](const StockTexts& t) { return t.headerFixed(); }},
+        };
+        for (const Row& row : rows) {
+            EditorFixture e;
+            e.open(row.in);
+            QPointer<QLineEdit> field = row.field.isEmpty() ? nullptr : e.find<QLineEdit>(row.field);
+            if (!row.field.isEmpty()) {
+                QVERIFY2(field, row.label);
+                field->setFocus(Qt::MouseFocusReason);
+                QTest::keyClicks(field, u"h178"_s);
+                QTRY_VERIFY2(field->hasFocus(), row.label);
+            }
+            QVERIFY2(hasLabel(e, row.caption(Strings::of(e.editor).stock())), row.label);
+            const QString title = e.text(u"editorTitle"_s);
+            const qsizetype sent = e.f->server.requests().size();
+
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            if (!row.field.isEmpty()) {
+                QVERIFY2(field && field == e.find<QLineEdit>(row.field), row.label);
+                QCOMPARE(field->text(), u"h178"_s);
+                QVERIFY2(field->hasFocus(), row.label);
+            }
+            QVERIFY2(hasLabel(e, row.caption(Strings::of(e.editor).stock())), row.label);
+            QVERIFY2(e.text(u"editorTitle"_s) != title, row.label);
+            QCOMPARE(e.f->server.requests().size(), sent);
         }
     }
 

@@ -1,8 +1,11 @@
 // The documents page of one type and warehouse against the fake server: what a load asks per
 // page type, the newest load winning, drafts and pages, documents kept offline, rights, the
-// document area and the editor's answers.
+// document area and the editor's answers, the filters kept over loads and a change of language.
 #include "../doc_card/doc_card_fixture.h"
 #include "async/spawn.h"
+#include "i18n/goods.h"
+#include "i18n/strings.h"
+#include "app_language.h"
 #include "test_main.h"
 
 #include "ui/common/windows/floating_windows.h"
@@ -10,6 +13,9 @@
 #include "ui/stock/document_editor_screen.h"
 #include "ui/stock/documents_tab.h"
 #include "ui/stock/kept_document_screen.h"
+#include "widgets/controls.h"
+
+#include <QComboBox>
 
 namespace {
 
@@ -149,6 +155,40 @@ private Q_SLOTS:
             QCOMPARE(r.query.queryItemValue("limit"),
                      r.query.queryItemValue("status") == u"DRAFT" ? u"100"_s : u"30"_s);
         }
+    }
+
+    // The page's own filters are made once: a load they start and a change of language keep the
+    // pressed switch, its focus and the chosen kind; their texts follow the language, and the
+    // change sends nothing.
+    void theFiltersOutliveLoadsAndALanguageChange() {
+        Tab t;
+        t.serve({}, pageOf({}));
+        t.openLoaded(u"WRITE_OFF"_s);
+        const QPointer<TabroSwitchRow> deleted = t.tab->findChild<TabroSwitchRow*>(u"showDeleted"_s);
+        const QPointer<TabroSelect> kind = t.tab->findChild<TabroSelect*>(u"writeOffKind"_s);
+        QVERIFY(deleted && kind);
+        deleted->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(deleted, Qt::Key_Space);
+        QTRY_COMPARE(t.loads(), 2);
+        QTRY_VERIFY(t.c().api().client()->inFlight() == 0);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(t.server().requests("GET", kDocs).last().query.queryItemValue("deleted"), u"true"_s);
+        QCOMPARE(t.tab->findChild<TabroSwitchRow*>(u"showDeleted"_s), deleted.data());
+        QCOMPARE(t.tab->findChild<TabroSelect*>(u"writeOffKind"_s), kind.data());
+        QVERIFY(deleted->hasFocus());
+        const QString title = deleted->titleLabel()->text();
+        const QString acts = kind->combo()->itemText(0);
+        const qsizetype sent = t.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(deleted && kind);
+        QCOMPARE(t.tab->findChild<TabroSwitchRow*>(u"showDeleted"_s), deleted.data());
+        QVERIFY(deleted->hasFocus());
+        QVERIFY(deleted->titleLabel()->text() != title);
+        QVERIFY(kind->combo()->itemText(0) != acts);
+        QCOMPARE(kind->shownText(), Strings::of(kind).goods().filterActs());
+        QCOMPARE(t.server().requests().size(), sent);
     }
 
     void theNewestLoadWinsAndAnOvertakenPageIsDropped() {

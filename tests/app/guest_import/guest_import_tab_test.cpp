@@ -200,6 +200,9 @@ private Q_SLOTS:
 
     void languageSwitchKeepsTheUploads() {
         TabWindow w({batch(u"b1"_s, {{"failed", 3}})});
+        // The history panel and the rules notice stay, re-texted.
+        const QPointer<QWidget> panel = w.need(u"guestImportHistory"_s);
+        const QPointer<QWidget> rules = w.need(u"guestImportRules"_s);
         setAppStrings(stringsFor(u"kk"_s));
         const auto back = qScopeGuard([] { setAppStrings(stringsFor(u"ru"_s)); });
         awaitTask(w.f->controller->language().applyUser(u"kk"_s));
@@ -208,6 +211,10 @@ private Q_SLOTS:
         QTRY_COMPARE(w.tab->historyRows()->rows().front().badge, stringsFor(u"kk"_s).crm().uploadErrors(u"3"_s));
         QTRY_VERIFY(w.shows(u"guestImportBatches"_s));
         QVERIFY(w.shows(u"guestImportHistory"_s));
+        QCOMPARE(w.need(u"guestImportHistory"_s), panel.data());
+        QCOMPARE(w.need(u"guestImportRules"_s), rules.data());
+        QVERIFY(queuedWorkDone());
+        QVERIFY(panel && rules);
         QCOMPARE(w.f->server.count("GET", kImports), 1);
     }
 

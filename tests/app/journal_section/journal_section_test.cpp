@@ -1,7 +1,8 @@
 // The journal section and its events feed: the filter value as tables, the filter sheet, the
 // feed's requests through the fake server (search, pages, generations), its chips and
-// templates, the export's name and the section's refusal.
+// templates, the export's name, a change of language in place and the section's refusal.
 #include "../journal/journal_fixture.h"
+#include "app_language.h"
 #include "i18n/tabro_language.h"
 #include "state/report_filter.h"
 #include "test_main.h"
@@ -424,6 +425,40 @@ private Q_SLOTS:
             QCOMPARE(tiles->current(), 20);
             QVERIFY(tiles->indexOf(u"journalEntry-b9"_s) == 59);
         }
+    }
+
+    // A new language re-texts the feed where it stands: the same list, scrolled where it was,
+    // the typed search and its focus kept, the columns or tiles and the "more" button in the new
+    // language, nothing read (the section reloads the words, not the feed).
+    void aLanguageSwitchKeepsTheList_data() { furtherPageAppendsInPlace_data(); }
+    void aLanguageSwitchKeepsTheList() {
+        QFETCH(QSize, size);
+        Feed t(true, size);
+        auto* table = t.s.ui.find<TabroTable>(u"journalTable"_s);
+        auto* tiles = t.s.ui.find<JournalTiles>(u"journalTiles"_s);
+        const QPointer<QWidget> list = table ? static_cast<QWidget*>(table) : tiles;
+        QVERIFY(list);
+        QScrollArea* page = t.feed->findChild<ReportPage*>()->scrollArea();
+        QTRY_VERIFY(page->verticalScrollBar()->maximum() > 0);
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum() / 2);
+        const int at = page->verticalScrollBar()->value();
+        const QString more = t.s.ui.find<TabroButton>(u"journalMore"_s)->params().label;
+        const auto shownTexts = [&] {
+            if (table)
+                return table->params().columns.front().caption;
+            const JournalTileTexts& texts = tiles->texts(0);
+            return QStringList{texts.when, texts.result, texts.high, texts.text, texts.reason, texts.actor}.join(u'|');
+        };
+        const QString shown = shownTexts();
+        const qsizetype sent = t.s.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(t.s.ui.find<QWidget>(table ? u"journalTable"_s : u"journalTiles"_s), list.data());
+        QCOMPARE(page->verticalScrollBar()->value(), at);
+        QVERIFY(t.s.ui.find<TabroButton>(u"journalMore"_s)->params().label != more);
+        QVERIFY2(shownTexts() != shown, qPrintable(shown));
+        QCOMPARE(t.s.server().requests().size(), sent);
     }
 
     void periodChangeDropsTheSecondPage() {

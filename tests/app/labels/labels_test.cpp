@@ -1,12 +1,13 @@
 // Label templates through the fake server: the list's chips and rights, the editor's start,
 // sizes and validity, saving once (same key after a lost answer, If-Match, a version conflict),
 // the debounced preview (injected pause, out-of-order answers, closing), reordering by the
-// handle, the pickers, the drawing's metrics and the logo's fetch rules.
+// handle, the pickers, the drawing's metrics, the logo's fetch rules and a change of language.
 #include "../inventory/inventory_fixture.h"
 #include "async/spawn.h"
 #include "i18n/stock.h"
 #include "picture_wait.h"
 #include "test_clock.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "../../kit/connect/trust_fake_certificate.h"
 #include "ui/menu/menu_rows.h"
@@ -241,6 +242,35 @@ private Q_SLOTS:
             l.x.find<QCheckBox>(u"labelField-"_s + key)->setChecked(false);
         QVERIFY(!e->valid());
         QVERIFY(!l.x.enabled(u"saveLabelTemplate"_s));
+    }
+
+    // A new language re-texts the editor where it stands: the name typed, its focus and the
+    // ticked fields stay, the captions read in the new language, nothing is sent.
+    void aLanguageSwitchKeepsTheForm() {
+        Labels l;
+        l.editor();
+        const QPointer<QLineEdit> name = l.x.find<QLineEdit>(u"labelName"_s);
+        const QPointer<QCheckBox> lot = l.x.find<QCheckBox>(u"labelField-LOT"_s);
+        lot->setChecked(true);
+        QTRY_COMPARE(l.previews(), 2);
+        name->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(name, u"Kitchen"_s);
+        QTRY_VERIFY(name->hasFocus());
+        QVERIFY(l.x.answered());
+        const QString lotText = lot->text();
+        const QString title = l.x.find<QLabel>(u"labelEditorTitle"_s)->text();
+        const qsizetype sent = l.x.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(name && name == l.x.find<QLineEdit>(u"labelName"_s));
+        QCOMPARE(name->text(), u"Kitchen"_s);
+        QVERIFY(name->hasFocus());
+        QVERIFY(lot && lot->isChecked());
+        QVERIFY(lot->text() != lotText);
+        QVERIFY(l.x.find<QLabel>(u"labelEditorTitle"_s)->text() != title);
+        QVERIFY(l.x.enabled(u"saveLabelTemplate"_s));
+        QCOMPARE(l.x.server().requests().size(), sent);
     }
 
     void createIsOnceAndUpdateSendsVersion() {

@@ -1,7 +1,8 @@
 // The opening-balance editor through the fake server: its day, save and replace, the check,
-// the item picker and the file import.
+// the item picker, the file import, and a change of language in place.
 
 #include "opening_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "ui/finance/finance_common.h"
 #include "ui/menu/menu_rows.h"
@@ -35,6 +36,33 @@ QJsonObject draft() {
 class OpeningEditorTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // A new language re-texts the editor where it stands: the comment typed, its focus and the
+    // lines stay, the title, the panels and the buttons read in the new language, nothing is sent.
+    void aLanguageSwitchKeepsTheCommentAndTheLines() {
+        EditorClock clock;
+        OpeningFixture o;
+        o.open();
+        o.addLine(u"i-egg"_s, u"30"_s, u"60,5"_s);
+        const QPointer<QPlainTextEdit> comment = o.e.find<QPlainTextEdit>(u"documentComment"_s);
+        QVERIFY(comment);
+        comment->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(comment, u"h178"_s);
+        QTRY_VERIFY(comment->hasFocus());
+        const QString title = o.e.text(u"editorTitle"_s);
+        const QString save = o.e.find<TabroButton>(u"saveDocument"_s)->params().label;
+        const qsizetype sent = o.e.f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(comment && comment == o.e.find<QPlainTextEdit>(u"documentComment"_s));
+        QCOMPARE(comment->toPlainText(), u"h178"_s);
+        QVERIFY(comment->hasFocus());
+        QVERIFY(o.e.text(u"editorTitle"_s) != title);
+        QVERIFY(o.e.find<TabroButton>(u"saveDocument"_s)->params().label != save);
+        QCOMPARE(o.e.text(u"openingTotal"_s), tenge(u"1815.00"_s));
+        QCOMPARE(o.e.f->server.requests().size(), sent);
+    }
+
     void aNewDocumentSendsItsDayOnlyWhenNotToday() {
         for (const bool yesterday : {false, true}) {
             EditorClock clock;

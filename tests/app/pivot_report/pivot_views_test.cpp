@@ -1,12 +1,14 @@
 // Around the pivot table: saved views as the user opens, saves and deletes them, the presets,
 // a preset handed over by another screen, the silent auto-refresh, the export menu and table,
-// and the page closed while its calls are out.
+// a change of language in place, and the page closed while its calls are out.
 #include "pivot_report_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 
 #include "../reports/export_fixture.h"
 #include "ui/common/message_area.h"
 #include "ui/reports/report_page.h"
+#include "widgets/charts.h"
 #include "widgets/workspace.h"
 
 #include <QLineEdit>
@@ -390,6 +392,40 @@ private Q_SLOTS:
     }
 
     // Closed while its table, a silent refresh or a save is out: the answers reach nothing.
+    // A new language re-texts the report where it stands: the setup panel (and, narrow, its
+    // focused setup button) stays, its title and labels read in the new language, nothing is read.
+    void aLanguageSwitchKeepsTheSetup_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1200;
+        QTest::newRow("narrow") << 700;
+    }
+    void aLanguageSwitchKeepsTheSetup() {
+        QFETCH(int, width);
+        Host h;
+        h.open(width);
+        QVERIFY(h.loaded());
+        const QPointer<TabroPanel> panel = h.find<TabroPanel>(u"pivotSetupPanel"_s);
+        QVERIFY(panel);
+        const QPointer<TabroButton> setup = h.find<TabroButton>(u"pivotSetup"_s);
+        QCOMPARE(bool(setup), width < 1000);
+        if (setup) {
+            setup->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(setup->hasFocus());
+        }
+        const QString title = panel->findChild<QLabel*>()->text();
+        const qsizetype sent = h.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_qs);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(h.find<TabroPanel>(u"pivotSetupPanel"_s), panel.data());
+        QVERIFY(panel->findChild<QLabel*>()->text() != title);
+        if (setup) {
+            QVERIFY(setup && setup->hasFocus());
+            QCOMPARE(setup->params().label, Strings::of(setup).reports().setupButton());
+        }
+        QCOMPARE(h.server().requests().size(), sent);
+    }
+
     void closedMidway_data() {
         QTest::addColumn<QString>("what");
         QTest::newRow("load") << u"load"_s;

@@ -1,7 +1,10 @@
 // The new-return editor: kitchen units, what may go back, reason codes per line, validity, the
-// body, one operation per editor for every save attempt, and values kept across receipts.
+// body, one operation per editor for every save attempt, values kept across receipts and a
+// change of language.
 #include "returns_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
+
 
 namespace {
 
@@ -166,6 +169,34 @@ private Q_SLOTS:
         QCOMPARE(e.field(u"returnQty-1"_s)->text(), u"1,2"_s);
         QCOMPARE(e.find<TabroSelect>(u"returnWhy-1"_s)->shownText(), u"Истёк срок"_s);
         QVERIFY(e.saveEnabled());
+    }
+
+    // A new language re-texts the lines' step in place: the quantity typed, its focus and the
+    // picked code stay, the captions read in the new language, nothing is sent.
+    void aLanguageSwitchKeepsTheTypedLines() {
+        Editor e;
+        e.openAt(u"gr1"_s);
+        typeInto(e.field(u"returnReason"_s), u"Плесень"_s);
+        e.code(1, 1);
+        const QPointer<QLineEdit> qty = e.field(u"returnQty-1"_s);
+        qty->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(qty, u"1,2"_s);
+        QTRY_VERIFY(qty->hasFocus());
+        const QString info = e.info(1);
+        const QString why = e.find<TabroSelect>(u"returnWhy-1"_s)->shownText();
+        const qsizetype sent = e.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QVERIFY(qty && qty == e.field(u"returnQty-1"_s));
+        QCOMPARE(qty->text(), u"1,2"_s);
+        QVERIFY(qty->hasFocus());
+        QVERIFY(e.info(1) != info);
+        QVERIFY(e.find<TabroSelect>(u"returnWhy-1"_s)->shownText() != why);
+        QVERIFY(e.find<QLabel>(u"returnEditorTitle"_s)->text() != u"Возврат поставщику"_s);
+        QCOMPARE(e.field(u"returnReason"_s)->text(), u"Плесень"_s);
+        QVERIFY(e.saveEnabled());
+        QCOMPARE(e.server().requests().size(), sent);
     }
 
     void everySaveOfOneEditorIsOneOperation() {

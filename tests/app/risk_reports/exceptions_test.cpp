@@ -1,8 +1,10 @@
 // The exceptions per employee: the heading's share and factor, the employee, online and approver
 // lines in both forms, the spreadsheet, the operations dialog of a line with what its lines
-// open, one dialog per tap, and closing the tab while it reads.
+// open, one dialog per tap, a change of language in place, and closing the tab while it reads.
 #include "risk_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
+#include "ui/reports/report_filter_bar.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
@@ -172,6 +174,31 @@ private Q_SLOTS:
     }
 
     // Without an online map: no such line on screen or in the spreadsheet.
+    // A new language keeps the filter bar where it stands, its texts in the new language; the
+    // tables are drawn again from the answer, nothing is read.
+    void aLanguageSwitchKeepsTheBar() {
+        Exceptions r;
+        ExceptionsReport* report = r.open();
+        QTRY_VERIFY(report->loader()->data());
+        QVERIFY(r.answered());
+        const QPointer<ReportFilterBar> bar = report->findChild<ReportFilterBar*>();
+        QVERIFY(bar);
+        const auto texts = [&] {
+            QStringList out;
+            for (const QLabel* label : bar->findChildren<QLabel*>())
+                out << label->text();
+            return out;
+        };
+        const QStringList before = texts();
+        const qsizetype sent = r.server().requests().size();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(report->findChild<ReportFilterBar*>(), bar.data());
+        QVERIFY2(texts() != before, qPrintable(before.join(u" | ")));
+        QVERIFY(r.employees());
+        QCOMPARE(r.server().requests().size(), sent);
+    }
+
     void withoutOnline() {
         QJsonObject body = answer();
         body.remove("online");

@@ -1,8 +1,9 @@
 // The risky operations journal: the operation texts in both languages, what each choice of the
 // pickers asks the server, the employees the picker offers, the sums, what a row opens (the
 // cash transaction's sheet, the custody page, the order's dialog), one opening per tap, the
-// spreadsheet, and closing the tab while it reads.
+// spreadsheet, a change of language in place, and closing the tab while it reads.
 #include "risk_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "ui/finance/custody_card.h"
 #include "ui/orders/order_card_dialog.h"
@@ -156,6 +157,33 @@ private Q_SLOTS:
         QCOMPARE(journal->findChild<_RiskPick*>(u"riskKind"_s)->params().value, shown);
         // The approver is never asked by the journal.
         QVERIFY(!r.query(kEvents).contains(u"approvedBy"_s));
+    }
+
+    // A new language re-texts the journal where it stands: the picks (the focused one keeps the
+    // focus and its choice) and the table read in the new language, nothing is read.
+    void aLanguageSwitchKeepsThePicks() {
+        Risk r({riskEvent(u"e1"_s, u"CANCEL"_s)});
+        auto* journal = r.journal();
+        QTRY_VERIFY(journal->loader()->data());
+        pick(r, u"riskKind"_s, 7);
+        QTRY_VERIFY(journal->loader()->data() && !TabroOverlay::find(r.window.get())->top());
+        QVERIFY(r.answered());
+        const QPointer<_RiskPick> kind = journal->findChild<_RiskPick*>(u"riskKind"_s);
+        kind->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(kind->hasFocus());
+        const QString shown = kind->params().value;
+        const QString employee = journal->findChild<_RiskPick*>(u"riskEmployee"_s)->params().caption;
+        const qsizetype sent = r.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(journal->findChild<_RiskPick*>(u"riskKind"_s), kind.data());
+        QVERIFY(kind->hasFocus());
+        QCOMPARE(kind->params().value, stringsFor(u"kk"_s).reports().riskKind(u"DRAWER_OPEN"_s));
+        QVERIFY(kind->params().value != shown);
+        QVERIFY(journal->findChild<_RiskPick*>(u"riskEmployee"_s)->params().caption != employee);
+        QCOMPARE(journal->kind(), std::optional<QString>(u"DRAWER_OPEN"_s));
+        QCOMPARE(r.server().requests().size(), sent);
     }
 
     // Disabled until an answer names someone; then everyone met, sorted, also after a period

@@ -1,5 +1,6 @@
 // The start order and the root view: which server the client talks to, restore failures that
 // fall back to defaults, and the first-screen choice following real state changes.
+#include "app_language.h"
 #include "app_start.h"
 #include "await_task.h"
 #include "business_app.h"
@@ -22,6 +23,7 @@
 #include "ui/common/chosen_branch_zone.h"
 #include "update/app_version.h"
 #include "update/update_bar.h"
+#include "widgets/components.h"
 #include "widgets/controls.h"
 
 #include <QJsonArray>
@@ -385,6 +387,25 @@ private Q_SLOTS:
         // The version is never shown.
         for (QLabel* label : s.screen()->findChildren<QLabel*>())
             QVERIFY2(!label->text().contains(u"3") || label->text() == u"Политика 3", qPrintable(label->text()));
+    }
+
+    // A new language re-texts the page, the notice of an unpublished policy where it stands.
+    void theNoticeFollowsTheLanguage() {
+        Signed s(policy("3", false));
+        const QPointer<TabroNotice> notice = s.part<TabroNotice>("dataPolicyUnpublished");
+        QVERIFY(notice);
+        const auto texts = [&] {
+            QStringList out;
+            for (const QLabel* label : notice->findChildren<QLabel*>())
+                out << label->text();
+            return out;
+        };
+        const QStringList before = texts();
+        const auto russianAgain = switchAppLanguage(QStringLiteral("kk"));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(s.part<TabroNotice>("dataPolicyUnpublished"), notice.data());
+        QVERIFY2(texts() != before, qPrintable(before.join(u" | ")));
+        QVERIFY(s.part<QLabel>("dataPolicyTitle")->text() != QStringLiteral("Как мы используем ваши данные"));
     }
 
     void acceptingLetsTheUserIn() {

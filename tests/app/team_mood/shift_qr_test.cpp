@@ -1,8 +1,10 @@
 // The shift QR page: its check-in points (none, paired, waiting), connecting one with its
 // pairing code, new codes and disconnecting, the marking mode following the server's answer,
 // issuing a new code, no device request without "device.manage", the first load failing into
-// the page's own frame, and closing the page with a request under way.
+// the page's own frame, a change of language in place, and closing the page with a request
+// under way.
 #include "team_mood_fixture.h"
+#include "app_language.h"
 #include "test_main.h"
 #include "ui/staff/shift_qr_pairing.h"
 #include "widgets/controls.h"
@@ -168,6 +170,33 @@ private Q_SLOTS:
         QTRY_VERIFY(!x.message().isEmpty());
         QVERIFY(allAnswered(*x.c().api().client()));
         QCOMPARE(modeShown(x), u"STATIC"_s);
+    }
+
+    // A new language re-texts the page where it stands: the focused mode switch keeps its
+    // focus, the points, notes and buttons read in the new language, nothing is read.
+    void aLanguageSwitchKeepsThePage() {
+        QrPage x;
+        qrRoutes(x.server(), qrSettings(), twoPoints());
+        x.open();
+        const QPointer<QWidget> mode = x.need(u"qrMode"_s);
+        const QPointer<QWidget> point = x.need(u"point-p1"_s);
+        QWidget* segment = x.need(u"qrMode-STATIC"_s);
+        segment->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(segment->hasFocus());
+        const QStringList before{x.text(u"pointStatus-p1"_s), x.text(u"qrVersion"_s), x.text(u"qrModeNote"_s),
+                                 x.need<TabroButton>(u"rotateQr"_s)->params().label};
+        const qsizetype sent = x.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(x.find(u"qrMode"_s), mode.data());
+        QCOMPARE(x.find(u"point-p1"_s), point.data());
+        QVERIFY(segment->hasFocus());
+        const QStringList after{x.text(u"pointStatus-p1"_s), x.text(u"qrVersion"_s), x.text(u"qrModeNote"_s),
+                                x.need<TabroButton>(u"rotateQr"_s)->params().label};
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(after.at(i) != before.at(i), qPrintable(before.at(i)));
+        QCOMPARE(x.server().requests().size(), sent);
     }
 
     void aModeOfNeither() {

@@ -298,21 +298,24 @@ void GuestImportTab::_pick(const QString& kind) {
 void GuestImportTab::retranslate() {
     const CrmTexts& t = Strings::of(this).crm();
     _intro->setText(t.importIntro());
-    tabroEmptyLayout(_rulesHolder);
-    _rulesHolder->addWidget(new TabroNotice({.tone = TabroStatus::info,
-                                             .title = t.importRulesTitle(),
-                                             .text = t.importRules(),
-                                             .key = u"guestImportRules"_s}));
-    // The panel's title is made with it: a new language makes the panel again around its content.
-    if (_panel) {
-        _panelHolder->setParent(nullptr);
-        _column->removeWidget(_panel);
-        delete _panel;
+    // Made on the first call, re-texted on the next: the rules and the history panel stay.
+    if (!_rules) {
+        _rules = new TabroNotice({.tone = TabroStatus::info,
+                                  .title = t.importRulesTitle(),
+                                  .text = t.importRules(),
+                                  .key = u"guestImportRules"_s});
+        _rulesHolder->addWidget(_rules);
+    } else {
+        _rules->setTexts(t.importRulesTitle(), t.importRules());
     }
-    _panel = new TabroPanel({.title = t.uploads(), .child = _panelHolder});
-    _panel->setObjectName(u"guestImportHistory"_s);
-    _column->insertWidget(_column->indexOf(_cardRow) + 1, _panel);
-    _panelHolder->show();
+    if (!_panel) {
+        _panel = new TabroPanel({.title = t.uploads(), .child = _panelHolder});
+        _panel->setObjectName(u"guestImportHistory"_s);
+        _column->insertWidget(_column->indexOf(_cardRow) + 1, _panel);
+        _panelHolder->show();
+    } else {
+        _panel->setTitle(t.uploads());
+    }
     _empty->setText(t.noUploads());
     _failureText->setText(GuestImportTexts::of(Strings::of(this)).uploadsFailed());
     _retry->setLabel(TabroStrings::of(this).retry());

@@ -92,6 +92,7 @@ private:
     QWidget* _cardRow = nullptr;
     SameHeightRow* _cards = nullptr;
     class TabroPanel* _panel = nullptr;
+    class TabroNotice* _rules = nullptr;
     QProgressBar* _progress = nullptr;
     QLabel* _empty = nullptr;
     QWidget* _failure = nullptr;

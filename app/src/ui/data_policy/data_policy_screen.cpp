@@ -163,14 +163,8 @@ void DataPolicyScreen::retranslate() {
     _why->setText(t.dataPolicyWhy());
     _acceptButton->setLabel(t.dataPolicyAccept());
     _logoutButton->setLabel(t.dataPolicyLogout());
-    // The notice about an unpublished policy is made again in the new language.
     if (_unpublished)
-        _unpublished = placeNotice(_noticeSlot, _unpublished,
-                                   TabroNoticeParams{.tone = TabroStatus::info,
-                                                     .title = t.dataPolicyEmployer(),
-                                                     .text = t.dataPolicyNotPublished(),
-                                                     .icon = TabroIcon::named(u"info"),
-                                                     .key = QStringLiteral("dataPolicyUnpublished")});
+        _unpublished->setTexts(t.dataPolicyEmployer(), t.dataPolicyNotPublished());
 }
 
 void DataPolicyScreen::restyle() {

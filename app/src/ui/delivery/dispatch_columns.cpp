@@ -80,6 +80,10 @@ void DispatchColumn::setCards(const QList<BoardCard>& cards, bool problemStyle,
     _count->setCount(count);
 }
 
+void DispatchColumn::setTitle(const QString& title) {
+    _title->setText(title);
+}
+
 void DispatchColumn::setTinted(bool tinted) {
     if (tinted == _tinted)
         return;

@@ -40,6 +40,7 @@ public:
     void setCards(const QList<BoardCard>& cards, bool problemStyle, const CardStack::Actions& actions,
                   int count);
     void setTinted(bool tinted);
+    void setTitle(const QString& title);
     bool tinted() const { return _tinted; }
     QScrollArea* scrollArea() const { return _scroll; }
     CardStack* stack() const { return _stack; }

@@ -285,25 +285,35 @@ void CouriersBar::_build(bool wide, bool canAssign) {
     auto* line = new QHBoxLayout(head);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(10);
-    line->addWidget(
-        tabroPlainLabel(d.couriersBarTitle(), 15, QFont::DemiBold, t.neutrals.text, u"couriersTitle"_s));
+    _title = tabroPlainLabel(d.couriersBarTitle(), 15, QFont::DemiBold, t.neutrals.text, u"couriersTitle"_s);
+    line->addWidget(_title);
     _counts = tabroPlainLabel(QString(), 13, QFont::Normal, t.neutrals.muted, u"courierCounts"_s);
     // One short line: the hint gives way first.
     _counts->setWordWrap(false);
     line->addWidget(_counts);
     line->addStretch(1);
+    _hint = nullptr;
     if (wide && canAssign) {
-        QLabel* hint =
-            tabroPlainLabel(d.tapCourierHint(), 12, QFont::Normal, t.neutrals.muted, u"courierHint"_s);
-        hint->setWordWrap(true);
-        hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        line->addWidget(hint, 1);
+        _hint = tabroPlainLabel(d.tapCourierHint(), 12, QFont::Normal, t.neutrals.muted, u"courierHint"_s);
+        _hint->setWordWrap(true);
+        _hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        line->addWidget(_hint, 1);
     }
     column->addWidget(head);
     _strip = new CourierStrip;
     _fade = new TabroScrollFade(_strip, 40, this);
     _fade->setObjectName(u"courierStrip"_s);
     column->addWidget(_fade);
+}
+
+void CouriersBar::retranslate() {
+    _made = false;
+    if (!_built)
+        return;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    _title->setText(d.couriersBarTitle());
+    if (_hint)
+        _hint->setText(d.tapCourierHint());
 }
 
 void CouriersBar::setBoard(const Board& board, bool wide, const QSet<QString>& permissions) {

@@ -86,7 +86,8 @@ public:
 
     // Re-makes the cards only when the couriers, their days or the rights changed.
     void setBoard(const Board& board, bool wide, const QSet<QString>& permissions);
-    void invalidate() { _made = false; }
+    // The heading and the hint in the language in force; the next setBoard re-makes the cards.
+    void retranslate();
 
 private:
     void _build(bool wide, bool canAssign);
@@ -97,6 +98,8 @@ private:
     QList<CourierDay> _days;
     bool _wide = false;
     bool _canAssign = false;
+    QLabel* _title = nullptr;
+    QLabel* _hint = nullptr;
     QLabel* _counts = nullptr;
     CourierStrip* _strip = nullptr;
     TabroScrollFade* _fade = nullptr;

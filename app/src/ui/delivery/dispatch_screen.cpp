@@ -85,6 +85,7 @@ DispatchScreen::DispatchScreen(BusinessController& controller, std::chrono::mill
     connect(_pollTimer, &QTimer::timeout, this, [this] { spawn(_load(true), u"dispatch board poll"_s); });
     spawn(_load(), u"dispatch board load"_s);
     _pollTimer->start();
+    _show();
     retranslate();
 }
 
@@ -492,7 +493,31 @@ void DispatchScreen::chooseTab(const QString& code) {
 }
 
 void DispatchScreen::retranslate() {
-    // The views are made again in the new language; an open card follows by itself.
+    // Texts only: the views stay, so a focused control keeps the focus. An open card, the
+    // metrics view and the toolbar follow by themselves.
+    if (auto* failed = qobject_cast<TabroLoadError*>(_shown.data()); failed && _loadError)
+        if (QLabel* text = failed->textLabel())
+            text->setText(loadFailure(_loadError, Strings::of(this)));
+    if (!_boardView)
+        return;
+    const DeliveryTexts& d = Strings::of(this).delivery();
+    for (int i = 0; i < int(_columns.size()); ++i) {
+        _columns.at(i)->setTitle(i < int(columns().size()) ? d.column(columns().at(i).first) : d.problemsColumn());
+        _columns.at(i)->stack()->invalidate();
+    }
+    if (_tabCards)
+        _tabCards->invalidate();
+    if (_tabEmpty)
+        _tabEmpty->setText(d.emptyColumn());
+    _couriersBar->retranslate();
+    _returnedBlock->invalidate();
+    _tabLabels.clear();
+    _appliedBoard.reset();
+    _updateBoardView();
+}
+
+void DispatchScreen::restyle() {
+    // The views take their colours when made: they are made again in the new theme.
     if (_boardView) {
         retire(_boardView);
         _boardView = nullptr;
@@ -502,10 +527,6 @@ void DispatchScreen::retranslate() {
         _shown = nullptr;
     }
     _show();
-}
-
-void DispatchScreen::restyle() {
-    retranslate();
     AppScreen::restyle();
 }
 

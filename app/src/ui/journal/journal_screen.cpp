@@ -1063,7 +1063,15 @@ void _JournalFeed::retranslate() {
     _search->setAccessibleName(t.searchLabel());
     _search->setToolTip(t.search());
     _excelButton->setLabel(Strings::of(this).reports().downloadExcel());
-    _redraw();
+    _redrawTop();
+    // The list stays where it is scrolled: the table takes its columns and rows again, the tiles
+    // re-text themselves. The small states (failure, loading, empty) are made again.
+    if (_table)
+        _appendList(0);
+    else if (!_tiles)
+        _redrawList();
+    if (auto* more = qobject_cast<TabroButton*>(_moreButton.data()))
+        more->setLabel(t.more());
 }
 
 void _JournalFeed::resizeEvent(QResizeEvent* event) {
@@ -1074,11 +1082,15 @@ void _JournalFeed::resizeEvent(QResizeEvent* event) {
 }
 
 void _JournalFeed::_redraw() {
+    _redrawTop();
+    _redrawList();
+}
+
+void _JournalFeed::_redrawTop() {
     _redrawBar();
     const ReportFilter& filter = reportFilterOf(controller()).value();
     _period->setText(periodText(filter.from, filter.to) + u" · "_s + Strings::of(this).journal().note());
     _redrawChips();
-    _redrawList();
 }
 
 void _JournalFeed::_redrawBar() {

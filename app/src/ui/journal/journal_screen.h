@@ -247,6 +247,8 @@ private:
     void _submitted();
     void _asked();
     void _redraw();
+    // The bar, the period and the chips: all but the list.
+    void _redrawTop();
     void _redrawBar();
     void _redrawChips();
     void _redrawList();

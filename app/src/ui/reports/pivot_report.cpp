@@ -827,8 +827,15 @@ void PivotReport::retranslate() {
     AppScreen::retranslate();
     if (!_setupSlot)
         return;
-    _exportButton->setLabel(Strings::of(this).reports().exportLabel());
-    _rebuildSetup();
+    const ReportsTexts& t = Strings::of(this).reports();
+    _exportButton->setLabel(t.exportLabel());
+    // The setup stays where it is (the editor re-texts itself); its summary, the view buttons and
+    // the result are drawn again in the new language.
+    if (auto* panel = qobject_cast<TabroPanel*>(_setupPanel))
+        panel->setTitle(t.whatToShow());
+    if (auto* setup = _setupPanel ? _setupPanel->findChild<TabroButton*>(u"pivotSetup"_s) : nullptr)
+        setup->setLabel(t.setupButton());
+    _refreshSetup();
     _rebuildResult();
 }
 

@@ -78,6 +78,11 @@ void ReportFilterBar::refresh() {
                      _params.note.value_or(texts.notesSold()));
 }
 
+void ReportFilterBar::setNote(std::optional<QString> note) {
+    _params.note = std::move(note);
+    refresh();
+}
+
 void ReportFilterBar::retranslate() {
     if (_excel)
         _excel->setLabel(Strings::of(this).reports().downloadExcel());

@@ -32,6 +32,8 @@ public:
     static const QStringList& channelCodes();
     // Opens the channel menu under the select button.
     void pickChannel();
+    // The note after the period again (a change of language).
+    void setNote(std::optional<QString> note);
 
 protected:
     void retranslate() override;

@@ -343,13 +343,22 @@ _RiskPick::_RiskPick(_RiskPickParams params, QWidget* parent)
                          .caption = params.title},
                         parent),
       _pick(std::move(params)) {
+    _apply();
+}
+
+void _RiskPick::setPick(_RiskPickParams params) {
+    _pick = std::move(params);
+    _apply();
+}
+
+void _RiskPick::_apply() {
     const bool choice = _pick.options.size() >= 2;
     setEnabled(choice);
-    if (choice) {
-        TabroSelectButton::Params p = TabroSelectButton::params();
-        p.onTap = [this] { open(); };
-        setParams(std::move(p));
-    }
+    setParams({.value = _pick.current,
+               .onTap = choice ? std::function<void()>([this] { open(); }) : std::function<void()>(),
+               .icon = _pick.glyph.toIcon(),
+               .label = _pick.title + u": "_s + _pick.current,
+               .caption = _pick.title});
 }
 
 TabroRoute* _RiskPick::open() {
@@ -527,7 +536,34 @@ ReportRow RiskJournalReport::_eventRow(const QJsonObject& event, _RowMaking& mak
 }
 
 void RiskJournalReport::retranslate() {
-    _redraw();
+    // The bar stays, so a focused pick keeps the focus; the table is made in the new language.
+    if (!_bar) {
+        _redraw();
+        return;
+    }
+    _bar->setNote(Strings::of(this).reports().riskNote());
+    if (_employees)
+        _employees->setPick(_employeesPick());
+    if (_kinds)
+        _kinds->setPick(_kindsPick());
+    _redrawBody();
+}
+
+_RiskPickParams RiskJournalReport::_employeesPick() {
+    return {.glyph = TabroIcon::named(u"person"),
+            .title = Strings::of(this).reports().colEmployee(),
+            .current = _employeeName(_employee),
+            .options = employeeOptions(),
+            .onPick = [this](std::optional<QString> id) { chooseEmployee(std::move(id)); }};
+}
+
+_RiskPickParams RiskJournalReport::_kindsPick() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    return {.glyph = TabroIcon::named(u"filter_list"),
+            .title = t.colOperation(),
+            .current = _kind ? t.riskKind(*_kind) : t.allOperations(),
+            .options = kindOptions(),
+            .onPick = [this](std::optional<QString> code) { chooseKind(std::move(code)); }};
 }
 
 void RiskJournalReport::restyle() {
@@ -544,24 +580,23 @@ void RiskJournalReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
     tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
-    auto* employees =
-        new _RiskPick({.glyph = TabroIcon::named(u"person"),
-                       .title = t.colEmployee(),
-                       .current = _employeeName(_employee),
-                       .options = employeeOptions(),
-                       .onPick = [this](std::optional<QString> id) { chooseEmployee(std::move(id)); }});
+    auto* employees = new _RiskPick(_employeesPick());
     employees->setObjectName(u"riskEmployee"_s);
-    auto* kinds =
-        new _RiskPick({.glyph = TabroIcon::named(u"filter_list"),
-                       .title = t.colOperation(),
-                       .current = _kind ? t.riskKind(*_kind) : t.allOperations(),
-                       .options = kindOptions(),
-                       .onPick = [this](std::optional<QString> code) { chooseKind(std::move(code)); }});
+    _employees = employees;
+    auto* kinds = new _RiskPick(_kindsPick());
     kinds->setObjectName(u"riskKind"_s);
+    _kinds = kinds;
     ReportFilterBarParams bar{.controller = &controller(), .extra = {employees, kinds}, .note = t.riskNote()};
     if (loaded)
         bar.onExcel = [this] { _excel(); };
-    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+    _bar = new ReportFilterBar(std::move(bar));
+    _barBox->addWidget(_bar);
+    _redrawBody();
+}
+
+void RiskJournalReport::_redrawBody() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const bool loaded = _loader->data().has_value();
     tabroEmptyLayout(_body);
     _table.clear();
     if (!loaded)
@@ -658,7 +693,13 @@ QString ExceptionsReport::headingText(const QJsonObject& answer, const ReportsTe
 }
 
 void ExceptionsReport::retranslate() {
-    _redraw();
+    // The bar stays; the tables are made in the new language.
+    if (!_bar) {
+        _redraw();
+        return;
+    }
+    _bar->setNote(Strings::of(this).reports().exceptionsNote());
+    _redrawBody();
 }
 
 void ExceptionsReport::restyle() {
@@ -673,13 +714,20 @@ void ExceptionsReport::resizeEvent(QResizeEvent* event) {
 
 void ExceptionsReport::_redraw() {
     const ReportsTexts& t = Strings::of(this).reports();
-    const TabroTheme& th = theme();
     tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(), .note = t.exceptionsNote()};
     if (loaded)
         bar.onExcel = [this] { _excel(); };
-    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+    _bar = new ReportFilterBar(std::move(bar));
+    _barBox->addWidget(_bar);
+    _redrawBody();
+}
+
+void ExceptionsReport::_redrawBody() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const TabroTheme& th = theme();
+    const bool loaded = _loader->data().has_value();
     tabroEmptyLayout(_body);
     _employeeRows.clear();
     _approverRows.clear();

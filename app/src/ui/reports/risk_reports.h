@@ -63,12 +63,17 @@ class _RiskPick : public TabroSelectButton {
 public:
     explicit _RiskPick(_RiskPickParams params, QWidget* parent = nullptr);
     const _RiskPickParams& pick() const { return _pick; }
+    // The choice again in place (a change of language).
+    void setPick(_RiskPickParams params);
     // Opens the list; none when the button is disabled.
     TabroRoute* open();
 
 private:
+    void _apply();
     _RiskPickParams _pick;
 };
+
+class ReportFilterBar;
 
 class RiskJournalReport : public AppScreen {
     Q_OBJECT
@@ -109,9 +114,17 @@ private:
     QString _employeeName(const std::optional<QString>& id) const;
     void _learn();
     void _redraw();
+    void _redrawBody();
+    // The picks' choices, in the language in force.
+    _RiskPickParams _employeesPick();
+    _RiskPickParams _kindsPick();
 
     ReportLoader* _loader;
     QVBoxLayout* _barBox;
+    // The bar of the last redraw, re-texted in place on a change of language.
+    QPointer<ReportFilterBar> _bar;
+    QPointer<_RiskPick> _employees;
+    QPointer<_RiskPick> _kinds;
     QVBoxLayout* _body;
     std::optional<QString> _employee;
     std::optional<QString> _kind;
@@ -146,9 +159,12 @@ protected:
 
 private:
     void _redraw();
+    void _redrawBody();
 
     ReportLoader* _loader;
     QVBoxLayout* _barBox;
+    // The bar of the last redraw, re-texted in place on a change of language.
+    QPointer<ReportFilterBar> _bar;
     QVBoxLayout* _body;
     std::vector<ReportRow> _employeeRows;
     std::vector<ReportRow> _approverRows;

@@ -10,6 +10,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/finance/finance_common.h"
 #include "ui/staff/shift_qr_pairing.h"
 #include "widgets/charts.h"
@@ -29,8 +30,24 @@ const QString kLoad = u"load"_s;
 const QString kAction = u"action"_s;
 constexpr int kPanelWidth = 720;
 
-QLabel* grey(const QString& text, double size, const QString& key = {}) {
-    return tabroPlainLabel(text, size, 400, TabroTheme::of().neutrals.muted, key);
+// Its text is read from the function again on each change of language.
+QLabel* grey(std::function<QString()> text, double size, const QString& key = {}) {
+    QLabel* label = tabroPlainLabel(text(), size, 400, TabroTheme::of().neutrals.muted, key);
+    retextOnLanguage(label, [label, text = std::move(text)] { label->setText(text()); });
+    return label;
+}
+
+// A panel whose title follows the language.
+TabroPanel* panelOf(std::function<QString()> title, QWidget* child) {
+    auto* panel = new TabroPanel({.title = title(), .child = child});
+    retextOnLanguage(panel, [panel, title = std::move(title)] { panel->setTitle(title()); });
+    return panel;
+}
+
+// A button whose label follows the language.
+TabroButton* retexted(TabroButton* button, std::function<QString()> label) {
+    retextOnLanguage(button, [button, label = std::move(label)] { button->setLabel(label()); });
+    return button;
 }
 
 // A panel at most 720 wide at the start of its row, 16 above the next.
@@ -65,9 +82,8 @@ void ShiftQrTab::showEvent(QShowEvent* event) {
     _load();
 }
 
-void ShiftQrTab::retranslate() {
-    _rebuild();
-}
+// Each part re-texts itself where it stands (the page is made again only by what the server says).
+void ShiftQrTab::retranslate() {}
 
 void ShiftQrTab::restyle() {
     // Not while a frame waits for its retry: making the page again would drop it.
@@ -180,6 +196,10 @@ void ShiftQrTab::_disconnect(const QJsonObject& point) {
     });
 }
 
+const StaffTexts& ShiftQrTab::_t() const {
+    return Strings::of(this).staff();
+}
+
 // ---- The page --------------------------------------------------------------------------------
 
 void ShiftQrTab::_rebuild() {
@@ -205,21 +225,23 @@ void ShiftQrTab::_rebuild() {
 }
 
 QWidget* ShiftQrTab::_panels() {
-    const StaffTexts& t = Strings::of(this).staff();
     auto* panels = new QWidget;
     auto* column = new QVBoxLayout(panels);
     column->setContentsMargins(pagePadding(this));
     column->setSpacing(0);
 
-    QLabel* where = grey(t.whereCodeNote(), 14, u"whereCodeNote"_s);
     // Line height 1.4 for the longer note.
-    where->setText(u"<div style=\"line-height:140%\">"_s + where->text().toHtmlEscaped() + u"</div>"_s);
+    QLabel* where = grey(
+        [this]() -> QString {
+            return u"<div style=\"line-height:140%\">"_s + _t().whereCodeNote().toHtmlEscaped() + u"</div>"_s;
+        },
+        14, u"whereCodeNote"_s);
     where->setTextFormat(Qt::RichText);
-    column->addWidget(placed(new TabroPanel({.title = t.whereCode(), .child = where}), u"whereCode"_s));
+    column->addWidget(placed(panelOf([this] { return _t().whereCode(); }, where), u"whereCode"_s));
     if (controller().canManageDevices())
-        column->addWidget(placed(new TabroPanel({.title = t.checkinPoints(), .child = _pointsPanel()}),
-                                 u"checkinPoints"_s));
-    column->addWidget(placed(new TabroPanel({.title = t.howShiftMarked(), .child = _modePanel()}), u"shiftMarked"_s));
+        column->addWidget(
+            placed(panelOf([this] { return _t().checkinPoints(); }, _pointsPanel()), u"checkinPoints"_s));
+    column->addWidget(placed(panelOf([this] { return _t().howShiftMarked(); }, _modePanel()), u"shiftMarked"_s));
     column->addStretch(1);
     return panels;
 }
@@ -237,14 +259,15 @@ QWidget* ShiftQrTab::_pointsPanel() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     if (_points->isEmpty())
-        column->addWidget(grey(t.noCheckinPoints(), 14, u"noCheckinPoints"_s));
+        column->addWidget(grey([this] { return _t().noCheckinPoints(); }, 14, u"noCheckinPoints"_s));
     for (const QJsonObject& point : *_points)
         column->addWidget(_pointRow(point));
-    auto* add = new TabroButton({.label = t.addCheckinPoint(),
-                                 .action = [this] { _addPoint(); },
-                                 .glyph = TabroIcon::named(u"add"),
-                                 .kind = TabroButtonKind::secondary,
-                                 .key = u"addCheckinPoint"_s});
+    auto* add = retexted(new TabroButton({.label = t.addCheckinPoint(),
+                                          .action = [this] { _addPoint(); },
+                                          .glyph = TabroIcon::named(u"add"),
+                                          .kind = TabroButtonKind::secondary,
+                                          .key = u"addCheckinPoint"_s}),
+                         [this] { return _t().addCheckinPoint(); });
     column->addWidget(add, 0, Qt::AlignLeft);
     return box;
 }
@@ -269,25 +292,30 @@ QWidget* ShiftQrTab::_pointRow(const QJsonObject& point) {
     line->addLayout(texts, 1);
     texts->addWidget(tabroPlainLabel(point.value(u"name"_s).toString(), 15, 600, theme.neutrals.text,
                                      u"pointName-"_s + id));
-    QString status = paired ? t.pointPaired() : t.pointWaiting();
     const QString lastSeen = point.value(u"lastSeenAt"_s).toString();
-    if (!lastSeen.isEmpty())
-        status += u" · "_s + t.pointLastSeen(dmyHm(lastSeen));
+    const auto status = [this, paired, lastSeen] {
+        QString status = paired ? _t().pointPaired() : _t().pointWaiting();
+        if (!lastSeen.isEmpty())
+            status += u" · "_s + _t().pointLastSeen(dmyHm(lastSeen));
+        return status;
+    };
     texts->addWidget(grey(status, 13, u"pointStatus-"_s + id));
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 0);
     buttons->setSpacing(8);
     if (!paired)
-        buttons->addWidget(new TabroButton({.label = t.newPointCode(),
-                                            .action = [this, id] { _newCode(id); },
-                                            .kind = TabroButtonKind::secondary,
-                                            .compact = true,
-                                            .key = u"pointCode-"_s + id}));
-    buttons->addWidget(new TabroButton({.label = s.common().turnOff(),
-                                        .action = [this, point] { _disconnect(point); },
-                                        .kind = TabroButtonKind::secondary,
-                                        .compact = true,
-                                        .key = u"pointOff-"_s + id}));
+        buttons->addWidget(retexted(new TabroButton({.label = t.newPointCode(),
+                                                     .action = [this, id] { _newCode(id); },
+                                                     .kind = TabroButtonKind::secondary,
+                                                     .compact = true,
+                                                     .key = u"pointCode-"_s + id}),
+                                    [this] { return _t().newPointCode(); }));
+    buttons->addWidget(retexted(new TabroButton({.label = s.common().turnOff(),
+                                                 .action = [this, point] { _disconnect(point); },
+                                                 .kind = TabroButtonKind::secondary,
+                                                 .compact = true,
+                                                 .key = u"pointOff-"_s + id}),
+                                [this] { return Strings::of(this).common().turnOff(); }));
     buttons->addStretch(1);
     texts->addLayout(buttons);
     return row;
@@ -307,14 +335,24 @@ QWidget* ShiftQrTab::_modePanel() {
                                        .onChanged = [this](const QVariant& value) { _setMode(value.toString()); },
                                        .wrap = true});
     choice->setObjectName(u"qrMode"_s);
+    retextOnLanguage(choice, [this, choice] {
+        TabroSegmented::Params params = choice->params();
+        params.segments[0].label = _t().qrDynamic();
+        params.segments[1].label = _t().qrStatic();
+        choice->setParams(std::move(params));
+    });
     column->addWidget(choice);
-    column->addWidget(grey(mode == u"DYNAMIC" ? t.qrDynamicNote() : t.qrStaticNote(), 14, u"qrModeNote"_s));
-    column->addWidget(grey(t.qrVersion(int(settings.value(u"version"_s).toInteger())), 13, u"qrVersion"_s));
-    auto* rotate = new TabroButton({.label = t.rotateQr(),
-                                    .action = [this] { _rotate(); },
-                                    .glyph = TabroIcon::named(u"refresh"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .key = u"rotateQr"_s});
+    column->addWidget(
+        grey([this, mode] { return mode == u"DYNAMIC" ? _t().qrDynamicNote() : _t().qrStaticNote(); }, 14,
+             u"qrModeNote"_s));
+    const int version = int(settings.value(u"version"_s).toInteger());
+    column->addWidget(grey([this, version] { return _t().qrVersion(version); }, 13, u"qrVersion"_s));
+    auto* rotate = retexted(new TabroButton({.label = t.rotateQr(),
+                                             .action = [this] { _rotate(); },
+                                             .glyph = TabroIcon::named(u"refresh"),
+                                             .kind = TabroButtonKind::secondary,
+                                             .key = u"rotateQr"_s}),
+                            [this] { return _t().rotateQr(); });
     column->addWidget(rotate, 0, Qt::AlignLeft);
     return box;
 }

@@ -17,6 +17,8 @@ class BusinessController;
 class QVBoxLayout;
 class TabroSegmented;
 
+class StaffTexts;
+
 class ShiftQrTab : public AppScreen {
     Q_OBJECT
 public:
@@ -44,6 +46,7 @@ protected:
     void restyle() override;
 
 private:
+    const StaffTexts& _t() const;
     void _rebuild();
     QWidget* _panels();
     QWidget* _pointsPanel();

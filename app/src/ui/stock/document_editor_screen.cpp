@@ -18,6 +18,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/leave_guard.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
@@ -348,9 +349,9 @@ QString DocumentEditorScreen::_note() const {
     return _t().editorNoteWriteOff();
 }
 
-// The page is made again from the state; typed texts live in the state, so nothing is lost.
+// The fields stay (each part built re-texts itself); the parts the state decides are drawn again.
 void DocumentEditorScreen::retranslate() {
-    _build();
+    _redraw();
     apply();
 }
 
@@ -374,11 +375,20 @@ void DocumentEditorScreen::_build() {
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = u"editorBack"_s});
-    _bar = new TitledBar(_title(), {}, back, u"editorTitle"_s);
+    auto* bar = new TitledBar(_title(), {}, back, u"editorTitle"_s);
+    retextOnLanguage(bar, [this, bar, back] {
+        bar->title()->setText(_title());
+        back->setLabel(TabroStrings::of(this).back());
+    });
+    _bar = bar;
     _root->addWidget(_bar);
 
     if (!_items) {
         _body = emptyNote(_t().loadingItems(), u"editorLoading"_s);
+        retextOnLanguage(_body, [this, body = _body] {
+            if (auto* label = body->findChild<QLabel*>())
+                label->setText(_t().loadingItems());
+        });
         _root->addWidget(_body, 1);
         return;
     }
@@ -404,20 +414,25 @@ void DocumentEditorScreen::_build() {
 
     _linesHolder = holder(columnWidget, 8);
     column->addWidget(_linesHolder);
-    if (_chooses())
-        column->addWidget(styledLabel(columnWidget, g().layoutHint(), 12, QFont::Normal, theme.neutrals.muted,
-                                      u"layoutHint"_s));
-    column->addWidget(
-        styledLabel(columnWidget, _note(), 13, QFont::Normal, theme.neutrals.muted, u"editorNote"_s));
+    if (_chooses()) {
+        QLabel* hint = styledLabel(columnWidget, g().layoutHint(), 12, QFont::Normal, theme.neutrals.muted,
+                                   u"layoutHint"_s);
+        retextOnLanguage(hint, [this, hint] { hint->setText(g().layoutHint()); });
+        column->addWidget(hint);
+    }
+    QLabel* note = styledLabel(columnWidget, _note(), 13, QFont::Normal, theme.neutrals.muted, u"editorNote"_s);
+    retextOnLanguage(note, [this, note] { note->setText(_note()); });
+    column->addWidget(note);
 
-    const QString saveLabel = _mode == Mode::revision ? g().save()
-                              : _mode == Mode::fix    ? _t().fxSave()
-                                                      : _t().saveDraft();
-    _saveButton = new TabroButton({.label = saveLabel,
+    const auto saveLabel = [this] {
+        return _mode == Mode::revision ? g().save() : _mode == Mode::fix ? _t().fxSave() : _t().saveDraft();
+    };
+    _saveButton = new TabroButton({.label = saveLabel(),
                                    .glyph = TabroIcon::named(u"check"),
                                    .kind = TabroButtonKind::main,
                                    .key = u"saveDocument"_s},
                                   columnWidget);
+    retextOnLanguage(_saveButton, [button = _saveButton, saveLabel] { button->setLabel(saveLabel()); });
     auto* saveRow = new QHBoxLayout;
     saveRow->addStretch(1);
     saveRow->addWidget(_saveButton);
@@ -433,10 +448,19 @@ void DocumentEditorScreen::_build() {
 void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
     const TabroTheme& theme = this->theme();
     QWidget* parent = column->parentWidget();
-    const auto note = [&](const QString& text, const QString& key) {
-        column->addWidget(styledLabel(parent, text, 14, QFont::Normal, theme.neutrals.muted, key));
+    // Each part takes its text from a function, read again on a change of language.
+    const auto note = [&](std::function<QString()> text, const QString& key) {
+        QLabel* label = styledLabel(parent, text(), 14, QFont::Normal, theme.neutrals.muted, key);
+        retextOnLanguage(label, [label, text] { label->setText(text()); });
+        column->addWidget(label);
     };
-    const auto reasonField = [&](const QString& label, const QString& help, const QString& key) {
+    const auto labeled = [&](std::function<QString()> label, QWidget* field) {
+        auto* labeledField = new LabeledField(label(), field, parent);
+        retextOnLanguage(labeledField, [labeledField, label] { labeledField->setLabel(label()); });
+        column->addWidget(labeledField);
+    };
+    const auto reasonField = [&](std::function<QString()> label, std::function<QString()> help,
+                                 const QString& key) {
         QLineEdit* field = lineField(_reason, key, 500);
         connect(field, &QLineEdit::textEdited, this, [this](const QString& text) {
             _reason = text;
@@ -445,23 +469,28 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
             _leaveGuard->arm();
             apply();
         });
-        column->addWidget(new LabeledField(label, field, parent));
-        column->addWidget(styledLabel(parent, help, 12, QFont::Normal, theme.neutrals.muted));
+        labeled(label, field);
+        QLabel* helpLabel = styledLabel(parent, help(), 12, QFont::Normal, theme.neutrals.muted);
+        retextOnLanguage(helpLabel, [helpLabel, help] { helpLabel->setText(help()); });
+        column->addWidget(helpLabel);
         _reasonErrorLabel =
             styledLabel(parent, QString(), 13, QFont::Normal, theme.problem.foreground, u"reasonError"_s);
         column->addWidget(_reasonErrorLabel);
     };
     if (_mode == Mode::revision) {
-        note(_t().rvNote(), u"modeNote"_s);
-        reasonField(_t().reviseReason(), _t().reviseReasonHelp(), u"reviseReason"_s);
+        note([this] { return _t().rvNote(); }, u"modeNote"_s);
+        reasonField([this] { return _t().reviseReason(); }, [this] { return _t().reviseReasonHelp(); },
+                    u"reviseReason"_s);
     } else if (_mode == Mode::fix) {
-        note(_t().fxNote(), u"modeNote"_s);
-        const QString label = controller().stockReasonRequired()
-                                  ? _t().fxReason()
-                                  : Strings::of(this).optionalLabel(_t().fxReason());
-        reasonField(label, _t().fxReasonHelp(), u"fixReason"_s);
+        note([this] { return _t().fxNote(); }, u"modeNote"_s);
+        reasonField(
+            [this] {
+                return controller().stockReasonRequired() ? _t().fxReason()
+                                                          : Strings::of(this).optionalLabel(_t().fxReason());
+            },
+            [this] { return _t().fxReasonHelp(); }, u"fixReason"_s);
     } else if (_mode == Mode::correction) {
-        note(_t().correctionNote(), u"modeNote"_s);
+        note([this] { return _t().correctionNote(); }, u"modeNote"_s);
     }
 
     const auto textChanged = [this](QString* target) {
@@ -474,11 +503,12 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
     if (_receipt()) {
         QLineEdit* supplier = lineField(_supplier, u"supplier"_s, 200);
         supplier->setPlaceholderText(_t().supplierHint());
+        retextOnLanguage(supplier, [this, supplier] { supplier->setPlaceholderText(_t().supplierHint()); });
         connect(supplier, &QLineEdit::textEdited, this, textChanged(&_supplier));
-        column->addWidget(new LabeledField(_t().supplier(), supplier, parent));
+        labeled([this] { return _t().supplier(); }, supplier);
         QLineEdit* invoice = lineField(_invoiceNo, u"invoiceNo"_s, 100);
         connect(invoice, &QLineEdit::textEdited, this, textChanged(&_invoiceNo));
-        column->addWidget(new LabeledField(_t().invoiceNo(), invoice, parent));
+        labeled([this] { return _t().invoiceNo(); }, invoice);
     }
     _typeHolder = holder(parent);
     column->addWidget(_typeHolder);
@@ -502,9 +532,8 @@ void DocumentEditorScreen::_headerFields(QVBoxLayout* column) {
         _dirty = true;
         _leaveGuard->arm();
     });
-    const QString commentLabel =
-        _receipt() || _transfer() || _processing() ? _t().commentField() : _t().whatOccurred();
-    column->addWidget(new LabeledField(commentLabel, comment, parent));
+    labeled([this] { return _receipt() || _transfer() || _processing() ? _t().commentField() : _t().whatOccurred(); },
+            comment);
 
     _dateHolder = holder(parent, 8);
     column->addWidget(_dateHolder);
@@ -514,23 +543,32 @@ void DocumentEditorScreen::_headerReadOnly(QVBoxLayout* column) {
     const TabroTheme& theme = this->theme();
     QWidget* parent = column->parentWidget();
     const QJsonObject& draft = *_in.draft;
-    const auto info = [&](const QString& label, const QString& value) {
-        column->addWidget(new InfoLine(label, value, parent));
+    // Each line takes its texts from a function, read again on a change of language.
+    const auto info = [&](std::function<QString()> label, std::function<QString()> value) {
+        auto* line = new InfoLine(label(), value(), parent);
+        retextOnLanguage(line, [line, label, value] { line->setTexts(label(), value()); });
+        column->addWidget(line);
     };
+    const auto fixed = [](const QString& value) { return [value] { return value; }; };
     if (const auto supplier = documentIdText(draft.value(u"supplierName"_s)))
-        info(_t().supplier(), *supplier);
+        info([this] { return _t().supplier(); }, fixed(*supplier));
     if (const auto number = documentIdText(draft.value(u"externalNo"_s)))
-        info(_t().invoiceNo(), *number);
+        info([this] { return _t().invoiceNo(); }, fixed(*number));
     const auto reasonName = documentIdText(draft.value(u"reasonName"_s));
     const auto code = documentIdText(draft.value(u"reasonCode"_s));
     if (reasonName || code)
-        info(_t().reasonField(),
-             reasonName.value_or(_t().writeOffReason(code.value_or(QString())).value_or(_t().otherReason())));
+        info([this] { return _t().reasonField(); },
+             [this, reasonName, code] {
+                 return reasonName.value_or(
+                     _t().writeOffReason(code.value_or(QString())).value_or(_t().otherReason()));
+             });
     if (const auto destination = documentIdText(draft.value(u"destinationName"_s)))
-        info(_t().where(), *destination);
-    info(_t().when(), _clock().format(draft.value(u"occurredAt"_s).toString()));
-    column->addWidget(
-        styledLabel(parent, _t().headerFixed(), 13, QFont::Normal, theme.neutrals.muted, u"headerFixed"_s));
+        info([this] { return _t().where(); }, fixed(*destination));
+    info([this] { return _t().when(); }, fixed(_clock().format(draft.value(u"occurredAt"_s).toString())));
+    QLabel* fixedNote =
+        styledLabel(parent, _t().headerFixed(), 13, QFont::Normal, theme.neutrals.muted, u"headerFixed"_s);
+    retextOnLanguage(fixedNote, [this, fixedNote] { fixedNote->setText(_t().headerFixed()); });
+    column->addWidget(fixedNote);
     _categoryHolder = holder(parent);
     column->addWidget(_categoryHolder);
 }

@@ -266,26 +266,40 @@ DocListParams DocumentsTab::_listParams() {
     };
     if (_chooser)
         p.filters.push_back(_chooser);
+    // The filters are made once and handed to the list again, so a load or a change of language
+    // keeps a pressed or focused filter; their texts are set again each time.
     if (_type == kWriteOff) {
-        auto* kind = new TabroSelect(TabroSelectParams{
-            .value = _kind,
+        if (!_kindFilter) {
+            _kindFilter = new TabroSelect(_kindParams());
+            _kindFilter->setObjectName(u"writeOffKind"_s);
+        } else {
+            _kindFilter->setParams(_kindParams());
+        }
+        p.filters.push_back(_kindFilter);
+    }
+    if (_kind != kNoRevenue) {
+        p.filters.push_back(keptShowDeletedSwitch(_deletedFilter, s, _showDeleted, [this](bool on) {
+            _showDeleted = on;
+            spawn(_load(), u"documents deleted"_s);
+        }));
+    } else {
+        // The list drops a filter it is not handed.
+        _deletedFilter = nullptr;
+    }
+    return p;
+}
+
+TabroSelectParams DocumentsTab::_kindParams() {
+    const Strings& s = Strings::of(this);
+    return {.value = _kind,
             .options = {{kWriteOff, s.goods().filterActs()}, {kNoRevenue, s.goods().filterNoRevenue()}},
-            // After the signal: the list replaces this select while the kind changes.
+            // After the signal: the select's own change is over before the list changes.
             .onChanged =
                 [this](const QVariant& v) {
                     QMetaObject::invokeMethod(
                         this, [this, chosen = v.toString()] { _setKind(chosen); }, Qt::QueuedConnection);
                 },
-            .label = d.allKinds()});
-        kind->setObjectName(u"writeOffKind"_s);
-        p.filters.push_back(kind);
-    }
-    if (_kind != kNoRevenue)
-        p.filters.push_back(showDeletedSwitch(s, _showDeleted, [this](bool on) {
-            _showDeleted = on;
-            spawn(_load(), u"documents deleted"_s);
-        }));
-    return p;
+            .label = s.docs().allKinds()};
 }
 
 void DocumentsTab::_setKind(const QString& kind) {

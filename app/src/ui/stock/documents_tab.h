@@ -8,11 +8,13 @@
 #include "ui/app_screen.h"
 #include "ui/common/branch_clock.h"
 #include "ui/stock/doc_list.h"
+#include "widgets/controls.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 
 #include <optional>
 
@@ -60,6 +62,7 @@ private:
     const BranchClock& _clock() const;
     QString _title() const;
     DocListParams _listParams();
+    TabroSelectParams _kindParams();
     void _refresh();
     void _showDocument();
     void _openDocument(const QString& id, std::optional<QString> action);
@@ -86,4 +89,7 @@ private:
 
     DocList* _list = nullptr;
     DocPlace* _place = nullptr;
+    // The page's own filters, owned by the list once handed to it.
+    QPointer<TabroSelect> _kindFilter;
+    QPointer<QWidget> _deletedFilter;
 };

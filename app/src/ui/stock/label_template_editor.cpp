@@ -12,10 +12,12 @@
 #include "state/stock_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/menu/menu_rows.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/stock/document_screen.h"
+#include "ui/stock/stock_form_parts.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -418,8 +420,9 @@ void LabelTemplateEditor::_changed() {
 
 // ---- Drawing the page -------------------------------------------------------------------------
 
+// The form stays (each part built re-texts itself), so what is typed, ticked and focused stays.
 void LabelTemplateEditor::retranslate() {
-    _build();
+    _fillChoices();
 }
 
 void LabelTemplateEditor::restyle() {
@@ -493,12 +496,21 @@ void LabelTemplateEditor::_build() {
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = u"labelEditorBack"_s});
-    _bar = new TitledBar(_isNew() ? _t().newLabelTemplate() : _t().labelTemplate(), {}, back,
-                         u"labelEditorTitle"_s);
+    const auto title = [this] { return _isNew() ? _t().newLabelTemplate() : _t().labelTemplate(); };
+    auto* bar = new TitledBar(title(), {}, back, u"labelEditorTitle"_s);
+    retextOnLanguage(bar, [this, bar, back, title] {
+        bar->title()->setText(title());
+        back->setLabel(TabroStrings::of(this).back());
+    });
+    _bar = bar;
     _root->addWidget(_bar);
 
     if (_preps.isEmpty() && !_preview) {
         _body = emptyNote(_t().loading(), u"labelEditorLoading"_s);
+        retextOnLanguage(_body, [this, body = _body] {
+            if (auto* label = body->findChild<QLabel*>())
+                label->setText(_t().loading());
+        });
         _root->addWidget(_body, 1);
         return;
     }
@@ -530,6 +542,7 @@ void LabelTemplateEditor::_build() {
                                    .glyph = TabroIcon::named(u"check"),
                                    .key = u"saveLabelTemplate"_s},
                                   inner);
+    retextOnLanguage(_saveButton, [this, button = _saveButton] { button->setLabel(_t().saveTemplate()); });
     column->addWidget(_saveButton, 0, Qt::AlignRight);
     column->addSpacing(24);
     column->addStretch(1);
@@ -554,7 +567,12 @@ QWidget* LabelTemplateEditor::_form(QWidget* parent) {
         _name = text;
         apply();
     });
-    column->addWidget(new LabeledField(_t().templateName(), name, form));
+    auto* nameField = new LabeledField(_t().templateName(), name, form);
+    retextOnLanguage(nameField, [this, name, nameField] {
+        name->setPlaceholderText(_t().templateNameHint());
+        nameField->setLabel(_t().templateName());
+    });
+    column->addWidget(nameField);
 
     // Size.
     std::vector<TabroSegment> segments;
@@ -578,6 +596,11 @@ QWidget* LabelTemplateEditor::_form(QWidget* parent) {
                                       .wrap = true},
                                      form);
     _sizeChoice->setObjectName(u"labelSize"_s);
+    retextOnLanguage(_sizeChoice, [this, choice = _sizeChoice] {
+        TabroSegmented::Params params = choice->params();
+        params.segments.back().label = _t().customSize();
+        choice->setParams(std::move(params));
+    });
     _customBox = new QWidget(form);
     auto* custom = new QHBoxLayout(_customBox);
     custom->setContentsMargins(0, 0, 0, 0);
@@ -591,47 +614,68 @@ QWidget* LabelTemplateEditor::_form(QWidget* parent) {
         field->setObjectName(isWidth ? u"labelWidth"_s : u"labelHeight"_s);
         field->setFixedWidth(160);
         connect(field, &QLineEdit::textEdited, this, [this, isWidth](const QString& text) { _sizeTyped(isWidth, text); });
-        v->addWidget(new LabeledField(isWidth ? _t().widthMm() : _t().heightMm(), field, box));
-        v->addWidget(mutedText(box,
-                               isWidth ? _t().range(QString::number(kMinWidth), QString::number(kMaxWidth))
-                                       : _t().range(QString::number(kMinHeight), QString::number(kMaxHeight)),
-                               12, th.neutrals.muted));
+        auto* labeled = new LabeledField(isWidth ? _t().widthMm() : _t().heightMm(), field, box);
+        retextOnLanguage(labeled,
+                         [this, labeled, isWidth] { labeled->setLabel(isWidth ? _t().widthMm() : _t().heightMm()); });
+        v->addWidget(labeled);
+        v->addWidget(followingText(mutedText(box, QString(), 12, th.neutrals.muted), [this, isWidth] {
+            return isWidth ? _t().range(QString::number(kMinWidth), QString::number(kMaxWidth))
+                           : _t().range(QString::number(kMinHeight), QString::number(kMaxHeight));
+        }));
         custom->addWidget(box);
     };
     sizeField(true);
     sizeField(false);
     custom->addStretch(1);
-    column->addWidget(new TabroFormSection({.title = _t().labelSize(), .fields = {_sizeChoice, _customBox}}, form));
+    auto* sizeSection = new TabroFormSection({.title = _t().labelSize(), .fields = {_sizeChoice, _customBox}}, form);
+    retextOnLanguage(sizeSection, [this, sizeSection] { sizeSection->setTitle(_t().labelSize()); });
+    column->addWidget(sizeSection);
 
     // Fields.
     _fieldsBox = new QWidget(form);
     _fieldsBox->setObjectName(u"labelFields"_s);
     new QVBoxLayout(_fieldsBox);
     _fillFields();
-    auto* logo = new TabroSwitchRow({.title = TabroStrings::of(this).networkLogo(),
-                                     .note = _t().logoNote(),
-                                     .value = _logo,
-                                     .onChanged =
-                                         [this](bool on) {
-                                             _logo = on;
-                                             _changed();
-                                         }},
-                                    form);
-    logo->setObjectName(u"labelLogo"_s);
-    column->addWidget(new TabroFormSection(
-        {.title = _t().whatToPrint(), .note = _t().whatToPrintNote(), .fields = {_fieldsBox, logo}}, form));
+    // A switch's texts are read again on a change of language; its value is the editor's.
+    const auto switchRow = [this, form](std::function<TabroSwitchRowParams()> params, const QString& key) {
+        auto* row = new TabroSwitchRow(params(), form);
+        row->setObjectName(key);
+        retextOnLanguage(row, [row, params] { row->setParams(params()); });
+        return row;
+    };
+    TabroSwitchRow* logo = switchRow(
+        [this] {
+            return TabroSwitchRowParams{.title = TabroStrings::of(this).networkLogo(),
+                                        .note = _t().logoNote(),
+                                        .value = _logo,
+                                        .onChanged =
+                                            [this](bool on) {
+                                                _logo = on;
+                                                _changed();
+                                            }};
+        },
+        u"labelLogo"_s);
+    auto* printSection = new TabroFormSection(
+        {.title = _t().whatToPrint(), .note = _t().whatToPrintNote(), .fields = {_fieldsBox, logo}}, form);
+    retextOnLanguage(printSection, [this, printSection] {
+        printSection->setTitle(_t().whatToPrint());
+        printSection->setNote(_t().whatToPrintNote());
+    });
+    column->addWidget(printSection);
 
     // Which preparations.
-    auto* isDefault = new TabroSwitchRow({.title = _t().defaultTemplate(),
-                                          .note = _t().defaultNote(),
-                                          .value = _default,
-                                          .onChanged =
-                                              [this](bool on) {
-                                                  _default = on;
-                                                  apply();
-                                              }},
-                                         form);
-    isDefault->setObjectName(u"labelDefault"_s);
+    TabroSwitchRow* isDefault = switchRow(
+        [this] {
+            return TabroSwitchRowParams{.title = _t().defaultTemplate(),
+                                        .note = _t().defaultNote(),
+                                        .value = _default,
+                                        .onChanged =
+                                            [this](bool on) {
+                                                _default = on;
+                                                apply();
+                                            }};
+        },
+        u"labelDefault"_s);
     _itemsText = mutedText(form, QString(), 14, th.neutrals.muted);
     _itemsText->setObjectName(u"labelItemsText"_s);
     auto* chooseItems = new TabroButton({.label = _t().choosePreps(),
@@ -639,6 +683,7 @@ QWidget* LabelTemplateEditor::_form(QWidget* parent) {
                                          .kind = TabroButtonKind::secondary,
                                          .key = u"labelItems"_s},
                                         form);
+    retextOnLanguage(chooseItems, [this, chooseItems] { chooseItems->setLabel(_t().choosePreps()); });
     _groupsText = mutedText(form, QString(), 14, th.neutrals.muted);
     _groupsText->setObjectName(u"labelGroupsText"_s);
     auto* chooseGroups = new TabroButton({.label = _t().chooseGroups(),
@@ -646,21 +691,24 @@ QWidget* LabelTemplateEditor::_form(QWidget* parent) {
                                           .kind = TabroButtonKind::secondary,
                                           .key = u"labelGroups"_s},
                                          form);
+    retextOnLanguage(chooseGroups, [this, chooseGroups] { chooseGroups->setLabel(_t().chooseGroups()); });
     std::vector<QWidget*> choices{isDefault, _itemsText, chooseItems, _groupsText, chooseGroups};
     if (!_isNew()) {
-        auto* active = new TabroSwitchRow({.title = _t().templateOn(),
-                                           .note = _t().templateOffNote(),
-                                           .value = _active,
-                                           .onChanged =
-                                               [this](bool on) {
-                                                   _active = on;
-                                                   apply();
-                                               }},
-                                          form);
-        active->setObjectName(u"labelActive"_s);
-        choices.push_back(active);
+        choices.push_back(switchRow(
+            [this] {
+                return TabroSwitchRowParams{.title = _t().templateOn(),
+                                            .note = _t().templateOffNote(),
+                                            .value = _active,
+                                            .onChanged =
+                                                [this](bool on) {
+                                                    _active = on;
+                                                    apply();
+                                                }};
+            },
+            u"labelActive"_s));
     }
     auto* section = new TabroFormSection({.title = _t().forWhichPreps(), .fields = choices}, form);
+    retextOnLanguage(section, [this, section] { section->setTitle(_t().forWhichPreps()); });
     for (QWidget* button : {static_cast<QWidget*>(chooseItems), static_cast<QWidget*>(chooseGroups)})
         if (button->parentWidget() && button->parentWidget()->layout())
             button->parentWidget()->layout()->setAlignment(button, Qt::AlignLeft);
@@ -687,6 +735,7 @@ void LabelTemplateEditor::_fillFields() {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(0, 4, 0, 4);
         auto* box = new QCheckBox(_t().labelField(key), row);
+        retextOnLanguage(box, [this, box, key] { box->setText(_t().labelField(key)); });
         box->setObjectName(u"labelField-"_s + key);
         box->setChecked(_ticked.contains(key));
         QFont f = box->font();
@@ -706,6 +755,10 @@ void LabelTemplateEditor::_fillFields() {
         handle->setProperty("fieldKey", key);
         handle->setAccessibleName(_t().dragToReorder());
         handle->setToolTip(_t().dragToReorder());
+        retextOnLanguage(handle, [this, handle] {
+            handle->setAccessibleName(_t().dragToReorder());
+            handle->setToolTip(_t().dragToReorder());
+        });
         handle->setCursor(Qt::OpenHandCursor);
         tabroStyleLabel(handle, 16, 600, th.neutrals.muted);
         handle->installEventFilter(this);
@@ -763,12 +816,13 @@ QWidget* LabelTemplateEditor::_previewPanel(QWidget* parent) {
     column->setSpacing(8);
     _drawing = new LabelPreview(_width, _height, _preview, body);
     column->addWidget(_drawing);
-    QLabel* note = mutedText(body, _t().sampleNote(), 12, theme().neutrals.muted);
+    QLabel* note = followingText(mutedText(body, QString(), 12, theme().neutrals.muted), [this] { return _t().sampleNote(); });
     note->setAlignment(Qt::AlignHCenter);
     column->addWidget(note);
     auto* panel = new TabroPanel({.title = _t().howPrinted(), .child = body, .padding = QMargins(18, 14, 18, 14)},
                                  parent);
     panel->setObjectName(u"labelPreviewPanel"_s);
+    retextOnLanguage(panel, [this, panel] { panel->setTitle(_t().howPrinted()); });
     _showLogo();
     return panel;
 }

@@ -16,6 +16,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/form_dialog.h"
@@ -220,9 +221,10 @@ void OpeningBalanceEditorScreen::_load() {
 
 // ---- Page --------------------------------------------------------------------------------------
 
-// Made again from the state: the typed comment lives in the state, so nothing is lost.
+// The fields stay (each part built re-texts itself); the lines and the check's notice are drawn
+// again.
 void OpeningBalanceEditorScreen::retranslate() {
-    _build();
+    _linesChanged();
 }
 
 void OpeningBalanceEditorScreen::restyle() {
@@ -243,11 +245,21 @@ void OpeningBalanceEditorScreen::_build() {
                                   .kind = TabroButtonKind::secondary,
                                   .compact = true,
                                   .key = u"editorBack"_s});
-    _bar = new TitledBar(_document ? t.draftLines() : t.openingBalances(), {}, back, u"editorTitle"_s);
+    const auto title = [this] { return _document ? _t().draftLines() : _t().openingBalances(); };
+    auto* bar = new TitledBar(title(), {}, back, u"editorTitle"_s);
+    retextOnLanguage(bar, [this, bar, back, title] {
+        bar->title()->setText(title());
+        back->setLabel(TabroStrings::of(this).back());
+    });
+    _bar = bar;
     _root->addWidget(_bar);
 
     if (!_items) {
         _body = emptyNote(t.loadingItems(), u"editorLoading"_s);
+        retextOnLanguage(_body, [this, body = _body] {
+            if (auto* label = body->findChild<QLabel*>())
+                label->setText(_t().loadingItems());
+        });
         _root->addWidget(_body, 1);
         return;
     }
@@ -268,11 +280,13 @@ void OpeningBalanceEditorScreen::_build() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
 
-    column->addWidget(new TabroNotice({.tone = TabroStatus::info,
-                                       .title = t.openingNoticeTitle(),
-                                       .text = t.openingNoticeText(),
-                                       .icon = TabroIcon::named(u"info"),
-                                       .key = u"openingNotice"_s}));
+    auto* notice = new TabroNotice({.tone = TabroStatus::info,
+                                    .title = t.openingNoticeTitle(),
+                                    .text = t.openingNoticeText(),
+                                    .icon = TabroIcon::named(u"info"),
+                                    .key = u"openingNotice"_s});
+    retextOnLanguage(notice, [this, notice] { notice->setTexts(_t().openingNoticeTitle(), _t().openingNoticeText()); });
+    column->addWidget(notice);
     column->addWidget(_header(columnWidget));
     _linesHolder = holder(columnWidget);
     column->addWidget(_linesHolder);
@@ -285,6 +299,7 @@ void OpeningBalanceEditorScreen::_build() {
                                    .glyph = TabroIcon::named(u"download"),
                                    .kind = TabroButtonKind::main,
                                    .key = u"saveDocument"_s});
+    retextOnLanguage(_saveButton, [this, button = _saveButton] { button->setLabel(_t().saveDraft()); });
     // Stacked when narrow, the row puts its last button, the save, on top.
     column->addWidget(new TabroButtonRow({.buttons = {_checkButton, _saveButton}, .breakpoint = 440}));
     column->addStretch(1);
@@ -302,17 +317,25 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
+    // Each part takes its label from a function, read again on a change of language.
+    const auto info = [&](std::function<QString()> label, const QString& value) {
+        auto* infoLine = new InfoLine(label(), value);
+        retextOnLanguage(infoLine, [infoLine, label, value] { infoLine->setTexts(label(), value); });
+        column->addWidget(infoLine);
+    };
     const std::optional<Branch>& branch = controller().currentBranch();
-    column->addWidget(new InfoLine(Strings::of(this).menu().branch(), branch ? branch->name : QString()));
-    column->addWidget(new InfoLine(t.warehouse(), textAt(_warehouse, u"name"_s)));
+    info([this] { return Strings::of(this).menu().branch(); }, branch ? branch->name : QString());
+    info([this] { return _t().warehouse(); }, textAt(_warehouse, u"name"_s));
     const QString day = dateText(_isoDay());
     if (_document) {
-        column->addWidget(new InfoLine(t.openingOfDayLabel(), day));
+        info([this] { return _t().openingOfDayLabel(); }, day);
     } else {
         auto* row = new QWidget(box);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 0, 0, 0);
-        line->addWidget(styledLabel(row, t.openingOfDayField(), 14, QFont::Normal, theme.neutrals.text));
+        QLabel* dayLabel = styledLabel(row, t.openingOfDayField(), 14, QFont::Normal, theme.neutrals.text);
+        retextOnLanguage(dayLabel, [this, dayLabel] { dayLabel->setText(_t().openingOfDayField()); });
+        line->addWidget(dayLabel);
         line->addWidget(new TabroButton({.label = day,
                                          .action = [this] { _pickDay(); },
                                          .kind = TabroButtonKind::text,
@@ -324,6 +347,7 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
         auto* comment = new QPlainTextEdit(_comment);
         comment->setObjectName(u"documentComment"_s);
         comment->setPlaceholderText(t.openingCommentHint());
+        retextOnLanguage(comment, [this, comment] { comment->setPlaceholderText(_t().openingCommentHint()); });
         comment->setTabChangesFocus(true);
         comment->setFixedHeight(84);
         connect(comment, &QPlainTextEdit::textChanged, this, [this, comment] {
@@ -335,9 +359,13 @@ QWidget* OpeningBalanceEditorScreen::_header(QWidget* parent) {
             }
             _comment = text;
         });
-        column->addWidget(new LabeledField(t.commentField(), comment));
+        auto* labeled = new LabeledField(t.commentField(), comment);
+        retextOnLanguage(labeled, [this, labeled] { labeled->setLabel(_t().commentField()); });
+        column->addWidget(labeled);
     }
-    return new TabroPanel({.title = t.documentWord(), .child = box});
+    auto* panel = new TabroPanel({.title = t.documentWord(), .child = box});
+    retextOnLanguage(panel, [this, panel] { panel->setTitle(_t().documentWord()); });
+    return panel;
 }
 
 QWidget* OpeningBalanceEditorScreen::_linesPanel(QWidget* parent) {

@@ -288,7 +288,8 @@ DocListParams ReceiptsTab::_listParams() {
     p.unpostedWording = true;
     if (_chooser)
         p.filters.push_back(_chooser);
-    p.filters.push_back(showDeletedSwitch(s, _showDeleted, [this](bool on) {
+    // Handed again on each refresh: a load or a change of language keeps the switch.
+    p.filters.push_back(keptShowDeletedSwitch(_deletedFilter, s, _showDeleted, [this](bool on) {
         _showDeleted = on;
         spawn(load(), u"receipts deleted"_s);
     }));

@@ -108,6 +108,7 @@ private:
     LeaveCheck _guard;
     QString _detailKey;
 
+    QPointer<QWidget> _deletedFilter;
     DocList* _list = nullptr;
     DocPlace* _place = nullptr;
 };

@@ -10,11 +10,13 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/guard.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/document_values.h"
 #include "ui/stock/stock_common.h"
+#include "ui/stock/stock_form_parts.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -64,8 +66,13 @@ ReturnEditorScreen::ReturnEditorScreen(BusinessController& controller, QJsonObje
 }
 
 void ReturnEditorScreen::retranslate() {
-    // Typed values live in the screen's maps, so the steps are built again in the new language.
-    if (_bar)
+    if (!_bar)
+        return;
+    const StockTexts& st = Strings::of(this).stock();
+    _bar->title()->setText(_chosen ? st.returnToSupplier() : st.whichReceipt());
+    // The lines' step re-texts itself in place, its fields kept; the receipts to pick from hold
+    // no input and are listed again.
+    if (!_chosen)
         _build();
 }
 
@@ -249,25 +256,35 @@ QWidget* ReturnEditorScreen::_lines() {
                                    .kind = TabroButtonKind::text,
                                    .compact = true,
                                    .key = u"otherReceipt"_s});
+    retextOnLanguage(other, [this, other] { other->setLabel(Strings::of(this).stock().otherReceipt()); });
     const QJsonValue supplier = receipt.value(u"supplierName");
+    const auto headTitle = [this, supplier] {
+        return supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString()
+                                                                     : Strings::of(this).stock().supplier();
+    };
+    const QString at = _clock().format(receipt.value(u"occurredAt").toString());
     auto* head = new TabroPanel(TabroPanel::Params{
-        .title = supplier.isString() && !supplier.toString().isEmpty() ? supplier.toString() : st.supplier(),
+        .title = headTitle(),
         .trailing = other,
-        .child = stockLabel(st.receiptOf(_clock().format(receipt.value(u"occurredAt").toString())), 14, 400,
-                            t.neutrals.muted, u"receiptOf"_s)});
+        .child = followingText(stockLabel({}, 14, 400, t.neutrals.muted, u"receiptOf"_s),
+                               [this, at] { return Strings::of(this).stock().receiptOf(at); })});
     head->setObjectName(u"chosenReceipt"_s);
+    retextOnLanguage(head, [head, headTitle] { head->setTitle(headTitle()); });
     col->addWidget(head);
 
     auto* reasonBox = new QWidget;
     auto* reasonCol = new QVBoxLayout(reasonBox);
     reasonCol->setContentsMargins(0, 0, 0, 0);
     reasonCol->setSpacing(4);
-    reasonCol->addWidget(stockLabel(reasonLabel(this, controller(), st.returnReasonField()), 12, 500,
-                                    t.neutrals.text, u"returnReasonLabel"_s));
+    reasonCol->addWidget(followingText(stockLabel({}, 12, 500, t.neutrals.text, u"returnReasonLabel"_s), [this] {
+        return reasonLabel(this, controller(), Strings::of(this).stock().returnReasonField());
+    }));
     auto* reason = new QLineEdit(_reason);
     reason->setObjectName(u"returnReason"_s);
     reason->setMaxLength(500);
     reason->setPlaceholderText(st.returnReasonHint());
+    retextOnLanguage(reason,
+                     [this, reason] { reason->setPlaceholderText(Strings::of(this).stock().returnReasonHint()); });
     connect(reason, &QLineEdit::textChanged, this, [this](const QString& text) {
         _reason = text;
         _follow();
@@ -275,19 +292,22 @@ QWidget* ReturnEditorScreen::_lines() {
     reasonCol->addWidget(reason);
     col->addWidget(reasonBox);
 
-    col->addWidget(stockLabel(st.whatReturn(), 17, 600, t.neutrals.text, u"whatReturn"_s));
-    col->addWidget(stockLabel(st.leaveEmptyIfNot(), 13, 400, t.neutrals.muted));
+    col->addWidget(followingText(stockLabel({}, 17, 600, t.neutrals.text, u"whatReturn"_s),
+                                 [this] { return Strings::of(this).stock().whatReturn(); }));
+    col->addWidget(followingText(stockLabel({}, 13, 400, t.neutrals.muted),
+                                 [this] { return Strings::of(this).stock().leaveEmptyIfNot(); }));
     for (const QJsonObject& l : documentLines(receipt))
         col->addWidget(_line(l));
 
     _saveButton = new TabroButton(
         TabroButtonParams{.label = st.saveDraft(), .compact = true, .key = u"saveReturn"_s});
+    retextOnLanguage(_saveButton,
+                     [this, button = _saveButton] { button->setLabel(Strings::of(this).stock().saveDraft()); });
     col->addWidget(_saveButton, 0, Qt::AlignRight);
     return step;
 }
 
 QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
-    const StockTexts& st = Strings::of(this).stock();
     const TabroTheme& t = theme();
     const QString id = textForm(receiptLine.value(u"id"));
     const QString no = textForm(receiptLine.value(u"lineNo"));
@@ -298,12 +318,16 @@ QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
     auto* col = new QVBoxLayout(content);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(8);
-    QStringList info{st.acceptedAt(kitchenQtyText(st, textForm(receiptLine.value(u"baseQty")), unit))};
-    const QString returned = textForm(receiptLine.value(u"returnedQty"));
-    if (nonZero(returned))
-        info << st.alreadyReturned(kitchenQtyText(st, returned, unit));
-    info << st.canReturn(kitchenQtyText(st, derived.left, unit));
-    col->addWidget(stockLabel(info.join(u" · "_s), 12, 400, t.neutrals.muted, u"returnInfo-"_s + no));
+    const auto info = [this, receiptLine, unit, left = derived.left] {
+        const StockTexts& st = Strings::of(this).stock();
+        QStringList parts{st.acceptedAt(kitchenQtyText(st, textForm(receiptLine.value(u"baseQty")), unit))};
+        const QString returned = textForm(receiptLine.value(u"returnedQty"));
+        if (nonZero(returned))
+            parts << st.alreadyReturned(kitchenQtyText(st, returned, unit));
+        parts << st.canReturn(kitchenQtyText(st, left, unit));
+        return parts.join(u" · "_s);
+    };
+    col->addWidget(followingText(stockLabel({}, 12, 400, t.neutrals.muted, u"returnInfo-"_s + no), info));
 
     auto* fields = new QWidget;
     auto* row = new QHBoxLayout(fields);
@@ -313,14 +337,17 @@ QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
     auto* qtyCol = new QVBoxLayout(qtyBox);
     qtyCol->setContentsMargins(0, 0, 0, 0);
     qtyCol->setSpacing(4);
-    qtyCol->addWidget(stockLabel(st.returnIn(kitchenUnitWord(st, unit)), 12, 500, t.neutrals.text,
-                                 u"returnQtyLabel-"_s + no));
+    qtyCol->addWidget(followingText(stockLabel({}, 12, 500, t.neutrals.text, u"returnQtyLabel-"_s + no), [this, unit] {
+        const StockTexts& st = Strings::of(this).stock();
+        return st.returnIn(kitchenUnitWord(st, unit));
+    }));
     auto* qty = new QLineEdit(_typed.value(id));
     qty->setObjectName(u"returnQty-"_s + no);
     qty->setFixedSize(160, 40);
     qty->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     qtyCol->addWidget(qty);
-    QLabel* error = stockLabel(st.tooMuch(), 12, 400, t.problem.foreground, u"returnQtyError-"_s + no);
+    QLabel* error = followingText(stockLabel({}, 12, 400, t.problem.foreground, u"returnQtyError-"_s + no),
+                                  [this] { return Strings::of(this).stock().tooMuch(); });
     error->setVisible(derived.tooMuch);
     qtyCol->addWidget(error);
     _errors.insert(id, error);
@@ -334,9 +361,11 @@ QWidget* ReturnEditorScreen::_line(const QJsonObject& receiptLine) {
     auto* whyCol = new QVBoxLayout(whyBox);
     whyCol->setContentsMargins(0, 0, 0, 0);
     whyCol->setSpacing(4);
-    whyCol->addWidget(stockLabel(st.why(), 12, 500, t.neutrals.text));
+    whyCol->addWidget(
+        followingText(stockLabel({}, 12, 500, t.neutrals.text), [this] { return Strings::of(this).stock().why(); }));
     auto* why = new TabroSelect(TabroSelectParams{});
     why->setParams(_whyParams(id, why));
+    retextOnLanguage(why, [this, id, why] { why->setParams(_whyParams(id, why)); });
     why->setObjectName(u"returnWhy-"_s + no);
     why->setFixedWidth(220);
     whyCol->addWidget(why);

@@ -383,6 +383,12 @@ InfoLine::InfoLine(QString label, QString value, QWidget* parent)
     restyle();
 }
 
+void InfoLine::setTexts(QString label, QString value) {
+    _labelText = std::move(label);
+    _value = std::move(value);
+    restyle();
+}
+
 void InfoLine::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_text, 14, QFont::Normal, t.neutrals.text);

@@ -140,6 +140,7 @@ class InfoLine : public TabroControl {
 public:
     InfoLine(QString label, QString value, QWidget* parent = nullptr);
     QLabel* textLabel() const { return _text; }
+    void setTexts(QString label, QString value);
 
 protected:
     void restyle() override;

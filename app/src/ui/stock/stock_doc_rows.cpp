@@ -334,6 +334,15 @@ QWidget* showDeletedSwitch(const Strings& s, bool value, std::function<void(bool
     return row;
 }
 
+QWidget* keptShowDeletedSwitch(QPointer<QWidget>& kept, const Strings& s, bool value,
+                               std::function<void(bool)> onChange) {
+    if (auto* row = qobject_cast<TabroSwitchRow*>(kept.data()))
+        row->setParams(TabroSwitchRowParams{.title = s.docs().showDeleted(), .value = value, .onChanged = std::move(onChange)});
+    else
+        kept = showDeletedSwitch(s, value, std::move(onChange));
+    return kept;
+}
+
 QList<QJsonObject> docPageItems(const QJsonObject& page) {
     QList<QJsonObject> found;
     for (const QJsonValue& v : page.value(QStringLiteral("items")).toArray())

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -46,6 +47,10 @@ QCoro::Task<void> postDrafts(QWidget* context, BusinessController& c, QList<DocR
 
 QWidget* showDeletedSwitch(const Strings& strings, bool value, std::function<void(bool)> onChange,
                            QWidget* parent = nullptr);
+// The page's one "show deleted" switch: made on the first call, given its texts and value again
+// on the next, so that a list handed it again keeps it (and its focus).
+QWidget* keptShowDeletedSwitch(QPointer<QWidget>& kept, const Strings& strings, bool value,
+                               std::function<void(bool)> onChange);
 
 // A page of documents as the server gives it: its records, and the cursor of the next page
 // (none at the end).

@@ -3,6 +3,7 @@
 #include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/stock.h"
+#include "ui/common/retext.h"
 #include "ui/stock/stock_common.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/kit_control.h"
@@ -23,6 +24,12 @@ QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weigh
     tabroStyleLabel(label, size, weight, color);
     if (!key.isEmpty())
         label->setObjectName(key);
+    return label;
+}
+
+QLabel* followingText(QLabel* label, std::function<QString()> text) {
+    label->setText(text());
+    retextOnLanguage(label, [label, text = std::move(text)] { label->setText(text()); });
     return label;
 }
 

@@ -21,6 +21,8 @@ class StockTexts;
 // A label of plain text (never markup) in the kit's font, with its key when given.
 QLabel* styledLabel(QWidget* parent, const QString& text, double size, int weight, const QColor& color,
                     const QString& key = {});
+// The label, its text read from the function now and again on each change of language.
+QLabel* followingText(QLabel* label, std::function<QString()> text);
 // A column without margins whose widgets are replaced as a whole.
 QWidget* holder(QWidget* parent, int spacing = 12);
 // Empties a holder (its widgets go later: the press that changed it may sit in one) and fills it.
