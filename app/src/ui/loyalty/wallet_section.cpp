@@ -14,6 +14,7 @@
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/guest_card_parts.h"
 #include "ui/finance/form_dialog.h"
+#include "ui/loyalty/wallet_movements.h"
 #include "widgets/kit_control.h"
 
 #include <QHBoxLayout>
@@ -114,6 +115,10 @@ WalletSection::WalletSection(BusinessController& c, QString customerId, QWidget*
     _pageLoading->setObjectName(u"walletLoading"_s);
     _root->addWidget(_pageLoading);
     _draw();
+}
+
+const WalletMovements* WalletSection::movements() const {
+    return _movements;
 }
 
 void WalletSection::showEvent(QShowEvent* event) {
@@ -244,6 +249,11 @@ void WalletSection::_adjust() {
 
 void WalletSection::_draw() {
     setUpdatesEnabled(false);
+    // The movements' list outlives a redraw: its lines are painted, and a reload makes no widgets.
+    if (!_movements)
+        _movements = new WalletMovements(this);
+    _movements->hide();
+    _movements->setParent(this);
     if (_content) {
         _root->removeWidget(_content);
         _content->hide();
@@ -294,6 +304,7 @@ void WalletSection::_draw() {
             line->setObjectName(u"walletExpiring-"_s + QString::number(i));
             column->addWidget(line);
         }
+        QStringList lines;
         const qsizetype shown = std::min<qsizetype>(w.history.size(), kShownMovements);
         for (qsizetype i = 0; i < shown; ++i) {
             const BonusMovement& m = w.history[i];
@@ -303,10 +314,11 @@ void WalletSection::_draw() {
                            t.txSource(m.sourceType);
             if (m.reason)
                 text += u" · "_s + *m.reason;
-            QLabel* line = label(content, text, 13, 400, th.neutrals.muted);
-            line->setObjectName(u"walletMovement-"_s + QString::number(i));
-            column->addWidget(line);
+            lines << text;
         }
+        _movements->setLines(lines);
+        column->addWidget(_movements);
+        _movements->setVisible(!lines.isEmpty());
     }
     _root->insertWidget(0, content);
     _content = content;

@@ -17,6 +17,7 @@
 #include <optional>
 
 class PageLoading;
+class WalletMovements;
 class QVBoxLayout;
 
 class WalletSection : public AppScreen {
@@ -33,6 +34,8 @@ public:
 
     const QString& customerId() const { return _customerId; }
     const std::optional<BonusWallet>& wallet() const { return _wallet; }
+    // The painted movement lines; none before the first draw.
+    const WalletMovements* movements() const;
 
     QCoro::Task<void> _load();
     void _opening();
@@ -59,4 +62,5 @@ private:
     QVBoxLayout* _root = nullptr;
     QPointer<PageLoading> _pageLoading;
     QPointer<QWidget> _content;
+    QPointer<WalletMovements> _movements;
 };

@@ -26,6 +26,7 @@
 #include "ui/finance/accountant_day.h"
 #include "ui/finance/approvals_screen.h"
 #include "ui/stock/document_screen.h"
+#include "ui/today/today_rows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
 #include "widgets/states.h"
@@ -81,40 +82,6 @@ QString textOf(const QJsonObject& object, const QString& key) {
         return QString::number(value.toDouble(), 'f', QLocale::FloatingPointShortest);
     return value.toString();
 }
-
-// One tappable row of a block: a top line, an optional kind label, the title, an optional note,
-// and at the right an optional button of its own.
-class TodayRow : public TabroPressable {
-public:
-    TodayRow(const QString& key, const QString& kind, const QString& title, const QString& note, bool warning,
-             TabroButton* button, std::function<void()> onTap)
-        : TabroPressable(nullptr, 0, Node::widget) {
-        setObjectName(key);
-        setMinimumHeight(48);
-        const TabroTheme& th = theme();
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 10, 16, 10);
-        row->setSpacing(12);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        if (!kind.isEmpty())
-            texts->addWidget(tabroPlainLabel(kind, 12, 400, th.neutrals.muted, u"todayRowKind"_s));
-        texts->addWidget(tabroPlainLabel(title, 15, 500, th.neutrals.text, u"todayRowTitle"_s));
-        if (!note.isEmpty())
-            texts->addWidget(tabroPlainLabel(note, 13, 400, warning ? th.problem.foreground : th.neutrals.muted,
-                                             warning ? u"todayRowWarning"_s : u"todayRowNote"_s));
-        row->addLayout(texts, 1);
-        if (button)
-            row->addWidget(button, 0, Qt::AlignVCenter);
-        setOnTap(std::move(onTap));
-    }
-
-protected:
-    void paintSurface(QPainter& painter) override {
-        painter.setPen(QPen(theme().neutrals.divider, 1));
-        painter.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
-    }
-};
 
 // A quick action: its icon beside its label from 220 px, above it when narrower.
 class QuickTile : public TabroPressable {
@@ -195,6 +162,9 @@ QCoro::Task<void> TodayScreen::_load() {
             // A partial answer never lowers the badge.
             if (badge.newest() && (!waiting.failed || controller().waitingCount() < waiting.total))
                 controller().setWaitingCount(waiting.total);
+            // Most polls bring what is shown already: the page stays as it stands.
+            if (_decisions == answer)
+                co_return;
             _decisions = answer;
             _waiting = std::move(waiting);
             _failed = false;
@@ -390,7 +360,7 @@ bool TodayScreen::_wantsSideBySide() const {
 }
 
 QWidget* TodayScreen::_block(const QString& key, const QString& title, int count, const QString& note,
-                             const QList<QWidget*>& children, bool padded) {
+                             QWidget* inside, bool padded) {
     const TabroTheme& th = theme();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -415,15 +385,14 @@ QWidget* TodayScreen::_block(const QString& key, const QString& title, int count
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(padded ? 16 : 0, 0, padded ? 16 : 0, 0);
     inner->setSpacing(0);
-    for (QWidget* child : children)
-        inner->addWidget(child);
+    inner->addWidget(inside);
     column->addLayout(inner);
     auto* card = new TabroCard({.child = body, .padding = QMargins()});
     card->setObjectName(key);
     return card;
 }
 
-QWidget* TodayScreen::_answerRow(const WaitingItem& item) {
+TodayRowValues TodayScreen::_answerRow(const WaitingItem& item) {
     const Strings& s = Strings::of(this);
     std::optional<QString> warning;
     bool mayAct = true;
@@ -434,21 +403,55 @@ QWidget* TodayScreen::_answerRow(const WaitingItem& item) {
         mayAct = loader.canApproveItem(*item.approval) && !warning;
     }
     const QString suffix = item.place + u'-' + item.id;
-    TabroButton* button = nullptr;
+    std::optional<TabroCellPart> button;
     if (item.actionLabel) {
-        std::function<void()> press;
+        const QString label = (*item.actionLabel)(s);
+        button = TabroCellPart{.key = u"waitingAct-"_s + suffix, .kind = TabroPartKind::button, .text = label};
+        // One request per press: the button rests while its decision runs.
         if (mayAct && !calls().busy(u"act-"_s + suffix))
-            press = [this, item] { _act(item); };
-        button = new TabroButton({.label = (*item.actionLabel)(s),
-                                  .action = press,
-                                  .kind = TabroButtonKind::row,
-                                  .compact = true,
-                                  .key = u"waitingAct-"_s + suffix});
-        button->setProperty("acts", mayAct);
+            button->onPress = [this, item] { _act(item); };
     }
-    return new TodayRow(u"waiting-"_s + suffix, s.waitingKind(item.place), item.title(s),
-                        warning.value_or(item.subtitle(s)), bool(warning), button,
-                        [this, item] { _openWaiting(item); });
+    return {.key = u"waiting-"_s + suffix,
+            .kind = s.waitingKind(item.place),
+            .title = item.title(s),
+            .note = warning.value_or(item.subtitle(s)),
+            .warning = bool(warning),
+            .part = button,
+            .onTap = [this, item] { _openWaiting(item); }};
+}
+
+QList<TodayRowValues> TodayScreen::_answerRows() {
+    const Strings& s = Strings::of(this);
+    QList<TodayRowValues> rows;
+    QHash<QString, int> shown;
+    for (qsizetype i = 0; i < std::min<qsizetype>(kAnswerRows, _waiting->items.size()); ++i) {
+        const WaitingItem& item = _waiting->items[i];
+        rows << _answerRow(item);
+        ++shown[item.place];
+    }
+    // Items cut off by the row cap always get a link.
+    const PageScope* scope = PageScope::maybeOf(this);
+    if (!scope)
+        return rows;
+    for (const auto& [place, count] : _waiting->counts) {
+        if (!scope->data().visibleSections.contains(place))
+            continue;
+        QString label;
+        const int onScreen = shown.value(place);
+        if (count > onScreen)
+            label = s.waitingMore(count - onScreen);
+        else if ((place == u"till-approvals"_s || place == u"approvals"_s) && count > 0)
+            label = s.todayWholeList(s.sectionTitle(place));
+        if (label.isEmpty())
+            continue;
+        rows << TodayRowValues{.key = u"today.more-"_s + place,
+                               .part = TabroCellPart{.key = u"today.more-"_s + place,
+                                                     .kind = TabroPartKind::link,
+                                                     .text = label,
+                                                     .onPress = [this, place] { _openPlace(place); }},
+                               .link = true};
+    }
+    return rows;
 }
 
 void TodayScreen::_redraw() {
@@ -462,6 +465,7 @@ void TodayScreen::_redraw() {
         _accountant->setParent(this);
     }
     dropLater(_content);
+    _answers = nullptr;
     _sideBySide = false;
 
     if (!_decisions) {
@@ -530,7 +534,7 @@ void TodayScreen::_redraw() {
         QList<QWidget*> tiles;
         for (const QJsonObject& kpi : std::as_const(*_kpis))
             tiles << new KpiTile({.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
-        column->addWidget(_block(u"today.numbers"_s, s.todayNumbers(), 0, {}, {tilesRow(tiles)}, true));
+        column->addWidget(_block(u"today.numbers"_s, s.todayNumbers(), 0, {}, tilesRow(tiles), true));
     }
 
     // Main group.
@@ -539,94 +543,71 @@ void TodayScreen::_redraw() {
         main << _accountant.data();
     const QList<QJsonObject> drafts = _docs(*_decisions, u"stockDrafts"_s);
     if (!drafts.isEmpty()) {
-        QList<QWidget*> rows;
+        QList<TodayRowValues> rows;
         for (const QJsonObject& doc : drafts) {
             const QString id = textOf(doc, u"id"_s);
             const QString type = textOf(doc, u"type"_s);
             const QString number = textOf(doc, u"docNo"_s);
-            const auto open = [this, id, type, number] { _openDocument(id, type, number); };
-            auto* button = new TabroButton({.label = s.todayPost(),
-                                            .action = id.isEmpty() ? std::function<void()>() : open,
-                                            .kind = TabroButtonKind::row,
-                                            .compact = true,
-                                            .key = u"today.toPostOpen-"_s + id});
-            rows << new TodayRow(u"today.toPost-"_s + id, {}, _docTitle(s, doc), _docNote(s, doc), false, button,
-                                 id.isEmpty() ? std::function<void()>() : open);
+            const std::function<void()> open =
+                id.isEmpty() ? std::function<void()>() : [this, id, type, number] { _openDocument(id, type, number); };
+            rows << TodayRowValues{.key = u"today.toPost-"_s + id,
+                                   .title = _docTitle(s, doc),
+                                   .note = _docNote(s, doc),
+                                   .part = TabroCellPart{.key = u"today.toPostOpen-"_s + id,
+                                                         .kind = TabroPartKind::button,
+                                                         .text = s.todayPost(),
+                                                         .onPress = open},
+                                   .onTap = open};
         }
-        main << _block(u"today.toPost"_s, s.todayToPost(), _count(*_decisions, u"stockDrafts"_s), {}, rows, false);
+        main << _block(u"today.toPost"_s, s.todayToPost(), _count(*_decisions, u"stockDrafts"_s), {},
+                       new TodayRows(u"today.toPostRows"_s, rows), false);
     }
     if (!_waiting->items.isEmpty()) {
-        QList<QWidget*> rows;
-        QHash<QString, int> shown;
-        for (qsizetype i = 0; i < std::min<qsizetype>(kAnswerRows, _waiting->items.size()); ++i) {
-            const WaitingItem& item = _waiting->items[i];
-            rows << _answerRow(item);
-            ++shown[item.place];
-        }
-        // Items cut off by the row cap always get a link.
-        if (scope) {
-            for (const auto& [place, count] : _waiting->counts) {
-                if (!visible.contains(place))
-                    continue;
-                QString label;
-                const int onScreen = shown.value(place);
-                if (count > onScreen)
-                    label = s.waitingMore(count - onScreen);
-                else if ((place == u"till-approvals"_s || place == u"approvals"_s) && count > 0)
-                    label = s.todayWholeList(s.sectionTitle(place));
-                if (label.isEmpty())
-                    continue;
-                auto* link = new TabroButton({.label = label,
-                                              .action = [this, place] { _openPlace(place); },
-                                              .kind = TabroButtonKind::text,
-                                              .key = u"today.more-"_s + place});
-                auto* holder = new QWidget;
-                auto* line = new QHBoxLayout(holder);
-                line->setContentsMargins(8, 4, 16, 4);
-                line->addWidget(link);
-                line->addStretch(1);
-                rows << holder;
-            }
-        }
+        _answers = new TodayRows(u"today.answerRows"_s, _answerRows());
         const int count = _waiting->total - _count(*_decisions, u"stockDrafts"_s);
-        main << _block(u"today.answer"_s, s.todayAnswer(), count, {}, rows, false);
+        main << _block(u"today.answer"_s, s.todayAnswer(), count, {}, _answers, false);
     }
 
     // Side group.
     QList<QWidget*> side;
     const QList<QJsonObject> sent = _docs(*_decisions, u"sent"_s);
     if (!sent.isEmpty()) {
-        QList<QWidget*> rows;
+        QList<TodayRowValues> rows;
         for (const QJsonObject& doc : sent) {
             const QString id = textOf(doc, u"id"_s);
             const QString type = textOf(doc, u"type"_s);
             const QString number = textOf(doc, u"docNo"_s);
-            rows << new TodayRow(u"today.sent-"_s + id, {}, _docTitle(s, doc), _docNote(s, doc, false), false, nullptr,
-                                 id.isEmpty() ? std::function<void()>()
-                                              : [this, id, type, number] { _openDocument(id, type, number); });
+            rows << TodayRowValues{.key = u"today.sent-"_s + id,
+                                   .title = _docTitle(s, doc),
+                                   .note = _docNote(s, doc, false),
+                                   .onTap = id.isEmpty() ? std::function<void()>()
+                                                         : [this, id, type, number] { _openDocument(id, type, number); }};
         }
-        side << _block(u"today.sent"_s, s.todaySent(), _count(*_decisions, u"sent"_s), s.todaySentNote(), rows,
-                       false);
+        side << _block(u"today.sent"_s, s.todaySent(), _count(*_decisions, u"sent"_s), s.todaySentNote(),
+                       new TodayRows(u"today.sentRows"_s, rows), false);
     }
     if (scope) {
-        QList<QWidget*> rows;
+        QList<TodayRowValues> rows;
         for (const RecentEntry& place : controller().recent().entries()) {
             if (!visible.contains(movedPlace(place.section, place.page).section))
                 continue;
-            rows << new TodayRow(u"today.recent-"_s + QString::number(rows.size()), {}, recentPlaceLabel(s, place), {},
-                                 false, nullptr, [this, place] {
-                                     if (place.documentId) {
-                                         _openDocument(*place.documentId, place.type.value_or(QString()),
-                                                       place.number.value_or(QString()));
-                                         return;
-                                     }
-                                     if (place.focus && place.focusId)
-                                         controller().focusRequest = QPair<QString, QString>(*place.focus, *place.focusId);
-                                     _openPlace(place.page ? QString(place.section + u'/' + *place.page) : place.section);
-                                 });
+            rows << TodayRowValues{
+                .key = u"today.recent-"_s + QString::number(rows.size()),
+                .title = recentPlaceLabel(s, place),
+                .onTap = [this, place] {
+                    if (place.documentId) {
+                        _openDocument(*place.documentId, place.type.value_or(QString()),
+                                      place.number.value_or(QString()));
+                        return;
+                    }
+                    if (place.focus && place.focusId)
+                        controller().focusRequest = QPair<QString, QString>(*place.focus, *place.focusId);
+                    _openPlace(place.page ? QString(place.section + u'/' + *place.page) : place.section);
+                }};
         }
         if (!rows.isEmpty())
-            side << _block(u"today.recent"_s, s.todayRecent(), 0, {}, rows, false);
+            side << _block(u"today.recent"_s, s.todayRecent(), 0, {}, new TodayRows(u"today.recentRows"_s, rows),
+                           false);
     }
 
     if (main.isEmpty() && side.isEmpty() && !figures) {
@@ -699,18 +680,8 @@ void TodayScreen::_relay() {
 
 void TodayScreen::apply() {
     // One request per press: a row's button rests while its decision runs.
-    if (!_waiting || !_content)
-        return;
-    for (const WaitingItem& item : std::as_const(_waiting->items)) {
-        const QString suffix = item.place + u'-' + item.id;
-        auto* button = _content->findChild<TabroButton*>(u"waitingAct-"_s + suffix);
-        if (!button || !button->property("acts").toBool())
-            continue;
-        if (calls().busy(u"act-"_s + suffix))
-            button->setAction({});
-        else if (!button->params().action)
-            button->setAction([this, item] { _act(item); });
-    }
+    if (_waiting && _answers)
+        _answers->setRows(_answerRows());
 }
 
 bool TodayScreen::event(QEvent* event) {

@@ -5,6 +5,7 @@
 // decisions on its poll timer and keeps the badge of waiting decisions in step.
 
 #include "ui/app_screen.h"
+#include "ui/today/today_rows.h"
 #include "ui/today/waiting.h"
 
 #include <QCoro/QCoroTask>
@@ -70,9 +71,11 @@ private:
     void _openDocument(const QString& id, const QString& type, const QString& number);
     void _openWaiting(const WaitingItem& item);
     void _act(const WaitingItem& item);
-    QWidget* _answerRow(const WaitingItem& item);
-    QWidget* _block(const QString& key, const QString& title, int count, const QString& note,
-                    const QList<QWidget*>& children, bool padded);
+    TodayRowValues _answerRow(const WaitingItem& item);
+    // The answer rows as far as the cap, then the links to what is left over.
+    QList<TodayRowValues> _answerRows();
+    QWidget* _block(const QString& key, const QString& title, int count, const QString& note, QWidget* inside,
+                    bool padded);
 
     std::optional<QJsonObject> _decisions;
     std::optional<Waiting> _waiting;
@@ -86,5 +89,6 @@ private:
     QWidget* _content = nullptr;
     // Kept across redraws: a list page it opened reloads the day once it closes.
     QPointer<AccountantDayBlock> _accountant;
+    QPointer<TodayRows> _answers;
     bool _relayPending = false;
 };
