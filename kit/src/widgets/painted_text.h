@@ -20,6 +20,7 @@ void tabroPaintText(QPainter& p, const QRect& box, const QFont& font, const QStr
 // One line in the middle of a band: laid out once where it fits, else elided as elide says.
 void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QString& text,
                     Qt::Alignment align = Qt::AlignLeft, Qt::TextElideMode elide = Qt::ElideRight);
-// A rounded box outlined by one pixel, the outline on the box's edge. Drawn once into a pixmap
-// and copied after: an antialiased rounded outline costs many copies.
-void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill);
+// A rounded box outlined by a line (one pixel unless told), the line centred on the box's edge.
+// Drawn once into a pixmap and copied after: an antialiased rounded outline costs many copies.
+void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill,
+                        double lineWidth = 1);

@@ -126,8 +126,8 @@ struct TodayPage {
         return {nullptr, nullptr};
     }
     const TodayRowValues* row(const QString& key) const { return rowOf(key).second; }
-    // A painted row's line (todayRowKind, todayRowTitle, todayRowNote, todayRowWarning), else
-    // the text of a label of that name in the widget of that key.
+    // A painted row's line (todayRowKind, todayRowTitle, todayRowNote, todayRowWarning), a
+    // block's count (todayBlockCount), else the text of a label of that name in the widget.
     QString text(const QString& key, const QString& part) const {
         if (const TodayRowValues* r = row(key)) {
             if (part == u"todayRowKind"_s)
@@ -139,6 +139,12 @@ struct TodayPage {
             return u"-"_s;
         }
         QWidget* widget = x.find(key);
+        if (part == u"todayBlockCount"_s) {
+            // The block's head is painted; it keeps its count as a property.
+            const QWidget* head = widget ? widget->findChild<QWidget*>(u"todayBlockHead"_s) : nullptr;
+            const QString count = head ? head->property("count").toString() : QString();
+            return count.isEmpty() ? u"-"_s : count;
+        }
         const auto* label = widget ? widget->findChild<QLabel*>(part) : nullptr;
         return label ? label->text() : u"-"_s;
     }

@@ -21,6 +21,8 @@
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 
+#include <QScrollArea>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -456,11 +458,12 @@ private Q_SLOTS:
         // Laid out with every answer in, the page holds still: no redraw follows its own scroll bar.
         QVERIFY(allAnswered(*p.x.controller().api().client()));
         QVERIFY(queuedWorkDone());
-        const QPointer<QWidget> list = p.x.find(u"todayList"_s);
+        const auto body = [&p] { return p.x.find<QScrollArea>(u"todayList"_s)->widget(); };
+        const QPointer<QWidget> page = body();
         for (int turn = 0; turn < 3; ++turn)
             QVERIFY(queuedWorkDone());
-        QVERIFY(list);
-        QVERIFY(p.x.find(u"todayList"_s) == list.data());
+        QVERIFY(page);
+        QVERIFY(body() == page.data());
     }
 
     void columns_data() {

@@ -117,6 +117,16 @@ WalletSection::WalletSection(BusinessController& c, QString customerId, QWidget*
     _draw();
 }
 
+QString WalletSection::movementLine(const BonusMovement& m, const CrmTexts& t) {
+    const bool minus = m.amount && m.amount->startsWith(u'-');
+    QString text = CrmLabels::dmy(m.occurredAt, &t) + u" · "_s + t.txType(m.type) + u" "_s +
+                   (m.amount && !minus ? u"+"_s : QString()) + CrmLabels::money(m.amount, &t) + u" · "_s +
+                   t.txSource(m.sourceType);
+    if (m.reason)
+        text += u" · "_s + *m.reason;
+    return text;
+}
+
 const WalletMovements* WalletSection::movements() const {
     return _movements;
 }
@@ -306,16 +316,8 @@ void WalletSection::_draw() {
         }
         QStringList lines;
         const qsizetype shown = std::min<qsizetype>(w.history.size(), kShownMovements);
-        for (qsizetype i = 0; i < shown; ++i) {
-            const BonusMovement& m = w.history[i];
-            const bool minus = m.amount && m.amount->startsWith(u'-');
-            QString text = CrmLabels::dmy(m.occurredAt, &t) + u" · "_s + t.txType(m.type) + u" "_s +
-                           (m.amount && !minus ? u"+"_s : QString()) + CrmLabels::money(m.amount, &t) + u" · "_s +
-                           t.txSource(m.sourceType);
-            if (m.reason)
-                text += u" · "_s + *m.reason;
-            lines << text;
-        }
+        for (qsizetype i = 0; i < shown; ++i)
+            lines << movementLine(w.history[i], t);
         _movements->setLines(lines);
         column->addWidget(_movements);
         _movements->setVisible(!lines.isEmpty());

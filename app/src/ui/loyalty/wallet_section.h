@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 
+class CrmTexts;
 class PageLoading;
 class WalletMovements;
 class QVBoxLayout;
@@ -29,6 +30,8 @@ public:
     static constexpr int kMaxReason = 500;
 
     WalletSection(BusinessController& controller, QString customerId, QWidget* parent = nullptr);
+    // A movement's line: when, what, the amount with its sign, where from and why.
+    static QString movementLine(const BonusMovement& movement, const CrmTexts& texts);
     // Where a dialog leaves the wallet the server answered.
     using WalletAnswer = std::shared_ptr<std::optional<BonusWallet>>;
 

@@ -5,6 +5,7 @@
 #include "widgets/kit_widget.h"
 #include "widgets/painted_text.h"
 
+#include <QHash>
 #include <QPainter>
 
 #include <algorithm>
@@ -43,8 +44,27 @@ const QFont& linkFont() {
     return font;
 }
 
+// A text's height in the width: one line when it surely fits, which spares laying out the
+// document numbers ("Н-42") that the wrapped measure leaves to the text layout.
+int textHeight(const QFont& font, int width, const QString& text) {
+    if (tabroFitsOneLine(font, width, text)) {
+        static QHash<QString, int> lines;
+        const QString key = font.key();
+        if (const auto known = lines.constFind(key); known != lines.cend())
+            return *known;
+        return *lines.insert(key, tabroWrappedHeight(font, 1 << 20, u"X"_s));
+    }
+    return tabroWrappedHeight(font, width, text);
+}
+
 int advance(const QFont& font, const QString& text) {
     return int(std::ceil(TabroCellParts::advance(font, text)));
+}
+
+// A one-line text centred in a band, laid out once.
+void paintCentred(QPainter& p, const QRectF& band, const QFont& font, const QString& text) {
+    const double width = std::min(band.width(), TabroCellParts::advance(font, text));
+    tabroPaintLine(p, QRectF(band.center().x() - width / 2, band.top(), width, band.height()), font, text);
 }
 
 } // namespace
@@ -57,6 +77,7 @@ TodayRows::TodayRows(const QString& key, QList<TodayRowValues> rows, QWidget* pa
 
 void TodayRows::setRows(QList<TodayRowValues> rows) {
     _rows = std::move(rows);
+    _laidWidth = -1;
     rowsChanged();
 }
 
@@ -74,6 +95,18 @@ QRect TodayRows::rowRect(const QString& key) const {
     return {};
 }
 
+const TodayRows::Laid& TodayRows::_laid(int row, int width) const {
+    // Laid once per width: paints ask for the rows in view on every frame.
+    if (width != _laidWidth) {
+        _laidWidth = width;
+        _laidRows.assign(size_t(_rows.size()), Laid{});
+    }
+    Laid& laid = _laidRows[size_t(row)];
+    if (laid.height == 0)
+        laid = _lay(_rows[row], width);
+    return laid;
+}
+
 TodayRows::Laid TodayRows::_lay(const TodayRowValues& row, int width) const {
     Laid l;
     if (row.link) {
@@ -86,9 +119,9 @@ TodayRows::Laid TodayRows::_lay(const TodayRowValues& row, int width) const {
     if (row.part)
         buttonWidth = std::max(48, advance(buttonFont(), row.part->text) + 2 + 2 * kButtonPad);
     const int textWidth = std::max(1, width - 2 * kSide - (buttonWidth ? buttonWidth + 12 : 0));
-    const int kind = row.kind.isEmpty() ? 0 : tabroWrappedHeight(kindFont(), textWidth, row.kind);
-    const int title = tabroWrappedHeight(titleFont(), textWidth, row.title);
-    const int note = row.note.isEmpty() ? 0 : tabroWrappedHeight(noteFont(), textWidth, row.note);
+    const int kind = row.kind.isEmpty() ? 0 : textHeight(kindFont(), textWidth, row.kind);
+    const int title = textHeight(titleFont(), textWidth, row.title);
+    const int note = row.note.isEmpty() ? 0 : textHeight(noteFont(), textWidth, row.note);
     const int texts = kind + title + note + (kind ? 2 : 0) + (note ? 2 : 0);
     l.height = std::max(kMinHeight, std::max(texts, buttonWidth ? kButtonHeight : 0) + 2 * kTop);
     int y = (l.height - texts) / 2;
@@ -106,7 +139,7 @@ TodayRows::Laid TodayRows::_lay(const TodayRowValues& row, int width) const {
 }
 
 int TodayRows::measureRow(int row, int width) const {
-    return _lay(_rows[row], width).height;
+    return _laid(row, width).height;
 }
 
 QString TodayRows::measureKey(int row) const {
@@ -119,14 +152,14 @@ std::vector<TabroPlacedPart> TodayRows::rowParts(int row, const QRect& box) cons
     const TodayRowValues& r = _rows[row];
     if (!r.part)
         return {};
-    return {{.part = &*r.part, .box = QRectF(_lay(r, box.width()).part.translated(box.topLeft()))}};
+    return {{.part = &*r.part, .box = QRectF(_laid(row, box.width()).part.translated(box.topLeft()))}};
 }
 
 void TodayRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const TabroNeutrals& n = t.neutrals;
     const TodayRowValues& row = _rows[index];
-    const Laid l = _lay(row, box.width());
+    const Laid& l = _laid(index, box.width());
     const QPoint at = box.topLeft();
     p.setRenderHint(QPainter::Antialiasing);
     if (!row.link) {
@@ -158,8 +191,7 @@ void TodayRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRo
             p.drawRoundedRect(part, 14, 14);
         }
         p.setPen(enabled ? n.text : n.muted);
-        p.setFont(linkFont());
-        p.drawText(part, Qt::AlignCenter, row.part->text);
+        paintCentred(p, part, linkFont(), row.part->text);
     } else {
         // The kit's compact row button: a soft fill inside the action colour's line.
         QColor fill = t.isDark() ? t.palette.darkSoft : t.palette.soft;
@@ -170,14 +202,10 @@ void TodayRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRo
             ink = n.muted;
             line = n.divider;
         }
-        p.setPen(QPen(line, 1.5));
-        p.setBrush(fill);
-        p.drawRoundedRect(part.adjusted(1.25, 1.25, -1.25, -1.25), 12, 12);
+        // As the kit's button strokes its line of 1.5 px inside its edge, drawn once and copied.
+        tabroPaintOutlined(p, part.adjusted(1.25, 1.25, -1.25, -1.25), 12, line, fill, 1.5);
         p.setPen(ink);
-        p.setFont(buttonFont());
-        p.drawText(part.adjusted(kButtonPad, 0, -kButtonPad, 0), Qt::AlignCenter,
-                   QFontMetrics(buttonFont()).elidedText(row.part->text, Qt::ElideRight,
-                                                         int(part.width()) - 2 * kButtonPad));
+        paintCentred(p, part.adjusted(kButtonPad, 0, -kButtonPad, 0), buttonFont(), row.part->text);
     }
     if (hovered || focused)
         TabroPressable::paintTint(p, part, row.link ? 14 : 12, t, hovered && !row.link, focused);

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct TodayRowValues {
     QString key;
@@ -50,6 +51,9 @@ private:
         int height = 0;
     };
     Laid _lay(const TodayRowValues& row, int width) const;
+    const Laid& _laid(int row, int width) const;
 
     QList<TodayRowValues> _rows;
+    mutable int _laidWidth = -1;
+    mutable std::vector<Laid> _laidRows;
 };

@@ -29,12 +29,16 @@
 #include "ui/today/today_rows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/painted_list.h"
+#include "widgets/painted_text.h"
 #include "widgets/states.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
@@ -83,34 +87,127 @@ QString textOf(const QJsonObject& object, const QString& key) {
     return value.toString();
 }
 
-// A quick action: its icon beside its label from 220 px, above it when narrower.
+// A quick action: its icon beside its label from 220 px, above it when narrower. Painted whole:
+// the page repaints its tiles on every frame of a scroll.
 class QuickTile : public TabroPressable {
 public:
     QuickTile(const QuickAction& action, const QString& label, int width, std::function<void()> onTap)
-        : TabroPressable(nullptr, 12, Node::button) {
+        : TabroPressable(nullptr, 12, Node::button), _icon(action.icon), _label(label),
+          _beside(width >= 220) {
         setObjectName(u"quick-"_s + action.id);
         setFixedWidth(width);
-        setMinimumHeight(64);
-        const TabroTheme& th = theme();
-        auto* layout = new QBoxLayout(width >= 220 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
-        layout->setContentsMargins(12, 10, 12, 10);
-        layout->setSpacing(8);
-        auto* icon = new QLabel;
-        icon->setPixmap(action.icon.toIcon(th.action()).pixmap(24, 24));
-        icon->setFixedSize(24, 24);
-        layout->addWidget(icon, 0, width >= 220 ? Qt::AlignVCenter : Qt::AlignLeft);
-        layout->addWidget(tabroPlainLabel(label, 14, 500, th.neutrals.text, u"quickLabel"_s), 1);
+        setFixedHeight(std::max(64, _labelBox().bottom() + 1 + kPad));
         setAccessibleName(label);
         setOnTap(std::move(onTap));
     }
 
 protected:
     void paintSurface(QPainter& painter) override {
+        const TabroTheme& th = theme();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(theme().neutrals.border, 1));
-        painter.setBrush(theme().neutrals.surface);
+        painter.setPen(QPen(th.neutrals.border, 1));
+        painter.setBrush(th.neutrals.surface);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        const QRect label = _labelBox();
+        const int iconTop = _beside ? (height() - kIcon) / 2 : kPad;
+        _icon.paint(painter, QRectF(12, iconTop, kIcon, kIcon), th.action());
+        painter.setPen(th.neutrals.text);
+        tabroPaintText(painter, _beside ? label.translated(0, (height() - label.height()) / 2 - label.top()) : label,
+                       font(), _label);
     }
+
+private:
+    static constexpr int kPad = 10;
+    static constexpr int kIcon = 24;
+    static const QFont& font() {
+        static const QFont f = tabroKitFont(14, 500);
+        return f;
+    }
+    // Where the label stands: right of the icon, or under it.
+    QRect _labelBox() const {
+        const int left = _beside ? 12 + kIcon + 8 : 12;
+        const int room = std::max(1, width() - left - 12);
+        const int top = _beside ? kPad : kPad + kIcon + 8;
+        return QRect(left, top, room, tabroWrappedHeight(font(), room, _label));
+    }
+
+    TabroIcon _icon;
+    QString _label;
+    bool _beside;
+};
+
+// A block's head: its title, the count beside it and a note under them, painted.
+class BlockHead : public TabroControl {
+public:
+    BlockHead(const QString& title, int count, const QString& note) : _title(title), _note(note) {
+        setObjectName(u"todayBlockHead"_s);
+        if (count > 0)
+            _count = QString::number(count);
+        setProperty("title", title);
+        setProperty("count", _count);
+        setAccessibleName(_count.isEmpty() ? title : title + u' ' + _count);
+        // As tall as its lines at the width it gets: a note wraps in the narrow side group.
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return _laid(width).height; }
+    QSize sizeHint() const override { return {200, heightForWidth(width() > 0 ? width() : 400)}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& th = theme();
+        const Laid l = _laid(width());
+        QPainter painter(this);
+        painter.setPen(th.neutrals.text);
+        tabroPaintText(painter, l.title, titleFont(), _title);
+        painter.setPen(th.neutrals.muted);
+        if (!_count.isEmpty())
+            tabroPaintText(painter, l.count, countFont(), _count);
+        if (!_note.isEmpty())
+            tabroPaintText(painter, l.note, noteFont(), _note);
+    }
+
+private:
+    struct Laid {
+        QRect title, count, note;
+        int height = 0;
+    };
+    static const QFont& titleFont() {
+        static const QFont f = tabroKitFont(16, 600);
+        return f;
+    }
+    static const QFont& countFont() {
+        static const QFont f = tabroKitFont(16, 400);
+        return f;
+    }
+    static const QFont& noteFont() {
+        static const QFont f = tabroKitFont(13, 400);
+        return f;
+    }
+    Laid _laid(int width) const {
+        Laid l;
+        const int countWidth = _count.isEmpty() ? 0 : int(std::ceil(TabroCellParts::advance(countFont(), _count)));
+        const int room = std::max(1, width - 32 - (countWidth ? countWidth + 8 : 0));
+        // The count follows the title's end; a title that wraps takes the whole room.
+        const int titleWidth = std::min(room, int(std::ceil(TabroCellParts::advance(titleFont(), _title))) + 1);
+        const int titleHeight = tabroWrappedHeight(titleFont(), room, _title);
+        l.title = QRect(16, 14, titleWidth, titleHeight);
+        l.count = QRect(l.title.right() + 1 + 8, 14, countWidth, titleHeight);
+        int y = 14 + titleHeight + (_note.isEmpty() ? 10 : 2);
+        if (!_note.isEmpty()) {
+            const int noteHeight = tabroWrappedHeight(noteFont(), std::max(1, width - 32), _note);
+            l.note = QRect(16, y, std::max(1, width - 32), noteHeight);
+            y += noteHeight + 10;
+        }
+        l.height = y;
+        return l;
+    }
+
+    QString _title;
+    QString _count;
+    QString _note;
 };
 
 QWidget* tilesRow(const QList<QWidget*>& tiles) {
@@ -209,7 +306,7 @@ QCoro::Task<void> TodayScreen::_loadKpis() {
                     kpis << kpi.toObject();
             }
             _kpis = kpis;
-            _redraw();
+            _relay();
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -238,7 +335,7 @@ QCoro::Task<void> TodayScreen::_loadAccountant() {
                 this);
             _accountant->setObjectName(u"today.accountant"_s);
             _accountant->hide();
-            _redraw();
+            _relay();
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -361,27 +458,11 @@ bool TodayScreen::_wantsSideBySide() const {
 
 QWidget* TodayScreen::_block(const QString& key, const QString& title, int count, const QString& note,
                              QWidget* inside, bool padded) {
-    const TabroTheme& th = theme();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, padded ? 16 : 4);
     column->setSpacing(0);
-    auto* head = new QHBoxLayout;
-    head->setContentsMargins(16, 14, 16, note.isEmpty() ? 10 : 2);
-    head->setSpacing(8);
-    head->addWidget(tabroPlainLabel(title, 16, 600, th.neutrals.text, u"todayBlockTitle"_s));
-    if (count > 0) {
-        QLabel* counted = tabroPlainLabel(QString::number(count), 16, 400, th.neutrals.muted, u"todayBlockCount"_s);
-        counted->setWordWrap(false);
-        head->addWidget(counted);
-    }
-    head->addStretch(1);
-    column->addLayout(head);
-    if (!note.isEmpty()) {
-        QLabel* line = tabroPlainLabel(note, 13, 400, th.neutrals.muted, u"todayBlockNote"_s);
-        line->setContentsMargins(16, 0, 16, 10);
-        column->addWidget(line);
-    }
+    column->addWidget(new BlockHead(title, count, note));
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(padded ? 16 : 0, 0, padded ? 16 : 0, 0);
     inner->setSpacing(0);
@@ -390,6 +471,32 @@ QWidget* TodayScreen::_block(const QString& key, const QString& title, int count
     auto* card = new TabroCard({.child = body, .padding = QMargins()});
     card->setObjectName(key);
     return card;
+}
+
+QWidget* TodayScreen::_kept(const QString& key, const QString& look, const std::function<QWidget*()>& make) {
+    KeptBlock& kept = _keptBlocks[key];
+    if (!kept.widget || kept.look != look) {
+        if (kept.widget)
+            kept.widget->deleteLater();
+        kept = {.widget = make(), .look = look};
+    }
+    _drawnBlocks.insert(key);
+    return kept.widget;
+}
+
+QWidget* TodayScreen::_rowsBlock(const QString& key, const QString& title, int count, const QString& note,
+                                 QList<TodayRowValues> rows) {
+    // What the block shows: a row's texts, its part and whether part and row can be pressed.
+    QString look = title + u'\x1e' + QString::number(count) + u'\x1e' + note;
+    for (const TodayRowValues& row : std::as_const(rows)) {
+        look += u'\x1e' + row.key + u'\x1f' + row.kind + u'\x1f' + row.title + u'\x1f' + row.note +
+                (row.warning ? u"!"_s : QString()) + (row.onTap ? u"t"_s : QString());
+        if (row.part)
+            look += u'\x1f' + row.part->key + u'\x1f' + row.part->text + (row.part->onPress ? u"p"_s : QString());
+    }
+    return _kept(key, look, [&] {
+        return _block(key, title, count, note, new TodayRows(key + u"Rows"_s, std::move(rows)), false);
+    });
 }
 
 TodayRowValues TodayScreen::_answerRow(const WaitingItem& item) {
@@ -454,7 +561,16 @@ QList<TodayRowValues> TodayScreen::_answerRows() {
     return rows;
 }
 
+void TodayScreen::_redrawAfresh() {
+    for (const KeptBlock& kept : std::as_const(_keptBlocks))
+        if (kept.widget)
+            kept.widget->deleteLater();
+    _keptBlocks.clear();
+    _redraw();
+}
+
 void TodayScreen::_redraw() {
+    _relayPending = false;
     const Strings& s = Strings::of(this);
     const TabroTheme& th = theme();
     int scrolled = 0;
@@ -464,7 +580,23 @@ void TodayScreen::_redraw() {
         _accountant->hide();
         _accountant->setParent(this);
     }
-    dropLater(_content);
+    // Kept blocks leave the page that goes; those drawn again come back, the rest go with it.
+    for (const KeptBlock& kept : std::as_const(_keptBlocks)) {
+        if (kept.widget) {
+            kept.widget->hide();
+            kept.widget->setParent(this);
+        }
+    }
+    _drawnBlocks.clear();
+    // The page's scroll area stays while the page shows; only what it scrolls is made anew.
+    auto* scroll = qobject_cast<QScrollArea*>(_content);
+    if (scroll && _decisions) {
+        QWidget* before = scroll->takeWidget();
+        dropLater(before);
+    } else {
+        dropLater(_content);
+        scroll = nullptr;
+    }
     _answers = nullptr;
     _sideBySide = false;
 
@@ -518,23 +650,34 @@ void TodayScreen::_redraw() {
     const int quickWidth = std::max(0, (pageWidth - kGap * (columns - 1)) / columns);
     const QList<QuickAction> quick = scope ? quickActionsOf(Rights::of(controller()), visible) : QList<QuickAction>();
     if (!quick.isEmpty()) {
-        QList<QWidget*> tiles;
-        for (const QuickAction& action : quick) {
-            const QString place = action.page ? QString(action.section + u'/' + *action.page) : action.section;
-            tiles << new QuickTile(action, s.quickAction(action.id), quickWidth, [this, place] { _openPlace(place); });
-        }
-        QWidget* row = tilesRow(tiles);
-        row->setObjectName(u"today.quick"_s);
-        column->addWidget(row);
+        QString look = QString::number(quickWidth);
+        for (const QuickAction& action : quick)
+            look += u'\x1f' + action.id;
+        column->addWidget(_kept(u"today.quick"_s, look, [&] {
+            QList<QWidget*> tiles;
+            for (const QuickAction& action : quick) {
+                const QString place = action.page ? QString(action.section + u'/' + *action.page) : action.section;
+                tiles << new QuickTile(action, s.quickAction(action.id), quickWidth,
+                                       [this, place] { _openPlace(place); });
+            }
+            QWidget* row = tilesRow(tiles);
+            row->setObjectName(u"today.quick"_s);
+            return row;
+        }));
     }
     const bool figures = _kpis && !_kpis->isEmpty();
     if (figures) {
         const int figureColumns = columnsFor(tilesWidth, TabroTextScale::factor());
         const double tileWidth = std::max(0, (tilesWidth - kGap * (figureColumns - 1)) / figureColumns);
-        QList<QWidget*> tiles;
+        QString look = QString::number(tileWidth);
         for (const QJsonObject& kpi : std::as_const(*_kpis))
-            tiles << new KpiTile({.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
-        column->addWidget(_block(u"today.numbers"_s, s.todayNumbers(), 0, {}, tilesRow(tiles), true));
+            look += u'\x1f' + QString::fromUtf8(QJsonDocument(kpi).toJson(QJsonDocument::Compact));
+        column->addWidget(_kept(u"today.numbers"_s, look, [&] {
+            QList<QWidget*> tiles;
+            for (const QJsonObject& kpi : std::as_const(*_kpis))
+                tiles << new KpiTile({.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
+            return _block(u"today.numbers"_s, s.todayNumbers(), 0, {}, tilesRow(tiles), true);
+        }));
     }
 
     // Main group.
@@ -559,13 +702,13 @@ void TodayScreen::_redraw() {
                                                          .onPress = open},
                                    .onTap = open};
         }
-        main << _block(u"today.toPost"_s, s.todayToPost(), _count(*_decisions, u"stockDrafts"_s), {},
-                       new TodayRows(u"today.toPostRows"_s, rows), false);
+        main << _rowsBlock(u"today.toPost"_s, s.todayToPost(), _count(*_decisions, u"stockDrafts"_s), {}, rows);
     }
     if (!_waiting->items.isEmpty()) {
-        _answers = new TodayRows(u"today.answerRows"_s, _answerRows());
         const int count = _waiting->total - _count(*_decisions, u"stockDrafts"_s);
-        main << _block(u"today.answer"_s, s.todayAnswer(), count, {}, _answers, false);
+        QWidget* answer = _rowsBlock(u"today.answer"_s, s.todayAnswer(), count, {}, _answerRows());
+        _answers = answer->findChild<TodayRows*>();
+        main << answer;
     }
 
     // Side group.
@@ -583,8 +726,7 @@ void TodayScreen::_redraw() {
                                    .onTap = id.isEmpty() ? std::function<void()>()
                                                          : [this, id, type, number] { _openDocument(id, type, number); }};
         }
-        side << _block(u"today.sent"_s, s.todaySent(), _count(*_decisions, u"sent"_s), s.todaySentNote(),
-                       new TodayRows(u"today.sentRows"_s, rows), false);
+        side << _rowsBlock(u"today.sent"_s, s.todaySent(), _count(*_decisions, u"sent"_s), s.todaySentNote(), rows);
     }
     if (scope) {
         QList<TodayRowValues> rows;
@@ -606,8 +748,7 @@ void TodayScreen::_redraw() {
                 }};
         }
         if (!rows.isEmpty())
-            side << _block(u"today.recent"_s, s.todayRecent(), 0, {}, new TodayRows(u"today.recentRows"_s, rows),
-                           false);
+            side << _rowsBlock(u"today.recent"_s, s.todayRecent(), 0, {}, rows);
     }
 
     if (main.isEmpty() && side.isEmpty() && !figures) {
@@ -646,17 +787,29 @@ void TodayScreen::_redraw() {
     }
     if (_accountant)
         _accountant->show();
+    for (auto kept = _keptBlocks.begin(); kept != _keptBlocks.end();) {
+        if (kept->widget && _drawnBlocks.contains(kept.key())) {
+            kept->widget->show();
+            ++kept;
+            continue;
+        }
+        if (kept->widget)
+            kept->widget->deleteLater();
+        kept = _keptBlocks.erase(kept);
+    }
     if (!body->findChild<TabroEmpty*>(u"todayNothing"_s))
         column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"todayList"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!scroll) {
+        scroll = new QScrollArea;
+        scroll->setObjectName(u"todayList"_s);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _content = scroll;
+        _root->addWidget(_content, 1);
+    }
     scroll->setWidget(body);
-    _content = scroll;
-    _root->addWidget(_content, 1);
     if (scrolled > 0)
         QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }
@@ -668,14 +821,18 @@ void TodayScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void TodayScreen::_relay() {
-    // The tiles' widths and the groups follow the width; one redraw per pass of the loop.
+    // The tiles' widths and the groups follow the width, and the figures and the accountant's
+    // day, which mostly answer together, come in: one redraw for all that the loop has queued.
     if (!_decisions || _relayPending)
         return;
     _relayPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _relayPending = false;
-        _redraw();
-    });
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (_relayPending)
+                _redraw();
+        },
+        Qt::QueuedConnection);
 }
 
 void TodayScreen::apply() {
