@@ -131,6 +131,8 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_cost_menu
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_forecast_purchases
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_courier_items
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_today
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_wallet
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

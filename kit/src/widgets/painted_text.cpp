@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -87,15 +88,19 @@ void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QS
     p.drawText(QPointF(x, y), shown);
 }
 
-void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill) {
+void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill,
+                        double lineWidth) {
     const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-    const QSize size(int(std::ceil(box.width())) + 2, int(std::ceil(box.height())) + 2);
-    const QString key = u"tabroOutlined:%1x%2:%3:%4:%5:%6"_s.arg(size.width())
+    const double half = lineWidth / 2;
+    const int margin = std::max(1, int(std::ceil(half)));
+    const QSize size(int(std::ceil(box.width())) + 2 * margin, int(std::ceil(box.height())) + 2 * margin);
+    const QString key = u"tabroOutlined:%1x%2:%3:%4:%5:%6:%7"_s.arg(size.width())
                             .arg(size.height())
                             .arg(radius)
                             .arg(line.rgba())
                             .arg(fill.rgba())
-                            .arg(ratio);
+                            .arg(ratio)
+                            .arg(lineWidth);
     QPixmap face;
     if (!QPixmapCache::find(key, &face)) {
         face = QPixmap(size * ratio);
@@ -103,16 +108,16 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
         face.fill(Qt::transparent);
         QPainter painter(&face);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF at(1, 1, box.width(), box.height());
+        const QRectF at(margin, margin, box.width(), box.height());
         painter.setPen(Qt::NoPen);
         painter.setBrush(line);
-        painter.drawRoundedRect(at.adjusted(-0.5, -0.5, 0.5, 0.5), radius + 0.5, radius + 0.5);
+        painter.drawRoundedRect(at.adjusted(-half, -half, half, half), radius + half, radius + half);
         painter.setBrush(fill);
-        painter.drawRoundedRect(at.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+        painter.drawRoundedRect(at.adjusted(half, half, -half, -half), radius - half, radius - half);
         painter.end();
         QPixmapCache::insert(key, face);
     }
-    p.drawPixmap(QPointF(box.left() - 1, box.top() - 1), face);
+    p.drawPixmap(QPointF(box.left() - margin, box.top() - margin), face);
 }
 
 namespace {

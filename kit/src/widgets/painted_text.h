@@ -29,9 +29,10 @@ void tabroPaintLine(QPainter& p, const QRectF& band, const QFont& font, const QS
 // a text with a line break is left to the layout. The painter's font is the font given.
 void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QString& text,
                    const QFont& font, const QFontMetricsF& metrics);
-// A rounded box outlined by one pixel, the outline on the box's edge. Drawn once into a pixmap
-// and copied after: an antialiased rounded outline costs many copies.
-void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill);
+// A rounded box outlined by a line (one pixel unless told), the line centred on the box's edge.
+// Drawn once into a pixmap and copied after: an antialiased rounded outline costs many copies.
+void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill,
+                        double lineWidth = 1);
 // A filled rounded box (a pill, a bar, a small button's face), drawn once per size and colour
 // into an image and copied after, as the outlined one is.
 void tabroPaintRounded(QPainter& p, const QRectF& box, double radius, const QColor& fill);

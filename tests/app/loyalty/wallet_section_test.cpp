@@ -1,9 +1,11 @@
 // A guest's bonus wallet: what it shows, who may change it, the two dialogs and what they send,
 // the keys of their attempts, closing mid-request, and its place in the guest card.
 #include "../guest_card/guest_card_fixture.h"
+#include "await_task.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
+#include "ui/loyalty/wallet_movements.h"
 #include "ui/loyalty/wallet_section.h"
 
 #include <QLabel>
@@ -53,11 +55,10 @@ struct WalletWindow : ScreenHarness {
                                kTabroTestWaitMs);
     }
     int movementLines() const {
-        int n = 0;
-        while (find(u"walletMovement-"_s + QString::number(n)))
-            ++n;
-        return n;
+        const WalletMovements* list = section->movements();
+        return list && list->isVisibleTo(section) ? list->count() : 0;
     }
+    QString movement(int i) const { return section->movements()->line(u"walletMovement-"_s + QString::number(i)); }
     // Opens a dialog by its button and waits for its first field.
     bool open(const QString& button, const QString& field) const {
         press(button);
@@ -135,11 +136,26 @@ private Q_SLOTS:
         WalletWindow w({"crm.view"}, walletJson(history, QJsonValue(), expiring));
         QVERIFY(w.loaded());
         QCOMPARE(w.text(u"walletBalance"_s), u"Баланс нет · доступно 1\u00a0000\u00a0₸"_s);
-        QCOMPARE(w.text(u"walletMovement-0"_s), u"04.03.2026 · Списание -150,50\u00a0₸ · заказ"_s);
-        QCOMPARE(w.text(u"walletMovement-1"_s), u"04.03.2026 · Начисление +200\u00a0₸ · кампания · День рождения"_s);
-        QCOMPARE(w.text(u"walletMovement-2"_s), u"04.03.2026 · Операция +5\u00a0₸ · другое"_s);
+        QCOMPARE(w.movement(0), u"04.03.2026 · Списание -150,50\u00a0₸ · заказ"_s);
+        QCOMPARE(w.movement(1), u"04.03.2026 · Начисление +200\u00a0₸ · кампания · День рождения"_s);
+        QCOMPARE(w.movement(2), u"04.03.2026 · Операция +5\u00a0₸ · другое"_s);
         QCOMPARE(w.text(u"walletExpiring-0"_s), u"Сгорит 300\u00a0₸ 01.04.2026"_s);
         QCOMPARE(w.text(u"walletExpiring-1"_s), u"Сгорит нет 01.05.2026"_s);
+    }
+
+    // The lines are painted: a reload that brings more movements keeps the list and makes no
+    // widget for them.
+    void aReloadMakesNoLineWidgets() {
+        WalletWindow w({"crm.view"});
+        QVERIFY(w.loaded());
+        QCOMPARE(w.movementLines(), 3);
+        const QPointer<const WalletMovements> list = w.section->movements();
+        const qsizetype widgets = w.section->findChildren<QWidget*>().size();
+        w.f->server.on("GET", kWallet, FakeResponse::json(walletJson(movements(25))));
+        awaitTask(w.section->_load());
+        QCOMPARE(w.movementLines(), 20);
+        QVERIFY(list && w.section->movements() == list);
+        QTRY_COMPARE(w.section->findChildren<QWidget*>().size(), widgets);
     }
 
     void anAdjustmentTakesItsSignFromTheDirection_data() {
@@ -192,7 +208,7 @@ private Q_SLOTS:
                  QJsonValue(QJsonObject{{"amount", "500"}, {"externalRef", "CARD-7"}, {"reason", "Перенос из iiko 14.12"}}));
         // The new opening hides its button.
         QTRY_VERIFY(!w.find(u"openingBonus"_s));
-        QCOMPARE(w.text(u"walletMovement-0"_s), u"04.03.2026 · Перенос остатка +500\u00a0₸ · Foodpicasso"_s);
+        QCOMPARE(w.movement(0), u"04.03.2026 · Перенос остатка +500\u00a0₸ · Foodpicasso"_s);
     }
 
     void saveWaitsForACompleteForm_data() {

@@ -6,6 +6,7 @@
 #include "../finance_pages/pages_fixture.h"
 #include "test_clock.h"
 #include "ui/common/page.h"
+#include "ui/today/today_rows.h"
 #include "ui/today/today_screen.h"
 #include "ui/today/waiting.h"
 
@@ -117,17 +118,80 @@ struct TodayPage {
         [&] { QVERIFY(QTest::qWaitForWindowExposed(x.window.get())); }();
     }
     void loaded() const { QTRY_VERIFY(screen->waiting().has_value()); }
-    QString text(const QString& rowKey, const QString& part) const {
-        QWidget* row = x.find(rowKey);
-        const auto* label = row ? row->findChild<QLabel*>(part) : nullptr;
-        return label ? label->text() : u"-"_qs;
+    // The painted list that holds the row of that key, and the row.
+    std::pair<TodayRows*, const TodayRowValues*> rowOf(const QString& key) const {
+        for (TodayRows* list : x.window->findChildren<TodayRows*>())
+            if (const TodayRowValues* row = list->row(key))
+                return {list, row};
+        return {nullptr, nullptr};
     }
-    // Keys of the shown children of a kind whose key starts with the prefix, in order.
-    template <typename T = QWidget> QStringList keys(const QString& prefix) const {
+    const TodayRowValues* row(const QString& key) const { return rowOf(key).second; }
+    // A painted row's line (todayRowKind, todayRowTitle, todayRowNote, todayRowWarning), a
+    // block's count (todayBlockCount), else the text of a label of that name in the widget.
+    QString text(const QString& key, const QString& part) const {
+        if (const TodayRowValues* r = row(key)) {
+            if (part == u"todayRowKind"_s)
+                return r->kind;
+            if (part == u"todayRowTitle"_s)
+                return r->title;
+            if (part == (r->warning ? u"todayRowWarning"_s : u"todayRowNote"_s))
+                return r->note;
+            return u"-"_s;
+        }
+        QWidget* widget = x.find(key);
+        if (part == u"todayBlockCount"_s) {
+            // The block's head is painted; it keeps its count as a property.
+            const QWidget* head = widget ? widget->findChild<QWidget*>(u"todayBlockHead"_s) : nullptr;
+            const QString count = head ? head->property("count").toString() : QString();
+            return count.isEmpty() ? u"-"_s : count;
+        }
+        const auto* label = widget ? widget->findChild<QLabel*>(part) : nullptr;
+        return label ? label->text() : u"-"_s;
+    }
+    // Keys of the shown widgets and painted rows that start with the prefix, in order.
+    QStringList keys(const QString& prefix) const {
         QStringList out;
-        for (T* w : x.window->findChildren<T*>())
+        for (QWidget* w : x.window->findChildren<QWidget*>())
             if (w->objectName().startsWith(prefix) && w->isVisibleTo(x.window.get()))
                 out << w->objectName();
+        for (TodayRows* list : x.window->findChildren<TodayRows*>())
+            if (list->isVisibleTo(x.window.get()))
+                for (const TodayRowValues& r : list->rows())
+                    if (r.key.startsWith(prefix))
+                        out << r.key;
         return out;
+    }
+    // The painted part of that key (a row's button, a link) and its list.
+    std::pair<TodayRows*, std::optional<TabroFoundPart>> partOf(const QString& key) const {
+        for (TodayRows* list : x.window->findChildren<TodayRows*>())
+            if (auto found = list->part(key))
+                return {list, found};
+        return {nullptr, std::nullopt};
+    }
+    QString partText(const QString& key) const {
+        for (TodayRows* list : x.window->findChildren<TodayRows*>())
+            for (const TodayRowValues& r : list->rows())
+                if (r.part && r.part->key == key)
+                    return r.part->text;
+        return u"-"_s;
+    }
+    bool partEnabled(const QString& key) const {
+        const auto found = partOf(key).second;
+        return found && found->enabled;
+    }
+    // Presses a painted part as the mouse does; false when there is none or it rests.
+    bool press(const QString& key) const {
+        const auto [list, found] = partOf(key);
+        if (!found || !found->enabled)
+            return false;
+        QTest::mouseClick(list, Qt::LeftButton, {}, found->box.center());
+        return true;
+    }
+    // Taps a painted row at its text, away from its button.
+    void tap(const QString& key) const {
+        const auto [list, row] = rowOf(key);
+        QVERIFY2(list, qPrintable(key));
+        const QRect box = list->rowRect(key);
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(box.left() + 24, box.center().y()));
     }
 };

@@ -10,6 +10,7 @@
 #include "ui/common/announcers.h"
 
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace Qt::StringLiterals;
 
@@ -78,8 +79,11 @@ private Q_SLOTS:
             QTRY_VERIFY(shot.x->find(u"today.accountant"_s));
             QCOMPARE(shot.screen->waiting()->items.size(), 13);
             // The page's whole length, so that every block shows.
-            shot.x->window->resize(width, std::max(height, shot.screen->findChild<QScrollArea*>(u"todayList"_s)
-                                                                 ->widget()->sizeHint().height()));
+            // Laid out at the width first: painted lists take their height from it.
+            settle(shot);
+            const QScrollArea* scroll = shot.screen->findChild<QScrollArea*>(u"todayList"_s);
+            shot.x->window->resize(width, std::max(height, scroll->verticalScrollBar()->maximum() +
+                                                               scroll->viewport()->height()));
             settle(shot);
             QVERIFY(gallery.shoot(shot.x->window.get(), u"today_filled_"_s + QString::number(width)));
         }

@@ -21,6 +21,8 @@
 #include "widgets/controls.h"
 #include "widgets/kit_control.h"
 
+#include <QScrollArea>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -36,10 +38,6 @@ Obj onlyProblems(int count, int listed, std::optional<int> approvals = std::null
     return out;
 }
 
-QString buttonLabel(const PageFixture& x, const QString& key) {
-    auto* button = x.find<TabroButton>(key);
-    return button ? button->params().label : u"-"_s;
-}
 
 } // namespace
 
@@ -70,7 +68,8 @@ private Q_SLOTS:
         QCOMPARE(p.text(u"today.toPost"_s, u"todayBlockCount"_s), u"2"_s);
         // Sent documents are read only, without their author.
         QCOMPARE(p.text(u"today.sent-d3"_s, u"todayRowNote"_s), moneyWhole(u"800.00"_s));
-        QVERIFY(!p.x.find(u"today.sent-d3"_s)->findChild<TabroButton*>());
+        QVERIFY(!p.row(u"today.sent-d3"_s)->part);
+        QCOMPARE(p.partText(u"today.toPostOpen-d1"_s), u"Открыть"_s);
 
         QTRY_COMPARE(p.keys(u"waiting-"_s),
                  (QStringList{u"waiting-problems-p1"_s, u"waiting-till-approvals-tr1"_s,
@@ -78,8 +77,8 @@ private Q_SLOTS:
                               u"waiting-delivery-o1"_s}));
         QCOMPARE(p.text(u"waiting-problems-p1"_s, u"todayRowKind"_s), u"Проблема"_s);
         QCOMPARE(p.text(u"waiting-problems-p1"_s, u"todayRowNote"_s), u"Абая · Срочно"_s);
-        QCOMPARE(buttonLabel(p.x, u"waitingAct-problems-p1"_s), u"Беру"_s);
-        QCOMPARE(buttonLabel(p.x, u"waitingAct-delivery-o1"_s), u"Решить"_s);
+        QCOMPARE(p.partText(u"waitingAct-problems-p1"_s), u"Беру"_s);
+        QCOMPARE(p.partText(u"waitingAct-delivery-o1"_s), u"Решить"_s);
         // Total less the drafts.
         QCOMPARE(p.text(u"today.answer"_s, u"todayBlockCount"_s), u"7"_s);
         QTRY_COMPARE(p.keys(u"today.recent-"_s), (QStringList{u"today.recent-0"_s}));
@@ -183,9 +182,9 @@ private Q_SLOTS:
         });
         p.loaded();
         QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 8);
-        QCOMPARE(buttonLabel(p.x, u"today.more-problems"_s), u"Ещё 4: открыть раздел"_s);
-        QCOMPARE(buttonLabel(p.x, u"today.more-approvals"_s), u"Ещё 3: открыть раздел"_s);
-        QVERIFY(p.x.press(u"today.more-problems"_s));
+        QCOMPARE(p.partText(u"today.more-problems"_s), u"Ещё 4: открыть раздел"_s);
+        QCOMPARE(p.partText(u"today.more-approvals"_s), u"Ещё 3: открыть раздел"_s);
+        QVERIFY(p.press(u"today.more-problems"_s));
         QCOMPARE(p.opened, QStringList{u"problems"_s});
     }
 
@@ -195,7 +194,7 @@ private Q_SLOTS:
             s.on("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(answer));
         });
         p.loaded();
-        QCOMPARE(buttonLabel(p.x, u"today.more-approvals"_s), u"Весь список: Согласовать"_s);
+        QCOMPARE(p.partText(u"today.more-approvals"_s), u"Весь список: Согласовать"_s);
     }
 
     // A place the user cannot open gets no link, and its recent entries are not listed.
@@ -208,7 +207,7 @@ private Q_SLOTS:
         }, true, 1280, visible);
         p.x.controller().recent().document(u"d9"_s, u"RECEIPT"_s, u"31"_s);
         p.loaded();
-        QVERIFY(!p.x.find(u"today.more-problems"_s));
+        QVERIFY(!p.row(u"today.more-problems"_s));
         QVERIFY(!p.x.find(u"today.recent"_s));
     }
 
@@ -221,7 +220,7 @@ private Q_SLOTS:
         QVERIFY(p.keys(u"today.more-"_s).isEmpty());
         QVERIFY(!p.x.find(u"today.recent"_s));
         // A tap that would open a place does nothing.
-        QTest::mouseClick(p.x.find(u"waiting-delivery-o1"_s), Qt::LeftButton);
+        p.tap(u"waiting-delivery-o1"_s);
         QVERIFY(p.opened.isEmpty());
     }
 
@@ -236,19 +235,19 @@ private Q_SLOTS:
         p.loaded();
         QCOMPARE(p.text(u"waiting-approvals-payroll-pp1"_s, u"todayRowWarning"_s),
                  Strings::of().finance().shiftsWithProblem(2));
-        QVERIFY(!p.x.button(u"waitingAct-approvals-payroll-pp1"_s)->isEnabled());
-        QTest::mouseClick(p.x.find(u"waiting-approvals-payroll-pp1"_s), Qt::LeftButton);
+        QVERIFY(!p.partEnabled(u"waitingAct-approvals-payroll-pp1"_s));
+        p.tap(u"waiting-approvals-payroll-pp1"_s);
         QCOMPARE(p.opened, QStringList{u"approvals"_s});
     }
 
     void focusedOpening() {
         TodayPage p;
         p.loaded();
-        QVERIFY(p.x.press(u"waitingAct-messages-ch1"_s));
+        QVERIFY(p.press(u"waitingAct-messages-ch1"_s));
         QCOMPARE(p.opened, QStringList{u"messages"_s});
         QCOMPARE(p.x.controller().takeFocus(u"guest_chat"_s), std::optional<QString>(u"ch1"_s));
         // Without an action the button opens the place.
-        QVERIFY(p.x.press(u"waitingAct-delivery-o1"_s));
+        QVERIFY(p.press(u"waitingAct-delivery-o1"_s));
         QCOMPARE(p.opened.last(), u"delivery"_s);
     }
 
@@ -257,7 +256,7 @@ private Q_SLOTS:
         TodayPage p;
         p.loaded();
         const int reads = decisionReads(p.x);
-        QTest::mouseClick(p.x.find(u"waiting-problems-p1"_s), Qt::LeftButton);
+        p.tap(u"waiting-problems-p1"_s);
         ProblemScreen* problem = nullptr;
         QTRY_VERIFY((problem = p.x.find<ProblemScreen>()));
         QVERIFY(p.opened.isEmpty());
@@ -282,10 +281,10 @@ private Q_SLOTS:
         p.loaded();
         QTRY_VERIFY(p.x.find(u"today.numbers"_s));
         const int reads = decisionReads(p.x);
-        QVERIFY(p.x.press(button));
+        QVERIFY(p.press(button));
         QVERIFY(gate.waitForRequest());
         // One request per press.
-        QVERIFY(!p.x.press(button));
+        QVERIFY(!p.press(button));
         gate.release();
         QTRY_COMPARE(p.x.message(), u"Ответ записан"_s);
         QTRY_COMPARE(decisionReads(p.x), reads + 1);
@@ -298,19 +297,19 @@ private Q_SLOTS:
         });
         p.loaded();
         const int reads = decisionReads(p.x);
-        QVERIFY(p.x.press(u"waitingAct-problems-p1"_s));
+        QVERIFY(p.press(u"waitingAct-problems-p1"_s));
         QTRY_COMPARE(p.x.message(), u"Проблему уже взяли"_s);
         QVERIFY(allAnswered(*p.x.controller().api().client()));
         QVERIFY(queuedWorkDone());
         QCOMPARE(decisionReads(p.x), reads);
-        QVERIFY(p.x.button(u"waitingAct-problems-p1"_s)->isEnabled());
+        QTRY_VERIFY(p.partEnabled(u"waitingAct-problems-p1"_s));
     }
 
     void documentReloads() {
         TodayPage p;
         p.loaded();
         const int reads = decisionReads(p.x);
-        QTest::mouseClick(p.x.find(u"today.toPost-d1"_s), Qt::LeftButton);
+        p.tap(u"today.toPost-d1"_s);
         DocumentScreen* document = nullptr;
         QTRY_VERIFY((document = p.x.find<DocumentScreen>()));
         QCOMPARE(document->documentId(), u"d1"_s);
@@ -380,6 +379,33 @@ private Q_SLOTS:
         QTRY_COMPARE(decisionReads(p.x), reads + 1);
     }
 
+    // Rows are painted: a poll that brings what is shown leaves every widget of the page as it
+    // is, and one that brings more rows makes no widget for them.
+    void pollMakesNoRowWidgets() {
+        TodayPage p;
+        p.loaded();
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QList<QPointer<QWidget>> before;
+        for (QWidget* w : p.screen->findChildren<QWidget*>())
+            before << w;
+        const auto answerWidgets = [&p] { return p.x.find(u"today.answer"_s)->findChildren<QWidget*>().size(); };
+        const qsizetype answerBefore = answerWidgets();
+        QCOMPARE(p.keys(u"waiting-"_s).size(), 6);
+
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(p.screen->findChildren<QWidget*>().size(), before.size());
+        QVERIFY(std::all_of(before.begin(), before.end(), [](const QPointer<QWidget>& w) { return !w.isNull(); }));
+
+        p.x.server().queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::json(onlyProblems(12, 12)));
+        QVERIFY(pausePasses(p.screen->pollTimer()));
+        QTRY_COMPARE(p.keys(u"waiting-"_s).size(), 8);
+        QCOMPARE(p.partText(u"today.more-problems"_s), u"Ещё 4: открыть раздел"_s);
+        QCOMPARE(answerWidgets(), answerBefore);
+    }
+
     void firstFailure() {
         TodayPage p(kTodayRights, [](FakeServer& s) {
             s.queue("GET", kApi + u"/me/decisions"_qs, FakeResponse::error(500, u"BROKEN"_s));
@@ -395,7 +421,7 @@ private Q_SLOTS:
         QVERIFY(pausePasses(p.screen->pollTimer()));
         QVERIFY(allAnswered(*p.x.controller().api().client()));
         QVERIFY(queuedWorkDone());
-        QVERIFY(p.x.find(u"waiting-problems-p1"_s));
+        QVERIFY(p.row(u"waiting-problems-p1"_s));
         QVERIFY(!p.x.find(u"todayRetry"_s));
         QCOMPARE(p.x.message(), QString());
     }
@@ -432,11 +458,12 @@ private Q_SLOTS:
         // Laid out with every answer in, the page holds still: no redraw follows its own scroll bar.
         QVERIFY(allAnswered(*p.x.controller().api().client()));
         QVERIFY(queuedWorkDone());
-        const QPointer<QWidget> list = p.x.find(u"todayList"_s);
+        const auto body = [&p] { return p.x.find<QScrollArea>(u"todayList"_s)->widget(); };
+        const QPointer<QWidget> page = body();
         for (int turn = 0; turn < 3; ++turn)
             QVERIFY(queuedWorkDone());
-        QVERIFY(list);
-        QVERIFY(p.x.find(u"todayList"_s) == list.data());
+        QVERIFY(page);
+        QVERIFY(body() == page.data());
     }
 
     void columns_data() {

@@ -14,6 +14,7 @@
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/guest_card_parts.h"
 #include "ui/finance/form_dialog.h"
+#include "ui/loyalty/wallet_movements.h"
 #include "widgets/kit_control.h"
 
 #include <QHBoxLayout>
@@ -114,6 +115,20 @@ WalletSection::WalletSection(BusinessController& c, QString customerId, QWidget*
     _pageLoading->setObjectName(u"walletLoading"_s);
     _root->addWidget(_pageLoading);
     _draw();
+}
+
+QString WalletSection::movementLine(const BonusMovement& m, const CrmTexts& t) {
+    const bool minus = m.amount && m.amount->startsWith(u'-');
+    QString text = CrmLabels::dmy(m.occurredAt, &t) + u" · "_s + t.txType(m.type) + u" "_s +
+                   (m.amount && !minus ? u"+"_s : QString()) + CrmLabels::money(m.amount, &t) + u" · "_s +
+                   t.txSource(m.sourceType);
+    if (m.reason)
+        text += u" · "_s + *m.reason;
+    return text;
+}
+
+const WalletMovements* WalletSection::movements() const {
+    return _movements;
 }
 
 void WalletSection::showEvent(QShowEvent* event) {
@@ -244,6 +259,11 @@ void WalletSection::_adjust() {
 
 void WalletSection::_draw() {
     setUpdatesEnabled(false);
+    // The movements' list outlives a redraw: its lines are painted, and a reload makes no widgets.
+    if (!_movements)
+        _movements = new WalletMovements(this);
+    _movements->hide();
+    _movements->setParent(this);
     if (_content) {
         _root->removeWidget(_content);
         _content->hide();
@@ -294,19 +314,13 @@ void WalletSection::_draw() {
             line->setObjectName(u"walletExpiring-"_s + QString::number(i));
             column->addWidget(line);
         }
+        QStringList lines;
         const qsizetype shown = std::min<qsizetype>(w.history.size(), kShownMovements);
-        for (qsizetype i = 0; i < shown; ++i) {
-            const BonusMovement& m = w.history[i];
-            const bool minus = m.amount && m.amount->startsWith(u'-');
-            QString text = CrmLabels::dmy(m.occurredAt, &t) + u" · "_s + t.txType(m.type) + u" "_s +
-                           (m.amount && !minus ? u"+"_s : QString()) + CrmLabels::money(m.amount, &t) + u" · "_s +
-                           t.txSource(m.sourceType);
-            if (m.reason)
-                text += u" · "_s + *m.reason;
-            QLabel* line = label(content, text, 13, 400, th.neutrals.muted);
-            line->setObjectName(u"walletMovement-"_s + QString::number(i));
-            column->addWidget(line);
-        }
+        for (qsizetype i = 0; i < shown; ++i)
+            lines << movementLine(w.history[i], t);
+        _movements->setLines(lines);
+        column->addWidget(_movements);
+        _movements->setVisible(!lines.isEmpty());
     }
     _root->insertWidget(0, content);
     _content = content;

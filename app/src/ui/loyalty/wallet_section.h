@@ -16,7 +16,9 @@
 #include <memory>
 #include <optional>
 
+class CrmTexts;
 class PageLoading;
+class WalletMovements;
 class QVBoxLayout;
 
 class WalletSection : public AppScreen {
@@ -28,11 +30,15 @@ public:
     static constexpr int kMaxReason = 500;
 
     WalletSection(BusinessController& controller, QString customerId, QWidget* parent = nullptr);
+    // A movement's line: when, what, the amount with its sign, where from and why.
+    static QString movementLine(const BonusMovement& movement, const CrmTexts& texts);
     // Where a dialog leaves the wallet the server answered.
     using WalletAnswer = std::shared_ptr<std::optional<BonusWallet>>;
 
     const QString& customerId() const { return _customerId; }
     const std::optional<BonusWallet>& wallet() const { return _wallet; }
+    // The painted movement lines; none before the first draw.
+    const WalletMovements* movements() const;
 
     QCoro::Task<void> _load();
     void _opening();
@@ -59,4 +65,5 @@ private:
     QVBoxLayout* _root = nullptr;
     QPointer<PageLoading> _pageLoading;
     QPointer<QWidget> _content;
+    QPointer<WalletMovements> _movements;
 };

@@ -26,14 +26,19 @@
 #include "ui/finance/accountant_day.h"
 #include "ui/finance/approvals_screen.h"
 #include "ui/stock/document_screen.h"
+#include "ui/today/today_rows.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/painted_list.h"
+#include "widgets/painted_text.h"
 #include "widgets/states.h"
 #include "widgets/tabro_spinner.h"
 
 #include <QBoxLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
@@ -82,68 +87,127 @@ QString textOf(const QJsonObject& object, const QString& key) {
     return value.toString();
 }
 
-// One tappable row of a block: a top line, an optional kind label, the title, an optional note,
-// and at the right an optional button of its own.
-class TodayRow : public TabroPressable {
-public:
-    TodayRow(const QString& key, const QString& kind, const QString& title, const QString& note, bool warning,
-             TabroButton* button, std::function<void()> onTap)
-        : TabroPressable(nullptr, 0, Node::widget) {
-        setObjectName(key);
-        setMinimumHeight(48);
-        const TabroTheme& th = theme();
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 10, 16, 10);
-        row->setSpacing(12);
-        auto* texts = new QVBoxLayout;
-        texts->setSpacing(2);
-        if (!kind.isEmpty())
-            texts->addWidget(tabroPlainLabel(kind, 12, 400, th.neutrals.muted, u"todayRowKind"_s));
-        texts->addWidget(tabroPlainLabel(title, 15, 500, th.neutrals.text, u"todayRowTitle"_s));
-        if (!note.isEmpty())
-            texts->addWidget(tabroPlainLabel(note, 13, 400, warning ? th.problem.foreground : th.neutrals.muted,
-                                             warning ? u"todayRowWarning"_s : u"todayRowNote"_s));
-        row->addLayout(texts, 1);
-        if (button)
-            row->addWidget(button, 0, Qt::AlignVCenter);
-        setOnTap(std::move(onTap));
-    }
-
-protected:
-    void paintSurface(QPainter& painter) override {
-        painter.setPen(QPen(theme().neutrals.divider, 1));
-        painter.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
-    }
-};
-
-// A quick action: its icon beside its label from 220 px, above it when narrower.
+// A quick action: its icon beside its label from 220 px, above it when narrower. Painted whole:
+// the page repaints its tiles on every frame of a scroll.
 class QuickTile : public TabroPressable {
 public:
     QuickTile(const QuickAction& action, const QString& label, int width, std::function<void()> onTap)
-        : TabroPressable(nullptr, 12, Node::button) {
+        : TabroPressable(nullptr, 12, Node::button), _icon(action.icon), _label(label),
+          _beside(width >= 220) {
         setObjectName(u"quick-"_s + action.id);
         setFixedWidth(width);
-        setMinimumHeight(64);
-        const TabroTheme& th = theme();
-        auto* layout = new QBoxLayout(width >= 220 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, this);
-        layout->setContentsMargins(12, 10, 12, 10);
-        layout->setSpacing(8);
-        auto* icon = new QLabel;
-        icon->setPixmap(action.icon.toIcon(th.action()).pixmap(24, 24));
-        icon->setFixedSize(24, 24);
-        layout->addWidget(icon, 0, width >= 220 ? Qt::AlignVCenter : Qt::AlignLeft);
-        layout->addWidget(tabroPlainLabel(label, 14, 500, th.neutrals.text, u"quickLabel"_s), 1);
+        setFixedHeight(std::max(64, _labelBox().bottom() + 1 + kPad));
         setAccessibleName(label);
         setOnTap(std::move(onTap));
     }
 
 protected:
     void paintSurface(QPainter& painter) override {
+        const TabroTheme& th = theme();
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(theme().neutrals.border, 1));
-        painter.setBrush(theme().neutrals.surface);
+        painter.setPen(QPen(th.neutrals.border, 1));
+        painter.setBrush(th.neutrals.surface);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+        const QRect label = _labelBox();
+        const int iconTop = _beside ? (height() - kIcon) / 2 : kPad;
+        _icon.paint(painter, QRectF(12, iconTop, kIcon, kIcon), th.action());
+        painter.setPen(th.neutrals.text);
+        tabroPaintText(painter, _beside ? label.translated(0, (height() - label.height()) / 2 - label.top()) : label,
+                       font(), _label);
     }
+
+private:
+    static constexpr int kPad = 10;
+    static constexpr int kIcon = 24;
+    static const QFont& font() {
+        static const QFont f = tabroKitFont(14, 500);
+        return f;
+    }
+    // Where the label stands: right of the icon, or under it.
+    QRect _labelBox() const {
+        const int left = _beside ? 12 + kIcon + 8 : 12;
+        const int room = std::max(1, width() - left - 12);
+        const int top = _beside ? kPad : kPad + kIcon + 8;
+        return QRect(left, top, room, tabroWrappedHeight(font(), room, _label));
+    }
+
+    TabroIcon _icon;
+    QString _label;
+    bool _beside;
+};
+
+// A block's head: its title, the count beside it and a note under them, painted.
+class BlockHead : public TabroControl {
+public:
+    BlockHead(const QString& title, int count, const QString& note) : _title(title), _note(note) {
+        setObjectName(u"todayBlockHead"_s);
+        if (count > 0)
+            _count = QString::number(count);
+        setProperty("title", title);
+        setProperty("count", _count);
+        setAccessibleName(_count.isEmpty() ? title : title + u' ' + _count);
+        // As tall as its lines at the width it gets: a note wraps in the narrow side group.
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return _laid(width).height; }
+    QSize sizeHint() const override { return {200, heightForWidth(width() > 0 ? width() : 400)}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& th = theme();
+        const Laid l = _laid(width());
+        QPainter painter(this);
+        painter.setPen(th.neutrals.text);
+        tabroPaintText(painter, l.title, titleFont(), _title);
+        painter.setPen(th.neutrals.muted);
+        if (!_count.isEmpty())
+            tabroPaintText(painter, l.count, countFont(), _count);
+        if (!_note.isEmpty())
+            tabroPaintText(painter, l.note, noteFont(), _note);
+    }
+
+private:
+    struct Laid {
+        QRect title, count, note;
+        int height = 0;
+    };
+    static const QFont& titleFont() {
+        static const QFont f = tabroKitFont(16, 600);
+        return f;
+    }
+    static const QFont& countFont() {
+        static const QFont f = tabroKitFont(16, 400);
+        return f;
+    }
+    static const QFont& noteFont() {
+        static const QFont f = tabroKitFont(13, 400);
+        return f;
+    }
+    Laid _laid(int width) const {
+        Laid l;
+        const int countWidth = _count.isEmpty() ? 0 : int(std::ceil(TabroCellParts::advance(countFont(), _count)));
+        const int room = std::max(1, width - 32 - (countWidth ? countWidth + 8 : 0));
+        // The count follows the title's end; a title that wraps takes the whole room.
+        const int titleWidth = std::min(room, int(std::ceil(TabroCellParts::advance(titleFont(), _title))) + 1);
+        const int titleHeight = tabroWrappedHeight(titleFont(), room, _title);
+        l.title = QRect(16, 14, titleWidth, titleHeight);
+        l.count = QRect(l.title.right() + 1 + 8, 14, countWidth, titleHeight);
+        int y = 14 + titleHeight + (_note.isEmpty() ? 10 : 2);
+        if (!_note.isEmpty()) {
+            const int noteHeight = tabroWrappedHeight(noteFont(), std::max(1, width - 32), _note);
+            l.note = QRect(16, y, std::max(1, width - 32), noteHeight);
+            y += noteHeight + 10;
+        }
+        l.height = y;
+        return l;
+    }
+
+    QString _title;
+    QString _count;
+    QString _note;
 };
 
 QWidget* tilesRow(const QList<QWidget*>& tiles) {
@@ -195,6 +259,9 @@ QCoro::Task<void> TodayScreen::_load() {
             // A partial answer never lowers the badge.
             if (badge.newest() && (!waiting.failed || controller().waitingCount() < waiting.total))
                 controller().setWaitingCount(waiting.total);
+            // Most polls bring what is shown already: the page stays as it stands.
+            if (_decisions == answer)
+                co_return;
             _decisions = answer;
             _waiting = std::move(waiting);
             _failed = false;
@@ -239,7 +306,7 @@ QCoro::Task<void> TodayScreen::_loadKpis() {
                     kpis << kpi.toObject();
             }
             _kpis = kpis;
-            _redraw();
+            _relay();
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -268,7 +335,7 @@ QCoro::Task<void> TodayScreen::_loadAccountant() {
                 this);
             _accountant->setObjectName(u"today.accountant"_s);
             _accountant->hide();
-            _redraw();
+            _relay();
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -390,40 +457,49 @@ bool TodayScreen::_wantsSideBySide() const {
 }
 
 QWidget* TodayScreen::_block(const QString& key, const QString& title, int count, const QString& note,
-                             const QList<QWidget*>& children, bool padded) {
-    const TabroTheme& th = theme();
+                             QWidget* inside, bool padded) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, padded ? 16 : 4);
     column->setSpacing(0);
-    auto* head = new QHBoxLayout;
-    head->setContentsMargins(16, 14, 16, note.isEmpty() ? 10 : 2);
-    head->setSpacing(8);
-    head->addWidget(tabroPlainLabel(title, 16, 600, th.neutrals.text, u"todayBlockTitle"_s));
-    if (count > 0) {
-        QLabel* counted = tabroPlainLabel(QString::number(count), 16, 400, th.neutrals.muted, u"todayBlockCount"_s);
-        counted->setWordWrap(false);
-        head->addWidget(counted);
-    }
-    head->addStretch(1);
-    column->addLayout(head);
-    if (!note.isEmpty()) {
-        QLabel* line = tabroPlainLabel(note, 13, 400, th.neutrals.muted, u"todayBlockNote"_s);
-        line->setContentsMargins(16, 0, 16, 10);
-        column->addWidget(line);
-    }
+    column->addWidget(new BlockHead(title, count, note));
     auto* inner = new QVBoxLayout;
     inner->setContentsMargins(padded ? 16 : 0, 0, padded ? 16 : 0, 0);
     inner->setSpacing(0);
-    for (QWidget* child : children)
-        inner->addWidget(child);
+    inner->addWidget(inside);
     column->addLayout(inner);
     auto* card = new TabroCard({.child = body, .padding = QMargins()});
     card->setObjectName(key);
     return card;
 }
 
-QWidget* TodayScreen::_answerRow(const WaitingItem& item) {
+QWidget* TodayScreen::_kept(const QString& key, const QString& look, const std::function<QWidget*()>& make) {
+    KeptBlock& kept = _keptBlocks[key];
+    if (!kept.widget || kept.look != look) {
+        if (kept.widget)
+            kept.widget->deleteLater();
+        kept = {.widget = make(), .look = look};
+    }
+    _drawnBlocks.insert(key);
+    return kept.widget;
+}
+
+QWidget* TodayScreen::_rowsBlock(const QString& key, const QString& title, int count, const QString& note,
+                                 QList<TodayRowValues> rows) {
+    // What the block shows: a row's texts, its part and whether part and row can be pressed.
+    QString look = title + u'\x1e' + QString::number(count) + u'\x1e' + note;
+    for (const TodayRowValues& row : std::as_const(rows)) {
+        look += u'\x1e' + row.key + u'\x1f' + row.kind + u'\x1f' + row.title + u'\x1f' + row.note +
+                (row.warning ? u"!"_s : QString()) + (row.onTap ? u"t"_s : QString());
+        if (row.part)
+            look += u'\x1f' + row.part->key + u'\x1f' + row.part->text + (row.part->onPress ? u"p"_s : QString());
+    }
+    return _kept(key, look, [&] {
+        return _block(key, title, count, note, new TodayRows(key + u"Rows"_s, std::move(rows)), false);
+    });
+}
+
+TodayRowValues TodayScreen::_answerRow(const WaitingItem& item) {
     const Strings& s = Strings::of(this);
     std::optional<QString> warning;
     bool mayAct = true;
@@ -434,24 +510,67 @@ QWidget* TodayScreen::_answerRow(const WaitingItem& item) {
         mayAct = loader.canApproveItem(*item.approval) && !warning;
     }
     const QString suffix = item.place + u'-' + item.id;
-    TabroButton* button = nullptr;
+    std::optional<TabroCellPart> button;
     if (item.actionLabel) {
-        std::function<void()> press;
+        const QString label = (*item.actionLabel)(s);
+        button = TabroCellPart{.key = u"waitingAct-"_s + suffix, .kind = TabroPartKind::button, .text = label};
+        // One request per press: the button rests while its decision runs.
         if (mayAct && !calls().busy(u"act-"_s + suffix))
-            press = [this, item] { _act(item); };
-        button = new TabroButton({.label = (*item.actionLabel)(s),
-                                  .action = press,
-                                  .kind = TabroButtonKind::row,
-                                  .compact = true,
-                                  .key = u"waitingAct-"_s + suffix});
-        button->setProperty("acts", mayAct);
+            button->onPress = [this, item] { _act(item); };
     }
-    return new TodayRow(u"waiting-"_s + suffix, s.waitingKind(item.place), item.title(s),
-                        warning.value_or(item.subtitle(s)), bool(warning), button,
-                        [this, item] { _openWaiting(item); });
+    return {.key = u"waiting-"_s + suffix,
+            .kind = s.waitingKind(item.place),
+            .title = item.title(s),
+            .note = warning.value_or(item.subtitle(s)),
+            .warning = bool(warning),
+            .part = button,
+            .onTap = [this, item] { _openWaiting(item); }};
+}
+
+QList<TodayRowValues> TodayScreen::_answerRows() {
+    const Strings& s = Strings::of(this);
+    QList<TodayRowValues> rows;
+    QHash<QString, int> shown;
+    for (qsizetype i = 0; i < std::min<qsizetype>(kAnswerRows, _waiting->items.size()); ++i) {
+        const WaitingItem& item = _waiting->items[i];
+        rows << _answerRow(item);
+        ++shown[item.place];
+    }
+    // Items cut off by the row cap always get a link.
+    const PageScope* scope = PageScope::maybeOf(this);
+    if (!scope)
+        return rows;
+    for (const auto& [place, count] : _waiting->counts) {
+        if (!scope->data().visibleSections.contains(place))
+            continue;
+        QString label;
+        const int onScreen = shown.value(place);
+        if (count > onScreen)
+            label = s.waitingMore(count - onScreen);
+        else if ((place == u"till-approvals"_s || place == u"approvals"_s) && count > 0)
+            label = s.todayWholeList(s.sectionTitle(place));
+        if (label.isEmpty())
+            continue;
+        rows << TodayRowValues{.key = u"today.more-"_s + place,
+                               .part = TabroCellPart{.key = u"today.more-"_s + place,
+                                                     .kind = TabroPartKind::link,
+                                                     .text = label,
+                                                     .onPress = [this, place] { _openPlace(place); }},
+                               .link = true};
+    }
+    return rows;
+}
+
+void TodayScreen::_redrawAfresh() {
+    for (const KeptBlock& kept : std::as_const(_keptBlocks))
+        if (kept.widget)
+            kept.widget->deleteLater();
+    _keptBlocks.clear();
+    _redraw();
 }
 
 void TodayScreen::_redraw() {
+    _relayPending = false;
     const Strings& s = Strings::of(this);
     const TabroTheme& th = theme();
     int scrolled = 0;
@@ -461,7 +580,24 @@ void TodayScreen::_redraw() {
         _accountant->hide();
         _accountant->setParent(this);
     }
-    dropLater(_content);
+    // Kept blocks leave the page that goes; those drawn again come back, the rest go with it.
+    for (const KeptBlock& kept : std::as_const(_keptBlocks)) {
+        if (kept.widget) {
+            kept.widget->hide();
+            kept.widget->setParent(this);
+        }
+    }
+    _drawnBlocks.clear();
+    // The page's scroll area stays while the page shows; only what it scrolls is made anew.
+    auto* scroll = qobject_cast<QScrollArea*>(_content);
+    if (scroll && _decisions) {
+        QWidget* before = scroll->takeWidget();
+        dropLater(before);
+    } else {
+        dropLater(_content);
+        scroll = nullptr;
+    }
+    _answers = nullptr;
     _sideBySide = false;
 
     if (!_decisions) {
@@ -514,23 +650,34 @@ void TodayScreen::_redraw() {
     const int quickWidth = std::max(0, (pageWidth - kGap * (columns - 1)) / columns);
     const QList<QuickAction> quick = scope ? quickActionsOf(Rights::of(controller()), visible) : QList<QuickAction>();
     if (!quick.isEmpty()) {
-        QList<QWidget*> tiles;
-        for (const QuickAction& action : quick) {
-            const QString place = action.page ? QString(action.section + u'/' + *action.page) : action.section;
-            tiles << new QuickTile(action, s.quickAction(action.id), quickWidth, [this, place] { _openPlace(place); });
-        }
-        QWidget* row = tilesRow(tiles);
-        row->setObjectName(u"today.quick"_s);
-        column->addWidget(row);
+        QString look = QString::number(quickWidth);
+        for (const QuickAction& action : quick)
+            look += u'\x1f' + action.id;
+        column->addWidget(_kept(u"today.quick"_s, look, [&] {
+            QList<QWidget*> tiles;
+            for (const QuickAction& action : quick) {
+                const QString place = action.page ? QString(action.section + u'/' + *action.page) : action.section;
+                tiles << new QuickTile(action, s.quickAction(action.id), quickWidth,
+                                       [this, place] { _openPlace(place); });
+            }
+            QWidget* row = tilesRow(tiles);
+            row->setObjectName(u"today.quick"_s);
+            return row;
+        }));
     }
     const bool figures = _kpis && !_kpis->isEmpty();
     if (figures) {
         const int figureColumns = columnsFor(tilesWidth, TabroTextScale::factor());
         const double tileWidth = std::max(0, (tilesWidth - kGap * (figureColumns - 1)) / figureColumns);
-        QList<QWidget*> tiles;
+        QString look = QString::number(tileWidth);
         for (const QJsonObject& kpi : std::as_const(*_kpis))
-            tiles << new KpiTile({.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
-        column->addWidget(_block(u"today.numbers"_s, s.todayNumbers(), 0, {}, {tilesRow(tiles)}, true));
+            look += u'\x1f' + QString::fromUtf8(QJsonDocument(kpi).toJson(QJsonDocument::Compact));
+        column->addWidget(_kept(u"today.numbers"_s, look, [&] {
+            QList<QWidget*> tiles;
+            for (const QJsonObject& kpi : std::as_const(*_kpis))
+                tiles << new KpiTile({.kpi = kpi, .controller = &controller(), .compact = true, .width = tileWidth});
+            return _block(u"today.numbers"_s, s.todayNumbers(), 0, {}, tilesRow(tiles), true);
+        }));
     }
 
     // Main group.
@@ -539,94 +686,69 @@ void TodayScreen::_redraw() {
         main << _accountant.data();
     const QList<QJsonObject> drafts = _docs(*_decisions, u"stockDrafts"_s);
     if (!drafts.isEmpty()) {
-        QList<QWidget*> rows;
+        QList<TodayRowValues> rows;
         for (const QJsonObject& doc : drafts) {
             const QString id = textOf(doc, u"id"_s);
             const QString type = textOf(doc, u"type"_s);
             const QString number = textOf(doc, u"docNo"_s);
-            const auto open = [this, id, type, number] { _openDocument(id, type, number); };
-            auto* button = new TabroButton({.label = s.todayPost(),
-                                            .action = id.isEmpty() ? std::function<void()>() : open,
-                                            .kind = TabroButtonKind::row,
-                                            .compact = true,
-                                            .key = u"today.toPostOpen-"_s + id});
-            rows << new TodayRow(u"today.toPost-"_s + id, {}, _docTitle(s, doc), _docNote(s, doc), false, button,
-                                 id.isEmpty() ? std::function<void()>() : open);
+            const std::function<void()> open =
+                id.isEmpty() ? std::function<void()>() : [this, id, type, number] { _openDocument(id, type, number); };
+            rows << TodayRowValues{.key = u"today.toPost-"_s + id,
+                                   .title = _docTitle(s, doc),
+                                   .note = _docNote(s, doc),
+                                   .part = TabroCellPart{.key = u"today.toPostOpen-"_s + id,
+                                                         .kind = TabroPartKind::button,
+                                                         .text = s.todayPost(),
+                                                         .onPress = open},
+                                   .onTap = open};
         }
-        main << _block(u"today.toPost"_s, s.todayToPost(), _count(*_decisions, u"stockDrafts"_s), {}, rows, false);
+        main << _rowsBlock(u"today.toPost"_s, s.todayToPost(), _count(*_decisions, u"stockDrafts"_s), {}, rows);
     }
     if (!_waiting->items.isEmpty()) {
-        QList<QWidget*> rows;
-        QHash<QString, int> shown;
-        for (qsizetype i = 0; i < std::min<qsizetype>(kAnswerRows, _waiting->items.size()); ++i) {
-            const WaitingItem& item = _waiting->items[i];
-            rows << _answerRow(item);
-            ++shown[item.place];
-        }
-        // Items cut off by the row cap always get a link.
-        if (scope) {
-            for (const auto& [place, count] : _waiting->counts) {
-                if (!visible.contains(place))
-                    continue;
-                QString label;
-                const int onScreen = shown.value(place);
-                if (count > onScreen)
-                    label = s.waitingMore(count - onScreen);
-                else if ((place == u"till-approvals"_s || place == u"approvals"_s) && count > 0)
-                    label = s.todayWholeList(s.sectionTitle(place));
-                if (label.isEmpty())
-                    continue;
-                auto* link = new TabroButton({.label = label,
-                                              .action = [this, place] { _openPlace(place); },
-                                              .kind = TabroButtonKind::text,
-                                              .key = u"today.more-"_s + place});
-                auto* holder = new QWidget;
-                auto* line = new QHBoxLayout(holder);
-                line->setContentsMargins(8, 4, 16, 4);
-                line->addWidget(link);
-                line->addStretch(1);
-                rows << holder;
-            }
-        }
         const int count = _waiting->total - _count(*_decisions, u"stockDrafts"_s);
-        main << _block(u"today.answer"_s, s.todayAnswer(), count, {}, rows, false);
+        QWidget* answer = _rowsBlock(u"today.answer"_s, s.todayAnswer(), count, {}, _answerRows());
+        _answers = answer->findChild<TodayRows*>();
+        main << answer;
     }
 
     // Side group.
     QList<QWidget*> side;
     const QList<QJsonObject> sent = _docs(*_decisions, u"sent"_s);
     if (!sent.isEmpty()) {
-        QList<QWidget*> rows;
+        QList<TodayRowValues> rows;
         for (const QJsonObject& doc : sent) {
             const QString id = textOf(doc, u"id"_s);
             const QString type = textOf(doc, u"type"_s);
             const QString number = textOf(doc, u"docNo"_s);
-            rows << new TodayRow(u"today.sent-"_s + id, {}, _docTitle(s, doc), _docNote(s, doc, false), false, nullptr,
-                                 id.isEmpty() ? std::function<void()>()
-                                              : [this, id, type, number] { _openDocument(id, type, number); });
+            rows << TodayRowValues{.key = u"today.sent-"_s + id,
+                                   .title = _docTitle(s, doc),
+                                   .note = _docNote(s, doc, false),
+                                   .onTap = id.isEmpty() ? std::function<void()>()
+                                                         : [this, id, type, number] { _openDocument(id, type, number); }};
         }
-        side << _block(u"today.sent"_s, s.todaySent(), _count(*_decisions, u"sent"_s), s.todaySentNote(), rows,
-                       false);
+        side << _rowsBlock(u"today.sent"_s, s.todaySent(), _count(*_decisions, u"sent"_s), s.todaySentNote(), rows);
     }
     if (scope) {
-        QList<QWidget*> rows;
+        QList<TodayRowValues> rows;
         for (const RecentEntry& place : controller().recent().entries()) {
             if (!visible.contains(movedPlace(place.section, place.page).section))
                 continue;
-            rows << new TodayRow(u"today.recent-"_s + QString::number(rows.size()), {}, recentPlaceLabel(s, place), {},
-                                 false, nullptr, [this, place] {
-                                     if (place.documentId) {
-                                         _openDocument(*place.documentId, place.type.value_or(QString()),
-                                                       place.number.value_or(QString()));
-                                         return;
-                                     }
-                                     if (place.focus && place.focusId)
-                                         controller().focusRequest = QPair<QString, QString>(*place.focus, *place.focusId);
-                                     _openPlace(place.page ? QString(place.section + u'/' + *place.page) : place.section);
-                                 });
+            rows << TodayRowValues{
+                .key = u"today.recent-"_s + QString::number(rows.size()),
+                .title = recentPlaceLabel(s, place),
+                .onTap = [this, place] {
+                    if (place.documentId) {
+                        _openDocument(*place.documentId, place.type.value_or(QString()),
+                                      place.number.value_or(QString()));
+                        return;
+                    }
+                    if (place.focus && place.focusId)
+                        controller().focusRequest = QPair<QString, QString>(*place.focus, *place.focusId);
+                    _openPlace(place.page ? QString(place.section + u'/' + *place.page) : place.section);
+                }};
         }
         if (!rows.isEmpty())
-            side << _block(u"today.recent"_s, s.todayRecent(), 0, {}, rows, false);
+            side << _rowsBlock(u"today.recent"_s, s.todayRecent(), 0, {}, rows);
     }
 
     if (main.isEmpty() && side.isEmpty() && !figures) {
@@ -665,17 +787,29 @@ void TodayScreen::_redraw() {
     }
     if (_accountant)
         _accountant->show();
+    for (auto kept = _keptBlocks.begin(); kept != _keptBlocks.end();) {
+        if (kept->widget && _drawnBlocks.contains(kept.key())) {
+            kept->widget->show();
+            ++kept;
+            continue;
+        }
+        if (kept->widget)
+            kept->widget->deleteLater();
+        kept = _keptBlocks.erase(kept);
+    }
     if (!body->findChild<TabroEmpty*>(u"todayNothing"_s))
         column->addStretch(1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"todayList"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (!scroll) {
+        scroll = new QScrollArea;
+        scroll->setObjectName(u"todayList"_s);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        _content = scroll;
+        _root->addWidget(_content, 1);
+    }
     scroll->setWidget(body);
-    _content = scroll;
-    _root->addWidget(_content, 1);
     if (scrolled > 0)
         QTimer::singleShot(0, scroll, [scroll, scrolled] { scroll->verticalScrollBar()->setValue(scrolled); });
 }
@@ -687,30 +821,24 @@ void TodayScreen::resizeEvent(QResizeEvent* event) {
 }
 
 void TodayScreen::_relay() {
-    // The tiles' widths and the groups follow the width; one redraw per pass of the loop.
+    // The tiles' widths and the groups follow the width, and the figures and the accountant's
+    // day, which mostly answer together, come in: one redraw for all that the loop has queued.
     if (!_decisions || _relayPending)
         return;
     _relayPending = true;
-    QTimer::singleShot(0, this, [this] {
-        _relayPending = false;
-        _redraw();
-    });
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (_relayPending)
+                _redraw();
+        },
+        Qt::QueuedConnection);
 }
 
 void TodayScreen::apply() {
     // One request per press: a row's button rests while its decision runs.
-    if (!_waiting || !_content)
-        return;
-    for (const WaitingItem& item : std::as_const(_waiting->items)) {
-        const QString suffix = item.place + u'-' + item.id;
-        auto* button = _content->findChild<TabroButton*>(u"waitingAct-"_s + suffix);
-        if (!button || !button->property("acts").toBool())
-            continue;
-        if (calls().busy(u"act-"_s + suffix))
-            button->setAction({});
-        else if (!button->params().action)
-            button->setAction([this, item] { _act(item); });
-    }
+    if (_waiting && _answers)
+        _answers->setRows(_answerRows());
 }
 
 bool TodayScreen::event(QEvent* event) {

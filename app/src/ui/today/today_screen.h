@@ -5,15 +5,19 @@
 // decisions on its poll timer and keeps the badge of waiting decisions in step.
 
 #include "ui/app_screen.h"
+#include "ui/today/today_rows.h"
 #include "ui/today/waiting.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 class AccountantDayBlock;
@@ -54,15 +58,21 @@ public:
     bool sideBySide() const { return _sideBySide; }
 
 protected:
-    void retranslate() override { _redraw(); }
+    void retranslate() override { _redrawAfresh(); }
     void apply() override;
-    void restyle() override { _redraw(); }
+    void restyle() override { _redrawAfresh(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void _changed() { _redraw(); }
     void _redraw();
+    // Texts or colours changed: every block is made anew.
+    void _redrawAfresh();
+    // The block of that key as last drawn while what it shows (look) stays the same, else made anew.
+    QWidget* _kept(const QString& key, const QString& look, const std::function<QWidget*()>& make);
+    QWidget* _rowsBlock(const QString& key, const QString& title, int count, const QString& note,
+                        QList<TodayRowValues> rows);
     bool _wantsSideBySide() const;
     void _relay();
     void _pull();
@@ -70,9 +80,11 @@ private:
     void _openDocument(const QString& id, const QString& type, const QString& number);
     void _openWaiting(const WaitingItem& item);
     void _act(const WaitingItem& item);
-    QWidget* _answerRow(const WaitingItem& item);
-    QWidget* _block(const QString& key, const QString& title, int count, const QString& note,
-                    const QList<QWidget*>& children, bool padded);
+    TodayRowValues _answerRow(const WaitingItem& item);
+    // The answer rows as far as the cap, then the links to what is left over.
+    QList<TodayRowValues> _answerRows();
+    QWidget* _block(const QString& key, const QString& title, int count, const QString& note, QWidget* inside,
+                    bool padded);
 
     std::optional<QJsonObject> _decisions;
     std::optional<Waiting> _waiting;
@@ -86,5 +98,13 @@ private:
     QWidget* _content = nullptr;
     // Kept across redraws: a list page it opened reloads the day once it closes.
     QPointer<AccountantDayBlock> _accountant;
+    QPointer<TodayRows> _answers;
+    // Blocks kept over redraws, so that a new answer makes only its own block anew.
+    struct KeptBlock {
+        QPointer<QWidget> widget;
+        QString look;
+    };
+    QHash<QString, KeptBlock> _keptBlocks;
+    QSet<QString> _drawnBlocks;
     bool _relayPending = false;
 };
