@@ -1482,7 +1482,7 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"POST", "/loyalty/cashback-rules", R"({"code": "WEB_3", "name": "Сайт", "percent": "3"})", 201,
                       {{"versionNo", 1}}},
                      {"POST", "/loyalty/cashback-rules/cr-a/archive", R"({"reason": "Заменено"})", 200, {}}},
-                    {{"/loyalty/settings", "current/versionNo", "4"},
+                    {{"/loyalty/settings", "current/versionNo", 4},
                      {"/loyalty/settings", "current/spendMaxPercent", "12.5"},
                      {"/loyalty/settings", "current/tiers", QJsonArray{}},
                      {"/loyalty/settings", "current/guestsWithoutTier", 5},

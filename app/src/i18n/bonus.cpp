@@ -387,7 +387,7 @@ QString BonusTexts::change() const {
     return QStringLiteral("Что меняется");
 }
 QString BonusTexts::changeHelp() const {
-    return QStringLiteral("Коротко для истории версий");
+    return QStringLiteral("Видно в истории версий");
 }
 QString BonusTexts::enable() const {
     return QStringLiteral("Включить");

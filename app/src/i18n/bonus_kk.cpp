@@ -384,7 +384,7 @@ QString BonusTextsKk::change() const {
     return QStringLiteral("Не өзгереді");
 }
 QString BonusTextsKk::changeHelp() const {
-    return QStringLiteral("Нұсқалар тарихы үшін қысқаша");
+    return QStringLiteral("Нұсқалар тарихында көрінеді");
 }
 QString BonusTextsKk::enable() const {
     return QStringLiteral("Қосу");

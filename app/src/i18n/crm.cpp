@@ -1713,7 +1713,7 @@ QString CrmTexts::fromHour() const {
     return QStringLiteral("С часа");
 }
 QString CrmTexts::fromOrderSum() const {
-    return QStringLiteral("От суммы заказа");
+    return QStringLiteral("От суммы заказа (необязательно)");
 }
 QString CrmTexts::fromOrderTenge() const {
     return QStringLiteral("От суммы заказа, ₸");

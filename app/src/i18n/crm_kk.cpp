@@ -1660,7 +1660,7 @@ QString CrmTextsKk::fromHour() const {
     return QStringLiteral("Сағаттан бастап");
 }
 QString CrmTextsKk::fromOrderSum() const {
-    return QStringLiteral("Тапсырыс сомасынан бастап");
+    return QStringLiteral("Тапсырыс сомасынан бастап (міндетті емес)");
 }
 QString CrmTextsKk::fromOrderTenge() const {
     return QStringLiteral("Тапсырыс сомасынан бастап, ₸");

@@ -100,6 +100,7 @@ private Q_SLOTS:
         h.type(u"settingsComment"_s, u"аб"_s);
         h.press(u"saveSettingsButton"_s);
         QTRY_VERIFY(h.shows(u"settingsCommentError"_s));
+        QVERIFY(queuedWorkDone());
         QVERIFY(gallery.shoot(&window, u"program_errors"_s + kk));
 
         h.press(u"newRule"_s);

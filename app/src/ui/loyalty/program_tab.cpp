@@ -302,7 +302,12 @@ void ProgramTab::_build() {
     _tiersNote->setObjectName(u"tiersNote"_s);
     tiersColumn->addWidget(_tiersNote);
     _windowBox = field(u"tierWindowDays"_s, &BonusTexts::window, &BonusTexts::windowHelp);
-    tiersColumn->addWidget(_windowBox, 0, Qt::AlignLeft);
+    // Left-aligned by the stretch beside it: an aligned item would lose its height for width.
+    auto* windowRow = new QHBoxLayout;
+    windowRow->setContentsMargins(0, 0, 0, 0);
+    windowRow->addWidget(_windowBox, 1);
+    windowRow->addStretch(0);
+    tiersColumn->addLayout(windowRow);
     _tierBox = new QWidget;
     _tierRows = new QVBoxLayout(_tierBox);
     _tierRows->setContentsMargins(0, 0, 0, 0);
@@ -680,14 +685,7 @@ void ProgramTab::_arrange() {
         _cardsLayout->setAlignment(_tiersCard, sideBySide ? Qt::AlignTop : Qt::Alignment());
     }
     const bool wide = _tiersCard->width() >= kWideCard;
-    if (wide) {
-        _windowBox->setFixedWidth(300);
-    } else {
-        _windowBox->setMinimumWidth(0);
-        _windowBox->setMaximumWidth(QWIDGETSIZE_MAX);
-    }
-    auto* tiersColumn = static_cast<QVBoxLayout*>(_windowBox->parentWidget()->layout());
-    tiersColumn->setAlignment(_windowBox, wide ? Qt::AlignLeft : Qt::Alignment());
+    _windowBox->setMaximumWidth(wide ? 300 : QWIDGETSIZE_MAX);
     if (wide != _wideTiers) {
         _wideTiers = wide;
         if (_settings)
@@ -843,11 +841,19 @@ void ProgramTab::_apply() {
                             t.withoutTier(int(std::clamp<qint64>(v.guestsWithoutTier, 0, INT_MAX))) + u". "_s +
                             computed);
     }
+    bool grew = false;
     for (const auto& f : _fields) {
         const std::optional<QString> error = _showErrors ? _fieldError(f->key) : std::nullopt;
         f->error->setText(error.value_or(QString()));
+        grew |= f->error->isHidden() == error.has_value();
         f->error->setVisible(error.has_value());
     }
+    // The field grid places its cells by itself: the cards around it measure again.
+    if (grew)
+        for (QWidget* card : {static_cast<QWidget*>(_settingsCard), static_cast<QWidget*>(_tiersCard),
+                              static_cast<QWidget*>(_changeCard)})
+            for (QLayout* layout : card->findChildren<QLayout*>())
+                layout->invalidate();
     for (qsizetype i = 0; i < _tiers.size(); ++i) {
         const QString n = QString::number(i);
         if (auto* remove = _tierBox->findChild<QWidget*>(u"removeTier-"_s + n))
