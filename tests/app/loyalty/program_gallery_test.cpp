@@ -1,10 +1,10 @@
 // Screenshots of the bonus program tab with its content 1040 and 1039 wide, with edits and
 // errors, and the new-rule dialog empty and filled, light and dark, Russian and Kazakh
 // (build/<preset>/screenshots/program_*.png).
+#include "i18n/strings.h"
 #include "kit_test_theme.h"
 #include "loyalty_fixture.h"
 #include "test_main.h"
-#include "i18n/strings.h"
 #include "ui/loyalty/program_tab.h"
 
 #include <QScopeGuard>
@@ -17,37 +17,46 @@ namespace {
 
 QJsonObject gallerySettings() {
     const auto tier = [](const QString& name, int minimum, const QString& percent, int guests) {
-        return QJsonObject{{"name", name}, {"minOrders", minimum}, {"cashbackPercent", percent}, {"guests", guests}};
+        return QJsonObject{
+            {"name", name}, {"minOrders", minimum}, {"cashbackPercent", percent}, {"guests", guests}};
     };
-    return QJsonObject{
-        {"current", QJsonObject{{"versionNo", 3},
-                                {"createdAt", "2026-11-01T09:00:00Z"},
-                                {"lifetimeDays", 365},
-                                {"spendMaxPercent", "30.00"},
-                                {"welcomePoints", "500.00"},
-                                {"reviewPoints", "100.00"},
-                                {"expiryReminderDays", 7},
-                                {"tierWindowDays", 90},
-                                {"earnWithSpend", true},
-                                {"spendWithPromotions", false},
-                                {"earnOnAggregators", false},
-                                {"tiers", QJsonArray{tier(u"Серебро"_s, 0, u"3.00"_s, 812),
-                                                     tier(u"Золото"_s, 5, u"5.00"_s, 214),
-                                                     tier(u"Платина"_s, 12, u"7.50"_s, 41)}},
-                                {"tiersComputedOn", "2026-12-30"},
-                                {"guestsWithoutTier", 1523}}}};
+    return QJsonObject{{"current", QJsonObject{{"versionNo", 3},
+                                               {"createdAt", "2026-11-01T09:00:00Z"},
+                                               {"lifetimeDays", 365},
+                                               {"spendMaxPercent", "30.00"},
+                                               {"welcomePoints", "500.00"},
+                                               {"reviewPoints", "100.00"},
+                                               {"expiryReminderDays", 7},
+                                               {"tierWindowDays", 90},
+                                               {"earnWithSpend", true},
+                                               {"spendWithPromotions", false},
+                                               {"earnOnAggregators", false},
+                                               {"tiers", QJsonArray{tier(u"Серебро"_s, 0, u"3.00"_s, 812),
+                                                                    tier(u"Золото"_s, 5, u"5.00"_s, 214),
+                                                                    tier(u"Платина"_s, 12, u"7.50"_s, 41)}},
+                                               {"tiersComputedOn", "2026-12-30"},
+                                               {"guestsWithoutTier", 1523}}}};
 }
 
 QJsonObject galleryRules() {
-    return QJsonObject{
-        {"items",
-         QJsonArray{QJsonObject{{"id", "r1"}, {"code", "BASE_5"}, {"name", "Базовый кешбэк"}, {"percent", "5"},
-                                {"fixedAmount", QJsonValue()}, {"minAmount", QJsonValue()}, {"channels", QJsonArray{}},
-                                {"versionNo", 2}, {"effectiveFrom", "2026-10-01"}},
-                    QJsonObject{{"id", "r2"}, {"code", "SITE_FIXED"}, {"name", "Заказ на сайте"},
-                                {"percent", QJsonValue()}, {"fixedAmount", "150.00"}, {"minAmount", "3000.00"},
-                                {"channels", QJsonArray{"WEB", "APP"}}, {"versionNo", 1},
-                                {"effectiveFrom", "2026-11-15"}}}}};
+    return QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "r1"},
+                                                        {"code", "BASE_5"},
+                                                        {"name", "Базовый кешбэк"},
+                                                        {"percent", "5"},
+                                                        {"fixedAmount", QJsonValue()},
+                                                        {"minAmount", QJsonValue()},
+                                                        {"channels", QJsonArray{}},
+                                                        {"versionNo", 2},
+                                                        {"effectiveFrom", "2026-10-01"}},
+                                            QJsonObject{{"id", "r2"},
+                                                        {"code", "SITE_FIXED"},
+                                                        {"name", "Заказ на сайте"},
+                                                        {"percent", QJsonValue()},
+                                                        {"fixedAmount", "150.00"},
+                                                        {"minAmount", "3000.00"},
+                                                        {"channels", QJsonArray{"WEB", "APP"}},
+                                                        {"versionNo", 1},
+                                                        {"effectiveFrom", "2026-11-15"}}}}};
 }
 
 } // namespace

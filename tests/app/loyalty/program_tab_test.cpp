@@ -1,10 +1,10 @@
 // The bonus program tab: how a version fills the form, the tier rows, the checks drawn after
 // the first save, what a new version sends and under which key, reloads that keep edits, the
 // cashback rules with their dialog and archiving, and closing mid-save.
-#include "loyalty_fixture.h"
-#include "test_main.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
+#include "loyalty_fixture.h"
+#include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/loyalty/program_tab.h"
 #include "widgets/painted_list.h"
@@ -25,7 +25,8 @@ const QString kRules = kCrmBase + u"/loyalty/cashback-rules"_s;
 
 QJsonObject tier(const QString& name, const QJsonValue& minOrders, const QJsonValue& percent,
                  const QJsonValue& guests = QJsonValue()) {
-    return QJsonObject{{"name", name}, {"minOrders", minOrders}, {"cashbackPercent", percent}, {"guests", guests}};
+    return QJsonObject{
+        {"name", name}, {"minOrders", minOrders}, {"cashbackPercent", percent}, {"guests", guests}};
 }
 
 QJsonObject version(int number = 3, const QJsonArray& tiers = {tier(u"Серебро"_s, 0, u"3.00"_s, 812),
@@ -50,8 +51,8 @@ QJsonObject settingsOf(const QJsonObject& current) {
     return QJsonObject{{"current", current}};
 }
 
-QJsonObject rule(const QString& code, const QJsonValue& percent, const QJsonValue& fixed, const QJsonValue& minimum,
-                 const QStringList& channels) {
+QJsonObject rule(const QString& code, const QJsonValue& percent, const QJsonValue& fixed,
+                 const QJsonValue& minimum, const QStringList& channels) {
     return QJsonObject{{"id", QString(u"r-"_s + code.toLower())},
                        {"code", code},
                        {"name", QString(u"Кешбэк "_s + code)},
@@ -74,7 +75,8 @@ struct ProgramWindow : ScreenHarness {
     QPointer<ProgramTab> tab;
 
     explicit ProgramWindow(FakeResponse settings = FakeResponse::json(settingsOf(version())),
-                           FakeResponse rules = FakeResponse::json(rulesOf({})), QSize size = QSize(1200, 900))
+                           FakeResponse rules = FakeResponse::json(rulesOf({})),
+                           QSize size = QSize(1200, 900))
         : ScreenHarness(&window) {
         f = loyaltyFixture(kManager);
         f->server.on("GET", kSettings, std::move(settings));
@@ -100,9 +102,7 @@ struct ProgramWindow : ScreenHarness {
             return std::nullopt;
         return label->text();
     }
-    void typeComment(const QString& text = u"Новые уровни"_s) const {
-        type(u"settingsComment"_s, text);
-    }
+    void typeComment(const QString& text = u"Новые уровни"_s) const { type(u"settingsComment"_s, text); }
     bool saveShown() const {
         return QTest::qWaitFor([this] { return enabled(u"saveSettingsButton"_s); }, kTabroTestWaitMs);
     }
@@ -148,7 +148,7 @@ private Q_SLOTS:
 
     void aVersionFillsTheForm_data() {
         QTest::addColumn<QJsonObject>("current");
-        QTest::addColumn<QStringList>("fields");  // lifetime, share, welcome, review, reminder, window
+        QTest::addColumn<QStringList>("fields"); // lifetime, share, welcome, review, reminder, window
         QJsonObject sparse = version(7, {});
         sparse.insert("welcomePoints", QJsonValue());
         sparse.remove("reviewPoints");
@@ -162,12 +162,12 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
         ProgramWindow w(FakeResponse::json(settingsOf(current)));
         QVERIFY(w.loaded());
-        const QStringList keys{"lifetimeDays",       "spendMaxPercent", "welcomePoints", "reviewPoints",
-                               "expiryReminderDays", "tierWindowDays"};
+        const QStringList keys{"lifetimeDays", "spendMaxPercent",    "welcomePoints",
+                               "reviewPoints", "expiryReminderDays", "tierWindowDays"};
         for (qsizetype i = 0; i < keys.size(); ++i)
             QCOMPARE(w.text(keys[i]), fields[i]);
-        QCOMPARE(w.text(u"loyaltySettings"_s),
-                 u"Версия "_s + QString::number(current["versionNo"].toInt()) + u", действует с 01.03.2026"_s);
+        QCOMPARE(w.text(u"loyaltySettings"_s), u"Версия "_s + QString::number(current["versionNo"].toInt()) +
+                                                   u", действует с 01.03.2026"_s);
         QVERIFY(!w.tab->dirty());
         QVERIFY(!w.shows(u"changeCard"_s));
         if (current["tiers"].toArray().isEmpty()) {
@@ -179,8 +179,9 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"tierPercent-1"_s), u"5.5"_s);
         QCOMPARE(w.text(u"tierGuests-0"_s), u"812 гостей"_s);
         QCOMPARE(w.text(u"tierGuests-1"_s), u"21 гость"_s);
-        QCOMPARE(w.text(u"tiersNote"_s), u"Гость получает кешбэк своего уровня или правила кешбэка, что больше. "
-                                         u"Без уровня: 1521 гость. Пересчитано 03.03.2026"_s);
+        QCOMPARE(w.text(u"tiersNote"_s),
+                 u"Гость получает кешбэк своего уровня или правила кешбэка, что больше. "
+                 u"Без уровня: 1521 гость. Пересчитано 03.03.2026"_s);
         QCOMPARE(w.need<QWidget>(u"removeTier-1"_s)->toolTip(), u"Убрать уровень «Золото»"_s);
         // The switches as the version has them go out unchanged.
         const QJsonObject body = w.tab->body();
@@ -225,20 +226,24 @@ private Q_SLOTS:
     }
 
     void tierErrorsInTheirOrder_data() {
-        QTest::addColumn<QStringList>("above");  // name, minimum, percent; empty for the first row
+        QTest::addColumn<QStringList>("above"); // name, minimum, percent; empty for the first row
         QTest::addColumn<QStringList>("row");
         QTest::addColumn<QString>("error");
         const QString up = u"Каждому уровню нужно больше заказов, чем уровню выше в списке"_s;
         QTest::newRow("5 then 5") << QStringList{"А1", "5", "3"} << QStringList{"Б1", "5", "5"} << up;
         QTest::newRow("5 then 3") << QStringList{"А1", "5", "3"} << QStringList{"Б1", "3", "5"} << up;
         QTest::newRow("0 then 5") << QStringList{"А1", "0", "3"} << QStringList{"Б1", "5", "5"} << QString();
-        QTest::newRow("a non-number above") << QStringList{"А1", "x", "3"} << QStringList{"Б1", "3", "5"} << QString();
+        QTest::newRow("a non-number above")
+            << QStringList{"А1", "x", "3"} << QStringList{"Б1", "3", "5"} << QString();
         QTest::newRow("first row at 0") << QStringList{} << QStringList{"Б1", "0", "5"} << QString();
-        QTest::newRow("one-letter name first") << QStringList{"А1", "5", "3"} << QStringList{" Б ", "x", "500"}
-                                               << u"Назовите уровень"_s;
-        QTest::newRow("negative minimum") << QStringList{} << QStringList{"Б1", "-1", "5"} << u"Целое число"_s;
-        QTest::newRow("percent 100.01") << QStringList{} << QStringList{"Б1", "1", "100.01"} << u"От 0 до 100"_s;
-        QTest::newRow("percent 3 decimals") << QStringList{} << QStringList{"Б1", "1", "1.234"} << u"От 0 до 100"_s;
+        QTest::newRow("one-letter name first")
+            << QStringList{"А1", "5", "3"} << QStringList{" Б ", "x", "500"} << u"Назовите уровень"_s;
+        QTest::newRow("negative minimum")
+            << QStringList{} << QStringList{"Б1", "-1", "5"} << u"Целое число"_s;
+        QTest::newRow("percent 100.01")
+            << QStringList{} << QStringList{"Б1", "1", "100.01"} << u"От 0 до 100"_s;
+        QTest::newRow("percent 3 decimals")
+            << QStringList{} << QStringList{"Б1", "1", "1.234"} << u"От 0 до 100"_s;
         QTest::newRow("percent 12,5") << QStringList{} << QStringList{"Б1", "1", "12,5"} << QString();
     }
     void tierErrorsInTheirOrder() {
@@ -257,7 +262,7 @@ private Q_SLOTS:
     void fieldChecksShowAfterTheFirstSave_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("error");  // empty: accepted
+        QTest::addColumn<QString>("error"); // empty: accepted
         QTest::newRow("percent 100") << u"spendMaxPercent"_s << u"100"_s << QString();
         QTest::newRow("percent 100.01") << u"spendMaxPercent"_s << u"100.01"_s << u"От 0 до 100"_s;
         QTest::newRow("percent -1") << u"spendMaxPercent"_s << u"-1"_s << u"От 0 до 100"_s;
@@ -269,7 +274,8 @@ private Q_SLOTS:
         QTest::newRow("lifetime 1.5") << u"lifetimeDays"_s << u"1.5"_s << u"Целое число"_s;
         QTest::newRow("welcome 1.234") << u"welcomePoints"_s << u"1.234"_s << u"Целое число"_s;
         QTest::newRow("welcome 10,5") << u"welcomePoints"_s << u"10,5"_s << QString();
-        QTest::newRow("note of two letters") << u"settingsComment"_s << u" аб "_s << u"Напишите, что меняется"_s;
+        QTest::newRow("note of two letters")
+            << u"settingsComment"_s << u" аб "_s << u"Напишите, что меняется"_s;
         QTest::newRow("note of three letters") << u"settingsComment"_s << u"абв"_s << QString();
     }
     void fieldChecksShowAfterTheFirstSave() {
@@ -323,8 +329,9 @@ private Q_SLOTS:
             {"reviewPoints", "100"},
             {"expiryReminderDays", 3},
             {"tierWindowDays", 60},
-            {"tiers", QJsonArray{QJsonObject{{"name", "Серебро"}, {"minOrders", 0}, {"cashbackPercent", "3"}},
-                                 QJsonObject{{"name", "Золото"}, {"minOrders", 5}, {"cashbackPercent", "12.50"}}}},
+            {"tiers",
+             QJsonArray{QJsonObject{{"name", "Серебро"}, {"minOrders", 0}, {"cashbackPercent", "3"}},
+                        QJsonObject{{"name", "Золото"}, {"minOrders", 5}, {"cashbackPercent", "12.50"}}}},
             {"comment", "Кешбэк золота выше"}};
         QCOMPARE(w.sent().first().json(), QJsonValue(expected));
         QVERIFY(!w.sent().first().header("Idempotency-Key").isEmpty());
@@ -350,7 +357,8 @@ private Q_SLOTS:
         if (failure == u"lost")
             w.f->server.on("POST", kVersions, FakeResponse::dropped());
         else if (failure == u"422")
-            w.f->server.on("POST", kVersions, FakeResponse::error(422, u"VALIDATION_FAILED"_s, u"Слишком щедро"_s));
+            w.f->server.on("POST", kVersions,
+                           FakeResponse::error(422, u"VALIDATION_FAILED"_s, u"Слишком щедро"_s));
         else
             w.f->server.on("POST", kVersions, FakeResponse::error(503, u"UNAVAILABLE"_s, u"Позже"_s));
         QVERIFY(w.loaded());
@@ -394,8 +402,9 @@ private Q_SLOTS:
         w.type(u"tierName-2"_s, u"Платина"_s);
         // The server has a newer version and a rule meanwhile.
         w.f->server.on("GET", kSettings, FakeResponse::json(settingsOf(version(5))));
-        w.f->server.on("GET", kRules,
-                       FakeResponse::json(rulesOf({rule(u"BASE_5"_s, u"5"_s, QJsonValue(), QJsonValue(), {})})));
+        w.f->server.on(
+            "GET", kRules,
+            FakeResponse::json(rulesOf({rule(u"BASE_5"_s, u"5"_s, QJsonValue(), QJsonValue(), {})})));
         if (byRule) {
             w.f->server.on("POST", kRules, FakeResponse::json(QJsonObject{{"id", "r-new"}}));
             QVERIFY(w.openRuleDialog());
@@ -433,9 +442,10 @@ private Q_SLOTS:
     }
 
     void rulesReadAsTheServerSends() {
-        const QJsonArray items{rule(u"BASE_5"_s, u"5.0"_s, QJsonValue(), QJsonValue(), {}),
-                               rule(u"FIXED"_s, QJsonValue(), u"150.00"_s, u"3000"_s, {"WEB", "POS", "DRONE"}),
-                               rule(u"NONE"_s, QJsonValue(), QJsonValue(), QJsonValue(), {})};
+        const QJsonArray items{
+            rule(u"BASE_5"_s, u"5.0"_s, QJsonValue(), QJsonValue(), {}),
+            rule(u"FIXED"_s, QJsonValue(), u"150.00"_s, u"3000"_s, {"WEB", "POS", "DRONE"}),
+            rule(u"NONE"_s, QJsonValue(), QJsonValue(), QJsonValue(), {})};
         ProgramWindow w(FakeResponse::json(settingsOf(version())), FakeResponse::json(rulesOf(items)));
         QVERIFY(w.loaded());
         QVERIFY(!w.shows(u"noRules"_s));
@@ -474,27 +484,29 @@ private Q_SLOTS:
         QTest::addColumn<bool>("fixed");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("minimum");
-        QTest::addColumn<QStringList>("presses");  // channel chips in the order pressed
-        QTest::addColumn<QJsonObject>("body");     // none: the save stays disabled
+        QTest::addColumn<QStringList>("presses"); // channel chips in the order pressed
+        QTest::addColumn<QJsonObject>("body");    // none: the save stays disabled
         QTest::newRow("percent 5,5, nothing else")
             << false << u"5,5"_s << QString() << QStringList{}
             << QJsonObject{{"code", "BASE_5"}, {"name", "Базовый"}, {"percent", "5.5"}};
         QTest::newRow("fixed 5,5 from 1 000")
             << true << u"5,5"_s << u"1 000"_s << QStringList{}
-            << QJsonObject{{"code", "BASE_5"}, {"name", "Базовый"}, {"fixedAmount", "5.5"}, {"minAmount", "1000"}};
+            << QJsonObject{
+                   {"code", "BASE_5"}, {"name", "Базовый"}, {"fixedAmount", "5.5"}, {"minAmount", "1000"}};
         QTest::newRow("WEB then POS") << false << u"5"_s << QString() << QStringList{"WEB", "POS"}
                                       << QJsonObject{{"code", "BASE_5"},
                                                      {"name", "Базовый"},
                                                      {"percent", "5"},
                                                      {"channels", QJsonArray{"WEB", "POS"}}};
-        QTest::newRow("WEB, POS, WEB off and on") << false << u"5"_s << QString()
-                                                  << QStringList{"WEB", "POS", "WEB", "WEB"}
-                                                  << QJsonObject{{"code", "BASE_5"},
-                                                                 {"name", "Базовый"},
-                                                                 {"percent", "5"},
-                                                                 {"channels", QJsonArray{"POS", "WEB"}}};
+        QTest::newRow("WEB, POS, WEB off and on")
+            << false << u"5"_s << QString() << QStringList{"WEB", "POS", "WEB", "WEB"}
+            << QJsonObject{{"code", "BASE_5"},
+                           {"name", "Базовый"},
+                           {"percent", "5"},
+                           {"channels", QJsonArray{"POS", "WEB"}}};
         QTest::newRow("three decimals") << false << u"5.125"_s << QString() << QStringList{} << QJsonObject{};
-        QTest::newRow("a minimum with letters") << true << u"5"_s << u"сто"_s << QStringList{} << QJsonObject{};
+        QTest::newRow("a minimum with letters")
+            << true << u"5"_s << u"сто"_s << QStringList{} << QJsonObject{};
     }
     void theRuleDialogSendsWhatWasChosen() {
         QFETCH(bool, fixed);
@@ -554,7 +566,8 @@ private Q_SLOTS:
         w.f->server.on("POST", archive, FakeResponse::empty());
         QVERIFY(w.loaded());
         QVERIFY(w.rules()->part(u"archiveRule-BASE_5"_s));
-        QTest::mouseClick(w.rules(), Qt::LeftButton, {}, w.rules()->part(u"archiveRule-BASE_5"_s)->box.center());
+        QTest::mouseClick(w.rules(), Qt::LeftButton, {},
+                          w.rules()->part(u"archiveRule-BASE_5"_s)->box.center());
         QTRY_VERIFY(visibleNamed(u"reason"_s));
         w.type(u"reason"_s, u" аб "_s);
         QVERIFY(!w.enabled(u"confirmReason"_s));
@@ -578,7 +591,8 @@ private Q_SLOTS:
     void theCardsStandSideBySideFrom1040() {
         QFETCH(int, width);
         QFETCH(bool, sideBySide);
-        ProgramWindow w(FakeResponse::json(settingsOf(version())), FakeResponse::json(rulesOf({})), QSize(width, 900));
+        ProgramWindow w(FakeResponse::json(settingsOf(version())), FakeResponse::json(rulesOf({})),
+                        QSize(width, 900));
         QVERIFY(w.loaded());
         auto* settings = w.need<QWidget>(u"settingsCard"_s);
         auto* tiers = w.need<QWidget>(u"tiersCard"_s);

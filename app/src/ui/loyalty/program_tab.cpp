@@ -110,8 +110,8 @@ QJsonObject ruleBody(const RuleForm& form) {
 }
 
 bool ruleReady(const RuleForm& form) {
-    return ProgramTab::ruleCodeValid(form.code) && form.name.trimmed().size() >= 2 && amountOrNull(form.value) &&
-           (form.minAmount.isEmpty() || amountOrNull(form.minAmount));
+    return ProgramTab::ruleCodeValid(form.code) && form.name.trimmed().size() >= 2 &&
+           amountOrNull(form.value) && (form.minAmount.isEmpty() || amountOrNull(form.minAmount));
 }
 
 QCoro::Task<void> created(QCoro::Task<QJsonObject> call) {
@@ -132,7 +132,8 @@ void setChannelChip(TabroFilterChip* chip, std::shared_ptr<RuleForm> form, FormE
                              });
                              // Not from inside the chip's own press.
                              QMetaObject::invokeMethod(
-                                 chip, [=] { setChannelChip(chip, form, edit, code, label); }, Qt::QueuedConnection);
+                                 chip, [=] { setChannelChip(chip, form, edit, code, label); },
+                                 Qt::QueuedConnection);
                          },
                      .key = u"ruleChannel-"_s + code});
 }
@@ -185,7 +186,8 @@ std::optional<qint64> ProgramTab::wholeNumber(const QString& text) {
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
 
-std::optional<QString> ProgramTab::_tierError(const QList<Tier>& tiers, qsizetype index, const BonusTexts& t) {
+std::optional<QString> ProgramTab::_tierError(const QList<Tier>& tiers, qsizetype index,
+                                              const BonusTexts& t) {
     const Tier& tier = tiers[index];
     if (tier.name.trimmed().size() < 2)
         return t.tierNameRequired();
@@ -244,7 +246,8 @@ void ProgramTab::_build() {
 
     const auto field = [this](QString key, std::function<QString(const BonusTexts&)> label,
                               std::function<QString(const BonusTexts&)> help) {
-        auto f = std::make_shared<Field>(Field{.key = key, .label = std::move(label), .help = std::move(help)});
+        auto f =
+            std::make_shared<Field>(Field{.key = key, .label = std::move(label), .help = std::move(help)});
         f->box = new QWidget;
         auto* boxColumn = new QVBoxLayout(f->box);
         boxColumn->setContentsMargins(0, 0, 0, 0);
@@ -271,13 +274,13 @@ void ProgramTab::_build() {
     settingsColumn->setSpacing(12);
     _settingsTitle = styled(settingsBody, 17, 600, th.neutrals.text);
     settingsColumn->addWidget(_settingsTitle);
-    settingsColumn->addWidget(new FieldGrid(
-        {field(u"lifetimeDays"_s, &BonusTexts::lifetime, &BonusTexts::lifetimeHelp),
-         field(u"spendMaxPercent"_s, &BonusTexts::share, &BonusTexts::shareHelp),
-         field(u"welcomePoints"_s, &BonusTexts::welcome, &BonusTexts::welcomeHelp),
-         field(u"reviewPoints"_s, &BonusTexts::review, &BonusTexts::reviewHelp),
-         field(u"expiryReminderDays"_s, &BonusTexts::reminder, &BonusTexts::reminderHelp)},
-        260));
+    settingsColumn->addWidget(
+        new FieldGrid({field(u"lifetimeDays"_s, &BonusTexts::lifetime, &BonusTexts::lifetimeHelp),
+                       field(u"spendMaxPercent"_s, &BonusTexts::share, &BonusTexts::shareHelp),
+                       field(u"welcomePoints"_s, &BonusTexts::welcome, &BonusTexts::welcomeHelp),
+                       field(u"reviewPoints"_s, &BonusTexts::review, &BonusTexts::reviewHelp),
+                       field(u"expiryReminderDays"_s, &BonusTexts::reminder, &BonusTexts::reminderHelp)},
+                      260));
     const auto switchRow = [&](const QString& key, bool* value) {
         auto* row = new TabroSwitchRow({.value = *value});
         row->setObjectName(key);
@@ -313,8 +316,8 @@ void ProgramTab::_build() {
     _tierRows->setContentsMargins(0, 0, 0, 0);
     _tierRows->setSpacing(12);
     tiersColumn->addWidget(_tierBox);
-    _addTierButton = new TabroButton({.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::text,
-                                      .key = u"addTier"_s});
+    _addTierButton = new TabroButton(
+        {.glyph = TabroIcon::named(u"add"), .kind = TabroButtonKind::text, .key = u"addTier"_s});
     tiersColumn->addWidget(_addTierButton, 0, Qt::AlignLeft);
     tiersColumn->addStretch(1);
     _tiersCard = new TabroCard({.child = tiersBody});
@@ -486,8 +489,12 @@ QJsonObject ProgramTab::body() const {
     QHash<QString, QString> text;
     for (const auto& f : _fields)
         text.insert(f->key, f->edit->text());
-    const auto whole = [&](const QString& key) { return QJsonValue(wholeNumber(text.value(key)).value_or(0)); };
-    const auto amount = [&](const QString& key) { return QJsonValue(amountOrNull(text.value(key)).value_or(QString())); };
+    const auto whole = [&](const QString& key) {
+        return QJsonValue(wholeNumber(text.value(key)).value_or(0));
+    };
+    const auto amount = [&](const QString& key) {
+        return QJsonValue(amountOrNull(text.value(key)).value_or(QString()));
+    };
     QJsonArray tiers;
     for (const Tier& tier : _tiers)
         tiers.append(QJsonObject{{u"name"_s, tier.name.trimmed()},
@@ -557,13 +564,17 @@ void ProgramTab::_newRule() {
                 .title = t.cashbackRule(),
                 .body = [form, errors, &t](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const TabroStrings& kit = TabroStrings::of(dialog);
-                    QLineEdit* code = dialogEdit(u"ruleCode"_s, edit, [form](const QString& text) { form->code = text; });
-                    QLineEdit* name = dialogEdit(u"ruleName"_s, edit, [form](const QString& text) { form->name = text; });
+                    QLineEdit* code =
+                        dialogEdit(u"ruleCode"_s, edit, [form](const QString& text) { form->code = text; });
+                    QLineEdit* name =
+                        dialogEdit(u"ruleName"_s, edit, [form](const QString& text) { form->name = text; });
                     QLineEdit* value =
                         dialogEdit(u"ruleValue"_s, edit, [form](const QString& text) { form->value = text; });
                     auto* valueField = new LabeledField(t.percentOfOrder(), value);
                     auto* kind = new FitSegmentedButton(
-                        {.segments = {{.value = false, .label = t.kindPercent(), .key = u"ruleKind-percent"_s},
+                        {.segments = {{.value = false,
+                                       .label = t.kindPercent(),
+                                       .key = u"ruleKind-percent"_s},
                                       {.value = true, .label = t.kindAmount(), .key = u"ruleKind-amount"_s}},
                          .selected = false,
                          .onChanged = [form, edit, valueField, &t](const QVariant& chosen) {
@@ -572,8 +583,8 @@ void ProgramTab::_newRule() {
                              valueField->setLabel(form->fixed ? t.bonusPerOrder() : t.percentOfOrder());
                          }});
                     kind->setObjectName(u"ruleKind"_s);
-                    QLineEdit* minimum =
-                        dialogEdit(u"ruleMinAmount"_s, edit, [form](const QString& text) { form->minAmount = text; });
+                    QLineEdit* minimum = dialogEdit(u"ruleMinAmount"_s, edit,
+                                                    [form](const QString& text) { form->minAmount = text; });
                     auto* chips = new QWidget;
                     chips->setObjectName(u"ruleChannels"_s);
                     auto* wrap = new WrapLayout(chips, 8);
@@ -582,9 +593,13 @@ void ProgramTab::_newRule() {
                         setChannelChip(chip, form, edit, channel, kit.orderSource(channel));
                         wrap->addWidget(chip);
                     }
-                    return {new LabeledField(t.ruleCode(), code), new LabeledField(t.nameLabel(), name), kind,
-                            valueField, new LabeledField(t.fromOrderSum(), minimum),
-                            new LabeledField(t.channelsAllIfNone(), chips), new FormFieldError(errors, u"code"_s)};
+                    return {new LabeledField(t.ruleCode(), code),
+                            new LabeledField(t.nameLabel(), name),
+                            kind,
+                            valueField,
+                            new LabeledField(t.fromOrderSum(), minimum),
+                            new LabeledField(t.channelsAllIfNone(), chips),
+                            new FormFieldError(errors, u"code"_s)};
                 },
                 .valid = [form] { return ruleReady(*form); },
                 .errors = errors,
@@ -602,13 +617,14 @@ void ProgramTab::_newRule() {
 
 void ProgramTab::_archive(const CashbackRule& rule) {
     calls().run(kArchive, [this, rule](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto reasonCall = askReason(this, ReasonAsk{.title = Strings::of(this).crm().toArchiveNamed(rule.name)});
+        auto reasonCall =
+            askReason(this, ReasonAsk{.title = Strings::of(this).crm().toArchiveNamed(rule.name)});
         const std::optional<QString> reason = co_await ticket.step(reasonCall);
         if (!reason)
             co_return;
         BusinessController* c = &controller();
-        auto archiveCall =
-            guard(this, [c, id = rule.id, text = *reason] { return LoyaltyApi(*c).archiveCashbackRule(id, text); });
+        auto archiveCall = guard(
+            this, [c, id = rule.id, text = *reason] { return LoyaltyApi(*c).archiveCashbackRule(id, text); });
         const auto archived = co_await ticket.step(archiveCall);
         if (!archived)
             co_return;
@@ -631,10 +647,11 @@ void ProgramTab::retranslate() {
     _setSwitches();
     _rulesTitle->setText(t.cashbackRules());
     _noRules->setText(crm.noRules());
-    _newRuleButton->setParams({.label = crm.rule(),
-                               .action = [this] { QMetaObject::invokeMethod(this, &ProgramTab::_newRule, Qt::QueuedConnection); },
-                               .glyph = TabroIcon::named(u"add"),
-                               .key = u"newRule"_s});
+    _newRuleButton->setParams(
+        {.label = crm.rule(),
+         .action = [this] { QMetaObject::invokeMethod(this, &ProgramTab::_newRule, Qt::QueuedConnection); },
+         .glyph = TabroIcon::named(u"add"),
+         .key = u"newRule"_s});
     if (_settings) {
         _drawTiers();
         _drawRules();
@@ -716,19 +733,23 @@ void ProgramTab::_drawTiers() {
             return input;
         };
         auto* name = new LabeledField(t.tierLabel(), edit(u"tierName-"_s + n, _tiers[i].name, &Tier::name));
-        auto* minimum = new LabeledField(t.fromOrders(), edit(u"tierMin-"_s + n, _tiers[i].minOrders, &Tier::minOrders));
-        auto* percent = new LabeledField(t.cashback(), edit(u"tierPercent-"_s + n, _tiers[i].percent, &Tier::percent));
+        auto* minimum =
+            new LabeledField(t.fromOrders(), edit(u"tierMin-"_s + n, _tiers[i].minOrders, &Tier::minOrders));
+        auto* percent =
+            new LabeledField(t.cashback(), edit(u"tierPercent-"_s + n, _tiers[i].percent, &Tier::percent));
         QLabel* guests = styled(row, 14, 400, th.neutrals.muted, false);
         guests->setObjectName(u"tierGuests-"_s + n);
         if (_tiers[i].guests)
             guests->setText(t.guests(int(std::clamp<qint64>(*_tiers[i].guests, 0, INT_MAX))));
-        auto* remove = new TabroButton({.action = [this, i] {
-                                            QMetaObject::invokeMethod(
-                                                this, [this, i] { _removeTier(i); }, Qt::QueuedConnection);
-                                        },
-                                        .glyph = TabroIcon::named(u"close"),
-                                        .kind = TabroButtonKind::text,
-                                        .key = u"removeTier-"_s + n});
+        auto* remove =
+            new TabroButton({.action =
+                                 [this, i] {
+                                     QMetaObject::invokeMethod(
+                                         this, [this, i] { _removeTier(i); }, Qt::QueuedConnection);
+                                 },
+                             .glyph = TabroIcon::named(u"close"),
+                             .kind = TabroButtonKind::text,
+                             .key = u"removeTier-"_s + n});
         QLabel* error = styled(row, 13, 400, th.status(TabroStatus::problem).foreground);
         error->setObjectName(u"tierError-"_s + n);
         error->hide();
@@ -774,7 +795,8 @@ void ProgramTab::_drawRules() {
             value = *rule.percent + u" %"_s;
         else
             value = CrmLabels::money(rule.fixedAmount, &t);
-        QString subtitle = t.ruleVersion(QString::number(rule.versionNo), CrmLabels::dmy(rule.effectiveFrom, &t));
+        QString subtitle =
+            t.ruleVersion(QString::number(rule.versionNo), CrmLabels::dmy(rule.effectiveFrom, &t));
         if (!rule.channels.isEmpty()) {
             QStringList labels;
             for (const QString& channel : rule.channels)
@@ -783,18 +805,18 @@ void ProgramTab::_drawRules() {
         }
         if (rule.minAmount)
             subtitle += u" · "_s + t.fromSum(CrmLabels::money(rule.minAmount, &t));
-        rows.push_back(TabroRowValues{
-            .key = u"rule-"_s + rule.code,
-            .title = rule.name + u" · "_s + value,
-            .subtitle = subtitle,
-            .parts = {TabroCellPart{.key = u"archiveRule-"_s + rule.code,
-                                    .kind = TabroPartKind::button,
-                                    .icon = TabroIcon::named(u"archive"),
-                                    .tooltip = t.toArchive(),
-                                    .onPress = [this, rule] {
-                                        QMetaObject::invokeMethod(
-                                            this, [this, rule] { _archive(rule); }, Qt::QueuedConnection);
-                                    }}}});
+        rows.push_back(TabroRowValues{.key = u"rule-"_s + rule.code,
+                                      .title = rule.name + u" · "_s + value,
+                                      .subtitle = subtitle,
+                                      .parts = {TabroCellPart{.key = u"archiveRule-"_s + rule.code,
+                                                              .kind = TabroPartKind::button,
+                                                              .icon = TabroIcon::named(u"archive"),
+                                                              .tooltip = t.toArchive(),
+                                                              .onPress = [this, rule] {
+                                                                  QMetaObject::invokeMethod(
+                                                                      this, [this, rule] { _archive(rule); },
+                                                                      Qt::QueuedConnection);
+                                                              }}}});
     }
     _ruleList->setRows(std::move(rows));
     _ruleList->setVisible(!_rules.isEmpty());
@@ -809,7 +831,9 @@ void ProgramTab::_makeSaveBar() {
                            .error = _saveError};
     if (!busy) {
         params.onSave = [this] { QMetaObject::invokeMethod(this, &ProgramTab::_save, Qt::QueuedConnection); };
-        params.onCancel = [this] { QMetaObject::invokeMethod(this, &ProgramTab::_cancel, Qt::QueuedConnection); };
+        params.onCancel = [this] {
+            QMetaObject::invokeMethod(this, &ProgramTab::_cancel, Qt::QueuedConnection);
+        };
     }
     // Made again only when what it shows changed: it holds the pressed button.
     const QString state = QString::number(busy) + t.saveVersion() + _saveError.value_or(QString());
@@ -838,8 +862,8 @@ void ProgramTab::_apply() {
         const QString computed =
             v.tiersComputedOn ? t.computedOn(CrmLabels::dmy(*v.tiersComputedOn, &crm)) : t.notComputed();
         _tiersNote->setText(t.tiersNote() + u". "_s +
-                            t.withoutTier(int(std::clamp<qint64>(v.guestsWithoutTier, 0, INT_MAX))) + u". "_s +
-                            computed);
+                            t.withoutTier(int(std::clamp<qint64>(v.guestsWithoutTier, 0, INT_MAX))) +
+                            u". "_s + computed);
     }
     bool grew = false;
     for (const auto& f : _fields) {
@@ -865,12 +889,11 @@ void ProgramTab::_apply() {
         }
     }
     _addTierButton->setParams({.label = t.addTierLabel(),
-                               .action = _tiers.size() < kMaxTiers
-                                             ? std::function<void()>([this] {
-                                                   QMetaObject::invokeMethod(this, &ProgramTab::_addTier,
-                                                                             Qt::QueuedConnection);
-                                               })
-                                             : std::function<void()>(),
+                               .action = _tiers.size() < kMaxTiers ? std::function<void()>([this] {
+                                   QMetaObject::invokeMethod(this, &ProgramTab::_addTier,
+                                                             Qt::QueuedConnection);
+                               })
+                                                                   : std::function<void()>(),
                                .glyph = TabroIcon::named(u"add"),
                                .kind = TabroButtonKind::text,
                                .key = u"addTier"_s});

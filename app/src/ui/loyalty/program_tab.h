@@ -59,7 +59,8 @@ public:
     // The trimmed text as a decimal integer; none for anything else.
     static std::optional<qint64> wholeNumber(const QString& text);
     // The first problem of the row at index, or none.
-    static std::optional<QString> _tierError(const QList<Tier>& tiers, qsizetype index, const BonusTexts& texts);
+    static std::optional<QString> _tierError(const QList<Tier>& tiers, qsizetype index,
+                                             const BonusTexts& texts);
     // Whether a cashback rule's code is acceptable as typed.
     static bool ruleCodeValid(const QString& code);
 
