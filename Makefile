@@ -114,6 +114,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_till_approvals
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_work_calendar
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_segments
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_program
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_journal_feed
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_address_check
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_dispatch_metrics

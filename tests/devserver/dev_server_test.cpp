@@ -1465,6 +1465,29 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/loyalty/customers/g-x/wallet", "history/0/amount", "-100"},
                      {"/loyalty/customers/g-x/wallet", "history/1/reason", "Перенос"},
                      {"/loyalty/customers/g-y/wallet", "balance", "0.00"}}};
+    // A new bonus program version becomes the current one; a new cashback rule shows in the
+    // next list and an archived one leaves it.
+    QTest::newRow("bonus program versions and cashback rules")
+        << RuleCase{{{"loyalty/settings.json", R"({"current": {"versionNo": 3, "lifetimeDays": 365,
+                         "spendMaxPercent": "30.00", "tiers": [{"name": "Серебро", "minOrders": 0,
+                         "cashbackPercent": "3.00", "guests": 812}], "guestsWithoutTier": 5}})"},
+                     {"loyalty/settings/versions.post.json", kShipped},
+                     {"loyalty/cashback-rules.json", R"({"items": [{"id": "cr-a", "code": "BASE_5", "status": "ACTIVE"}]})"},
+                     {"loyalty/cashback-rules.rules.json", kShipped},
+                     {"loyalty/cashback-rules.post.json", kShipped},
+                     {"loyalty/cashback-rules/_any/archive.post.json", kShipped}},
+                    {{"POST", "/loyalty/settings/versions",
+                      R"({"lifetimeDays": 180, "spendMaxPercent": "12.5", "tiers": [], "comment": "Короче"})", 200,
+                      {{"current/lifetimeDays", 180}}},
+                     {"POST", "/loyalty/cashback-rules", R"({"code": "WEB_3", "name": "Сайт", "percent": "3"})", 201,
+                      {{"versionNo", 1}}},
+                     {"POST", "/loyalty/cashback-rules/cr-a/archive", R"({"reason": "Заменено"})", 200, {}}},
+                    {{"/loyalty/settings", "current/versionNo", 4},
+                     {"/loyalty/settings", "current/spendMaxPercent", "12.5"},
+                     {"/loyalty/settings", "current/tiers", QJsonArray{}},
+                     {"/loyalty/settings", "current/guestsWithoutTier", 5},
+                     {"/loyalty/cashback-rules", "items/0/code", "WEB_3"},
+                     {"/loyalty/cashback-rules", "items/0/percent", "3"}}};
     QTest::newRow("orders by the branch's days and by text")
         << RuleCase{{{"restaurants.json", branches},
                      {"orders.rules.json", kShipped},

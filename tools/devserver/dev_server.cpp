@@ -1029,7 +1029,7 @@ std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& re
 // "sets": {...}}]. In each document of "in" ("@id" and "@path.N" there as in the answer; a
 // collection there stands for each of its records) the row of "list" whose member "key" reads
 // as "is" (or, with "isIn", every row whose "key" the list "isIn" holds, and "elseSets" for the
-// others) takes "sets" and "adds"/"subtracts" (decimal amounts into members by dotted paths);
+// others) takes "sets" and "adds"/"subtracts" (decimal amounts; members of both by dotted paths);
 // "removes": true takes it out; "appends" adds a new row ("@created" in it is a new id), at the
 // end or, with "atTop": true, first (a list kept newest first). With
 // "first": true only the first document that holds the row changes. Without "list" the
@@ -1099,7 +1099,8 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
             const std::optional<QJsonValue> found = lookedUp(it.value(), document);
             if (!found)
                 return std::nullopt;
-            row.insert(it.key(), *found);
+            // A dotted name sets a member inside an object ("current.lifetimeDays").
+            setAt(row, it.key(), *found);
         }
         return row;
     };

@@ -387,7 +387,7 @@ QString BonusTexts::change() const {
     return QStringLiteral("Что меняется");
 }
 QString BonusTexts::changeHelp() const {
-    return QStringLiteral("Коротко для истории версий");
+    return QStringLiteral("Видно в истории версий");
 }
 QString BonusTexts::enable() const {
     return QStringLiteral("Включить");
@@ -414,7 +414,7 @@ QString BonusTexts::readyPromotions() const {
     return QStringLiteral("Готовые акции");
 }
 QString BonusTexts::saveVersion() const {
-    return QStringLiteral("Сохранить версию");
+    return QStringLiteral("Сохранить новую версию");
 }
 QString BonusTexts::templateNumbers() const {
     return QStringLiteral("Числа шаблона");
@@ -424,4 +424,10 @@ QString BonusTexts::tierColumn() const {
 }
 QString BonusTexts::tiers() const {
     return QStringLiteral("Уровни гостей");
+}
+QString BonusTexts::addTierLabel() const {
+    return QStringLiteral("Уровень");
+}
+QString BonusTexts::bonusesTitle() const {
+    return QStringLiteral("Бонусы");
 }

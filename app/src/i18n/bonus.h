@@ -103,7 +103,9 @@
     X(saveVersion)                                                                                           \
     X(templateNumbers)                                                                                       \
     X(tierColumn)                                                                                            \
-    X(tiers)
+    X(tiers)                                                                                                 \
+    X(addTierLabel)                                                                                          \
+    X(bonusesTitle)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define BONUS_TEXTS_WITH_PARAMS(X)                                                                           \

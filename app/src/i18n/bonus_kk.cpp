@@ -384,7 +384,7 @@ QString BonusTextsKk::change() const {
     return QStringLiteral("Не өзгереді");
 }
 QString BonusTextsKk::changeHelp() const {
-    return QStringLiteral("Нұсқалар тарихы үшін қысқаша");
+    return QStringLiteral("Нұсқалар тарихында көрінеді");
 }
 QString BonusTextsKk::enable() const {
     return QStringLiteral("Қосу");
@@ -411,7 +411,7 @@ QString BonusTextsKk::readyPromotions() const {
     return QStringLiteral("Дайын акциялар");
 }
 QString BonusTextsKk::saveVersion() const {
-    return QStringLiteral("Нұсқаны сақтау");
+    return QStringLiteral("Жаңа нұсқаны сақтау");
 }
 QString BonusTextsKk::templateNumbers() const {
     return QStringLiteral("Үлгі сандары");
@@ -421,4 +421,10 @@ QString BonusTextsKk::tierColumn() const {
 }
 QString BonusTextsKk::tiers() const {
     return QStringLiteral("Қонақ деңгейлері");
+}
+QString BonusTextsKk::addTierLabel() const {
+    return QStringLiteral("Деңгей");
+}
+QString BonusTextsKk::bonusesTitle() const {
+    return QStringLiteral("Бонустар");
 }

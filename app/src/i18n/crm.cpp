@@ -1623,7 +1623,7 @@ QString CrmTexts::bonuses() const {
     return QStringLiteral("Бонусы");
 }
 QString CrmTexts::bonusPerOrder() const {
-    return QStringLiteral("Бонусов с заказа, %");
+    return QStringLiteral("Бонусов за заказ");
 }
 QString CrmTexts::bonusSpend() const {
     return QStringLiteral("Оплата бонусами");
@@ -1713,7 +1713,7 @@ QString CrmTexts::fromHour() const {
     return QStringLiteral("С часа");
 }
 QString CrmTexts::fromOrderSum() const {
-    return QStringLiteral("От суммы заказа");
+    return QStringLiteral("От суммы заказа (необязательно)");
 }
 QString CrmTexts::fromOrderTenge() const {
     return QStringLiteral("От суммы заказа, ₸");
@@ -1788,7 +1788,7 @@ QString CrmTexts::otherBranch() const {
     return QStringLiteral("другой филиал");
 }
 QString CrmTexts::percentOfOrder() const {
-    return QStringLiteral("% от заказа");
+    return QStringLiteral("Процент от заказа");
 }
 QString CrmTexts::perCustomer() const {
     return QStringLiteral("На одного гостя");
@@ -1889,4 +1889,22 @@ QString CrmTexts::addCondition() const {
 }
 QString CrmTexts::remove() const {
     return QStringLiteral("Убрать");
+}
+QString CrmTexts::nameLabel() const {
+    return QStringLiteral("Название");
+}
+QString CrmTexts::kindPercent() const {
+    return QStringLiteral("Процент");
+}
+QString CrmTexts::kindAmount() const {
+    return QStringLiteral("Сумма");
+}
+QString CrmTexts::versionSaved() const {
+    return QStringLiteral("Новая версия программы сохранена");
+}
+QString CrmTexts::ruleCreated() const {
+    return QStringLiteral("Правило создано");
+}
+QString CrmTexts::ruleArchived() const {
+    return QStringLiteral("Правило в архиве");
 }

@@ -410,7 +410,13 @@
     X(cardTasks)                                                                                             \
     X(unsubscribeAllText)                                                                                    \
     X(addCondition)                                                                                          \
-    X(remove)
+    X(remove)                                                                                                \
+    X(nameLabel)                                                                                             \
+    X(kindPercent)                                                                                           \
+    X(kindAmount)                                                                                            \
+    X(versionSaved)                                                                                          \
+    X(ruleCreated)                                                                                           \
+    X(ruleArchived)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define CRM_TEXTS_WITH_PARAMS(X)                                                                             \

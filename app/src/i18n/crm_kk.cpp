@@ -1570,7 +1570,7 @@ QString CrmTextsKk::bonuses() const {
     return QStringLiteral("Бонустар");
 }
 QString CrmTextsKk::bonusPerOrder() const {
-    return QStringLiteral("Тапсырыстан бонус, %");
+    return QStringLiteral("Тапсырысқа бонус");
 }
 QString CrmTextsKk::bonusSpend() const {
     return QStringLiteral("Бонуспен төлеу");
@@ -1660,7 +1660,7 @@ QString CrmTextsKk::fromHour() const {
     return QStringLiteral("Сағаттан бастап");
 }
 QString CrmTextsKk::fromOrderSum() const {
-    return QStringLiteral("Тапсырыс сомасынан бастап");
+    return QStringLiteral("Тапсырыс сомасынан бастап (міндетті емес)");
 }
 QString CrmTextsKk::fromOrderTenge() const {
     return QStringLiteral("Тапсырыс сомасынан бастап, ₸");
@@ -1735,7 +1735,7 @@ QString CrmTextsKk::otherBranch() const {
     return QStringLiteral("басқа филиал");
 }
 QString CrmTextsKk::percentOfOrder() const {
-    return QStringLiteral("тапсырыстың %");
+    return QStringLiteral("Тапсырыстан пайыз");
 }
 QString CrmTextsKk::perCustomer() const {
     return QStringLiteral("Бір қонаққа");
@@ -1836,4 +1836,22 @@ QString CrmTextsKk::addCondition() const {
 }
 QString CrmTextsKk::remove() const {
     return QStringLiteral("Алып тастау");
+}
+QString CrmTextsKk::nameLabel() const {
+    return QStringLiteral("Атауы");
+}
+QString CrmTextsKk::kindPercent() const {
+    return QStringLiteral("Пайыз");
+}
+QString CrmTextsKk::kindAmount() const {
+    return QStringLiteral("Сома");
+}
+QString CrmTextsKk::versionSaved() const {
+    return QStringLiteral("Бағдарламаның жаңа нұсқасы сақталды");
+}
+QString CrmTextsKk::ruleCreated() const {
+    return QStringLiteral("Ереже құрылды");
+}
+QString CrmTextsKk::ruleArchived() const {
+    return QStringLiteral("Ереже мұрағатта");
 }

@@ -6,6 +6,8 @@
 #include "state/finance_api.h"
 #include "state/model_reader.h"
 
+#include <QJsonArray>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,7 +30,74 @@ BonusMovement readMovement(const QJsonObject& json) {
                          .reason = f.optText(u"reason"_s)};
 }
 
+// A whole number the server may send as a number or a decimal text.
+std::optional<qint64> optWhole(const JsonFields& f, const QString& key) {
+    const std::optional<QString> text = f.optDecimal(key);
+    if (!text)
+        return std::nullopt;
+    bool ok = false;
+    const qint64 value = text->toLongLong(&ok);
+    if (!ok)
+        f.fail(key, u"not a whole number"_s);
+    return value;
+}
+
+qint64 whole(const JsonFields& f, const QString& key) {
+    const std::optional<qint64> value = optWhole(f, key);
+    if (!value)
+        f.fail(key, u"missing"_s);
+    return *value;
+}
+
+BonusTier readTier(const QJsonObject& json) {
+    const JsonFields f(json);
+    return BonusTier{.name = f.optText(u"name"_s).value_or(QString()),
+                     .minOrders = f.optDecimal(u"minOrders"_s).value_or(QString()),
+                     .cashbackPercent = f.optDecimal(u"cashbackPercent"_s).value_or(QString()),
+                     .guests = optWhole(f, u"guests"_s)};
+}
+
+BonusProgramVersion readVersion(const QJsonObject& json) {
+    const JsonFields f(json);
+    BonusProgramVersion v{.versionNo = whole(f, u"versionNo"_s),
+                          .createdAt = f.optText(u"createdAt"_s),
+                          .lifetimeDays = f.decimal(u"lifetimeDays"_s),
+                          .spendMaxPercent = f.decimal(u"spendMaxPercent"_s),
+                          .welcomePoints = f.optDecimal(u"welcomePoints"_s),
+                          .reviewPoints = f.optDecimal(u"reviewPoints"_s),
+                          .expiryReminderDays = f.optDecimal(u"expiryReminderDays"_s),
+                          .tierWindowDays = f.optDecimal(u"tierWindowDays"_s),
+                          .earnWithSpend = f.truth(u"earnWithSpend"_s),
+                          .spendWithPromotions = f.truth(u"spendWithPromotions"_s),
+                          .earnOnAggregators = f.truth(u"earnOnAggregators"_s),
+                          .tiers = f.optRecords(u"tiers"_s, readTier),
+                          .tiersComputedOn = f.optText(u"tiersComputedOn"_s),
+                          .guestsWithoutTier = optWhole(f, u"guestsWithoutTier"_s).value_or(0)};
+    return v;
+}
+
 } // namespace
+
+LoyaltySettings LoyaltySettings::fromJson(const QJsonObject& json) {
+    return LoyaltySettings{.current = JsonFields(json).record(u"current"_s, readVersion)};
+}
+
+CashbackRule CashbackRule::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    QStringList channels;
+    for (const QJsonValue& channel : f.optList(u"channels"_s).value_or(QJsonArray()))
+        if (channel.isString())
+            channels.append(channel.toString());
+    return CashbackRule{.id = f.text(u"id"_s),
+                        .code = f.optText(u"code"_s).value_or(QString()),
+                        .name = f.optText(u"name"_s).value_or(QString()),
+                        .percent = f.optDecimal(u"percent"_s),
+                        .fixedAmount = f.optDecimal(u"fixedAmount"_s),
+                        .minAmount = f.optDecimal(u"minAmount"_s),
+                        .channels = channels,
+                        .versionNo = optWhole(f, u"versionNo"_s).value_or(0),
+                        .effectiveFrom = f.optText(u"effectiveFrom"_s).value_or(QString())};
+}
 
 bool BonusWallet::hasOpening() const {
     for (const BonusMovement& movement : history)
@@ -78,22 +147,35 @@ QCoro::Task<BonusWallet> LoyaltyApi::_wallet(QCoro::Task<QJsonValue> call) {
     co_return BonusWallet::fromJson(answerObject(answer));
 }
 
+QCoro::Task<LoyaltySettings> LoyaltyApi::_settings(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    co_return LoyaltySettings::fromJson(answerObject(answer));
+}
+
+QCoro::Task<QList<CashbackRule>> LoyaltyApi::_rules(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    QList<CashbackRule> rules;
+    for (const QJsonObject& rule : answerItems(answer))
+        rules.append(CashbackRule::fromJson(rule));
+    co_return rules;
+}
+
 QCoro::Task<QJsonValue> LoyaltyApi::_withReason(QString path, QString reason) {
     return _c.api().post(std::move(path), QJsonObject{{u"reason"_s, reason}});
 }
 
 // ---- the bonus program ----------------------------------------------------------------------
 
-QCoro::Task<QJsonObject> LoyaltyApi::loyaltySettings() {
-    return _object(_c.api().get(u"/loyalty/settings"_s));
+QCoro::Task<LoyaltySettings> LoyaltyApi::loyaltySettings() {
+    return _settings(_c.api().get(u"/loyalty/settings"_s));
 }
 
-QCoro::Task<QJsonObject> LoyaltyApi::newLoyaltySettings(QJsonObject body, QString key) {
-    return _object(_c.api().postDraft(u"/loyalty/settings/versions"_s, body, key));
+QCoro::Task<LoyaltySettings> LoyaltyApi::newLoyaltySettings(QJsonObject body, QString key) {
+    return _settings(_c.api().postDraft(u"/loyalty/settings/versions"_s, body, key));
 }
 
-QCoro::Task<QList<QJsonObject>> LoyaltyApi::cashbackRules() {
-    return _items(_c.api().get(u"/loyalty/cashback-rules"_s));
+QCoro::Task<QList<CashbackRule>> LoyaltyApi::cashbackRules() {
+    return _rules(_c.api().get(u"/loyalty/cashback-rules"_s));
 }
 
 QCoro::Task<QJsonObject> LoyaltyApi::createCashbackRule(QJsonObject body) {

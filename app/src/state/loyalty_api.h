@@ -12,6 +12,7 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
@@ -44,6 +45,54 @@ struct BonusWallet {
     static BonusWallet fromJson(const QJsonObject& json);
 };
 
+// One guest tier of a bonus program version; numbers as the server's decimal texts.
+struct BonusTier {
+    QString name;
+    QString minOrders;
+    QString cashbackPercent;
+    // Guests in the tier at the last recount; none when the server counted none.
+    std::optional<qint64> guests;
+};
+
+// The bonus program version now in force. Numbers stay the server's decimal texts (a JSON
+// number in its shortest exact digits); a value the server left out is none.
+struct BonusProgramVersion {
+    qint64 versionNo = 0;
+    std::optional<QString> createdAt;
+    QString lifetimeDays;
+    QString spendMaxPercent;
+    std::optional<QString> welcomePoints;
+    std::optional<QString> reviewPoints;
+    std::optional<QString> expiryReminderDays;
+    std::optional<QString> tierWindowDays;
+    bool earnWithSpend = true;
+    bool spendWithPromotions = true;
+    bool earnOnAggregators = false;
+    QList<BonusTier> tiers;
+    std::optional<QString> tiersComputedOn;
+    qint64 guestsWithoutTier = 0;
+};
+
+// What the settings calls answer: the current version ("current").
+struct LoyaltySettings {
+    BonusProgramVersion current;
+    static LoyaltySettings fromJson(const QJsonObject& json);
+};
+
+struct CashbackRule {
+    QString id;
+    QString code;
+    QString name;
+    std::optional<QString> percent;
+    std::optional<QString> fixedAmount;
+    std::optional<QString> minAmount;
+    // Empty: every channel.
+    QStringList channels;
+    qint64 versionNo = 0;
+    QString effectiveFrom;
+    static CashbackRule fromJson(const QJsonObject& json);
+};
+
 class LoyaltyApi {
 public:
     explicit LoyaltyApi(BusinessController& controller) : _c(controller) {}
@@ -58,9 +107,11 @@ public:
     bool canAdjustBonus() const;
 
     // The bonus program.
-    QCoro::Task<QJsonObject> loyaltySettings();
-    QCoro::Task<QJsonObject> newLoyaltySettings(QJsonObject body, QString key);
-    QCoro::Task<QList<QJsonObject>> cashbackRules();
+    QCoro::Task<LoyaltySettings> loyaltySettings();
+    // The caller's key, kept for the user's retries: a retry after a lost answer must not make a
+    // second version.
+    QCoro::Task<LoyaltySettings> newLoyaltySettings(QJsonObject body, QString key);
+    QCoro::Task<QList<CashbackRule>> cashbackRules();
     QCoro::Task<QJsonObject> createCashbackRule(QJsonObject body);
     QCoro::Task<QJsonValue> archiveCashbackRule(QString ruleId, QString reason);
 
@@ -110,6 +161,8 @@ private:
     static QCoro::Task<QJsonObject> _object(QCoro::Task<QJsonValue> call);
     static QCoro::Task<QList<QJsonObject>> _items(QCoro::Task<QJsonValue> call);
     static QCoro::Task<BonusWallet> _wallet(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<LoyaltySettings> _settings(QCoro::Task<QJsonValue> call);
+    static QCoro::Task<QList<CashbackRule>> _rules(QCoro::Task<QJsonValue> call);
     QCoro::Task<QJsonValue> _withReason(QString path, QString reason);
 
     BusinessController& _c;

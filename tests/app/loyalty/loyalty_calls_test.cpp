@@ -33,6 +33,14 @@ private Q_SLOTS:
             f->server.on(method, b + "/**", FakeResponse::json(items));
         f->server.on("GET", b + "/loyalty/customers/*/wallet", FakeResponse::json(kWallet));
         f->server.on("POST", b + "/loyalty/customers/*/*", FakeResponse::json(kWallet));
+        const QJsonObject settings{{"current", QJsonObject{{"versionNo", 1},
+                                                           {"lifetimeDays", 365},
+                                                           {"spendMaxPercent", "30"},
+                                                           {"earnWithSpend", true},
+                                                           {"spendWithPromotions", true},
+                                                           {"earnOnAggregators", false}}}};
+        f->server.on("GET", b + "/loyalty/settings", FakeResponse::json(settings));
+        f->server.on("POST", b + "/loyalty/settings/versions", FakeResponse::json(settings));
         QVERIFY(allAnswered(*f->controller->api().client()));
         f->server.clearLog();
         LoyaltyApi api(*f->controller);

@@ -6,6 +6,7 @@
 #include "state/loyalty_api.h"
 #include "ui/common/page.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/loyalty/program_tab.h"
 
 #include <QVBoxLayout>
 
@@ -51,6 +52,11 @@ QString LoyaltyScreen::_title(const QString& key) const {
 }
 
 QWidget* LoyaltyScreen::_page(const QString& key) {
+    if (key == u"program") {
+        auto* page = new TabPage([c = &controller()]() -> QWidget* { return new ProgramTab(*c); });
+        page->setObjectName(u"loyaltyTab-"_s + key);
+        return page;
+    }
     // The tabs' own screens come later; until then each shows its name, in the current language.
     const StandInPage::Title title = [this, key](const Strings&) { return _title(key); };
     auto* page = new TabPage([key, title]() -> QWidget* {

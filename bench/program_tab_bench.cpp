@@ -1,0 +1,198 @@
+// The bonus program tab with three tiers and 300 cashback rules, loaded from the in-process fake
+// server: from the request to the first painted frame and scrolling the page end to end (the
+// rules a painted list), against a plain QListView of the same rule texts read from the same
+// answers under a form of plain widgets.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "ui/loyalty/program_tab.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kRules = 300;
+const QString kApi = QStringLiteral("/api/v1");
+const QSize kSize(1280, 900);
+
+QJsonObject settings() {
+    QJsonArray tiers;
+    for (int i = 0; i < 3; ++i)
+        tiers.append(QJsonObject{{"name", QStringLiteral("Уровень %1").arg(i)},
+                                 {"minOrders", i * 5},
+                                 {"cashbackPercent", "3.00"},
+                                 {"guests", 100 + i}});
+    return QJsonObject{{"current", QJsonObject{{"versionNo", 3},
+                                               {"createdAt", "2026-11-01T09:00:00Z"},
+                                               {"lifetimeDays", 365},
+                                               {"spendMaxPercent", "30.00"},
+                                               {"earnWithSpend", true},
+                                               {"spendWithPromotions", true},
+                                               {"earnOnAggregators", false},
+                                               {"tiers", tiers},
+                                               {"tiersComputedOn", "2026-12-30"},
+                                               {"guestsWithoutTier", 1523}}}};
+}
+
+QJsonObject rules() {
+    QJsonArray items;
+    for (int i = 0; i < kRules; ++i) {
+        QJsonObject r{{"id", QStringLiteral("r%1").arg(i)},
+                      {"code", QStringLiteral("RULE_%1").arg(i)},
+                      {"name", QStringLiteral("Правило %1").arg(i)},
+                      {"versionNo", 1 + i % 4},
+                      {"effectiveFrom", "2026-10-01"},
+                      {"channels", i % 2 ? QJsonArray{"WEB", "APP"} : QJsonArray{}}};
+        if (i % 3)
+            r.insert("percent", QStringLiteral("%1").arg(1 + i % 9));
+        else
+            r.insert("fixedAmount", "150.00");
+        items.append(r);
+    }
+    return QJsonObject{{"items", items}};
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"loyalty.manage"}, [](FakeServer& server) {
+        server.on("GET", kApi + "/loyalty/settings", FakeResponse::json(settings()));
+        server.on("GET", kApi + "/loyalty/cashback-rules", FakeResponse::json(rules()));
+    });
+    return *made;
+}
+
+QJsonObject fetched(QNetworkAccessManager& net, const QString& path) {
+    QNetworkReply* reply = net.get(QNetworkRequest(QUrl(signedIn().server.url(kApi + path))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return read;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gOpen;
+std::map<std::string, double> gScroll;
+
+void BM_ProgramTab(benchmark::State& state) {
+    BenchSignedIn& bench = signedIn();
+    double open = 0;
+    double scroll = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(kSize);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        auto* tab = new ProgramTab(bench.controller(), &window);
+        tab->resize(kSize);
+        tab->show();
+        while (!tab->settings() || tab->rules().isEmpty())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        open += msSince(start);
+        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("program"));
+        while (area->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+        benchmark::DoNotOptimize(tab->rules());
+    }
+    keepLeast(gOpen, "tab", open / double(state.iterations()));
+    keepLeast(gScroll, "tab", scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["tab"];
+    state.counters["scroll_ms"] = gScroll["tab"];
+}
+
+// The same rules' texts in a plain list under a plain form.
+void BM_PlainList(benchmark::State& state) {
+    QNetworkAccessManager net;
+    double open = 0;
+    double scroll = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QJsonObject current = fetched(net, QStringLiteral("/loyalty/settings"));
+        const QJsonObject answer = fetched(net, QStringLiteral("/loyalty/cashback-rules"));
+        QStringList lines;
+        lines << QStringLiteral("Версия ") +
+                     QString::number(current.value(u"current").toObject().value(u"versionNo").toInt());
+        for (const QJsonValue& v : answer.value(u"items").toArray()) {
+            const QJsonObject r = v.toObject();
+            const QString value = r.value(u"percent").isString()
+                                      ? r.value(u"percent").toString() + QStringLiteral(" %")
+                                      : r.value(u"fixedAmount").toString() + QStringLiteral(" ₸");
+            QStringList channels;
+            for (const QJsonValue& c : r.value(u"channels").toArray())
+                channels << c.toString();
+            lines << r.value(u"name").toString() + QStringLiteral(" · ") + value + u'\n' +
+                         QStringLiteral("Версия ") + QString::number(r.value(u"versionNo").toInt()) +
+                         QStringLiteral(" с ") + r.value(u"effectiveFrom").toString() +
+                         QStringLiteral(" · ") + channels.join(u", ");
+        }
+        // The form as plain widgets above the list: six fields, three switches, the tiers.
+        QWidget page;
+        page.resize(kSize);
+        auto* column = new QVBoxLayout(&page);
+        auto* form = new QFormLayout;
+        const QJsonObject v = current.value(u"current").toObject();
+        for (const char* key : {"lifetimeDays", "spendMaxPercent", "welcomePoints", "reviewPoints",
+                                "expiryReminderDays", "tierWindowDays"})
+            form->addRow(QString::fromLatin1(key),
+                         new QLineEdit(v.value(QLatin1String(key)).toVariant().toString()));
+        for (const char* key : {"earnWithSpend", "spendWithPromotions", "earnOnAggregators"}) {
+            auto* box = new QCheckBox(QString::fromLatin1(key));
+            box->setChecked(v.value(QLatin1String(key)).toBool());
+            form->addRow(box);
+        }
+        for (const QJsonValue& t : v.value(u"tiers").toArray()) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(new QLineEdit(t.toObject().value(u"name").toString()));
+            row->addWidget(new QLineEdit(QString::number(t.toObject().value(u"minOrders").toInt())));
+            row->addWidget(new QLineEdit(t.toObject().value(u"cashbackPercent").toString()));
+            form->addRow(row);
+        }
+        column->addLayout(form);
+        QStringListModel model(lines);
+        auto* list = new QListView;
+        list->setModel(&model);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        column->addWidget(list, 1);
+        page.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&page);
+        open += msSince(start);
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(list->verticalScrollBar(), list->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, "plainList", open / double(state.iterations()));
+    keepLeast(gScroll, "plainList", scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["plainList"];
+    state.counters["scroll_ms"] = gScroll["plainList"];
+}
+} // namespace
+
+BENCHMARK(BM_ProgramTab)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("bonus program, the answers to the first painted frame", gOpen["tab"],
+                     gOpen["plainList"], kBenchLimit);
+        benchVerdict("bonus program, scrolling end to end", gScroll["tab"], gScroll["plainList"],
+                     kBenchScrollLimit);
+    });
+}
