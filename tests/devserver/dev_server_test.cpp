@@ -1465,6 +1465,29 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/loyalty/customers/g-x/wallet", "history/0/amount", "-100"},
                      {"/loyalty/customers/g-x/wallet", "history/1/reason", "Перенос"},
                      {"/loyalty/customers/g-y/wallet", "balance", "0.00"}}};
+    // A promotion made from a ready template counts on the template, an archive of one of them
+    // counts down once, and the template's numbers change without losing the rest of it.
+    QTest::newRow("ready promotions")
+        << RuleCase{{{"promotion-templates.json", R"({"items": [
+                         {"id": "BIRTHDAY", "code": "BIRTHDAY", "caption": "День рождения", "active": 1,
+                          "activeIds": ["pr-1"], "values": {"percent": 20}, "version": 3}]})"},
+                     {"promotions.json", R"({"items": [{"id": "pr-1", "code": "B_1", "status": "ACTIVE",
+                          "templateCode": "BIRTHDAY", "current": {"name": "ДР"}}]})"},
+                     {"promotions.post.json", kShipped},
+                     {"promotions/_any/archive.post.json", kShipped},
+                     {"promotion-templates/_any.post.json", kShipped}},
+                    {{"POST", "/promotions",
+                      R"({"code": "DR_AB12", "name": "ДР 2", "mechanic": "PERCENT", "params": {"percent": "20"},
+                          "conditions": {}, "priority": 0, "templateCode": "BIRTHDAY"})", 201,
+                      {{"current/name", "ДР 2"}, {"status", "ACTIVE"}}},
+                     {"POST", "/promotions/pr-1/archive", R"({"reason": "Сезон"})", 200, {{"status", "ARCHIVED"}}},
+                     {"POST", "/promotions/pr-1/archive", R"({"reason": "Ещё раз"})", 200, {}},
+                     {"PUT", "/promotion-templates/BIRTHDAY", R"({"values": {"percent": "25"}, "version": 3})", 200,
+                      {{"values/percent", "25"}}}},
+                    {{"/promotion-templates/BIRTHDAY", "active", 1},
+                     {"/promotion-templates/BIRTHDAY", "caption", "День рождения"},
+                     {"/promotion-templates/BIRTHDAY", "ownValues", true},
+                     {"/promotions/pr-1", "status", "ARCHIVED"}}};
     QTest::newRow("orders by the branch's days and by text")
         << RuleCase{{{"restaurants.json", branches},
                      {"orders.rules.json", kShipped},

@@ -396,7 +396,7 @@ QString BonusTexts::fromOrders() const {
     return QStringLiteral("От заказов");
 }
 QString BonusTexts::guestConditions() const {
-    return QStringLiteral("Условия для гостя");
+    return QStringLiteral("Каким гостям");
 }
 QString BonusTexts::networkNumbers() const {
     return QStringLiteral("Числа сети");
@@ -424,4 +424,22 @@ QString BonusTexts::tierColumn() const {
 }
 QString BonusTexts::tiers() const {
     return QStringLiteral("Уровни гостей");
+}
+QString BonusTexts::promotionCreated() const {
+    return QStringLiteral("Акция создана");
+}
+QString BonusTexts::promotionEnabled() const {
+    return QStringLiteral("Акция включена");
+}
+QString BonusTexts::promotionDisabled() const {
+    return QStringLiteral("Акция выключена");
+}
+QString BonusTexts::templateNumbersSaved() const {
+    return QStringLiteral("Числа шаблона сохранены");
+}
+QString BonusTexts::enterAmount() const {
+    return QStringLiteral("Укажите сумму");
+}
+QString BonusTexts::bothHours() const {
+    return QStringLiteral("Укажите оба часа");
 }

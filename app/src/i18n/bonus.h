@@ -103,7 +103,13 @@
     X(saveVersion)                                                                                           \
     X(templateNumbers)                                                                                       \
     X(tierColumn)                                                                                            \
-    X(tiers)
+    X(tiers)                                                                                                 \
+    X(promotionCreated)                                                                                      \
+    X(promotionEnabled)                                                                                      \
+    X(promotionDisabled)                                                                                     \
+    X(templateNumbersSaved)                                                                                  \
+    X(enterAmount)                                                                                           \
+    X(bothHours)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define BONUS_TEXTS_WITH_PARAMS(X)                                                                           \

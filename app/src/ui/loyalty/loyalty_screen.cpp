@@ -6,6 +6,7 @@
 #include "state/loyalty_api.h"
 #include "ui/common/page.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/loyalty/ready_promotions.h"
 
 #include <QVBoxLayout>
 
@@ -51,6 +52,17 @@ QString LoyaltyScreen::_title(const QString& key) const {
 }
 
 QWidget* LoyaltyScreen::_page(const QString& key) {
+    if (key == u"promotions") {
+        // The ready promotions stand in the tab until its own list comes; nothing else to reload.
+        BusinessController* c = &controller();
+        auto* page = new TabPage([c]() -> QWidget* {
+            QWidget* content = new ReadyPromotions(*c, [] {});
+            content->setObjectName(u"promotionsTab"_s);
+            return content;
+        });
+        page->setObjectName(u"loyaltyTab-"_s + key);
+        return page;
+    }
     // The tabs' own screens come later; until then each shows its name, in the current language.
     const StandInPage::Title title = [this, key](const Strings&) { return _title(key); };
     auto* page = new TabPage([key, title]() -> QWidget* {
