@@ -191,6 +191,14 @@ private Q_SLOTS:
         QTRY_COMPARE(first->y() == second->y(), columns > 1);
     }
 
+    void aLanguageSwitchReloads() {
+        ReadyWindow w(threeTemplates());
+        QVERIFY(w.loaded());
+        awaitTask(w.f->controller->language().choose(u"kk"_s));
+        QTRY_COMPARE(w.templateReads(), 2);
+        QCOMPARE(w.f->server.requests("GET", kTemplates).last().header("Accept-Language").left(2), QByteArray("kk"));
+    }
+
     void failedFirstLoadRetries() {
         auto f = loyaltyFixture({"loyalty.manage"});
         f->server.on("GET", kTemplates, FakeResponse::error(500, u"INTERNAL_ERROR"_s));

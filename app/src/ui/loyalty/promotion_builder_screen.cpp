@@ -195,8 +195,8 @@ PromotionForm PromotionForm::filled(const QJsonObject& promotion) {
     f.bonusSpend = current.value(u"allowBonusSpend"_s) != QJsonValue(false);
     f.requiresCode = current.value(u"requiresCode"_s).toBool(false);
     f.perGuest = shown(current.value(u"usageLimitPerCustomer"_s));
-    if (current.contains(u"usageLimitTotal"_s))
-        f.usageLimitTotal = current.value(u"usageLimitTotal"_s);
+    if (const QJsonValue total = current.value(u"usageLimitTotal"_s); !total.isNull() && !total.isUndefined())
+        f.usageLimitTotal = total;
     if (current.contains(u"validTo"_s) && !current.value(u"validTo"_s).isNull())
         f.validTo = current.value(u"validTo"_s);
     return f;
