@@ -1465,8 +1465,8 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/loyalty/customers/g-x/wallet", "history/0/amount", "-100"},
                      {"/loyalty/customers/g-x/wallet", "history/1/reason", "Перенос"},
                      {"/loyalty/customers/g-y/wallet", "balance", "0.00"}}};
-    // A promotion made from a ready template counts on the template, an archive of one of them
-    // counts down once, and the template's numbers change without losing the rest of it.
+    // An archive of a template's promotion counts it off the template once, the template's numbers
+    // change without losing the rest of it, and a promotion made from it counts on it again.
     QTest::newRow("ready promotions")
         << RuleCase{{{"promotion-templates.json", R"({"items": [
                          {"id": "BIRTHDAY", "code": "BIRTHDAY", "caption": "День рождения", "active": 1,
@@ -1476,15 +1476,16 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"promotions.post.json", kShipped},
                      {"promotions/_any/archive.post.json", kShipped},
                      {"promotion-templates/_any.post.json", kShipped}},
-                    {{"POST", "/promotions",
-                      R"({"code": "DR_AB12", "name": "ДР 2", "mechanic": "PERCENT", "params": {"percent": "20"},
-                          "conditions": {}, "priority": 0, "templateCode": "BIRTHDAY"})", 201,
-                      {{"current/name", "ДР 2"}, {"status", "ACTIVE"}}},
-                     {"POST", "/promotions/pr-1/archive", R"({"reason": "Сезон"})", 200, {{"status", "ARCHIVED"}}},
+                    {{"POST", "/promotions/pr-1/archive", R"({"reason": "Сезон"})", 200, {{"status", "ARCHIVED"}}},
                      {"POST", "/promotions/pr-1/archive", R"({"reason": "Ещё раз"})", 200, {}},
                      {"PUT", "/promotion-templates/BIRTHDAY", R"({"values": {"percent": "25"}, "version": 3})", 200,
-                      {{"values/percent", "25"}}}},
+                      {{"values/percent", "25"}}},
+                     {"POST", "/promotions",
+                      R"({"code": "DR_AB12", "name": "ДР 2", "mechanic": "PERCENT", "params": {"percent": "20"},
+                          "conditions": {}, "priority": 0, "templateCode": "BIRTHDAY"})", 201,
+                      {{"current/name", "ДР 2"}, {"status", "ACTIVE"}}}},
                     {{"/promotion-templates/BIRTHDAY", "active", 1},
+                     {"/promotion-templates/BIRTHDAY", "activeIds", QJsonArray{"=id"}},
                      {"/promotion-templates/BIRTHDAY", "caption", "День рождения"},
                      {"/promotion-templates/BIRTHDAY", "ownValues", true},
                      {"/promotions/pr-1", "status", "ARCHIVED"}}};
