@@ -56,8 +56,11 @@ QWidget* LoyaltyScreen::_page(const QString& key) {
         // The ready promotions stand in the tab until its own list comes; nothing else to reload.
         BusinessController* c = &controller();
         auto* page = new TabPage([c]() -> QWidget* {
-            QWidget* content = new ReadyPromotions(*c, [] {});
+            auto* content = new QWidget;
             content->setObjectName(u"promotionsTab"_s);
+            auto* padded = new QVBoxLayout(content);
+            padded->addWidget(new ReadyPromotions(*c, [] {}, content));
+            padded->setContentsMargins(pagePadding(content));
             return content;
         });
         page->setObjectName(u"loyaltyTab-"_s + key);
