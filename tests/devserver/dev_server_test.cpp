@@ -1488,6 +1488,30 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/loyalty/settings", "current/guestsWithoutTier", 5},
                      {"/loyalty/cashback-rules", "items/0/code", "WEB_3"},
                      {"/loyalty/cashback-rules", "items/0/percent", "3"}}};
+    // An archive of a template's promotion counts it off the template once, the template's numbers
+    // change without losing the rest of it, and a promotion made from it counts on it again.
+    QTest::newRow("ready promotions")
+        << RuleCase{{{"promotion-templates.json", R"({"items": [
+                         {"id": "BIRTHDAY", "code": "BIRTHDAY", "caption": "День рождения", "active": 1,
+                          "activeIds": ["pr-1"], "values": {"percent": 20}, "version": 3}]})"},
+                     {"promotions.json", R"({"items": [{"id": "pr-1", "code": "B_1", "status": "ACTIVE",
+                          "templateCode": "BIRTHDAY", "current": {"name": "ДР"}}]})"},
+                     {"promotions.post.json", kShipped},
+                     {"promotions/_any/archive.post.json", kShipped},
+                     {"promotion-templates/_any.post.json", kShipped}},
+                    {{"POST", "/promotions/pr-1/archive", R"({"reason": "Сезон"})", 200, {{"status", "ARCHIVED"}}},
+                     {"POST", "/promotions/pr-1/archive", R"({"reason": "Ещё раз"})", 200, {}},
+                     {"PUT", "/promotion-templates/BIRTHDAY", R"({"values": {"percent": "25"}, "version": 3})", 200,
+                      {{"values/percent", "25"}}},
+                     {"POST", "/promotions",
+                      R"({"code": "DR_AB12", "name": "ДР 2", "mechanic": "PERCENT", "params": {"percent": "20"},
+                          "conditions": {}, "priority": 0, "templateCode": "BIRTHDAY"})", 201,
+                      {{"current/name", "ДР 2"}, {"status", "ACTIVE"}}}},
+                    {{"/promotion-templates/BIRTHDAY", "active", 1},
+                     {"/promotion-templates/BIRTHDAY", "activeIds", QJsonArray{"=id"}},
+                     {"/promotion-templates/BIRTHDAY", "caption", "День рождения"},
+                     {"/promotion-templates/BIRTHDAY", "ownValues", true},
+                     {"/promotions/pr-1", "status", "ARCHIVED"}}};
     QTest::newRow("orders by the branch's days and by text")
         << RuleCase{{{"restaurants.json", branches},
                      {"orders.rules.json", kShipped},

@@ -1031,7 +1031,8 @@ std::optional<FakeResponse> DevServer::State::mergedByKeys(const FakeRequest& re
 // as "is" (or, with "isIn", every row whose "key" the list "isIn" holds, and "elseSets" for the
 // others) takes "sets" and "adds"/"subtracts" (decimal amounts; members of both by dotted paths);
 // "removes": true takes it out; "appends" adds a new row ("@created" in it is a new id), at the
-// end or, with "atTop": true, first (a list kept newest first). With
+// end or, with "atTop": true, first (a list kept newest first); "appends" as a text adds that
+// value to a list of plain values, "dropsValue" takes one out (held only when it was there). With
 // "first": true only the first document that holds the row changes. Without "list" the
 // document itself changes (its version raised). A rule with "when" applies only to a body
 // carrying those members, one with "unless" only to a body that does not. "counts": {"open":
@@ -1153,7 +1154,19 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
             return true;
         }
         QJsonArray rows = memberAt(document, list).toArray();
-        if (rule.value(QStringLiteral("appends")).isObject()) {
+        if (rule.value(QStringLiteral("appends")).isString()) {
+            // A plain value added to a list of plain values (an id to a template's list).
+            rows.append(rule.value(QStringLiteral("appends")));
+            held = true;
+        } else if (rule.contains(QStringLiteral("dropsValue"))) {
+            // A plain value taken out of such a list; held only when it was there.
+            const QJsonValue dropped = rule.value(QStringLiteral("dropsValue"));
+            const auto at = std::find(rows.begin(), rows.end(), dropped);
+            if (at != rows.end()) {
+                rows.removeAt(at - rows.begin());
+                held = true;
+            }
+        } else if (rule.value(QStringLiteral("appends")).isObject()) {
             // A "@row" value there is a member of a row found elsewhere (a name for an id).
             QJsonObject added = rule.value(QStringLiteral("appends")).toObject();
             for (auto it = added.begin(); it != added.end(); ++it) {
@@ -1317,7 +1330,8 @@ bool DevServer::State::changedRows(const QJsonArray& rules, const Names& given, 
             if (!textOf(*found).isEmpty())
                 documents << placed(entry.toObject().value(QStringLiteral("under")).toString()) + u'/' + textOf(*found);
         }
-        if ((listed && !keyed && !rule.contains(QStringLiteral("appends"))) || in.isUndefined())
+        if ((listed && !keyed && !rule.contains(QStringLiteral("appends")) && !rule.contains(QStringLiteral("dropsValue"))) ||
+            in.isUndefined())
             return false;
         for (const QString& at : documents) {
             // A member the path takes that the body or the record lacks: the path names nothing.
@@ -1953,6 +1967,9 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
             }
         }
         std::optional<QJsonObject> changedAnswer;
+        // The record "creates" makes below gets this id, so a row may name it ("@created").
+        if (!creates.isEmpty())
+            names.created = QUuid::createUuid().toString(QUuid::WithoutBraces);
         if (!changedRows(script.value(QStringLiteral("rows")).toArray(), names, &changedAnswer))
             return brokenFile(scriptFile);
         if (!changes)
@@ -2007,7 +2024,7 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
     std::optional<QJsonObject> made;
     if (!creates.isEmpty()) {
         made = merged(QJsonObject(), dataOf(withNames(answer, names)));
-        made->insert(kId, QUuid::createUuid().toString(QUuid::WithoutBraces));
+        made->insert(kId, names.created.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : names.created);
         made->insert(kVersion, 1);
         names.created = textOf(made->value(kId));
         // "@created" within the new record stands for its own id; a "@row" value is the member

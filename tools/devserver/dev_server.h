@@ -56,6 +56,7 @@
 //                          (with "mergesRow": true the body is merged into the row instead)
 //     "rows": [...]        rows of lists in other documents (or records) that the write
 //                          changes: sets, decimal "adds"/"subtracts", "appends", "removes",
+//                          plain values of a list ("appends" a text, "dropsValue"),
 //                          rows inside rows ("within"), a list put in order ("numbers"),
 //                          counts of the document that follow a row it held ("tallies"), under
 //                          "when"/"unless" and what the record read "before" (the full form

@@ -396,7 +396,7 @@ QString BonusTexts::fromOrders() const {
     return QStringLiteral("От заказов");
 }
 QString BonusTexts::guestConditions() const {
-    return QStringLiteral("Условия для гостя");
+    return QStringLiteral("Каким гостям");
 }
 QString BonusTexts::networkNumbers() const {
     return QStringLiteral("Числа сети");
@@ -430,4 +430,21 @@ QString BonusTexts::addTierLabel() const {
 }
 QString BonusTexts::bonusesTitle() const {
     return QStringLiteral("Бонусы");
+QString BonusTexts::promotionCreated() const {
+    return QStringLiteral("Акция создана");
+}
+QString BonusTexts::promotionEnabled() const {
+    return QStringLiteral("Акция включена");
+}
+QString BonusTexts::promotionDisabled() const {
+    return QStringLiteral("Акция выключена");
+}
+QString BonusTexts::templateNumbersSaved() const {
+    return QStringLiteral("Числа шаблона сохранены");
+}
+QString BonusTexts::enterAmount() const {
+    return QStringLiteral("Укажите сумму");
+}
+QString BonusTexts::bothHours() const {
+    return QStringLiteral("Укажите оба часа");
 }

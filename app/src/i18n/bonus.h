@@ -105,7 +105,13 @@
     X(tierColumn)                                                                                            \
     X(tiers)                                                                                                 \
     X(addTierLabel)                                                                                          \
-    X(bonusesTitle)
+    X(bonusesTitle)                                                                                          \
+    X(promotionCreated)                                                                                      \
+    X(promotionEnabled)                                                                                      \
+    X(promotionDisabled)                                                                                     \
+    X(templateNumbersSaved)                                                                                  \
+    X(enterAmount)                                                                                           \
+    X(bothHours)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define BONUS_TEXTS_WITH_PARAMS(X)                                                                           \

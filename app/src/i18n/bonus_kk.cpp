@@ -393,7 +393,7 @@ QString BonusTextsKk::fromOrders() const {
     return QStringLiteral("Тапсырыс санынан бастап");
 }
 QString BonusTextsKk::guestConditions() const {
-    return QStringLiteral("Қонаққа арналған шарттар");
+    return QStringLiteral("Қандай қонақтарға");
 }
 QString BonusTextsKk::networkNumbers() const {
     return QStringLiteral("Желі сандары");
@@ -427,4 +427,21 @@ QString BonusTextsKk::addTierLabel() const {
 }
 QString BonusTextsKk::bonusesTitle() const {
     return QStringLiteral("Бонустар");
+QString BonusTextsKk::promotionCreated() const {
+    return QStringLiteral("Акция құрылды");
+}
+QString BonusTextsKk::promotionEnabled() const {
+    return QStringLiteral("Акция қосылды");
+}
+QString BonusTextsKk::promotionDisabled() const {
+    return QStringLiteral("Акция өшірілді");
+}
+QString BonusTextsKk::templateNumbersSaved() const {
+    return QStringLiteral("Үлгі сандары сақталды");
+}
+QString BonusTextsKk::enterAmount() const {
+    return QStringLiteral("Соманы көрсетіңіз");
+}
+QString BonusTextsKk::bothHours() const {
+    return QStringLiteral("Екі сағатты да көрсетіңіз");
 }

@@ -1629,16 +1629,16 @@ QString CrmTexts::bonusSpend() const {
     return QStringLiteral("Оплата бонусами");
 }
 QString CrmTexts::bonusSwitch() const {
-    return QStringLiteral("Бонусная программа");
+    return QStringLiteral("Можно оплатить бонусами");
 }
 QString CrmTexts::bundlePrice() const {
-    return QStringLiteral("Цена набора");
+    return QStringLiteral("Цена набора, ₸");
 }
 QString CrmTexts::bundleProducts() const {
-    return QStringLiteral("Позиции набора");
+    return QStringLiteral("Товары набора");
 }
 QString CrmTexts::buyN() const {
-    return QStringLiteral("Купить, шт.");
+    return QStringLiteral("Купи N");
 }
 QString CrmTexts::byCode() const {
     return QStringLiteral("По промокоду");
@@ -1674,7 +1674,7 @@ QString CrmTexts::compatibilityGroup() const {
     return QStringLiteral("Группа совместимости");
 }
 QString CrmTexts::compatibilityNote() const {
-    return QStringLiteral("Акции из разных групп складываются в одном заказе");
+    return QStringLiteral("Как акция сочетается с другими акциями и скидками.");
 }
 QString CrmTexts::compatibleWithOthers() const {
     return QStringLiteral("Совместима с другими акциями");
@@ -1719,13 +1719,13 @@ QString CrmTexts::fromOrderTenge() const {
     return QStringLiteral("От суммы заказа, ₸");
 }
 QString CrmTexts::getMFree() const {
-    return QStringLiteral("Бесплатно, шт.");
+    return QStringLiteral("Получи M бесплатно");
 }
 QString CrmTexts::gift() const {
     return QStringLiteral("Подарок");
 }
 QString CrmTexts::guestSegment() const {
-    return QStringLiteral("Сегмент гостей (пусто: все)");
+    return QStringLiteral("Сегмент гостей");
 }
 QString CrmTexts::addBonus() const {
     return QStringLiteral("Начислить");
@@ -1776,7 +1776,7 @@ QString CrmTexts::onlyByCode() const {
     return QStringLiteral("Только по промокоду");
 }
 QString CrmTexts::onlyOne() const {
-    return QStringLiteral("Только одна акция на заказ");
+    return QStringLiteral("Только одна");
 }
 QString CrmTexts::openingBonus() const {
     return QStringLiteral("Остаток из старой системы");
@@ -1806,7 +1806,7 @@ QString CrmTexts::promotion() const {
     return QStringLiteral("Акция");
 }
 QString CrmTexts::promotionNote() const {
-    return QStringLiteral("Текст для гостя");
+    return QStringLiteral("Как её увидят кассир, гость и отчёты.");
 }
 QString CrmTexts::rule() const {
     return QStringLiteral("Правило");
@@ -1830,7 +1830,7 @@ QString CrmTexts::tabTemplates() const {
     return QStringLiteral("Тексты сообщений");
 }
 QString CrmTexts::timesPerGuest() const {
-    return QStringLiteral("раз на гостя");
+    return QStringLiteral("Сколько раз на гостя");
 }
 QString CrmTexts::toHour() const {
     return QStringLiteral("До часа");
@@ -1845,7 +1845,7 @@ QString CrmTexts::withManual() const {
     return QStringLiteral("С ручными скидками");
 }
 QString CrmTexts::withManualSwitch() const {
-    return QStringLiteral("Вместе с ручной скидкой");
+    return QStringLiteral("Вместе с ручной скидкой кассира");
 }
 QString CrmTexts::cardProducts() const {
     return QStringLiteral("Товары");

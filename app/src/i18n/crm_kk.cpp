@@ -1576,16 +1576,16 @@ QString CrmTextsKk::bonusSpend() const {
     return QStringLiteral("Бонуспен төлеу");
 }
 QString CrmTextsKk::bonusSwitch() const {
-    return QStringLiteral("Бонус бағдарламасы");
+    return QStringLiteral("Бонустармен төлеуге болады");
 }
 QString CrmTextsKk::bundlePrice() const {
-    return QStringLiteral("Жиынтық бағасы");
+    return QStringLiteral("Жиынтық бағасы, ₸");
 }
 QString CrmTextsKk::bundleProducts() const {
-    return QStringLiteral("Жиынтық позициялары");
+    return QStringLiteral("Жиынтық тауарлары");
 }
 QString CrmTextsKk::buyN() const {
-    return QStringLiteral("Сатып алу, дана");
+    return QStringLiteral("N сатып ал");
 }
 QString CrmTextsKk::byCode() const {
     return QStringLiteral("Промокод бойынша");
@@ -1621,7 +1621,7 @@ QString CrmTextsKk::compatibilityGroup() const {
     return QStringLiteral("Үйлесімділік тобы");
 }
 QString CrmTextsKk::compatibilityNote() const {
-    return QStringLiteral("Әртүрлі топтардағы акциялар бір тапсырыста қосылады");
+    return QStringLiteral("Акция басқа акциялармен және жеңілдіктермен қалай үйлеседі.");
 }
 QString CrmTextsKk::compatibleWithOthers() const {
     return QStringLiteral("Басқа акциялармен үйлеседі");
@@ -1666,13 +1666,13 @@ QString CrmTextsKk::fromOrderTenge() const {
     return QStringLiteral("Тапсырыс сомасынан бастап, ₸");
 }
 QString CrmTextsKk::getMFree() const {
-    return QStringLiteral("Тегін, дана");
+    return QStringLiteral("M тегін ал");
 }
 QString CrmTextsKk::gift() const {
     return QStringLiteral("Сыйлық");
 }
 QString CrmTextsKk::guestSegment() const {
-    return QStringLiteral("Қонақтар сегменті (бос: барлығы)");
+    return QStringLiteral("Қонақтар сегменті");
 }
 QString CrmTextsKk::addBonus() const {
     return QStringLiteral("Есептеу");
@@ -1723,7 +1723,7 @@ QString CrmTextsKk::onlyByCode() const {
     return QStringLiteral("Тек промокод бойынша");
 }
 QString CrmTextsKk::onlyOne() const {
-    return QStringLiteral("Тапсырысқа тек бір акция");
+    return QStringLiteral("Тек біреуі");
 }
 QString CrmTextsKk::openingBonus() const {
     return QStringLiteral("Ескі жүйедегі қалдық");
@@ -1753,7 +1753,7 @@ QString CrmTextsKk::promotion() const {
     return QStringLiteral("Акция атауы");
 }
 QString CrmTextsKk::promotionNote() const {
-    return QStringLiteral("Қонаққа арналған мәтін");
+    return QStringLiteral("Кассир, қонақ және есептер оны осылай көреді.");
 }
 QString CrmTextsKk::rule() const {
     return QStringLiteral("Ереже");
@@ -1777,7 +1777,7 @@ QString CrmTextsKk::tabTemplates() const {
     return QStringLiteral("Хабарлама мәтіндері");
 }
 QString CrmTextsKk::timesPerGuest() const {
-    return QStringLiteral("бір қонаққа рет");
+    return QStringLiteral("Бір қонаққа неше рет");
 }
 QString CrmTextsKk::toHour() const {
     return QStringLiteral("Сағатқа дейін");
@@ -1792,7 +1792,7 @@ QString CrmTextsKk::withManual() const {
     return QStringLiteral("Қолмен жеңілдіктермен");
 }
 QString CrmTextsKk::withManualSwitch() const {
-    return QStringLiteral("Қолмен жеңілдікпен бірге");
+    return QStringLiteral("Кассирдің қолмен жеңілдігімен бірге");
 }
 QString CrmTextsKk::cardProducts() const {
     return QStringLiteral("Тауарлар");

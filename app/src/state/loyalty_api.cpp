@@ -5,6 +5,9 @@
 #include "state/answers.h"
 #include "state/finance_api.h"
 #include "state/model_reader.h"
+#include "state/money.h"
+
+#include <QJsonArray>
 
 #include <QJsonArray>
 
@@ -114,6 +117,36 @@ BonusWallet BonusWallet::fromJson(const QJsonObject& json) {
     if (f.optList(u"history"_s))
         wallet.history = f.records(u"history"_s, readMovement);
     return wallet;
+}
+
+bool PromotionTemplate::amountKey(const QString& key) {
+    return key == u"percent" || key == u"amount" || key == u"minCheck" || key == u"referrerPoints";
+}
+
+PromotionTemplate PromotionTemplate::fromJson(const QJsonObject& json) {
+    const JsonFields f(json);
+    PromotionTemplate t{.code = f.text(u"code"_s),
+                        .caption = f.optText(u"caption"_s).value_or(QString()),
+                        .summary = f.optText(u"summary"_s).value_or(QString()),
+                        .active = f.optInteger(u"active"_s).value_or(0),
+                        .ownValues = f.optTruth(u"ownValues"_s).value_or(false),
+                        .version = f.optInteger(u"version"_s).value_or(0),
+                        .draft = f.optJsonObject(u"draft"_s).value_or(QJsonObject())};
+    for (const QJsonValue& id : f.optList(u"activeIds"_s).value_or(QJsonArray()))
+        t.activeIds << (id.isString() ? id.toString() : jsonDecimalText(id));
+    const QJsonObject values = f.optJsonObject(u"values"_s).value_or(QJsonObject());
+    static const QStringList known{u"percent"_s,    u"amount"_s,    u"minCheck"_s,  u"referrerPoints"_s,
+                                   u"withinDays"_s, u"daysBefore"_s, u"daysAfter"_s, u"inactiveDays"_s};
+    QStringList keys;
+    for (const QString& key : known)
+        if (values.contains(key))
+            keys << key;
+    for (const QString& key : values.keys())
+        if (!known.contains(key))
+            keys << key;
+    for (const QString& key : keys)
+        t.values.append({key, jsonDecimalText(values.value(key))});
+    return t;
 }
 
 bool LoyaltyApi::canManageLoyalty() const {

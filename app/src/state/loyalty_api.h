@@ -17,6 +17,7 @@
 #include <QCoro/QCoroTask>
 
 #include <optional>
+#include <utility>
 
 struct BonusExpiry {
     std::optional<QString> amount;
@@ -91,6 +92,27 @@ struct CashbackRule {
     qint64 versionNo = 0;
     QString effectiveFrom;
     static CashbackRule fromJson(const QJsonObject& json);
+};
+
+// A ready-made promotion as the server lists it. The numbers are kept as their plain text,
+// the known keys in a fixed order first (the parsed answer no longer holds the server's order).
+struct PromotionTemplate {
+    QString code;
+    QString caption;
+    QString summary;
+    // Live promotions made from it.
+    qint64 active = 0;
+    QStringList activeIds;
+    // The network's own numbers, else the maker's suggestion.
+    bool ownValues = false;
+    QList<std::pair<QString, QString>> values;
+    qint64 version = 0;
+    // The version fields the builder starts from, passed on as they came.
+    QJsonObject draft;
+
+    // The four keys whose numbers are amounts; every other key is a whole number.
+    static bool amountKey(const QString& key);
+    static PromotionTemplate fromJson(const QJsonObject& json);
 };
 
 class LoyaltyApi {

@@ -7,6 +7,7 @@
 #include "ui/common/page.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/loyalty/program_tab.h"
+#include "ui/loyalty/ready_promotions.h"
 
 #include <QVBoxLayout>
 
@@ -54,6 +55,20 @@ QString LoyaltyScreen::_title(const QString& key) const {
 QWidget* LoyaltyScreen::_page(const QString& key) {
     if (key == u"program") {
         auto* page = new TabPage([c = &controller()]() -> QWidget* { return new ProgramTab(*c); });
+        page->setObjectName(u"loyaltyTab-"_s + key);
+        return page;
+    }
+    if (key == u"promotions") {
+        // The ready promotions stand in the tab until its own list comes; nothing else to reload.
+        BusinessController* c = &controller();
+        auto* page = new TabPage([c]() -> QWidget* {
+            auto* content = new QWidget;
+            content->setObjectName(u"promotionsTab"_s);
+            auto* padded = new QVBoxLayout(content);
+            padded->addWidget(new ReadyPromotions(*c, [] {}, content));
+            padded->setContentsMargins(pagePadding(content));
+            return content;
+        });
         page->setObjectName(u"loyaltyTab-"_s + key);
         return page;
     }
