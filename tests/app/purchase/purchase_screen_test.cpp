@@ -238,6 +238,33 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitFor([&] { return !w.tab->changedByHand() && w.tab->selection().size() == 2; }));
     }
 
+    // An order takes the tabs' place under its own key; closing it brings the tabs back with a
+    // need list that loads again.
+    void theSectionOpensAnOrderAndComesBack() {
+        auto f = purchaseFixture();
+        f->server.on("GET", kBase + "/supply-dashboard", FakeResponse::json(Obj{{"rows", sampleRows()}}));
+        f->server.on("GET", kBase + "/purchase-orders", FakeResponse::json(Obj{{"items", openOrders(2)}}));
+        f->server.on("GET", kBase + "/purchase-orders/0", FakeResponse::json(orderJson("0", "APPROVED", {})));
+        f->server.on("GET", kBase + "/goods-receipts", FakeResponse::json(Obj{{"items", Arr{}}}));
+        QWidget window;
+        ScreenHarness h(&window);
+        MessageArea::host(&window);
+        window.resize(1200, 800);
+        auto* screen = new PurchaseScreen(*f->controller, &window);
+        new QVBoxLayout(&window);
+        window.layout()->addWidget(screen);
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return h.find<TabroRowList>(u"awaitedList"_s) &&
+                                             !h.find<TabroRowList>(u"awaitedList"_s)->rows().empty(); }));
+        h.find<TabroRowList>(u"awaitedList"_s)->rows()[0].onTap();
+        QVERIFY(QTest::qWaitFor([&] { return h.find<QWidget>(u"po-0"_s) && h.find<PurchaseOrderView>(u"orderView"_s); }));
+        QVERIFY(QTest::qWaitFor([&] { return h.shows(u"sendOrder"_s); }));
+        const int reads = f->server.count("GET", kBase + "/supply-dashboard");
+        h.press(u"backToPurchase"_s);
+        QVERIFY(QTest::qWaitFor([&] { return !h.find<QWidget>(u"po-0"_s) && h.find<QWidget>(u"purchaseTabs"_s); }));
+        QVERIFY(QTest::qWaitFor([&] { return f->server.count("GET", kBase + "/supply-dashboard") == reads + 1; }));
+    }
+
     void quantityTexts_data() {
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("unit");

@@ -506,7 +506,7 @@ void NeedTab::_fillGroups() {
         auto* column = columnOf(inner, 8);
         auto* heading = new QHBoxLayout;
         heading->setSpacing(8);
-        view.title = tabroMakeLabel(inner, QString());
+        view.title = tabroMakeLabel(inner, QString(), false);
         heading->addWidget(view.title);
         view.problemChip = new TabroChip(QString(), TabroStatus::problem, inner);
         heading->addWidget(view.problemChip);
@@ -1215,7 +1215,8 @@ void PurchaseOrderView::_build() {
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     boxColumn->addWidget(text);
     messageColumn->addWidget(box);
-    auto* copies = new QHBoxLayout;
+    // One under the other: the side column is too narrow for both labels in a row.
+    auto* copies = new QVBoxLayout;
     copies->setSpacing(8);
     if (_message.text) {
         const QString copied = *_message.text;
@@ -1229,7 +1230,7 @@ void PurchaseOrderView::_build() {
                                       .compact = true,
                                       .key = u"copyMessage"_s});
         copy->setObjectName(u"copyMessage"_s);
-        copies->addWidget(copy);
+        copies->addWidget(copy, 0, Qt::AlignLeft);
     }
     if (_message.whatsappUrl) {
         const QString link = *_message.whatsappUrl;
@@ -1244,9 +1245,8 @@ void PurchaseOrderView::_build() {
                                       .compact = true,
                                       .key = u"copyWhatsapp"_s});
         copy->setObjectName(u"copyWhatsapp"_s);
-        copies->addWidget(copy);
+        copies->addWidget(copy, 0, Qt::AlignLeft);
     }
-    copies->addStretch(1);
     messageColumn->addLayout(copies);
     QLabel* whatsappNote = tabroPlainLabel(t.whatsappNote(), 12, 400, th.neutrals.muted);
     whatsappNote->setWordWrap(true);
@@ -1520,21 +1520,24 @@ void PurchaseScreen::_show() {
     QWidget* next = nullptr;
     BusinessController* c = &controller();
     if (_open) {
-        next = new PurchaseOrderView(*c, *_open, [this] { closeOrder(); });
+        // Keyed by the order, so that another order always gets a page of its own.
+        next = new QWidget;
         next->setObjectName(u"po-"_s + *_open);
+        columnOf(next, 0)->addWidget(new PurchaseOrderView(*c, *_open, [this] { closeOrder(); }));
     } else {
-        const MenuTexts& t = texts(this);
+        const QStringList labels = _labels();
         const auto openOrder = [this](const QString& id) { open(id); };
         std::vector<SectionTab> tabs{
-            {t.tabNeed(), new TabPage([c, openOrder]() -> QWidget* { return new NeedTab(*c, openOrder); })},
-            {t.tabSupplierOrders(), new TabPage([c, openOrder]() -> QWidget* { return new OrdersTab(*c, openOrder); })},
-            {t.tabSuppliers(), new TabPage([]() -> QWidget* {
+            {labels[0], new TabPage([c, openOrder]() -> QWidget* { return new NeedTab(*c, openOrder); })},
+            {labels[1], new TabPage([c, openOrder]() -> QWidget* { return new OrdersTab(*c, openOrder); })},
+            {labels[2], new TabPage([]() -> QWidget* {
                  auto* page = new StandInPage(StandInPage::Title([](const Strings& s) { return s.menu().tabSuppliers(); }));
                  page->setObjectName(u"suppliersTab"_s);
                  return page;
              })}};
         auto* sections = new SectionTabs({.tabs = std::move(tabs), .key = u"purchaseTabs"_s});
         sections->setObjectName(u"purchaseTabs"_s);
+        _tabs = sections;
         next = sections;
     }
     if (_shown) {
@@ -1544,4 +1547,14 @@ void PurchaseScreen::_show() {
     }
     _layout->addWidget(next);
     _shown = next;
+}
+
+QStringList PurchaseScreen::_labels() const {
+    const MenuTexts& t = texts(this);
+    return {t.tabNeed(), t.tabSupplierOrders(), t.tabSuppliers()};
+}
+
+void PurchaseScreen::retranslate() {
+    if (_tabs)
+        _tabs->setLabels(_labels());
 }

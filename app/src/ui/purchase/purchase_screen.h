@@ -228,9 +228,14 @@ public:
     void open(const QString& orderId);
     void closeOrder();
 
+protected:
+    void retranslate() override;
+
 private:
     void _show();
+    QStringList _labels() const;
     std::optional<QString> _open;
     QVBoxLayout* _layout;
     QPointer<QWidget> _shown;
+    QPointer<SectionTabs> _tabs;
 };
