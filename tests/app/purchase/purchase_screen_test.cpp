@@ -523,6 +523,28 @@ private Q_SLOTS:
         QCOMPARE(w.f->server.count("POST", kBase + "/goods-receipts"), 0);
     }
 
+    // Closed while a step waits for its answer, and while the need list makes its orders.
+    void closedMidStep() {
+        OrderWindow w(orderJson("po1", "DRAFT", linesLeft("4")));
+        FakeHold gate;
+        w.f->server.on("POST", kBase + "/purchase-orders/po1/approve", FakeResponse::json(Obj{{"id", "po1"}}).held(gate));
+        w.press(u"approveOrder"_s);
+        QVERIFY(gate.waitForRequest());
+        delete w.view;
+        gate.release();
+        QVERIFY(QTest::qWaitFor([&] { return w.f->controller->api().client()->inFlight() == 0; }));
+
+        NeedWindow n;
+        FakeHold made;
+        n.f->server.on("POST", kBase + "/purchase-orders/from-requests",
+                       FakeResponse::json(Obj{{"purchaseOrderIds", Arr{"p1"}}}).held(made));
+        n.press(u"makeOrders"_s);
+        QVERIFY(made.waitForRequest());
+        delete n.tab;
+        made.release();
+        QVERIFY(QTest::qWaitFor([&] { return n.f->controller->api().client()->inFlight() == 0; }));
+    }
+
     // Closed while its order is read: nothing resumes into the page.
     void closedMidLoad() {
         OrderWindow w(orderJson("po1", "SENT", linesLeft("4")), kAllPurchaseRights, false);
