@@ -1218,35 +1218,25 @@ void PurchaseOrderView::_build() {
     // One under the other: the side column is too narrow for both labels in a row.
     auto* copies = new QVBoxLayout;
     copies->setSpacing(8);
-    if (_message.text) {
-        const QString copied = *_message.text;
-        auto* copy = new TabroButton({.label = t.copyText(),
-                                      .action = [this, copied] {
-                                          TabroClipboard::write(copied);
-                                          showInfo(this, texts(this).copied());
+    // Both are copied only: the program opens no link.
+    const auto copyButton = [this, copies](const QString& key, const QString& label, const char16_t* icon,
+                                           const QString& text, QString (MenuTexts::*done)() const) {
+        auto* copy = new TabroButton({.label = label,
+                                      .action = [this, text, done] {
+                                          TabroClipboard::write(text);
+                                          showInfo(this, (texts(this).*done)());
                                       },
-                                      .glyph = TabroIcon::named(u"content_copy"),
+                                      .glyph = TabroIcon::named(icon),
                                       .kind = TabroButtonKind::secondary,
                                       .compact = true,
-                                      .key = u"copyMessage"_s});
-        copy->setObjectName(u"copyMessage"_s);
+                                      .key = key});
+        copy->setObjectName(key);
         copies->addWidget(copy, 0, Qt::AlignLeft);
-    }
-    if (_message.whatsappUrl) {
-        const QString link = *_message.whatsappUrl;
-        auto* copy = new TabroButton({.label = t.whatsappLink(),
-                                      .action = [this, link] {
-                                          // The link is only copied: the program opens nothing.
-                                          TabroClipboard::write(link);
-                                          showInfo(this, texts(this).linkCopied());
-                                      },
-                                      .glyph = TabroIcon::named(u"chat"),
-                                      .kind = TabroButtonKind::secondary,
-                                      .compact = true,
-                                      .key = u"copyWhatsapp"_s});
-        copy->setObjectName(u"copyWhatsapp"_s);
-        copies->addWidget(copy, 0, Qt::AlignLeft);
-    }
+    };
+    if (_message.text)
+        copyButton(u"copyMessage"_s, t.copyText(), u"content_copy", *_message.text, &MenuTexts::copied);
+    if (_message.whatsappUrl)
+        copyButton(u"copyWhatsapp"_s, t.whatsappLink(), u"chat", *_message.whatsappUrl, &MenuTexts::linkCopied);
     messageColumn->addLayout(copies);
     QLabel* whatsappNote = tabroPlainLabel(t.whatsappNote(), 12, 400, th.neutrals.muted);
     whatsappNote->setWordWrap(true);
