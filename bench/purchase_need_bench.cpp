@@ -119,6 +119,9 @@ void needList(benchmark::State& state, const std::string& name, QSize size) {
         QCoreApplication::processEvents();
         benchPaintFrame(&window);
         open += msSince(start);
+        // The awaited orders come after the rows show: a keystroke is timed on the settled tab.
+        while (tab->ordersPending())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         benchSettle();
         auto* search = tab->findChild<QLineEdit*>(QStringLiteral("needSearch"));
         const auto typed = std::chrono::steady_clock::now();

@@ -100,12 +100,20 @@ struct NeedWindow : ScreenHarness {
         tab = new NeedTab(*f->controller, [this](const QString& id) { opened << id; });
         layout->addWidget(tab);
         window.show();
-        QVERIFY(QTest::qWaitFor([this] { return tab->rows().has_value(); }));
+        QVERIFY(QTest::qWaitFor([this] { return tab->rows().has_value() && !tab->ordersPending(); }));
     }
     QString tile(const QString& name) const {
         // The tile shows its value and label; its value is the first line of its accessible text.
         const auto* card = find<TabroMetricCard>(u"needStat-"_s + name);
         return card ? card->property("shown").toString().section(u'|', 0, 0) : QString();
+    }
+    // A line of the one painted table, by its key.
+    bool hasLine(const QString& key) const {
+        const TabroTable* table = tab->table();
+        for (int i = 0; i < table->rowCount(); ++i)
+            if (table->row(i).key == key)
+                return true;
+        return false;
     }
     QStringList groupTitles() const {
         QStringList titles;
@@ -136,7 +144,9 @@ private Q_SLOTS:
         QCOMPARE(w.text(u"makeOrders"_s), u"Сформировать заказы (2)"_s);
         QCOMPARE(w.text(u"needSummaryTitle"_s), u"Выбрано строк: 2 · поставщиков: 2"_s);
         QCOMPARE(w.text(u"needSubtitle"_s), u"Заявки кухонь ваших филиалов · обновлено 09:05"_s);
-        QVERIFY(w.shows(u"needGroup-Нет поставщика"_s));
+        QVERIFY(w.hasLine(u"needGroup-Нет поставщика"_s));
+        QVERIFY(w.hasLine(u"r1|w-r1|Мука"_s));
+        QVERIFY(!w.hasLine(u"r1|w-r1|Пусто"_s));
     }
 
     void aHandChangeOutlivesAReload() {
@@ -304,9 +314,7 @@ private Q_SLOTS:
         NeedWindow w(sampleRows(), openOrders(2), width);
         QCOMPARE(Purchasing::_wideOf(w.tab), wide);
         QCOMPARE(w.shows(u"needSummary"_s), wide);
-        const QString firstGroup = u"needGroup-Алма"_s;
-        auto* table = w.need<QWidget>(firstGroup)->findChild<TabroTable*>();
-        QCOMPARE(int(table->params().columns.size()), wide ? 8 : 3);
+        QCOMPARE(int(w.tab->table()->params().columns.size()), wide ? 8 : 3);
     }
 };
 

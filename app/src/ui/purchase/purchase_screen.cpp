@@ -192,6 +192,9 @@ NeedTab::NeedTab(BusinessController& controller, std::function<void(const QStrin
     _listCard = new QWidget(_page);
     _listCard->setObjectName(u"needList"_s);
     _groupsColumn = columnOf(_listCard);
+    _table = new TabroTable({.fitRows = true}, _listCard);
+    _table->setObjectName(u"needTable"_s);
+    _groupsColumn->addWidget(_table);
     _noRequests = tabroMakeLabel(_listCard, QString());
     _noRequests->setObjectName(u"noRequests"_s);
     _groupsColumn->addWidget(_noRequests);
@@ -257,6 +260,22 @@ void NeedTab::_load() {
         const std::optional<QList<NeedRow>> rows = co_await ticket.step(rowsCall);
         if (!rows)
             co_return;
+        QList<NeedRow> kept;
+        for (const NeedRow& row : *rows)
+            if (!row.requestLineIds.isEmpty())
+                kept.append(row);
+        _rows = kept;
+        _loadedAt = purchaseNow()();
+        if (!_changedByHand) {
+            _selection.clear();
+            for (const NeedRow& row : *_rows)
+                if (row.supplier && !row.hiddenByCount)
+                    _selection.insert(row.key());
+        }
+        // The list shows at once; the awaited panel fills when the orders come.
+        _ordersPending = true;
+        _fillGroups();
+        apply();
         // The orders only feed the awaited panel: their failure is told there, not as an error.
         std::optional<QList<PurchaseOrder>> orders;
         try {
@@ -266,25 +285,14 @@ void NeedTab::_load() {
             throw;
         } catch (...) {
         }
-        QList<NeedRow> kept;
-        for (const NeedRow& row : *rows)
-            if (!row.requestLineIds.isEmpty())
-                kept.append(row);
-        _rows = kept;
+        _ordersPending = false;
         _ordersFailed = !orders;
         _openOrders.clear();
         if (orders)
             for (const PurchaseOrder& order : *orders)
                 if (order.open())
                     _openOrders.append(order);
-        _loadedAt = purchaseNow()();
-        if (!_changedByHand) {
-            _selection.clear();
-            for (const NeedRow& row : *_rows)
-                if (row.supplier && !row.hiddenByCount)
-                    _selection.insert(row.key());
-        }
-        _fillGroups();
+        _awaitedChanged = true;
         apply();
     });
 }
@@ -498,26 +506,17 @@ void NeedTab::_fillGroups() {
     const bool wide = *_shownWide;
     const MenuTexts& t = texts(this);
     const TabroTheme& th = theme();
+    // One painted table for every group: a group's heading is a line of its own, then its rows.
+    struct Line {
+        int group = -1; // a heading
+        int row = -1;   // into the stored rows
+    };
     const QList<Group> shown = groups();
-    while (_groupViews.size() < size_t(shown.size())) {
-        GroupView view;
-        auto* inner = new QWidget;
-        view.box = new TabroCard({.child = inner, .padding = QMargins(12, 12, 12, 12)});
-        auto* column = columnOf(inner, 8);
-        auto* heading = new QHBoxLayout;
-        heading->setSpacing(8);
-        view.title = tabroMakeLabel(inner, QString(), false);
-        heading->addWidget(view.title);
-        view.problemChip = new TabroChip(QString(), TabroStatus::problem, inner);
-        heading->addWidget(view.problemChip);
-        view.attentionChip = new TabroChip(QString(), TabroStatus::attention, inner);
-        heading->addWidget(view.attentionChip);
-        heading->addStretch(1);
-        column->addLayout(heading);
-        view.table = new TabroTable({.fitRows = true}, inner);
-        column->addWidget(view.table);
-        _groupsColumn->insertWidget(_groupsColumn->count() - 1, view.box);
-        _groupViews.push_back(view);
+    auto lines = std::make_shared<std::vector<Line>>();
+    for (int g = 0; g < shown.size(); ++g) {
+        lines->push_back({g, -1});
+        for (int i : shown[g].rows)
+            lines->push_back({-1, i});
     }
     std::vector<TabroTableColumn> columns;
     if (wide)
@@ -534,70 +533,68 @@ void NeedTab::_fillGroups() {
                    {.caption = t.item(), .share = 3},
                    {.caption = t.requested(), .share = 1, .numeric = true}};
     const QList<NeedRow>* rows = &*_rows;
-    for (size_t g = 0; g < _groupViews.size(); ++g) {
-        GroupView& view = _groupViews[g];
-        if (int(g) >= shown.size()) {
-            view.box->hide();
-            continue;
-        }
-        const Group& group = shown[int(g)];
-        view.box->setObjectName(u"needGroup-"_s + group.title);
-        view.box->show();
-        view.title->setText(group.title);
-        tabroStyleLabel(view.title, 15, 700, th.neutrals.text);
-        // The group without any supplier is a problem where the table shows; a card says attention.
-        const bool problem = wide && group.title == t.noSupplier();
-        view.problemChip->setVisible(group.hint && problem);
-        view.attentionChip->setVisible(group.hint && !problem);
-        if (group.hint)
-            (problem ? view.problemChip : view.attentionChip)->setText(*group.hint);
-        const QList<int> members = group.rows;
-        const QSet<QString> selection = _selection;
-        const QColor attention = th.attention.foreground;
-        QPointer<NeedTab> self(this);
-        view.table->setParams(
-            {.columns = columns,
-             .fitRows = true,
-             .rowCount = int(members.size()),
-             .makeRow =
-                 [this, rows, members, selection, wide, attention](int i) {
-                     const NeedRow& row = (*rows)[members[i]];
-                     const MenuTexts& tt = texts(this);
-                     const QString key = row.key();
-                     const bool marked = row.supplier && selection.contains(key);
-                     TabroTableRow line;
-                     line.key = key;
-                     line.selected = marked;
-                     line.ticked = marked;
-                     if (row.supplier)
-                         line.onTick = [this, key](bool on) { setMarked(key, on); };
-                     const QString requested = qty(this, row.requestedQty, row.baseUnit);
-                     if (wide) {
-                         line.cells = {QString(),
-                                       row.itemName,
-                                       row.restaurantName,
-                                       requested,
-                                       _stockText(row),
-                                       qty(this, row.avgDailyUse, row.baseUnit),
-                                       qty(this, row.openOrderQty, row.baseUnit),
-                                       tt.linesShort(int(row.requestLineIds.size()))};
-                         line.styles.resize(8);
-                         line.styles[1].weight = 600;
-                         line.styles[3].weight = 700;
-                         if (row.hiddenByCount)
-                             line.styles[4].color = attention;
-                         line.styles[7].color = TabroTheme::of(this).neutrals.muted;
-                     } else {
-                         line.cells = {QString(), row.itemName, requested};
-                         line.styles.resize(3);
-                         line.styles[1].weight = 600;
-                         line.styles[1].detail = tt.stockOf(row.restaurantName, _stockText(row));
-                         line.styles[2].weight = 700;
+    const QSet<QString> selection = _selection;
+    const QColor attention = th.attention.foreground;
+    const QColor muted = th.neutrals.muted;
+    const int width = int(columns.size());
+    _table->setParams(
+        {.columns = columns,
+         .fitRows = true,
+         .rowCount = int(lines->size()),
+         .makeRow =
+             [this, rows, lines, shown, selection, wide, attention, muted, width](int i) {
+                 const MenuTexts& tt = texts(this);
+                 const Line& at = (*lines)[size_t(i)];
+                 TabroTableRow line;
+                 line.styles.resize(size_t(width));
+                 if (at.group >= 0) {
+                     const Group& group = shown[at.group];
+                     line.key = u"needGroup-"_s + group.title;
+                     line.cells = QStringList(width, QString());
+                     line.cells[1] = group.title;
+                     line.styles[1].weight = 700;
+                     if (group.hint) {
+                         // The group without any supplier is a problem in the table; a narrow card says attention.
+                         const bool problem = wide && group.title == tt.noSupplier();
+                         line.cells[2] = *group.hint;
+                         line.styles[2].badge = problem ? TabroStatus::problem : TabroStatus::attention;
+                         line.styles[2].shrink = true;
                      }
                      return line;
-                 },
-             .twoLines = !wide});
-    }
+                 }
+                 const NeedRow& row = (*rows)[at.row];
+                 const QString key = row.key();
+                 const bool marked = row.supplier && selection.contains(key);
+                 line.key = key;
+                 line.selected = marked;
+                 line.ticked = marked;
+                 if (row.supplier)
+                     line.onTick = [this, key](bool on) { setMarked(key, on); };
+                 const QString requested = qty(this, row.requestedQty, row.baseUnit);
+                 if (wide) {
+                     line.cells = {QString(),
+                                   row.itemName,
+                                   row.restaurantName,
+                                   requested,
+                                   _stockText(row),
+                                   qty(this, row.avgDailyUse, row.baseUnit),
+                                   qty(this, row.openOrderQty, row.baseUnit),
+                                   tt.linesShort(int(row.requestLineIds.size()))};
+                     line.styles[1].weight = 600;
+                     line.styles[3].weight = 700;
+                     if (row.hiddenByCount)
+                         line.styles[4].color = attention;
+                     line.styles[7].color = muted;
+                 } else {
+                     line.cells = {QString(), row.itemName, requested};
+                     line.styles[1].weight = 600;
+                     line.styles[1].detail = tt.stockOf(row.restaurantName, _stockText(row));
+                     line.styles[2].weight = 700;
+                 }
+                 return line;
+             },
+         .twoLines = !wide});
+    _table->setVisible(!shown.isEmpty());
     _noRequests->setVisible(shown.isEmpty());
 }
 
@@ -622,10 +619,16 @@ void NeedTab::apply() {
     }
     for (const QString& id : order)
         segments.push_back({.value = id, .label = names.value(id), .key = u"branch-"_s + id});
+    // Set again only when they changed: a keystroke in the search leaves the choices as they are.
     TabroSegmented::Params params = _branches->params();
-    params.segments = segments;
-    params.selected = _branch.value_or(QString());
-    _branches->setParams(params);
+    bool same = params.segments.size() == segments.size() && params.selected == QVariant(_branch.value_or(QString()));
+    for (size_t i = 0; same && i < segments.size(); ++i)
+        same = params.segments[i].key == segments[i].key && params.segments[i].label == segments[i].label;
+    if (!same) {
+        params.segments = segments;
+        params.selected = _branch.value_or(QString());
+        _branches->setParams(params);
+    }
 
     const QList<int> toOrder = rowsToOrder();
     _summaryTitle->setText(t.selectedSummary(int(toOrder.size()), suppliersToOrder()));
@@ -676,7 +679,7 @@ void NeedTab::apply() {
     }
 
     _awaitedEmpty->setText(_ordersFailed ? t.awaitedNotLoaded() : t.noOpenOrders());
-    _awaitedEmpty->setVisible(_openOrders.isEmpty());
+    _awaitedEmpty->setVisible(!_ordersPending && _openOrders.isEmpty());
     std::vector<TabroRowValues> awaited;
     for (int i = 0; i < std::min<int>(6, int(_openOrders.size())); ++i) {
         const PurchaseOrder& order = _openOrders[i];
@@ -690,7 +693,10 @@ void NeedTab::apply() {
                            .onTap = [this, id] { _openOrder(id); }});
     }
     _awaitedList->setVisible(!awaited.empty());
-    _awaitedList->setRows(std::move(awaited));
+    if (_awaitedChanged) {
+        _awaitedChanged = false;
+        _awaitedList->setRows(std::move(awaited));
+    }
     _awaitedMore->setVisible(_openOrders.size() > 6);
     if (_openOrders.size() > 6)
         _awaitedMore->setLabel(t.moreOrders(int(_openOrders.size()) - 6));
@@ -702,6 +708,7 @@ void NeedTab::retranslate() {
     _noRequests->setText(t.noRequests());
     _summaryNote->setText(t.makeOrdersNote());
     _awaitedTitle->setText(t.awaitedTitle());
+    _awaitedChanged = true;
     if (_rows) {
         _fillGroups();
         apply();

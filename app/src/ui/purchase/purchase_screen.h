@@ -60,6 +60,7 @@ public:
         std::optional<QString> hint;
         QList<int> rows; // into the stored rows
     };
+    TabroTable* table() const { return _table; }
     // What the filters leave, for the list and the tests.
     QList<int> visibleRows() const;
     QList<Group> groups() const;
@@ -68,6 +69,8 @@ public:
     const QSet<QString>& selection() const { return _selection; }
     bool changedByHand() const { return _changedByHand; }
     const std::optional<QList<NeedRow>>& rows() const { return _rows; }
+    // The awaited orders are asked after the rows show.
+    bool ordersPending() const { return _ordersPending; }
     void setMarked(const QString& key, bool on);
 
     void _load();
@@ -89,6 +92,8 @@ private:
     std::optional<QList<NeedRow>> _rows;
     QList<PurchaseOrder> _openOrders;
     bool _ordersFailed = false;
+    bool _awaitedChanged = true;
+    bool _ordersPending = false;
     std::optional<QDateTime> _loadedAt;
     std::optional<QString> _branch;
     QString _search;
@@ -125,14 +130,7 @@ private:
     TabroRowList* _awaitedList;
     QLabel* _awaitedEmpty;
     TabroButton* _awaitedMore;
-    struct GroupView {
-        QWidget* box = nullptr;
-        QLabel* title = nullptr;
-        TabroChip* problemChip = nullptr;
-        TabroChip* attentionChip = nullptr;
-        TabroTable* table = nullptr;
-    };
-    std::vector<GroupView> _groupViews;
+    TabroTable* _table;
 };
 
 class OrdersTab : public AppScreen {
