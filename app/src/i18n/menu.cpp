@@ -1289,7 +1289,7 @@ QString MenuTexts::messageLater() const {
     return QStringLiteral("Текст появится после утверждения");
 }
 QString MenuTexts::copied() const {
-    return QStringLiteral("Скопировано");
+    return QStringLiteral("Текст скопирован");
 }
 QString MenuTexts::linkCopied() const {
     return QStringLiteral("Ссылка скопирована: откройте её в браузере");
@@ -2359,34 +2359,34 @@ QString MenuTexts::kitchenRequest() const {
     return QStringLiteral("Заявка кухни");
 }
 QString MenuTexts::requested() const {
-    return QStringLiteral("Запрошено");
+    return QStringLiteral("Просят");
 }
 QString MenuTexts::dailyUse() const {
     return QStringLiteral("Расход в день");
 }
 QString MenuTexts::noSupplierChosen() const {
-    return QStringLiteral("Поставщик не выбран");
+    return QStringLiteral("Без выбранного поставщика");
 }
 QString MenuTexts::metricLines() const {
-    return QStringLiteral("Строк в заявках");
+    return QStringLiteral("строк в заявках кухни");
 }
 QString MenuTexts::metricOnWay() const {
-    return QStringLiteral("В пути");
+    return QStringLiteral("позиции уже в пути");
 }
 QString MenuTexts::metricChoose() const {
-    return QStringLiteral("Выбрать поставщика");
+    return QStringLiteral("нужно выбрать поставщика");
 }
 QString MenuTexts::metricNone() const {
-    return QStringLiteral("Без поставщика");
+    return QStringLiteral("без поставщика");
 }
 QString MenuTexts::awaitedTitle() const {
-    return QStringLiteral("Ждём поставки");
+    return QStringLiteral("Ожидается по заказам");
 }
 QString MenuTexts::noOpenOrders() const {
     return QStringLiteral("Открытых заказов нет");
 }
 QString MenuTexts::noRequests() const {
-    return QStringLiteral("Заявок от кухонь пока нет");
+    return QStringLiteral("Заявок кухни нет");
 }
 QString MenuTexts::onTheWay() const {
     return QStringLiteral("В пути");
@@ -2407,22 +2407,22 @@ QString MenuTexts::markSent() const {
     return QStringLiteral("Отметить отправленным");
 }
 QString MenuTexts::howSent() const {
-    return QStringLiteral("Как отправили");
+    return QStringLiteral("Как заказ ушёл поставщику");
 }
 QString MenuTexts::markedSent() const {
-    return QStringLiteral("Заказ отмечен отправленным");
+    return QStringLiteral("Отмечено: заказ отправлен");
 }
 QString MenuTexts::supplierConfirmed() const {
     return QStringLiteral("Поставщик подтвердил");
 }
 QString MenuTexts::markedConfirmed() const {
-    return QStringLiteral("Заказ отмечен подтверждённым");
+    return QStringLiteral("Отмечено: поставщик подтвердил");
 }
 QString MenuTexts::messageTitle() const {
-    return QStringLiteral("Текст заказа для поставщика");
+    return QStringLiteral("Текст для поставщика");
 }
 QString MenuTexts::whatsappLink() const {
-    return QStringLiteral("Открыть в WhatsApp");
+    return QStringLiteral("Ссылка WhatsApp");
 }
 QString MenuTexts::cancelOrder() const {
     return QStringLiteral("Отменить заказ");
@@ -2519,4 +2519,64 @@ QString MenuTexts::bulkHide() const {
 }
 QString MenuTexts::bulkStopOn() const {
     return QStringLiteral("Поставить на стоп");
+}
+QString MenuTexts::chooseSupplierHint() const {
+    return QStringLiteral("Выберите поставщика");
+}
+QString MenuTexts::openMadeOrder() const {
+    return QStringLiteral("Открыть заказ");
+}
+QString MenuTexts::colBranch() const {
+    return QStringLiteral("Филиал");
+}
+QString MenuTexts::colOnWay() const {
+    return QStringLiteral("В пути");
+}
+QString MenuTexts::orderColumn() const {
+    return QStringLiteral("Заказ");
+}
+QString MenuTexts::supplierLabel() const {
+    return QStringLiteral("Поставщик");
+}
+QString MenuTexts::warehouseLabel() const {
+    return QStringLiteral("Склад");
+}
+QString MenuTexts::statusColumn() const {
+    return QStringLiteral("Статус");
+}
+QString MenuTexts::sumColumn() const {
+    return QStringLiteral("Сумма");
+}
+QString MenuTexts::withoutPrice() const {
+    return QStringLiteral("нет цены");
+}
+QString MenuTexts::packageColumn() const {
+    return QStringLiteral("Упаковка");
+}
+QString MenuTexts::receivedColumn() const {
+    return QStringLiteral("Принято");
+}
+QString MenuTexts::priceColumn() const {
+    return QStringLiteral("Цена");
+}
+QString MenuTexts::copyText() const {
+    return QStringLiteral("Копировать");
+}
+QString MenuTexts::historyTitle() const {
+    return QStringLiteral("История");
+}
+QString MenuTexts::changeEvent() const {
+    return QStringLiteral("Изменение");
+}
+QString MenuTexts::noPurchaseOrders() const {
+    return QStringLiteral("Заказов пока нет");
+}
+QString MenuTexts::receiptsNotLoaded() const {
+    return QStringLiteral("Не удалось загрузить приёмки по заказу: приёмку и отмену можно будет выбрать после обновления");
+}
+QString MenuTexts::awaitedNotLoaded() const {
+    return QStringLiteral("Не удалось загрузить заказы в пути");
+}
+QString MenuTexts::reloadOrder() const {
+    return QStringLiteral("Обновить");
 }

@@ -595,7 +595,27 @@
     X(slotQtyNeeded)                                                                                         \
     X(addonReplacesRequired)                                                                                 \
     X(bulkHide)                                                                                              \
-    X(bulkStopOn)
+    X(bulkStopOn)                                                                                        \
+    X(chooseSupplierHint)                                                                                \
+    X(openMadeOrder)                                                                                     \
+    X(colBranch)                                                                                         \
+    X(colOnWay)                                                                                          \
+    X(orderColumn)                                                                                       \
+    X(supplierLabel)                                                                                     \
+    X(warehouseLabel)                                                                                    \
+    X(statusColumn)                                                                                      \
+    X(sumColumn)                                                                                         \
+    X(withoutPrice)                                                                                      \
+    X(packageColumn)                                                                                     \
+    X(receivedColumn)                                                                                    \
+    X(priceColumn)                                                                                       \
+    X(copyText)                                                                                          \
+    X(historyTitle)                                                                                      \
+    X(changeEvent)                                                                                       \
+    X(noPurchaseOrders)                                                                                  \
+    X(receiptsNotLoaded)                                                                                 \
+    X(awaitedNotLoaded)                                                                                  \
+    X(reloadOrder)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define MENU_TEXTS_WITH_PARAMS(X)                                                                            \

@@ -595,7 +595,7 @@ QString MenuTextsKk::messageLater() const {
     return QStringLiteral("Мәтін бекітілгеннен кейін пайда болады");
 }
 QString MenuTextsKk::copied() const {
-    return QStringLiteral("Көшірілді");
+    return QStringLiteral("Мәтін көшірілді");
 }
 QString MenuTextsKk::linkCopied() const {
     return QStringLiteral("Сілтеме көшірілді: оны браузерде ашыңыз");
@@ -2285,31 +2285,31 @@ QString MenuTextsKk::requested() const {
     return QStringLiteral("Сұралды");
 }
 QString MenuTextsKk::dailyUse() const {
-    return QStringLiteral("Күндік шығын");
+    return QStringLiteral("Күнделікті шығыс");
 }
 QString MenuTextsKk::noSupplierChosen() const {
     return QStringLiteral("Жеткізуші таңдалмаған");
 }
 QString MenuTextsKk::metricLines() const {
-    return QStringLiteral("Өтінімдердегі жолдар");
+    return QStringLiteral("асхана өтінімдеріндегі жол");
 }
 QString MenuTextsKk::metricOnWay() const {
-    return QStringLiteral("Жолда");
+    return QStringLiteral("позиция жолда");
 }
 QString MenuTextsKk::metricChoose() const {
-    return QStringLiteral("Жеткізушіні таңдау");
+    return QStringLiteral("жеткізушіні таңдау керек");
 }
 QString MenuTextsKk::metricNone() const {
-    return QStringLiteral("Жеткізушісіз");
+    return QStringLiteral("жеткізушісіз");
 }
 QString MenuTextsKk::awaitedTitle() const {
-    return QStringLiteral("Жеткізілімді күтеміз");
+    return QStringLiteral("Тапсырыстар бойынша күтілуде");
 }
 QString MenuTextsKk::noOpenOrders() const {
     return QStringLiteral("Ашық тапсырыс жоқ");
 }
 QString MenuTextsKk::noRequests() const {
-    return QStringLiteral("Асханалардан әзірге өтінім жоқ");
+    return QStringLiteral("Асхана өтінімі жоқ");
 }
 QString MenuTextsKk::colStock() const {
     return QStringLiteral("Қалдық");
@@ -2324,13 +2324,13 @@ QString MenuTextsKk::noOrders() const {
     return QStringLiteral("Жеткізушілерге әзірге тапсырыс жоқ");
 }
 QString MenuTextsKk::awaited() const {
-    return QStringLiteral("Күтілуде");
+    return QStringLiteral("Күтеміз");
 }
 QString MenuTextsKk::item() const {
     return QStringLiteral("Атауы");
 }
 QString MenuTextsKk::ordered() const {
-    return QStringLiteral("Тапсырыс берілді");
+    return QStringLiteral("Тапсырыс");
 }
 QString MenuTextsKk::orderApproved() const {
     return QStringLiteral("Тапсырыс бекітілді");
@@ -2339,22 +2339,22 @@ QString MenuTextsKk::markSent() const {
     return QStringLiteral("Жіберілді деп белгілеу");
 }
 QString MenuTextsKk::howSent() const {
-    return QStringLiteral("Қалай жіберілді");
+    return QStringLiteral("Тапсырыс жеткізушіге қалай жіберілді");
 }
 QString MenuTextsKk::markedSent() const {
-    return QStringLiteral("Тапсырыс жіберілді деп белгіленді");
+    return QStringLiteral("Белгіленді: тапсырыс жіберілді");
 }
 QString MenuTextsKk::supplierConfirmed() const {
     return QStringLiteral("Жеткізуші растады");
 }
 QString MenuTextsKk::markedConfirmed() const {
-    return QStringLiteral("Тапсырыс расталды деп белгіленді");
+    return QStringLiteral("Белгіленді: жеткізуші растады");
 }
 QString MenuTextsKk::messageTitle() const {
-    return QStringLiteral("Жеткізушіге арналған тапсырыс мәтіні");
+    return QStringLiteral("Жеткізушіге арналған мәтін");
 }
 QString MenuTextsKk::whatsappLink() const {
-    return QStringLiteral("WhatsApp-та ашу");
+    return QStringLiteral("WhatsApp сілтемесі");
 }
 QString MenuTextsKk::cancelOrder() const {
     return QStringLiteral("Тапсырыстан бас тарту");
@@ -2514,4 +2514,64 @@ QString MenuTextsKk::bulkHide() const {
 }
 QString MenuTextsKk::bulkStopOn() const {
     return QStringLiteral("Стоп-тізімге қою");
+}
+QString MenuTextsKk::chooseSupplierHint() const {
+    return QStringLiteral("Жеткізушіні таңдаңыз");
+}
+QString MenuTextsKk::openMadeOrder() const {
+    return QStringLiteral("Тапсырысты ашу");
+}
+QString MenuTextsKk::colBranch() const {
+    return QStringLiteral("Филиал");
+}
+QString MenuTextsKk::colOnWay() const {
+    return QStringLiteral("Жолда");
+}
+QString MenuTextsKk::orderColumn() const {
+    return QStringLiteral("Тапсырыс");
+}
+QString MenuTextsKk::supplierLabel() const {
+    return QStringLiteral("Жеткізуші");
+}
+QString MenuTextsKk::warehouseLabel() const {
+    return QStringLiteral("Қойма");
+}
+QString MenuTextsKk::statusColumn() const {
+    return QStringLiteral("Мәртебе");
+}
+QString MenuTextsKk::sumColumn() const {
+    return QStringLiteral("Сома");
+}
+QString MenuTextsKk::withoutPrice() const {
+    return QStringLiteral("баға жоқ");
+}
+QString MenuTextsKk::packageColumn() const {
+    return QStringLiteral("Қаптама");
+}
+QString MenuTextsKk::receivedColumn() const {
+    return QStringLiteral("Қабылданды");
+}
+QString MenuTextsKk::priceColumn() const {
+    return QStringLiteral("Баға");
+}
+QString MenuTextsKk::copyText() const {
+    return QStringLiteral("Көшіру");
+}
+QString MenuTextsKk::historyTitle() const {
+    return QStringLiteral("Тарих");
+}
+QString MenuTextsKk::changeEvent() const {
+    return QStringLiteral("Өзгеріс");
+}
+QString MenuTextsKk::noPurchaseOrders() const {
+    return QStringLiteral("Әзірге тапсырыс жоқ");
+}
+QString MenuTextsKk::receiptsNotLoaded() const {
+    return QStringLiteral("Тапсырыс бойынша қабылдаулар жүктелмеді: қабылдау мен бас тартуды жаңартқаннан кейін таңдауға болады");
+}
+QString MenuTextsKk::awaitedNotLoaded() const {
+    return QStringLiteral("Жолдағы тапсырыстар жүктелмеді");
+}
+QString MenuTextsKk::reloadOrder() const {
+    return QStringLiteral("Жаңарту");
 }

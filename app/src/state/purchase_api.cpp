@@ -1,9 +1,63 @@
 #include "state/purchase_api.h"
 
+#include "api/api_exception.h"
+#include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
+#include "state/money.h"
+
+#include <QJsonArray>
 
 namespace {
+
+// A text field whatever form the server wrote it in (a number too); absent or null as "".
+QString textOf(const QJsonObject& json, const QString& key) {
+    const QJsonValue value = json.value(key);
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return jsonDecimalText(value);
+    return {};
+}
+
+std::optional<QString> optionalText(const QJsonObject& json, const QString& key) {
+    const QJsonValue value = json.value(key);
+    if (value.isString() || value.isDouble())
+        return textOf(json, key);
+    return std::nullopt;
+}
+
+std::optional<QString> optionalDecimal(const QJsonObject& json, const QString& key) {
+    const QJsonValue value = json.value(key);
+    if (value.isString() || value.isDouble())
+        return jsonDecimalText(value);
+    return std::nullopt;
+}
+
+std::optional<qint64> wholeOf(const QJsonValue& value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    const double n = value.toDouble();
+    if (n != double(qint64(n)))
+        return std::nullopt;
+    return qint64(n);
+}
+
+QStringList textsIn(const QJsonValue& value) {
+    QStringList texts;
+    for (const QJsonValue& v : value.toArray())
+        if (v.isString())
+            texts.append(v.toString());
+    return texts;
+}
+
+QString idOf(const QJsonObject& json, const char* what) {
+    const QJsonValue id = json.value(QStringLiteral("id"));
+    if (!id.isString())
+        throw FormatException(QString::fromLatin1(what) + QStringLiteral(": no id"));
+    return id.toString();
+}
+
 QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
     co_return answerItems(answer);
@@ -12,10 +66,237 @@ QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
 QCoro::Task<QList<QJsonObject>> noSuppliers() {
     co_return QList<QJsonObject>();
 }
+
 } // namespace
+
+NeedRow NeedRow::fromJson(const QJsonObject& json) {
+    NeedRow row;
+    row.restaurantId = textOf(json, QStringLiteral("restaurantId"));
+    row.restaurantName = textOf(json, QStringLiteral("restaurantName"));
+    row.warehouseId = textOf(json, QStringLiteral("warehouseId"));
+    row.itemId = textOf(json, QStringLiteral("itemId"));
+    row.itemName = textOf(json, QStringLiteral("itemName"));
+    row.baseUnit = textOf(json, QStringLiteral("baseUnit"));
+    row.requestedQty = jsonDecimalText(json.value(QStringLiteral("requestedQty")));
+    row.onHand = jsonDecimalText(json.value(QStringLiteral("onHand")));
+    row.avgDailyUse = jsonDecimalText(json.value(QStringLiteral("avgDailyUse")));
+    row.openOrderQty = jsonDecimalText(json.value(QStringLiteral("openOrderQty")));
+    row.requestLineIds = textsIn(json.value(QStringLiteral("requestLineIds")));
+    const QJsonValue supplier = json.value(QStringLiteral("supplier"));
+    if (supplier.isObject()) {
+        const QJsonObject s = supplier.toObject();
+        row.supplier = Supplier{textOf(s, QStringLiteral("supplierId")), textOf(s, QStringLiteral("supplierName"))};
+    }
+    row.suppliers = int(wholeOf(json.value(QStringLiteral("suppliers"))).value_or(0));
+    row.hiddenByCount = json.value(QStringLiteral("hiddenByCount")).toBool();
+    return row;
+}
+
+bool PurchaseOrder::open() const {
+    return status == u"APPROVED" || status == u"SENT" || status == u"CONFIRMED" || status == u"PARTIALLY_RECEIVED";
+}
+
+PurchaseOrder PurchaseOrder::fromJson(const QJsonObject& json) {
+    PurchaseOrder order;
+    order.id = idOf(json, "purchase order");
+    order.number = textOf(json, QStringLiteral("number"));
+    order.status = textOf(json, QStringLiteral("status"));
+    order.supplierName = textOf(json, QStringLiteral("supplierName"));
+    order.warehouseId = textOf(json, QStringLiteral("warehouseId"));
+    order.warehouseName = textOf(json, QStringLiteral("warehouseName"));
+    order.expectedAt = optionalText(json, QStringLiteral("expectedAt"));
+    order.total = optionalDecimal(json, QStringLiteral("total"));
+    for (const QJsonObject& line : objectsIn(json.value(QStringLiteral("lines"))))
+        order.lines.append({.id = textOf(line, QStringLiteral("id")),
+                            .name = textOf(line, QStringLiteral("name")),
+                            .purchaseUnit = textOf(line, QStringLiteral("purchaseUnit")),
+                            .qty = jsonDecimalText(line.value(QStringLiteral("qty"))),
+                            .receivedQty = jsonDecimalText(line.value(QStringLiteral("receivedQty"))),
+                            .remainingQty = jsonDecimalText(line.value(QStringLiteral("remainingQty"))),
+                            .unitPrice = optionalDecimal(line, QStringLiteral("unitPrice"))});
+    order.warnings = textsIn(json.value(QStringLiteral("warnings")));
+    for (const QJsonObject& event : objectsIn(json.value(QStringLiteral("events"))))
+        order.events.append({.toStatus = optionalText(event, QStringLiteral("toStatus")),
+                             .occurredAt = textOf(event, QStringLiteral("occurredAt")),
+                             .actorName = optionalText(event, QStringLiteral("actorName")),
+                             .comment = optionalText(event, QStringLiteral("comment"))});
+    order.json = json;
+    return order;
+}
+
+GoodsReceipt GoodsReceipt::fromJson(const QJsonObject& json) {
+    GoodsReceipt receipt;
+    receipt.id = idOf(json, "goods receipt");
+    receipt.version = wholeOf(json.value(QStringLiteral("version")));
+    receipt.status = textOf(json, QStringLiteral("status"));
+    receipt.purchaseOrderId = textOf(json, QStringLiteral("purchaseOrderId"));
+    receipt.occurredAt = textOf(json, QStringLiteral("occurredAt"));
+    receipt.json = json;
+    return receipt;
+}
+
+SupplierProduct SupplierProduct::fromJson(const QJsonObject& json) {
+    SupplierProduct product;
+    product.id = idOf(json, "supplier product");
+    const QJsonValue terms = json.value(QStringLiteral("terms"));
+    if (terms.isObject()) {
+        const QJsonObject t = terms.toObject();
+        product.terms = SupplierProductTerms{.price = optionalDecimal(t, QStringLiteral("price")),
+                                             .minOrderQty = optionalDecimal(t, QStringLiteral("minOrderQty")),
+                                             .leadTimeDays = wholeOf(t.value(QStringLiteral("leadTimeDays")))};
+    }
+    product.json = json;
+    return product;
+}
 
 QCoro::Task<QList<QJsonObject>> PurchaseApi::suppliers(BusinessController& c) {
     if (!canListSuppliers(c))
         return noSuppliers();
     return itemsOf(c.api().get(QStringLiteral("/suppliers")));
+}
+
+QCoro::Task<QList<NeedRow>> PurchaseApi::_dashboard(BusinessController& c) {
+    auto call = c.api().get(QStringLiteral("/supply-dashboard"));
+    const QJsonValue answer = co_await std::move(call);
+    const QJsonValue rows = answerObject(answer).value(QStringLiteral("rows"));
+    if (!rows.isArray())
+        throw FormatException(QStringLiteral("supply dashboard: no rows"));
+    QList<NeedRow> need;
+    for (const QJsonObject& row : objectsIn(rows))
+        need.append(NeedRow::fromJson(row));
+    co_return need;
+}
+
+QCoro::Task<QList<PurchaseOrder>> PurchaseApi::_orders(BusinessController& c, std::optional<QString> status) {
+    std::optional<ApiQuery> query;
+    if (status)
+        query = ApiQuery{{QStringLiteral("status"), *status}};
+    auto call = c.api().get(QStringLiteral("/purchase-orders"), std::move(query));
+    const QJsonValue answer = co_await std::move(call);
+    QList<PurchaseOrder> orders;
+    for (const QJsonObject& item : answerItems(answer))
+        orders.append(PurchaseOrder::fromJson(item));
+    co_return orders;
+}
+
+QCoro::Task<PurchaseOrder> PurchaseApi::_order(BusinessController& c, QString id) {
+    auto call = c.api().get(apiPath({QStringLiteral("purchase-orders"), id}));
+    const QJsonValue answer = co_await std::move(call);
+    co_return PurchaseOrder::fromJson(answerObject(answer));
+}
+
+QCoro::Task<SupplierMessage> PurchaseApi::_message(BusinessController& c, QString id) {
+    auto call = c.api().get(apiPath({QStringLiteral("purchase-orders"), id, QStringLiteral("message")}));
+    const QJsonObject answer = answerObject(co_await std::move(call));
+    co_return SupplierMessage{optionalText(answer, QStringLiteral("text")),
+                              optionalText(answer, QStringLiteral("whatsappUrl"))};
+}
+
+QCoro::Task<QList<GoodsReceipt>> PurchaseApi::_receiptsOf(BusinessController& c, PurchaseOrder order) {
+    auto call = c.api().get(QStringLiteral("/goods-receipts"), ApiQuery{{QStringLiteral("warehouseId"), order.warehouseId}});
+    const QJsonValue answer = co_await std::move(call);
+    QList<GoodsReceipt> receipts;
+    for (const QJsonObject& item : answerItems(answer))
+        if (item.value(QStringLiteral("purchaseOrderId")) == QJsonValue(order.id))
+            receipts.append(GoodsReceipt::fromJson(item));
+    co_return receipts;
+}
+
+QCoro::Task<QList<SupplierProduct>> PurchaseApi::_products(BusinessController& c, QString supplierId) {
+    auto call = c.api().get(QStringLiteral("/supplier-products"), ApiQuery{{QStringLiteral("supplierId"), supplierId}});
+    const QJsonValue answer = co_await std::move(call);
+    QList<SupplierProduct> products;
+    for (const QJsonObject& item : answerItems(answer))
+        products.append(SupplierProduct::fromJson(item));
+    co_return products;
+}
+
+QCoro::Task<QList<QJsonObject>> PurchaseApi::_priceJournal(BusinessController& c, QString supplierId,
+                                                           std::optional<QString> productId) {
+    std::optional<ApiQuery> query;
+    if (productId)
+        query = ApiQuery{{QStringLiteral("supplierProductId"), *productId}};
+    auto call = c.api().get(apiPath({QStringLiteral("suppliers"), supplierId, QStringLiteral("price-journal")}),
+                            std::move(query));
+    co_return answerItems(co_await std::move(call));
+}
+
+QCoro::Task<OrdersMade> PurchaseApi::_fromRequests(BusinessController& c, QStringList ids) {
+    auto call = c.api().post(QStringLiteral("/purchase-orders/from-requests"),
+                             QJsonObject{{QStringLiteral("requestLineIds"), QJsonArray::fromStringList(ids)}});
+    const QJsonObject answer = answerObject(co_await std::move(call));
+    OrdersMade made;
+    made.purchaseOrderIds = textsIn(answer.value(QStringLiteral("purchaseOrderIds")));
+    for (const QJsonObject& skipped : objectsIn(answer.value(QStringLiteral("skipped"))))
+        made.skipped.append(textOf(skipped, QStringLiteral("message")));
+    co_return made;
+}
+
+QCoro::Task<QJsonObject> PurchaseApi::_step(BusinessController& c, QString id, QString step, QJsonObject body) {
+    auto call = c.api().post(apiPath({QStringLiteral("purchase-orders"), id, step}), body);
+    co_return answerObject(co_await std::move(call));
+}
+
+QCoro::Task<GoodsReceipt> PurchaseApi::_receive(BusinessController& c, PurchaseOrder order, QString clientDocumentId) {
+    const QJsonObject body{{QStringLiteral("warehouseId"), order.warehouseId},
+                           {QStringLiteral("purchaseOrderId"), order.id},
+                           {QStringLiteral("clientDocumentId"), clientDocumentId}};
+    auto call = c.api().postOnce(QStringLiteral("/goods-receipts"), body,
+                                 QStringLiteral("goods-receipt:") + clientDocumentId);
+    co_return GoodsReceipt::fromJson(answerObject(co_await std::move(call)));
+}
+
+QCoro::Task<GoodsReceipt> PurchaseApi::_lines(BusinessController& c, GoodsReceipt receipt, QList<QJsonObject> lines) {
+    if (!receipt.version)
+        throw FormatException(QStringLiteral("goods receipt: no whole version"));
+    QJsonArray list;
+    for (const QJsonObject& line : lines)
+        list.append(line);
+    auto call = c.api().put(apiPath({QStringLiteral("goods-receipts"), receipt.id, QStringLiteral("lines")}),
+                            QJsonObject{{QStringLiteral("lines"), list}}, ApiVersion(*receipt.version));
+    co_return GoodsReceipt::fromJson(answerObject(co_await std::move(call)));
+}
+
+QCoro::Task<GoodsReceipt> PurchaseApi::_receiptStep(BusinessController& c, QString receiptId, QString step,
+                                                    QString reason) {
+    QJsonObject body;
+    if (!reason.isEmpty())
+        body.insert(QStringLiteral("reason"), reason);
+    auto call = c.api().postOnce(apiPath({QStringLiteral("goods-receipts"), receiptId, step}), body,
+                                 QStringLiteral("goods-receipt-") + step + u':' + receiptId);
+    co_return GoodsReceipt::fromJson(answerObject(co_await std::move(call)));
+}
+
+QCoro::Task<SupplierProduct> PurchaseApi::_createProduct(BusinessController& c, QString operationId, QJsonObject body) {
+    auto call = c.api().postOnce(QStringLiteral("/supplier-products"), body,
+                                 QStringLiteral("supplier-product:") + operationId);
+    co_return SupplierProduct::fromJson(answerObject(co_await std::move(call)));
+}
+
+QCoro::Task<QJsonObject> PurchaseApi::_changePrice(BusinessController& c, SupplierProduct product, QString price,
+                                                   std::optional<QString> reason, std::optional<QString> reasonCode) {
+    // The terms the price does not change travel with it, as the product has them.
+    QJsonObject body{{QStringLiteral("price"), price}};
+    const QJsonObject terms = product.json.value(QStringLiteral("terms")).toObject();
+    for (const QString& key : {QStringLiteral("minOrderQty"), QStringLiteral("leadTimeDays")})
+        if (terms.contains(key) && !terms.value(key).isNull())
+            body.insert(key, terms.value(key));
+    if (reasonCode)
+        body.insert(QStringLiteral("reasonCode"), *reasonCode);
+    if (reason)
+        body.insert(QStringLiteral("reason"), *reason);
+    auto call = c.api().postOnce(apiPath({QStringLiteral("supplier-products"), product.id, QStringLiteral("terms")}),
+                                 body, QStringLiteral("supplier-price:") + product.id + u':' + price);
+    co_return answerObject(co_await std::move(call));
+}
+
+QCoro::Task<QJsonObject> PurchaseApi::_paymentDelay(BusinessController& c, QJsonObject supplier,
+                                                    std::optional<int> days) {
+    std::optional<ApiVersion> version;
+    if (const std::optional<qint64> v = wholeOf(supplier.value(QStringLiteral("version"))))
+        version = ApiVersion(*v);
+    const QJsonObject body{{QStringLiteral("paymentDelayDays"), days ? QJsonValue(*days) : QJsonValue(QJsonValue::Null)}};
+    auto call = c.api().patch(apiPath({QStringLiteral("suppliers"), supplier.value(QStringLiteral("id")).toString()}),
+                              body, std::move(version));
+    co_return answerObject(co_await std::move(call));
 }

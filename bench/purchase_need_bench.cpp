@@ -1,0 +1,312 @@
+// The purchasing need list of 5,000 rows in 60 supplier groups (and 10,000 orders for its
+// awaited panel), loaded from the in-process fake server, wide and narrow: from the request to
+// the first painted frame, a search keystroke and scrolling the page end to end, against a plain
+// QTableView over a QSortFilterProxyModel (and a QListView when narrow) of the same rows' texts
+// read from the same answer. The orders tab's 10,000 orders to the first frame, against a plain
+// QTableView.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "i18n/tabro_strings.h"
+#include "ui/purchase/purchase_screen.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QHeaderView>
+#include <QTableView>
+
+namespace {
+constexpr int kRows = 5000;
+constexpr int kGroups = 60;
+constexpr int kOrders = 10000;
+const QString kApi = QStringLiteral("/api/v1");
+const QSize kWide(1600, 1000);
+const QSize kNarrow(900, 1000);
+
+QJsonObject dashboard() {
+    static const QJsonObject all = [] {
+        QJsonArray rows;
+        for (int i = 0; i < kRows; ++i) {
+            const int g = i % kGroups;
+            rows.append(QJsonObject{
+                {"restaurantId", i % 3 ? "r1" : "r2"},
+                {"restaurantName", i % 3 ? "Абая 52" : "Достык 91"},
+                {"warehouseId", i % 3 ? "w1" : "w2"},
+                {"itemId", QStringLiteral("i%1").arg(i)},
+                {"itemName", QStringLiteral("Позиция склада %1").arg(i)},
+                {"baseUnit", i % 2 ? "g" : "pcs"},
+                {"requestedQty", QString::number(500 + i * 7)},
+                {"onHand", QString::number(i * 13 % 9000)},
+                {"avgDailyUse", QString::number(100 + i % 50)},
+                {"openOrderQty", i % 5 ? "0" : "250"},
+                {"requestLineIds", QJsonArray{QStringLiteral("l%1").arg(i)}},
+                {"supplier", QJsonObject{{"supplierId", QStringLiteral("s%1").arg(g)},
+                                         {"supplierName", QStringLiteral("Поставщик %1").arg(g)}}},
+                {"suppliers", 1},
+                {"hiddenByCount", i % 97 == 0}});
+        }
+        return QJsonObject{{"rows", rows}};
+    }();
+    return all;
+}
+
+QJsonObject orders() {
+    static const QJsonObject all = [] {
+        const QStringList statuses{"DRAFT", "APPROVED", "SENT", "CONFIRMED", "PARTIALLY_RECEIVED", "RECEIVED"};
+        QJsonArray items;
+        for (int i = 0; i < kOrders; ++i)
+            items.append(QJsonObject{{"id", QStringLiteral("po%1").arg(i)},
+                                     {"number", QStringLiteral("ЗП-%1").arg(i)},
+                                     {"status", statuses[i % statuses.size()]},
+                                     {"supplierName", QStringLiteral("Поставщик %1").arg(i % kGroups)},
+                                     {"warehouseName", "Основной склад"},
+                                     {"expectedAt", "2026-03-08T05:00:00Z"},
+                                     {"total", QString::number(10000 + i)}});
+        return QJsonObject{{"items", items}};
+    }();
+    return all;
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"po.create", "po.send"}, [](FakeServer& server) {
+        server.on("GET", kApi + "/supply-dashboard", FakeResponse::json(dashboard()));
+        server.on("GET", kApi + "/purchase-orders", FakeResponse::json(orders()));
+    });
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gOpen;
+std::map<std::string, double> gKey;
+std::map<std::string, double> gScroll;
+std::map<std::string, int> gFrames;
+std::map<std::string, int> gHeight;
+
+QJsonObject fetch(const QString& path) {
+    static QNetworkAccessManager* net = new QNetworkAccessManager;
+    QNetworkReply* reply = net->get(QNetworkRequest(QUrl(signedIn().server.url(kApi + path))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return read;
+}
+
+void needList(benchmark::State& state, const std::string& name, QSize size) {
+    BenchSignedIn& bench = signedIn();
+    double open = 0, key = 0, scroll = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(size);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        auto* tab = new NeedTab(bench.controller(), [](const QString&) {}, &window);
+        tab->resize(size);
+        tab->show();
+        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("needPage"));
+        while (!area->isVisible() || area->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        open += msSince(start);
+        // The awaited orders come after the rows show: a keystroke is timed on the settled tab.
+        while (tab->ordersPending())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        benchSettle();
+        auto* search = tab->findChild<QLineEdit*>(QStringLiteral("needSearch"));
+        const auto typed = std::chrono::steady_clock::now();
+        search->setText(QStringLiteral("1"));
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        key += msSince(typed);
+        search->clear();
+        benchSettle();
+        gHeight[name] = area->widget()->height();
+        const auto scrolled = std::chrono::steady_clock::now();
+        gFrames[name] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, name, open / double(state.iterations()));
+    keepLeast(gKey, name, key / double(state.iterations()));
+    keepLeast(gScroll, name, scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen[name];
+    state.counters["key_ms"] = gKey[name];
+    state.counters["scroll_ms"] = gScroll[name];
+}
+
+void BM_NeedWide(benchmark::State& state) {
+    needList(state, "wide", kWide);
+}
+void BM_NeedNarrow(benchmark::State& state) {
+    needList(state, "narrow", kNarrow);
+}
+
+// The same rows' texts, as a newcomer would show them.
+void plainNeed(benchmark::State& state, const std::string& name, QSize size, bool table) {
+    const TabroStrings& t = TabroStrings::of();
+    double open = 0, key = 0, scroll = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QJsonObject read = fetch(QStringLiteral("/supply-dashboard"));
+        QStandardItemModel model;
+        model.setColumnCount(table ? 7 : 1);
+        for (const QJsonValue& v : read.value(u"rows").toArray()) {
+            const QJsonObject r = v.toObject();
+            const QString unit = r.value(u"baseUnit").toString();
+            const QString supplier = r.value(u"supplier").toObject().value(u"supplierName").toString();
+            if (table) {
+                QList<QStandardItem*> cells{new QStandardItem(r.value(u"itemName").toString() + u' ' + supplier),
+                                            new QStandardItem(r.value(u"restaurantName").toString()),
+                                            new QStandardItem(qtyText(t, r.value(u"requestedQty").toString(), unit)),
+                                            new QStandardItem(qtyText(t, r.value(u"onHand").toString(), unit)),
+                                            new QStandardItem(qtyText(t, r.value(u"avgDailyUse").toString(), unit)),
+                                            new QStandardItem(qtyText(t, r.value(u"openOrderQty").toString(), unit)),
+                                            new QStandardItem(QStringLiteral("1 стр."))};
+                model.appendRow(cells);
+            } else {
+                model.appendRow(new QStandardItem(r.value(u"itemName").toString() + u' ' + supplier + u'\n' +
+                                                  r.value(u"restaurantName").toString() + QStringLiteral(" · остаток ") +
+                                                  qtyText(t, r.value(u"onHand").toString(), unit)));
+            }
+        }
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        std::unique_ptr<QAbstractItemView> view;
+        if (table) {
+            auto* v = new QTableView;
+            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            // As tall as our page on average, so that both scroll the same height.
+            if (gHeight["wide"] > 0)
+                v->verticalHeader()->setDefaultSectionSize(std::max(1, gHeight["wide"] / kRows));
+            view.reset(v);
+        } else {
+            auto* v = new QListView;
+            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            v->setUniformItemSizes(true);
+            if (gHeight["narrow"] > 0)
+                v->setGridSize(QSize(size.width() - 20, std::max(1, gHeight["narrow"] / kRows)));
+            view.reset(v);
+        }
+        view->setModel(&proxy);
+        view->resize(size);
+        view->show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(view.get());
+        open += msSince(start);
+        benchSettle();
+        const auto typed = std::chrono::steady_clock::now();
+        proxy.setFilterFixedString(QStringLiteral("1"));
+        QCoreApplication::processEvents();
+        benchPaintFrame(view.get());
+        key += msSince(typed);
+        proxy.setFilterFixedString(QString());
+        benchSettle();
+        const auto scrolled = std::chrono::steady_clock::now();
+        gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, name, open / double(state.iterations()));
+    keepLeast(gKey, name, key / double(state.iterations()));
+    keepLeast(gScroll, name, scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen[name];
+    state.counters["key_ms"] = gKey[name];
+    state.counters["scroll_ms"] = gScroll[name];
+}
+
+void BM_PlainTable(benchmark::State& state) {
+    plainNeed(state, "plainTable", kWide, true);
+}
+void BM_PlainList(benchmark::State& state) {
+    plainNeed(state, "plainList", kNarrow, false);
+}
+
+void BM_OrdersTab(benchmark::State& state) {
+    BenchSignedIn& bench = signedIn();
+    double open = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(kWide);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        auto* tab = new OrdersTab(bench.controller(), [](const QString&) {}, &window);
+        tab->resize(kWide);
+        tab->show();
+        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("ordersPage"));
+        while (!area->isVisible() || area->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        open += msSince(start);
+    }
+    keepLeast(gOpen, "orders", open / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["orders"];
+}
+
+void BM_PlainOrders(benchmark::State& state) {
+    double open = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QJsonObject read = fetch(QStringLiteral("/purchase-orders"));
+        QStandardItemModel model;
+        model.setColumnCount(6);
+        for (const QJsonValue& v : read.value(u"items").toArray()) {
+            const QJsonObject o = v.toObject();
+            model.appendRow({new QStandardItem(o.value(u"number").toString()),
+                             new QStandardItem(o.value(u"supplierName").toString()),
+                             new QStandardItem(o.value(u"warehouseName").toString()),
+                             new QStandardItem(o.value(u"status").toString()),
+                             new QStandardItem(o.value(u"expectedAt").toString()),
+                             new QStandardItem(o.value(u"total").toString())});
+        }
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        QTableView view;
+        view.setModel(&proxy);
+        view.resize(kWide);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+        open += msSince(start);
+    }
+    keepLeast(gOpen, "plainOrders", open / double(state.iterations()));
+    state.counters["open_ms"] = gOpen["plainOrders"];
+}
+} // namespace
+
+BENCHMARK(BM_NeedWide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NeedNarrow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OrdersTab)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainOrders)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("need list of 5,000 in 60 groups, wide, the answer to the first painted frame", gOpen["wide"],
+                     gOpen["plainTable"], kBenchLimit);
+        benchVerdict("need list of 5,000, wide, a search keystroke", gKey["wide"], gKey["plainTable"], kBenchLimit);
+        benchVerdict("need list of 5,000, wide, scrolling end to end", gScroll["wide"], gScroll["plainTable"],
+                     kBenchScrollLimit);
+        benchVerdict("need list of 5,000 in 60 groups, narrow, the answer to the first painted frame", gOpen["narrow"],
+                     gOpen["plainList"], kBenchLimit);
+        benchVerdict("need list of 5,000, narrow, a search keystroke", gKey["narrow"], gKey["plainList"], kBenchLimit);
+        benchVerdict("need list of 5,000, narrow, scrolling end to end", gScroll["narrow"], gScroll["plainList"],
+                     kBenchScrollLimit);
+        benchVerdict("purchase orders, 10,000, the answer to the first painted frame", gOpen["orders"],
+                     gOpen["plainOrders"], kBenchLimit);
+        std::printf("need list, frames: wide %d / plain %d, narrow %d / plain %d; heights wide %d, narrow %d\n",
+                    gFrames["wide"], gFrames["plainTable"], gFrames["narrow"], gFrames["plainList"], gHeight["wide"],
+                    gHeight["narrow"]);
+    });
+}
