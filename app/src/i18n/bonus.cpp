@@ -430,6 +430,7 @@ QString BonusTexts::addTierLabel() const {
 }
 QString BonusTexts::bonusesTitle() const {
     return QStringLiteral("Бонусы");
+}
 QString BonusTexts::promotionCreated() const {
     return QStringLiteral("Акция создана");
 }

@@ -427,6 +427,7 @@ QString BonusTextsKk::addTierLabel() const {
 }
 QString BonusTextsKk::bonusesTitle() const {
     return QStringLiteral("Бонустар");
+}
 QString BonusTextsKk::promotionCreated() const {
     return QStringLiteral("Акция құрылды");
 }
