@@ -6,6 +6,8 @@
 #include "state/loyalty_api.h"
 #include "ui/common/page.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/loyalty/promo_codes_tab.h"
+#include "ui/loyalty/templates_tab.h"
 
 #include <QVBoxLayout>
 
@@ -51,6 +53,15 @@ QString LoyaltyScreen::_title(const QString& key) const {
 }
 
 QWidget* LoyaltyScreen::_page(const QString& key) {
+    if (key == u"templates" || key == u"promoCodes") {
+        auto* page = new TabPage([this, key]() -> QWidget* {
+            if (key == u"templates")
+                return new TemplatesTab(controller());
+            return new PromoCodesTab(controller());
+        });
+        page->setObjectName(u"loyaltyTab-"_s + key);
+        return page;
+    }
     // The tabs' own screens come later; until then each shows its name, in the current language.
     const StandInPage::Title title = [this, key](const Strings&) { return _title(key); };
     auto* page = new TabPage([key, title]() -> QWidget* {
