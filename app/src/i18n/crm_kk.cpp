@@ -1546,7 +1546,7 @@ QString CrmTextsKk::waName() const {
     return QStringLiteral("WhatsApp Manager-дегі атауы");
 }
 QString CrmTextsKk::addPromoCode() const {
-    return QStringLiteral("Промокод");
+    return QStringLiteral("Промокод қосу");
 }
 QString CrmTextsKk::allChannelsFact() const {
     return QStringLiteral("Барлық арна");
