@@ -415,6 +415,7 @@ private Q_SLOTS:
             w.typeText(u"templateBody"_s, u"Набранный текст"_s);
             QCOMPARE(w.text(u"templateBodyCount"_s), u"15 / 1000"_s);
             w.choose(u"templateChannel"_s, 1);
+            QCOMPARE(qobject_cast<TabroSelect*>(visibleNamed(u"templateChannel"_s))->shownText(), u"WhatsApp"_s);
             QVERIFY(visibleNamed(u"templateWaName"_s) && visibleNamed(u"templateWaNote"_s) &&
                     visibleNamed(u"templateBodyKk"_s));
             QCOMPARE(w.text(u"templateBodyHelp"_s),

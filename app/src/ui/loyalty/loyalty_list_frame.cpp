@@ -53,6 +53,30 @@ ListFrame buildListFrame(QWidget* tab, ListFrameParams params) {
     return frame;
 }
 
+namespace {
+struct Pick {
+    TabroSelect* field;
+    std::vector<std::pair<QVariant, QString>> options;
+    QString label;
+    std::function<void(const QVariant&)> picked;
+    void operator()(const QVariant& value) const {
+        picked(value);
+        field->setParams({.value = value, .options = options, .onChanged = *this, .label = label});
+    }
+};
+} // namespace
+
+TabroSelect* pickField(const QString& key, const QString& label, const QVariant& value,
+                       std::vector<std::pair<QVariant, QString>> options, std::function<void(const QVariant&)> picked) {
+    auto* field = new TabroSelect({.value = value, .options = options, .label = label});
+    field->setObjectName(key);
+    field->setParams({.value = value,
+                      .options = options,
+                      .onChanged = Pick{.field = field, .options = options, .label = label, .picked = std::move(picked)},
+                      .label = label});
+    return field;
+}
+
 void ListFrame::loaded() {
     if (loading) {
         tabroDropLater(loading);

@@ -11,11 +11,16 @@
 #include <QPointer>
 #include <QString>
 
+#include <QVariant>
+
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QLabel;
 class QWidget;
 class TabroButton;
+class TabroSelect;
 
 struct ListFrameParams {
     QString key;        // the tab's own: "<key>Tab", "<key>List", "<key>Loading"
@@ -36,6 +41,11 @@ struct ListFrame {
 };
 
 ListFrame buildListFrame(QWidget* tab, ListFrameParams params);
+
+// A drop-down of a form that shows each pick and hands it on: the kit's select shows what its
+// owner's value says, so every pick sets that value again.
+TabroSelect* pickField(const QString& key, const QString& label, const QVariant& value,
+                       std::vector<std::pair<QVariant, QString>> options, std::function<void(const QVariant&)> picked);
 
 // The records of a list answer, each read by Record::fromJson; a record that cannot be read fails
 // the whole answer, naming where.

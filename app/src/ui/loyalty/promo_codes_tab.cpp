@@ -295,13 +295,9 @@ void PromoCodesTab::_create() {
             .actionKey = u"saveCode"_s,
             .title = t.promoCodeTitle(),
             .body = [form, errors, &t, options](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                auto* promotion = new TabroSelect({.value = form->promotionId,
-                                                   .options = options,
-                                                   .onChanged = [edit, form](const QVariant& v) {
-                                                       edit([&] { form->promotionId = v.toString(); });
-                                                   },
-                                                   .label = t.promotion()});
-                promotion->setObjectName(u"codePromotion"_s);
+                TabroSelect* promotion =
+                    pickField(u"codePromotion"_s, t.promotion(), form->promotionId, options,
+                              [edit, form](const QVariant& v) { edit([&] { form->promotionId = v.toString(); }); });
 
                 QLineEdit* count = lineField(
                     u"codeCount"_s, t.codesCount(), edit, [form](const QString& text) { form->count = text; }, form->count);
@@ -339,7 +335,7 @@ void PromoCodesTab::_create() {
                          }});
                 kind->setObjectName(u"codeKind"_s);
                 showKind();
-                return {promotion, kind, countField, oneBox, new LabeledField(t.perCustomer(), perGuest),
+                return {new LabeledField(t.promotion(), promotion), kind, countField, oneBox, new LabeledField(t.perCustomer(), perGuest),
                         new FormFieldError(errors, u"code"_s)};
             },
             .valid = [form] { return form->valid(); },

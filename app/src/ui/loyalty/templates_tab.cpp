@@ -47,7 +47,8 @@ constexpr int kPadY = 12;
 constexpr int kIconSide = 24;
 constexpr int kGap = 12;
 constexpr int kPartGap = 8;
-constexpr int kPartHeight = 28;
+// The kit's button height for 13 px text: the icon and text fit the width the parts were laid for.
+constexpr int kPartHeight = 25;
 constexpr double kPartText = 13;
 
 // Made once and kept to the end of the process: fonts must not outlive the font database.
@@ -356,15 +357,7 @@ void TemplatesTab::_create() {
                 QObject::connect(name, &QLineEdit::textChanged, name,
                                  [edit, form](const QString& text) { edit([&] { form->name = text; }); });
 
-                const auto select = [](const QString& key, const QString& label, const QString& value,
-                                       std::vector<std::pair<QVariant, QString>> options,
-                                       std::function<void(const QVariant&)> changed) {
-                    auto* field = new TabroSelect(
-                        {.value = value, .options = std::move(options), .onChanged = std::move(changed), .label = label});
-                    field->setObjectName(key);
-                    return field;
-                };
-                auto* kind = select(u"templateKind"_s, t.kind(), form->kind,
+                auto* kind = pickField(u"templateKind"_s, t.kind(), form->kind,
                                     {{u"SERVICE"_s, t.templateKind(u"SERVICE"_s)},
                                      {u"MARKETING"_s, t.templateKind(u"MARKETING"_s)}},
                                     [edit, form](const QVariant& v) { edit([&] { form->kind = v.toString(); }); });
@@ -434,7 +427,7 @@ void TemplatesTab::_create() {
                     text->setAccessibleName(whatsApp ? t.waBodyRu() : t.text());
                     help->setText(whatsApp ? t.waBodyHelp() : t.tokensHelp(loyaltyOn));
                 };
-                auto* channel = select(u"templateChannel"_s, t.channel(), form->channel,
+                auto* channel = pickField(u"templateChannel"_s, t.channel(), form->channel,
                                        {{u"SMS"_s, t.contactChannel(u"SMS"_s)},
                                         {u"WHATSAPP"_s, t.contactChannel(u"WHATSAPP"_s)},
                                         {u"PUSH"_s, t.contactChannel(u"PUSH"_s)}},
@@ -444,8 +437,8 @@ void TemplatesTab::_create() {
                                        });
                 showChannel();
                 return {new LabeledField(t.name(), name),
-                        channel,
-                        kind,
+                        new LabeledField(t.channel(), channel),
+                        new LabeledField(t.kind(), kind),
                         titleField,
                         waBox,
                         textBox,
