@@ -71,10 +71,7 @@ struct CodesWindow : ScreenHarness {
     }
     const PromoCodeRow* row(const QString& text) const { return tab->rows()->row(u"code-"_s + text); }
     std::optional<TabroFoundPart> part(const QString& key) const { return tab->rows()->part(key); }
-    void pressPart(const QString& key) const {
-        QTRY_VERIFY2(part(key), qPrintable(key));
-        QTest::mouseClick(tab->rows(), Qt::LeftButton, {}, part(key)->box.center());
-    }
+    void pressPart(const QString& key) const { QVERIFY2(::pressPart(tab->rows(), key), qPrintable(key)); }
     bool openDialog() const {
         press(u"newCode"_s);
         return QTest::qWaitFor([] { return visibleNamed(u"codePerCustomer"_s) != nullptr; }, kTabroTestWaitMs);
@@ -84,21 +81,9 @@ struct CodesWindow : ScreenHarness {
         QVERIFY(segment);
         segment->click();
     }
-    void typeLine(const QString& name, const QString& text) const {
-        auto* field = qobject_cast<QLineEdit*>(visibleNamed(name));
-        QVERIFY2(field, qPrintable(name));
-        field->setText(text);
-    }
-    bool saveEnabled() const {
-        auto* save = qobject_cast<TabroButton*>(visibleNamed(u"saveCode"_s));
-        return save && bool(save->params().action);
-    }
-    std::optional<QString> message() const {
-        const MessageArea* area = MessageArea::of(const_cast<QWidget*>(&window));
-        if (area && area->shown())
-            return area->shown()->text;
-        return std::nullopt;
-    }
+    void typeLine(const QString& name, const QString& text) const { QVERIFY2(setLine(name, text), qPrintable(name)); }
+    bool saveEnabled() const { return actionEnabled(u"saveCode"_s); }
+    std::optional<QString> message() const { return shownMessage(const_cast<QWidget*>(&window)); }
 };
 
 } // namespace
@@ -361,14 +346,6 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*w.f->controller->api().client()));
         QVERIFY(queuedWorkDone());
         QVERIFY(!visibleNamed(u"codePerCustomer"_s));
-    }
-
-private:
-    static bool labelShown(const QString& text) {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* label = qobject_cast<QLabel*>(widget); label && label->isVisible() && label->text().contains(text))
-                return true;
-        return false;
     }
 };
 

@@ -37,13 +37,6 @@ QJsonObject record(const QString& id, const QString& channel, const QJsonObject&
     return r;
 }
 
-bool labelShown(const QString& text) {
-    for (QWidget* widget : QApplication::allWidgets())
-        if (auto* label = qobject_cast<QLabel*>(widget); label && label->isVisible() && label->text() == text)
-            return true;
-    return false;
-}
-
 struct TemplatesWindow : ScreenHarness {
     FixedBranchZone zone;
     std::unique_ptr<ControllerFixture> f;
@@ -70,10 +63,7 @@ struct TemplatesWindow : ScreenHarness {
     }
     const TemplateRow* row(const QString& id) const { return tab->rows()->row(u"template-"_s + id); }
     std::optional<TabroFoundPart> part(const QString& key) const { return tab->rows()->part(key); }
-    void pressPart(const QString& key) const {
-        QTRY_VERIFY2(part(key), qPrintable(key));
-        QTest::mouseClick(tab->rows(), Qt::LeftButton, {}, part(key)->box.center());
-    }
+    void pressPart(const QString& key) const { QVERIFY2(::pressPart(tab->rows(), key), qPrintable(key)); }
     bool openDialog() const {
         press(u"newTemplate"_s);
         return QTest::qWaitFor([] { return visibleNamed(u"templateName"_s) != nullptr; }, kTabroTestWaitMs);
@@ -91,21 +81,9 @@ struct TemplatesWindow : ScreenHarness {
         QVERIFY2(field, qPrintable(name));
         field->setPlainText(text);
     }
-    void typeLine(const QString& name, const QString& text) const {
-        auto* field = qobject_cast<QLineEdit*>(visibleNamed(name));
-        QVERIFY2(field, qPrintable(name));
-        field->setText(text);
-    }
-    bool saveEnabled() const {
-        auto* save = qobject_cast<TabroButton*>(visibleNamed(u"saveTemplate"_s));
-        return save && bool(save->params().action);
-    }
-    std::optional<QString> message() const {
-        const MessageArea* area = MessageArea::of(const_cast<QWidget*>(&window));
-        if (area && area->shown())
-            return area->shown()->text;
-        return std::nullopt;
-    }
+    void typeLine(const QString& name, const QString& text) const { QVERIFY2(setLine(name, text), qPrintable(name)); }
+    bool saveEnabled() const { return actionEnabled(u"saveTemplate"_s); }
+    std::optional<QString> message() const { return shownMessage(const_cast<QWidget*>(&window)); }
 };
 
 } // namespace
