@@ -144,7 +144,6 @@ private Q_SLOTS:
         QTRY_COMPARE(w.message(), std::optional<QString>(u"Сначала создайте акцию «Только по промокоду»"_s));
         QVERIFY(!visibleNamed(u"codePerCustomer"_s));
         w.f->server.on("GET", kPromotions, FakeResponse::json(items({promotion(u"p3"_s, u"ACTIVE"_s, true)})));
-        QTRY_VERIFY(w.enabled(u"newCode"_s));
         QVERIFY(w.openDialog());
         QCOMPARE(w.f->server.count("GET", kPromotions), 2);
         auto* select = qobject_cast<TabroSelect*>(visibleNamed(u"codePromotion"_s));

@@ -249,7 +249,6 @@ PromoCodesTab::PromoCodesTab(BusinessController& c, QWidget* parent) : AppScreen
                                    .onNew = [this] { _create(); },
                                    .onRefresh = [this] { spawn(_load(), u"promo codes"_s); }});
     retranslate();
-    apply();
     spawn(_load(), u"promo codes"_s);
 }
 
@@ -269,6 +268,8 @@ QCoro::Task<void> PromoCodesTab::_load() {
 }
 
 void PromoCodesTab::_create() {
+    // One issue at a time. The button stays enabled while the promotions load: disabled, it
+    // would hand the focus to the list, and the page would scroll to it.
     if (calls().busy(kCreate))
         return;
     BusinessController* c = &controller();
@@ -400,10 +401,6 @@ void PromoCodesTab::retranslate() {
 void PromoCodesTab::restyle() {
     if (_frame.none)
         tabroStyleLabel(_frame.none, 14, 400, theme().neutrals.muted);
-}
-
-void PromoCodesTab::apply() {
-    _frame.newButton->setAction(calls().busy(kCreate) ? std::function<void()>() : [this] { _create(); });
 }
 
 void PromoCodesTab::_redraw() {

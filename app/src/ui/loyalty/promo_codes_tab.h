@@ -96,7 +96,6 @@ Q_SIGNALS:
 protected:
     void retranslate() override;
     void restyle() override;
-    void apply() override;
 
 private:
     void _redraw();

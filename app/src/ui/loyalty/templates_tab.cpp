@@ -519,8 +519,9 @@ void TemplatesTab::retranslate() {
 }
 
 void TemplatesTab::apply() {
-    // A row's buttons stay disabled while its change runs.
-    _frame.newButton->setAction(calls().busy(kCreate) ? std::function<void()>() : [this] { _create(); });
+    // A row's buttons stay disabled while its change runs. The "new" button stays enabled (a
+    // press while the dialog's flow runs does nothing): disabled, it would hand the focus to the
+    // list, and the page would scroll to it.
     _redraw();
 }
 
