@@ -1512,6 +1512,32 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/promotion-templates/BIRTHDAY", "caption", "День рождения"},
                      {"/promotion-templates/BIRTHDAY", "ownValues", true},
                      {"/promotions/pr-1", "status", "ARCHIVED"}}};
+    // Promo codes made one or a batch at a time (the batch numbered by its place in the list, the
+    // promotion's name looked up), a code switched off, a new message template switched on, and a
+    // hand-approved one marked approved: each shows in the next read.
+    QTest::newRow("promo codes and message templates")
+        << RuleCase{{{"promotions.json", R"({"items": [{"id": "p1", "status": "ACTIVE", "current": {"name": "Пицца", "requiresCode": true}}]})"},
+                     {"promo-codes.json", R"({"items": [{"id": "c1", "code": "OLD1", "active": true, "promotionName": "Пицца", "used": 0}]})"},
+                     {"promo-codes.post.json", kShipped},
+                     {"promo-codes/_any/deactivate.post.json", kShipped},
+                     {"message-templates.json", R"({"items": [{"id": "t1", "name": "Отзыв", "channel": "WHATSAPP", "kind": "SERVICE", "waName": "review", "approvalBy": "MANUAL", "body": "{{1}}?", "active": true}]})"},
+                     {"message-templates.post.json", kShipped},
+                     {"message-templates/_any/approve.post.json", kShipped},
+                     {"message-templates/_any/deactivate.post.json", kShipped}},
+                    {{"POST", "/promo-codes", R"({"promotionId": "p1", "count": 3, "maxUsesPerCustomer": 1})", 201,
+                      {{"items/0/code", "NY26-B2"}, {"items/2/code", "NY26-B4"}, {"items/1/promotionName", "Пицца"}}},
+                     {"POST", "/promo-codes", R"({"promotionId": "p1", "code": "PIZZA500", "maxUsesTotal": 100})", 201,
+                      {{"items/0/code", "PIZZA500"}, {"items/0/maxUsesTotal", 100}, {"items/0/active", true}}},
+                     {"POST", "/promo-codes/c1/deactivate", R"({"reason": "Утёк"})", 200, {{"active", false}}},
+                     {"POST", "/message-templates", R"({"name": "Акция", "channel": "SMS", "kind": "MARKETING", "body": "{name}"})", 201,
+                      {{"active", true}}},
+                     {"POST", "/message-templates/t1/approve", "{}", 200}},
+                    {{"/promo-codes", "items/0/active", false},
+                     {"/promo-codes", "items/3/maxUsesPerCustomer", 1},
+                     {"/promo-codes", "items/4/code", "PIZZA500"},
+                     {"/message-templates", "items/0/approvedAt", "=approvedAt"},
+                     {"/message-templates", "items/1/name", "Акция"},
+                     {"/message-templates", "items/1/active", true}}};
     QTest::newRow("orders by the branch's days and by text")
         << RuleCase{{{"restaurants.json", branches},
                      {"orders.rules.json", kShipped},

@@ -1075,8 +1075,13 @@ std::optional<QJsonValue> DevServer::State::lookedUp(const QJsonValue& value, co
     const QJsonValue take = from.value(QStringLiteral("take"));
     if (j < 0)
         return QJsonValue();
-    if (take.isString())
-        return other[j].toObject().value(take.toString());
+    if (take.isString()) {
+        // Dotted: a member inside the row ("current.name").
+        QJsonValue at = other[j];
+        for (const QString& step : take.toString().split(u'.'))
+            at = at.toObject().value(step);
+        return at;
+    }
     QJsonObject taken;
     for (const QString& member : namesIn(take))
         taken.insert(member, other[j].toObject().value(member));
@@ -2022,24 +2027,53 @@ FakeResponse DevServer::State::scriptedChange(const FakeRequest& request, const 
     };
 
     std::optional<QJsonObject> made;
+    // "times": "m": the body's member "m" says how many records "creates" makes (none: one),
+    // and the answer lists them all ("items"), as a batch of promo codes.
+    const QString times = script.value(QStringLiteral("times")).toString();
+    QJsonArray madeAll;
     if (!creates.isEmpty()) {
-        made = merged(QJsonObject(), dataOf(withNames(answer, names)));
-        made->insert(kId, names.created.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : names.created);
-        made->insert(kVersion, 1);
-        names.created = textOf(made->value(kId));
-        // "@created" within the new record stands for its own id; a "@row" value is the member
-        // it names of a record elsewhere (a name for an id).
-        made = withNames(*made, names).toObject();
-        for (auto it = made->begin(); it != made->end(); ++it) {
-            const std::optional<QJsonValue> found = lookedUp(it.value(), QJsonObject());
-            if (!found)
-                return brokenFile(scriptFile);
-            it.value() = *found;
-        }
         const QJsonValue other = file(creates);
         QJsonArray otherRecords = *recordsOf(other);
-        otherRecords.append(*made);
+        const QJsonValue howMany = names.body.value(times);
+        const qint64 count = times.isEmpty() || howMany.isUndefined() || howMany.isNull()
+                                 ? 1
+                                 : std::clamp<qint64>(howMany.toInteger(), 0, 100000);
+        // The first record takes the id the rows may already have named ("@created").
+        const QString preset = names.created;
+        for (qint64 n = 0; n < count; ++n) {
+            made = merged(QJsonObject(), dataOf(withNames(answer, names)));
+            made->insert(kId, n == 0 && !preset.isEmpty() ? preset : QUuid::createUuid().toString(QUuid::WithoutBraces));
+            made->insert(kVersion, 1);
+            names.created = textOf(made->value(kId));
+            // "@created" within the new record stands for its own id; a "@row" value is the member
+            // it names of a record elsewhere (a name for an id); {"@first": [...]} the first of its
+            // values that is not null; "@serial" within a text the record's place in its
+            // collection, from 1 (codes made one after another).
+            made = withNames(*made, names).toObject();
+            for (auto it = made->begin(); it != made->end(); ++it) {
+                if (const QJsonArray first = it.value().toObject().value(QStringLiteral("@first")).toArray();
+                    !first.isEmpty()) {
+                    it.value() = QJsonValue();
+                    for (const QJsonValue& each : first)
+                        if (!each.isNull() && !each.isUndefined()) {
+                            it.value() = each;
+                            break;
+                        }
+                }
+                if (it.value().isString() && it.value().toString().contains(QLatin1String("@serial")))
+                    it.value() = it.value().toString().replace(QLatin1String("@serial"),
+                                                               QString::number(otherRecords.size() + 1));
+                const std::optional<QJsonValue> found = lookedUp(it.value(), QJsonObject());
+                if (!found)
+                    return brokenFile(scriptFile);
+                it.value() = *found;
+            }
+            otherRecords.append(*made);
+            madeAll.append(*made);
+        }
         put(creates, withRecords(other, otherRecords));
+        if (!times.isEmpty())
+            return FakeResponse::json(QJsonObject{{kItems, madeAll}}, 201);
     }
     const QJsonObject sets = withNames(script.value(QStringLiteral("sets")), names).toObject();
 

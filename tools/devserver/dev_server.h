@@ -43,7 +43,11 @@
 //                          without spelling out the whole record ("answer" may then be left out)
 //     "creates": "c/d"     the answer becomes a new record of the collection "c/d" (a new id,
 //                          version 1) and is answered with 201; the record the path names
-//                          changes only by "sets"
+//                          changes only by "sets"; in the new record {"@first": [...]} is the
+//                          first of its values that is not null, and "@serial" within a text
+//                          the record's place in the collection (from 1)
+//     "times": "m"         with "creates": the body's member "m" says how many records to make
+//                          (none: one); the answer lists them all in "items" (a batch of codes)
 //     "each": "m"          for a verb of a collection: every record of the collection "in"
 //                          (else the one the path is under) whose id the body's list "m" holds
 //                          takes "sets"; the answer's "items" hold "eachAnswer" for each of them
@@ -67,7 +71,8 @@
 //   "@id" (the record the path or "each" names), "@before.m" (that record's member before the
 //   write), "@created" (the id of the record "creates" made) and "@path.N" (a path segment).
 //   A value {"@row": "list", "in": "c/d", "key": "id", "is": "@body.m", "take": "name"} in a
-//   created record or a row's "sets" is a member of a row or record found elsewhere.
+//   created record or a row's "sets" is a member of a row or record found elsewhere ("take"
+//   dotted: a member inside it).
 // - "a/b.rules.json" beside a collection declares how its reads narrow and order it:
 //     "from"/"to": {"q": "m"}   the query's date against the day of the member "m" (a moment
 //                               in the zone of the record's branch); both for one name: that day

@@ -1539,16 +1539,16 @@ QString CrmTexts::kind() const {
     return QStringLiteral("Вид");
 }
 QString CrmTexts::markApproved() const {
-    return QStringLiteral("Отметить одобрение Meta");
+    return QStringLiteral("Отметить одобрение");
 }
 QString CrmTexts::messageTemplate() const {
-    return QStringLiteral("Текст сообщения");
+    return QStringLiteral("Шаблон сообщения");
 }
 QString CrmTexts::noCampaigns() const {
     return QStringLiteral("Кампаний пока нет");
 }
 QString CrmTexts::noTemplates() const {
-    return QStringLiteral("Текстов сообщений пока нет");
+    return QStringLiteral("Шаблонов нет");
 }
 QString CrmTexts::offerLabel() const {
     return QStringLiteral("Предложение");
@@ -1590,16 +1590,16 @@ QString CrmTexts::toWhom() const {
     return QStringLiteral("Кому");
 }
 QString CrmTexts::waBodyKk() const {
-    return QStringLiteral("Текст шаблона на казахском");
+    return QStringLiteral("Текст на казахском");
 }
 QString CrmTexts::waBodyRu() const {
-    return QStringLiteral("Текст шаблона на русском");
+    return QStringLiteral("Текст на русском");
 }
 QString CrmTexts::waName() const {
-    return QStringLiteral("Имя шаблона в WhatsApp Manager");
+    return QStringLiteral("Название в WhatsApp Manager");
 }
 QString CrmTexts::addPromoCode() const {
-    return QStringLiteral("Добавить промокод");
+    return QStringLiteral("Промокод");
 }
 QString CrmTexts::allChannelsFact() const {
     return QStringLiteral("Все каналы");
@@ -1614,7 +1614,7 @@ QString CrmTexts::banner() const {
     return QStringLiteral("Баннер");
 }
 QString CrmTexts::batch() const {
-    return QStringLiteral("Пачка кодов");
+    return QStringLiteral("Пачка одноразовых");
 }
 QString CrmTexts::bonusAmount() const {
     return QStringLiteral("Бонусов");
@@ -1760,8 +1760,20 @@ QString CrmTexts::newPromotion() const {
 QString CrmTexts::newPromotionVersion() const {
     return QStringLiteral("Новая версия акции");
 }
+QString CrmTexts::templateCreated() const {
+    return QStringLiteral("Шаблон создан");
+}
+QString CrmTexts::approvalMarked() const {
+    return QStringLiteral("Одобрение отмечено");
+}
+QString CrmTexts::templateSwitchedOff() const {
+    return QStringLiteral("Шаблон выключен");
+}
+QString CrmTexts::codeSwitchedOff() const {
+    return QStringLiteral("Промокод выключен");
+}
 QString CrmTexts::noCodes() const {
-    return QStringLiteral("Промокодов пока нет");
+    return QStringLiteral("Промокодов нет");
 }
 QString CrmTexts::noPromotions() const {
     return QStringLiteral("Акций пока нет");
@@ -1791,7 +1803,7 @@ QString CrmTexts::percentOfOrder() const {
     return QStringLiteral("Процент от заказа");
 }
 QString CrmTexts::perCustomer() const {
-    return QStringLiteral("На одного гостя");
+    return QStringLiteral("Раз на клиента");
 }
 QString CrmTexts::perGuest() const {
     return QStringLiteral("Раз на гостя (пусто: без лимита)");
@@ -1800,7 +1812,7 @@ QString CrmTexts::promoCodesUsed() const {
     return QStringLiteral("Использовано промокодов");
 }
 QString CrmTexts::promoCodeTitle() const {
-    return QStringLiteral("Промокоды");
+    return QStringLiteral("Промокод");
 }
 QString CrmTexts::promotion() const {
     return QStringLiteral("Акция");

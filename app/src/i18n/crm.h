@@ -392,6 +392,10 @@
     X(tabPromoCodes)                                                                                         \
     X(tabPromotions)                                                                                         \
     X(tabTemplates)                                                                                          \
+    X(templateCreated)                                                                                       \
+    X(approvalMarked)                                                                                        \
+    X(templateSwitchedOff)                                                                                   \
+    X(codeSwitchedOff)                                                                                       \
     X(timesPerGuest)                                                                                         \
     X(toHour)                                                                                                \
     X(usesTotalFact)                                                                                         \

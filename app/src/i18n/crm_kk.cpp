@@ -1486,16 +1486,16 @@ QString CrmTextsKk::kind() const {
     return QStringLiteral("Түрі");
 }
 QString CrmTextsKk::markApproved() const {
-    return QStringLiteral("Meta мақұлдауын белгілеу");
+    return QStringLiteral("Мақұлдауды белгілеу");
 }
 QString CrmTextsKk::messageTemplate() const {
-    return QStringLiteral("Хабарлама мәтіні");
+    return QStringLiteral("Хабарлама үлгісі");
 }
 QString CrmTextsKk::noCampaigns() const {
     return QStringLiteral("Әзірге науқан жоқ");
 }
 QString CrmTextsKk::noTemplates() const {
-    return QStringLiteral("Әзірге хабарлама мәтіндері жоқ");
+    return QStringLiteral("Үлгілер жоқ");
 }
 QString CrmTextsKk::offerLabel() const {
     return QStringLiteral("Ұсыныс");
@@ -1537,13 +1537,13 @@ QString CrmTextsKk::toWhom() const {
     return QStringLiteral("Кімге");
 }
 QString CrmTextsKk::waBodyKk() const {
-    return QStringLiteral("Үлгінің қазақша мәтіні");
+    return QStringLiteral("Қазақша мәтін");
 }
 QString CrmTextsKk::waBodyRu() const {
-    return QStringLiteral("Үлгінің орысша мәтіні");
+    return QStringLiteral("Орысша мәтін");
 }
 QString CrmTextsKk::waName() const {
-    return QStringLiteral("WhatsApp Manager-дегі үлгі атауы");
+    return QStringLiteral("WhatsApp Manager-дегі атауы");
 }
 QString CrmTextsKk::addPromoCode() const {
     return QStringLiteral("Промокод қосу");
@@ -1561,7 +1561,7 @@ QString CrmTextsKk::banner() const {
     return QStringLiteral("Баннер суреті");
 }
 QString CrmTextsKk::batch() const {
-    return QStringLiteral("Кодтар топтамасы");
+    return QStringLiteral("Бір реттік кодтар топтамасы");
 }
 QString CrmTextsKk::bonusAmount() const {
     return QStringLiteral("Бонустар");
@@ -1707,8 +1707,20 @@ QString CrmTextsKk::newPromotion() const {
 QString CrmTextsKk::newPromotionVersion() const {
     return QStringLiteral("Акцияның жаңа нұсқасы");
 }
+QString CrmTextsKk::templateCreated() const {
+    return QStringLiteral("Үлгі жасалды");
+}
+QString CrmTextsKk::approvalMarked() const {
+    return QStringLiteral("Мақұлдау белгіленді");
+}
+QString CrmTextsKk::templateSwitchedOff() const {
+    return QStringLiteral("Үлгі өшірілді");
+}
+QString CrmTextsKk::codeSwitchedOff() const {
+    return QStringLiteral("Промокод өшірілді");
+}
 QString CrmTextsKk::noCodes() const {
-    return QStringLiteral("Әзірге промокод жоқ");
+    return QStringLiteral("Промокодтар жоқ");
 }
 QString CrmTextsKk::noPromotions() const {
     return QStringLiteral("Әзірге акция жоқ");
@@ -1738,7 +1750,7 @@ QString CrmTextsKk::percentOfOrder() const {
     return QStringLiteral("Тапсырыстан пайыз");
 }
 QString CrmTextsKk::perCustomer() const {
-    return QStringLiteral("Бір қонаққа");
+    return QStringLiteral("Бір клиентке неше рет");
 }
 QString CrmTextsKk::perGuest() const {
     return QStringLiteral("Бір қонаққа рет саны (бос: шектеусіз)");
@@ -1747,7 +1759,7 @@ QString CrmTextsKk::promoCodesUsed() const {
     return QStringLiteral("Пайдаланылған промокодтар");
 }
 QString CrmTextsKk::promoCodeTitle() const {
-    return QStringLiteral("Промокодтар");
+    return QStringLiteral("Промокод");
 }
 QString CrmTextsKk::promotion() const {
     return QStringLiteral("Акция атауы");

@@ -271,6 +271,10 @@ QCoro::Task<QList<QJsonObject>> LoyaltyApi::createPromoCodes(QJsonObject body) {
     return _items(_c.api().post(u"/promo-codes"_s, body));
 }
 
+QCoro::Task<QList<QJsonObject>> LoyaltyApi::createPromoCodes(QJsonObject body, QString key) {
+    return _items(_c.api().postDraft(u"/promo-codes"_s, body, key));
+}
+
 QCoro::Task<QJsonValue> LoyaltyApi::deactivatePromoCode(QString codeId, QString reason) {
     return _withReason(apiPath({u"promo-codes"_s, codeId, u"deactivate"_s}), reason);
 }
@@ -307,6 +311,10 @@ QCoro::Task<QList<QJsonObject>> LoyaltyApi::messageTemplates() {
 
 QCoro::Task<QJsonObject> LoyaltyApi::createTemplate(QJsonObject body) {
     return _object(_c.api().post(u"/message-templates"_s, body));
+}
+
+QCoro::Task<QJsonObject> LoyaltyApi::createTemplate(QJsonObject body, QString key) {
+    return _object(_c.api().postDraft(u"/message-templates"_s, body, key));
 }
 
 QCoro::Task<QJsonObject> LoyaltyApi::approveTemplate(QString templateId) {

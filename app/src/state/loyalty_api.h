@@ -154,6 +154,9 @@ public:
     QCoro::Task<QList<QJsonObject>> promoCodes();
     // The codes made.
     QCoro::Task<QList<QJsonObject>> createPromoCodes(QJsonObject body);
+    // The same under the caller's key, kept for the user's retries of one form: a retry after a
+    // lost answer must not make the codes twice.
+    QCoro::Task<QList<QJsonObject>> createPromoCodes(QJsonObject body, QString key);
     QCoro::Task<QJsonValue> deactivatePromoCode(QString codeId, QString reason);
 
     // Campaigns, audiences and message texts.
@@ -165,6 +168,8 @@ public:
     QCoro::Task<QJsonObject> previewAudience(QJsonObject body);
     QCoro::Task<QList<QJsonObject>> messageTemplates();
     QCoro::Task<QJsonObject> createTemplate(QJsonObject body);
+    // Under the caller's key, as createPromoCodes.
+    QCoro::Task<QJsonObject> createTemplate(QJsonObject body, QString key);
     QCoro::Task<QJsonObject> approveTemplate(QString templateId);
     QCoro::Task<QJsonValue> deactivateTemplate(QString templateId, QString reason);
 

@@ -5,7 +5,16 @@
 #include "../crm/crm_fixture.h"
 #include "state/loyalty_api.h"
 
+#include "screen_harness.h"
+#include "ui/common/message_area.h"
+#include "widgets/controls.h"
+#include "widgets/painted_list.h"
+
+#include <QApplication>
 #include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 inline std::unique_ptr<ControllerFixture> loyaltyFixture(const QStringList& rights, bool loyaltyOn = true) {
     auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
@@ -30,4 +39,42 @@ inline QJsonObject walletJson(const QJsonArray& history, const QJsonValue& balan
                               const QJsonArray& expiring = {}) {
     return QJsonObject{
         {"balance", balance}, {"available", "1000"}, {"expiring", expiring}, {"history", history}};
+}
+
+// The message the window's message area shows now, if any.
+inline std::optional<QString> shownMessage(QWidget* window) {
+    const MessageArea* area = MessageArea::of(window);
+    if (area && area->shown())
+        return area->shown()->text;
+    return std::nullopt;
+}
+
+// A visible label anywhere (a dialog's title or refusal) whose text holds this one.
+inline bool labelShown(const QString& text) {
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->isVisible() && label->text().contains(text))
+            return true;
+    return false;
+}
+
+// A visible kit button (a dialog's action) with its action.
+inline bool actionEnabled(const QString& key) {
+    auto* button = qobject_cast<TabroButton*>(visibleNamed(key));
+    return button && bool(button->params().action);
+}
+
+// Sets a visible line field's text as a paste would (every change goes through its edit step).
+inline bool setLine(const QString& name, const QString& text) {
+    auto* field = qobject_cast<QLineEdit*>(visibleNamed(name));
+    if (field)
+        field->setText(text);
+    return field != nullptr;
+}
+
+// Presses a part of a painted row by its key, where it stands.
+inline bool pressPart(TabroPaintedList* list, const QString& key) {
+    if (!QTest::qWaitFor([&] { return list->part(key).has_value(); }, kTabroTestWaitMs))
+        return false;
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->part(key)->box.center());
+    return true;
 }

@@ -8,6 +8,8 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/loyalty/program_tab.h"
 #include "ui/loyalty/ready_promotions.h"
+#include "ui/loyalty/promo_codes_tab.h"
+#include "ui/loyalty/templates_tab.h"
 
 #include <QVBoxLayout>
 
@@ -68,6 +70,15 @@ QWidget* LoyaltyScreen::_page(const QString& key) {
             padded->addWidget(new ReadyPromotions(*c, [] {}, content));
             padded->setContentsMargins(pagePadding(content));
             return content;
+        });
+        page->setObjectName(u"loyaltyTab-"_s + key);
+        return page;
+    }
+    if (key == u"templates" || key == u"promoCodes") {
+        auto* page = new TabPage([this, key]() -> QWidget* {
+            if (key == u"templates")
+                return new TemplatesTab(controller());
+            return new PromoCodesTab(controller());
         });
         page->setObjectName(u"loyaltyTab-"_s + key);
         return page;

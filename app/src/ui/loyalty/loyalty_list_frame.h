@@ -1,0 +1,59 @@
+#pragma once
+// What the loyalty section's list tabs share: the frame of a tab (its "new" button at the right,
+// the loading frame until the first answer, the line of an empty list, the painted rows, F5 to
+// reload) and the reading of a list answer into typed records.
+
+#include "state/model_reader.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <QVariant>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QLabel;
+class QWidget;
+class TabroButton;
+class TabroSelect;
+
+struct ListFrameParams {
+    QString key;        // the tab's own: "<key>Tab", "<key>List", "<key>Loading"
+    QString newKey;     // the "new" button
+    QString noneKey;    // the empty list's line
+    QWidget* rows = nullptr;
+    std::function<void()> onNew;
+    std::function<void()> onRefresh;
+};
+
+struct ListFrame {
+    TabroButton* newButton = nullptr;
+    QPointer<QWidget> loading;
+    QLabel* none = nullptr;
+
+    // The first answer came: the loading frame goes.
+    void loaded();
+};
+
+ListFrame buildListFrame(QWidget* tab, ListFrameParams params);
+
+// A drop-down of a form that shows each pick and hands it on: the kit's select shows what its
+// owner's value says, so every pick sets that value again.
+TabroSelect* pickField(const QString& key, const QString& label, const QVariant& value,
+                       std::vector<std::pair<QVariant, QString>> options, std::function<void(const QVariant&)> picked);
+
+// The records of a list answer, each read by Record::fromJson; a record that cannot be read fails
+// the whole answer, naming where.
+template <class Record> QCoro::Task<QList<Record>> readRecords(QCoro::Task<QList<QJsonObject>> call) {
+    const QList<QJsonObject> items = co_await std::move(call);
+    QList<Record> out;
+    out.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        out << JsonFields::within(QStringLiteral("items[%1]").arg(i), [&] { return Record::fromJson(items[i]); });
+    co_return out;
+}

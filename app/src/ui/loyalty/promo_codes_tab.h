@@ -1,0 +1,107 @@
+#pragma once
+// The loyalty section's promo codes: the network's codes with their uses and limits, issuing
+// codes for a promotion that works only by promo code (one typed code, or a batch the server
+// makes), and switching a code off with a reason. Batches make lists of many thousands, so the
+// rows are painted, each with texts made once per load.
+
+#include "ui/app_screen.h"
+#include "ui/loyalty/loyalty_list_frame.h"
+#include "widgets/cell_parts.h"
+#include "widgets/painted_list.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class CrmTexts;
+
+// A promo code as the list answers it.
+struct PromoCode {
+    QString id;
+    QString code;
+    bool active = false;
+    QString promotionName;
+    qint64 used = 0;
+    std::optional<qint64> maxUsesTotal;
+    std::optional<qint64> maxUsesPerCustomer;
+    std::optional<QString> validTo;
+
+    static PromoCode fromJson(const QJsonObject& json);
+};
+
+// A promotion codes can be issued for: active and working only by promo code.
+struct CodePromotion {
+    QString id;
+    QString name;
+};
+// The eligible promotions of the promotions list, in its order.
+QList<CodePromotion> codePromotions(const QList<QJsonObject>& promotions);
+
+struct PromoCodeRow {
+    QString key; // "code-" and the code
+    QString id;
+    bool active = false;
+    QString title;
+    QString subtitle;
+    std::optional<TabroCellPart> switchOff;
+};
+// A code's row, its texts in the language of the texts given.
+PromoCodeRow promoCodeRow(const PromoCode& code, const CrmTexts& texts);
+
+class PromoCodeRows : public TabroKeyedRows<PromoCodeRow, std::vector<PromoCodeRow>> {
+    Q_OBJECT
+public:
+    explicit PromoCodeRows(QWidget* parent = nullptr);
+    // The row's switch-off button pressable again (or not, while its switch-off runs).
+    void setSwitchOff(const QString& id, std::function<void()> press);
+
+protected:
+    int measureRow(int row, int width) const override;
+    // Every row is one line of title over one of uses: one height for all.
+    QString measureKey(int) const override { return QStringLiteral("code"); }
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int) const override { return false; }
+    void pressRow(int, int) override {}
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
+
+private:
+    QRectF _buttonBox(const QRect& box) const;
+};
+
+class PromoCodesTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit PromoCodesTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    QCoro::Task<void> _load();
+    void _create();
+    void _deactivate(const QString& id);
+
+    const QList<PromoCode>& codes() const { return _codes; }
+    bool isLoaded() const { return _loaded; }
+    PromoCodeRows* rows() const { return _rows; }
+
+Q_SIGNALS:
+    // A list was stored and drawn.
+    void loaded();
+    // An issue or a switch-off ended; ok when the server took it.
+    void acted(bool ok);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    void _redraw();
+
+    QList<PromoCode> _codes;
+    bool _loaded = false;
+    ListFrame _frame;
+    PromoCodeRows* _rows = nullptr;
+};
