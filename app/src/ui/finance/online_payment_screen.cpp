@@ -504,9 +504,8 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
 }
 
 void OnlinePaymentScreen::retranslate() {
+    // The connections come again in the new language (ReloadOnLanguage) and are drawn with them.
     _intro->setText(Strings::of(this).onlinePayment().intro());
-    if (_data || _content)
-        _show();
 }
 
 void OnlinePaymentScreen::restyle() {
