@@ -263,7 +263,7 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                                                 },
                                                 .label = t.position()});
                 select->setObjectName(u"planPosition"_s);
-                out << payCaption(t.position())
+                out << payCaption([](const Strings& s) { return s.staff().position(); })
                     << new WhenEmpty(select, all->emptyChoice(u"positions"_s), qsizetype(options.size()));
                 if (branch) {
                     auto* only = new TabroSwitchRow({.title = t.branchOnly(branch->name),
@@ -347,9 +347,9 @@ QCoro::Task<void> PayRulesTab::_editTarget() {
             .actionKey = u"saveTarget"_s,
             .body = [texts, form, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
-                return {new FieldPair({payLabelled(t.laborFrom(), payField(u"targetMin"_s, form->min, edit,
+                return {new FieldPair({payLabelled([](const Strings& s) { return s.staff().laborFrom(); }, payField(u"targetMin"_s, form->min, edit,
                                                                          [form](const QString& v) { form->min = v; }, true)),
-                                       payLabelled(t.laborTo(), payField(u"targetMax"_s, form->max, edit,
+                                       payLabelled([](const Strings& s) { return s.staff().laborTo(); }, payField(u"targetMax"_s, form->max, edit,
                                                                        [form](const QString& v) { form->max = v; }, true))}),
                         kindChoice(u"periodKind"_s, {{u"HALF_MONTH"_s, t.twiceMonth()}, {u"MONTH"_s, t.onceMonth()}},
                                    form->periodKind, edit, [form](const QString& v) { form->periodKind = v; }),
