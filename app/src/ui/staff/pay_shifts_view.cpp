@@ -13,6 +13,7 @@
 #include "state/pay_rules_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/when_empty.h"
 #include "ui/finance/form_errors.h"
@@ -252,7 +253,9 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                      errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
-                out << new TabroNote(t.planNote(), true);
+                auto* planNote = new TabroNote(t.planNote(), true);
+                retextOnLanguage(planNote, [planNote] { planNote->setText(Strings::of(planNote).staff().planNote()); });
+                out << planNote;
                 std::vector<std::pair<QVariant, QString>> options;
                 for (const QJsonObject& position : positions)
                     options.emplace_back(idOf(position), position.value(u"name").toString());
@@ -278,6 +281,7 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                 }
                 auto* equal = new TabroNote(t.startEqualsEnd(), true);
                 equal->setObjectName(u"startEqualsEnd"_s);
+                retextOnLanguage(equal, [equal] { equal->setText(Strings::of(equal).staff().startEqualsEnd()); });
                 const auto follow = [form, equal] { equal->setVisible(form->start == form->end); };
                 out << new FieldPair({new TimePickField({.label = t.start(),
                                                          .value = form->start,
@@ -452,8 +456,9 @@ QCoro::Task<void> PayRulesTab::_editTiers(QString key, QString title) {
         FormDialogParams{
             .actionKey = u"saveTiers"_s,
             .body = [texts, rows, errors, key](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                return {new TabroNote(texts->tiersNote(), true), new FineTierRows(rows, texts, edit),
-                        new FormFieldError(errors, key)};
+                auto* note = new TabroNote(texts->tiersNote(), true);
+                retextOnLanguage(note, [note] { note->setText(Strings::of(note).staff().tiersNote()); });
+                return {note, new FineTierRows(rows, texts, edit), new FormFieldError(errors, key)};
             },
             .valid =
                 [rows] {
