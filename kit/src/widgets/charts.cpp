@@ -48,6 +48,12 @@ public:
         setAccessibleName(_text);
     }
     QString text() const { return _text; }
+    void setText(const QString& text) {
+        _text = text;
+        setAccessibleName(_text);
+        updateGeometry();
+        update();
+    }
     void setColor(const QColor& c) {
         _color = c;
         update();
@@ -378,16 +384,30 @@ TabroMetricCard::TabroMetricCard(Params params, QWidget* parent) : TabroPressabl
     value->setObjectName(_params.valueKey);
     _value = value;
     col->addWidget(_value);
-    if (!_params.note.isEmpty()) {
-        col->addSpacing(6);
-        _note = plainLabel(_params.note, tabroKitFont(12, 600));
-        col->addWidget(_note);
-    }
+    // Always there, hidden while empty: a new language may bring a note or take it away. Its
+    // gap is its own margin, so a hidden note leaves none.
+    _note = plainLabel(_params.note, tabroKitFont(12, 600));
+    _note->setContentsMargins(0, 6, 0, 0);
+    col->addWidget(_note);
+    _note->setVisible(!_params.note.isEmpty());
     _iconRow = new QHBoxLayout;
     _iconRow->addStretch(1);
     col->addLayout(_iconRow);
     retranslate();
     restyle();
+}
+
+void TabroMetricCard::setTexts(Texts texts) {
+    _params.label = std::move(texts.label);
+    _params.value = std::move(texts.value);
+    _params.note = std::move(texts.note);
+    _params.tapHint = std::move(texts.tapHint);
+    _label->setText(_params.label);
+    static_cast<FitText*>(_value)->setText(_params.value);
+    _note->setText(_params.note);
+    _note->setVisible(!_params.note.isEmpty());
+    retranslate();
+    placeIcons();
 }
 
 void TabroMetricCard::retranslate() {
@@ -409,8 +429,7 @@ QColor TabroMetricCard::borderColor() const {
 void TabroMetricCard::restyle() {
     setColor(_label, theme().neutrals.muted);
     static_cast<FitText*>(_value)->setColor(valueColor());
-    if (_note)
-        setColor(_note, _params.noteTone ? theme().status(*_params.noteTone).foreground : theme().neutrals.muted);
+    setColor(_note, _params.noteTone ? theme().status(*_params.noteTone).foreground : theme().neutrals.muted);
     update();
 }
 

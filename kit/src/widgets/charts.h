@@ -112,6 +112,14 @@ public:
         QWidget* hint = nullptr;
     };
     explicit TabroMetricCard(Params params, QWidget* parent = nullptr);
+    // The card's words in a new language; the card, its tones, icons and tap stay.
+    struct Texts {
+        QString label;
+        QString value;
+        QString note;
+        QString tapHint{};
+    };
+    void setTexts(Texts texts);
     // True when the icons stand in the label's row, false when they moved under the note.
     bool iconsBesideLabel() const { return _beside; }
     QColor valueColor() const;
@@ -129,7 +137,7 @@ private:
     Params _params;
     QLabel* _label;
     QWidget* _value;
-    QLabel* _note = nullptr;
+    QLabel* _note;
     QWidget* _icons;
     QWidget* _open = nullptr;
     QHBoxLayout* _labelRow;

@@ -431,6 +431,8 @@ class TabroSectionLabel : public TabroControl {
     Q_OBJECT
 public:
     explicit TabroSectionLabel(const QString& text, QWidget* parent = nullptr);
+    void setText(const QString& text);
+    QString text() const;
 
 protected:
     void restyle() override;

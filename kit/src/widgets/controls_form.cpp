@@ -702,6 +702,14 @@ TabroSectionLabel::TabroSectionLabel(const QString& text, QWidget* parent) : Tab
     restyle();
 }
 
+void TabroSectionLabel::setText(const QString& text) {
+    _label->setText(text);
+}
+
+QString TabroSectionLabel::text() const {
+    return _label->text();
+}
+
 void TabroSectionLabel::restyle() {
     tabroStyleLabel(_label, 14, 400, theme().neutrals.icon);
 }

@@ -11,6 +11,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -232,6 +233,53 @@ private Q_SLOTS:
         window.layout()->activate();
         window.resize(480, 400);
         QTRY_COMPARE(first->width(), 212);
+    }
+
+    // A language change re-texts the tile in place: the card and its hint icon stay, and the
+    // focus on the icon with them.
+    void tileFollowsTheLanguageInPlace() {
+        KitScope kit({.theme = kitTheme()});
+        auto f = controlFixture();
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        const QJsonObject kpi{{"code", "FOOD_COST"}, {"name", "Фудкост"}, {"unit", "PERCENT"}, {"status", "OK"},
+                              {"period", "PERIOD"}, {"previous", "31.5"}, {"delta", "-1.5"},
+                              {"drillDown", QJsonObject{{"path", "/control/drill?kpi=FOOD_COST"}}}};
+        auto* tile = new KpiTile({.kpi = kpi, .controller = f->controller.get()});
+        row->addWidget(tile);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QPointer<TabroMetricCard> card = tile->card();
+        const QPointer<QWidget> hint = tile->findChild<QWidget*>(u"hint-Фудкост"_s);
+        QVERIFY(hint);
+        hint->setFocus(Qt::TabFocusReason);
+        QVERIFY(hint->hasFocus());
+        const auto shown = [&] {
+            QStringList out;
+            for (const QLabel* label : card->findChildren<QLabel*>())
+                if (label->isVisible())
+                    out << label->text();
+            out << card->findChild<QWidget*>(u"kpiValue-FOOD_COST"_s)->accessibleName() << tile->toolTip();
+            return out;
+        };
+        const auto expected = [&](const QString& language) {
+            const KpiTile::Parts parts = KpiTile::partsOf(texts(language), kpi, false);
+            return QStringList{parts.label, parts.caption, parts.value, parts.hint};
+        };
+        QCOMPARE(shown(), expected(u"ru"_s));
+
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        const QStringList after = shown();
+        const bool kept = card == tile->card() && hint && hint->hasFocus();
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+
+        QCOMPARE(after, expected(u"kk"_s));
+        QVERIFY(after != expected(u"ru"_s));
+        QVERIFY(kept);
     }
 };
 

@@ -4,12 +4,14 @@
 #include "employee_card_fixture.h"
 #include "i18n/strings.h"
 #include "i18n/strings_kk.h"
+#include "shown_texts.h"
 #include "state/roles_api.h"
 #include "test_main.h"
 #include "ui/common/when_empty.h"
 #include "widgets/controls.h"
 
 #include <QComboBox>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -150,6 +152,40 @@ private Q_SLOTS:
         QVERIFY(!submittable(w));
         w.tap(u"formCancel"_s);
         QTRY_VERIFY(!w.find(u"giveRoleRole"_s));
+    }
+
+    // The open dialog reads as if opened in the new language; the reason typed and the focus stay.
+    void theRevokeDialogFollowsTheLanguage() {
+        CardWindow w;
+        w.open(cardEmployee());
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        w.tap(u"revokeRole-a1"_s);
+        QTRY_VERIFY(w.find(u"revokeReason"_s));
+        const QPointer<QLineEdit> reason = w.find<QLineEdit>(u"revokeReason"_s);
+        reason->setFocus(Qt::MouseFocusReason);
+        typeInto(reason, u"Перевели"_s);
+        QTRY_VERIFY(reason->hasFocus());
+        const QStringList before = shownTexts(w.window.findChild<TabroDialogFrame*>());
+        const qsizetype sent = w.f->server.requests().size();
+
+        switchAppLanguage(u"kk"_s);
+        const QStringList after = shownTexts(w.window.findChild<TabroDialogFrame*>());
+        const bool kept = reason && reason->text() == u"Перевели"_s && reason->hasFocus();
+        const qsizetype sentAfter = w.f->server.requests().size();
+        w.tap(u"formCancel"_s);
+        QTRY_VERIFY(!w.find(u"revokeReason"_s));
+        w.tap(u"revokeRole-a1"_s);
+        QTRY_VERIFY(w.find(u"revokeReason"_s));
+        const QStringList fresh = shownTexts(w.window.findChild<TabroDialogFrame*>());
+        w.tap(u"formCancel"_s);
+        QTRY_VERIFY(!w.find(u"revokeReason"_s));
+        switchAppLanguage(u"ru"_s);
+
+        QVERIFY(kept);
+        QCOMPARE(sentAfter, sent);
+        QVERIFY(after != before);
+        QCOMPARE(after, fresh);
     }
 
     void revokingARole() {

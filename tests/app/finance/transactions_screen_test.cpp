@@ -3,11 +3,13 @@
 // cells, the row actions' requests, the four forms and a page closed while its load runs.
 #include "kit_test_theme.h"
 #include "test_main.h"
+#include "shown_texts.h"
 #include "transactions_fixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace tx;
 
@@ -299,6 +301,62 @@ private Q_SLOTS:
         QTRY_VERIFY(!page.find("newOperationSheet"));
         const QString save = rows.last() == u"newAdjustment" ? u"saveAdjustment"_qs : u"saveSettlement"_qs;
         QTRY_VERIFY(page.find(save));
+    }
+
+    // An open form follows a language change as if it had been opened in the new language; what
+    // was typed and the focus stay, and nothing is sent.
+    void openFormFollowsTheLanguage_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("expense") << u"expense"_qs << u"expenseAmount"_qs << u"saveExpense"_qs;
+        QTest::newRow("transfer") << u"transfer"_qs << u"transferAmount"_qs << u"saveTransfer"_qs;
+        QTest::newRow("adjustment") << u"adjustment"_qs << u"adjustmentAmount"_qs << u"saveAdjustment"_qs;
+        QTest::newRow("settlement") << u"settlement"_qs << u"settlementGross"_qs << u"saveSettlement"_qs;
+    }
+    void openFormFollowsTheLanguage() {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, action);
+        TxPage page;
+        QVERIFY(page.loaded());
+        const auto open = [&] {
+            if (form == u"expense")
+                page.screen->_expense();
+            else if (form == u"transfer")
+                page.screen->_transfer();
+            else if (form == u"adjustment")
+                page.screen->_adjust();
+            else
+                page.screen->_settlement();
+        };
+        open();
+        QTRY_VERIFY(page.find(action));
+        const QPointer<QLineEdit> typed = page.need<QLineEdit>(field);
+        QVERIFY(typed);
+        typed->setFocus(Qt::MouseFocusReason);
+        typeInto(typed, u"1500"_qs);
+        QTRY_VERIFY(typed->hasFocus());
+        const QStringList before = shownTexts(page.window.get());
+        const qsizetype sent = page.server().requests().size();
+
+        switchAppLanguage(u"kk"_qs);
+        const QStringList after = shownTexts(page.window.get());
+        const bool kept = typed && typed->text() == u"1500"_qs && typed->hasFocus();
+        const qsizetype sentAfter = page.server().requests().size();
+        page.press("formCancel");
+        QTRY_VERIFY(!page.find(action));
+        open();
+        QTRY_VERIFY(page.find(action));
+        const QStringList fresh = shownTexts(page.window.get());
+        page.press("formCancel");
+        QTRY_VERIFY(!page.find(action));
+        switchAppLanguage(u"ru"_qs);
+
+        QVERIFY(kept);
+        QCOMPARE(sentAfter, sent);
+        QVERIFY(after != before);
+        QCOMPARE(after, fresh);
     }
 
     // Each form from its starting values through validity to the body it sends.

@@ -10,7 +10,9 @@
 #include "ui/finance/stat_tile.h"
 #include "widgets/components.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 
@@ -425,6 +427,44 @@ private Q_SLOTS:
         Q_EMIT p.x.controller().language().changed();
         QTRY_COMPARE(p.x.gets(u"/pnl"_s), statements + 1);
         QTRY_COMPARE(p.x.server().count("GET", kPnl + u"/drill-down"_s), 2);
+    }
+
+    // A language change keeps the bar, re-texted, with the focus on its view choice, also once
+    // the figures come; they stand as they were until the statement comes in the new language,
+    // then are drawn once.
+    void languageChangeKeepsTheBarAndDrawsWithTheAnswer() {
+        Page p;
+        QTRY_VERIFY(p.screen->statement());
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        p.x.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.x.window.get()));
+        const QPointer<QAbstractButton> view = p.x.button(u"view-dishes"_s);
+        QVERIFY(view);
+        view->setFocus(Qt::TabFocusReason);
+        const QPointer<QWidget> tile = p.x.find(u"pnlStat-"_s + stringsFor(u"ru"_s).finance().revenue());
+        QVERIFY(tile);
+        FakeHold hold;
+        p.x.server().on("GET", kPnl, FakeResponse::json(sampleStatement()).held(hold));
+
+        setAppStrings(stringsFor(u"kk"_s));
+        tabroAnnounceLanguage();
+        Q_EMIT p.x.controller().language().changed();
+        QVERIFY(hold.waitForRequest());
+        const bool barKept = view && view == p.x.button(u"view-dishes"_s) && view->hasFocus() &&
+                             view->text() == stringsFor(u"kk"_s).finance().dishCost();
+        const bool figuresWaited = !tile.isNull();
+        hold.release();
+        const bool drawn = QTest::qWaitFor(
+            [&] { return p.x.find(u"pnlStat-"_s + stringsFor(u"kk"_s).finance().revenue()) != nullptr; },
+            kTabroTestWaitMs);
+        const bool stillKept = view && view == p.x.button(u"view-dishes"_s) && view->hasFocus();
+        setAppStrings(stringsFor(u"ru"_s));
+        tabroAnnounceLanguage();
+
+        QVERIFY(barKept);
+        QVERIFY(figuresWaited);
+        QVERIFY(drawn);
+        QVERIFY(stillKept);
     }
 
     void narrowPageOpensTheSheet() {

@@ -1,6 +1,8 @@
 // The guest card's dialogs: the new CRM task (its body, due moment and refusals) and the guest
 // notes (counters, adding, hiding, the hidden toggle), each also closed with a request in flight.
 #include "guest_card_fixture.h"
+#include "i18n/crm.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "ui/crm/crm_task_dialog.h"
 #include "widgets/components.h"
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +75,33 @@ struct NotesCard : CardWindow {
 class GuestCardDialogsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The open dialog's captions follow a language change; the typed text and the focus stay.
+    void taskCaptionsFollowTheLanguage() {
+        TaskCard w;
+        QVERIFY(w.open());
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        const QPointer<QLineEdit> description = w.find<QLineEdit>(u"taskDescription"_s);
+        QVERIFY(description);
+        description->setFocus(Qt::MouseFocusReason);
+        typeInto(description, u"Уточнить"_s);
+        const qsizetype sent = w.f->server.requests().size();
+        const auto words = [](const QString& language) {
+            const CrmTexts& t = stringsFor(language).crm();
+            return QStringList{t.reasonLabel(), t.taskWhat(), t.assigneeLabel()};
+        };
+        switchAppLanguage(u"kk"_s);
+        const QStringList shown = shownTexts(&w.window);
+        const bool kept = description && description->text() == u"Уточнить"_s && description->hasFocus();
+        switchAppLanguage(u"ru"_s);
+        for (const QString& word : words(u"kk"_s))
+            QVERIFY2(shown.contains(word), qPrintable(word));
+        for (const QString& word : words(u"ru"_s))
+            QVERIFY2(!shown.contains(word), qPrintable(word));
+        QVERIFY(kept);
+        QCOMPARE(w.f->server.requests().size(), sent);
+    }
+
     void anUntouchedTaskIsDueADayAfterOpening() {
         TaskCard w;
         QVERIFY(w.open());

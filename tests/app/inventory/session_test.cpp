@@ -2,6 +2,7 @@
 // its finishing-without question, the approval's version, the inline count with its one
 // operation per position, the dialog count, and the counts kept while the server is away.
 #include "inventory_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/inventory_session_screen.h"
@@ -401,6 +402,22 @@ private Q_SLOTS:
         QCOMPARE(o.x.writes(kCount + "/counts").at(1).json()["reason"].toString(), u"Нашли ещё мешок"_s);
         QVERIFY(o.x.writes(kCount + "/counts").at(1).header("Idempotency-Key") !=
                 o.x.writes(kCount + "/counts").at(0).header("Idempotency-Key"));
+    }
+
+    // The recount dialog's reason line follows a language change; the typed reason stays.
+    void theRecountReasonFollowsTheLanguage() {
+        Open o(kRuns, countJson("COUNTING", mixedLines()));
+        o.press(u"countLine-i1"_s);
+        QTRY_VERIFY(o.x.find(u"countReason"_s));
+        o.x.type(u"countReason"_s, u"Нашли"_s);
+        QWidget* window = o.x.find(u"countReason"_s)->window();
+        switchAppLanguage(u"kk"_s);
+        const QStringList shown = shownTexts(window);
+        const QString typed = o.x.find<QLineEdit>(u"countReason"_s)->text();
+        switchAppLanguage(u"ru"_s);
+        QVERIFY(shown.contains(stringsFor(u"kk"_s).stock().whyRecount()));
+        QVERIFY(!shown.contains(stringsFor(u"ru"_s).stock().whyRecount()));
+        QCOMPARE(typed, u"Нашли"_s);
     }
 
     void offlineCountIsKeptSentOnceAndReloads() {

@@ -3,6 +3,7 @@
 #include "../guest_card/guest_card_fixture.h"
 #include "await_task.h"
 #include "loyalty_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "ui/common/message_area.h"
 #include "ui/loyalty/wallet_movements.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -190,6 +192,47 @@ private Q_SLOTS:
         QTRY_COMPARE(w.text(u"walletBalance"_s), u"Баланс 777\u00a0₸ · доступно 1\u00a0000\u00a0₸"_s);
         QCOMPARE(w.movementLines(), 1);
         QCOMPARE(w.message(), u"Бонусы проведены"_s);
+    }
+
+    // An open dialog reads as if opened in the new language; the typed amount and the focus stay.
+    void openDialogsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("opening") << u"openingBonus"_s << u"openingAmount"_s;
+        QTest::newRow("adjustment") << u"adjustBonus"_s << u"adjustAmount"_s;
+    }
+    void openDialogsFollowTheLanguage() {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        WalletWindow w(kAdjuster);
+        QVERIFY(w.loaded());
+        w.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QVERIFY(w.open(button, field));
+        const QPointer<QLineEdit> typed = w.find<QLineEdit>(field);
+        typed->setFocus(Qt::MouseFocusReason);
+        typeInto(typed, u"500"_s);
+        QTRY_VERIFY(typed->hasFocus());
+        const auto frame = [&w] { return w.window.findChild<TabroDialogFrame*>(); };
+        const QStringList before = shownTexts(frame());
+        const qsizetype sent = w.f->server.requests().size();
+
+        switchAppLanguage(u"kk"_s);
+        const QStringList after = shownTexts(frame());
+        const bool kept = typed && typed->text() == u"500"_s && typed->hasFocus();
+        const qsizetype sentAfter = w.f->server.requests().size();
+        w.press(u"formCancel"_s);
+        QVERIFY(w.dialogGone(field));
+        QVERIFY(w.open(button, field));
+        const QStringList fresh = shownTexts(frame());
+        w.press(u"formCancel"_s);
+        QVERIFY(w.dialogGone(field));
+        switchAppLanguage(u"ru"_s);
+
+        QVERIFY(kept);
+        QCOMPARE(sentAfter, sent);
+        QVERIFY(after != before);
+        QCOMPARE(after, fresh);
     }
 
     void theOpeningBalanceGoesWithoutItsMinus() {

@@ -3,11 +3,13 @@
 // narrow ones, the explanation dialog's operations (each once), its rule and body, and where the
 // dialog is not offered.
 #include "reconciliation_fixture.h"
+#include "shown_texts.h"
 #include "kit_test_theme.h"
 #include "test_main.h"
 #include "widgets/overlay.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 using namespace rec;
 
@@ -211,6 +213,59 @@ private Q_SLOTS:
         QCOMPARE(page.bodiesTo(u"/explain"_s),
                  (QList<QJsonObject>{
                      {{"explanation", "аренда за март"}, {"transactionId", "t1"}, {"documentRef", "п/п 41"}}}));
+    }
+
+    // An open dialog of a line follows a language change as if opened in the new language: its
+    // title, captions, notes and the app's own option; the typed text and the focus stay.
+    void openDialogsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("actual") << u"actual-bank"_s << u"actual"_s << u"saveActual"_s;
+        QTest::newRow("explanation") << u"explain-bank"_s << u"explanation"_s << u"saveExplanation"_s;
+    }
+    void openDialogsFollowTheLanguage() {
+        QFETCH(QString, open);
+        QFETCH(QString, field);
+        QFETCH(QString, action);
+        RecPage page([](FakeServer& s) { dayRoutes(s); });
+        QVERIFY(page.loaded());
+        // The dialog's frame: the part that holds its title.
+        const auto frame = [] {
+            QWidget* part = visibleNamed(u"formDialog"_s);
+            while (part && !part->findChild<QLabel*>(u"tabroDialogTitle"_s))
+                part = part->parentWidget();
+            return part;
+        };
+        page.press(open);
+        QTRY_VERIFY(visibleNamed(action));
+        QVERIFY(frame());
+        const QPointer<QLineEdit> typed = qobject_cast<QLineEdit*>(visibleNamed(field));
+        QVERIFY(typed);
+        typed->activateWindow();
+        typed->setFocus(Qt::MouseFocusReason);
+        typeInto(typed, u"4500"_s);
+        QTRY_VERIFY(typed->hasFocus());
+        const QStringList before = shownTexts(frame());
+        const qsizetype writes = requestlog::writes(page.server(), u""_s).size();
+
+        switchAppLanguage(u"kk"_s);
+        const QStringList after = shownTexts(frame());
+        const bool kept = typed && typed->text() == u"4500"_s && typed->hasFocus();
+        Hosted::pressAnywhere(u"formCancel"_s);
+        QTRY_VERIFY(!visibleNamed(u"formDialog"_s));
+        QVERIFY(page.loaded());
+        page.press(open);
+        QTRY_VERIFY(visibleNamed(action));
+        const QStringList fresh = shownTexts(frame());
+        Hosted::pressAnywhere(u"formCancel"_s);
+        QTRY_VERIFY(!visibleNamed(u"formDialog"_s));
+        switchAppLanguage(u"ru"_s);
+
+        QVERIFY(kept);
+        QCOMPARE(requestlog::writes(page.server(), u""_s).size(), writes);
+        QVERIFY(after != before);
+        QCOMPARE(after, fresh);
     }
 
     // A failed investigation opens the dialog without the choice of operations.

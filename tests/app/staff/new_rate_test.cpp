@@ -1,11 +1,15 @@
 // A new rate of a position: how the dialog starts from the rate in force, which amounts it takes,
 // when the zones show and how they are grouped, and what reaches the server.
 #include "async/spawn.h"
+#include "i18n/staff.h"
 #include "pay_rules_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +59,35 @@ QJsonObject courierRule() {
 class NewRateTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The open dialog's captions and notes follow a language change; the typed amount and the
+    // focus stay, and nothing is sent.
+    void captionsFollowTheLanguage() {
+        NewRate x;
+        x.open({fixedManager()}, u"pos-cook"_s);
+        x.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(x.window.get()));
+        const QPointer<QLineEdit> amount = x.need<QLineEdit>(u"rateAmount"_s);
+        QVERIFY(amount);
+        amount->setFocus(Qt::MouseFocusReason);
+        typeInto(amount, u"5"_s);
+        const QString typed = amount->text();
+        const qsizetype sent = x.server().requests().size();
+        const auto words = [](const QString& language) {
+            const StaffTexts& t = stringsFor(language).staff();
+            return QStringList{t.overtimeLabel(), t.overtimeHelp(), t.deliveryLabel(), t.emptyNotPaid()};
+        };
+        switchAppLanguage(u"kk"_s);
+        const QStringList shown = shownTexts(x.window.get());
+        const bool kept = amount && amount->text() == typed && amount->hasFocus();
+        switchAppLanguage(u"ru"_s);
+        for (const QString& word : words(u"kk"_s))
+            QVERIFY2(shown.contains(word), qPrintable(word));
+        for (const QString& word : words(u"ru"_s))
+            QVERIFY2(!shown.contains(word), qPrintable(word));
+        QVERIFY(kept);
+        QCOMPARE(x.server().requests().size(), sent);
+    }
+
     void aSalaryOpensPerShiftWithItsAmount() {
         NewRate x;
         x.open({fixedManager()}, u"pos-cook"_s);

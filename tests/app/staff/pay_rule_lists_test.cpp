@@ -1,6 +1,8 @@
 // The days and catalogue views of the pay rules tab: what they list, what the holiday setting
 // offers and sends, and what the day type and catalogue dialogs take and send.
+#include "i18n/staff.h"
 #include "pay_rules_fixture.h"
+#include "shown_texts.h"
 #include "test_main.h"
 #include "widgets/components.h"
 #include "widgets/table.h"
@@ -285,6 +287,23 @@ private Q_SLOTS:
         QFETCH(QString, amount);
         QFETCH(bool, taken);
         QCOMPARE(PayRulesTab::_fineTierOk({minutes, amount}), taken);
+    }
+
+    // The open tiers dialog's note follows a language change; the typed minutes stay.
+    void theTiersNoteFollowsTheLanguage() {
+        Lists x;
+        x.open(PayRulesTab::_View::shifts, {}, {},
+               QJsonObject{{"lateTiers", QJsonArray{QJsonObject{{"minutes", 10}, {"amount", "1500.00"}}}}});
+        x.press(u"edit-lateTiers"_s);
+        QTRY_VERIFY(x.find(u"saveTiers"_s));
+        x.type(u"tierMinutes-0"_s, u"15"_s);
+        switchAppLanguage(u"kk"_s);
+        const QStringList shown = shownTexts(x.find(u"saveTiers"_s)->window());
+        const QString typed = x.text(u"tierMinutes-0"_s);
+        switchAppLanguage(u"ru"_s);
+        QVERIFY(shown.contains(stringsFor(u"kk"_s).staff().tiersNote()));
+        QVERIFY(!shown.contains(stringsFor(u"ru"_s).staff().tiersNote()));
+        QCOMPARE(typed, u"15"_s);
     }
 
     void theTiersDialog() {

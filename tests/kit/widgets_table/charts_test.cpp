@@ -6,6 +6,7 @@
 #include "theme/tabro_theme_data.h"
 #include "widgets/charts.h"
 
+#include <QLabel>
 #include <QTest>
 
 #include <cmath>
@@ -101,6 +102,44 @@ private Q_SLOTS:
         card.resize(600, 140);
         QVERIFY(card.iconsBesideLabel());
         auto* open = card.findChild<QWidget*>(QStringLiteral("open"));
+        QCOMPARE(open->toolTip(), QStringLiteral("Раскрыть до операций"));
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(opens, 1);
+    }
+
+    // A new language reaches the card in place: a note may come and go, and a longer label can
+    // move the icons; the card and its tap stay.
+    void metricCardTakesNewTextsInPlace() {
+        int opens = 0;
+        auto* hint = new QWidget;
+        hint->setFixedSize(24, 24);
+        TabroMetricCard card({.label = QStringLiteral("Чеки"), .value = QStringLiteral("нет данных"),
+                              .onTap = [&] { ++opens; }, .openKey = QStringLiteral("open"),
+                              .valueKey = QStringLiteral("value"), .hint = hint});
+        card.resize(190, 140);
+        card.show();
+        const int bare = card.sizeHint().height();
+        QVERIFY(card.iconsBesideLabel());
+        const auto shown = [&](const QString& text) {
+            for (const QLabel* label : card.findChildren<QLabel*>())
+                if (label->text() == text)
+                    return label->isVisible();
+            return false;
+        };
+        card.setTexts({.label = QStringLiteral("Өзіндіккұнысатылым"), .value = QStringLiteral("дерек жоқ"),
+                       .note = QStringLiteral("жоспардан жоғары"), .tapHint = QStringLiteral("Ашу")});
+        QVERIFY(shown(QStringLiteral("Өзіндіккұнысатылым")));
+        QVERIFY(shown(QStringLiteral("жоспардан жоғары")));
+        QVERIFY(!shown(QStringLiteral("Чеки")));
+        QCOMPARE(card.findChild<QWidget*>(QStringLiteral("value"))->accessibleName(), QStringLiteral("дерек жоқ"));
+        QVERIFY(card.sizeHint().height() > bare);
+        QVERIFY(!card.iconsBesideLabel());
+        auto* open = card.findChild<QWidget*>(QStringLiteral("open"));
+        QCOMPARE(open->toolTip(), QStringLiteral("Ашу"));
+
+        card.setTexts({.label = QStringLiteral("Чеки"), .value = QStringLiteral("5")});
+        QCOMPARE(card.sizeHint().height(), bare);
+        QVERIFY(card.iconsBesideLabel());
         QCOMPARE(open->toolTip(), QStringLiteral("Раскрыть до операций"));
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(opens, 1);

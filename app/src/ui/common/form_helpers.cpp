@@ -5,6 +5,7 @@
 #include "theme/tabro_style.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/announcers.h"
+#include "ui/common/retext.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
 #include "widgets/kit_widget.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -67,6 +69,9 @@ TabroTextStyle segmentStyle() {
 FitSegmentedButton::FitSegmentedButton(Params params, QWidget* parent)
     : TabroControl(parent), _params(std::move(params)) {
     setObjectName(QStringLiteral("fitSegmented"));
+    for (FitSegment& segment : _params.segments)
+        if (segment.labelOf)
+            segment.label = segment.labelOf(Strings::of(parent));
     for (const FitSegment& segment : _params.segments) {
         auto* button = new QPushButton(segment.icon, segment.label, this);
         button->setObjectName(segment.key.isEmpty() ? QStringLiteral("segment-") + segment.value.toString()
@@ -96,6 +101,17 @@ void FitSegmentedButton::setLabels(const QStringList& labels) {
     // Longer names may no longer fit in one row.
     if (isVisible() || parentWidget())
         arrange(width() > 0 ? width() : (parentWidget() ? parentWidget()->width() : window()->width() - 32));
+}
+
+void FitSegmentedButton::retranslate() {
+    QStringList labels;
+    bool followed = false;
+    for (const FitSegment& segment : _params.segments) {
+        labels << (segment.labelOf ? segment.labelOf(Strings::of(this)) : segment.label);
+        followed = followed || bool(segment.labelOf);
+    }
+    if (followed)
+        setLabels(labels);
 }
 
 double FitSegmentedButton::segmentWidth(double widestLabel, bool showSelectedMark) {
@@ -163,6 +179,21 @@ LabeledField::LabeledField(QString label, QWidget* field, QWidget* parent)
     column->addWidget(_label);
     column->addWidget(field);
     restyle();
+}
+
+void followPlaceholder(QLineEdit* field, CatalogueText text) {
+    field->setPlaceholderText(text(Strings::of(field)));
+    retextOnLanguage(field, [field, text = std::move(text)] { field->setPlaceholderText(text(Strings::of(field))); });
+}
+
+LabeledField::LabeledField(CatalogueText label, QWidget* field, QWidget* parent)
+    : LabeledField(label(Strings::of(parent)), field, parent) {
+    _text = std::move(label);
+}
+
+void LabeledField::retranslate() {
+    if (_text)
+        _label->setText(_text(Strings::of(this)));
 }
 
 void LabeledField::setLabel(const QString& label) {

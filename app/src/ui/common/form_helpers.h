@@ -16,7 +16,12 @@
 
 class QAbstractButton;
 class QLabel;
+class QLineEdit;
+class Strings;
 class TabroNotice;
+
+// A text read from the catalogue: again whenever the language changes.
+using CatalogueText = std::function<QString(const Strings&)>;
 
 // The width of the text on one line in the style, at the context's text scale; not rounded.
 double textWidth(const QWidget* context, const QString& text, const TabroTextStyle& style = {});
@@ -37,6 +42,8 @@ struct FitSegment {
     QString label;
     QIcon icon{};
     QString key{};
+    // Given, the label is read from here (in place of label) and again on a language change.
+    CatalogueText labelOf{};
 };
 
 // A segmented choice that lies in one row when every segment gets the widest one's width, and
@@ -62,6 +69,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void restyle() override;
+    void retranslate() override;
 
 private:
     void arrange(int width);
@@ -70,18 +78,25 @@ private:
     bool _horizontal = true;
 };
 
+// The field's placeholder, set now and again on each language change.
+void followPlaceholder(QLineEdit* field, CatalogueText text);
+
 // The label above the field, in the small muted style, 4 px apart.
 class LabeledField : public TabroControl {
     Q_OBJECT
 public:
     LabeledField(QString label, QWidget* field, QWidget* parent = nullptr);
+    // The label follows the language.
+    LabeledField(CatalogueText label, QWidget* field, QWidget* parent = nullptr);
     void setLabel(const QString& label);
 
 protected:
     void restyle() override;
+    void retranslate() override;
 
 private:
     QLabel* _label;
+    CatalogueText _text;
 };
 
 class ActionTile : public TabroControl {

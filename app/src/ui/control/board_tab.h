@@ -125,7 +125,8 @@ Q_SIGNALS:
     void shown();
 
 protected:
-    void retranslate() override { _rebuild(); }
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
+    void retranslate() override {}
     void restyle() override { _rebuild(); }
     void resizeEvent(QResizeEvent* event) override;
 

@@ -84,7 +84,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _rebuild(); }
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
+    void retranslate() override {}
 
 private:
     void _load();

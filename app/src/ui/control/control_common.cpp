@@ -47,6 +47,11 @@ HintIcon::HintIcon(QString name, QString hint, QWidget* parent)
     setFixedSize(32, 32);
 }
 
+void HintIcon::setHint(const QString& hint) {
+    _hint = hint;
+    setToolTip(_hint);
+}
+
 void HintIcon::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -303,42 +308,30 @@ KpiTile::KpiTile(Params params, QWidget* parent) : TabroControl(parent), _params
     setObjectName(u"kpi-"_s + code);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    build();
-    applyWidth();
-}
-
-void KpiTile::build() {
-    const ControlTexts& t = Strings::of(this).control();
-    const Parts parts = partsOf(t, _params.kpi, _params.compact);
-    const QString code = _params.kpi.value(u"code"_s).toString();
+    const Parts parts = partsOf(Strings::of(this).control(), _params.kpi, _params.compact);
     std::function<void()> tap;
     if (parts.opens && _params.controller) {
         BusinessController* c = _params.controller;
         tap = [this, c] { spawn(openDrillDown(this, *c, _params.kpi), u"kpi drill-down"_s); };
     }
-    auto* card = new TabroMetricCard({.label = parts.label,
-                                      .value = parts.value,
-                                      .note = parts.caption,
-                                      .noteTone = parts.captionTone,
-                                      .tone = parts.tone,
-                                      .onTap = std::move(tap),
-                                      .tapHint = {},
-                                      .openKey = u"kpiOpen-"_s + code,
-                                      .valueKey = u"kpiValue-"_s + code,
-                                      .hint = new HintIcon(parts.label, parts.hint)},
-                                     this);
+    _hint = new HintIcon(parts.label, parts.hint);
+    _card = new TabroMetricCard({.label = parts.label,
+                                 .value = parts.value,
+                                 .note = parts.caption,
+                                 .noteTone = parts.captionTone,
+                                 .tone = parts.tone,
+                                 .onTap = std::move(tap),
+                                 .tapHint = {},
+                                 .openKey = u"kpiOpen-"_s + code,
+                                 .valueKey = u"kpiValue-"_s + code,
+                                 .hint = _hint},
+                                this);
     // The whole tile tells its hint on hover.
     setToolTip(parts.hint);
     // The card takes the tile's width, however wide its texts would like to be.
-    card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
-    if (_card) {
-        delete layout()->replaceWidget(_card, card); // the old card's layout item is ours
-        _card->hide();
-        _card->deleteLater();
-    } else {
-        layout()->addWidget(card);
-    }
-    _card = card;
+    _card->setSizePolicy(QSizePolicy::Ignored, _card->sizePolicy().verticalPolicy());
+    column->addWidget(_card);
+    applyWidth();
 }
 
 double KpiTile::tileWidth() const {
@@ -352,7 +345,11 @@ void KpiTile::applyWidth() {
 }
 
 void KpiTile::retranslate() {
-    build();
+    // The record's own words (name, note) stay; the words the app adds follow the language.
+    const Parts parts = partsOf(Strings::of(this).control(), _params.kpi, _params.compact);
+    _card->setTexts({.label = parts.label, .value = parts.value, .note = parts.caption});
+    _hint->setHint(parts.hint);
+    setToolTip(parts.hint);
 }
 
 

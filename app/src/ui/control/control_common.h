@@ -24,6 +24,7 @@
 class BusinessController;
 class ControlTexts;
 class QAbstractButton;
+class HintIcon;
 class TabroMetricCard;
 struct ViewPeriod;
 
@@ -89,10 +90,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void build();
     void applyWidth();
     Params _params;
-    TabroMetricCard* _card = nullptr;
+    TabroMetricCard* _card;
+    HintIcon* _hint;
     QPointer<QWidget> _watched;
 };
 
@@ -101,6 +102,7 @@ class HintIcon : public TabroControl {
     Q_OBJECT
 public:
     HintIcon(QString name, QString hint, QWidget* parent = nullptr);
+    void setHint(const QString& hint);
     QSize sizeHint() const override { return {32, 32}; }
 
 protected:

@@ -484,7 +484,7 @@ void ProblemDetail::showEvent(QShowEvent* event) {
 }
 
 void ProblemDetail::retranslate() {
-    _rebuild();
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
 }
 
 // The card's colours are taken as it is built.

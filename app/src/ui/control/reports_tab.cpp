@@ -213,8 +213,7 @@ void ReportsTab::load() {
 }
 
 void ReportsTab::retranslate() {
-    if (_list)
-        rebuild();
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
 }
 
 void ReportsTab::resizeEvent(QResizeEvent* event) {
@@ -374,8 +373,7 @@ void KpiDictionaryTab::load() {
 }
 
 void KpiDictionaryTab::retranslate() {
-    if (_list)
-        rebuild();
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
 }
 
 void KpiDictionaryTab::rebuild() {

@@ -44,7 +44,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void retranslate() override;
-    void restyle() override { retranslate(); }
+    void restyle() override {
+        if (_list)
+            rebuild();
+    }
 
 private:
     void load();
@@ -74,7 +77,10 @@ public:
 protected:
     void retranslate() override;
     // The texts and shades are made with the rows: made again in the new colours.
-    void restyle() override { retranslate(); }
+    void restyle() override {
+        if (_list)
+            rebuild();
+    }
 
 private:
     void load();

@@ -118,10 +118,10 @@ _AudienceDialog::show(QWidget* context, BusinessController& controller, Audience
                          auto* days = field(u"audienceDays"_s, state->days, &state->days, edit);
                          QLabel* rule = tabroPlainLabel(t.audienceRule(), 13, 400,
                                                         TabroTheme::of().neutrals.muted, u"audienceRule"_s);
-                         return {new LabeledField(t.name(), name),
-                                 new LabeledField(t.audienceChannel(), channel),
-                                 new LabeledField(t.controlGroupRange(), control),
-                                 new LabeledField(t.attributionDays(), days), rule};
+                         return {new LabeledField([](const Strings& s) { return s.crm().name(); }, name),
+                                 new LabeledField([](const Strings& s) { return s.crm().audienceChannel(); }, channel),
+                                 new LabeledField([](const Strings& s) { return s.crm().controlGroupRange(); }, control),
+                                 new LabeledField([](const Strings& s) { return s.crm().attributionDays(); }, days), rule};
                      },
                      .submit = [state, c, source, &t]() -> QCoro::Task<void> {
                          return [](BusinessController* c, AudienceSource source,

@@ -8,6 +8,7 @@
 #include "state/business_controller.h"
 #include "state/guest_care_api.h"
 #include "ui/common/guard.h"
+#include "ui/common/retext.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/customer_360_screen.h"
 #include "ui/finance/form_dialog.h"
@@ -43,9 +44,11 @@ QString dueText(const _NewTaskDialogState& state, const CrmTexts& t) {
     return t.dueDate(CrmLabels::dmy(QVariant(_NewTaskDialog::utcText(state.due)), &t));
 }
 
-QLabel* caption(const QString& text) {
-    QLabel* l = tabroMakeLabel(nullptr, text);
+// Read from the catalogue again on each language change.
+QLabel* caption(std::function<QString(const Strings&)> text) {
+    QLabel* l = tabroMakeLabel(nullptr, text(Strings::of()));
     tabroStyleLabel(l, 13, 500, TabroTheme::of().neutrals.muted);
+    retextOnLanguage(l, [l, text = std::move(text)] { l->setText(text(Strings::of(l))); });
     return l;
 }
 
@@ -159,11 +162,11 @@ QCoro::Task<bool> _NewTaskDialog::show(QWidget* context, BusinessController& con
                         edit({});
                     }(state, c, assignee, dialog, edit),
                     u"crm assignees"_s);
-                return {caption(t.reasonLabel()),
+                return {caption([](const Strings& s) { return s.crm().reasonLabel(); }),
                         reason,
-                        caption(t.taskWhat()),
+                        caption([](const Strings& s) { return s.crm().taskWhat(); }),
                         description,
-                        caption(t.assigneeLabel()),
+                        caption([](const Strings& s) { return s.crm().assigneeLabel(); }),
                         assignee,
                         due};
             },

@@ -153,13 +153,13 @@ void StationsScreen::_edit(std::optional<QJsonObject> station) {
                     QObject::connect(
                         description, &QPlainTextEdit::textChanged, description,
                         [draft, description] { draft->description = description->toPlainText(); });
-                    return {new LabeledField(t.stationNameLabel(), name),
+                    return {new LabeledField([](const Strings& s) { return s.settings().stationNameLabel(); }, name),
                             mutedLabel(t.stationNameHelp(), 12, muted),
                             new FormFieldError(errors, u"name"_s),
-                            new LabeledField(t.stationNameKk(), nameKk),
+                            new LabeledField([](const Strings& s) { return s.settings().stationNameKk(); }, nameKk),
                             mutedLabel(t.optionalPaper(), 12, muted),
                             new FormFieldError(errors, u"nameKk"_s),
-                            new LabeledField(t.description(), description),
+                            new LabeledField([](const Strings& s) { return s.settings().description(); }, description),
                             mutedLabel(t.stationDescriptionHelp(), 12, muted),
                             new FormFieldError(errors, u"description"_s)};
                 },

@@ -338,17 +338,17 @@ void AccountCard::_recount() {
                     d->difference = difference;
                     showDifference();
                     QLineEdit* reason = moneyField(u"recountReason"_s, {}, &d->reason, &edit, 500);
-                    return {moneyNote(t.recountNote()),
+                    return {moneyNote([](const Strings& s) { return s.cashDesk().recountNote(); }),
                             system,
-                            captioned(t.counted(), counted),
+                            captioned([](const Strings& s) { return s.cashDesk().counted(); }, counted),
                             new FormFieldError(errors, u"countedAmount"_s),
                             difference,
-                            labeledPick({.label = t.categoryOptional(),
+                            labeledPick({.labelOf = [](const Strings& s) { return s.cashDesk().categoryOptional(); },
                                          .items = categories,
                                          .onChanged = [d, edit](const QString& v) { edit([&] { d->category = v; }); },
                                          .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
                                          .key = u"recountCategory"_s}),
-                            captioned(t.reason(), reason),
+                            captioned([](const Strings& s) { return s.cashDesk().reason(); }, reason),
                             new FormFieldError(errors, u"reason"_s)};
                 },
                 .valid =

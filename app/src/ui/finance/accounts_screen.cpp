@@ -397,7 +397,7 @@ void AccountsScreen::_create() {
                          .onChanged = [d, edit](const QVariant& v) { edit([&] { d->bank = v.toString(); }); },
                          .label = f.bank()});
                     bank->setObjectName(u"accountBank"_s);
-                    QWidget* bankField = captioned(f.bank(), bank);
+                    QWidget* bankField = captioned([](const Strings& s) { return s.finance().bank(); }, bank);
                     auto* holder = new PickField(
                         {.label = f.pettyHolder(),
                          .items = options,
@@ -415,7 +415,7 @@ void AccountsScreen::_create() {
                              },
                          .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
                          .key = u"newAccountHolder"_s});
-                    QWidget* holderField = captioned(f.pettyHolder(), holder);
+                    QWidget* holderField = captioned([](const Strings& s) { return s.finance().pettyHolder(); }, holder);
                     QLabel* holderNote = moneyNote(options.isEmpty() ? f.noPettyHolders() : f.pettyHolderNote());
                     holderNote->setObjectName(u"newAccountHolderNote"_s);
                     QLineEdit* name = moneyField(u"accountName"_s, {}, &d->name, &edit, 200);
@@ -431,11 +431,11 @@ void AccountsScreen::_create() {
                     d->pettyOnly = {holderField, holderNote};
                     d->notPetty = {ofBranch};
                     d->show();
-                    return {captioned(f.type(), type),
+                    return {captioned([](const Strings& s) { return s.finance().type(); }, type),
                             bankField,
                             holderField,
                             holderNote,
-                            captioned(f.name(), name),
+                            captioned([](const Strings& s) { return s.finance().name(); }, name),
                             new FormFieldError(errors, u"name"_s),
                             similar,
                             ofBranch};

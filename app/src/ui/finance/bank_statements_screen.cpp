@@ -207,13 +207,13 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
             .actionKey = u"statementSend"_s,
             .body = [d, errors, held, &a](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts;
-                parts << labeledPick({.label = a.statementFormat(),
+                parts << labeledPick({.labelOf = [](const Strings& s) { return s.accountant().statementFormat(); },
                                       .items = d->formats,
                                       .selected = d->formatId,
                                       .onChanged = [d, edit](const QString& id) { edit([&] { d->formatId = id; }); },
                                       .itemLabel = [](const QJsonObject& f) { return textOf(f.value(u"name")); },
                                       .key = u"statementFormat"_s});
-                parts << moneyNote(a.statementFormatHint());
+                parts << moneyNote([](const Strings& s) { return s.accountant().statementFormatHint(); });
                 const TabroOwnerWatch<QWidget> within(dialog);
                 auto* file = new TabroButton({.label = a.statementPickFile(),
                                               .glyph = TabroIcon::named(u"attach_file"),
@@ -257,7 +257,7 @@ QCoro::Task<std::optional<QJsonObject>> uploadStatementDialog(QWidget* context, 
                 auto* tooBig = moneyErrorLine(QString(), u"statementFileError"_s);
                 tooBig->hide();
                 d->fileError = tooBig;
-                parts << captioned(a.statementFile(), file) << tooBig
+                parts << captioned([](const Strings& s) { return s.accountant().statementFile(); }, file) << tooBig
                       << new FormFieldError(errors, u"contentBase64"_s);
                 return parts;
             },

@@ -292,7 +292,7 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
                                            14, 400, TabroTheme::of().neutrals.text);
                           out.last()->setObjectName(u"leftToPay"_s);
                           out << labeledPick(
-                              {.label = t.fromAccount(),
+                              {.labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
                                .items = accounts,
                                .selected = *account,
                                .onChanged =
@@ -303,10 +303,10 @@ void CalendarScreen::_pay(const QJsonObject& obligation) {
                                    },
                                .itemLabel = [&t](const QJsonObject& a) { return accountWithBalance(a, t); },
                                .key = u"payAccount"_s});
-                          out << captioned(t.payAmount(),
+                          out << captioned([](const Strings& s) { return s.finance().payAmount(); },
                                            numberField(u"payAmount"_s, QString(), amount.get(), edit));
                           out << new FormFieldError(errors, u"amount"_s);
-                          out << captioned(t.paymentDocument(),
+                          out << captioned([](const Strings& s) { return s.finance().paymentDocument(); },
                                            moneyField(u"payDocument"_s, QString(), document.get(), &edit));
                           out << new FormFieldError(errors, u"documentRef"_s);
                           return out;
@@ -508,17 +508,17 @@ void CalendarScreen::_newObligation() {
                 .body = [&t, categories, kind, title, counterparty, category, amount, due, priority, errors,
                          today](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
-                    out << captioned(
-                        t.kind(), codeSelect(t.obligationKinds(), kind, edit, u"obligationKind"_s, t.kind()));
-                    out << captioned(t.whatWePay(),
+                    out << captioned([](const Strings& s) { return s.finance().kind(); },
+                                     codeSelect(t.obligationKinds(), kind, edit, u"obligationKind"_s, t.kind()));
+                    out << captioned([](const Strings& s) { return s.finance().whatWePay(); },
                                      moneyField(u"obligationTitle"_s, QString(), title.get(), &edit));
                     out << new FormFieldError(errors, u"title"_s);
                     // The counterparty is optional and no rule reads it: typing it clears nothing.
-                    out << captioned(t.counterparty(),
+                    out << captioned([](const Strings& s) { return s.finance().counterparty(); },
                                      moneyField(u"obligationCounterparty"_s, QString(), counterparty.get()));
                     out << new FormFieldError(errors, u"counterparty"_s);
                     out << labeledPick(
-                        {.label = t.category(),
+                        {.labelOf = [](const Strings& s) { return s.finance().category(); },
                          .items = categories,
                          .onChanged =
                              [category, edit](const QString& id) {
@@ -526,7 +526,7 @@ void CalendarScreen::_newObligation() {
                              },
                          .itemLabel = nameOf,
                          .key = u"obligationCategory"_s});
-                    out << captioned(t.amountTenge(),
+                    out << captioned([](const Strings& s) { return s.finance().amountTenge(); },
                                      numberField(u"obligationAmount"_s, QString(), amount.get(), edit));
                     out << new FormFieldError(errors, u"amount"_s);
                     out << planEnd(t, {.key = u"obligation"_s,
@@ -615,7 +615,7 @@ void CalendarScreen::_fromSource() {
                             return;
                         }
                         QWidget* pick = labeledPick(
-                            {.label = t.sourceDocument(),
+                            {.labelOf = [](const Strings& s) { return s.finance().sourceDocument(); },
                              .items = list,
                              .onChanged =
                                  [source, edit](const QString& id) {
@@ -629,7 +629,7 @@ void CalendarScreen::_fromSource() {
                     std::vector<std::pair<QVariant, QString>> options;
                     for (const auto& [code, text] : t.sourceKinds())
                         options.push_back({code, text});
-                    out << captioned(t.kind(),
+                    out << captioned([](const Strings& s) { return s.finance().kind(); },
                                      followingSelect({.value = QVariant(*kind),
                                                       .options = options,
                                                       .onChanged =
@@ -698,17 +698,17 @@ void CalendarScreen::_newReceipt() {
                 .body = [&t, kind, title, amount, probability, expected, errors, today,
                          probabilityLimit](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
-                    out << captioned(t.kind(),
+                    out << captioned([](const Strings& s) { return s.finance().kind(); },
                                      codeSelect(t.receiptKinds(), kind, edit, u"receiptKind"_s, t.kind()));
-                    out << captioned(t.whatWeExpect(),
+                    out << captioned([](const Strings& s) { return s.finance().whatWeExpect(); },
                                      moneyField(u"receiptTitle"_s, QString(), title.get(), &edit));
                     out << new FormFieldError(errors, u"title"_s);
-                    out << captioned(t.amountTenge(),
+                    out << captioned([](const Strings& s) { return s.finance().amountTenge(); },
                                      numberField(u"receiptAmount"_s, QString(), amount.get(), edit));
                     out << new FormFieldError(errors, u"amount"_s);
                     QLineEdit* chance =
                         numberField(u"receiptProbability"_s, *probability, probability.get(), edit);
-                    out << captioned(t.probability(), chance);
+                    out << captioned([](const Strings& s) { return s.finance().probability(); }, chance);
                     out << rangeLine(chance, u"receiptProbabilityRange"_s, probabilityLimit);
                     out << new FormFieldError(errors, u"probability"_s);
                     out << new CalendarDayRow({.key = u"receiptDate"_s,
@@ -808,24 +808,24 @@ void CalendarScreen::_whatIf() {
                 .actionKey = u"runWhatIf"_s,
                 .body = [&t, input, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QList<QWidget*> out;
-                    const auto ranged = [&](const QString& caption, QString* into, const QString& key,
+                    const auto ranged = [&](std::function<QString(const Strings&)> caption, QString* into, const QString& key,
                                             const QString& wire, qint64 lower, qint64 upper) {
                         QLineEdit* field = numberField(key, *into, into, edit);
-                        out << captioned(caption, field);
+                        out << captioned(std::move(caption), field);
                         out << rangeLine(field, key + u"Range"_s, [&t, into, lower, upper] {
                             return outOfRange(*into, lower, upper, t);
                         });
                         out << new FormFieldError(errors, wire);
                     };
-                    ranged(t.delayReceipts(), &input->delay, u"whatIfDelay"_s, u"delayReceipts"_s, -90, 365);
-                    ranged(t.moveObligations(), &input->move, u"whatIfMove"_s, u"moveObligations"_s, -90,
+                    ranged([](const Strings& s) { return s.finance().delayReceipts(); }, &input->delay, u"whatIfDelay"_s, u"delayReceipts"_s, -90, 365);
+                    ranged([](const Strings& s) { return s.finance().moveObligations(); }, &input->move, u"whatIfMove"_s, u"moveObligations"_s, -90,
                            365);
-                    ranged(t.changeReceipts(), &input->percent, u"whatIfChange"_s, u"receiptsChangePct"_s,
+                    ranged([](const Strings& s) { return s.finance().changeReceipts(); }, &input->percent, u"whatIfChange"_s, u"receiptsChangePct"_s,
                            -100, 999);
-                    out << captioned(t.extraPayment(),
+                    out << captioned([](const Strings& s) { return s.finance().extraPayment(); },
                                      numberField(u"whatIfExtra"_s, QString(), &input->extra, edit));
                     out << new FormFieldError(errors, u"extraOutflows"_s);
-                    out << moneyNote(t.whatIfNote());
+                    out << moneyNote([](const Strings& s) { return s.finance().whatIfNote(); });
                     return out;
                 },
                 .valid = [&t, input, receipts, obligations,

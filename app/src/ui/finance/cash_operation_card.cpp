@@ -666,7 +666,7 @@ QCoro::Task<void> CashJournalCard::_mark(QString status) {
                     QObject::connect(field, &QPlainTextEdit::textChanged, field, [edit, comment, field] {
                         edit([&] { *comment = field->toPlainText(); });
                     });
-                    parts << new LabeledField(texts.commentRequiredField(), field)
+                    parts << new LabeledField([](const Strings& s) { return s.finance().commentRequiredField(); }, field)
                           << new FormFieldError(errors, u"comment"_s);
                     return parts;
                 },

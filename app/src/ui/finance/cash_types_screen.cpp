@@ -92,12 +92,12 @@ QJsonValue textOrNull(const QString& text) {
 }
 
 // A field with its caption over it, shown and hidden as one.
-QWidget* captioned(const QString& text, QWidget* field, QWidget* below = nullptr) {
+QWidget* captioned(std::function<QString(const Strings&)> text, QWidget* field, QWidget* below = nullptr) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    column->addWidget(fieldCaption(text));
+    column->addWidget(fieldCaption(std::move(text)));
     column->addWidget(field);
     if (below)
         column->addWidget(below);
@@ -572,7 +572,7 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
                     QObject::connect(name, &QLineEdit::textEdited, name,
                                      [change, form](const QString& text) { change([&] { form->name = text; }); });
                     QTimer::singleShot(0, name, [name] { name->setFocus(Qt::OtherFocusReason); });
-                    out << captioned(texts->name(), name, new FormFieldError(errors, u"name"_s));
+                    out << captioned([](const Strings& s) { return s.finance().name(); }, name, new FormFieldError(errors, u"name"_s));
 
                     auto* description = new QPlainTextEdit(form->description);
                     description->setObjectName(u"cashTypeDescription"_s);
@@ -592,7 +592,7 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
                     });
                     QLabel* descriptionHint = tabroMakeLabel(nullptr, texts->cashTypeDescriptionHint());
                     tabroStyleLabel(descriptionHint, 12, 400, TabroTheme::of().neutrals.muted);
-                    out << captioned(texts->cashTypeDescription(), description, descriptionHint);
+                    out << captioned([](const Strings& s) { return s.finance().cashTypeDescription(); }, description, descriptionHint);
 
                     if (form->isNew()) {
                         Options directions;
@@ -615,7 +615,7 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
                                                       });
                                                   },
                                               .label = texts->direction()});
-                        out << captioned(texts->direction(), direction);
+                        out << captioned([](const Strings& s) { return s.finance().direction(); }, direction);
                         const Options counterparties{{u"NONE"_s, texts->no()},
                                                      {u"SUPPLIER"_s, texts->supplier()},
                                                      {u"EMPLOYEE"_s, texts->employee()}};
@@ -627,7 +627,7 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
                              .onChanged = [change, form](
                                               const QVariant& value) { change([&] { form->counterparty = value.toString(); }); },
                              .label = texts->counterparty()});
-                        out << captioned(texts->counterparty(), counterparty);
+                        out << captioned([](const Strings& s) { return s.finance().counterparty(); }, counterparty);
                     } else {
                         QLabel* fixed = tabroMakeLabel(nullptr, label(texts->directions(), form->direction) + u" · "_s +
                                                                     label(texts->counterpartyKinds(), form->counterparty));
@@ -646,19 +646,19 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
                                        .onChanged = [change, form](
                                                         const QVariant& value) { change([&] { form->target = value.toString(); }); },
                                        .label = texts->target()});
-                    out << captioned(texts->target(), target);
+                    out << captioned([](const Strings& s) { return s.finance().target(); }, target);
 
                     parts->category = new TabroSelect({});
                     parts->category->setObjectName(u"cashTypeCategory"_s);
                     parts->categoryNote = whenEmpty(parts->category, 0, strings->emptyChoice(u"cashCategories"_s));
-                    parts->categoryBox = captioned(texts->category(), parts->categoryNote);
+                    parts->categoryBox = captioned([](const Strings& s) { return s.finance().category(); }, parts->categoryNote);
                     out << parts->categoryBox;
 
                     parts->account = new TabroSelect({});
                     parts->account->setObjectName(u"cashTypeAccount"_s);
                     auto* accountNote =
                         whenEmpty(parts->account, accountsCount, strings->emptyChoice(u"accounts"_s));
-                    parts->accountBox = captioned(texts->account(), accountNote);
+                    parts->accountBox = captioned([](const Strings& s) { return s.finance().account(); }, accountNote);
                     out << parts->accountBox;
 
                     auto* limit = new QLineEdit(form->limit);
@@ -668,7 +668,7 @@ QCoro::Task<void> CashTypesScreen::_edit(std::optional<QJsonObject> type, std::o
                     limit->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                     QObject::connect(limit, &QLineEdit::textEdited, limit,
                                      [change, form](const QString& text) { change([&] { form->limit = text; }); });
-                    out << captioned(texts->limit(), limit, new FormFieldError(errors, u"amountLimit"_s));
+                    out << captioned([](const Strings& s) { return s.finance().limit(); }, limit, new FormFieldError(errors, u"amountLimit"_s));
 
                     const auto bound = [parts](const QString& key, std::function<TabroSwitchRowParams()> make) {
                         auto* row = new TabroSwitchRow(make());

@@ -59,7 +59,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _redraw(); }
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
+    void retranslate() override {}
     void restyle() override { _redraw(); }
     void resizeEvent(QResizeEvent* event) override;
 

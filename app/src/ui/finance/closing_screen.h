@@ -67,7 +67,8 @@ Q_SIGNALS:
     void weekStepDone();
 
 protected:
-    void retranslate() override { _redraw(); }
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
+    void retranslate() override {}
     void restyle() override { _redraw(); }
 
 private:

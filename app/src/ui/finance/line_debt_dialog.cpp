@@ -53,7 +53,7 @@ QCoro::Task<std::optional<QString>> lineDebtDialog(QWidget* context, BusinessCon
             .body = [&t, d, errors, staff, purpose](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 return {debtNote(t.recordNote()),
                         labeledPick(
-                            {.label = t.employee(),
+                            {.labelOf = [](const Strings& s) { return s.employeeDebts().employee(); },
                              .items = staff,
                              .onChanged = [d, edit](const QString& id) { edit([&] { d->employeeId = id; }); },
                              .itemLabel = employeeName,

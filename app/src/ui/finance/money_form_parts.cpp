@@ -1,6 +1,8 @@
 #include "ui/finance/money_form_parts.h"
 
 #include "ui/common/form_helpers.h"
+#include "i18n/strings.h"
+#include "ui/common/retext.h"
 #include "state/money.h"
 #include "ui/common/value_texts.h"
 #include "widgets/kit_control.h"
@@ -21,7 +23,15 @@ QWidget* captioned(const QString& caption, QWidget* field) {
     return new LabeledField(caption, field);
 }
 
+QWidget* captioned(std::function<QString(const Strings&)> caption, QWidget* field) {
+    return new LabeledField(std::move(caption), field);
+}
+
 QWidget* labeledPick(PickFieldParams params) {
+    if (params.labelOf) {
+        auto caption = params.labelOf;
+        return captioned(std::move(caption), new PickField(std::move(params)));
+    }
     const QString label = params.label;
     return captioned(label, new PickField(std::move(params)));
 }
@@ -41,6 +51,12 @@ QLineEdit* moneyField(const QString& key, const QString& text, QString* into, co
 
 QLabel* moneyNote(const QString& text) {
     return moneyLine(text, 12, 400, TabroTheme::of().neutrals.muted);
+}
+
+QLabel* moneyNote(std::function<QString(const Strings&)> text) {
+    QLabel* label = moneyNote(text(Strings::of()));
+    retextOnLanguage(label, [label, text = std::move(text)] { label->setText(text(Strings::of(label))); });
+    return label;
 }
 
 QLabel* moneyErrorLine(const QString& text, const QString& key) {

@@ -14,13 +14,17 @@
 class FinanceTexts;
 class QLabel;
 class QLineEdit;
+class Strings;
 
 // A member that is text (a number as its decimal text); none otherwise.
 std::optional<QString> jsonText(const QJsonObject& o, const QString& key);
 
 // The caption above the field.
 QWidget* captioned(const QString& caption, QWidget* field);
-// A pick field under its label as a caption (the drop-down shows only its value).
+// The same, following the language.
+QWidget* captioned(std::function<QString(const Strings&)> caption, QWidget* field);
+// A pick field under its label as a caption (the drop-down shows only its value); the caption
+// follows the language when the params give labelOf.
 QWidget* labeledPick(PickFieldParams params);
 // A field that keeps its text in `into`; with `edit`, each keystroke goes through the form
 // (which clears its messages and asks its validity again).
@@ -28,6 +32,8 @@ QLineEdit* moneyField(const QString& key, const QString& text, QString* into, co
                       int maxLength = 500);
 // Small muted text that wraps.
 QLabel* moneyNote(const QString& text);
+// The same, following the language.
+QLabel* moneyNote(std::function<QString(const Strings&)> text);
 // A line in the error colour, keyed.
 QLabel* moneyErrorLine(const QString& text, const QString& key);
 // Plain text in the size, weight and colour.

@@ -12,6 +12,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/list_dialog.h"
+#include "ui/common/retext.h"
 #include "ui/finance/money_form_parts.h"
 #include "ui/finance/pick_field.h"
 #include "ui/suppliers/pick_day.h"
@@ -210,8 +211,8 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
         .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
             const FinanceTexts& f = Strings::of(dialog).finance();
             QList<QWidget*> out;
-            out << moneyNote(draft ? f.mrDraftNote() : f.mrNote());
-            out << captioned(f.amountTenge(),
+            out << moneyNote([draft](const Strings& s) { return draft ? s.finance().mrDraftNote() : s.finance().mrNote(); });
+            out << captioned([](const Strings& s) { return s.finance().amountTenge(); },
                              moneyField(u"revisionAmount"_s, values->amount, &values->amount, &edit, 32));
             out << new FormFieldError(errors, u"amount"_s);
             auto* day = new TabroButton(TabroButtonParams{.label = dmyDate(values->day),
@@ -232,10 +233,10 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
                     },
                     u"revision day"_s);
             });
-            out << captioned(f.mrDate(), day);
+            out << captioned([](const Strings& s) { return s.finance().mrDate(); }, day);
             if (!transfer)
                 out << labeledPick(PickFieldParams{
-                    .label = f.category(),
+                    .labelOf = [](const Strings& s) { return s.finance().category(); },
                     .items = categories,
                     .selected = values->categoryId,
                     .onChanged = [values, edit](const QString& v) { edit([&] { values->categoryId = v; }); },
@@ -243,7 +244,7 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
                     .key = u"revisionCategory"_s});
             if (fromId)
                 out << labeledPick(PickFieldParams{
-                    .label = f.fromAccount(),
+                    .labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
                     .items = fromChoices,
                     .selected = fromId,
                     .onChanged = [values, edit](const QString& v) { edit([&] { values->fromAccountId = v; }); },
@@ -251,30 +252,33 @@ QCoro::Task<std::optional<QJsonObject>> editMoney(QWidget* context, BusinessCont
                     .key = u"revisionFrom"_s});
             if (toId)
                 out << labeledPick(PickFieldParams{
-                    .label = f.toAccount(),
+                    .labelOf = [](const Strings& s) { return s.finance().toAccount(); },
                     .items = toChoices,
                     .selected = toId,
                     .onChanged = [values, edit](const QString& v) { edit([&] { values->toAccountId = v; }); },
                     .itemLabel = accountLabel,
                     .key = u"revisionTo"_s});
             if (!transfer) {
-                out << captioned(f.counterparty(), moneyField(u"revisionCounterparty"_s, values->counterparty,
+                out << captioned([](const Strings& s) { return s.finance().counterparty(); }, moneyField(u"revisionCounterparty"_s, values->counterparty,
                                                               &values->counterparty, &edit));
                 out << new FormFieldError(errors, u"counterparty"_s);
-                out << captioned(f.document(), moneyField(u"revisionDocument"_s, values->documentRef,
+                out << captioned([](const Strings& s) { return s.finance().document(); }, moneyField(u"revisionDocument"_s, values->documentRef,
                                                           &values->documentRef, &edit));
                 out << new FormFieldError(errors, u"documentRef"_s);
             }
-            out << captioned(f.comment(),
+            out << captioned([](const Strings& s) { return s.finance().comment(); },
                              moneyField(u"revisionComment"_s, values->comment, &values->comment, &edit));
             out << new FormFieldError(errors, u"comment"_s);
             QLineEdit* reason = moneyField(u"reviseReason"_s, values->reason, &values->reason, &edit);
-            out << captioned(f.changeReason(), reason);
-            out << moneyNote(f.changeReasonHelp());
+            out << captioned([](const Strings& s) { return s.finance().changeReason(); }, reason);
+            out << moneyNote([](const Strings& s) { return s.finance().changeReasonHelp(); });
             out << new FormFieldError(errors, u"reason"_s);
             // The local rule speaks only while the server has said nothing about the reason.
             QLabel* shortReason = moneyErrorLine(f.changeReasonShort(), u"reasonShort"_s);
             shortReason->hide();
+            retextOnLanguage(shortReason, [shortReason] {
+                shortReason->setText(Strings::of(shortReason).finance().changeReasonShort());
+            });
             QObject::connect(reason, &QLineEdit::textChanged, shortReason, [shortReason, errors](const QString& text) {
                 const qsizetype n = text.trimmed().size();
                 const bool serverSaid = std::any_of(errors->fields().begin(), errors->fields().end(),

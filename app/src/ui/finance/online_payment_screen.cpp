@@ -12,6 +12,7 @@
 #include "ui/common/reload_mixins.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/common/retext.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/finance/payment_types_card.h"
 #include "widgets/components.h"
@@ -93,7 +94,6 @@ bool codeValid(const QString& text) {
 struct ModeChoice {
     QPointer<TabroRadioTile> test;
     QPointer<TabroRadioTile> live;
-    const OnlinePaymentTexts* texts = nullptr;
     QString environment = QStringLiteral("SANDBOX");
     std::function<void(const QString&)> pick;
 };
@@ -109,7 +109,7 @@ void showModes(const std::shared_ptr<ModeChoice>& modes) {
                 QTimer::singleShot(0, tile, [modes] { showModes(modes); });
         };
     };
-    const OnlinePaymentTexts& t = *modes->texts;
+    const OnlinePaymentTexts& t = Strings::of(modes->test).onlinePayment();
     if (modes->test)
         modes->test->setParams({.title = t.modeTest(),
                                 .note = t.modeTestNote(),
@@ -418,21 +418,19 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
                 .body = [errors, form, accounts](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const OnlinePaymentTexts& t = Strings::of(dialog).onlinePayment();
                     QList<QWidget*> out;
-                    const auto captioned = [&out](const QString& text) {
-                        auto* caption = tabroMakeLabel(nullptr, text);
-                        out.append(caption);
+                    const auto caption = [&out] {
+                        auto* label = tabroMakeLabel(nullptr, {});
+                        out.append(label);
+                        return label;
                     };
-                    captioned(t.name());
+                    QLabel* nameCaption = caption();
                     auto* name = new QLineEdit;
                     name->setObjectName(u"connectionName"_s);
-                    name->setPlaceholderText(t.nameHint());
-                    name->setAccessibleName(t.name());
                     QObject::connect(name, &QLineEdit::textChanged, name,
                                      [edit, form](const QString& text) { edit([&] { form->name = text; }); });
                     out << name << new FormFieldError(errors, u"name"_s);
 
                     auto modes = std::make_shared<ModeChoice>();
-                    modes->texts = &t;
                     modes->pick = [edit, form](const QString& environment) {
                         edit([&] { form->environment = environment; });
                     };
@@ -442,21 +440,18 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
                     live->setObjectName(u"modeLive"_s);
                     modes->test = test;
                     modes->live = live;
-                    showModes(modes);
                     out << test << live;
 
-                    captioned(t.code());
+                    QLabel* codeCaption = caption();
                     auto* code = new QLineEdit;
                     code->setObjectName(u"connectionCode"_s);
-                    code->setPlaceholderText(t.codeHint());
-                    code->setAccessibleName(t.code());
                     code->setInputMethodHints(Qt::ImhUppercaseOnly | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText);
                     QObject::connect(code, &QLineEdit::textChanged, code,
                                      [edit, form](const QString& text) { edit([&] { form->code = text; }); });
-                    auto* note = tabroMakeLabel(nullptr, t.codeNote());
+                    auto* note = tabroMakeLabel(nullptr, {});
                     out << code << note << new FormFieldError(errors, u"credentialsCode"_s);
 
-                    captioned(t.account());
+                    QLabel* accountCaption = caption();
                     TabroSelectParams choice{.value = QVariant(QString()), .label = t.account()};
                     choice.options.push_back({QVariant(QString()), t.accountNew()});
                     for (const QJsonObject& account : accounts)
@@ -468,6 +463,21 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
                     auto* account = new TabroSelect(std::move(choice));
                     account->setObjectName(u"connectionAccount"_s);
                     out << account;
+                    // The texts, now and on each change of language; the choices stay.
+                    const auto retext = [=] {
+                        const OnlinePaymentTexts& now = Strings::of(name).onlinePayment();
+                        nameCaption->setText(now.name());
+                        name->setPlaceholderText(now.nameHint());
+                        name->setAccessibleName(now.name());
+                        showModes(modes);
+                        codeCaption->setText(now.code());
+                        code->setPlaceholderText(now.codeHint());
+                        code->setAccessibleName(now.code());
+                        note->setText(now.codeNote());
+                        accountCaption->setText(now.account());
+                    };
+                    retext();
+                    retextOnLanguage(name, retext);
                     return out;
                 },
                 .valid = [form] { return !form->name.trimmed().isEmpty() && codeValid(form->code); },
@@ -494,9 +504,8 @@ QCoro::Task<void> OnlinePaymentScreen::_create() {
 }
 
 void OnlinePaymentScreen::retranslate() {
+    // The connections come again in the new language (ReloadOnLanguage) and are drawn with them.
     _intro->setText(Strings::of(this).onlinePayment().intro());
-    if (_data || _content)
-        _show();
 }
 
 void OnlinePaymentScreen::restyle() {

@@ -181,7 +181,7 @@ QCoro::Task<void> PayrollScreen::_newPeriod() {
                         };
                         spawn(pickPeriodRange(dialog, ask, picked), u"payroll"_s);
                     });
-                    return {captioned(t->name(), name), new FormFieldError(errors, u"name"_s), range,
+                    return {captioned([](const Strings& s) { return s.finance().name(); }, name), new FormFieldError(errors, u"name"_s), range,
                             new FormFieldError(errors, u"startDate"_s),
                             new FormFieldError(errors, u"endDate"_s)};
                 },
@@ -451,11 +451,11 @@ QCoro::Task<void> PayrollScreen::_adjust(QJsonObject line) {
                                  },
                              .label = t->fromCatalogue()},
                             u"adjustmentType"_s);
-                        out << captioned(t->fromCatalogue(), select);
+                        out << captioned([](const Strings& s) { return s.finance().fromCatalogue(); }, select);
                     }
-                    out << kindBox << captioned(t->amountTenge(), amount)
+                    out << kindBox << captioned([](const Strings& s) { return s.finance().amountTenge(); }, amount)
                         << new FormFieldError(errors, u"amount"_s)
-                        << captioned(t->payrollReason(),
+                        << captioned([](const Strings& s) { return s.finance().payrollReason(); },
                                      moneyField(u"adjustmentReason"_s, QString(), &form->reason, &edit))
                         << new FormFieldError(errors, u"reason"_s);
                     return out;

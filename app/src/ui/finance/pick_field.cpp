@@ -1,5 +1,6 @@
 #include "ui/finance/pick_field.h"
 
+#include "i18n/strings.h"
 #include "widgets/controls.h"
 
 #include <QVBoxLayout>
@@ -7,7 +8,8 @@
 PickField::PickField(PickFieldParams params, QWidget* parent) : TabroControl(parent) {
     setObjectName(params.key.isEmpty() ? QStringLiteral("pickField") : params.key);
     TabroSelectParams select;
-    select.label = params.label;
+    _labelOf = params.labelOf;
+    select.label = _labelOf ? _labelOf(Strings::of(parent)) : params.label;
     for (const QJsonObject& item : params.items)
         select.options.emplace_back(item.value(QStringLiteral("id")).toString(),
                                     params.itemLabel ? params.itemLabel(item)
@@ -29,4 +31,11 @@ PickField::PickField(PickFieldParams params, QWidget* parent) : TabroControl(par
     _params = select;
     _select = new TabroSelect(std::move(select), this);
     layout->addWidget(_select);
+}
+
+void PickField::retranslate() {
+    if (!_labelOf)
+        return;
+    _params.label = _labelOf(Strings::of(this));
+    _select->setParams(_params);
 }

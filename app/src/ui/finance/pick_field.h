@@ -13,8 +13,12 @@
 
 class TabroSelect;
 
+class Strings;
+
 struct PickFieldParams {
     QString label;
+    // Given, the label is read from here (in place of label) and again on a language change.
+    std::function<QString(const Strings&)> labelOf{};
     QList<QJsonObject> items;
     std::optional<QString> selected{};
     std::function<void(const QString& id)> onChanged{};
@@ -28,7 +32,11 @@ public:
     explicit PickField(PickFieldParams params, QWidget* parent = nullptr);
     TabroSelect* select() const { return _select; }
 
+protected:
+    void retranslate() override;
+
 private:
+    std::function<QString(const Strings&)> _labelOf;
     TabroSelectParams _params;
     TabroSelect* _select;
 };

@@ -243,14 +243,15 @@ void DrillOperations::_build() {
     _more->setVisible(rest > 0);
     if (rest > 0)
         _more->setLabel(t.showMoreOf(std::min(rest, kPage), rest));
-    if (_capped) {
-        _capped->deleteLater();
-        _capped = nullptr;
-    }
-    if (_params.truncated && rest <= 0) {
+    const bool capped = _params.truncated && rest <= 0;
+    if (capped && !_capped) {
         _capped = new TabroNotice(
             {.tone = TabroStatus::attention, .title = t.capped(), .text = t.narrowPeriod(), .key = u"drillTruncated"_s});
         _column->addWidget(_capped);
+    }
+    if (_capped) {
+        _capped->setTexts(t.capped(), t.narrowPeriod());
+        _capped->setVisible(capped);
     }
 }
 
@@ -402,8 +403,8 @@ void PnlScreen::_closeDrill() {
 }
 
 void PnlScreen::retranslate() {
-    _redraw();
-    _redrawSheet();
+    // The bar re-texts itself; the figures come again in the new language (ReloadOnLanguage)
+    // and are drawn with their answer.
 }
 
 void PnlScreen::restyle() {
@@ -418,9 +419,12 @@ void PnlScreen::resizeEvent(QResizeEvent* event) {
 }
 
 QWidget* PnlScreen::_bar() {
-    const FinanceTexts& t = Strings::of(this).finance();
-    auto* view = new FitSegmentedButton({.segments = {{.value = false, .label = t.pnl(), .key = u"view-pnl"_s},
-                                                      {.value = true, .label = t.dishCost(), .key = u"view-dishes"_s}},
+    auto* view = new FitSegmentedButton({.segments = {{.value = false,
+                                                       .key = u"view-pnl"_s,
+                                                       .labelOf = [](const Strings& s) { return s.finance().pnl(); }},
+                                                      {.value = true,
+                                                       .key = u"view-dishes"_s,
+                                                       .labelOf = [](const Strings& s) { return s.finance().dishCost(); }}},
                                          .selected = _dishes,
                                          .onChanged = [this](const QVariant& value) { _setDishes(value.toBool()); }});
     view->setObjectName(u"pnlView"_s);
@@ -724,9 +728,16 @@ void PnlScreen::_redraw() {
     const bool wide = _wide();
     _laidWide = wide;
     _root->setContentsMargins(pagePadding(this));
-    dropLater(_barHolder);
-    _barHolder = _bar();
-    _root->insertWidget(0, _barHolder);
+    // The bar is made again only when what it shows changed: new figures leave it, and the
+    // focus in it, as they were.
+    const QString barKey = _from.toString(Qt::ISODate) + u'|' + _to.toString(Qt::ISODate) + u'|' +
+                           QString::number(_network) + QString::number(_dishes) + u'|' + _branchLabel();
+    if (!_barHolder || barKey != _barKey) {
+        dropLater(_barHolder);
+        _barHolder = _bar();
+        _root->insertWidget(0, _barHolder);
+        _barKey = barKey;
+    }
     int scrolled = 0;
     if (auto* before = _content ? _content->findChild<QScrollArea*>(u"pnlList"_s) : nullptr)
         scrolled = before->verticalScrollBar()->value();

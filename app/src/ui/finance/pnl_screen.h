@@ -25,6 +25,7 @@ class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 class TabroButton;
+class TabroNotice;
 class TabroRowList;
 
 // The operations of one drill-down answer: 100 rows at first, "drillMore" adds 100, and the
@@ -56,7 +57,7 @@ private:
     QLabel* _count;
     TabroRowList* _rows;
     TabroButton* _more;
-    QWidget* _capped = nullptr;
+    TabroNotice* _capped = nullptr;
     QVBoxLayout* _column;
 };
 
@@ -144,6 +145,7 @@ private:
 
     QVBoxLayout* _root;
     QWidget* _barHolder = nullptr;
+    QString _barKey;
     QWidget* _content = nullptr;
     QHBoxLayout* _panelRow = nullptr;
     QWidget* _panel = nullptr;

@@ -18,6 +18,7 @@
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/finance_common.h"
 #include "ui/finance/form_dialog.h"
+#include "ui/common/retext.h"
 #include "ui/finance/money_form_parts.h"
 #include "ui/finance/period_bar.h"
 #include "ui/finance/stat_tile.h"
@@ -310,13 +311,14 @@ ReconciliationScreen::ReconciliationScreen(BusinessController& controller, QWidg
     addAction(reload);
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(_load(), u"reconciliation"_s); });
 
-    retranslate();
+    _rebuild();
     spawn(_load(), u"reconciliation"_s);
 }
 
 void ReconciliationScreen::retranslate() {
+    // The days come again in the new language (ReloadOnLanguage) and the page is drawn with
+    // them, its history too.
     _historyBuilt.clear();
-    _rebuild();
 }
 
 void ReconciliationScreen::restyle() {
@@ -573,20 +575,23 @@ void ReconciliationScreen::_actual(const QJsonObject& lineRecord) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = f.save(),
                 .actionKey = u"saveActual"_s,
-                .title = f.actualTitle(accountNameOf(lineRecord)),
-                .body = [d, errors, system, &f](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                    QLabel* systemLine = moneyLine(f.systemOf(system), 13, 400, TabroTheme::of().neutrals.text);
+                .body = [d, errors, system](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                    QLabel* systemLine = moneyLine({}, 13, 400, TabroTheme::of().neutrals.text);
                     systemLine->setObjectName(u"actualSystem"_s);
+                    const auto systemText = [systemLine, system] {
+                        systemLine->setText(Strings::of(systemLine).finance().systemOf(system));
+                    };
+                    systemText();
+                    retextOnLanguage(systemLine, systemText);
                     QLineEdit* amount = moneyField(u"actual"_s, {}, &d->amount, &edit, 40);
                     amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
                     QTimer::singleShot(0, amount, [amount] { amount->setFocus(); });
                     QLineEdit* comment = moneyField(u"actualComment"_s, {}, &d->comment, &edit, 500);
                     return {systemLine,
-                            captioned(f.actualField(), amount),
+                            captioned([](const Strings& s) { return s.finance().actualField(); }, amount),
                             new FormFieldError(errors, u"actual"_s),
-                            captioned(f.comment(), comment),
+                            captioned([](const Strings& s) { return s.finance().comment(); }, comment),
                             new FormFieldError(errors, u"comment"_s)};
                 },
                 .valid = [d] { return amountOrNull(d->amount).has_value(); },
@@ -597,7 +602,12 @@ void ReconciliationScreen::_actual(const QJsonObject& lineRecord) {
                     auto actualCall = FinanceApi(*c).enterActual(
                         id, lineId, actual, comment.isEmpty() ? std::nullopt : std::optional(comment));
                     *answer = co_await std::move(actualCall);
-                }});
+                },
+                .texts =
+                    [account = accountNameOf(lineRecord)](const Strings& s) {
+                        const FinanceTexts& f = s.finance();
+                        return FormDialogTexts{.title = f.actualTitle(account), .actionLabel = f.save()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved || !*answer)
             co_return;
@@ -778,16 +788,17 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
         auto dialogCall = formDialog(
             this,
             FormDialogParams{
-                .actionLabel = f.markExplained(),
                 .actionKey = u"saveExplanation"_s,
-                .title = f.explainTitle(),
                 .body = [d, errors, candidates, &f](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                     QLineEdit* explanation = moneyField(u"explanation"_s, {}, &d->explanation, &edit, 1000);
                     QTimer::singleShot(0, explanation, [explanation] { explanation->setFocus(); });
-                    QList<QWidget*> parts{captioned(f.explanation(), explanation),
-                                          new FormFieldError(errors, u"explanation"_s)};
+                    QList<QWidget*> parts{
+                        captioned([](const Strings& s) { return s.finance().explanation(); }, explanation),
+                        new FormFieldError(errors, u"explanation"_s)};
                     if (!candidates.isEmpty()) {
-                        parts << moneyLine(f.explainPickOperation(), 13, 600, TabroTheme::of().neutrals.text);
+                        QLabel* pick = moneyLine(f.explainPickOperation(), 13, 600, TabroTheme::of().neutrals.text);
+                        retextOnLanguage(pick, [pick] { pick->setText(Strings::of(pick).finance().explainPickOperation()); });
+                        parts << pick;
                         const auto option = [&](const std::optional<QString>& tx, const QString& title,
                                                 const QString& subtitle, const QString& key) {
                             TabroOptionCardParams p{.title = title,
@@ -807,6 +818,16 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
                             parts << card;
                         };
                         option(std::nullopt, f.explainNoOperation(), QString(), u"explainNoOperation"_s);
+                        // The first option is the app's own words; the others name the server's
+                        // operations.
+                        retextOnLanguage(d->options.first().card, [draft = std::weak_ptr(d)] {
+                            const std::shared_ptr<ExplainDraft> held = draft.lock();
+                            if (!held || held->options.isEmpty() || !held->options.first().card)
+                                return;
+                            ExplainOption& none = held->options.first();
+                            none.params.title = Strings::of(none.card).finance().explainNoOperation();
+                            none.card->setParams(none.params);
+                        });
                         for (const QJsonObject& op : candidates) {
                             const QString label = textOf(op, u"label");
                             const QString named =
@@ -819,8 +840,9 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
                         parts << new FormFieldError(errors, u"transactionId"_s);
                     }
                     QLineEdit* document = moneyField(u"explanationDocument"_s, {}, &d->document, &edit, 100);
-                    parts << captioned(f.explanationOperation(), document) << new FormFieldError(errors, u"documentRef"_s)
-                          << moneyNote(f.explainNote());
+                    parts << captioned([](const Strings& s) { return s.finance().explanationOperation(); }, document)
+                          << new FormFieldError(errors, u"documentRef"_s)
+                          << moneyNote([](const Strings& s) { return s.finance().explainNote(); });
                     return parts;
                 },
                 .valid = [d] { return d->explanation.trimmed().size() >= 3; },
@@ -833,7 +855,12 @@ void ReconciliationScreen::_explain(const QJsonObject& lineRecord) {
                         .documentRef = document.isEmpty() ? std::nullopt : std::optional(document)};
                     auto explainCall = FinanceApi(*c).explainVariance(id, lineId, std::move(explanation));
                     *answer = co_await std::move(explainCall);
-                }});
+                },
+                .texts =
+                    [](const Strings& s) {
+                        const FinanceTexts& f = s.finance();
+                        return FormDialogTexts{.title = f.explainTitle(), .actionLabel = f.markExplained()};
+                    }});
         const bool saved = co_await ticket.step(dialogCall);
         if (!saved || !*answer)
             co_return;

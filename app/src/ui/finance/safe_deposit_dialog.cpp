@@ -154,7 +154,7 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
         FormDialogParams{
             .actionKey = u"safeDepositSave"_s,
             .body = [d, categories, branches, errors, &f](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                QList<QWidget*> parts{moneyNote(f.safeDepositNote())};
+                QList<QWidget*> parts{moneyNote([](const Strings& s) { return s.finance().safeDepositNote(); })};
                 if (branches.size() >= 2) {
                     std::vector<std::pair<QVariant, QString>> options;
                     for (const Branch& branch : branches)
@@ -177,12 +177,12 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                              },
                          .label = f.branch()});
                     branch->setObjectName(u"safeDepositBranch"_s);
-                    parts << captioned(f.branch(), branch);
+                    parts << captioned([](const Strings& s) { return s.finance().branch(); }, branch);
                 }
                 QLineEdit* amount = moneyField(u"safeDepositAmount"_s, {}, &d->amount, &edit, 32);
                 amount->setValidator(new AmountInputFormatter(amount));
                 amount->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-                parts << captioned(f.amountTenge(), amount) << new FormFieldError(errors, u"amount"_s);
+                parts << captioned([](const Strings& s) { return s.finance().amountTenge(); }, amount) << new FormFieldError(errors, u"amount"_s);
                 auto* kind = new TabroSegmented(
                     {.segments = {{.value = true, .label = f.safeDepositFromAccount(), .key = u"safeDepositFromAccount"_s},
                                   {.value = false, .label = f.safeDepositFromOutside(), .key = u"safeDepositFromOutside"_s}},
@@ -206,7 +206,7 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                         });
                 };
                 d->refreshSource();
-                QWidget* sourceField = captioned(f.safeDepositAccount(), source);
+                QWidget* sourceField = captioned([](const Strings& s) { return s.finance().safeDepositAccount(); }, source);
                 auto* sourceError = new FormFieldError(errors, u"fromAccountId"_s);
                 std::vector<std::pair<QVariant, QString>> categoryOptions{{QVariant(), f.safeDepositWithoutCategory()}};
                 for (const QJsonObject& category : categories)
@@ -223,8 +223,8 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                          },
                      .label = f.safeDepositCategory()});
                 category->setObjectName(u"safeDepositCategory"_s);
-                QWidget* categoryField = captioned(f.safeDepositCategory(), category);
-                QLabel* categoryHelp = moneyNote(f.safeDepositNoCategory());
+                QWidget* categoryField = captioned([](const Strings& s) { return s.finance().safeDepositCategory(); }, category);
+                QLabel* categoryHelp = moneyNote([](const Strings& s) { return s.finance().safeDepositNoCategory(); });
                 auto* categoryError = new FormFieldError(errors, u"categoryId"_s);
                 d->fromAccountOnly = {sourceField, sourceError};
                 d->fromOutsideOnly = {categoryField, categoryHelp, categoryError};
@@ -232,7 +232,7 @@ QCoro::Task<bool> safeDepositDialog(QWidget* context, BusinessController& contro
                 parts << sourceField << sourceError << categoryField << categoryHelp << categoryError;
                 QLineEdit* reason = moneyField(u"safeDepositReason"_s, {}, &d->reason, &edit, 500);
                 reason->setPlaceholderText(f.safeDepositReasonHint());
-                parts << captioned(f.reason(), reason) << new FormFieldError(errors, u"reason"_s);
+                parts << captioned([](const Strings& s) { return s.finance().reason(); }, reason) << new FormFieldError(errors, u"reason"_s);
                 return parts;
             },
             .valid =

@@ -83,14 +83,13 @@ QList<QJsonObject> payoutTypes(const QList<QJsonObject>& types) {
 // One line's employee (three fifths) and amount (two fifths).
 QWidget* payoutRow(const std::shared_ptr<PayoutDraft>& d, PayoutLine* payout, int number,
                    const QList<QJsonObject>& employees, const FormEdit& edit) {
-    const EmployeeDebtTexts& t = appStrings().employeeDebts();
     const QString n = QString::number(number);
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     QWidget* employee = labeledPick(
-        {.label = t.employee(),
+        {.labelOf = [](const Strings& s) { return s.employeeDebts().employee(); },
          .items = employees,
          .onChanged = [payout, edit](const QString& id) { edit([&] { payout->employeeId = id; }); },
          .itemLabel = employeeName,
@@ -142,7 +141,7 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
             .actionKey = u"spSave"_s,
             .body = [&t, d, offered, staff](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 QWidget* type =
-                    labeledPick({.label = t.payoutType(),
+                    labeledPick({.labelOf = [](const Strings& s) { return s.employeeDebts().payoutType(); },
                                  .items = offered,
                                  .selected = d->typeId,
                                  .onChanged = [d, edit](const QString& id) { edit([&] { d->typeId = id; }); },
@@ -173,7 +172,7 @@ QCoro::Task<bool> salaryPayoutDialog(QWidget* context, BusinessController& contr
                 total->setObjectName(u"spTotal"_s);
                 d->total = total;
                 QLineEdit* comment = moneyField(u"spComment"_s, {}, &d->comment, &edit, 500);
-                return {debtNote(t.salaryNote()), type, rows, add, total, captioned(t.comment(), comment)};
+                return {debtNote(t.salaryNote()), type, rows, add, total, captioned([](const Strings& s) { return s.employeeDebts().comment(); }, comment)};
             },
             .valid = [d] { return d->ready(); },
             .errors = errors,

@@ -63,7 +63,7 @@ QCoro::Task<bool> shortageDecisionDialog(QWidget* context, BusinessController& c
                      .wrap = true});
                 decision->setObjectName(u"shDecision"_s);
                 QWidget* category = labeledPick(
-                    {.label = t.category(),
+                    {.labelOf = [](const Strings& s) { return s.employeeDebts().category(); },
                      .items = expense,
                      .onChanged = [d, edit](const QString& id) { edit([&] { d->categoryId = id; }); },
                      .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },

@@ -187,7 +187,7 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
                 pick(u"format-delimiter"_s, a.formatDelimiter(), &d->delimiter, delimiters);
                 QLineEdit* skip = moneyField(u"format-skipRows"_s, d->skipRows, &d->skipRows, &edit, 9);
                 skip->setInputMethodHints(Qt::ImhDigitsOnly);
-                parts << captioned(a.formatSkipRows(), skip) << new FormFieldError(errors, u"skipRows"_s);
+                parts << captioned([](const Strings& s) { return s.accountant().formatSkipRows(); }, skip) << new FormFieldError(errors, u"skipRows"_s);
                 pick(u"format-dateFormat"_s, a.formatDate(), &d->dateFormat,
                      {{u"DD.MM.YYYY"_s, u"31.12.2026"_s},
                       {u"YYYY-MM-DD"_s, u"2026-12-31"_s},
@@ -197,7 +197,7 @@ QCoro::Task<bool> statementFormatDialog(QWidget* context, BusinessController& c,
                                                   .value = d->decimalComma,
                                                   .onChanged = [d, edit](bool on) { edit([&] { d->decimalComma = on; }); }});
                 comma->setObjectName(u"format-decimalComma"_s);
-                parts << comma << moneyNote(a.formatColumnsHint());
+                parts << comma << moneyNote([](const Strings& s) { return s.accountant().formatColumnsHint(); });
                 // A column number with its own check under it, worked out again on each change.
                 const auto column = [&](const QString& key, const QString& label, QString* value) -> QWidget* {
                     auto* box = new QWidget;

@@ -450,7 +450,7 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
             .actionKey = u"settleSend"_s,
             .body = [d, errors, clearing, &a](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 QList<QWidget*> parts;
-                parts << labeledPick({.label = a.clearingAccount(),
+                parts << labeledPick({.labelOf = [](const Strings& s) { return s.accountant().clearingAccount(); },
                                       .items = clearing,
                                       .selected = d->clearingId,
                                       .onChanged =
@@ -466,7 +466,7 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
                 QLineEdit* commission = moneyField(u"settleCommission"_s, {}, &d->commission, &edit, 32);
                 commission->setValidator(new AmountInputFormatter(commission));
                 commission->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-                parts << captioned(a.bankCommission(), commission) << moneyNote(a.bankCommissionHint())
+                parts << captioned([](const Strings& s) { return s.accountant().bankCommission(); }, commission) << moneyNote([](const Strings& s) { return s.accountant().bankCommissionHint(); })
                       << new FormFieldError(errors, u"commission"_s) << new FormFieldError(errors, u"gross"_s);
                 const TabroOwnerWatch<QWidget> within(dialog);
                 auto* day = new TabroButton({.label = a.moneyForOldest(),
@@ -487,7 +487,7 @@ QCoro::Task<void> StatementScreen::_settleIn(TabroCallTicket& ticket, QJsonObjec
                         },
                         u"settle day"_s);
                 });
-                parts << captioned(a.moneyForDay(), day) << new FormFieldError(errors, u"periodFrom"_s);
+                parts << captioned([](const Strings& s) { return s.accountant().moneyForDay(); }, day) << new FormFieldError(errors, u"periodFrom"_s);
                 return parts;
             },
             .valid =
@@ -532,7 +532,7 @@ QCoro::Task<void> StatementScreen::_ignoreIn(TabroCallTicket& ticket, QJsonObjec
         this, FormDialogParams{.actionKey = u"ignoreSend"_s,
                                .body = [d, errors, &a](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                                    QLineEdit* reason = moneyField(u"ignoreReason"_s, {}, &d->reason, &edit, 500);
-                                   return {captioned(a.ignoreReason(), reason), new FormFieldError(errors, u"reason"_s)};
+                                   return {captioned([](const Strings& s) { return s.accountant().ignoreReason(); }, reason), new FormFieldError(errors, u"reason"_s)};
                                },
                                .valid = [d] { return d->reason.trimmed().size() > 2; },
                                .errors = errors,

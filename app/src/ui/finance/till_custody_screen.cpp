@@ -199,7 +199,7 @@ TillCustodyScreen::TillCustodyScreen(BusinessController& controller, std::option
     addAction(reload);
     new ReloadOnLanguage(this, controller.language(), [this] { spawn(load(), u"custody"_s); });
     _wide = TabroMasterDetail::sideBySide(this, width());
-    retranslate();
+    _refresh();
     spawn(load(), u"custody"_s);
 }
 
@@ -264,7 +264,7 @@ QCoro::Task<void> TillCustodyScreen::_changed() {
 }
 
 void TillCustodyScreen::retranslate() {
-    _refresh();
+    // The answer comes again in the new language (ReloadOnLanguage) and is drawn with it.
 }
 
 void TillCustodyScreen::resizeEvent(QResizeEvent* event) {

@@ -890,7 +890,9 @@ void TillReportCard::fullReport() {
 }
 
 void TillReportCard::retranslate() {
-    if (_report || _loadError)
+    // Shown, the card reads the shift again in the new language and is drawn with the answer
+    // (reloadInLanguage); hidden, it reads nothing and draws its words now.
+    if (!isVisible() && (_report || _loadError))
         _show();
 }
 

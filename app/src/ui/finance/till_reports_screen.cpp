@@ -1019,7 +1019,7 @@ QCoro::Task<void> TillReportsScreen::editMixup() {
                                  [edit, text](const QString& typed) { edit([&] { *text = typed; }); });
                 auto* gap = new QWidget;
                 gap->setFixedHeight(8);
-                return {note, gap, new LabeledField(texts.mixupToleranceField(), field),
+                return {note, gap, new LabeledField([](const Strings& s) { return s.finance().mixupToleranceField(); }, field),
                         new FormFieldError(errors, u"tillMixupTolerance"_s)};
             },
             .valid = [text] { return Money::tryInput(*text).has_value(); },

@@ -708,7 +708,7 @@ void TillSessionPage::_cancelDeduction() {
                 field->setText(*reason);
                 QObject::connect(field, &QLineEdit::textChanged, field,
                                  [edit, reason](const QString& text) { edit([&] { *reason = text; }); });
-                return {choice, note, new LabeledField(texts.reasonRequired(), field),
+                return {choice, note, new LabeledField([](const Strings& s) { return s.finance().reasonRequired(); }, field),
                         new FormFieldError(errors, u"reason"_s)};
             },
             .valid = [reason] { return reason->trimmed().size() >= 3; },

@@ -136,30 +136,30 @@ void TransactionsScreen::_expense() {
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
                     return {labeledPick(PickFieldParams{
-                                .label = f.fromAccount(),
+                                .labelOf = [](const Strings& s) { return s.finance().fromAccount(); },
                                 .items = accounts,
                                 .selected = d->account,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->account = v; }); },
                                 .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
                                 .key = u"expenseAccount"_s}),
                             labeledPick(PickFieldParams{
-                                .label = f.category(),
+                                .labelOf = [](const Strings& s) { return s.finance().category(); },
                                 .items = categories,
                                 .selected = d->category,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->category = v; }); },
                                 .itemLabel = [](const QJsonObject& o) { return o.value(u"name").toString(); },
                                 .key = u"expenseCategory"_s}),
-                            captioned(f.amountTenge(), moneyField(u"expenseAmount"_s, {}, &d->amount, &edit, 32)),
+                            captioned([](const Strings& s) { return s.finance().amountTenge(); }, moneyField(u"expenseAmount"_s, {}, &d->amount, &edit, 32)),
                             new FormFieldError(errors, u"amount"_s),
-                            captioned(f.counterparty(), moneyField(u"expenseCounterparty"_s, {}, &d->counterparty)),
+                            captioned([](const Strings& s) { return s.finance().counterparty(); }, moneyField(u"expenseCounterparty"_s, {}, &d->counterparty)),
                             new FormFieldError(errors, u"counterparty"_s),
-                            captioned(f.document(), [&] {
+                            captioned([](const Strings& s) { return s.finance().document(); }, [&] {
                                 QLineEdit* field = moneyField(u"expenseDocument"_s, {}, &d->document);
-                                field->setPlaceholderText(f.documentHint());
+                                followPlaceholder(field, [](const Strings& s) { return s.finance().documentHint(); });
                                 return field;
                             }()),
                             new FormFieldError(errors, u"documentRef"_s),
-                            captioned(f.comment(), moneyField(u"expenseComment"_s, {}, &d->comment)),
+                            captioned([](const Strings& s) { return s.finance().comment(); }, moneyField(u"expenseComment"_s, {}, &d->comment)),
                             new FormFieldError(errors, u"comment"_s)};
                 },
                 .valid = [d] { return expenseValid(d->account, d->category, d->amount); },
@@ -203,23 +203,23 @@ void TransactionsScreen::_transfer() {
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
                     return {labeledPick(PickFieldParams{
-                                .label = f.from(),
+                                .labelOf = [](const Strings& s) { return s.finance().from(); },
                                 .items = accounts,
                                 .selected = d->from,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->from = v; }); },
                                 .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
                                 .key = u"transferFrom"_s}),
                             labeledPick(PickFieldParams{
-                                .label = f.where(),
+                                .labelOf = [](const Strings& s) { return s.finance().where(); },
                                 .items = accounts,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->to = v; }); },
                                 .itemLabel = accountName,
                                 .key = u"transferTo"_s}),
-                            captioned(f.amountTenge(), moneyField(u"transferAmount"_s, {}, &d->amount, &edit, 32)),
+                            captioned([](const Strings& s) { return s.finance().amountTenge(); }, moneyField(u"transferAmount"_s, {}, &d->amount, &edit, 32)),
                             new FormFieldError(errors, u"amount"_s),
-                            captioned(f.transferComment(), moneyField(u"transferComment"_s, {}, &d->comment)),
+                            captioned([](const Strings& s) { return s.finance().transferComment(); }, moneyField(u"transferComment"_s, {}, &d->comment)),
                             new FormFieldError(errors, u"comment"_s),
-                            moneyNote(f.transferNote())};
+                            moneyNote([](const Strings& s) { return s.finance().transferNote(); })};
                 },
                 .valid = [d] { return transferValid(d->from, d->to, d->amount); },
                 .errors = errors,
@@ -256,24 +256,26 @@ void TransactionsScreen::_adjust() {
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
                     auto* direction = new FitSegmentedButton(FitSegmentedButton::Params{
-                        .segments = {{u"IN"_s, f.increase(), {}, u"adjustIn"_s},
-                                     {u"OUT"_s, f.decrease(), {}, u"adjustOut"_s}},
+                        .segments = {{u"IN"_s, {}, {}, u"adjustIn"_s,
+                                      [](const Strings& s) { return s.finance().increase(); }},
+                                     {u"OUT"_s, {}, {}, u"adjustOut"_s,
+                                      [](const Strings& s) { return s.finance().decrease(); }}},
                         .selected = d->direction,
                         .onChanged = [d, edit](const QVariant& v) { edit([&] { d->direction = v.toString(); }); }});
                     direction->setObjectName(u"adjustmentDirection"_s);
                     return {labeledPick(PickFieldParams{
-                                .label = f.account(),
+                                .labelOf = [](const Strings& s) { return s.finance().account(); },
                                 .items = accounts,
                                 .selected = d->account,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->account = v; }); },
                                 .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
                                 .key = u"adjustmentAccount"_s}),
                             direction,
-                            captioned(f.amountTenge(), moneyField(u"adjustmentAmount"_s, {}, &d->amount, &edit, 32)),
+                            captioned([](const Strings& s) { return s.finance().amountTenge(); }, moneyField(u"adjustmentAmount"_s, {}, &d->amount, &edit, 32)),
                             new FormFieldError(errors, u"amount"_s),
-                            captioned(f.adjustmentReason(), moneyField(u"adjustmentReason"_s, {}, &d->reason, &edit)),
+                            captioned([](const Strings& s) { return s.finance().adjustmentReason(); }, moneyField(u"adjustmentReason"_s, {}, &d->reason, &edit)),
                             new FormFieldError(errors, u"reason"_s),
-                            moneyNote(f.adjustmentNote())};
+                            moneyNote([](const Strings& s) { return s.finance().adjustmentNote(); })};
                 },
                 .valid = [d] { return adjustmentValid(d->account, d->amount, d->reason); },
                 .errors = errors,
@@ -326,25 +328,25 @@ void TransactionsScreen::_settlement() {
                 .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const FinanceTexts& f = Strings::of(dialog).finance();
                     return {labeledPick(PickFieldParams{
-                                .label = f.inTransitAccount(),
+                                .labelOf = [](const Strings& s) { return s.finance().inTransitAccount(); },
                                 .items = clearing,
                                 .selected = d->clearing,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->clearing = v; }); },
                                 .itemLabel = [&f](const QJsonObject& a) { return accountWithBalance(a, f); },
                                 .key = u"settlementClearing"_s}),
                             labeledPick(PickFieldParams{
-                                .label = f.toBank(),
+                                .labelOf = [](const Strings& s) { return s.finance().toBank(); },
                                 .items = banks,
                                 .selected = d->bank,
                                 .onChanged = [d, edit](const QString& v) { edit([&] { d->bank = v; }); },
                                 .itemLabel = accountName,
                                 .key = u"settlementBank"_s}),
-                            captioned(f.settlementGross(), moneyField(u"settlementGross"_s, {}, &d->gross, &edit, 32)),
+                            captioned([](const Strings& s) { return s.finance().settlementGross(); }, moneyField(u"settlementGross"_s, {}, &d->gross, &edit, 32)),
                             new FormFieldError(errors, u"gross"_s),
-                            captioned(f.settlementCommission(),
+                            captioned([](const Strings& s) { return s.finance().settlementCommission(); },
                                       moneyField(u"settlementCommission"_s, d->commission, &d->commission, &edit, 32)),
                             new FormFieldError(errors, u"commission"_s),
-                            captioned(f.bankStatement(), moneyField(u"settlementDocument"_s, {}, &d->document)),
+                            captioned([](const Strings& s) { return s.finance().bankStatement(); }, moneyField(u"settlementDocument"_s, {}, &d->document)),
                             new FormFieldError(errors, u"documentRef"_s)};
                 },
                 .valid = [d] { return settlementValid(d->gross, d->commission); },

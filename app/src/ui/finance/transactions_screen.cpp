@@ -833,9 +833,9 @@ void TransactionsScreen::_classify(QJsonObject t) {
         const QList<QJsonObject> categories = _expenseCategories();
         auto dialogCall = formDialog(
             this, FormDialogParams{.actionKey = u"saveCategory"_s,
-                                   .body = [=](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                                   .body = [=](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                                        return {labeledPick(PickFieldParams{
-                                                   .label = Strings::of(dialog).finance().category(),
+                                                   .labelOf = [](const Strings& s) { return s.finance().category(); },
                                                    .items = categories,
                                                    .selected = *chosen,
                                                    .onChanged =

@@ -11,6 +11,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/crm/crm_labels.h"
 #include "ui/crm/guest_card_parts.h"
 #include "ui/finance/form_dialog.h"
@@ -65,12 +66,14 @@ QString unsignedAmount(const QString& typed) {
 }
 
 // A text field of the dialog under its caption; each change goes into the form through edit.
-QWidget* field(const QString& caption, const QString& key, int maxLength, const FormEdit& edit,
+// The caption is read from the catalogue again on each language change.
+QWidget* field(CatalogueText caption, const QString& key, int maxLength, const FormEdit& edit,
                std::function<void(const QString&)> keep, const std::shared_ptr<FormErrors>& errors,
                const QString& errorKey) {
     auto* input = new QLineEdit;
     input->setObjectName(key);
-    input->setAccessibleName(caption);
+    input->setAccessibleName(caption(Strings::of()));
+    retextOnLanguage(input, [input, caption] { input->setAccessibleName(caption(Strings::of(input))); });
     if (maxLength > 0)
         input->setMaxLength(maxLength);
     QObject::connect(input, &QLineEdit::textChanged, input,
@@ -79,7 +82,7 @@ QWidget* field(const QString& caption, const QString& key, int maxLength, const 
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(new LabeledField(caption, input));
+    column->addWidget(new LabeledField(std::move(caption), input));
     column->addWidget(new FormFieldError(errors, errorKey));
     return box;
 }
@@ -185,18 +188,17 @@ void WalletSection::_opening() {
         const auto errors = std::make_shared<FormErrors>();
         const QColor muted = theme().neutrals.muted;
         return FormDialogParams{
-            .actionLabel = t.postLabel(),
             .actionKey = u"saveOpeningBonus"_s,
-            .title = t.openingBonus(),
             .body = [form, errors, &t, muted](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 QLabel* note = label(dialog, t.openingBonusNote(), 13, 400, muted);
                 note->setObjectName(u"openingBonusNote"_s);
+                retextOnLanguage(note, [note] { note->setText(Strings::of(note).crm().openingBonusNote()); });
                 return {note,
-                        field(t.bonusAmount(), u"openingAmount"_s, 0, edit,
+                        field([](const Strings& s) { return s.crm().bonusAmount(); }, u"openingAmount"_s, 0, edit,
                               [form](const QString& text) { form->amount = text; }, errors, u"amount"_s),
-                        field(t.openingBonusRef(), u"openingRef"_s, kMaxReference, edit,
+                        field([](const Strings& s) { return s.crm().openingBonusRef(); }, u"openingRef"_s, kMaxReference, edit,
                               [form](const QString& text) { form->reference = text; }, errors, u"externalRef"_s),
-                        field(t.openingBonusReason(), u"openingReason"_s, kMaxReason, edit,
+                        field([](const Strings& s) { return s.crm().openingBonusReason(); }, u"openingReason"_s, kMaxReason, edit,
                               [form](const QString& text) { form->reason = text; }, errors, u"reason"_s)};
             },
             .valid =
@@ -214,33 +216,38 @@ void WalletSection::_opening() {
                                         form->key, c->api().keys(), [c, id, amount, reference, reason](QString key) {
                                             return LoyaltyApi(*c).openingBonus(id, amount, reference, key, reason);
                                         }));
-            }};
+            },
+            .texts =
+                [](const Strings& s) {
+                    return FormDialogTexts{.title = s.crm().openingBonus(), .actionLabel = s.crm().postLabel()};
+                }};
     });
 }
 
 void WalletSection::_adjust() {
     _change(kAdjust, [this](const WalletAnswer& answer) {
-        const CrmTexts& t = Strings::of(this).crm();
         BusinessController* c = &controller();
         const auto form = std::make_shared<AdjustForm>();
         const auto errors = std::make_shared<FormErrors>();
         return FormDialogParams{
-            .actionLabel = t.postLabel(),
             .actionKey = u"saveAdjustment"_s,
-            .title = t.manualBonusTitle(),
-            .body = [form, errors, &t](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+            .body = [form, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 auto* direction = new FitSegmentedButton(
-                    {.segments = {{.value = false, .label = t.addBonus(), .key = u"adjustDirection-add"_s},
-                                  {.value = true, .label = t.deductBonus(), .key = u"adjustDirection-deduct"_s}},
+                    {.segments = {{.value = false,
+                                   .key = u"adjustDirection-add"_s,
+                                   .labelOf = [](const Strings& s) { return s.crm().addBonus(); }},
+                                  {.value = true,
+                                   .key = u"adjustDirection-deduct"_s,
+                                   .labelOf = [](const Strings& s) { return s.crm().deductBonus(); }}},
                      .selected = form->deduct,
                      .onChanged = [form, edit](const QVariant& value) {
                          edit([&] { form->deduct = value.toBool(); });
                      }});
                 direction->setObjectName(u"adjustDirection"_s);
                 return {direction,
-                        field(t.bonusAmount(), u"adjustAmount"_s, 0, edit,
+                        field([](const Strings& s) { return s.crm().bonusAmount(); }, u"adjustAmount"_s, 0, edit,
                               [form](const QString& text) { form->amount = text; }, errors, u"amount"_s),
-                        field(t.adjustReason(), u"adjustReason"_s, kMaxReason, edit,
+                        field([](const Strings& s) { return s.crm().adjustReason(); }, u"adjustReason"_s, kMaxReason, edit,
                               [form](const QString& text) { form->reason = text; }, errors, u"reason"_s)};
             },
             .valid = [form] { return amountOrNull(form->amount) && reasonReady(form->reason); },
@@ -253,7 +260,11 @@ void WalletSection::_adjust() {
                                         form->key, c->api().keys(), [c, id, amount, reason](QString key) {
                                             return LoyaltyApi(*c).adjustBonus(id, amount, reason, key);
                                         }));
-            }};
+            },
+            .texts =
+                [](const Strings& s) {
+                    return FormDialogTexts{.title = s.crm().manualBonusTitle(), .actionLabel = s.crm().postLabel()};
+                }};
     });
 }
 

@@ -49,12 +49,12 @@ bool flag(const QJsonObject& object, const QString& key, bool absent) {
     return value.isBool() ? value.toBool() : absent;
 }
 
-QWidget* captioned(const QString& caption, QWidget* field) {
+QWidget* captioned(std::function<QString(const Strings&)> caption, QWidget* field) {
     auto* holder = new QWidget;
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(fieldCaption(caption));
+    column->addWidget(fieldCaption(std::move(caption)));
     column->addWidget(field);
     return holder;
 }
@@ -395,7 +395,7 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
                                                           },
                                                       .label = t->kind()});
                         kindChoice->setObjectName(u"paymentTypeKind"_s);
-                        out << captioned(t->kind(), kindChoice);
+                        out << captioned([](const Strings& s) { return s.settings().kind(); }, kindChoice);
                     } else {
                         QLabel* kindIs = tabroMakeLabel(nullptr, t->kindIs(t->paymentKind(form->kind)));
                         kindIs->setObjectName(u"paymentTypeKindIs"_s);
@@ -422,7 +422,7 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
                                                  },
                                              .label = t->terminal()});
                         choice->setObjectName(u"paymentTypeTerminal"_s);
-                        terminal = captioned(t->terminal(), choice);
+                        terminal = captioned([](const Strings& s) { return s.settings().terminal(); }, choice);
                         out << terminal;
                     }
 
@@ -430,13 +430,13 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
                     QObject::connect(name, &QLineEdit::textEdited, name, [form, edit](const QString& typed) {
                         edit([&] { form->name = typed; });
                     });
-                    out << captioned(t->name(), name) << new FormFieldError(errors, u"name"_s);
+                    out << captioned([](const Strings& s) { return s.settings().name(); }, name) << new FormFieldError(errors, u"name"_s);
                     QLineEdit* receipt =
                         lineField(u"paymentTypeReceipt"_s, form->receiptName, kReceiptLimit, t->likeName());
                     QObject::connect(
                         receipt, &QLineEdit::textEdited, receipt,
                         [form, edit](const QString& typed) { edit([&] { form->receiptName = typed; }); });
-                    out << captioned(t->receiptName(), receipt)
+                    out << captioned([](const Strings& s) { return s.settings().receiptName(); }, receipt)
                         << new FormFieldError(errors, u"receiptName"_s);
 
                     // The type's own category stays choosable when the list no longer has it.
@@ -465,7 +465,7 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
                                 },
                             .label = t->expenseCategory()};
                     };
-                    QWidget* categoryField = captioned(t->expenseCategory(), category);
+                    QWidget* categoryField = captioned([](const Strings& s) { return s.settings().expenseCategory(); }, category);
                     out << categoryField << new FormFieldError(errors, u"categoryId"_s);
 
                     QLineEdit* limit = lineField(u"paymentTypeLimit"_s, form->limit, 20, t->noLimit());
@@ -476,12 +476,12 @@ QCoro::Task<void> PaymentTypesTab::_edit(std::optional<QJsonObject> type) {
                                          if (typed != form->limit)
                                              edit([&] { form->limit = typed; });
                                      });
-                    QWidget* limitField = captioned(t->orderLimit(), limit);
+                    QWidget* limitField = captioned([](const Strings& s) { return s.settings().orderLimit(); }, limit);
                     out << limitField << new FormFieldError(errors, u"orderLimit"_s);
 
                     auto* account = new TabroSelect({});
                     account->setObjectName(u"paymentTypeAccount"_s);
-                    QWidget* accountField = captioned(t->account(), account);
+                    QWidget* accountField = captioned([](const Strings& s) { return s.settings().account(); }, account);
                     out << accountField << new FormFieldError(errors, u"accountId"_s);
 
                     auto* combinable = new TabroSwitchRow(

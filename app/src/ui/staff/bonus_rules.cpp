@@ -622,8 +622,8 @@ QCoro::Task<void> PayRulesTab::_editBonus(std::optional<QJsonObject> rule) {
             .body = [texts, form, positions, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
-                out << payNote(form->isNew ? t.bonusNewNote() : t.bonusVersionNote(), u"bonusNote"_s, 14);
-                out << payCaption(t.nameLabel())
+                out << payNote([isNew = form->isNew](const Strings& s) { return isNew ? s.staff().bonusNewNote() : s.staff().bonusVersionNote(); }, u"bonusNote"_s, 14);
+                out << payCaption([](const Strings& s) { return s.staff().nameLabel(); })
                     << payField(u"bonusName"_s, form->name, edit, [form](const QString& v) { form->name = v; });
                 auto* formula = new BonusFormulaBox(form, texts, edit);
                 if (form->isNew)

@@ -20,6 +20,7 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/when_empty.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/entry/till_pin.h"
@@ -1264,6 +1265,14 @@ void EmployeeCard::_giveRole() {
                 const FieldBox scope = fieldBox(rolesTexts->whereSection(), scopeSelect, QString());
                 const FieldBox branch = fieldBox(rolesTexts->scopeName(u"RESTAURANT"_s), branchNote);
                 const FieldBox city = fieldBox(rolesTexts->scopeName(u"CITY"_s), cityNote);
+                retextOnLanguage(role.box, [role, scope, branch, city] {
+                    const Strings& now = Strings::of(role.box);
+                    role.caption->setText(now.staff().programsAccess());
+                    role.hint->setText(now.staff().roleHelp());
+                    scope.caption->setText(now.roles().whereSection());
+                    branch.caption->setText(now.roles().scopeName(u"RESTAURANT"_s));
+                    city.caption->setText(now.roles().scopeName(u"CITY"_s));
+                });
                 // Every choice draws the fields again from the form.
                 auto redraw = std::make_shared<std::function<void()>>();
                 *redraw = [=, weak = std::weak_ptr<std::function<void()>>(redraw)] {
@@ -1396,7 +1405,15 @@ void EmployeeCard::_revoke(const QJsonObject& assignment) {
                 QObject::connect(field, &QLineEdit::textChanged, field,
                                  [edit, reason](const QString& typed) { edit([&] { *reason = typed; }); });
                 QTimer::singleShot(0, field, [field] { field->setFocus(); });
-                return {text, fieldBox(texts->revokeReason(), field, texts->revokeReasonHint()).box};
+                const FieldBox box = fieldBox(texts->revokeReason(), field, texts->revokeReasonHint());
+                retextOnLanguage(box.box, [text, field, box] {
+                    const StaffTexts& now = Strings::of(field).staff();
+                    text->setText(now.revokeRoleText());
+                    field->setAccessibleName(now.revokeReason());
+                    box.caption->setText(now.revokeReason());
+                    box.hint->setText(now.revokeReasonHint());
+                });
+                return {text, box.box};
             },
             .valid = [reason] { return reason->trimmed().size() >= 3; },
             .submit = [c, id, reason] { return discarded(StaffApi(*c).revokeRole(id, reason->trimmed())); },

@@ -147,7 +147,7 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
                 QList<QWidget*> out;
                 out << payNote(note, u"personalNote"_s, 14);
                 auto* caption = payCaption(QString());
-                auto* help = payNote(t.salaryHelp(), u"salaryHelp"_s, 12);
+                auto* help = payNote([](const Strings& s) { return s.staff().salaryHelp(); }, u"salaryHelp"_s, 12);
                 auto* branchBox = new QWidget;
                 auto refresh = [form, caption, help, branchBox, texts] {
                     const bool salary = form->kind == u"FIXED";
@@ -168,12 +168,12 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
                 branch->setContentsMargins(0, 0, 0, 0);
                 branch->setSpacing(4);
                 if (branches.isEmpty()) {
-                    branch->addWidget(payNote(t.noBranchForSalary(), u"noBranchForSalary"_s, 14));
+                    branch->addWidget(payNote([](const Strings& s) { return s.staff().noBranchForSalary(); }, u"noBranchForSalary"_s, 14));
                 } else {
                     std::vector<std::pair<QVariant, QString>> options;
                     for (const auto& [id, name] : branches)
                         options.push_back({id, name});
-                    branch->addWidget(payCaption(t.expenseBranch()));
+                    branch->addWidget(payCaption([](const Strings& s) { return s.staff().expenseBranch(); }));
                     branch->addWidget(followingSelect({.value = form->branch ? QVariant(*form->branch) : QVariant(),
                                                        .options = options,
                                                        .onChanged =
@@ -189,7 +189,7 @@ QCoro::Task<bool> personalRateDialog(QWidget* context, BusinessController& contr
                                           .value = form->from,
                                           .onChanged = [form, edit](const QString& day) { edit([&] { form->from = day; }); },
                                           .key = u"personalFrom"_s});
-                out << payCaption(t.comment())
+                out << payCaption([](const Strings& s) { return s.staff().comment(); })
                     << payField(u"personalComment"_s, form->comment, edit, [form](const QString& v) { form->comment = v; });
                 refresh();
                 return out;
@@ -257,7 +257,7 @@ QCoro::Task<bool> dayPlanDialog(QWidget* context, BusinessController& controller
                                                     });
                                                 }});
                 off->setObjectName(u"dayPlanOff"_s);
-                return {payNote(t.dayPlanNote(), u"dayPlanNote"_s, 14),
+                return {payNote([](const Strings& s) { return s.staff().dayPlanNote(); }, u"dayPlanNote"_s, 14),
                         new DatePickField({.label = t.day(),
                                            .value = form->date,
                                            .onChanged = [form, edit](const QString& v) { edit([&] { form->date = v; }); },
@@ -332,8 +332,8 @@ QCoro::Task<bool> markDayDialog(QWidget* context, BusinessController& controller
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
                 if (namesHoliday)
-                    out << payNote(t.holidayInCalendar(), u"holidayInCalendar"_s, 12);
-                out << payCaption(t.dayType())
+                    out << payNote([](const Strings& s) { return s.staff().holidayInCalendar(); }, u"holidayInCalendar"_s, 12);
+                out << payCaption([](const Strings& s) { return s.staff().dayType(); })
                     << followingSelect({.value = QVariant(form->type),
                                         .options = options,
                                         .onChanged =

@@ -1,7 +1,9 @@
 #include "ui/staff/pay_form_fields.h"
 
+#include "i18n/strings.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/form_helpers.h"
+#include "ui/common/retext.h"
 #include "ui/finance/form_errors.h"
 #include "widgets/kit_control.h"
 
@@ -35,14 +37,39 @@ QLabel* payNote(const QString& text, const QString& key, double pixelSize) {
     return label;
 }
 
-QWidget* payLabelled(const QString& label, QWidget* field) {
+namespace {
+QWidget* underCaption(QLabel* caption, QWidget* field) {
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    column->addWidget(payCaption(label));
+    column->addWidget(caption);
     column->addWidget(field);
     return box;
+}
+} // namespace
+
+QWidget* payLabelled(const QString& label, QWidget* field) {
+    return underCaption(payCaption(label), field);
+}
+
+namespace {
+QLabel* following(QLabel* label, std::function<QString(const Strings&)> text) {
+    retextOnLanguage(label, [label, text = std::move(text)] { label->setText(text(Strings::of(label))); });
+    return label;
+}
+} // namespace
+
+QLabel* payCaption(std::function<QString(const Strings&)> text, const QString& key) {
+    return following(payCaption(text(Strings::of()), key), text);
+}
+
+QLabel* payNote(std::function<QString(const Strings&)> text, const QString& key, double pixelSize) {
+    return following(payNote(text(Strings::of()), key, pixelSize), text);
+}
+
+QWidget* payLabelled(std::function<QString(const Strings&)> label, QWidget* field) {
+    return underCaption(payCaption(std::move(label)), field);
 }
 
 QLineEdit* payField(const QString& key, const QString& value, const FormEdit& edit,

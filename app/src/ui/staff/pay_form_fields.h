@@ -15,6 +15,7 @@
 class FitSegmentedButton;
 class QLabel;
 class QLineEdit;
+class Strings;
 
 // A rate as typed (spaces dropped, a comma for the point, at most two decimals), normalised; none
 // for anything else. A rate is never below zero; zero is a rate.
@@ -27,6 +28,10 @@ QLabel* payCaption(const QString& text, const QString& key = {});
 QLabel* payNote(const QString& text, const QString& key = {}, double pixelSize = 13);
 // The field under its caption, 4 apart.
 QWidget* payLabelled(const QString& label, QWidget* field);
+// The same three, their text read from the catalogue again on each language change.
+QLabel* payCaption(std::function<QString(const Strings&)> text, const QString& key = {});
+QLabel* payNote(std::function<QString(const Strings&)> text, const QString& key = {}, double pixelSize = 13);
+QWidget* payLabelled(std::function<QString(const Strings&)> label, QWidget* field);
 // A line field under the key; every edit reaches the dialog through edit and then set.
 QLineEdit* payField(const QString& key, const QString& value, const FormEdit& edit,
                     std::function<void(const QString&)> set, bool numeric = false);

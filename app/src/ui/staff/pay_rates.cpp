@@ -487,29 +487,29 @@ QCoro::Task<void> PayRulesTab::_newRate(QJsonObject position) {
                 auto* overtime = new QVBoxLayout(overtimeBox);
                 overtime->setContentsMargins(0, 0, 0, 0);
                 overtime->setSpacing(4);
-                overtime->addWidget(payCaption(t.overtimeLabel()));
+                overtime->addWidget(payCaption([](const Strings& s) { return s.staff().overtimeLabel(); }));
                 overtime->addWidget(payField(u"rateOvertime"_s, form->overtime, edit,
                                              [form](const QString& v) { form->overtime = v; }, true));
-                overtime->addWidget(payNote(t.overtimeHelp(), {}, 12));
+                overtime->addWidget(payNote([](const Strings& s) { return s.staff().overtimeHelp(); }, {}, 12));
                 out << overtimeBox;
 
                 auto* deliveryField = payField(u"rateDelivery"_s, form->delivery, edit, [form, refresh](const QString& v) {
                     form->delivery = v;
                     refresh();
                 }, true);
-                out << payCaption(t.deliveryLabel()) << deliveryField << payNote(t.emptyNotPaid(), {}, 12);
+                out << payCaption([](const Strings& s) { return s.staff().deliveryLabel(); }) << deliveryField << payNote([](const Strings& s) { return s.staff().emptyNotPaid(); }, {}, 12);
 
                 auto* zones = new QVBoxLayout(zoneBox);
                 zones->setContentsMargins(0, 0, 0, 0);
                 zones->setSpacing(8);
                 zones->addWidget(tabroPlainLabel(t.zoneRatesTitle(), 15, 600, TabroTheme::of().neutrals.text));
-                zones->addWidget(payNote(t.zoneRatesNote()));
+                zones->addWidget(payNote([](const Strings& s) { return s.staff().zoneRatesNote(); }));
                 for (const ZoneGroup& group : groups) {
                     if (groups.size() >= 2)
                         zones->addWidget(payNote(group.first, u"zoneGroup"_s, 12));
                     for (const QJsonObject& zone : group.second) {
                         const QString id = idOf(zone);
-                        zones->addWidget(payCaption(t.zoneRateLabel(zone.value(u"name").toString())));
+                        zones->addWidget(payCaption([name = zone.value(u"name").toString()](const Strings& s) { return s.staff().zoneRateLabel(name); }));
                         zones->addWidget(payField(u"zoneRate-"_s + id, form->zones.value(id), edit,
                                                   [form, id](const QString& v) { form->zones.insert(id, v); }, true));
                     }
@@ -522,7 +522,7 @@ QCoro::Task<void> PayRulesTab::_newRate(QJsonObject position) {
                                               edit([&] { form->from = day; });
                                           },
                                           .key = u"rateFrom"_s});
-                out << payCaption(t.comment())
+                out << payCaption([](const Strings& s) { return s.staff().comment(); })
                     << payField(u"rateComment"_s, form->comment, edit,
                                 [form](const QString& v) { form->comment = v; });
                 out << new FormFieldError(errors, u"baseRate"_s);

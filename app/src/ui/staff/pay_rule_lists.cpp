@@ -225,12 +225,12 @@ QCoro::Task<void> PayRulesTab::_editDayType(std::optional<QJsonObject> type) {
             .body = [texts, form, existing, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
-                out << payCaption(t.nameLabel())
+                out << payCaption([](const Strings& s) { return s.staff().nameLabel(); })
                     << payField(u"dayTypeName"_s, form->name, edit, [form](const QString& v) { form->name = v; });
-                out << payCaption(t.nameKkLabel())
+                out << payCaption([](const Strings& s) { return s.staff().nameKkLabel(); })
                     << payField(u"dayTypeNameKk"_s, form->nameKk, edit, [form](const QString& v) { form->nameKk = v; })
                     << fieldHint(t.nameKkHelp());
-                out << payCaption(t.multiplier())
+                out << payCaption([](const Strings& s) { return s.staff().multiplier(); })
                     << payField(u"dayTypeMultiplier"_s, form->multiplier, edit,
                                 [form](const QString& v) { form->multiplier = v; }, true)
                     << fieldHint(t.multiplierHelp());
@@ -356,9 +356,9 @@ QCoro::Task<void> PayRulesTab::_editType(std::optional<QJsonObject> type) {
                 if (!existing)
                     out << kindChoice(u"typeKind"_s, {{u"BONUS"_s, t.bonus()}, {u"PENALTY"_s, t.penalty()}}, form->kind,
                                       edit, [form](const QString& v) { form->kind = v; });
-                out << payCaption(t.nameLabel())
+                out << payCaption([](const Strings& s) { return s.staff().nameLabel(); })
                     << payField(u"typeName"_s, form->name, edit, [form](const QString& v) { form->name = v; });
-                out << payCaption(t.defaultAmount())
+                out << payCaption([](const Strings& s) { return s.staff().defaultAmount(); })
                     << payField(u"typeAmount"_s, form->amount, edit, [form](const QString& v) { form->amount = v; }, true)
                     << fieldHint(t.defaultAmountHelp());
                 if (existing) {

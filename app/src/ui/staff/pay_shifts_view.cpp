@@ -13,6 +13,7 @@
 #include "state/pay_rules_api.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/when_empty.h"
 #include "ui/finance/form_errors.h"
@@ -252,7 +253,9 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                      errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
                 QList<QWidget*> out;
-                out << new TabroNote(t.planNote(), true);
+                auto* planNote = new TabroNote(t.planNote(), true);
+                retextOnLanguage(planNote, [planNote] { planNote->setText(Strings::of(planNote).staff().planNote()); });
+                out << planNote;
                 std::vector<std::pair<QVariant, QString>> options;
                 for (const QJsonObject& position : positions)
                     options.emplace_back(idOf(position), position.value(u"name").toString());
@@ -263,7 +266,7 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                                                 },
                                                 .label = t.position()});
                 select->setObjectName(u"planPosition"_s);
-                out << payCaption(t.position())
+                out << payCaption([](const Strings& s) { return s.staff().position(); })
                     << new WhenEmpty(select, all->emptyChoice(u"positions"_s), qsizetype(options.size()));
                 if (branch) {
                     auto* only = new TabroSwitchRow({.title = t.branchOnly(branch->name),
@@ -278,6 +281,7 @@ QCoro::Task<void> PayRulesTab::_newPlan() {
                 }
                 auto* equal = new TabroNote(t.startEqualsEnd(), true);
                 equal->setObjectName(u"startEqualsEnd"_s);
+                retextOnLanguage(equal, [equal] { equal->setText(Strings::of(equal).staff().startEqualsEnd()); });
                 const auto follow = [form, equal] { equal->setVisible(form->start == form->end); };
                 out << new FieldPair({new TimePickField({.label = t.start(),
                                                          .value = form->start,
@@ -347,9 +351,9 @@ QCoro::Task<void> PayRulesTab::_editTarget() {
             .actionKey = u"saveTarget"_s,
             .body = [texts, form, errors](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                 const StaffTexts& t = *texts;
-                return {new FieldPair({payLabelled(t.laborFrom(), payField(u"targetMin"_s, form->min, edit,
+                return {new FieldPair({payLabelled([](const Strings& s) { return s.staff().laborFrom(); }, payField(u"targetMin"_s, form->min, edit,
                                                                          [form](const QString& v) { form->min = v; }, true)),
-                                       payLabelled(t.laborTo(), payField(u"targetMax"_s, form->max, edit,
+                                       payLabelled([](const Strings& s) { return s.staff().laborTo(); }, payField(u"targetMax"_s, form->max, edit,
                                                                        [form](const QString& v) { form->max = v; }, true))}),
                         kindChoice(u"periodKind"_s, {{u"HALF_MONTH"_s, t.twiceMonth()}, {u"MONTH"_s, t.onceMonth()}},
                                    form->periodKind, edit, [form](const QString& v) { form->periodKind = v; }),
@@ -452,8 +456,9 @@ QCoro::Task<void> PayRulesTab::_editTiers(QString key, QString title) {
         FormDialogParams{
             .actionKey = u"saveTiers"_s,
             .body = [texts, rows, errors, key](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
-                return {new TabroNote(texts->tiersNote(), true), new FineTierRows(rows, texts, edit),
-                        new FormFieldError(errors, key)};
+                auto* note = new TabroNote(texts->tiersNote(), true);
+                retextOnLanguage(note, [note] { note->setText(Strings::of(note).staff().tiersNote()); });
+                return {note, new FineTierRows(rows, texts, edit), new FormFieldError(errors, key)};
             },
             .valid =
                 [rows] {

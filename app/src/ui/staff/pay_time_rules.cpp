@@ -672,7 +672,7 @@ void PayTimeRules::_edit(Mode mode, QJsonObject rule) {
                                                        t.anyBranch(), branches, &Form::branchId);
                         controls->position = levelSelect(u"payTime-position"_s, t.positionLabel(),
                                                          t.anyPosition(), positions, &Form::positionId);
-                        controls->pickLevel = payNote(t.pickLevel(), u"payTimePickLevel"_s);
+                        controls->pickLevel = payNote([](const Strings& s) { return s.payTime().pickLevel(); }, u"payTimePickLevel"_s);
                         out << controls->pickLevel;
                     }
                     const auto addField = [&](const QString& field) {

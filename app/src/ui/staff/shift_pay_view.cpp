@@ -176,8 +176,6 @@ QCoro::Task<void> ShiftPayButton::_done(QString message) const {
 
 void ShiftPayButton::approve(QString kind, QString title, int maximum) {
     _calls.run(u"approve"_s, [this, kind, title, maximum](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        const Strings& strings = Strings::of(this);
-        const PayTimeTexts* texts = &strings.payTime();
         auto form =
             std::make_shared<ApprovalForm>(ApprovalForm{.minutes = QString::number(maximum), .reason = {}});
         BusinessController* c = _c;
@@ -185,7 +183,7 @@ void ShiftPayButton::approve(QString kind, QString title, int maximum) {
         auto dialogCall = formDialog(
             this, FormDialogParams{
                       .actionKey = u"saveShiftPay"_s,
-                      .body = [texts, form, maximum](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                      .body = [form, maximum](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
                           QLineEdit* minutes = payField(
                               u"shiftPayMinutes"_s, form->minutes, edit,
                               [form](const QString& typed) { form->minutes = typed; }, true);
@@ -193,9 +191,9 @@ void ShiftPayButton::approve(QString kind, QString title, int maximum) {
                               payField(u"shiftPayReason"_s, form->reason, edit,
                                        [form](const QString& typed) { form->reason = typed; });
                           reason->setMaxLength(500);
-                          return {payLabelled(texts->minutesLabel(), minutes),
-                                  payNote(texts->notMore(maximum), u"shiftPayMaximum"_s),
-                                  payLabelled(texts->approvalReasonLabel(), reason)};
+                          return {payLabelled([](const Strings& s) { return s.payTime().minutesLabel(); }, minutes),
+                                  payNote([maximum](const Strings& s) { return s.payTime().notMore(maximum); }, u"shiftPayMaximum"_s),
+                                  payLabelled([](const Strings& s) { return s.payTime().approvalReasonLabel(); }, reason)};
                       },
                       .valid =
                           [form, maximum] {

@@ -18,6 +18,7 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/finance/form_dialog.h"
 #include "ui/menu/menu_rows.h"
@@ -1429,6 +1430,11 @@ QCoro::Task<void> InventorySessionScreen::_chooseFinal(QJsonObject line) {
                                                 u"varianceReason"_s);
                     auto* reasonLabel =
                         plainLabel(nullptr, required ? texts->whyThis() : s->optionalLabel(texts->whyThis()));
+                    retextOnLanguage(reasonLabel, [reasonLabel, required] {
+                        const Strings& now = Strings::of(reasonLabel);
+                        const QString why = now.stock().whyThis();
+                        reasonLabel->setText(required ? why : now.optionalLabel(why));
+                    });
                     auto* reason = new QLineEdit;
                     reason->setObjectName(u"finalReason"_s);
                     reason->setMaxLength(kReasonLimit);
@@ -1546,8 +1552,14 @@ QCoro::Task<void> InventorySessionScreen::_count(QJsonObject line) {
                         out << unit;
                     }
                     if (recount) {
-                        out << plainLabel(nullptr, required ? texts->whyRecount()
-                                                            : s->optionalLabel(texts->whyRecount()));
+                        QLabel* why = plainLabel(nullptr, required ? texts->whyRecount()
+                                                                   : s->optionalLabel(texts->whyRecount()));
+                        retextOnLanguage(why, [why, required] {
+                            const Strings& now = Strings::of(why);
+                            const QString text = now.stock().whyRecount();
+                            why->setText(required ? text : now.optionalLabel(text));
+                        });
+                        out << why;
                         auto* reason = new QLineEdit;
                         reason->setObjectName(u"countReason"_s);
                         reason->setMaxLength(kReasonLimit);
