@@ -16,7 +16,7 @@ QJsonArray threeTemplates() {
                       readyTemplate(u"WIN_BACK"_s, 1, QJsonArray{"p4"})};
 }
 
-QString shownMessage(QWidget* window) {
+QString readyMessage(QWidget* window) {
     const MessageArea* area = MessageArea::of(window);
     return area && area->shown() ? area->shown()->text : QString();
 }
@@ -70,7 +70,7 @@ private Q_SLOTS:
         for (const QJsonObject& body : requestlog::bodies(requestlog::writes(w.f->server)))
             QCOMPARE(body, (QJsonObject{{"reason", "Сезон прошёл"}}));
         QCOMPARE(w.changes, 1);
-        QTRY_COMPARE(shownMessage(&w.window), u"Акция выключена"_s);
+        QTRY_COMPARE(readyMessage(&w.window), u"Акция выключена"_s);
     }
 
     void switchingOffWithoutIds() {
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QCOMPARE(w.changes, 1);
         QCOMPARE(w.f->server.requests("POST", kPromotions).first().json().toObject().value("templateCode"),
                  QJsonValue("FIRST_ORDER"));
-        QTRY_COMPARE(shownMessage(&w.window), u"Акция включена"_s);
+        QTRY_COMPARE(readyMessage(&w.window), u"Акция включена"_s);
     }
 
     void columnsByWidth_data() {
