@@ -326,6 +326,7 @@ const QHash<QString, QString>& sameInBoth() {
         {u"menu.article"_qs, u"\"Артикул\" is the Kazakh word too"_qs},
         {u"menu.supplierWhatsapp"_qs, u"a product name"_qs},
         {u"menu.branch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
+        {u"menu.colBranch"_qs, u"\"Филиал\" is the Kazakh word too"_qs},
         {u"menu.phone"_qs, u"\"Телефон\" is the Kazakh word too"_qs},
         {u"menu.itemColumn"_qs, u"\"Позиция\" is the Kazakh word too"_qs},
         {u"goods.secItems"_qs, u"\"Номенклатура\" is the Kazakh word too"_qs},

@@ -207,7 +207,7 @@ void PromoCodeRows::paintRow(QPainter& p, int index, const QRect& box, const Tab
     const int lineHeight = QFontMetrics(lineFont()).height();
     const int top = box.center().y() - (titleHeight + 2 + lineHeight) / 2;
     const QRect icon(box.left() + kPadX, box.center().y() - kIconSide / 2, kIconSide, kIconSide);
-    TabroIcon::named(row.active ? u"confirmation_number" : u"block")
+    (row.active ? TabroIcon::named(u"confirmation_number") : TabroIcon::named(u"block"))
         .paint(p, icon, row.active ? t.neutrals.icon : t.neutrals.muted);
     const int left = icon.right() + 1 + kGap;
     const int right = (row.switchOff ? int(_buttonBox(box).left()) - kGap : box.right() + 1 - kPadX);

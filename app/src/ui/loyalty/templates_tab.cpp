@@ -261,7 +261,7 @@ void TemplateRows::paintRow(QPainter& p, int index, const QRect& box, const Tabr
     const Placed placed = _place(row, box);
     if (index > 0)
         tabroPaintRule(p, box.left(), box.right(), box.top(), t.neutrals.divider);
-    TabroIcon::named(row.whatsApp ? u"chat" : u"sms").paint(p, placed.icon, t.neutrals.icon);
+    (row.whatsApp ? TabroIcon::named(u"chat") : TabroIcon::named(u"sms")).paint(p, placed.icon, t.neutrals.icon);
     p.save();
     p.setFont(titleFont());
     p.setPen(t.neutrals.text);

@@ -1226,14 +1226,14 @@ void PurchaseOrderView::_build() {
     auto* copies = new QVBoxLayout;
     copies->setSpacing(8);
     // Both are copied only: the program opens no link.
-    const auto copyButton = [this, copies](const QString& key, const QString& label, const char16_t* icon,
+    const auto copyButton = [this, copies](const QString& key, const QString& label, const TabroIcon& icon,
                                            const QString& text, QString (MenuTexts::*done)() const) {
         auto* copy = new TabroButton({.label = label,
                                       .action = [this, text, done] {
                                           TabroClipboard::write(text);
                                           showInfo(this, (texts(this).*done)());
                                       },
-                                      .glyph = TabroIcon::named(icon),
+                                      .glyph = icon,
                                       .kind = TabroButtonKind::secondary,
                                       .compact = true,
                                       .key = key});
@@ -1241,9 +1241,9 @@ void PurchaseOrderView::_build() {
         copies->addWidget(copy, 0, Qt::AlignLeft);
     };
     if (_message.text)
-        copyButton(u"copyMessage"_s, t.copyText(), u"content_copy", *_message.text, &MenuTexts::copied);
+        copyButton(u"copyMessage"_s, t.copyText(), TabroIcon::named(u"content_copy"), *_message.text, &MenuTexts::copied);
     if (_message.whatsappUrl)
-        copyButton(u"copyWhatsapp"_s, t.whatsappLink(), u"chat", *_message.whatsappUrl, &MenuTexts::linkCopied);
+        copyButton(u"copyWhatsapp"_s, t.whatsappLink(), TabroIcon::named(u"chat"), *_message.whatsappUrl, &MenuTexts::linkCopied);
     messageColumn->addLayout(copies);
     QLabel* whatsappNote = tabroPlainLabel(t.whatsappNote(), 12, 400, th.neutrals.muted);
     whatsappNote->setWordWrap(true);
