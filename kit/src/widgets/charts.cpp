@@ -9,8 +9,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
-#include <QPixmapCache>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -498,72 +496,12 @@ void TabroPanel::resizeEvent(QResizeEvent* e) {
     }
 }
 
-namespace {
-// An outlined rounded face. A panel is often taller than the screen, and its antialiased outline
-// filled as one path blends a span per line on every frame (Qt hands the spans of a tall shape,
-// and of a stretched picture, to its thread pool batch by batch). So the face is drawn once at a
-// small size into a kept picture and put together from its unscaled pieces: the four corners,
-// the edges in runs of their straight part, the inside filled. The same pixels.
-void paintOutlinedFace(QPainter& p, const QRect& r, int radius, const QColor& line, const QColor& fill) {
-    const int c = radius + 1;  // a corner's side: the arc and the pixel where it meets the edge
-    const int run = 128;       // the straight part of each edge in the picture
-    const int side = 2 * c + run;
-    const bool plain = p.device() && p.device()->devicePixelRatioF() == 1.0 && p.transform().isIdentity();
-    if (!plain || r.width() < 2 * c + 1 || r.height() < 2 * c + 1) {
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(line, 1));
-        p.setBrush(fill);
-        p.drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        return;
-    }
-    const QString key = QStringLiteral("tabroFace:%1:%2:%3").arg(radius).arg(line.rgba()).arg(fill.rgba());
-    QPixmap face;
-    if (!QPixmapCache::find(key, &face)) {
-        face = QPixmap(side, side);
-        face.fill(Qt::transparent);
-        QPainter painter(&face);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(line, 1));
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(0, 0, side, side).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-        painter.end();
-        QPixmapCache::insert(key, face);
-    }
-    const int l = r.left();
-    const int t = r.top();
-    const int w = r.width();
-    const int h = r.height();
-    const int x2 = l + w - c;  // where the right corners begin
-    const int y2 = t + h - c;  // where the bottom corners begin
-    p.drawPixmap(QPoint(l, t), face, QRect(0, 0, c, c));
-    p.drawPixmap(QPoint(x2, t), face, QRect(side - c, 0, c, c));
-    p.drawPixmap(QPoint(l, y2), face, QRect(0, side - c, c, c));
-    p.drawPixmap(QPoint(x2, y2), face, QRect(side - c, side - c, c, c));
-    const QRect clip = p.hasClipping() ? p.clipBoundingRect().toAlignedRect() : r;
-    for (int x = l + c; x < x2; x += run) {
-        const int n = std::min(run, x2 - x);
-        if (x + n <= clip.left() || x > clip.right())
-            continue;
-        p.drawPixmap(QPoint(x, t), face, QRect(c, 0, n, 1));
-        p.drawPixmap(QPoint(x, t + h - 1), face, QRect(c, side - 1, n, 1));
-    }
-    for (int y = t + c; y < y2; y += run) {
-        const int n = std::min(run, y2 - y);
-        if (y + n <= clip.top() || y > clip.bottom())
-            continue;
-        p.drawPixmap(QPoint(l, y), face, QRect(0, c, 1, n));
-        p.drawPixmap(QPoint(l + w - 1, y), face, QRect(side - 1, c, 1, n));
-    }
-    // Inside, between the corners and the edges.
-    p.fillRect(QRect(l + c, t + 1, w - 2 * c, c - 1), fill);
-    p.fillRect(QRect(l + 1, t + c, w - 2, h - 2 * c), fill);
-    p.fillRect(QRect(l + c, y2, w - 2 * c, c - 1), fill);
-}
-} // namespace
-
 void TabroPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    paintOutlinedFace(p, rect(), 16, theme().neutrals.border, theme().neutrals.surface);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(theme().neutrals.border, 1));
+    p.setBrush(theme().neutrals.surface);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
 }
 
 TabroPanelNote::TabroPanelNote(QString text, QWidget* parent) : TabroControl(parent) {

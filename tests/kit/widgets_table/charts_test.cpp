@@ -6,25 +6,9 @@
 #include "theme/tabro_theme_data.h"
 #include "widgets/charts.h"
 
-#include <QPainter>
 #include <QTest>
 
 #include <cmath>
-
-namespace {
-// The largest difference of one colour channel between two images of one size.
-int largestDifference(const QImage& a, const QImage& b, const QRect& part) {
-    int most = 0;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    return most;
-}
-} // namespace
 
 class ChartsTest : public QObject {
     Q_OBJECT
@@ -120,46 +104,6 @@ private Q_SLOTS:
         QCOMPARE(open->toolTip(), QStringLiteral("Раскрыть до операций"));
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(opens, 1);
-    }
-
-    // The panel puts its face together from kept pieces: at every size, and painted only in
-    // part as a scrolled page paints it, it shows the pixels of the outlined rounded rect.
-    void panelFaceIsTheOutlinedRect_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<QRect>("painted");
-        QTest::newRow("smaller than two corners") << QSize(30, 30) << QRect();
-        QTest::newRow("two corners and a pixel") << QSize(35, 35) << QRect();
-        QTest::newRow("wide and low") << QSize(961, 37) << QRect();
-        QTest::newRow("taller than a screen") << QSize(300, 2077) << QRect();
-        QTest::newRow("a band of a tall one") << QSize(300, 2077) << QRect(0, 700, 300, 513);
-        QTest::newRow("the bottom of a tall one") << QSize(300, 2077) << QRect(0, 1900, 300, 177);
-    }
-    void panelFaceIsTheOutlinedRect() {
-        QFETCH(QSize, size);
-        QFETCH(QRect, painted);
-        TabroPanel panel({.padding = {}});
-        panel.setMinimumSize(0, 0);
-        panel.resize(size);
-        QCOMPARE(panel.size(), size);
-        const QRect part = painted.isNull() ? QRect(QPoint(), size) : painted;
-        const TabroTheme& theme = TabroTheme::of(&panel);
-        const QColor page(0x33, 0x66, 0x99);
-        QImage made(size, QImage::Format_ARGB32_Premultiplied);
-        made.fill(page);
-        panel.render(&made, part.topLeft(), QRegion(part), QWidget::RenderFlags());
-        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(page);
-        {
-            QPainter p(&drawn);
-            p.setRenderHint(QPainter::Antialiasing);
-            p.setPen(QPen(theme.neutrals.border, 1));
-            p.setBrush(theme.neutrals.surface);
-            p.drawRoundedRect(QRectF(0, 0, size.width(), size.height()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
-        }
-        QVERIFY2(largestDifference(made, drawn, part) <= 1, qPrintable(QStringLiteral("differs by %1")
-                                                                          .arg(largestDifference(made, drawn, part))));
-        if (!painted.isNull()) // nothing outside the part painted
-            QCOMPARE(made.pixel(5, 5), page.rgb());
     }
 };
 
