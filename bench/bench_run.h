@@ -33,6 +33,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScrollBar>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -109,26 +110,52 @@ struct BenchController {
 // A fake server that answers the sign-in reads (/me with the rights given, /restaurants with one
 // branch in Asia/Almaty) and whatever the benchmark adds, and a controller signed in there. Made
 // once and kept for the run, as BenchController.
+//
+// The server runs on a thread of its own, as a real server does: on the GUI thread it would read
+// a screen's request only after the screen's first frame was painted, while a plain view that
+// asks before it makes any window would get its answer at once. Its routes are set on its thread
+// (serve), never from the GUI thread while it runs.
 struct BenchSignedIn {
     inline static const QString base = QStringLiteral("/api/v1");
-    FakeServer server;
+    QThread* thread = new QThread;
+    QObject* anchor = new QObject;
+    FakeServer& server;
     std::unique_ptr<BenchController> bench;
 
-    BenchSignedIn(const QStringList& rights, const std::function<void(FakeServer&)>& routes) {
-        server.listen();
-        server.on("GET", base + "/me",
-                  FakeResponse::json(QJsonObject{{"language", "ru"},
-                                                 {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
-                                                 {"permissions", QJsonArray::fromStringList(rights)}}));
-        server.on("GET", base + "/restaurants",
-                  FakeResponse::json(QJsonObject{
-                      {"items", QJsonArray{QJsonObject{
-                                    {"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
-        routes(server);
+    BenchSignedIn(const QStringList& rights, const std::function<void(FakeServer&)>& routes)
+        : server(madeOn(thread, anchor)) {
+        serve([&](FakeServer& s) {
+            s.setKeepLog(false);
+            s.listen();
+            s.on("GET", base + "/me",
+                 FakeResponse::json(QJsonObject{{"language", "ru"},
+                                                {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
+                                                {"permissions", QJsonArray::fromStringList(rights)}}));
+            s.on("GET", base + "/restaurants",
+                 FakeResponse::json(QJsonObject{
+                     {"items", QJsonArray{QJsonObject{
+                                   {"id", "r1"}, {"name", "Абая"}, {"timezone", "Asia/Almaty"}}}}}));
+            routes(s);
+        });
         bench = std::make_unique<BenchController>(server.url(base));
         bench->signIn(server.url(base));
     }
     BusinessController& controller() const { return *bench->c; }
+    // Changes the server (its routes) on its own thread; returns once done.
+    void serve(const std::function<void(FakeServer&)>& change) const {
+        FakeServer* s = &server;
+        QMetaObject::invokeMethod(anchor, [s, &change] { change(*s); }, Qt::BlockingQueuedConnection);
+    }
+
+private:
+    static FakeServer& madeOn(QThread* thread, QObject* anchor) {
+        thread->setObjectName(QStringLiteral("bench server"));
+        anchor->moveToThread(thread);
+        thread->start();
+        FakeServer* made = nullptr;
+        QMetaObject::invokeMethod(anchor, [&made] { made = new FakeServer; }, Qt::BlockingQueuedConnection);
+        return *made;
+    }
 };
 
 // From the top to the end one page per repainted frame; returns the frames painted. Rows a

@@ -133,7 +133,8 @@ struct ShownBoard {
     void poll(bool move) {
         if (move) {
             moved = !moved;
-            signedIn().server.on("GET", kBase + "/dispatch/board", FakeResponse::json(board(moved)));
+            const FakeResponse next = FakeResponse::json(board(moved));
+            signedIn().serve([&next](FakeServer& server) { server.on("GET", kBase + "/dispatch/board", next); });
         }
         run(screen->_load(true));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 
+#include <atomic>
+
 namespace {
 constexpr int kDevices = 120;
 constexpr int kPrinters = 80;
@@ -22,7 +24,8 @@ const QSize kSize(1100, 800);
 const char* const kKinds[] = {"KDS_STATION", "ASSEMBLY",    "STATUS_BOARD",
                               "PRINT_AGENT", "BRANCH_EDGE", "POS_TILL"};
 const char* const kPurposes[] = {"KITCHEN", "RECEIPT", "LABEL"};
-bool gChanging = false;
+// Set by the benchmark, read by the server's thread.
+std::atomic<bool> gChanging = false;
 
 QJsonObject listOf(const QString& prefix, int count, const std::function<QJsonObject(int)>& make) {
     QJsonArray out;

@@ -123,15 +123,15 @@ struct RecPage : Hosted {
     const ReconciliationLine* line(const QString& accountId) const { return paintedLine(root(), accountId); }
     QString shownId() const { return screen->shown() ? screen->shown()->value("id").toString() : QString(); }
     QList<FakeRequest> gets(const QString& path) { return server().requests("GET", b + path); }
-    // The rows of the history table (wide) by key.
+    // The rows of the history by key: the table's (wide) or the painted rows' (narrow).
     QStringList historyKeys() const {
         QStringList keys;
         if (auto* table = find<TabroTable>(u"recTableAll"_s))
             for (int i = 0; i < table->rowCount(); ++i)
                 keys << table->row(i).key;
-        for (auto* row : root()->findChildren<TabroListRow*>())
-            if (row->objectName().startsWith(u"recRow-"_s))
-                keys << row->objectName();
+        if (auto* rows = find<TabroRowList>(u"recHistoryRows"_s))
+            for (const TabroRowValues& row : rows->rows())
+                keys << row.key;
         return keys;
     }
 };

@@ -389,6 +389,48 @@ private Q_SLOTS:
         QVERIFY(page.line(u"bank"_s)->selected);
     }
 
+    // The narrow page's days are painted rows: a reload with other days and the keys over them
+    // make no widget in the history; Enter on a day shows it, as a tap does.
+    void theNarrowHistoryMakesNoRowWidgets() {
+        RecPage page(
+            [](FakeServer& s) {
+                s.on("GET", b + "/reconciliations", items(manyDays(12)));
+                s.on("GET", b + "/reconciliations/*", [](const FakeRequest& r) {
+                    return FakeResponse::json(recordOf(r.path.section(u'/', -1), "2026-03-10", "CLOSED", twoLines()));
+                });
+            },
+            700);
+        QVERIFY(page.loaded());
+        QCOMPARE(page.historyKeys().size(), 10);
+        const QPointer<QWidget> history = page.find<QWidget>(u"recHistory"_s);
+        const QPointer<TabroRowList> rows = page.find<TabroRowList>(u"recHistoryRows"_s);
+        QVERIFY(history && rows);
+        const qsizetype widgets = history->findChildren<QWidget*>().size();
+        QCOMPARE(rows->rows()[0].title, dmy(QVariant(u"2026-03-14"_s)));
+        QVERIFY(rows->rows()[0].subtitle.contains(u'\n'));
+        QJsonArray other = manyDays(12, 3);
+        other[0] = summaryOf("d3", "2026-03-11", "ISSUE", {{"totalVariance", "-250.00"}});
+        page.server().on("GET", b + "/reconciliations", items(other));
+        QTest::keyClick(page.screen, Qt::Key_F5);
+        QTRY_COMPARE(page.historyKeys().first(), u"recRow-d3"_s);
+        QVERIFY(page.loaded());
+        QCOMPARE(page.historyKeys().size(), 10);
+        QCOMPARE(page.find<QWidget>(u"recHistory"_s), history.data());
+        QCOMPARE(page.find<TabroRowList>(u"recHistoryRows"_s), rows.data());
+        QCOMPARE(history->findChildren<QWidget*>().size(), widgets);
+        QCOMPARE(rows->rows()[0].tone, std::optional(TabroStatus::problem));
+        QVERIFY(!rows->rows()[1].tone);
+        page.window->activateWindow();
+        rows->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(rows->hasFocus());
+        rows->setCurrent(1);
+        QTest::keyClick(rows, Qt::Key_Return);
+        QTRY_COMPARE(page.shownId(), u"d4"_s);
+        QVERIFY(page.loaded());
+        QCOMPARE(page.find<TabroRowList>(u"recHistoryRows"_s), rows.data());
+        QCOMPARE(history->findChildren<QWidget*>().size(), widgets);
+    }
+
     // An older page with new days appends them after the list, in the server's order.
     void anOlderPageAppendsNewDays() {
         RecPage page(

@@ -479,12 +479,13 @@ QFont rowLineFont() {
 } // namespace
 
 CalendarRows::CalendarRows(std::vector<CalendarRow> rows, QWidget* parent)
-    : TabroPaintedList(parent), _rows(std::move(rows)) {
+    : TabroPaintedList(parent), _rows(std::move(rows)), _fits(_rows.size()) {
     rowsChanged();
 }
 
 void CalendarRows::setRows(std::vector<CalendarRow> rows) {
     _rows = std::move(rows);
+    _fits.assign(_rows.size(), {});
     if (current() >= int(_rows.size()))
         setCurrent(-1);
     rowsChanged();
@@ -508,13 +509,23 @@ int CalendarRows::_textWidth(int row, int width) const {
     return std::max(40, width - (_rows[size_t(row)].onRemove ? kRemoveSize + 12 : 0));
 }
 
+const CalendarRows::TitleFit& CalendarRows::_titleFit(int row, int width) const {
+    TitleFit& fit = _fits[size_t(row)];
+    if (fit.width != width) {
+        const QString& title = _rows[size_t(row)].title;
+        const QFont font = rowTitleFont();
+        fit = {width, tabroWrappedHeight(font, width, title),
+               std::min(width, QFontMetrics(font).horizontalAdvance(title))};
+    }
+    return fit;
+}
+
 int CalendarRows::measureRow(int row, int width) const {
     const CalendarRow& r = _rows[size_t(row)];
     const int textWidth = _textWidth(row, width);
     int chipWidth = r.chip ? TabroChip::chipSize(*r.chip).width() + 8 : 0;
-    const int title =
-        std::max(r.chip ? TabroChip::chipSize(*r.chip).height() : 0,
-                 tabroWrappedHeight(rowTitleFont(), std::max(40, textWidth - chipWidth), r.title));
+    const int title = std::max(r.chip ? TabroChip::chipSize(*r.chip).height() : 0,
+                               _titleFit(row, std::max(40, textWidth - chipWidth)).height);
     const int line = r.subtitle.isEmpty() ? 0 : 4 + tabroWrappedHeight(rowLineFont(), textWidth, r.subtitle);
     return kRowPadding * 2 + std::max(title + line, r.onRemove ? kRemoveSize : 0) + 1;
 }
@@ -544,14 +555,15 @@ void CalendarRows::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     const int chipWidth = r.chip ? TabroChip::chipSize(*r.chip).width() + 8 : 0;
     const QFont titleFont = rowTitleFont();
     const int titleWidth = std::max(40, textWidth - chipWidth);
-    const int titleHeight = tabroWrappedHeight(titleFont, titleWidth, r.title);
+    const TitleFit& fit = _titleFit(row, titleWidth);
+    const int titleHeight = fit.height;
     const int top = box.top() + kRowPadding;
     p.setPen(th.neutrals.text);
     tabroPaintText(p, QRect(box.left(), top, titleWidth, titleHeight), titleFont, r.title);
     int lineTop = top + titleHeight;
     if (r.chip) {
         const QSize chip = TabroChip::chipSize(*r.chip);
-        const int used = std::min(titleWidth, QFontMetrics(titleFont).horizontalAdvance(r.title));
+        const int used = fit.used;
         const int chipTop = top + (QFontMetrics(titleFont).height() - chip.height()) / 2;
         TabroChip::paintChip(p, QRectF(box.left() + used + 8, chipTop, chip.width(), chip.height()), *r.chip,
                              th.status(r.chipTone));

@@ -175,7 +175,16 @@ protected:
 
 private:
     int _textWidth(int row, int width) const;
+    // A title's height and the width its text takes, at the width it was last asked for: a
+    // paint lays out no text that the row's last measure or paint already laid out.
+    struct TitleFit {
+        int width = -1;
+        int height = 0;
+        int used = 0;
+    };
+    const TitleFit& _titleFit(int row, int width) const;
     std::vector<CalendarRow> _rows;
+    mutable std::vector<TitleFit> _fits;
     bool _busy = false;
 };
 

@@ -1492,8 +1492,38 @@ std::vector<TabroTableRow> ReconciliationScreen::_historyRows(const QList<QJsonO
     return rows;
 }
 
+std::vector<TabroRowValues> ReconciliationScreen::_historyLines(const QList<QJsonObject>& shownList) const {
+    const FinanceTexts& f = _s();
+    const QPointer<ReconciliationScreen> page(const_cast<ReconciliationScreen*>(this));
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(shownList.size()));
+    for (const QJsonObject& s : shownList) {
+        const QString id = textOf(s, u"id");
+        const std::optional<QString> variance = jsonText(s, u"totalVariance"_s);
+        const std::optional<QString> actual = jsonText(s, u"totalActual"_s);
+        QStringList sub{statusLabel(textOf(s, u"status"), f)};
+        if (_network) {
+            const QString name = textOf(s, u"restaurantName");
+            sub << (name.isEmpty() ? f.companyAccounts() : name);
+        }
+        sub << f.bySystemOf(money(jsonText(s, u"totalSystem"_s), &f))
+            << f.factOf(actual ? tenge(*actual) : f.notEnteredMasc())
+            << f.varianceOf(variance ? tenge(*variance) : f.notEntered());
+        rows.push_back({.key = u"recRow-"_s + id,
+                        .title = dmy(s.value(u"businessDate").toVariant()),
+                        .subtitle = sub.join(u'\n'),
+                        .tone = nonZero(variance) ? std::optional(TabroStatus::problem) : std::nullopt,
+                        .onTap = [page, id] {
+                            if (page)
+                                page->_show(id);
+                        }});
+    }
+    return rows;
+}
+
 void ReconciliationScreen::_takeHistoryTable(QWidget* panel) {
     _historyTable = panel ? panel->findChild<TabroTable*>(u"recTableAll"_s) : nullptr;
+    _historyList = panel ? panel->findChild<TabroRowList*>(u"recHistoryRows"_s) : nullptr;
 }
 
 QWidget* ReconciliationScreen::_updatedHistory() {
@@ -1513,6 +1543,11 @@ QWidget* ReconciliationScreen::_updatedHistory() {
                                                                  std::make_move_iterator(rows.end())));
         else if (kept != had.size() || kept != rows.size())
             _historyTable->setRows(std::move(rows));
+        _placeMore();
+        return _historyPanel;
+    }
+    if (_historyPanel && _historyList && shape == _historyBuilt) {
+        _historyList->setRows(_historyLines(_list ? _list->mid(0, _shownCount) : QList<QJsonObject>()));
         _placeMore();
         return _historyPanel;
     }
@@ -1569,10 +1604,6 @@ QWidget* ReconciliationScreen::_history(bool isWide) {
     _historyBox = box;
     _historyMore = nullptr;
     const QList<QJsonObject> shownList = _list ? _list->mid(0, _shownCount) : QList<QJsonObject>();
-    const auto place = [&](const QJsonObject& s) {
-        const QString name = textOf(s, u"restaurantName");
-        return name.isEmpty() ? f.companyAccounts() : name;
-    };
     const QPointer<ReconciliationScreen> page(this);
     if (shownList.isEmpty()) {
         box->addWidget(
@@ -1589,30 +1620,9 @@ QWidget* ReconciliationScreen::_history(bool isWide) {
         table->setObjectName(u"recTableAll"_s);
         box->addWidget(table);
     } else {
-        for (qsizetype i = 0; i < shownList.size(); ++i) {
-            const QJsonObject& s = shownList[i];
-            const QString id = textOf(s, u"id");
-            const std::optional<QString> variance = jsonText(s, u"totalVariance"_s);
-            const std::optional<QString> actual = jsonText(s, u"totalActual"_s);
-            QStringList sub{statusLabel(textOf(s, u"status"), f)};
-            if (_network)
-                sub << place(s);
-            sub << f.bySystemOf(money(jsonText(s, u"totalSystem"_s), &f))
-                << f.factOf(actual ? tenge(*actual) : f.notEnteredMasc())
-                << f.varianceOf(variance ? tenge(*variance) : f.notEntered());
-            auto* row = new TabroListRow({.title = dmy(s.value(u"businessDate").toVariant()),
-                                          .subtitle = sub.join(u'\n'),
-                                          .tone = nonZero(variance) ? std::optional(TabroStatus::problem)
-                                                                    : std::nullopt,
-                                          .onTap =
-                                              [page, id] {
-                                                  if (page)
-                                                      page->_show(id);
-                                              },
-                                          .last = i == shownList.size() - 1});
-            row->setObjectName(u"recRow-"_s + id);
-            box->addWidget(row);
-        }
+        auto* rows = new TabroRowList(_historyLines(shownList));
+        rows->setObjectName(u"recHistoryRows"_s);
+        box->addWidget(rows);
     }
     _placeMore();
     auto* issues = new RecChip(f.withVariance(), std::nullopt, false, _issuesOnly,

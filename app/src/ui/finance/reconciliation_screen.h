@@ -157,6 +157,8 @@ private:
     // What decides the history panel's widgets (not its rows).
     QString _historyShape(bool wide) const;
     std::vector<TabroTableRow> _historyRows(const QList<QJsonObject>& shownList) const;
+    // The same days as the narrow page's rows.
+    std::vector<TabroRowValues> _historyLines(const QList<QJsonObject>& shownList) const;
     // "Показать ещё" under the rows, where more can be shown.
     void _placeMore();
     // What decides the shape of the page at the current size.
@@ -195,6 +197,7 @@ private:
     QString _builtShape;
     QPointer<QWidget> _historyPanel;
     QPointer<TabroTable> _historyTable;
+    QPointer<TabroRowList> _historyList;
     QVBoxLayout* _historyBox = nullptr;
     QPointer<QWidget> _historyMore;
     QString _historyBuilt;
