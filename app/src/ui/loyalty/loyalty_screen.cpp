@@ -6,7 +6,7 @@
 #include "state/loyalty_api.h"
 #include "ui/common/page.h"
 #include "ui/common/stand_in_page.h"
-#include "ui/loyalty/ready_promotions.h"
+#include "ui/loyalty/promotions_tab.h"
 
 #include <QVBoxLayout>
 
@@ -53,16 +53,8 @@ QString LoyaltyScreen::_title(const QString& key) const {
 
 QWidget* LoyaltyScreen::_page(const QString& key) {
     if (key == u"promotions") {
-        // The ready promotions stand in the tab until its own list comes; nothing else to reload.
         BusinessController* c = &controller();
-        auto* page = new TabPage([c]() -> QWidget* {
-            auto* content = new QWidget;
-            content->setObjectName(u"promotionsTab"_s);
-            auto* padded = new QVBoxLayout(content);
-            padded->addWidget(new ReadyPromotions(*c, [] {}, content));
-            padded->setContentsMargins(pagePadding(content));
-            return content;
-        });
+        auto* page = new TabPage([c]() -> QWidget* { return new PromotionsTab(*c); });
         page->setObjectName(u"loyaltyTab-"_s + key);
         return page;
     }
