@@ -331,6 +331,24 @@ private Q_SLOTS:
         QCOMPARE(promotionPeriod(version, t), u"с 01.03 по 01.04"_s);
     }
 
+    void finishingReloadsTheList() {
+        TabWindow w(QJsonArray{promotion(u"a"_s)}, 1200, false);
+        w.f->server.on("GET", kPromotions + u"/a/economics"_s, FakeResponse::json(economics(1, u"1"_s)));
+        w.f->server.on("POST", kPromotions + u"/a/archive"_s, FakeResponse::json(QJsonObject{}));
+        w.show();
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(w.shows(u"archivePromotion-C-a"_s));
+        const int reads = w.f->server.count("GET", kPromotions);
+        w.press(u"archivePromotion-C-a"_s);
+        QTRY_VERIFY(visibleNamed(u"reason"_s));
+        w.type(u"reason"_s, u"  Сезон прошёл "_s);
+        w.press(u"confirmReason"_s);
+        QVERIFY(w.f->server.waitForRequest("POST", kPromotions + u"/a/archive"_s, 1, kTabroTestWaitMs));
+        QCOMPARE(w.f->server.requests("POST", kPromotions + u"/a/archive"_s).first().json().toObject(),
+                 (QJsonObject{{"reason", "Сезон прошёл"}}));
+        QTRY_COMPARE(w.f->server.count("GET", kPromotions), reads + 1);
+    }
+
     void closedMidRequest() {
         TabWindow w(numbered(3), 1200, false);
         FakeHold gate;

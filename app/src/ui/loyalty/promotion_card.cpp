@@ -200,10 +200,15 @@ QList<std::pair<QString, QString>> promotionFacts(const BusinessController& c, c
 // ---- the card
 
 PromotionDetail::PromotionDetail(BusinessController& c, PromotionCardValues values, QWidget* parent)
-    : AppScreen(c, parent), _values(std::move(values)) {
+    : AppScreen(c, parent), _values(std::move(values)), _id(_values.promotion.value(u"id"_s).toString()) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
+    _draw();
+}
+
+void PromotionDetail::setValues(PromotionCardValues values) {
+    _values = std::move(values);
     _draw();
 }
 

@@ -41,6 +41,10 @@ class PromotionDetail : public AppScreen {
 public:
     PromotionDetail(BusinessController& c, PromotionCardValues values, QWidget* parent = nullptr);
 
+    // Drawn again with new values; a finish or a new version under way goes on.
+    void setValues(PromotionCardValues values);
+    const QString& promotionId() const { return _id; }
+
     void _archive();
     void _newVersion();
     void _banners();
@@ -57,6 +61,7 @@ private:
     void _placeTiles();
 
     PromotionCardValues _values;
+    QString _id;
     QWidget* _body = nullptr;
     QWidget* _tiles = nullptr;
     std::vector<QWidget*> _tileList;

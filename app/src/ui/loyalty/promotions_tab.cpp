@@ -593,24 +593,28 @@ void PromotionsTab::_open(const QString& id) {
     if (!promotion)
         return;
     BusinessController* c = &controller();
-    QPointer<PromotionsTab> self(this);
     PromotionCardValues values{.promotion = *promotion,
                                .economics = _economics.value(id, std::nullopt),
                                .categories = _categories,
                                .period = _period,
-                               .onChange = [self]() -> QCoro::Task<void> {
-                                   if (!self)
-                                       co_return;
-                                   const TabroOwnerWatch<PromotionsTab> tab(self.data());
-                                   auto loadCall = tab->_load();
-                                   co_await tab.step(loadCall);
-                               }};
+                               .onChange = _reloader()};
     calls().run(kOpen, [this, c, values](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto pageCall = openFullPage(this, u"promotionPage"_s, [c, values](QWidget* window) -> QWidget* {
             return new PromotionScreen(*c, values, window);
         });
         co_await ticket.step(pageCall);
     });
+}
+
+std::function<QCoro::Task<void>()> PromotionsTab::_reloader() {
+    QPointer<PromotionsTab> self(this);
+    return [self]() -> QCoro::Task<void> {
+        if (!self)
+            co_return;
+        const TabroOwnerWatch<PromotionsTab> tab(self.data());
+        auto loadCall = tab->_load();
+        co_await tab.step(loadCall);
+    };
 }
 
 void PromotionsTab::_build() {
@@ -811,21 +815,19 @@ void PromotionsTab::_drawPanel() {
     if (key == _panelKey && _panelScroll->widget())
         return;
     _panelKey = key;
+    PromotionCardValues values{.promotion = *current,
+                               .economics = economics,
+                               .categories = _categories,
+                               .period = _period,
+                               .onChange = _reloader()};
+    // The same promotion keeps its card, so a finish asked for goes on when an answer comes.
+    if (auto* same = qobject_cast<PromotionDetail*>(_panelScroll->widget()); same && same->promotionId() == id) {
+        same->setValues(std::move(values));
+        return;
+    }
     if (QWidget* old = _panelScroll->takeWidget())
         old->deleteLater();
-    QPointer<PromotionsTab> self(this);
-    auto* detail = new PromotionDetail(controller(),
-                                       {.promotion = *current,
-                                        .economics = economics,
-                                        .categories = _categories,
-                                        .period = _period,
-                                        .onChange = [self]() -> QCoro::Task<void> {
-                                            if (!self)
-                                                co_return;
-                                            const TabroOwnerWatch<PromotionsTab> tab(self.data());
-                                            auto loadCall = tab->_load();
-                                            co_await tab.step(loadCall);
-                                        }});
+    auto* detail = new PromotionDetail(controller(), std::move(values));
     detail->setObjectName(u"promotion-detail-"_s + id);
     _panelScroll->setWidget(detail);
 }

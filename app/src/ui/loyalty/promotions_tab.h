@@ -120,6 +120,8 @@ protected:
 private:
     QCoro::Task<void> _loading(TabroCallTicket& ticket);
     QCoro::Task<void> _loadEconomics();
+    // The change callback of the cards: the tab's reload, while the tab lives.
+    std::function<QCoro::Task<void>()> _reloader();
     void _layOut();
     void _redraw();
     void _drawControls();
