@@ -449,3 +449,9 @@ QString BonusTexts::enterAmount() const {
 QString BonusTexts::bothHours() const {
     return QStringLiteral("Укажите оба часа");
 }
+QString BonusTexts::promotionFinished() const {
+    return QStringLiteral("Акция завершена");
+}
+QString BonusTexts::promotionVersionSaved() const {
+    return QStringLiteral("Новая версия акции сохранена");
+}

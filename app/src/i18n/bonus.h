@@ -111,7 +111,9 @@
     X(promotionDisabled)                                                                                     \
     X(templateNumbersSaved)                                                                                  \
     X(enterAmount)                                                                                           \
-    X(bothHours)
+    X(bothHours)                                                                                             \
+    X(promotionFinished)                                                                                     \
+    X(promotionVersionSaved)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define BONUS_TEXTS_WITH_PARAMS(X)                                                                           \

@@ -446,3 +446,9 @@ QString BonusTextsKk::enterAmount() const {
 QString BonusTextsKk::bothHours() const {
     return QStringLiteral("Екі сағатты да көрсетіңіз");
 }
+QString BonusTextsKk::promotionFinished() const {
+    return QStringLiteral("Акция аяқталды");
+}
+QString BonusTextsKk::promotionVersionSaved() const {
+    return QStringLiteral("Акцияның жаңа нұсқасы сақталды");
+}

@@ -1602,7 +1602,7 @@ QString CrmTexts::addPromoCode() const {
     return QStringLiteral("Промокод");
 }
 QString CrmTexts::allChannelsFact() const {
-    return QStringLiteral("Все каналы");
+    return QStringLiteral("все, кроме заказов через посредника");
 }
 QString CrmTexts::allLower() const {
     return QStringLiteral("все");
@@ -1641,7 +1641,7 @@ QString CrmTexts::buyN() const {
     return QStringLiteral("Купи N");
 }
 QString CrmTexts::byCode() const {
-    return QStringLiteral("По промокоду");
+    return QStringLiteral("по промокоду");
 }
 QString CrmTexts::cashbackRule() const {
     return QStringLiteral("Правило кешбэка");
@@ -1776,7 +1776,7 @@ QString CrmTexts::noCodes() const {
     return QStringLiteral("Промокодов нет");
 }
 QString CrmTexts::noPromotions() const {
-    return QStringLiteral("Акций пока нет");
+    return QStringLiteral("Акций нет");
 }
 QString CrmTexts::notAllowed() const {
     return QStringLiteral("нельзя");

@@ -1549,7 +1549,7 @@ QString CrmTextsKk::addPromoCode() const {
     return QStringLiteral("Промокод қосу");
 }
 QString CrmTextsKk::allChannelsFact() const {
-    return QStringLiteral("Барлық арна");
+    return QStringLiteral("делдал арқылы тапсырыстардан басқасы барлығы");
 }
 QString CrmTextsKk::allLower() const {
     return QStringLiteral("барлығы");
@@ -1588,7 +1588,7 @@ QString CrmTextsKk::buyN() const {
     return QStringLiteral("N сатып ал");
 }
 QString CrmTextsKk::byCode() const {
-    return QStringLiteral("Промокод бойынша");
+    return QStringLiteral("промокод бойынша");
 }
 QString CrmTextsKk::cashbackRule() const {
     return QStringLiteral("Кешбэк ережесі");
@@ -1723,7 +1723,7 @@ QString CrmTextsKk::noCodes() const {
     return QStringLiteral("Промокодтар жоқ");
 }
 QString CrmTextsKk::noPromotions() const {
-    return QStringLiteral("Әзірге акция жоқ");
+    return QStringLiteral("Акция жоқ");
 }
 QString CrmTextsKk::notAllowed() const {
     return QStringLiteral("болмайды");

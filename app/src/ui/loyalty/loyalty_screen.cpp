@@ -7,9 +7,9 @@
 #include "ui/common/page.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/loyalty/program_tab.h"
-#include "ui/loyalty/ready_promotions.h"
 #include "ui/loyalty/promo_codes_tab.h"
 #include "ui/loyalty/templates_tab.h"
+#include "ui/loyalty/promotions_tab.h"
 
 #include <QVBoxLayout>
 
@@ -61,16 +61,8 @@ QWidget* LoyaltyScreen::_page(const QString& key) {
         return page;
     }
     if (key == u"promotions") {
-        // The ready promotions stand in the tab until its own list comes; nothing else to reload.
         BusinessController* c = &controller();
-        auto* page = new TabPage([c]() -> QWidget* {
-            auto* content = new QWidget;
-            content->setObjectName(u"promotionsTab"_s);
-            auto* padded = new QVBoxLayout(content);
-            padded->addWidget(new ReadyPromotions(*c, [] {}, content));
-            padded->setContentsMargins(pagePadding(content));
-            return content;
-        });
+        auto* page = new TabPage([c]() -> QWidget* { return new PromotionsTab(*c); });
         page->setObjectName(u"loyaltyTab-"_s + key);
         return page;
     }

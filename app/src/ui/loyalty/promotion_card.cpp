@@ -1,0 +1,469 @@
+#include "ui/loyalty/promotion_card.h"
+
+#include "async/owner_watch.h"
+#include "format/display_forms.h"
+#include "format/json_number.h"
+#include "i18n/bonus.h"
+#include "i18n/crm.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/loyalty_api.h"
+#include "state/money.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/loyalty/banners_screen.h"
+#include "ui/loyalty/promotion_builder_screen.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/workspace.h"
+
+#include <QGridLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString plain(const QJsonValue& value) {
+    return value.isString() ? value.toString() : jsonDecimalText(value);
+}
+
+std::optional<QString> amountIn(const QJsonObject& map, const QString& key) {
+    const QString text = jsonDecimalText(map.value(key));
+    return text.isNull() ? std::nullopt : std::optional(text);
+}
+
+QStringList textsOf(const QJsonValue& list) {
+    QStringList out;
+    for (const QJsonValue& each : list.toArray())
+        out << plain(each);
+    return out;
+}
+
+QString dayMonth(const QJsonValue& value) {
+    if (!value.isString())
+        return QString();
+    const std::optional<QDateTime> time = branchTime(QVariant(value.toString()));
+    return time ? time->toString(u"dd.MM"_s) : QString();
+}
+
+QString weekdaysText(const QJsonArray& days, const TabroStrings& kit) {
+    QStringList out;
+    for (const QJsonValue& day : days) {
+        const std::optional<qint64> number = jsonInteger(day);
+        out << (number && *number >= 1 && *number <= 7 ? kit.weekdayShort(int(*number)).toLower() : plain(day));
+    }
+    return out.join(u", "_s);
+}
+
+QString hoursText(const QJsonObject& hours, const TabroStrings& kit) {
+    return kit.fromTo(plain(hours.value(u"from"_s)) + u":00"_s, plain(hours.value(u"to"_s)) + u":00"_s);
+}
+
+QString channelsText(const QJsonValue& channels, const TabroStrings& kit) {
+    QStringList out;
+    for (const QString& code : textsOf(channels))
+        out << kit.orderSource(code);
+    return out.join(u", "_s);
+}
+
+QString economicsFigure(const QJsonObject& economics, const QString& key) {
+    if (key == u"orders" || key == u"promoCodeUses")
+        return grouped(jsonInteger(economics.value(key)).value_or(0));
+    return moneyWhole(amountIn(economics, key));
+}
+
+} // namespace
+
+QString promotionValue(const QJsonObject& version, const CrmTexts& t) {
+    const QString mechanic = version.value(u"mechanic"_s).toString();
+    const QJsonObject params = version.value(u"params"_s).toObject();
+    if (mechanic == u"PERCENT")
+        return t.percentOff(plain(params.value(u"percent"_s)));
+    if (mechanic == u"FIXED")
+        return t.amountOff(money(amountIn(params, u"amount"_s)));
+    if (mechanic == u"N_PLUS_M")
+        return t.nPlusM(plain(params.value(u"n"_s)), plain(params.value(u"m"_s)));
+    return t.mechanic(mechanic);
+}
+
+QString promotionPeriod(const QJsonObject& version, const CrmTexts& t) {
+    const QJsonValue to = version.value(u"validTo"_s);
+    return t.period(dayMonth(version.value(u"validFrom"_s)),
+                    to.isUndefined() || to.isNull() ? std::nullopt : std::optional(dayMonth(to)));
+}
+
+QString branchNames(const BusinessController& c, const QStringList& ids, const CrmTexts& t) {
+    QStringList out;
+    for (const QString& id : ids) {
+        QString name = t.otherBranch();
+        for (const Branch& branch : c.branches())
+            if (branch.id == id)
+                name = branch.name;
+        out << name;
+    }
+    return out.join(u", "_s);
+}
+
+QString promotionConditions(const QJsonObject& version, const QHash<QString, QString>& categories, const Strings& s,
+                            const std::function<QString(const QStringList&)>& branchNaming) {
+    const CrmTexts& t = s.crm();
+    const TabroStrings& kit = s.common();
+    const QJsonObject conditions = version.value(u"conditions"_s).toObject();
+    QStringList pieces;
+    const QStringList branches = textsOf(conditions.value(u"restaurantIds"_s));
+    if (!branches.isEmpty())
+        pieces << branchNaming(branches);
+    const QStringList categoryIds = textsOf(conditions.value(u"categoryIds"_s));
+    if (!categoryIds.isEmpty()) {
+        QStringList names;
+        for (const QString& id : categoryIds)
+            if (categories.contains(id))
+                names << categories.value(id);
+        pieces << (names.size() == categoryIds.size() ? names.join(u", "_s) : t.categoriesCount(int(categoryIds.size())));
+    }
+    const QJsonArray weekdays = conditions.value(u"weekdays"_s).toArray();
+    if (!weekdays.isEmpty())
+        pieces << weekdaysText(weekdays, kit);
+    if (conditions.value(u"hours"_s).isObject())
+        pieces << hoursText(conditions.value(u"hours"_s).toObject(), kit);
+    pieces << (conditions.contains(u"channels"_s) && !conditions.value(u"channels"_s).isNull()
+                   ? channelsText(conditions.value(u"channels"_s), kit)
+                   : t.allChannels());
+    if (const std::optional<QString> minCheck = amountIn(conditions, u"minCheck"_s))
+        pieces << t.fromSum(money(minCheck));
+    if (conditions.value(u"systemSegment"_s).isString())
+        pieces << t.segmentQuoted(t.segment(conditions.value(u"systemSegment"_s).toString()));
+    if (version.value(u"requiresCode"_s).toBool())
+        pieces << t.byCode();
+    pieces << t.priority(plain(version.value(u"priority"_s)));
+    if (!version.value(u"compatibilityGroup"_s).isUndefined() && !version.value(u"compatibilityGroup"_s).isNull())
+        pieces << t.groupNamed(plain(version.value(u"compatibilityGroup"_s)));
+    return pieces.join(u" · "_s);
+}
+
+QList<std::pair<QString, QString>> promotionFacts(const BusinessController& c, const QJsonObject& version,
+                                                  const QHash<QString, QString>& categories, const Strings& s) {
+    const CrmTexts& t = s.crm();
+    const TabroStrings& kit = s.common();
+    const QJsonObject conditions = version.value(u"conditions"_s).toObject();
+    const auto present = [](const QJsonObject& map, const QString& key) {
+        return map.contains(key) && !map.value(key).isNull();
+    };
+    QList<std::pair<QString, QString>> rows;
+    const QStringList branches = textsOf(conditions.value(u"restaurantIds"_s));
+    rows.append({t.factBranches(), branches.isEmpty() ? t.allLower() : branchNames(c, branches, t)});
+    const QStringList categoryIds = textsOf(conditions.value(u"categoryIds"_s));
+    if (!categoryIds.isEmpty()) {
+        QStringList names;
+        for (const QString& id : categoryIds)
+            names << categories.value(id, t.otherCategory());
+        rows.append({t.categories(), names.join(u", "_s)});
+    }
+    if (present(conditions, u"weekdays"_s))
+        rows.append({t.factDays(), weekdaysText(conditions.value(u"weekdays"_s).toArray(), kit)});
+    if (conditions.value(u"hours"_s).isObject())
+        rows.append({t.factHours(), hoursText(conditions.value(u"hours"_s).toObject(), kit)});
+    rows.append({t.channels(), present(conditions, u"channels"_s) ? channelsText(conditions.value(u"channels"_s), kit)
+                                                                  : t.allChannelsFact()});
+    if (const std::optional<QString> minCheck = amountIn(conditions, u"minCheck"_s))
+        rows.append({t.factMinCheck(), money(minCheck)});
+    if (conditions.value(u"systemSegment"_s).isString())
+        rows.append({t.factSegment(), t.segment(conditions.value(u"systemSegment"_s).toString())});
+    rows.append({t.factCode(), version.value(u"requiresCode"_s).toBool() ? t.codeNeeded() : t.codeNotNeeded()});
+    rows.append({t.compatibleWithOthers(), t.yes(!version.value(u"exclusive"_s).toBool())});
+    rows.append({t.withManual(), version.value(u"combinableWithManual"_s).toBool() ? t.allowed() : t.notAllowed()});
+    if (c.loyaltyEnabled())
+        rows.append({t.bonusSpend(), version.value(u"allowBonusSpend"_s).toBool(true) ? t.allowed() : t.notAllowed()});
+    rows.append({t.factPriority(), plain(version.value(u"priority"_s))});
+    if (present(version, u"compatibilityGroup"_s))
+        rows.append({t.factGroup(), plain(version.value(u"compatibilityGroup"_s))});
+    if (present(version, u"usageLimitTotal"_s))
+        rows.append({t.usesTotalFact(), plain(version.value(u"usageLimitTotal"_s))});
+    if (present(version, u"usageLimitPerCustomer"_s))
+        rows.append({t.perGuest(), plain(version.value(u"usageLimitPerCustomer"_s))});
+    return rows;
+}
+
+// ---- the card
+
+PromotionDetail::PromotionDetail(BusinessController& c, PromotionCardValues values, QWidget* parent)
+    : AppScreen(c, parent), _values(std::move(values)), _id(_values.promotion.value(u"id"_s).toString()) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(0);
+    _draw();
+}
+
+void PromotionDetail::setValues(PromotionCardValues values) {
+    _values = std::move(values);
+    _draw();
+}
+
+int PromotionDetail::tileWidth(int width) {
+    return width >= 260 ? (width - 8) / 2 : width;
+}
+
+void PromotionDetail::retranslate() {
+    _draw();
+}
+
+void PromotionDetail::restyle() {
+    _draw();
+}
+
+void PromotionDetail::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _placeTiles();
+}
+
+void PromotionDetail::_placeTiles() {
+    if (!_tiles)
+        return;
+    const int width = _tiles->width();
+    auto* grid = static_cast<QGridLayout*>(_tiles->layout());
+    const int perRow = width >= 260 ? 2 : 1;
+    const int tile = tileWidth(width);
+    for (size_t i = 0; i < _tileList.size(); ++i) {
+        grid->removeWidget(_tileList[i]);
+        grid->addWidget(_tileList[i], int(i) / perRow, int(i) % perRow);
+        _tileList[i]->setFixedWidth(std::max(1, tile));
+    }
+}
+
+void PromotionDetail::_draw() {
+    if (_body)
+        tabroDropLater(_body);
+    _tiles = nullptr;
+    _tileList.clear();
+    _body = new QWidget(this);
+    _body->setObjectName(u"promotionDetail"_s);
+    layout()->addWidget(_body);
+    const Strings& s = Strings::of(this);
+    const CrmTexts& t = s.crm();
+    const TabroTheme& th = theme();
+    const QJsonObject& promotion = _values.promotion;
+    const QJsonObject version = promotion.value(u"current"_s).toObject();
+    const QString code = promotion.value(u"code"_s).toString();
+    const PromotionPhase phase = promotionPhase(promotion, promotionsNow());
+    auto* column = new QVBoxLayout(_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+
+    const TabroStatus tone = phase == PromotionPhase::running   ? TabroStatus::success
+                             : phase == PromotionPhase::planned ? TabroStatus::info
+                                                                : TabroStatus::neutral;
+    auto* chip = new TabroChip(t.phase(phaseCode(phase)), tone, _body);
+    chip->setObjectName(u"phaseChip"_s);
+    column->addWidget(chip, 0, Qt::AlignLeft);
+    QLabel* name = tabroMakeLabel(_body, unbrokenNumbers(version.value(u"name"_s).toString()));
+    name->setObjectName(u"promotionName"_s);
+    name->setWordWrap(true);
+    tabroStyleLabel(name, 18, 700, th.neutrals.text);
+    column->addWidget(name);
+    QLabel* versionLine = tabroMakeLabel(
+        _body, t.versionPeriod(plain(version.value(u"versionNo"_s)), promotionPeriod(version, t)));
+    versionLine->setObjectName(u"promotionVersion"_s);
+    tabroStyleLabel(versionLine, 12, 400, th.neutrals.muted);
+    column->addWidget(versionLine);
+
+    // The value and its conditions on a shaded box.
+    auto* boxBody = new QWidget;
+    auto* boxColumn = new QVBoxLayout(boxBody);
+    boxColumn->setContentsMargins(0, 0, 0, 0);
+    boxColumn->setSpacing(4);
+    QLabel* value = tabroMakeLabel(boxBody, promotionValue(version, t));
+    value->setObjectName(u"promotionValue"_s);
+    value->setWordWrap(true);
+    tabroStyleLabel(value, 13, 600, th.neutrals.text);
+    const BusinessController& c = controller();
+    QLabel* conditions = tabroMakeLabel(
+        boxBody, promotionConditions(version, _values.categories, s,
+                                     [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }));
+    conditions->setObjectName(u"promotionConditions"_s);
+    conditions->setWordWrap(true);
+    tabroStyleLabel(conditions, 12, 400, th.neutrals.muted);
+    boxColumn->addWidget(value);
+    boxColumn->addWidget(conditions);
+    auto* box = new TabroPanel({.title = QString(), .child = boxBody, .padding = QMargins(12, 10, 12, 10)}, _body);
+    box->setObjectName(u"promotionValueBox"_s);
+    column->addWidget(box);
+
+    auto* facts = new QWidget(_body);
+    facts->setObjectName(u"promotionFacts"_s);
+    auto* factGrid = new QGridLayout(facts);
+    factGrid->setContentsMargins(0, 0, 0, 0);
+    factGrid->setHorizontalSpacing(12);
+    factGrid->setVerticalSpacing(6);
+    int line = 0;
+    for (const auto& [label, text] : promotionFacts(c, version, _values.categories, s)) {
+        QLabel* left = tabroMakeLabel(facts, label);
+        tabroStyleLabel(left, 12, 400, th.neutrals.muted);
+        QLabel* right = tabroMakeLabel(facts, text);
+        right->setObjectName(u"fact-"_s + QString::number(line));
+        right->setWordWrap(true);
+        right->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        tabroStyleLabel(right, 12, 600, th.neutrals.text);
+        factGrid->addWidget(left, line, 0, Qt::AlignTop);
+        factGrid->addWidget(right, line, 1);
+        ++line;
+    }
+    factGrid->setColumnStretch(1, 1);
+    column->addWidget(facts);
+
+    QLabel* heading = tabroMakeLabel(_body, t.economics(t.economicsPeriod(periodCode(_values.period))));
+    heading->setObjectName(u"economicsHeading"_s);
+    tabroStyleLabel(heading, 13, 700, th.neutrals.text);
+    column->addWidget(heading);
+    if (!_values.economics) {
+        QLabel* later = tabroMakeLabel(_body, t.economicsLater());
+        later->setObjectName(u"economicsLater"_s);
+        tabroStyleLabel(later, 12, 400, th.neutrals.muted);
+        column->addWidget(later);
+    } else {
+        _tiles = new QWidget(_body);
+        _tiles->setObjectName(u"promotionEconomics"_s);
+        auto* grid = new QGridLayout(_tiles);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(8);
+        const std::pair<QString, QString> figures[] = {
+            {u"orders"_s, t.ordersWithPromotion()}, {u"discountCost"_s, t.discountCost()},
+            {u"revenue"_s, t.revenue()},           {u"grossProfit"_s, t.grossProfit()},
+            {u"avgCheck"_s, t.avgCheck()},         {u"promoCodeUses"_s, t.promoCodesUsed()}};
+        for (const auto& [key, label] : figures) {
+            auto* tile = new TabroMetricCard({.label = label, .value = economicsFigure(*_values.economics, key)}, _tiles);
+            tile->setObjectName(u"economics-"_s + key);
+            _tileList.push_back(tile);
+        }
+        column->addWidget(_tiles);
+        _placeTiles();
+    }
+
+    if (promotion.value(u"status"_s).toString() != u"ARCHIVED") {
+        auto* buttons = new QWidget(_body);
+        buttons->setObjectName(u"promotionActions"_s);
+        auto* wrap = new WrapLayout(buttons, 8);
+        wrap->addWidget(new TabroButton({.label = t.banner(),
+                                         .action = [this] { _banners(); },
+                                         .glyph = TabroIcon::named(u"view_carousel"),
+                                         .kind = TabroButtonKind::secondary,
+                                         .compact = true,
+                                         .key = u"promotionBanner-"_s + code},
+                                        buttons));
+        if (phase == PromotionPhase::running)
+            wrap->addWidget(new TabroButton({.label = t.newVersion(),
+                                             .action = [this] { _newVersion(); },
+                                             .glyph = TabroIcon::named(u"edit"),
+                                             .kind = TabroButtonKind::secondary,
+                                             .compact = true,
+                                             .key = u"newVersion-"_s + code},
+                                            buttons));
+        wrap->addWidget(new TabroButton({.label = t.finish(),
+                                         .action = [this] { _archive(); },
+                                         .kind = TabroButtonKind::danger,
+                                         .compact = true,
+                                         .key = u"archivePromotion-"_s + code},
+                                        buttons));
+        column->addWidget(buttons);
+        QLabel* note = tabroMakeLabel(_body, t.acceptedOrdersKeep());
+        note->setObjectName(u"acceptedOrdersKeep"_s);
+        note->setWordWrap(true);
+        tabroStyleLabel(note, 11, 400, th.neutrals.muted);
+        column->addWidget(note);
+    }
+    column->addStretch(1);
+}
+
+void PromotionDetail::_archive() {
+    BusinessController* c = &controller();
+    const QString id = _values.promotion.value(u"id"_s).toString();
+    const QString name = _values.promotion.value(u"current"_s).toObject().value(u"name"_s).toString();
+    auto onChange = _values.onChange;
+    calls().run(u"archive"_s, [this, c, id, name, onChange](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto reasonCall = askReason(this, ReasonAsk{.title = Strings::of(this).crm().archiveNamed(name)});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        auto archiveCall = guard(this, [c, id, reason = *reason] { return LoyaltyApi(*c).archivePromotion(id, reason); });
+        const std::optional<QJsonValue> archived = co_await ticket.step(archiveCall);
+        if (!archived)
+            co_return;
+        showInfo(this, Strings::of(this).bonus().promotionFinished());
+        if (onChange) {
+            auto changeCall = onChange();
+            co_await ticket.through(changeCall);
+        }
+    });
+}
+
+void PromotionDetail::_newVersion() {
+    BusinessController* c = &controller();
+    const QJsonObject promotion = _values.promotion;
+    auto onChange = _values.onChange;
+    calls().run(u"version"_s, [this, c, promotion, onChange](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"promotionBuilder"_s, [c, promotion](QWidget* holder) -> QWidget* {
+            return new PromotionBuilderScreen(*c, promotion, std::nullopt, holder);
+        });
+        const std::optional<QVariant> result = co_await ticket.step(pageCall);
+        if (!result || !result->toBool())
+            co_return;
+        showInfo(this, Strings::of(this).bonus().promotionVersionSaved());
+        if (onChange) {
+            auto changeCall = onChange();
+            co_await ticket.through(changeCall);
+        }
+    });
+}
+
+void PromotionDetail::_banners() {
+    BusinessController* c = &controller();
+    const QString id = _values.promotion.value(u"id"_s).toString();
+    const QString name = _values.promotion.value(u"current"_s).toObject().value(u"name"_s).toString();
+    calls().run(u"banners"_s, [this, c, id, name](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"banners"_s, [c, id, name](QWidget* holder) -> QWidget* {
+            return new BannersScreen(*c, id, name, holder);
+        });
+        co_await ticket.step(pageCall);
+    });
+}
+
+// ---- the page
+
+PromotionScreen::PromotionScreen(BusinessController& c, PromotionCardValues values, QWidget* parent)
+    : AppScreen(c, parent) {
+    setObjectName(u"promotionScreen"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(new TitledBar(Strings::of(this).crm().promotion(), {}, nullptr, u"promotionTitle"_s, this));
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"promotionPage"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The list's reload first, then back to the list.
+    QPointer<PromotionScreen> self(this);
+    auto reload = values.onChange;
+    values.onChange = [self, reload]() -> QCoro::Task<void> {
+        const TabroOwnerWatch<PromotionScreen> page(self.data());
+        if (reload) {
+            auto reloadCall = reload();
+            co_await page.step(reloadCall);
+        }
+        if (page.lives())
+            closeWindowOf(page.owner(), true);
+    };
+    scroll->setWidget(new PromotionDetail(c, std::move(values)));
+    column->addWidget(scroll, 1);
+}

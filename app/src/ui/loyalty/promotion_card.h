@@ -1,0 +1,74 @@
+#pragma once
+// One promotion as a reader sees it: phase, name, version and period, what it gives and when,
+// its rules, its economics for the period and the actions on it. The side panel of the
+// promotions tab holds the card; the narrow layout opens it as a page. The text renderers of a
+// promotion, shared with the list, live here too.
+
+#include "ui/app_screen.h"
+#include "ui/loyalty/promotions_tab.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class BusinessController;
+class CrmTexts;
+class Strings;
+
+QString promotionValue(const QJsonObject& version, const CrmTexts& t);
+QString promotionPeriod(const QJsonObject& version, const CrmTexts& t);
+QString promotionConditions(const QJsonObject& version, const QHash<QString, QString>& categories, const Strings& s,
+                            const std::function<QString(const QStringList&)>& branchNaming);
+QString branchNames(const BusinessController& c, const QStringList& ids, const CrmTexts& t);
+// The card's fact rows as label and value, in order, those shown only.
+QList<std::pair<QString, QString>> promotionFacts(const BusinessController& c, const QJsonObject& version,
+                                                  const QHash<QString, QString>& categories, const Strings& s);
+
+struct PromotionCardValues {
+    QJsonObject promotion;
+    std::optional<QJsonObject> economics;
+    QHash<QString, QString> categories;
+    EconomicsPeriod period = EconomicsPeriod::all;
+    // Called and waited for after a successful change.
+    std::function<QCoro::Task<void>()> onChange;
+};
+
+class PromotionDetail : public AppScreen {
+    Q_OBJECT
+public:
+    PromotionDetail(BusinessController& c, PromotionCardValues values, QWidget* parent = nullptr);
+
+    // Drawn again with new values; a finish or a new version under way goes on.
+    void setValues(PromotionCardValues values);
+    const QString& promotionId() const { return _id; }
+
+    void _archive();
+    void _newVersion();
+    void _banners();
+    // The tiles' width in a width given to them.
+    static int tileWidth(int width);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _draw();
+    void _placeTiles();
+
+    PromotionCardValues _values;
+    QString _id;
+    QWidget* _body = nullptr;
+    QWidget* _tiles = nullptr;
+    std::vector<QWidget*> _tileList;
+};
+
+class PromotionScreen : public AppScreen {
+    Q_OBJECT
+public:
+    PromotionScreen(BusinessController& c, PromotionCardValues values, QWidget* parent = nullptr);
+};
