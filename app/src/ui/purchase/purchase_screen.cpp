@@ -265,6 +265,11 @@ void NeedTab::_load() {
             if (!row.requestLineIds.isEmpty())
                 kept.append(row);
         _rows = kept;
+        std::vector<QString> searched;
+        searched.reserve(size_t(kept.size()));
+        for (const NeedRow& row : kept)
+            searched.push_back(row.itemName + u' ' + (row.supplier ? row.supplier->supplierName : QString()));
+        _searchTexts.setTexts(std::move(searched));
         _loadedAt = purchaseNow()();
         if (!_changedByHand) {
             _selection.clear();
@@ -301,17 +306,17 @@ QList<int> NeedTab::visibleRows() const {
     QList<int> shown;
     if (!_rows)
         return shown;
-    const QString query = _search.toLower();
-    for (int i = 0; i < _rows->size(); ++i) {
-        const NeedRow& row = (*_rows)[i];
-        if (_branch && row.restaurantId != *_branch)
-            continue;
-        if (!query.isEmpty()) {
-            const QString text = row.itemName + u' ' + (row.supplier ? row.supplier->supplierName : QString());
-            if (!text.toLower().contains(query))
-                continue;
-        }
-        shown.append(i);
+    // The texts are folded once per load: a keystroke only compares.
+    const auto keep = [&](int i) {
+        if (!_branch || (*_rows)[i].restaurantId == *_branch)
+            shown.append(i);
+    };
+    if (_search.isEmpty()) {
+        for (int i = 0; i < _rows->size(); ++i)
+            keep(i);
+    } else {
+        for (int i : _searchTexts.matching(_search))
+            keep(i);
     }
     return shown;
 }

@@ -4,6 +4,7 @@
 
 #include "state/purchase_api.h"
 #include "ui/app_screen.h"
+#include "widgets/painted_list.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -97,6 +98,7 @@ private:
     std::optional<QDateTime> _loadedAt;
     std::optional<QString> _branch;
     QString _search;
+    TabroRowSearch _searchTexts;
     QSet<QString> _selection;
     bool _changedByHand = false;
     bool _busy = false;
