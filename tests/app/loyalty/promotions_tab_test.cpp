@@ -140,7 +140,7 @@ private Q_SLOTS:
         w.show();
         QVERIFY(w.loaded());
         QTRY_COMPARE(gate.waiting(), 4);
-        QTest::qWait(0);
+        QVERIFY(queuedWorkDone());
         QCOMPARE(w.askedAll(), 4);
         // All time sends no days.
         for (const FakeRequest& r : w.f->server.requests())
@@ -173,8 +173,8 @@ private Q_SLOTS:
         QCOMPARE(month.last().query.queryItemValue(u"from"_s), u"2026-06-01"_s);
         QCOMPARE(month.last().query.queryItemValue(u"to"_s), u"2026-06-15"_s);
         old.release();
-        QTest::qWait(50);
         QTRY_VERIFY(allAnswered(*w.f->controller->api().client()));
+        QVERIFY(queuedWorkDone());
         QCOMPARE(w.tab->economicsText(u"p1"_s, u"orders"_s), u"11"_s);
         QCOMPARE(w.tab->economicsText(u"p2"_s, u"orders"_s), u"нет"_s);
         // A failed promotion is not asked again in the period, but is after a switch.
@@ -360,7 +360,7 @@ private Q_SLOTS:
         delete w.tab;
         gate.release();
         QTRY_VERIFY(allAnswered(*w.f->controller->api().client()));
-        QTest::qWait(20);
+        QVERIFY(queuedWorkDone());
     }
 };
 

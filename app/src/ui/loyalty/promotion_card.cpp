@@ -453,10 +453,9 @@ PromotionScreen::PromotionScreen(BusinessController& c, PromotionCardValues valu
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     // The list's reload first, then back to the list.
-    QPointer<PromotionScreen> self(this);
+    const TabroOwnerWatch<PromotionScreen> page(this);
     auto reload = values.onChange;
-    values.onChange = [self, reload]() -> QCoro::Task<void> {
-        const TabroOwnerWatch<PromotionScreen> page(self.data());
+    values.onChange = [page, reload]() -> QCoro::Task<void> {
         if (reload) {
             auto reloadCall = reload();
             co_await page.step(reloadCall);

@@ -607,11 +607,10 @@ void PromotionsTab::_open(const QString& id) {
 }
 
 std::function<QCoro::Task<void>()> PromotionsTab::_reloader() {
-    QPointer<PromotionsTab> self(this);
-    return [self]() -> QCoro::Task<void> {
-        if (!self)
+    const TabroOwnerWatch<PromotionsTab> tab(this);
+    return [tab]() -> QCoro::Task<void> {
+        if (!tab.lives())
             co_return;
-        const TabroOwnerWatch<PromotionsTab> tab(self.data());
         auto loadCall = tab->_load();
         co_await tab.step(loadCall);
     };
