@@ -5,12 +5,75 @@
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <QCoro/QCoroTask>
 
 #include <optional>
 
 class BusinessController;
+
+// A rule's value may be of any JSON kind (a truth value, a number, a digit text, a code); absent
+// is told apart from null.
+using RuleValue = std::optional<QJsonValue>;
+
+struct RuleOption {
+    QJsonValue value;
+    QString title;
+};
+
+struct ScheduledRuleChange {
+    QString id;
+    QString effectiveDate; // yyyy-MM-dd
+    RuleValue value;
+};
+
+// A network rule at one level, as the server sends it.
+struct NetworkRule {
+    QString key;
+    QString section;
+    QString sectionTitle;
+    QString title;
+    QString hint;
+    QString type; // BOOL, NUMBER, MONEY, APPROVAL, TEXT, CHOICE
+    RuleValue value;
+    QString unit;     // empty: none
+    QString unitCode; // "MINUTES": a number of minutes
+    std::optional<qint64> min;
+    std::optional<qint64> max;
+    QList<RuleOption> options;
+    bool setHere = false;
+    QString source;
+    QString inheritedFrom;
+    RuleValue inherited;
+    QList<ScheduledRuleChange> scheduled;
+    bool canChange = false;
+    QStringList levels;
+    QString editor;
+    bool money = false;
+    bool comingSoon = false; // modules only
+
+    static NetworkRule fromJson(const QJsonObject& json);
+};
+
+struct NetworkRuleList {
+    QList<NetworkRule> rules;
+    std::optional<QString> today; // the server's day for the network, yyyy-MM-dd
+};
+
+struct RuleHistoryEntry {
+    QString changedAtLocal;
+    QString level;
+    QString placeName; // empty: none
+    RuleValue previous;
+    RuleValue value;
+    QString source;
+    QString changedByName; // empty: not known
+    bool cancelsScheduled = false;
+    QString effectiveDate;
+
+    static RuleHistoryEntry fromJson(const QJsonObject& json);
+};
 
 // A call group is made for a call and is often gone before the call ends: each public member
 // hands the central state and its arguments by value to a static coroutine, which never
@@ -30,26 +93,26 @@ public:
     explicit NetworkRulesApi(BusinessController& controller) : _c(controller) {}
 
     bool canSeeRules() const;
-    QCoro::Task<QJsonObject> networkRules(std::optional<QString> cityId = std::nullopt,
+    QCoro::Task<NetworkRuleList> networkRules(std::optional<QString> cityId = std::nullopt,
                                           std::optional<QString> restaurantId = std::nullopt) {
         return _rules(_c, std::move(cityId), std::move(restaurantId));
     }
-    QCoro::Task<QJsonObject> setNetworkRule(NetworkRuleChange change) { return _setRule(_c, std::move(change)); }
-    QCoro::Task<QJsonObject> cancelScheduledRule(QString rule, QString scheduledId) {
+    QCoro::Task<NetworkRule> setNetworkRule(NetworkRuleChange change) { return _setRule(_c, std::move(change)); }
+    QCoro::Task<NetworkRule> cancelScheduledRule(QString rule, QString scheduledId) {
         return _cancelScheduled(_c, std::move(rule), std::move(scheduledId));
     }
-    QCoro::Task<QList<QJsonObject>> networkRuleHistory(QString rule, std::optional<QString> cityId,
+    QCoro::Task<QList<RuleHistoryEntry>> networkRuleHistory(QString rule, std::optional<QString> cityId,
                                                        std::optional<QString> restaurantId) {
         return _history(_c, std::move(rule), std::move(cityId), std::move(restaurantId));
     }
 
 private:
-    static QCoro::Task<QJsonObject> _rules(BusinessController& c, std::optional<QString> cityId,
+    static QCoro::Task<NetworkRuleList> _rules(BusinessController& c, std::optional<QString> cityId,
                                            std::optional<QString> restaurantId);
-    static QCoro::Task<QJsonObject> _setRule(BusinessController& c, NetworkRuleChange change);
-    static QCoro::Task<QJsonObject> _cancelScheduled(BusinessController& c, QString rule,
+    static QCoro::Task<NetworkRule> _setRule(BusinessController& c, NetworkRuleChange change);
+    static QCoro::Task<NetworkRule> _cancelScheduled(BusinessController& c, QString rule,
                                                      QString scheduledId);
-    static QCoro::Task<QList<QJsonObject>> _history(BusinessController& c, QString rule,
+    static QCoro::Task<QList<RuleHistoryEntry>> _history(BusinessController& c, QString rule,
                                                     std::optional<QString> cityId,
                                                     std::optional<QString> restaurantId);
 

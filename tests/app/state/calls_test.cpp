@@ -36,7 +36,7 @@ class CallGroupsTest : public QObject {
 private Q_SLOTS:
     void requestsAsTheServerExpects() {
         ControllerFixture f;
-        f.server.on("GET", b + "/network-rules", FakeResponse::json(QJsonObject{{"rules", QJsonArray()}}));
+        f.server.on("GET", b + "/network-rules", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
         f.server.on("GET", b + "/crm/customers", FakeResponse::json(QJsonObject{{"items", QJsonArray()}}));
         BusinessController& c = *f.controller;
         awaitTask(NetworkRulesApi(c).networkRules());
@@ -82,7 +82,7 @@ private Q_SLOTS:
                                           {"message", "changed"},
                                           {"details", QJsonObject{{"rule", "DATA_POLICY_CHANGED"}}}}}},
                  409));
-        f.server.on("GET", b + "/network-rules", late(QJsonObject{{"rules", QJsonArray()}}));
+        f.server.on("GET", b + "/network-rules", late(QJsonObject{{"items", QJsonArray()}}));
         f.server.on("GET", b + "/onboarding", late(QJsonObject{{"due", true}}));
         f.server.on("GET", b + "/me/notifications", late(QJsonObject{{"unread", 2}}));
         f.server.on("POST", b + "/auth/phone-code", late(QJsonObject{{"code", "123456"}}));
@@ -100,7 +100,7 @@ private Q_SLOTS:
 
         QVERIFY_THROWS_EXCEPTION(ApiException, awaitTask(std::move(accept)));
         QCOMPARE(c.dataPolicy()->version, QStringLiteral("4"));
-        QCOMPARE(awaitTask(std::move(rules)).value("rules"), QJsonValue(QJsonArray()));
+        QVERIFY(awaitTask(std::move(rules)).rules.isEmpty());
         QVERIFY(awaitTask(std::move(onboarding)).due);
         QCOMPARE(awaitTask(std::move(unread)).value("unread"), QJsonValue(2));
         QCOMPARE(awaitTask(std::move(code)).value("code"), QJsonValue("123456"));

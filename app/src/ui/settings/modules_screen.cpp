@@ -73,24 +73,24 @@ void ModulesScreen::_load() {
         const auto rules = co_await ticket.step(rulesCall);
         if (!rules)
             co_return;
-        QList<QJsonObject> modules;
-        for (const QJsonValue& item : rules->value(QStringLiteral("items")).toArray())
-            if (item[QStringLiteral("section")] == QJsonValue(QStringLiteral("MODULES")))
-                modules.append(item.toObject());
+        QList<NetworkRule> modules;
+        for (const NetworkRule& rule : rules->rules)
+            if (rule.section == u"MODULES")
+                modules.append(rule);
         _modules = modules;
         _rebuild();
     });
 }
 
-void ModulesScreen::_switch(const QJsonObject& module, bool value) {
+void ModulesScreen::_switch(const NetworkRule& module, bool value) {
     if (_busy)
         return;
     calls().run(
         QStringLiteral("switch"), [this, module, value](TabroCallTicket& ticket) -> QCoro::Task<void> {
             BusinessController* c = &controller();
             const SettingsTexts& t = Strings::of(this).settings();
-            const QString title = module.value(QStringLiteral("title")).toString();
-            const QString key = module.value(QStringLiteral("key")).toString();
+            const QString title = module.title;
+            const QString key = module.key;
             if (!value) {
                 auto askCall = confirmKeyed(this, QStringLiteral("moduleOff"), t.moduleOffTitle(title),
                                             t.moduleOffText(), t.keep(), t.switchOff(),
@@ -108,8 +108,8 @@ void ModulesScreen::_switch(const QJsonObject& module, bool value) {
             const auto answer = co_await ticket.step(setCall);
             _busy.reset();
             if (answer && _modules) {
-                for (QJsonObject& m : *_modules)
-                    if (m.value(QStringLiteral("key")).toString() == key)
+                for (NetworkRule& m : *_modules)
+                    if (m.key == key)
                         m = *answer;
                 c->moduleChanged(moduleName(key), value);
                 showInfo(this, t.moduleSwitched(title, value));
@@ -142,12 +142,12 @@ void ModulesScreen::_rebuild() {
     auto* list = new QVBoxLayout(rows);
     list->setContentsMargins(0, 0, 0, 0);
     bool ownerOnly = false;
-    for (const QJsonObject& m : *_modules) {
-        const QString key = m.value(QStringLiteral("key")).toString();
+    for (const NetworkRule& m : *_modules) {
+        const QString key = m.key;
         const QString name = moduleName(key);
-        const bool on = m.value(QStringLiteral("value")).toBool();
-        const bool soon = m.value(QStringLiteral("comingSoon")).toBool();
-        const bool canChange = m.value(QStringLiteral("canChange")) == QJsonValue(true);
+        const bool on = m.value && m.value->toBool();
+        const bool soon = m.comingSoon;
+        const bool canChange = m.canChange;
         ownerOnly = ownerOnly || !canChange;
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("module-") + name);
@@ -165,7 +165,7 @@ void ModulesScreen::_rebuild() {
         line->addWidget(mark, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         auto* head = new QHBoxLayout;
-        QLabel* title = tabroMakeLabel(row, m.value(QStringLiteral("title")).toString(), false);
+        QLabel* title = tabroMakeLabel(row, m.title, false);
         tabroStyleLabel(title, 15, 600, theme.neutrals.text);
         head->addWidget(title);
         auto* chip = new TabroChip(soon ? t.soon() : t.moduleState(on),
@@ -176,7 +176,7 @@ void ModulesScreen::_rebuild() {
         head->addWidget(chip);
         head->addStretch(1);
         texts->addLayout(head);
-        QLabel* hint = tabroMakeLabel(row, m.value(QStringLiteral("hint")).toString());
+        QLabel* hint = tabroMakeLabel(row, m.hint);
         tabroStyleLabel(hint, 13, 400, theme.neutrals.muted);
         texts->addWidget(hint);
         line->addLayout(texts, 1);

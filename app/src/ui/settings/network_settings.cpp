@@ -13,6 +13,7 @@
 #include "ui/finance/payment_types_screen.h"
 #include "ui/receipts/receipt_settings_tab.h"
 #include "ui/receipts/receipts_screen.h"
+#include "ui/rules/rules_screen.h"
 #include "ui/settings/app_connect_screen.h"
 #include "ui/settings/branches_tab.h"
 #include "ui/settings/brand_style_tab.h"
@@ -87,7 +88,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
     ContentsGroup control{t.groupControl(), {}};
     if (admin || has("rule.manage")) {
         const QString label = s.sectionTab(QStringLiteral("rules"));
-        control.items.push_back({QStringLiteral("rules"), label, standIn(label)});
+        control.items.push_back({QStringLiteral("rules"), label, [c] { return new RulesScreen(*c); }});
     }
     if (admin)
         control.items.push_back({QStringLiteral("thresholds"), t.controlThresholds(),
