@@ -341,6 +341,7 @@ class TabroStrings;
     X(cardLink)                                                                                              \
     X(gisCard)                                                                                               \
     X(googleCard)                                                                                            \
+    X(linkNotValid)                                                                                          \
     X(exportData)                                                                                            \
     X(exportAll)                                                                                             \
     X(allNetworkData)                                                                                        \

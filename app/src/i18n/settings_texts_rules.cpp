@@ -445,3 +445,6 @@ QString SettingsTexts::shownOf(int shown, int total) const {
 QString SettingsTexts::allNetworkData() const {
     return QStringLiteral("Все данные сети");
 }
+QString SettingsTexts::linkNotValid() const {
+    return QStringLiteral("Ссылка должна начинаться с http:// или https://");
+}

@@ -432,3 +432,6 @@ QString SettingsTextsKk::shownOf(int shown, int total) const {
 QString SettingsTextsKk::allNetworkData() const {
     return QStringLiteral("Желінің барлық деректері");
 }
+QString SettingsTextsKk::linkNotValid() const {
+    return QStringLiteral("Сілтеме http:// немесе https:// деп басталуы керек");
+}

@@ -62,13 +62,25 @@ QCoro::Task<QJsonObject> GuestCareApi::_copyHours(BusinessController& c, QString
     co_return answerObject(answer);
 }
 
-QCoro::Task<QJsonObject> GuestCareApi::_ratings(BusinessController& c, QDate from, QDate to, bool low) {
+QCoro::Task<Ratings> GuestCareApi::_ratings(BusinessController& c, QDate from, QDate to, bool low) {
     ApiQuery query{{QStringLiteral("from"), ymd(from)}, {QStringLiteral("to"), ymd(to)}};
     if (low)
         query.append({QStringLiteral("low"), QStringLiteral("true")});
     auto ratingsCall = c.api().get(QStringLiteral("/ratings"), query);
     const QJsonValue answer = co_await std::move(ratingsCall);
-    co_return answerObject(answer);
+    co_return Ratings::fromJson(answerObject(answer));
+}
+
+QCoro::Task<ReviewInviteSettings> GuestCareApi::_inviteSettings(BusinessController& c) {
+    auto settingsCall = c.api().get(QStringLiteral("/review-invite-settings"));
+    const QJsonValue answer = co_await std::move(settingsCall);
+    co_return ReviewInviteSettings::fromJson(answerObject(answer));
+}
+
+QCoro::Task<ReviewInviteSettings> GuestCareApi::_saveInviteSettings(BusinessController& c, QJsonObject body) {
+    auto saveCall = c.api().put(QStringLiteral("/review-invite-settings"), body);
+    const QJsonValue answer = co_await std::move(saveCall);
+    co_return ReviewInviteSettings::fromJson(answerObject(answer));
 }
 
 namespace {

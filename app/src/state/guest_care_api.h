@@ -3,6 +3,7 @@
 // ratings, the delivery heat map, taking over a CRM task; and the rights other sections ask.
 
 #include "state/business_controller.h"
+#include "state/ratings.h"
 
 #include <QDate>
 #include <QJsonArray>
@@ -41,7 +42,13 @@ public:
     QCoro::Task<QJsonObject> copyHours(QString restaurantId, QStringList targets, bool specialDays) {
         return _copyHours(_c, std::move(restaurantId), std::move(targets), specialDays);
     }
-    QCoro::Task<QJsonObject> ratings(QDate from, QDate to, bool low) { return _ratings(_c, from, to, low); }
+    QCoro::Task<Ratings> ratings(QDate from, QDate to, bool low) { return _ratings(_c, from, to, low); }
+    // GET and PUT "/review-invite-settings": the food score that earns an invitation and the
+    // map cards' links of the network and of each branch.
+    QCoro::Task<ReviewInviteSettings> reviewInviteSettings() { return _inviteSettings(_c); }
+    QCoro::Task<ReviewInviteSettings> saveReviewInviteSettings(QJsonObject body) {
+        return _saveInviteSettings(_c, std::move(body));
+    }
     QCoro::Task<QJsonObject> deliveryHeatmap(QDate from, QDate to, QString restaurantId, QString layer) {
         return _heatmap(_c, from, to, std::move(restaurantId), std::move(layer));
     }
@@ -120,7 +127,9 @@ private:
     static QCoro::Task<QJsonObject> _saveWeek(BusinessController& c, QString restaurantId, QJsonArray week);
     static QCoro::Task<QJsonObject> _copyHours(BusinessController& c, QString restaurantId, QStringList targets,
                                                bool specialDays);
-    static QCoro::Task<QJsonObject> _ratings(BusinessController& c, QDate from, QDate to, bool low);
+    static QCoro::Task<Ratings> _ratings(BusinessController& c, QDate from, QDate to, bool low);
+    static QCoro::Task<ReviewInviteSettings> _inviteSettings(BusinessController& c);
+    static QCoro::Task<ReviewInviteSettings> _saveInviteSettings(BusinessController& c, QJsonObject body);
     static QCoro::Task<QJsonObject> _heatmap(BusinessController& c, QDate from, QDate to, QString restaurantId,
                                              QString layer);
     static QCoro::Task<QList<QJsonObject>> _heatmapOrders(BusinessController& c, QDate from, QDate to,

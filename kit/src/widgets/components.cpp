@@ -408,10 +408,33 @@ void TabroRadioTile::setParams(TabroRadioTileParams params) {
 QPoint TabroRadioTile::titleOrigin() const { return {inset() + 20 + 12, inset()}; }
 
 QSize TabroRadioTile::sizeHint() const {
-    const QFontMetrics title(tabroFont(14, 600));
+    // At the width it has: parents that size by hints alone still give a wrapped note its lines.
+    return {320, heightForWidth(width() > 0 ? width() : 320)};
+}
+
+int TabroRadioTile::_textWidth(int width) const {
+    const int chip = _params.chip ? TabroChip::chipSize(_params.chip->first).width() + 8 : 0;
+    return std::max(1, width - titleOrigin().x() - inset() - chip);
+}
+
+int TabroRadioTile::_noteHeight(int textWidth) const {
+    if (!_params.note)
+        return 0;
     const QFontMetrics note(tabroFont(12, 400));
-    const int h = 26 + title.height() + (_params.note ? note.height() + 2 : 0);
-    return {320, std::max(52, h)};
+    return std::max(note.height(),
+                    note.boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, *_params.note).height());
+}
+
+int TabroRadioTile::heightForWidth(int width) const {
+    const QFontMetrics title(tabroFont(14, 600));
+    const int h = 26 + title.height() + (_params.note ? _noteHeight(_textWidth(width)) + 2 : 0);
+    return std::max(52, h);
+}
+
+void TabroRadioTile::resizeEvent(QResizeEvent* event) {
+    TabroPressable::resizeEvent(event);
+    if (_params.note && heightForWidth(width()) != height())
+        updateGeometry();
 }
 
 void TabroRadioTile::paintSurface(QPainter& p) {
@@ -437,12 +460,12 @@ void TabroRadioTile::paintSurface(QPainter& p) {
     if (_params.chip)
         chip = TabroChip::chipSize(_params.chip->first);
     const QPoint origin = titleOrigin();
-    const int textW = width() - origin.x() - in - (chip.isValid() ? chip.width() + 8 : 0);
+    const int textW = _textWidth(width());
     const QFont titleFont = tabroFont(14, 600);
     const QFont noteFont = tabroFont(12, 400);
     const QFontMetrics tf(titleFont);
-    const QFontMetrics nf(noteFont);
-    const int block = tf.height() + (_params.note ? nf.height() + 2 : 0);
+    const int noteH = _noteHeight(textW);
+    const int block = tf.height() + (_params.note ? noteH + 2 : 0);
     const int top = in + std::max(0, (contentH - block) / 2);
     p.setFont(titleFont);
     p.setPen(t.neutrals.text);
@@ -451,8 +474,8 @@ void TabroRadioTile::paintSurface(QPainter& p) {
     if (_params.note) {
         p.setFont(noteFont);
         p.setPen(t.neutrals.muted);
-        p.drawText(QRect(origin.x(), top + tf.height() + 2, textW, nf.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   nf.elidedText(*_params.note, Qt::ElideRight, textW));
+        p.drawText(QRect(origin.x(), top + tf.height() + 2, textW, noteH), Qt::AlignLeft | Qt::TextWordWrap,
+                   *_params.note);
     }
     if (_params.chip)
         TabroChip::paintChip(p, QRectF(width() - in - chip.width(), (height() - chip.height()) / 2.0, chip.width(), chip.height()),

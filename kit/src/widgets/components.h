@@ -193,12 +193,18 @@ public:
     void setParams(TabroRadioTileParams params);
     QPoint titleOrigin() const;
     QSize sizeHint() const override;
+    // A long note wraps: the tile grows to hold it.
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintSurface(QPainter& painter) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int inset() const { return _params.selected ? 2 + 11 : 1 + 12; }
+    int _textWidth(int width) const;
+    int _noteHeight(int textWidth) const;
     TabroRadioTileParams _params;
 };
 

@@ -204,7 +204,7 @@ RulesScreen::RulesScreen(BusinessController& controller, QWidget* parent) : AppS
     centre->setContentsMargins(pagePadding(this));
     auto* body = new QWidget(outer);
     body->setMaximumWidth(960);
-    centre->addWidget(body);
+    centre->addWidget(body, 1);
     centre->addStretch(0);
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);

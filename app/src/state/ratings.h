@@ -1,0 +1,64 @@
+#pragma once
+// Guest ratings and the invitations to review on the map services, as the screens take them.
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// A score as the server wrote it ("4.5"); none when the server sent none.
+using RatingScore = std::optional<QString>;
+
+struct RatingAverage {
+    QString name;
+    QString average;
+    qint64 count = 0;
+};
+
+struct RatingItem {
+    QString id;
+    QString orderId;
+    qint64 orderNumber = 0;
+    RatingScore food;
+    RatingScore courier;
+    QString courierName; // empty: none
+    RatingScore operatorScore;
+    QString operatorName; // empty: none
+    bool low = false;
+    std::optional<QString> comment;
+    QString restaurantName;
+    QString createdAt;
+};
+
+struct Ratings {
+    RatingScore food;
+    RatingScore courier;
+    RatingScore operatorScore;
+    qint64 low = 0;
+    qint64 count = 0;
+    QList<RatingAverage> restaurants;
+    QList<RatingAverage> couriers;
+    QList<RatingAverage> operators;
+    QString scope;
+    QList<RatingItem> items;
+
+    static Ratings fromJson(const QJsonObject& json);
+};
+
+struct ReviewInviteBranch {
+    QString restaurantId;
+    QString name;
+    QString cityName;
+    std::optional<QString> gisUrl;
+    std::optional<QString> googleUrl;
+};
+
+struct ReviewInviteSettings {
+    int minFood = 5;
+    std::optional<QString> gisUrl;
+    std::optional<QString> googleUrl;
+    QList<ReviewInviteBranch> branches;
+
+    static ReviewInviteSettings fromJson(const QJsonObject& json);
+};

@@ -1,0 +1,11 @@
+#pragma once
+// An order's receipt on a page of its own over the current one, titled with its number.
+
+#include <QCoro/QCoroTask>
+#include <QString>
+
+class BusinessController;
+class QWidget;
+
+// Completes when the page is closed.
+QCoro::Task<void> openOrder(QWidget* context, BusinessController& controller, QString orderId, qint64 orderNumber);

@@ -1,0 +1,88 @@
+#include "ui/ratings/ratings_section.h"
+
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/guest_care_api.h"
+#include "ui/common/section_tabs.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/ratings/ratings_tab.h"
+#include "ui/ratings/review_invite_tab.h"
+
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+RatingsSection::RatingsSection(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"ratingsSection"_s);
+    _layout = new QVBoxLayout(this);
+    _layout->setContentsMargins(0, 0, 0, 0);
+    if (controller.permissions().contains(u"guest.rating.view"_s))
+        _focusCase = controller.takeFocus(u"review_case"_s);
+    _build();
+    // Another branch: every tab starts afresh for it.
+    connect(&controller, &BusinessController::changed, this, [this] {
+        const std::optional<Branch>& branch = this->controller().currentBranch();
+        const std::optional<QString> id = branch ? std::optional(branch->id) : std::nullopt;
+        if (id != _builtFor)
+            _build();
+    });
+}
+
+QStringList RatingsSection::_labels() const {
+    const Strings& strings = Strings::of(this);
+    QStringList labels;
+    for (const QString& tab : _shown) {
+        if (tab == u"ratings")
+            labels.append(strings.sectionName(u"ratings"_s));
+        else if (tab == u"cases")
+            labels.append(strings.bonus().inWork());
+        else if (tab == u"map")
+            labels.append(strings.settings().deliveryMap());
+        else
+            labels.append(strings.settings().mapReviews());
+    }
+    return labels;
+}
+
+void RatingsSection::_build() {
+    BusinessController& c = controller();
+    const std::optional<Branch>& branch = c.currentBranch();
+    _builtFor = branch ? std::optional(branch->id) : std::nullopt;
+    delete _tabs;
+    _tabs = nullptr;
+    _shown.clear();
+    std::vector<QWidget*> pages;
+    if (c.permissions().contains(u"guest.rating.view"_s)) {
+        _shown.append(u"ratings"_s);
+        pages.push_back(new RatingsTab(c));
+    }
+    if (GuestCareApi::canSeeRatings(c)) {
+        _shown.append(u"cases"_s);
+        pages.push_back(new StandInPage([](const Strings& s) { return s.bonus().inWork(); }));
+    }
+    if (GuestCareApi::canSeeDeliveryMap(c) && branch) {
+        _shown.append(u"map"_s);
+        pages.push_back(new StandInPage([](const Strings& s) { return s.settings().deliveryMap(); }));
+    }
+    if (c.permissions().contains(u"crm.view"_s)) {
+        _shown.append(u"invite"_s);
+        pages.push_back(new ReviewInviteTab(c));
+    }
+    const QStringList labels = _labels();
+    std::vector<SectionTab> tabs;
+    for (size_t i = 0; i < pages.size(); ++i)
+        tabs.push_back({.label = labels[int(i)], .page = pages[i]});
+    // The case asked for opens its tab the first time only.
+    const bool toCase = _focusCase && _shown.contains(u"cases"_s);
+    _tabs = new SectionTabs({.tabs = std::move(tabs),
+                             .initialIndex = toCase ? int(_shown.indexOf(u"cases"_s)) : 0,
+                             .key = u"ratingsTabs"_s},
+                            this);
+    _focusCase.reset();
+    _layout->addWidget(_tabs);
+}
+
+void RatingsSection::retranslate() {
+    if (_tabs)
+        _tabs->setLabels(_labels());
+}

@@ -1,0 +1,114 @@
+#pragma once
+// What guests said of their orders over a period: the average scores of food, couriers and
+// operators, the low ratings, the averages per branch, courier and operator, and the ratings
+// themselves, newest first; a rating opens its order's receipt.
+
+#include "state/ratings.h"
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class PageLoading;
+class Strings;
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class QStackedWidget;
+class TabroFilterChip;
+class TabroMetricCard;
+class TabroPanel;
+class TabroRowList;
+class TabroSegmented;
+
+// The days a period covers, ending today: none back for "TODAY", 6 for "WEEK", else 29.
+std::pair<QDate, QDate> ratingsRange(const QString& period, const QDate& today);
+// A score as the tiles and panels show it: a decimal comma, or "нет" for none.
+QString ratingScoreText(const RatingScore& score, const Strings& strings);
+
+// A rating as a painted row, its texts made once per load and language.
+struct RatingRow {
+    QString key; // "rating-" and the rating's id
+    QString id;  // the order's id
+    qint64 orderNumber = 0;
+    QString caption;
+    bool low = false;
+    QString lowLabel;
+    QString scores;
+    QString comment; // empty: none
+    QString footer;
+    QString measure{};
+};
+
+class RatingRows : public TabroKeyedRows<RatingRow, std::vector<RatingRow>> {
+    Q_OBJECT
+public:
+    explicit RatingRows(std::function<void(const QString& key)> onTap, QWidget* parent = nullptr);
+
+protected:
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int row, int cell) const override;
+    void pressRow(int row, int cell) override;
+
+private:
+    std::function<void(const QString&)> _onRow;
+};
+
+class RatingsTab : public AppScreen {
+    Q_OBJECT
+public:
+    using Clock = std::function<QDateTime()>;
+    explicit RatingsTab(BusinessController& controller, Clock ratingsNow = {}, QWidget* parent = nullptr);
+
+    const QString& period() const { return _period; }
+    bool lowOnly() const { return _lowOnly; }
+    const std::optional<Ratings>& data() const { return _data; }
+    void choosePeriod(const QString& period);
+    void setLowOnly(bool lowOnly);
+    // Opens the rating's order, as a tap on its row does.
+    void openRating(const QString& key);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _load();
+    void _fill();
+    void _arrange();
+    bool _wide() const;
+
+    Clock _now;
+    QString _period = QStringLiteral("WEEK");
+    bool _lowOnly = false;
+    std::optional<Ratings> _data;
+    std::optional<bool> _arrangedWide;
+
+    TabroLabelStyles _styles;
+    QStackedWidget* _stack = nullptr;
+    PageLoading* _loading = nullptr;
+    QScrollArea* _page = nullptr;
+    TabroSegmented* _periods = nullptr;
+    TabroFilterChip* _lowChip = nullptr;
+    QLabel* _scope = nullptr;
+    QGridLayout* _tiles = nullptr;
+    std::vector<TabroMetricCard*> _cards;
+    QGridLayout* _panels = nullptr;
+    std::vector<std::pair<TabroPanel*, TabroRowList*>> _averages;
+    std::vector<QLabel*> _averagesEmpty;
+    TabroPanel* _listPanel = nullptr;
+    RatingRows* _rows = nullptr;
+    QLabel* _noRows = nullptr;
+};
