@@ -13,10 +13,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QCoro::Task<void> openOrder(QWidget* context, BusinessController& controller, QString orderId, qint64 orderNumber) {
+QCoro::Task<std::optional<QVariant>> openOrder(QWidget* context, BusinessController& controller, QString orderId, qint64 orderNumber) {
     BusinessController* c = &controller;
     const QString title = Strings::of(context).settings().orderNo(QString::number(orderNumber));
-    auto pageCall = openFullPage(context, u"ratingOrder"_s, [c, orderId, title](QWidget* holder) -> QWidget* {
+    return openFullPage(context, u"ratingOrder"_s, [c, orderId, title](QWidget* holder) -> QWidget* {
         auto* page = new QWidget(holder);
         page->setObjectName(u"ratingOrder"_s);
         page->setAutoFillBackground(true);
@@ -38,5 +38,4 @@ QCoro::Task<void> openOrder(QWidget* context, BusinessController& controller, QS
         column->addWidget(scroll, 1);
         return page;
     });
-    co_await std::move(pageCall);
 }

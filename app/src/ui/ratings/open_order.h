@@ -3,9 +3,12 @@
 
 #include <QCoro/QCoroTask>
 #include <QString>
+#include <QVariant>
+
+#include <optional>
 
 class BusinessController;
 class QWidget;
 
 // Completes when the page is closed.
-QCoro::Task<void> openOrder(QWidget* context, BusinessController& controller, QString orderId, qint64 orderNumber);
+QCoro::Task<std::optional<QVariant>> openOrder(QWidget* context, BusinessController& controller, QString orderId, qint64 orderNumber);
