@@ -212,11 +212,13 @@ QCoro::Task<SupplierBalances> SupplierDebtsApi::_balances(BusinessController& c,
     co_return SupplierBalances::fromJson(co_await std::move(call));
 }
 
-QCoro::Task<SupplierLedger> SupplierDebtsApi::supplierOperations(QString supplierId, QDate from, QDate to) const {
+QCoro::Task<SupplierLedger> SupplierDebtsApi::supplierOperations(QString supplierId, QDate from,
+                                                                 QDate to) const {
     return _ledger(_c, std::move(supplierId), u"operations"_s, from, to);
 }
 
-QCoro::Task<SupplierLedger> SupplierDebtsApi::reconciliationAct(QString supplierId, QDate from, QDate to) const {
+QCoro::Task<SupplierLedger> SupplierDebtsApi::reconciliationAct(QString supplierId, QDate from,
+                                                                QDate to) const {
     return _ledger(_c, std::move(supplierId), u"reconciliation-act"_s, from, to);
 }
 
@@ -235,8 +237,8 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::_supplierOpenItems(BusinessController
     return _readMap(c, {u"supplier-debts"_s, supplierId, u"open-items"_s}, std::nullopt);
 }
 
-QCoro::Task<SupplierInvoices> SupplierDebtsApi::supplierDebtInvoices(bool showPaid,
-                                                                     std::optional<QString> supplierId) const {
+QCoro::Task<SupplierInvoices>
+SupplierDebtsApi::supplierDebtInvoices(bool showPaid, std::optional<QString> supplierId) const {
     return _invoices(_c, showPaid, std::move(supplierId));
 }
 
@@ -257,7 +259,8 @@ QCoro::Task<PaymentCheck> SupplierDebtsApi::supplierPaymentCheck(QDate from, QDa
 }
 
 QCoro::Task<PaymentCheck> SupplierDebtsApi::_check(BusinessController& c, QDate from, QDate to) {
-    auto call = _readMap(c, {u"supplier-payment-check"_s}, ApiQuery{{u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}});
+    auto call =
+        _readMap(c, {u"supplier-payment-check"_s}, ApiQuery{{u"from"_s, ymd(from)}, {u"to"_s, ymd(to)}});
     co_return PaymentCheck::fromJson(co_await std::move(call));
 }
 
@@ -268,7 +271,8 @@ QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::paymentOrders(std::optional<QS
         query << qMakePair(u"status"_s, *status);
     if (supplierId)
         query << qMakePair(u"supplierId"_s, *supplierId);
-    return _readItems(_c, {u"payment-orders"_s}, query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
+    return _readItems(_c, {u"payment-orders"_s},
+                      query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
 }
 
 QCoro::Task<QJsonObject> SupplierDebtsApi::supplier(QString supplierId) const {
@@ -312,7 +316,8 @@ QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::_similarSuppliers(BusinessCont
         query << qMakePair(u"name"_s, name.trimmed());
     if (!phone.trimmed().isEmpty())
         query << qMakePair(u"phone"_s, phone.trimmed());
-    return _readItems(c, {u"suppliers-similar"_s}, query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
+    return _readItems(c, {u"suppliers-similar"_s},
+                      query.isEmpty() ? std::nullopt : std::optional<ApiQuery>(query));
 }
 
 QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::similarFinanceNames(QString name) const {
@@ -329,18 +334,20 @@ QCoro::Task<QList<QJsonObject>> SupplierDebtsApi::_similarFinanceNames(BusinessC
 
 // ---- Changing -----------------------------------------------------------------------------
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::_post(BusinessController& c, QStringList segments, QJsonObject body) {
+QCoro::Task<QJsonObject> SupplierDebtsApi::_post(BusinessController& c, QStringList segments,
+                                                 QJsonObject body) {
     auto call = c.api().post(pathOf(segments), body);
     co_return answerObject(co_await std::move(call));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::_once(BusinessController& c, QStringList segments, QJsonObject body,
-                                                 QString operation) {
+QCoro::Task<QJsonObject> SupplierDebtsApi::_once(BusinessController& c, QStringList segments,
+                                                 QJsonObject body, QString operation) {
     auto call = c.api().postOnce(pathOf(segments), body, std::move(operation));
     co_return answerObject(co_await std::move(call));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::_patch(BusinessController& c, QStringList segments, QJsonObject body) {
+QCoro::Task<QJsonObject> SupplierDebtsApi::_patch(BusinessController& c, QStringList segments,
+                                                  QJsonObject body) {
     auto call = c.api().patch(pathOf(segments), body);
     co_return answerObject(co_await std::move(call));
 }
@@ -350,7 +357,8 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::_patchVersioned(BusinessController& c
     std::optional<ApiVersion> version;
     if (const std::optional<qint64> v = JsonFields(record).optInteger(u"version"_s))
         version = ApiVersion(*v);
-    auto call = c.api().patch(pathOf({u"suppliers"_s, record.value(u"id").toString()}), changes, std::move(version));
+    auto call =
+        c.api().patch(pathOf({u"suppliers"_s, record.value(u"id").toString()}), changes, std::move(version));
     co_return answerObject(co_await std::move(call));
 }
 
@@ -373,18 +381,22 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::payPaymentOrder(QString orderId, QDat
 }
 
 QCoro::Task<QJsonObject> SupplierDebtsApi::cancelPaymentOrder(QString orderId, QString reason) const {
-    return _post(_c, {u"payment-orders"_s, std::move(orderId), u"cancel"_s}, QJsonObject{{u"reason"_s, reason}});
+    return _post(_c, {u"payment-orders"_s, std::move(orderId), u"cancel"_s},
+                 QJsonObject{{u"reason"_s, reason}});
 }
 
 QCoro::Task<QJsonObject> SupplierDebtsApi::exportPaymentOrders(QStringList ids) const {
-    return _post(_c, {u"payment-orders"_s, u"export"_s}, QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}});
+    return _post(_c, {u"payment-orders"_s, u"export"_s},
+                 QJsonObject{{u"ids"_s, QJsonArray::fromStringList(ids)}});
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::setSupplierBankDetails(QJsonObject supplier, QJsonObject changes) const {
+QCoro::Task<QJsonObject> SupplierDebtsApi::setSupplierBankDetails(QJsonObject supplier,
+                                                                  QJsonObject changes) const {
     return _patchVersioned(_c, std::move(supplier), std::move(changes));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::setAccountBankDetails(QString accountId, QJsonObject details) const {
+QCoro::Task<QJsonObject> SupplierDebtsApi::setAccountBankDetails(QString accountId,
+                                                                 QJsonObject details) const {
     return _patch(_c, {u"financial-accounts"_s, std::move(accountId), u"bank-details"_s}, std::move(details));
 }
 
@@ -403,16 +415,19 @@ QCoro::Task<void> SupplierDebtsApi::completeTillSupplier(QJsonObject supplier, Q
     return _complete(_c, std::move(supplier), std::move(changes));
 }
 
-QCoro::Task<void> SupplierDebtsApi::_complete(BusinessController& c, QJsonObject supplier, QJsonObject changes) {
+QCoro::Task<void> SupplierDebtsApi::_complete(BusinessController& c, QJsonObject supplier,
+                                              QJsonObject changes) {
     if (!changes.isEmpty()) {
         auto patchCall = _patchVersioned(c, supplier, changes);
         co_await std::move(patchCall);
     }
-    auto reviewCall = _post(c, {u"suppliers"_s, supplier.value(u"id").toString(), u"review"_s}, QJsonObject());
+    auto reviewCall =
+        _post(c, {u"suppliers"_s, supplier.value(u"id").toString(), u"review"_s}, QJsonObject());
     co_await std::move(reviewCall);
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::createOpeningDebt(QDate asOf, QJsonArray lines, QString key) const {
+QCoro::Task<QJsonObject> SupplierDebtsApi::createOpeningDebt(QDate asOf, QJsonArray lines,
+                                                             QString key) const {
     return _createOpening(_c, asOf, std::move(lines), std::move(key));
 }
 
@@ -423,12 +438,13 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::_createOpening(BusinessController& c,
     co_return answerObject(co_await std::move(call));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::saveOpeningDebt(QJsonObject document, QDate asOf, QJsonArray lines) const {
+QCoro::Task<QJsonObject> SupplierDebtsApi::saveOpeningDebt(QJsonObject document, QDate asOf,
+                                                           QJsonArray lines) const {
     return _saveOpening(_c, std::move(document), asOf, std::move(lines));
 }
 
-QCoro::Task<QJsonObject> SupplierDebtsApi::_saveOpening(BusinessController& c, QJsonObject document, QDate asOf,
-                                                        QJsonArray lines) {
+QCoro::Task<QJsonObject> SupplierDebtsApi::_saveOpening(BusinessController& c, QJsonObject document,
+                                                        QDate asOf, QJsonArray lines) {
     const QJsonObject body{
         {u"version"_s, document.value(u"version")}, {u"asOf"_s, ymd(asOf)}, {u"lines"_s, lines}};
     auto call = c.api().put(pathOf({u"supplier-opening-debts"_s, document.value(u"id").toString()}), body);
@@ -470,5 +486,6 @@ QCoro::Task<QJsonObject> SupplierDebtsApi::restoreOpeningDebt(QString id) const 
 }
 
 QCoro::Task<QJsonObject> SupplierDebtsApi::cancelOpeningDebt(QString id, QString reason) const {
-    return _post(_c, {u"supplier-opening-debts"_s, std::move(id), u"cancel"_s}, QJsonObject{{u"reason"_s, reason}});
+    return _post(_c, {u"supplier-opening-debts"_s, std::move(id), u"cancel"_s},
+                 QJsonObject{{u"reason"_s, reason}});
 }

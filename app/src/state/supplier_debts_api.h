@@ -183,8 +183,8 @@ public:
     QCoro::Task<SupplierLedger> reconciliationAct(QString supplierId, QDate from, QDate to) const;
     // The supplier's unpaid documents and opening lines: a map with "name" and "items".
     QCoro::Task<QJsonObject> supplierOpenItems(QString supplierId) const;
-    QCoro::Task<SupplierInvoices> supplierDebtInvoices(bool showPaid,
-                                                       std::optional<QString> supplierId = std::nullopt) const;
+    QCoro::Task<SupplierInvoices>
+    supplierDebtInvoices(bool showPaid, std::optional<QString> supplierId = std::nullopt) const;
     QCoro::Task<PaymentCheck> supplierPaymentCheck(QDate from, QDate to) const;
     QCoro::Task<QList<QJsonObject>> paymentOrders(std::optional<QString> status = std::nullopt,
                                                   std::optional<QString> supplierId = std::nullopt) const;
@@ -237,21 +237,24 @@ private:
                                              std::optional<ApiQuery> query);
     static QCoro::Task<QList<QJsonObject>> _readItems(BusinessController& c, QStringList segments,
                                                       std::optional<ApiQuery> query);
-    static QCoro::Task<SupplierLedger> _ledger(BusinessController& c, QString supplierId, QString what, QDate from,
-                                               QDate to);
+    static QCoro::Task<SupplierLedger> _ledger(BusinessController& c, QString supplierId, QString what,
+                                               QDate from, QDate to);
     static QCoro::Task<SupplierBalances> _balances(BusinessController& c, std::optional<QDate> date);
     static QCoro::Task<SupplierInvoices> _invoices(BusinessController& c, bool showPaid,
                                                    std::optional<QString> supplierId);
     static QCoro::Task<PaymentCheck> _check(BusinessController& c, QDate from, QDate to);
     static QCoro::Task<QList<TillSupplier>> _tillSuppliers(BusinessController& c);
-    static QCoro::Task<QList<QJsonObject>> _similarSuppliers(BusinessController& c, QString name, QString phone);
+    static QCoro::Task<QList<QJsonObject>> _similarSuppliers(BusinessController& c, QString name,
+                                                             QString phone);
     static QCoro::Task<QJsonObject> _post(BusinessController& c, QStringList segments, QJsonObject body);
     static QCoro::Task<QJsonObject> _once(BusinessController& c, QStringList segments, QJsonObject body,
                                           QString operation);
-    static QCoro::Task<QJsonObject> _patchVersioned(BusinessController& c, QJsonObject record, QJsonObject changes);
+    static QCoro::Task<QJsonObject> _patchVersioned(BusinessController& c, QJsonObject record,
+                                                    QJsonObject changes);
     static QCoro::Task<QJsonObject> _patch(BusinessController& c, QStringList segments, QJsonObject body);
     static QCoro::Task<void> _complete(BusinessController& c, QJsonObject supplier, QJsonObject changes);
-    static QCoro::Task<QJsonObject> _createOpening(BusinessController& c, QDate asOf, QJsonArray lines, QString key);
+    static QCoro::Task<QJsonObject> _createOpening(BusinessController& c, QDate asOf, QJsonArray lines,
+                                                   QString key);
     static QCoro::Task<QJsonObject> _saveOpening(BusinessController& c, QJsonObject document, QDate asOf,
                                                  QJsonArray lines);
 

@@ -105,9 +105,10 @@ private Q_SLOTS:
         QTest::newRow("none") << SupplierMoney() << u""_s << false << true;
         QTest::newRow("0.00") << SupplierMoney(u"0.00"_s) << money(u"0"_s) << false << true;
         QTest::newRow("-0.00 is zero") << SupplierMoney(u"-0.00"_s) << money(u"0"_s) << false << true;
-        QTest::newRow("-1500.50 rounds up") << SupplierMoney(u"-1500.50"_s) << u"-"_s + money(u"1 501"_s) << true
-                                            << false;
-        QTest::newRow("1234567.49") << SupplierMoney(u"1234567.49"_s) << money(u"1 234 567"_s) << false << false;
+        QTest::newRow("-1500.50 rounds up")
+            << SupplierMoney(u"-1500.50"_s) << u"-"_s + money(u"1 501"_s) << true << false;
+        QTest::newRow("1234567.49") << SupplierMoney(u"1234567.49"_s) << money(u"1 234 567"_s) << false
+                                    << false;
         QTest::newRow("no amount") << SupplierMoney(u"1.2.3"_s) << u"1.2.3"_s << false << false;
     }
     void moneyAndDayTexts() {
@@ -142,10 +143,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("problem");
         QTest::newRow("0.00, blank zero") << SupplierMoney(u"0.00"_s) << true << u""_s << false;
         QTest::newRow("0.00") << SupplierMoney(u"0.00"_s) << false << money(u"0"_s) << false;
-        QTest::newRow("-0.00, ordinary colour") << SupplierMoney(u"-0.00"_s) << false << money(u"0"_s) << false;
-        QTest::newRow("-1500.50") << SupplierMoney(u"-1500.50"_s) << false << u"-"_s + money(u"1 501"_s) << true;
-        QTest::newRow("-1500.50, blank zero") << SupplierMoney(u"-1500.50"_s) << true << u"-"_s + money(u"1 501"_s)
-                                              << true;
+        QTest::newRow("-0.00, ordinary colour")
+            << SupplierMoney(u"-0.00"_s) << false << money(u"0"_s) << false;
+        QTest::newRow("-1500.50") << SupplierMoney(u"-1500.50"_s) << false << u"-"_s + money(u"1 501"_s)
+                                  << true;
+        QTest::newRow("-1500.50, blank zero")
+            << SupplierMoney(u"-1500.50"_s) << true << u"-"_s + money(u"1 501"_s) << true;
         QTest::newRow("none") << SupplierMoney() << false << u""_s << false;
     }
     void sumCellShowsTheValue() {
@@ -207,7 +210,8 @@ private Q_SLOTS:
                               Case{QDate(2024, 5, 9), QDate(2024, 5, 9)}}) {
             auto pickCall = pickDay(&window, c.given);
             QCalendarWidget* calendar = nullptr;
-            QVERIFY(QTest::qWaitFor([&] { return (calendar = window.findChild<QCalendarWidget*>()) != nullptr; }));
+            QVERIFY(QTest::qWaitFor(
+                [&] { return (calendar = window.findChild<QCalendarWidget*>()) != nullptr; }));
             QCOMPARE(calendar->minimumDate(), QDate(2021, 1, 1));
             QCOMPARE(calendar->maximumDate(), QDate(2026, 1, 1));
             QCOMPARE(calendar->selectedDate(), c.opens);
@@ -266,8 +270,9 @@ private Q_SLOTS:
         QVERIFY(pausePasses(p->searchTimer()));
         QVERIFY(w.answered());
         QCOMPARE(w.searches(), before + 1);
-        QCOMPARE(w.f->server.requests().last().rawTarget.mid(w.f->server.requests().last().rawTarget.indexOf('?')),
-                 QByteArray("?q=%D0%B1%D0%B5%D1%80"));
+        QCOMPARE(
+            w.f->server.requests().last().rawTarget.mid(w.f->server.requests().last().rawTarget.indexOf('?')),
+            QByteArray("?q=%D0%B1%D0%B5%D1%80"));
         QTRY_COMPARE(w.keys(p), QStringList{u"pick-s2"_s});
 
         // Cleared, the whole list again.

@@ -29,7 +29,8 @@ private Q_SLOTS:
         auto f = purchaseFixture();
         QFile file(tabroSourceDir() + u"/tools/devserver/data/suppliers.json"_s);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        f->server.on("GET", kBase + "/suppliers", FakeResponse::json(QJsonDocument::fromJson(file.readAll()).object()));
+        f->server.on("GET", kBase + "/suppliers",
+                     FakeResponse::json(QJsonDocument::fromJson(file.readAll()).object()));
 
         QWidget window;
         window.resize(1024, 640);

@@ -26,7 +26,8 @@ private Q_SLOTS:
         const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
         auto f = std::make_unique<ControllerFixture>();
         QJsonObject me = sampleMe();
-        me.insert("permissions", QJsonArray{"supplier.debt.view", "supplier.reconciliation.view", "po.create"});
+        me.insert("permissions",
+                  QJsonArray{"supplier.debt.view", "supplier.reconciliation.view", "po.create"});
         f->server.on("GET", kBase + "/me", FakeResponse::json(me));
         f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
         awaitTask(f->signIn());
@@ -60,7 +61,8 @@ private Q_SLOTS:
                     left = left + tiyn(i.remaining);
             QCOMPARE(moneyOfTiyn(left), moneyOfTiyn(tiyn(row.debt)));
             Tiyn open(0);
-            for (const QJsonValue& item : awaitTask(api.supplierOpenItems(row.supplierId)).value(u"items").toArray())
+            for (const QJsonValue& item :
+                 awaitTask(api.supplierOpenItems(row.supplierId)).value(u"items").toArray())
                 open = open + tiyn(item.toObject().value(u"remaining").toString());
             QCOMPARE(moneyOfTiyn(open), moneyOfTiyn(tiyn(row.debt)));
         }

@@ -133,7 +133,8 @@ void SumLine::restyle() {
 
 // ---- Supplier picker ----------------------------------------------------------------------
 
-_SupplierPicker::_SupplierPicker(BusinessController& controller, std::optional<QString> exceptId, QWidget* parent)
+_SupplierPicker::_SupplierPicker(BusinessController& controller, std::optional<QString> exceptId,
+                                 QWidget* parent)
     : TabroControl(parent), _c(controller), _exceptId(std::move(exceptId)) {
     setObjectName(u"supplierPicker"_s);
     auto* column = new QVBoxLayout(this);
@@ -252,15 +253,18 @@ QCoro::Task<std::optional<QJsonObject>> pickSupplier(QWidget* context, BusinessC
                                                      std::optional<QString> exceptId) {
     const TabroOwnerWatch<QWidget> page(context);
     BusinessController* c = &controller;
-    TabroRoute* route = showTabroDialog(context, [c, exceptId](TabroRoute* opened) {
-        auto* picker = new _SupplierPicker(*c, exceptId);
-        QObject::connect(picker, &_SupplierPicker::picked, opened,
-                         [opened](const QJsonObject& supplier) { opened->pop(QVariant(supplier)); });
-        auto* frame = new TabroDialogFrame(TabroDialogFrameParams{
-            .title = Strings::of(picker).suppliers().chooseSupplier(), .content = picker});
-        frame->setObjectName(u"supplierPickerDialog"_s);
-        return frame;
-    }, 520);
+    TabroRoute* route = showTabroDialog(
+        context,
+        [c, exceptId](TabroRoute* opened) {
+            auto* picker = new _SupplierPicker(*c, exceptId);
+            QObject::connect(picker, &_SupplierPicker::picked, opened,
+                             [opened](const QJsonObject& supplier) { opened->pop(QVariant(supplier)); });
+            auto* frame = new TabroDialogFrame(TabroDialogFrameParams{
+                .title = Strings::of(picker).suppliers().chooseSupplier(), .content = picker});
+            frame->setObjectName(u"supplierPickerDialog"_s);
+            return frame;
+        },
+        520);
     auto answerCall = TabroRoute::result(route);
     const std::optional<QVariant> answer = co_await page.step(answerCall);
     if (!answer)

@@ -84,7 +84,8 @@ private:
 class _SupplierPicker : public TabroControl {
     Q_OBJECT
 public:
-    _SupplierPicker(BusinessController& controller, std::optional<QString> exceptId, QWidget* parent = nullptr);
+    _SupplierPicker(BusinessController& controller, std::optional<QString> exceptId,
+                    QWidget* parent = nullptr);
     QLineEdit* field() const { return _field; }
     // The pause after the last change (250 ms); tests set their own and say when it passed.
     QTimer* searchTimer() const { return _timer; }

@@ -23,16 +23,18 @@ QString _sum(const SupplierMoney& value, bool empty) {
 
 QString _page(const QString& title, const QString& body) {
     static const QString style = QStringLiteral(
-        "@page{size:A4 portrait;margin:15mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:11px}"
+        "@page{size:A4 "
+        "portrait;margin:15mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:11px}"
         "h1{font-size:17px;margin:0 0 6px;text-align:center}p{margin:0 0 3px}p.c{text-align:center}"
-        "table{border-collapse:collapse;width:100%;margin-top:10px}th,td{border:1px solid #999;padding:4px 6px;"
+        "table{border-collapse:collapse;width:100%;margin-top:10px}th,td{border:1px solid #999;padding:4px "
+        "6px;"
         "vertical-align:top}th{background:#eee;text-align:left}td.n,th.n{text-align:right;white-space:nowrap}"
         "td.neg{color:#b42318}tr.t td{font-weight:bold;background:#f6f6f6}thead{display:table-header-group}"
         "tr{page-break-inside:avoid}.k{color:#555;font-size:10px}.result{margin-top:12px;font-weight:bold}"
         ".signs{display:flex;gap:40px;margin-top:30px;page-break-inside:avoid}.side{flex:1}"
         ".line{border-bottom:1px solid #111;height:28px}.cap{font-size:9px;color:#555}");
-    return u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + _e(title) + u"</title><style>"_s +
-           style + u"</style></head><body>"_s + body + u"</body></html>"_s;
+    return u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + _e(title) +
+           u"</title><style>"_s + style + u"</style></head><body>"_s + body + u"</body></html>"_s;
 }
 
 namespace {
@@ -61,8 +63,8 @@ bool given(const std::optional<QString>& text) {
 
 QString _operationRows(const SupplierLedger& ledger, const SupplierTexts& t) {
     QString html = u"<table><thead><tr>"_s + heading(t.colDate()) + heading(t.colDocument()) +
-                   heading(t.colIncrease(), true) + heading(t.colDecrease(), true) + heading(t.colSaldo(), true) +
-                   u"</tr></thead><tbody>"_s;
+                   heading(t.colIncrease(), true) + heading(t.colDecrease(), true) +
+                   heading(t.colSaldo(), true) + u"</tr></thead><tbody>"_s;
     html += u"<tr class=\"t\">"_s + cell(day(ledger.from)) + cell(_e(t.saldoStart())) + cell({}) + cell({}) +
             _sum(ledger.opening) + u"</tr>"_s;
     for (const SupplierLedgerEntry& entry : ledger.items) {
@@ -77,8 +79,9 @@ QString _operationRows(const SupplierLedger& ledger, const SupplierTexts& t) {
         html += u"<tr>"_s + cell(day(entry.date)) + cell(document) + _sum(entry.increase, true) +
                 _sum(entry.decrease, true) + _sum(entry.balance) + u"</tr>"_s;
     }
-    html += u"<tr class=\"t\">"_s + cell(day(ledger.to)) + cell(_e(t.turnover() + u", "_s + t.saldoEnd().toLower())) +
-            _sum(ledger.totalIncrease) + _sum(ledger.totalDecrease) + _sum(ledger.closing) + u"</tr>"_s;
+    html += u"<tr class=\"t\">"_s + cell(day(ledger.to)) +
+            cell(_e(t.turnover() + u", "_s + t.saldoEnd().toLower())) + _sum(ledger.totalIncrease) +
+            _sum(ledger.totalDecrease) + _sum(ledger.closing) + u"</tr>"_s;
     return html + u"</tbody></table>"_s;
 }
 
@@ -136,13 +139,14 @@ QString balancePrintHtml(const SupplierBalances& balances, const QString& daySho
         body += u"<tr>"_s + cell(name) + _sum(row.debt, true) + _sum(row.advance, true) + _sum(row.balance) +
                 u"</tr>"_s;
     }
-    body += u"<tr class=\"t\">"_s + cell(_e(t.total())) + _sum(balances.totalDebt) + _sum(balances.totalAdvance) +
-            _sum(balances.total) + u"</tr></tbody></table>"_s;
+    body += u"<tr class=\"t\">"_s + cell(_e(t.total())) + _sum(balances.totalDebt) +
+            _sum(balances.totalAdvance) + _sum(balances.total) + u"</tr></tbody></table>"_s;
     return _page(t.pgBalance(), body);
 }
 
 QString operationsPrintHtml(const SupplierLedger& operations, const SupplierTexts& t) {
-    const QString body = u"<h1>"_s + _e(t.openOperations()) + u"</h1>"_s + paragraph(operations.name, u"c"_s) +
+    const QString body = u"<h1>"_s + _e(t.openOperations()) + u"</h1>"_s +
+                         paragraph(operations.name, u"c"_s) +
                          paragraph(t.actPeriod(dayText(operations.from), dayText(operations.to)), u"c"_s) +
                          _operationRows(operations, t);
     return _page(t.openOperations(), body);
@@ -153,8 +157,9 @@ QCoro::Task<void> printAct(QWidget* context, BusinessController& c, SupplierLedg
     return printHtmlPage(context, c, t.actTitle(), actPrintHtml(act, t));
 }
 
-QCoro::Task<void> printBalances(QWidget* context, BusinessController& c, SupplierBalances balances, QString day,
-                                std::optional<QString> networkName, QList<SupplierBalanceRow> rows) {
+QCoro::Task<void> printBalances(QWidget* context, BusinessController& c, SupplierBalances balances,
+                                QString day, std::optional<QString> networkName,
+                                QList<SupplierBalanceRow> rows) {
     const SupplierTexts& t = Strings::of(context).suppliers();
     return printHtmlPage(context, c, t.pgBalance(), balancePrintHtml(balances, day, networkName, rows, t));
 }

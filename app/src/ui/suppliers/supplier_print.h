@@ -35,6 +35,7 @@ QString operationsPrintHtml(const SupplierLedger& operations, const SupplierText
 
 // Each page under its title, printed or saved through the report kit.
 QCoro::Task<void> printAct(QWidget* context, BusinessController& c, SupplierLedger act);
-QCoro::Task<void> printBalances(QWidget* context, BusinessController& c, SupplierBalances balances, QString day,
-                                std::optional<QString> networkName, QList<SupplierBalanceRow> rows);
+QCoro::Task<void> printBalances(QWidget* context, BusinessController& c, SupplierBalances balances,
+                                QString day, std::optional<QString> networkName,
+                                QList<SupplierBalanceRow> rows);
 QCoro::Task<void> printOperations(QWidget* context, BusinessController& c, SupplierLedger operations);
