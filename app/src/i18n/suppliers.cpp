@@ -646,3 +646,90 @@ QString SupplierTexts::payTitle() const {
 QString SupplierTexts::orderTitle() const {
     return QStringLiteral("Платёжное поручение");
 }
+QString SupplierTexts::cancelLabel() const {
+    return QStringLiteral("Отменить");
+}
+QString SupplierTexts::categoryLabel() const {
+    return QStringLiteral("Статья расхода");
+}
+QString SupplierTexts::colAmount() const {
+    return QStringLiteral("Сумма");
+}
+QString SupplierTexts::colPaid() const {
+    return QStringLiteral("Оплачено");
+}
+QString SupplierTexts::colSaldo() const {
+    return QStringLiteral("Остаток");
+}
+QString SupplierTexts::commentLabel() const {
+    return QStringLiteral("Комментарий");
+}
+QString SupplierTexts::dayColumn() const {
+    return QStringLiteral("На дату");
+}
+QString SupplierTexts::deletedInfo() const {
+    return QStringLiteral("Документ удалён");
+}
+QString SupplierTexts::fromLabel() const {
+    return QStringLiteral("Период");
+}
+QString SupplierTexts::headLabel() const {
+    return QStringLiteral("Руководитель");
+}
+QString SupplierTexts::oldVersionNote() const {
+    return QStringLiteral("Это прежняя версия документа. Действует последняя.");
+}
+QString SupplierTexts::onDate() const {
+    return QStringLiteral("На дату");
+}
+QString SupplierTexts::openAct() const {
+    return QStringLiteral("Акт сверки");
+}
+QString SupplierTexts::ordersLabel() const {
+    return QStringLiteral("Платёжные поручения");
+}
+QString SupplierTexts::overdueLabel() const {
+    return QStringLiteral("Просрочено");
+}
+QString SupplierTexts::paidInfo() const {
+    return QStringLiteral("Оплата проведена");
+}
+QString SupplierTexts::payLabel() const {
+    return QStringLiteral("Оплатить");
+}
+QString SupplierTexts::postLabel() const {
+    return QStringLiteral("Провести");
+}
+QString SupplierTexts::postedInfo() const {
+    return QStringLiteral("Проведено");
+}
+QString SupplierTexts::printEntry() const {
+    return QStringLiteral("Печать");
+}
+QString SupplierTexts::restoredInfo() const {
+    return QStringLiteral("Удаление отменено: документ проведён снова");
+}
+QString SupplierTexts::reverseLabel() const {
+    return QStringLiteral("Отменить проведение");
+}
+QString SupplierTexts::saveLabel() const {
+    return QStringLiteral("Сохранить");
+}
+QString SupplierTexts::signCaption() const {
+    return QStringLiteral("подпись");
+}
+QString SupplierTexts::sumColumn() const {
+    return QStringLiteral("Сумма");
+}
+QString SupplierTexts::suppliersGroup() const {
+    return QStringLiteral("Поставщики");
+}
+QString SupplierTexts::total() const {
+    return QStringLiteral("Итого");
+}
+QString SupplierTexts::unpostedInfo() const {
+    return QStringLiteral("Документ стал черновиком");
+}
+QString SupplierTexts::whoColumn() const {
+    return QStringLiteral("Кто");
+}

@@ -188,7 +188,36 @@
     X(lineComment)                                                                                           \
     X(removeLine)                                                                                            \
     X(oldVersionBanner)                                                                                      \
-    X(openLatest)
+    X(openLatest)                                                                                            \
+    X(cancelLabel)                                                                                           \
+    X(categoryLabel)                                                                                         \
+    X(colAmount)                                                                                             \
+    X(colPaid)                                                                                               \
+    X(colSaldo)                                                                                              \
+    X(commentLabel)                                                                                          \
+    X(dayColumn)                                                                                             \
+    X(deletedInfo)                                                                                           \
+    X(fromLabel)                                                                                             \
+    X(headLabel)                                                                                             \
+    X(oldVersionNote)                                                                                        \
+    X(onDate)                                                                                                \
+    X(openAct)                                                                                               \
+    X(ordersLabel)                                                                                           \
+    X(overdueLabel)                                                                                          \
+    X(paidInfo)                                                                                              \
+    X(payLabel)                                                                                              \
+    X(postLabel)                                                                                             \
+    X(postedInfo)                                                                                            \
+    X(printEntry)                                                                                            \
+    X(restoredInfo)                                                                                          \
+    X(reverseLabel)                                                                                          \
+    X(saveLabel)                                                                                             \
+    X(signCaption)                                                                                           \
+    X(sumColumn)                                                                                             \
+    X(suppliersGroup)                                                                                        \
+    X(total)                                                                                                 \
+    X(unpostedInfo)                                                                                          \
+    X(whoColumn)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define SUPPLIER_TEXTS_WITH_PARAMS(X)                                                                        \

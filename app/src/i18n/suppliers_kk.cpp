@@ -648,3 +648,90 @@ QString SupplierTextsKk::odReason() const {
 QString SupplierTextsKk::odConfirm() const {
     return QStringLiteral("Қайта өткізу");
 }
+QString SupplierTextsKk::cancelLabel() const {
+    return QStringLiteral("Болдырмау");
+}
+QString SupplierTextsKk::categoryLabel() const {
+    return QStringLiteral("Шығыс бабы");
+}
+QString SupplierTextsKk::colAmount() const {
+    return QStringLiteral("Сома");
+}
+QString SupplierTextsKk::colPaid() const {
+    return QStringLiteral("Төленді");
+}
+QString SupplierTextsKk::colSaldo() const {
+    return QStringLiteral("Қалдық");
+}
+QString SupplierTextsKk::commentLabel() const {
+    return QStringLiteral("Түсініктеме");
+}
+QString SupplierTextsKk::dayColumn() const {
+    return QStringLiteral("Күнге");
+}
+QString SupplierTextsKk::deletedInfo() const {
+    return QStringLiteral("Құжат жойылды");
+}
+QString SupplierTextsKk::fromLabel() const {
+    return QStringLiteral("Кезең");
+}
+QString SupplierTextsKk::headLabel() const {
+    return QStringLiteral("Басшы");
+}
+QString SupplierTextsKk::oldVersionNote() const {
+    return QStringLiteral("Бұл құжаттың алдыңғы нұсқасы. Соңғысы қолданыста.");
+}
+QString SupplierTextsKk::onDate() const {
+    return QStringLiteral("Күнге");
+}
+QString SupplierTextsKk::openAct() const {
+    return QStringLiteral("Салыстыру актісі");
+}
+QString SupplierTextsKk::ordersLabel() const {
+    return QStringLiteral("Төлем тапсырмалары");
+}
+QString SupplierTextsKk::overdueLabel() const {
+    return QStringLiteral("Мерзімі өтті");
+}
+QString SupplierTextsKk::paidInfo() const {
+    return QStringLiteral("Төлем өткізілді");
+}
+QString SupplierTextsKk::payLabel() const {
+    return QStringLiteral("Төлеу");
+}
+QString SupplierTextsKk::postLabel() const {
+    return QStringLiteral("Өткізу");
+}
+QString SupplierTextsKk::postedInfo() const {
+    return QStringLiteral("Өткізілді");
+}
+QString SupplierTextsKk::printEntry() const {
+    return QStringLiteral("Басып шығару");
+}
+QString SupplierTextsKk::restoredInfo() const {
+    return QStringLiteral("Жою болдырылмады: құжат қайта өткізілді");
+}
+QString SupplierTextsKk::reverseLabel() const {
+    return QStringLiteral("Өткізуді болдырмау");
+}
+QString SupplierTextsKk::saveLabel() const {
+    return QStringLiteral("Сақтау");
+}
+QString SupplierTextsKk::signCaption() const {
+    return QStringLiteral("қолы");
+}
+QString SupplierTextsKk::sumColumn() const {
+    return QStringLiteral("Сома");
+}
+QString SupplierTextsKk::suppliersGroup() const {
+    return QStringLiteral("Жеткізушілер");
+}
+QString SupplierTextsKk::total() const {
+    return QStringLiteral("Барлығы");
+}
+QString SupplierTextsKk::unpostedInfo() const {
+    return QStringLiteral("Құжат жобаға айналды");
+}
+QString SupplierTextsKk::whoColumn() const {
+    return QStringLiteral("Кім");
+}

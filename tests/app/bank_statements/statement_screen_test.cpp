@@ -62,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(cellsOf(table, u"line-l5"_s).at(5), u"Пропущена"_s);
         QVERIFY(page.shows(u"statementTotals"_s));
         QVERIFY(page.shows(u"registerOnly-r1"_s));
-        QCOMPARE(page.find<QWidget>(u"total-bankOpening"_s)->findChild<SumCell*>()->label()->text(), u"1\u00a0000\u00a0₸"_s);
+        QCOMPARE(page.find<QWidget>(u"total-bankOpening"_s)->findChild<SumCell*>()->text(), u"1\u00a0000\u00a0₸"_s);
     }
 
     // A line amount the money reader refuses shows as the server wrote it, on the side of its

@@ -13,7 +13,7 @@
 #include "ui/common/page.h"
 #include "ui/finance/register_sides.h"
 #include "ui/finance/statement_screen.h"
-#include "ui/finance/statement_sums.h"
+#include "ui/suppliers/supplier_common.h"
 #include "widgets/overlay.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"

@@ -1,6 +1,7 @@
 // The purchasing server calls through the fake server: what each sends and with which key, the
 // answers read into records, a malformed answer failing, and the rights as a table.
 #include "purchase_fixture.h"
+#include "../state/api_wire.h"
 #include "api/api_exception.h"
 #include "api/operation_keys.h"
 #include "state/purchase_api.h"
@@ -17,23 +18,7 @@ namespace {
 using Obj = QJsonObject;
 using Arr = QJsonArray;
 
-enum class Key { None, Fresh, Named };
-
-struct Wire {
-    const char* label;
-    std::function<void(BusinessController&)> call;
-    QByteArray method;
-    QString rawPath;
-    QString query;
-    QJsonValue body;
-    Key key;
-    QString operation; // the name a once call keeps its key under
-    QByteArray ifMatch;
-};
-
-void run(auto task) {
-    awaitTask(std::move(task));
-}
+using namespace api_wire;
 
 const Obj kOrderJson{{"id", "po 1"}, {"warehouseId", "w1"}, {"status", "SENT"}, {"number", 301}};
 PurchaseOrder order() {
@@ -127,16 +112,6 @@ const QList<Wire>& wires() {
     return rows;
 }
 
-QString queryOf(const FakeRequest& r) {
-    const qsizetype mark = r.rawTarget.indexOf('?');
-    return mark < 0 ? QString() : QString::fromLatin1(r.rawTarget.mid(mark + 1));
-}
-
-QString pathOf(const FakeRequest& r) {
-    const qsizetype mark = r.rawTarget.indexOf('?');
-    return QString::fromLatin1(mark < 0 ? r.rawTarget : r.rawTarget.left(mark)).mid(kBase.size());
-}
-
 void answerEverything(FakeServer& server) {
     const Obj items{{"items", Arr{Obj{{"id", "x"}, {"purchaseOrderId", "po 1"}}}}};
     server.on("GET", kBase + "/supply-dashboard", FakeResponse::json(Obj{{"rows", Arr{}}}));
@@ -166,26 +141,7 @@ private Q_SLOTS:
         const Wire& wire = wires()[row];
         auto f = purchaseFixture();
         answerEverything(f->server);
-        // A once call's key is the one kept for its name until the server takes it.
-        QString named;
-        if (wire.key == Key::Named)
-            named = awaitTask(f->controller->api().keys()->open(wire.operation));
-        const int before = int(f->server.requests().size());
-        wire.call(*f->controller);
-        const QList<FakeRequest> all = f->server.requests();
-        QCOMPARE(all.size(), before + 1);
-        const FakeRequest& r = all.last();
-        QCOMPARE(r.method, wire.method);
-        QCOMPARE(pathOf(r), wire.rawPath);
-        QCOMPARE(queryOf(r), wire.query);
-        if (wire.body.isUndefined())
-            QVERIFY(r.body.isEmpty());
-        else
-            QCOMPARE(r.json(), wire.body);
-        QCOMPARE(r.hasHeader("Idempotency-Key"), wire.key != Key::None);
-        if (wire.key == Key::Named)
-            QCOMPARE(QString::fromLatin1(r.header("Idempotency-Key")), named);
-        QCOMPARE(r.header("If-Match"), wire.ifMatch);
+        check(wire, *f->controller, f->server, kBase);
     }
 
     // A price change the server did not take keeps its key for the same price; another price is

@@ -16,7 +16,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/finance/bank_statements_screen.h"
 #include "ui/finance/statement_formats.h"
-#include "ui/finance/statement_sums.h"
+#include "ui/suppliers/supplier_common.h"
 #include "ui/suppliers/bar_button.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"

@@ -1,0 +1,75 @@
+#pragma once
+// A table of server calls and what each must put on the wire: method, path as sent, query,
+// body, which idempotency key and If-Match. One check for every group's table.
+
+#include "api/operation_keys.h"
+#include "await_task.h"
+#include "fake_server.h"
+#include "state/business_controller.h"
+
+#include <QJsonValue>
+#include <QTest>
+
+#include <functional>
+
+namespace api_wire {
+
+enum class Key { None, Fresh, Named, Caller };
+
+struct Wire {
+    const char* label;
+    std::function<void(BusinessController&)> call;
+    QByteArray method;
+    QString rawPath; // empty: nothing may be sent
+    QString query;
+    QJsonValue body; // undefined: no body
+    Key key;
+    QString operation; // the name a once call keeps its key under; the key of a caller's call
+    QByteArray ifMatch;
+};
+
+inline void run(auto task) {
+    awaitTask(std::move(task));
+}
+
+inline QString queryOf(const FakeRequest& r) {
+    const qsizetype mark = r.rawTarget.indexOf('?');
+    return mark < 0 ? QString() : QString::fromLatin1(r.rawTarget.mid(mark + 1));
+}
+
+// The path as sent, below base.
+inline QString pathOf(const FakeRequest& r, const QString& base) {
+    const qsizetype mark = r.rawTarget.indexOf('?');
+    return QString::fromLatin1(mark < 0 ? r.rawTarget : r.rawTarget.left(mark)).mid(base.size());
+}
+
+// Makes the call and compares the one request it sent (or that it sent none) with the row.
+inline void check(const Wire& wire, BusinessController& c, const FakeServer& server, const QString& base) {
+    QString named;
+    if (wire.key == Key::Named)
+        named = awaitTask(c.api().keys()->open(wire.operation));
+    const int before = int(server.requests().size());
+    wire.call(c);
+    const QList<FakeRequest> all = server.requests();
+    if (wire.rawPath.isEmpty()) {
+        QCOMPARE(all.size(), before);
+        return;
+    }
+    QCOMPARE(all.size(), before + 1);
+    const FakeRequest& r = all.last();
+    QCOMPARE(r.method, wire.method);
+    QCOMPARE(pathOf(r, base), wire.rawPath);
+    QCOMPARE(queryOf(r), wire.query);
+    if (wire.body.isUndefined())
+        QVERIFY(r.body.isEmpty());
+    else
+        QCOMPARE(r.json(), wire.body);
+    QCOMPARE(r.hasHeader("Idempotency-Key"), wire.key != Key::None);
+    if (wire.key == Key::Named)
+        QCOMPARE(QString::fromLatin1(r.header("Idempotency-Key")), named);
+    if (wire.key == Key::Caller)
+        QCOMPARE(QString::fromLatin1(r.header("Idempotency-Key")), wire.operation);
+    QCOMPARE(r.header("If-Match"), wire.ifMatch);
+}
+
+} // namespace api_wire
