@@ -4,6 +4,7 @@
 #include "api/api_exception.h"
 #include "api/operation_keys.h"
 #include "state/purchase_api.h"
+#include "raw_target.h"
 #include "test_main.h"
 
 #include <QTest>
@@ -127,16 +128,6 @@ const QList<Wire>& wires() {
     return rows;
 }
 
-QString queryOf(const FakeRequest& r) {
-    const qsizetype mark = r.rawTarget.indexOf('?');
-    return mark < 0 ? QString() : QString::fromLatin1(r.rawTarget.mid(mark + 1));
-}
-
-QString pathOf(const FakeRequest& r) {
-    const qsizetype mark = r.rawTarget.indexOf('?');
-    return QString::fromLatin1(mark < 0 ? r.rawTarget : r.rawTarget.left(mark)).mid(kBase.size());
-}
-
 void answerEverything(FakeServer& server) {
     const Obj items{{"items", Arr{Obj{{"id", "x"}, {"purchaseOrderId", "po 1"}}}}};
     server.on("GET", kBase + "/supply-dashboard", FakeResponse::json(Obj{{"rows", Arr{}}}));
@@ -176,8 +167,8 @@ private Q_SLOTS:
         QCOMPARE(all.size(), before + 1);
         const FakeRequest& r = all.last();
         QCOMPARE(r.method, wire.method);
-        QCOMPARE(pathOf(r), wire.rawPath);
-        QCOMPARE(queryOf(r), wire.query);
+        QCOMPARE(requestlog::rawPath(r, kBase), wire.rawPath);
+        QCOMPARE(requestlog::rawQuery(r), wire.query);
         if (wire.body.isUndefined())
             QVERIFY(r.body.isEmpty());
         else
