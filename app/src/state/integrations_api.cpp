@@ -111,18 +111,19 @@ QString connectionPath(const QString& base, std::initializer_list<QString> rest)
 
 IntegrationVenue IntegrationVenue::fromJson(const QJsonObject& json) {
     return IntegrationVenue{.externalVenueId = looseText(json, QStringLiteral("externalVenueId")),
+                            .restaurantId = looseText(json, QStringLiteral("restaurantId")),
                             .restaurantName = looseOptText(json, QStringLiteral("restaurantName")),
                             .active = truth(json, QStringLiteral("active")),
                             .credentialsCode = looseOptText(json, QStringLiteral("credentialsCode")),
-                            .credentialsConfigured = truth(json, QStringLiteral("credentialsConfigured")),
-                            .json = json};
+                            .credentialsConfigured = truth(json, QStringLiteral("credentialsConfigured"))};
 }
 
 QJsonObject IntegrationVenue::toJson() const {
-    QJsonObject out = json;
-    out.insert(QStringLiteral("externalVenueId"), externalVenueId);
-    out.insert(QStringLiteral("active"), active);
-    out.insert(QStringLiteral("credentialsCode"), credentialsCode ? QJsonValue(*credentialsCode) : QJsonValue());
+    QJsonObject out{{QStringLiteral("externalVenueId"), externalVenueId},
+                    {QStringLiteral("restaurantId"), restaurantId},
+                    {QStringLiteral("active"), active}};
+    if (credentialsCode)
+        out.insert(QStringLiteral("credentialsCode"), *credentialsCode);
     return out;
 }
 

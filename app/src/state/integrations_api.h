@@ -32,14 +32,15 @@ struct IntegrationHealth {
 
 struct IntegrationVenue {
     QString externalVenueId;
+    QString restaurantId; // the branch that prepares its orders
     std::optional<QString> restaurantName;
     bool active = false;
     std::optional<QString> credentialsCode; // none: the network-wide key
     bool credentialsConfigured = false;
-    // The venue as the server has it: the editor's further fields go back with it unchanged.
-    QJsonObject json;
     bool operator==(const IntegrationVenue&) const = default;
     static IntegrationVenue fromJson(const QJsonObject& json);
+    // As the venue list is saved: the number, the branch, on or off, and the own key's name
+    // only when it has one.
     QJsonObject toJson() const;
 };
 

@@ -40,7 +40,8 @@ PartnerConnection connection(const QJsonValue& version) {
     return PartnerConnection::fromJson(Obj{{"id", "pc1"}, {"version", version}, {"name", "Сайт"}, {"keys", Arr{}}});
 }
 
-const Obj kVenue{{"externalVenueId", "v-1"}, {"restaurantId", "r1"}, {"active", true}, {"credentialsCode", QJsonValue()}};
+const Obj kVenue{{"externalVenueId", "v-1"}, {"restaurantId", "r1"}, {"active", true},
+                 {"credentialsCode", QJsonValue()}, {"restaurantName", "Абая"}};
 
 const HubSettings kHub{.restaurants = {{.restaurantId = "r1", .externalId = "KW-1"}, {.restaurantId = "r2"}},
                        .aggregators = {"WOLT", "GLOVO"},
@@ -74,9 +75,17 @@ const QList<Wire>& wires() {
              run(IntegrationsApi(c).updateIntegration(integration(3), {.commissionPercent = u"18.5"_s}));
          },
          "PATCH", "/integrations/int%201", "", Obj{{"commissionPercent", "18.5"}}, "\"3\""},
-        {"replaceVenues: the whole list, the editor's own members kept",
-         [](auto& c) { run(IntegrationsApi(c).replaceVenues(u"i1"_s, {IntegrationVenue::fromJson(kVenue)})); }, "PUT",
-         "/integrations/i1/venues", "", Obj{{"items", Arr{kVenue}}}, {}},
+        {"replaceVenues: the whole list, four members at most",
+         [](auto& c) {
+             IntegrationVenue own = IntegrationVenue::fromJson(kVenue);
+             own.credentialsCode = u""_s;
+             run(IntegrationsApi(c).replaceVenues(u"i1"_s, {IntegrationVenue::fromJson(kVenue), own}));
+         },
+         "PUT", "/integrations/i1/venues", "",
+         Obj{{"items", Arr{Obj{{"externalVenueId", "v-1"}, {"restaurantId", "r1"}, {"active", true}},
+                           Obj{{"externalVenueId", "v-1"}, {"restaurantId", "r1"}, {"active", true},
+                               {"credentialsCode", ""}}}}},
+         {}},
         {"syncAvailability: {} as body",
          [](auto& c) { run(IntegrationsApi(c).syncAvailability(u"i1"_s)); }, "POST",
          "/integrations/i1/sync-availability", "", Obj{}, {}},

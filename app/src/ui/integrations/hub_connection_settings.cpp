@@ -8,6 +8,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/finance/form_dialog.h"
+#include "ui/integrations/integration_dialogs.h"
 #include "ui/integrations/integration_words.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -36,16 +37,6 @@ QString percentText(const QString& value) {
     return QString(value).replace(u'.', u',') + u"\u00A0%"_s;
 }
 
-TabroStatus healthTone(const QString& state) {
-    if (state == u"OK")
-        return TabroStatus::success;
-    if (state == u"DEGRADED")
-        return TabroStatus::attention;
-    if (state == u"DOWN")
-        return TabroStatus::problem;
-    return TabroStatus::neutral;
-}
-
 // A field with its label above it and an error line under it.
 struct LabeledInput {
     QWidget* box;
@@ -68,17 +59,6 @@ LabeledInput labeledInput(const QString& label, const QString& key, const QStrin
     column->addWidget(error);
     return {box, field, error};
 }
-
-// The parts of a dialog that follow its choices, applied after every edit.
-class Follow : public QObject {
-public:
-    using QObject::QObject;
-    void apply() const {
-        for (const auto& part : applies)
-            part();
-    }
-    std::vector<std::function<void()>> applies;
-};
 
 void showError(QLabel* line, const std::optional<QString>& message) {
     line->setText(message.value_or(QString()));
@@ -324,7 +304,7 @@ void HubConnectionSettings::_edit() {
                     // What follows the sets: number fields under chosen branches, commission
                     // fields of chosen aggregators with their rule once edited, the threshold's
                     // rule. Held by the dialog's content, so its controls' handlers may reach it.
-                    auto* follow = new Follow(box);
+                    auto* follow = new DialogParts(box);
                     const FormEdit change = [edit, follow](const std::function<void()>& step) {
                         edit([&] {
                             step();
@@ -355,7 +335,7 @@ void HubConnectionSettings::_edit() {
                                               .key = u"hubBranch-"_s + id});
                             number.box->setVisible(chosen);
                         };
-                        follow->applies.push_back(apply);
+                        follow->parts.push_back(apply);
                         column->addWidget(check);
                         column->addWidget(number.box);
                     }
@@ -380,7 +360,7 @@ void HubConnectionSettings::_edit() {
                                              });
                                          });
                         commissionFields.append(commission);
-                        follow->applies.push_back([form, edited, chip, commission, code = code, name = name, change, &t] {
+                        follow->parts.push_back([form, edited, chip, commission, code = code, name = name, change, &t] {
                             const bool chosen = form->chosenAggregators.contains(code);
                             chip->setParams({.label = name,
                                              .selected = chosen,
@@ -408,7 +388,7 @@ void HubConnectionSettings::_edit() {
                     threshold.field->setInputMethodHints(Qt::ImhDigitsOnly);
                     QObject::connect(threshold.field, &QLineEdit::textEdited, threshold.field,
                                      [form, change](const QString& text) { change([&] { form->threshold = text; }); });
-                    follow->applies.push_back([form, threshold, &t] {
+                    follow->parts.push_back([form, threshold, &t] {
                         showError(threshold.error, hubThresholdOk(form->threshold)
                                                        ? std::nullopt
                                                        : std::optional<QString>(t.hubWholeTenge()));

@@ -97,6 +97,16 @@ const QStringList& knownProviders() {
     return providers;
 }
 
+TabroStatus healthTone(const QString& state) {
+    if (state == u"OK")
+        return TabroStatus::success;
+    if (state == u"DEGRADED")
+        return TabroStatus::attention;
+    if (state == u"DOWN")
+        return TabroStatus::problem;
+    return TabroStatus::neutral;
+}
+
 QString partnerName(const std::optional<QString>& code, const SitesTexts& texts) {
     const QString given = code.value_or(QString());
     if (const std::optional<Integration> record = knownIntegrations().find(given)) {

@@ -43,6 +43,9 @@ KnownIntegrations& knownIntegrations();
 // The fixed aggregator providers, in order.
 const QStringList& knownProviders();
 
+// The tone of a link's health: "OK" success, "DEGRADED" attention, "DOWN" problem, else neutral.
+TabroStatus healthTone(const QString& state);
+
 // The partner's name: a known provider's display name, else the record's own name, else one
 // made from the code ("my_shop" gives "My Shop"); never empty.
 QString partnerName(const std::optional<QString>& code, const SitesTexts& texts);
