@@ -218,8 +218,15 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
     auto* refresh = new QShortcut(QKeySequence::Refresh, this);
     refresh->setContext(Qt::WidgetWithChildrenShortcut);
     connect(refresh, &QShortcut::activated, this, [this] { _load(); });
-    // A request that ends changes what is busy: the switches and buttons follow.
-    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    // A request that starts or ends changes what is busy: the switches and buttons follow, the
+    // rows of the events stay as they are.
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] {
+        const QList<bool> busy = _busyParts();
+        if (busy == _busyShown)
+            return;
+        _showCards();
+        _showDetail();
+    });
 
     retranslate();
     _load();
@@ -234,9 +241,13 @@ bool AggregatorsTab::wide() const {
 }
 
 QString AggregatorsTab::_time(const std::optional<QString>& timestamp) {
+    return _time(timestamp, chosenBranchClock());
+}
+
+QString AggregatorsTab::_time(const std::optional<QString>& timestamp, const BranchClock& clock) {
     if (!timestamp)
         return QString();
-    const std::optional<QDateTime> time = branchTime(*timestamp);
+    const std::optional<QDateTime> time = branchTime(*timestamp, clock);
     return time ? time->toString(u"HH:mm"_s) : QString();
 }
 
@@ -338,15 +349,38 @@ void AggregatorsTab::apply() {
             _left->setMaximumWidth(QWIDGETSIZE_MAX);
         }
     }
-    const bool manage = IntegrationsApi::canManageIntegrations(controller());
-    _new->setVisible(manage);
+    _showCards();
+    _showEvents();
+}
+
+QList<bool> AggregatorsTab::_busyParts() const {
+    QList<bool> busy;
+    if (_integrations)
+        for (const Integration& integration : *_integrations)
+            busy.append(calls().busy(u"change-"_s + integration.id));
+    if (const std::optional<IntegrationEvent> shown = shownEvent())
+        busy.append(calls().busy(u"event-"_s + shown->id));
+    return busy;
+}
+
+void AggregatorsTab::_showCards() {
+    _busyShown = _busyParts();
+    _new->setVisible(IntegrationsApi::canManageIntegrations(controller()));
     _progress->setVisible(!_integrations);
     _none->setVisible(_integrations && _integrations->isEmpty());
     tabroEmptyLayout(_cards);
     if (_integrations)
         for (const Integration& integration : *_integrations)
             _cards->addWidget(_card(integration));
-    _showEvents();
+}
+
+void AggregatorsTab::_showDetail() {
+    tabroEmptyLayout(_detail);
+    const std::optional<IntegrationEvent> shown = _eventsError ? std::nullopt : shownEvent();
+    const bool isWide = wide();
+    _detailPanel->setVisible(isWide && shown.has_value());
+    if (isWide && shown)
+        _detail->addWidget(_eventDetail(*shown, false));
 }
 
 void AggregatorsTab::_showEvents() {
@@ -361,13 +395,22 @@ void AggregatorsTab::_showEvents() {
     _table->setVisible(!failed && !empty && isWide);
     _list->setVisible(!failed && !empty && !isWide);
     const std::optional<IntegrationEvent> shown = failed ? std::nullopt : shownEvent();
-    tabroEmptyLayout(_detail);
-    _detailPanel->setVisible(isWide && shown.has_value());
+    _showDetail();
     if (failed || empty)
         return;
+    // One name per code and one clock for the whole list.
+    const BranchClock clock = chosenBranchClock();
+    QHash<QString, QString> partners;
+    const auto partnerOf = [&](const QString& code) -> const QString& {
+        auto it = partners.find(code);
+        if (it == partners.end())
+            it = partners.insert(code, partnerName(code, t));
+        return *it;
+    };
     if (isWide) {
         const QColor muted = theme().neutrals.muted;
         std::vector<TabroTableRow> rows;
+        rows.reserve(size_t(_events->items.size()));
         for (const IntegrationEvent& event : _events->items) {
             TabroTableRow row;
             const QString id = event.id;
@@ -377,8 +420,8 @@ void AggregatorsTab::_showEvents() {
                 _chosen = id;
                 _showEvents();
             };
-            row.cells = {_time(event.lastAttemptAt),
-                         partnerName(event.integrationCode, t),
+            row.cells = {_time(event.lastAttemptAt, clock),
+                         partnerOf(event.integrationCode),
                          event.kindName,
                          event.externalOrderRef.value_or(t.noneWord()),
                          QString::number(count(event.attempts)),
@@ -397,15 +440,14 @@ void AggregatorsTab::_showEvents() {
                                        {.caption = t.colStatus(), .share = 1.6}},
                            .rows = std::move(rows),
                            .fitRows = true});
-        if (shown)
-            _detail->addWidget(_eventDetail(*shown, false));
     } else {
         std::vector<TabroRowValues> rows;
+        rows.reserve(size_t(_events->items.size()));
         for (const IntegrationEvent& event : _events->items) {
             const QString id = event.id;
             rows.push_back({.key = u"event-"_s + id,
-                            .title = partnerName(event.integrationCode, t) + u" · "_s + event.kindName,
-                            .subtitle = t.attemptsAt(_time(event.lastAttemptAt), count(event.attempts)),
+                            .title = partnerOf(event.integrationCode) + u" · "_s + event.kindName,
+                            .subtitle = t.attemptsAt(_time(event.lastAttemptAt, clock), count(event.attempts)),
                             .badge = t.eventStatus(event.status),
                             .badgeTone = eventTone(event.status),
                             .onTap = [this, id] { _openEventSheet(id); }});

@@ -52,6 +52,7 @@ public:
 
     // "hh:mm" in branch time; "" for none or no date.
     static QString _time(const std::optional<QString>& timestamp);
+    static QString _time(const std::optional<QString>& timestamp, const class BranchClock& clock);
     // The address for the aggregator's incoming orders: the main server's with the path replaced.
     static QString webhookAddress(const QString& serverUrl, const QString& webhookPath);
 
@@ -63,7 +64,11 @@ protected:
 private:
     QWidget* _card(const Integration& integration);
     QWidget* _eventDetail(const IntegrationEvent& event, bool sheet);
+    // Which cards and which shown event have a request running, in order.
+    QList<bool> _busyParts() const;
+    void _showCards();
     void _showEvents();
+    void _showDetail();
     void _openEventSheet(const QString& eventId);
 
     void _create();
@@ -99,4 +104,5 @@ private:
     TabroPanel* _detailPanel;
     QVBoxLayout* _detail;
     std::optional<bool> _laidWide;
+    QList<bool> _busyShown;
 };
