@@ -115,7 +115,7 @@ QString SitesTextsKk::deliveredToPartner() const {
     return QStringLiteral("Серіктеске жеткізілді");
 }
 QString SitesTextsKk::detailsForSupport() const {
-    return QStringLiteral("Қолдау қызметіне арналған мәліметтер");
+    return QStringLiteral("Қолдау қызметіне арналған толық мәлімет");
 }
 QString SitesTextsKk::problems() const {
     return QStringLiteral("Мәселелер");

@@ -4,58 +4,18 @@
 #include "api/api_paths.h"
 #include "api/core_api.h"
 #include "state/answers.h"
+#include "state/loose_fields.h"
 #include "state/money.h"
 
 #include <QJsonArray>
 
 namespace {
 
-// A text field whatever form the server wrote it in (a number too); absent or null as "".
-QString textOf(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    if (value.isString())
-        return value.toString();
-    if (value.isDouble())
-        return jsonDecimalText(value);
-    return {};
-}
-
-std::optional<QString> optionalText(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    if (value.isString() || value.isDouble())
-        return textOf(json, key);
-    return std::nullopt;
-}
-
 std::optional<QString> optionalDecimal(const QJsonObject& json, const QString& key) {
     const QJsonValue value = json.value(key);
     if (value.isString() || value.isDouble())
         return jsonDecimalText(value);
     return std::nullopt;
-}
-
-std::optional<qint64> wholeOf(const QJsonValue& value) {
-    if (!value.isDouble())
-        return std::nullopt;
-    const double n = value.toDouble();
-    if (n != double(qint64(n)))
-        return std::nullopt;
-    return qint64(n);
-}
-
-QStringList textsIn(const QJsonValue& value) {
-    QStringList texts;
-    for (const QJsonValue& v : value.toArray())
-        if (v.isString())
-            texts.append(v.toString());
-    return texts;
-}
-
-QString idOf(const QJsonObject& json, const char* what) {
-    const QJsonValue id = json.value(QStringLiteral("id"));
-    if (!id.isString())
-        throw FormatException(QString::fromLatin1(what) + QStringLiteral(": no id"));
-    return id.toString();
 }
 
 QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
@@ -71,23 +31,23 @@ QCoro::Task<QList<QJsonObject>> noSuppliers() {
 
 NeedRow NeedRow::fromJson(const QJsonObject& json) {
     NeedRow row;
-    row.restaurantId = textOf(json, QStringLiteral("restaurantId"));
-    row.restaurantName = textOf(json, QStringLiteral("restaurantName"));
-    row.warehouseId = textOf(json, QStringLiteral("warehouseId"));
-    row.itemId = textOf(json, QStringLiteral("itemId"));
-    row.itemName = textOf(json, QStringLiteral("itemName"));
-    row.baseUnit = textOf(json, QStringLiteral("baseUnit"));
+    row.restaurantId = looseText(json, QStringLiteral("restaurantId"));
+    row.restaurantName = looseText(json, QStringLiteral("restaurantName"));
+    row.warehouseId = looseText(json, QStringLiteral("warehouseId"));
+    row.itemId = looseText(json, QStringLiteral("itemId"));
+    row.itemName = looseText(json, QStringLiteral("itemName"));
+    row.baseUnit = looseText(json, QStringLiteral("baseUnit"));
     row.requestedQty = jsonDecimalText(json.value(QStringLiteral("requestedQty")));
     row.onHand = jsonDecimalText(json.value(QStringLiteral("onHand")));
     row.avgDailyUse = jsonDecimalText(json.value(QStringLiteral("avgDailyUse")));
     row.openOrderQty = jsonDecimalText(json.value(QStringLiteral("openOrderQty")));
-    row.requestLineIds = textsIn(json.value(QStringLiteral("requestLineIds")));
+    row.requestLineIds = looseTexts(json.value(QStringLiteral("requestLineIds")));
     const QJsonValue supplier = json.value(QStringLiteral("supplier"));
     if (supplier.isObject()) {
         const QJsonObject s = supplier.toObject();
-        row.supplier = Supplier{textOf(s, QStringLiteral("supplierId")), textOf(s, QStringLiteral("supplierName"))};
+        row.supplier = Supplier{looseText(s, QStringLiteral("supplierId")), looseText(s, QStringLiteral("supplierName"))};
     }
-    row.suppliers = int(wholeOf(json.value(QStringLiteral("suppliers"))).value_or(0));
+    row.suppliers = int(looseWhole(json.value(QStringLiteral("suppliers"))).value_or(0));
     row.hiddenByCount = json.value(QStringLiteral("hiddenByCount")).toBool();
     return row;
 }
@@ -98,52 +58,52 @@ bool PurchaseOrder::open() const {
 
 PurchaseOrder PurchaseOrder::fromJson(const QJsonObject& json) {
     PurchaseOrder order;
-    order.id = idOf(json, "purchase order");
-    order.number = textOf(json, QStringLiteral("number"));
-    order.status = textOf(json, QStringLiteral("status"));
-    order.supplierName = textOf(json, QStringLiteral("supplierName"));
-    order.warehouseId = textOf(json, QStringLiteral("warehouseId"));
-    order.warehouseName = textOf(json, QStringLiteral("warehouseName"));
-    order.expectedAt = optionalText(json, QStringLiteral("expectedAt"));
+    order.id = recordId(json, "purchase order");
+    order.number = looseText(json, QStringLiteral("number"));
+    order.status = looseText(json, QStringLiteral("status"));
+    order.supplierName = looseText(json, QStringLiteral("supplierName"));
+    order.warehouseId = looseText(json, QStringLiteral("warehouseId"));
+    order.warehouseName = looseText(json, QStringLiteral("warehouseName"));
+    order.expectedAt = looseOptText(json, QStringLiteral("expectedAt"));
     order.total = optionalDecimal(json, QStringLiteral("total"));
     for (const QJsonObject& line : objectsIn(json.value(QStringLiteral("lines"))))
-        order.lines.append({.id = textOf(line, QStringLiteral("id")),
-                            .name = textOf(line, QStringLiteral("name")),
-                            .purchaseUnit = textOf(line, QStringLiteral("purchaseUnit")),
+        order.lines.append({.id = looseText(line, QStringLiteral("id")),
+                            .name = looseText(line, QStringLiteral("name")),
+                            .purchaseUnit = looseText(line, QStringLiteral("purchaseUnit")),
                             .qty = jsonDecimalText(line.value(QStringLiteral("qty"))),
                             .receivedQty = jsonDecimalText(line.value(QStringLiteral("receivedQty"))),
                             .remainingQty = jsonDecimalText(line.value(QStringLiteral("remainingQty"))),
                             .unitPrice = optionalDecimal(line, QStringLiteral("unitPrice"))});
-    order.warnings = textsIn(json.value(QStringLiteral("warnings")));
+    order.warnings = looseTexts(json.value(QStringLiteral("warnings")));
     for (const QJsonObject& event : objectsIn(json.value(QStringLiteral("events"))))
-        order.events.append({.toStatus = optionalText(event, QStringLiteral("toStatus")),
-                             .occurredAt = textOf(event, QStringLiteral("occurredAt")),
-                             .actorName = optionalText(event, QStringLiteral("actorName")),
-                             .comment = optionalText(event, QStringLiteral("comment"))});
+        order.events.append({.toStatus = looseOptText(event, QStringLiteral("toStatus")),
+                             .occurredAt = looseText(event, QStringLiteral("occurredAt")),
+                             .actorName = looseOptText(event, QStringLiteral("actorName")),
+                             .comment = looseOptText(event, QStringLiteral("comment"))});
     order.json = json;
     return order;
 }
 
 GoodsReceipt GoodsReceipt::fromJson(const QJsonObject& json) {
     GoodsReceipt receipt;
-    receipt.id = idOf(json, "goods receipt");
-    receipt.version = wholeOf(json.value(QStringLiteral("version")));
-    receipt.status = textOf(json, QStringLiteral("status"));
-    receipt.purchaseOrderId = textOf(json, QStringLiteral("purchaseOrderId"));
-    receipt.occurredAt = textOf(json, QStringLiteral("occurredAt"));
+    receipt.id = recordId(json, "goods receipt");
+    receipt.version = looseWhole(json.value(QStringLiteral("version")));
+    receipt.status = looseText(json, QStringLiteral("status"));
+    receipt.purchaseOrderId = looseText(json, QStringLiteral("purchaseOrderId"));
+    receipt.occurredAt = looseText(json, QStringLiteral("occurredAt"));
     receipt.json = json;
     return receipt;
 }
 
 SupplierProduct SupplierProduct::fromJson(const QJsonObject& json) {
     SupplierProduct product;
-    product.id = idOf(json, "supplier product");
+    product.id = recordId(json, "supplier product");
     const QJsonValue terms = json.value(QStringLiteral("terms"));
     if (terms.isObject()) {
         const QJsonObject t = terms.toObject();
         product.terms = SupplierProductTerms{.price = optionalDecimal(t, QStringLiteral("price")),
                                              .minOrderQty = optionalDecimal(t, QStringLiteral("minOrderQty")),
-                                             .leadTimeDays = wholeOf(t.value(QStringLiteral("leadTimeDays")))};
+                                             .leadTimeDays = looseWhole(t.value(QStringLiteral("leadTimeDays")))};
     }
     product.json = json;
     return product;
@@ -188,8 +148,8 @@ QCoro::Task<PurchaseOrder> PurchaseApi::_order(BusinessController& c, QString id
 QCoro::Task<SupplierMessage> PurchaseApi::_message(BusinessController& c, QString id) {
     auto call = c.api().get(apiPath({QStringLiteral("purchase-orders"), id, QStringLiteral("message")}));
     const QJsonObject answer = answerObject(co_await std::move(call));
-    co_return SupplierMessage{optionalText(answer, QStringLiteral("text")),
-                              optionalText(answer, QStringLiteral("whatsappUrl"))};
+    co_return SupplierMessage{looseOptText(answer, QStringLiteral("text")),
+                              looseOptText(answer, QStringLiteral("whatsappUrl"))};
 }
 
 QCoro::Task<QList<GoodsReceipt>> PurchaseApi::_receiptsOf(BusinessController& c, PurchaseOrder order) {
@@ -226,9 +186,9 @@ QCoro::Task<OrdersMade> PurchaseApi::_fromRequests(BusinessController& c, QStrin
                              QJsonObject{{QStringLiteral("requestLineIds"), QJsonArray::fromStringList(ids)}});
     const QJsonObject answer = answerObject(co_await std::move(call));
     OrdersMade made;
-    made.purchaseOrderIds = textsIn(answer.value(QStringLiteral("purchaseOrderIds")));
+    made.purchaseOrderIds = looseTexts(answer.value(QStringLiteral("purchaseOrderIds")));
     for (const QJsonObject& skipped : objectsIn(answer.value(QStringLiteral("skipped"))))
-        made.skipped.append(textOf(skipped, QStringLiteral("message")));
+        made.skipped.append(looseText(skipped, QStringLiteral("message")));
     co_return made;
 }
 
@@ -293,7 +253,7 @@ QCoro::Task<QJsonObject> PurchaseApi::_changePrice(BusinessController& c, Suppli
 QCoro::Task<QJsonObject> PurchaseApi::_paymentDelay(BusinessController& c, QJsonObject supplier,
                                                     std::optional<int> days) {
     std::optional<ApiVersion> version;
-    if (const std::optional<qint64> v = wholeOf(supplier.value(QStringLiteral("version"))))
+    if (const std::optional<qint64> v = looseWhole(supplier.value(QStringLiteral("version"))))
         version = ApiVersion(*v);
     const QJsonObject body{{QStringLiteral("paymentDelayDays"), days ? QJsonValue(*days) : QJsonValue(QJsonValue::Null)}};
     auto call = c.api().patch(apiPath({QStringLiteral("suppliers"), supplier.value(QStringLiteral("id")).toString()}),

@@ -4,6 +4,7 @@
 #include "checklists_fixture.h"
 #include "i18n/strings.h"
 #include "state/checklists_api.h"
+#include "raw_target.h"
 #include "test_main.h"
 #include "ui/staff/checklists_texts.h"
 
@@ -73,16 +74,6 @@ const QList<Wire>& wires() {
     return rows;
 }
 
-QString queryOf(const FakeRequest& r) {
-    const qsizetype mark = r.rawTarget.indexOf('?');
-    return mark < 0 ? QString() : QString::fromLatin1(r.rawTarget.mid(mark + 1));
-}
-
-QString pathOf(const FakeRequest& r) {
-    const qsizetype mark = r.rawTarget.indexOf('?');
-    return QString::fromLatin1(mark < 0 ? r.rawTarget : r.rawTarget.left(mark)).mid(kBase.size());
-}
-
 void answerEverything(FakeServer& server) {
     const Obj list{{"items", Arr{Obj{{"id", "x"}}}}};
     server.on("GET", kBase + "/checklist-templates", FakeResponse::json(list));
@@ -116,8 +107,8 @@ private Q_SLOTS:
         QCOMPARE(all.size(), before + 1);
         const FakeRequest& r = all.last();
         QCOMPARE(r.method, wire.method);
-        QCOMPARE(pathOf(r), wire.rawPath);
-        QCOMPARE(queryOf(r), wire.query);
+        QCOMPARE(requestlog::rawPath(r, kBase), wire.rawPath);
+        QCOMPARE(requestlog::rawQuery(r), wire.query);
         if (wire.body.isUndefined())
             QVERIFY(r.body.isEmpty());
         else

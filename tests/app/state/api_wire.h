@@ -5,6 +5,7 @@
 #include "api/operation_keys.h"
 #include "await_task.h"
 #include "fake_server.h"
+#include "raw_target.h"
 #include "state/business_controller.h"
 
 #include <QJsonValue>
@@ -32,17 +33,6 @@ inline void run(auto task) {
     awaitTask(std::move(task));
 }
 
-inline QString queryOf(const FakeRequest& r) {
-    const qsizetype mark = r.rawTarget.indexOf('?');
-    return mark < 0 ? QString() : QString::fromLatin1(r.rawTarget.mid(mark + 1));
-}
-
-// The path as sent, below base.
-inline QString pathOf(const FakeRequest& r, const QString& base) {
-    const qsizetype mark = r.rawTarget.indexOf('?');
-    return QString::fromLatin1(mark < 0 ? r.rawTarget : r.rawTarget.left(mark)).mid(base.size());
-}
-
 // Makes the call and compares the one request it sent (or that it sent none) with the row.
 inline void check(const Wire& wire, BusinessController& c, const FakeServer& server, const QString& base) {
     QString named;
@@ -58,8 +48,8 @@ inline void check(const Wire& wire, BusinessController& c, const FakeServer& ser
     QCOMPARE(all.size(), before + 1);
     const FakeRequest& r = all.last();
     QCOMPARE(r.method, wire.method);
-    QCOMPARE(pathOf(r, base), wire.rawPath);
-    QCOMPARE(queryOf(r), wire.query);
+    QCOMPARE(requestlog::rawPath(r, base), wire.rawPath);
+    QCOMPARE(requestlog::rawQuery(r), wire.query);
     if (wire.body.isUndefined())
         QVERIFY(r.body.isEmpty());
     else

@@ -137,7 +137,7 @@ const QList<Wire>& wires() {
 }
 
 QString pathOf(const FakeRequest& r) {
-    return api_wire::pathOf(r, kBase);
+    return requestlog::rawPath(r, kBase);
 }
 
 void answerEverything(FakeServer& server) {

@@ -3,6 +3,7 @@
 #include "format/display_forms.h"
 #include "i18n/delivery_texts.h"
 #include "i18n/strings.h"
+#include "state/integrations_api.h"
 #include "theme/tabro_icon.h"
 #include "ui/common/branch_time.h"
 #include "ui/delivery/zone_colors.h"
@@ -52,7 +53,7 @@ CardActions boardCardActions(const BoardCard& card, const QSet<QString>& permiss
         out.append({u"transfer"_s, d.transferTo(card.transferHint->toName)});
     if (card.batchId)
         out.append({u"why"_s, d.whySo()});
-    if (permissions.contains(u"order.cancel"_s) && card.orderId && card.orderStatus == u"READY_FOR_PICKUP")
+    if (IntegrationsApi::canCancelOrders(permissions) && card.orderId && card.orderStatus == u"READY_FOR_PICKUP")
         out.append({u"cancelReady"_s, d.cancelGuestRefused()});
     return out;
 }

@@ -1,0 +1,48 @@
+#include "state/loose_fields.h"
+
+#include "api/api_exception.h"
+#include "state/money.h"
+
+#include <QJsonArray>
+#include <QVariant>
+
+std::optional<QString> looseOptText(const QJsonObject& json, const QString& key) {
+    const QJsonValue value = json.value(key);
+    if (value.isString())
+        return value.toString();
+    if (value.isDouble())
+        return jsonDecimalText(value);
+    return std::nullopt;
+}
+
+QString looseText(const QJsonObject& json, const QString& key) {
+    return looseOptText(json, key).value_or(QString());
+}
+
+std::optional<qint64> looseWhole(const QJsonValue& value) {
+    if (!value.isDouble())
+        return std::nullopt;
+    // Qt keeps an integer the server wrote exact; a real number must be whole and within the
+    // range a double holds exactly.
+    if (value.toVariant().typeId() == QMetaType::LongLong)
+        return value.toInteger();
+    const double n = value.toDouble();
+    if (!(n >= -9.0e15 && n <= 9.0e15) || n != double(qint64(n)))
+        return std::nullopt;
+    return qint64(n);
+}
+
+QStringList looseTexts(const QJsonValue& value) {
+    QStringList texts;
+    for (const QJsonValue& v : value.toArray())
+        if (v.isString())
+            texts.append(v.toString());
+    return texts;
+}
+
+QString recordId(const QJsonObject& json, const char* what) {
+    const QJsonValue id = json.value(QStringLiteral("id"));
+    if (!id.isString())
+        throw FormatException(QString::fromLatin1(what) + QStringLiteral(": no id"));
+    return id.toString();
+}

@@ -1,0 +1,780 @@
+#include "ui/integrations/integrations_screen.h"
+
+#include "api/api_exception.h"
+#include "async/spawn.h"
+#include "i18n/sites_texts.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "native/tabro_clipboard.h"
+#include "state/business_controller.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/section_tabs.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/integrations/hub_connection_settings.h"
+#include "ui/integrations/integration_dialogs.h"
+#include "ui/integrations/integration_words.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/painted_list.h"
+#include "widgets/table.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QUrl>
+
+#include <limits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kWideFrom = 1200;
+constexpr int kLeftWidth = 420;
+
+QVBoxLayout* columnOf(QWidget* w, int spacing = 12) {
+    auto* column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
+int count(const std::optional<qint64>& n) {
+    return int(std::clamp<qint64>(n.value_or(0), 0, std::numeric_limits<int>::max()));
+}
+
+TabroStatus eventTone(const QString& status) {
+    if (status == u"DEAD")
+        return TabroStatus::problem;
+    if (status == u"FAILED")
+        return TabroStatus::attention;
+    if (status == u"PENDING")
+        return TabroStatus::info;
+    if (status == u"SUCCEEDED")
+        return TabroStatus::success;
+    return TabroStatus::neutral;
+}
+
+bool retriable(const IntegrationEvent& event) {
+    return event.status == u"DEAD" || event.status == u"FAILED";
+}
+
+TabroChip* eventChip(const IntegrationEvent& event, const SitesTexts& t) {
+    auto* chip = new TabroChip(t.eventStatus(event.status), eventTone(event.status));
+    chip->setObjectName(u"eventChip"_s);
+    return chip;
+}
+
+QWidget* leftAligned(QWidget* w) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(w);
+    row->addStretch(1);
+    return box;
+}
+
+} // namespace
+
+// ---- the section ------------------------------------------------------------------------------
+
+IntegrationsScreen::IntegrationsScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent), _aggregators(controller.hasModule(u"aggregators"_s)) {
+    setObjectName(u"integrationsScreen"_s);
+    BusinessController* c = &controller;
+    const QStringList labels = _labels();
+    const auto standIn = [](const QString& key, StandInPage::Title title) {
+        return new TabPage([key, title]() -> QWidget* {
+            auto* page = new StandInPage(title);
+            page->setObjectName(key);
+            return page;
+        });
+    };
+    std::vector<SectionTab> tabs;
+    int at = 0;
+    if (_aggregators) {
+        tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new AggregatorsTab(*c); })});
+        tabs.push_back({labels[at++], standIn(u"hubTab"_s, [](const Strings& s) { return s.sites().tabIntermediary(); })});
+    }
+    tabs.push_back({labels[at++], standIn(u"ownSiteTab"_s, [](const Strings& s) { return s.sites().tabOwnSite(); })});
+    if (_aggregators) {
+        tabs.push_back({labels[at++], standIn(u"mappingTab"_s, [](const Strings& s) { return s.sites().tabMapping(); })});
+        tabs.push_back({labels[at++], standIn(u"externalOrdersTab"_s, [](const Strings& s) { return s.sites().ordersTab(); })});
+    }
+    tabs.push_back({labels[at++], standIn(u"problemsTab"_s, [](const Strings& s) { return s.sites().tabProblems(); })});
+    _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"integrationsTabs"_s});
+    _tabs->setObjectName(u"integrationsTabs"_s);
+    columnOf(this, 0)->addWidget(_tabs);
+}
+
+QStringList IntegrationsScreen::_labels() const {
+    const SitesTexts& t = Strings::of(this).sites();
+    if (!_aggregators)
+        return {t.tabOwnSite(), t.tabProblems()};
+    return {t.tabAggregators(), t.tabIntermediary(), t.tabOwnSite(), t.tabMapping(), t.ordersTab(), t.tabProblems()};
+}
+
+void IntegrationsScreen::retranslate() {
+    _tabs->setLabels(_labels());
+}
+
+// ---- the aggregators tab ----------------------------------------------------------------------
+
+AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"aggregatorsTab"_s);
+    auto* page = new QWidget;
+    auto* pageColumn = columnOf(page);
+    auto* rowBox = new QWidget;
+    _row = new QBoxLayout(QBoxLayout::TopToBottom, rowBox);
+    _row->setContentsMargins(0, 0, 0, 0);
+    _row->setSpacing(16);
+    pageColumn->addWidget(rowBox);
+    pageColumn->addStretch(1);
+
+    _left = new QWidget;
+    _leftColumn = columnOf(_left);
+    _new = new TabroButton({.action = [this] { _create(); },
+                            .glyph = TabroIcon::named(u"add"),
+                            .kind = TabroButtonKind::secondary,
+                            .compact = true,
+                            .key = u"newIntegration"_s});
+    _leftColumn->addWidget(leftAligned(_new));
+    _progress = new QProgressBar;
+    _progress->setObjectName(u"integrationsProgress"_s);
+    _progress->setRange(0, 0);
+    _progress->setTextVisible(false);
+    _progress->setFixedHeight(3);
+    _leftColumn->addWidget(_progress);
+    _none = tabroMakeLabel(_left, QString());
+    _none->setObjectName(u"noIntegrations"_s);
+    _leftColumn->addWidget(_none);
+    auto* cards = new QWidget;
+    _cards = columnOf(cards);
+    _leftColumn->addWidget(cards);
+    _leftColumn->addStretch(1);
+
+    auto* right = new QWidget;
+    auto* rightColumn = columnOf(right);
+    _priceNote = tabroMakeLabel(right, QString());
+    _priceNote->setObjectName(u"priceNote"_s);
+    rightColumn->addWidget(_priceNote);
+
+    auto* eventsBody = new QWidget;
+    auto* eventsColumn = columnOf(eventsBody, 8);
+    _eventsErrorText = tabroMakeLabel(eventsBody, QString());
+    _eventsErrorText->setObjectName(u"eventsError"_s);
+    eventsColumn->addWidget(_eventsErrorText);
+    _eventsRetry = new TabroButton({.action = [this] { _loadEvents(); },
+                                    .kind = TabroButtonKind::text,
+                                    .compact = true,
+                                    .key = u"eventsRetry"_s});
+    eventsColumn->addWidget(leftAligned(_eventsRetry));
+    _noEvents = tabroMakeLabel(eventsBody, QString());
+    _noEvents->setObjectName(u"noEvents"_s);
+    eventsColumn->addWidget(_noEvents);
+    _table = new TabroTable({.fitRows = true}, eventsBody);
+    _table->setObjectName(u"eventsTable"_s);
+    eventsColumn->addWidget(_table);
+    _list = new TabroRowList({}, eventsBody);
+    _list->setObjectName(u"eventsList"_s);
+    eventsColumn->addWidget(_list);
+    _eventsCaption = tabroMakeLabel(nullptr, QString(), false);
+    // Made with its title: a panel made without one keeps none.
+    _eventsPanel = new TabroPanel(
+        {.title = Strings::of(this).sites().recentEvents(), .trailing = _eventsCaption, .child = eventsBody});
+    _eventsPanel->setObjectName(u"eventsPanel"_s);
+    rightColumn->addWidget(_eventsPanel);
+
+    auto* detailBody = new QWidget;
+    _detail = columnOf(detailBody, 8);
+    _detailPanel = new TabroPanel({.child = detailBody});
+    _detailPanel->setObjectName(u"eventDetail"_s);
+    rightColumn->addWidget(_detailPanel);
+    rightColumn->addStretch(1);
+
+    _row->addWidget(_left);
+    _row->addWidget(right, 1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"aggregatorsPage"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    columnOf(this, 0)->addWidget(scroll);
+    page->layout()->setContentsMargins(pagePadding(this));
+
+    // Pull-to-refresh on the desktop.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { _load(); });
+    // A request that starts or ends changes what is busy: the switches and buttons follow, the
+    // rows of the events stay as they are.
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] {
+        const QList<bool> busy = _busyParts();
+        if (busy == _busyShown)
+            return;
+        _showCards();
+        _showDetail();
+    });
+
+    retranslate();
+    _load();
+}
+
+bool AggregatorsTab::wide() const {
+    const PageScope* scope = PageScope::maybeOf(this);
+    if (scope && !scope->data().wide)
+        return false;
+    const QWidget* w = window();
+    return (w ? w->width() : width()) >= kWideFrom;
+}
+
+QString AggregatorsTab::_time(const std::optional<QString>& timestamp) {
+    return _time(timestamp, chosenBranchClock());
+}
+
+QString AggregatorsTab::_time(const std::optional<QString>& timestamp, const BranchClock& clock) {
+    if (!timestamp)
+        return QString();
+    const std::optional<QDateTime> time = branchTime(*timestamp, clock);
+    return time ? time->toString(u"HH:mm"_s) : QString();
+}
+
+QString AggregatorsTab::webhookAddress(const QString& serverUrl, const QString& webhookPath) {
+    QUrl url(serverUrl);
+    url.setPath(webhookPath);
+    url.setQuery(QString());
+    url.setFragment(QString());
+    return url.toString();
+}
+
+std::optional<IntegrationEvent> AggregatorsTab::shownEvent() const {
+    if (!_events || _events->items.isEmpty())
+        return std::nullopt;
+    if (_chosen)
+        for (const IntegrationEvent& e : _events->items)
+            if (e.id == *_chosen)
+                return e;
+    return _events->items.first();
+}
+
+void AggregatorsTab::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto integrationsCall = guard(this, [c] { return IntegrationsApi(*c).integrations(); });
+        const std::optional<QList<Integration>> all = co_await ticket.step(integrationsCall);
+        if (all) {
+            knownIntegrations().take(*c, *all);
+            QList<Integration> aggregators;
+            for (const Integration& i : *all)
+                if (i.provider != u"partner" && i.provider != u"hub")
+                    aggregators.append(i);
+            _integrations = aggregators;
+            apply();
+        }
+        // The events come also after a failed list: they are the other half of the page.
+        _loadEvents();
+    });
+}
+
+void AggregatorsTab::_loadEvents() {
+    calls().run(u"events"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto eventsCall = IntegrationsApi(*c).integrationEvents();
+        const SitesTexts& t = Strings::of(this).sites();
+        try {
+            const IntegrationEvents events = co_await ticket.step(eventsCall);
+            _events = events;
+            _eventsError.reset();
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (const ApiException& refusal) {
+            _eventsError = t.eventsNotLoadedWith(refusal.message);
+        } catch (...) {
+            _eventsError = t.eventsNotLoaded();
+        }
+        apply();
+    });
+}
+
+void AggregatorsTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_laidWide != wide())
+        apply();
+}
+
+void AggregatorsTab::retranslate() {
+    const SitesTexts& t = Strings::of(this).sites();
+    const TabroTheme& theme = this->theme();
+    TabroButtonParams make = _new->params();
+    make.label = t.newIntegration();
+    _new->setParams(make);
+    TabroButtonParams again = _eventsRetry->params();
+    again.label = TabroStrings::of(this).retry();
+    _eventsRetry->setParams(again);
+    _none->setText(t.noIntegrations());
+    tabroStyleLabel(_none, 14, 400, theme.neutrals.muted);
+    _priceNote->setText(t.priceNote());
+    tabroStyleLabel(_priceNote, 13, 400, theme.neutrals.muted);
+    _eventsPanel->setTitle(t.recentEvents());
+    _eventsCaption->setText(t.recentEventsOrder());
+    tabroStyleLabel(_eventsCaption, 13, 400, theme.neutrals.muted);
+    _noEvents->setText(t.noIntegrationProblems());
+    tabroStyleLabel(_noEvents, 14, 400, theme.neutrals.muted);
+    tabroStyleLabel(_eventsErrorText, 14, 400, theme.problem.foreground);
+    _laidWide.reset();
+    apply();
+}
+
+void AggregatorsTab::apply() {
+    const bool isWide = wide();
+    if (_laidWide != isWide) {
+        _laidWide = isWide;
+        _row->setDirection(isWide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        if (isWide)
+            _left->setFixedWidth(kLeftWidth);
+        else {
+            _left->setMinimumWidth(0);
+            _left->setMaximumWidth(QWIDGETSIZE_MAX);
+        }
+    }
+    _showCards();
+    _showEvents();
+}
+
+QList<bool> AggregatorsTab::_busyParts() const {
+    QList<bool> busy;
+    if (_integrations)
+        for (const Integration& integration : *_integrations)
+            busy.append(calls().busy(u"change-"_s + integration.id));
+    if (const std::optional<IntegrationEvent> shown = shownEvent())
+        busy.append(calls().busy(u"event-"_s + shown->id));
+    return busy;
+}
+
+void AggregatorsTab::_showCards() {
+    _busyShown = _busyParts();
+    _new->setVisible(IntegrationsApi::canManageIntegrations(controller()));
+    _progress->setVisible(!_integrations);
+    _none->setVisible(_integrations && _integrations->isEmpty());
+    tabroEmptyLayout(_cards);
+    if (_integrations)
+        for (const Integration& integration : *_integrations)
+            _cards->addWidget(_card(integration));
+}
+
+void AggregatorsTab::_showDetail() {
+    tabroEmptyLayout(_detail);
+    const std::optional<IntegrationEvent> shown = _eventsError ? std::nullopt : shownEvent();
+    const bool isWide = wide();
+    _detailPanel->setVisible(isWide && shown.has_value());
+    if (isWide && shown)
+        _detail->addWidget(_eventDetail(*shown, false));
+}
+
+void AggregatorsTab::_showEvents() {
+    const SitesTexts& t = Strings::of(this).sites();
+    const bool isWide = wide();
+    const bool failed = _eventsError.has_value();
+    const bool empty = !_events || _events->items.isEmpty();
+    _eventsErrorText->setText(_eventsError.value_or(QString()));
+    _eventsErrorText->setVisible(failed);
+    _eventsRetry->parentWidget()->setVisible(failed);
+    _noEvents->setVisible(!failed && empty);
+    _table->setVisible(!failed && !empty && isWide);
+    _list->setVisible(!failed && !empty && !isWide);
+    const std::optional<IntegrationEvent> shown = failed ? std::nullopt : shownEvent();
+    _showDetail();
+    if (failed || empty)
+        return;
+    // One name per code and one clock for the whole list.
+    const BranchClock clock = chosenBranchClock();
+    QHash<QString, QString> partners;
+    const auto partnerOf = [&](const QString& code) -> const QString& {
+        auto it = partners.find(code);
+        if (it == partners.end())
+            it = partners.insert(code, partnerName(code, t));
+        return *it;
+    };
+    if (isWide) {
+        const QColor muted = theme().neutrals.muted;
+        std::vector<TabroTableRow> rows;
+        rows.reserve(size_t(_events->items.size()));
+        for (const IntegrationEvent& event : _events->items) {
+            TabroTableRow row;
+            const QString id = event.id;
+            row.key = u"event-"_s + id;
+            row.selected = shown && shown->id == id;
+            row.onTap = [this, id] {
+                _chosen = id;
+                _showEvents();
+            };
+            row.cells = {_time(event.lastAttemptAt, clock),
+                         partnerOf(event.integrationCode),
+                         event.kindName,
+                         event.externalOrderRef.value_or(t.noneWord()),
+                         QString::number(count(event.attempts)),
+                         t.eventStatus(event.status)};
+            row.styles.resize(6);
+            row.styles[0].color = muted;
+            row.styles[5].badge = eventTone(event.status);
+            row.styles[5].shrink = true;
+            rows.push_back(std::move(row));
+        }
+        _table->setParams({.columns = {{.caption = t.colTime(), .share = 0.8},
+                                       {.caption = t.colIntegration(), .share = 1},
+                                       {.caption = t.colEvent(), .share = 1.6},
+                                       {.caption = t.colOrder(), .share = 1},
+                                       {.caption = t.colAttempts(), .share = 0.8, .numeric = true},
+                                       {.caption = t.colStatus(), .share = 1.6}},
+                           .rows = std::move(rows),
+                           .fitRows = true});
+    } else {
+        std::vector<TabroRowValues> rows;
+        rows.reserve(size_t(_events->items.size()));
+        for (const IntegrationEvent& event : _events->items) {
+            const QString id = event.id;
+            rows.push_back({.key = u"event-"_s + id,
+                            .title = partnerOf(event.integrationCode) + u" · "_s + event.kindName,
+                            .subtitle = t.attemptsAt(_time(event.lastAttemptAt, clock), count(event.attempts)),
+                            .badge = t.eventStatus(event.status),
+                            .badgeTone = eventTone(event.status),
+                            .onTap = [this, id] { _openEventSheet(id); }});
+        }
+        _list->setRows(std::move(rows));
+    }
+}
+
+QWidget* AggregatorsTab::_eventDetail(const IntegrationEvent& event, bool sheet) {
+    const SitesTexts& t = Strings::of(this).sites();
+    const TabroTheme& theme = this->theme();
+    const QString partner = partnerName(event.integrationCode, t);
+    auto* box = new QWidget;
+    box->setObjectName(u"eventDetail-"_s + event.id);
+    auto* column = columnOf(box, 8);
+    column->addWidget(leftAligned(eventChip(event, t)));
+    column->addWidget(tabroPlainLabel(eventHeadline(event, t), 16, 700, theme.neutrals.text, u"eventHeadline"_s));
+    QString kind = event.kindName;
+    if (event.externalOrderRef)
+        kind += u" · "_s + t.orderRef(*event.externalOrderRef);
+    column->addWidget(tabroPlainLabel(kind, 14, 400, theme.neutrals.text, u"eventKind"_s));
+    QString attempts = capitalized(t.attemptsOf(count(event.attempts), count(event.maxAttempts), _time(event.lastAttemptAt)));
+    if (event.nextAttemptAt && event.status != u"DEAD")
+        attempts += u" · "_s + t.nextAttempt(_time(event.nextAttemptAt));
+    column->addWidget(tabroPlainLabel(attempts, 13, 400, theme.neutrals.muted, u"eventAttempts"_s));
+    if (event.lastError) {
+        column->addWidget(tabroPlainLabel(t.reasonIs(errorInWords(*event.lastError, partner, t)), 14, 400,
+                                          theme.neutrals.text, u"eventReason"_s));
+        column->addWidget(new ErrorDetails(*event.lastError));
+    }
+    if (event.orderNumber)
+        column->addWidget(tabroPlainLabel(t.orderNumber(*event.orderNumber), 14, 600, theme.neutrals.text,
+                                          u"eventOrderNumber"_s));
+    if (event.retriedByName)
+        column->addWidget(tabroPlainLabel(t.retriedBy(*event.retriedByName), 13, 400, theme.neutrals.muted,
+                                          u"eventRetriedBy"_s));
+    if (IntegrationsApi::canManageIntegrations(controller()) && retriable(event)) {
+        const bool busy = calls().busy(u"event-"_s + event.id);
+        const auto closeSheet = [box] {
+            if (TabroRoute* route = TabroRoute::of(box))
+                route->dismiss();
+        };
+        auto* buttons = new QWidget;
+        auto* row = new QHBoxLayout(buttons);
+        row->setContentsMargins(0, 0, 0, 0);
+        const IntegrationEvent e = event;
+        row->addWidget(new TabroButton({.label = TabroStrings::of(this).retry(),
+                                        .action = busy ? std::function<void()>()
+                                                       : std::function<void()>([this, e, sheet, closeSheet] {
+                                                             if (sheet)
+                                                                 closeSheet();
+                                                             _retry(e);
+                                                         }),
+                                        .glyph = TabroIcon::named(u"refresh"),
+                                        .compact = true,
+                                        .key = u"retryEvent"_s}));
+        row->addWidget(new TabroButton({.label = t.dismissWithReason(),
+                                        .action = busy ? std::function<void()>()
+                                                       : std::function<void()>([this, e, sheet, closeSheet] {
+                                                             if (sheet)
+                                                                 closeSheet();
+                                                             _dismiss(e);
+                                                         }),
+                                        .kind = TabroButtonKind::secondary,
+                                        .compact = true,
+                                        .key = u"dismissEvent"_s}));
+        row->addStretch(1);
+        column->addWidget(buttons);
+        column->addWidget(tabroPlainLabel(t.retrySafe(), 13, 400, theme.neutrals.muted, u"retrySafe"_s));
+    }
+    return box;
+}
+
+void AggregatorsTab::_openEventSheet(const QString& eventId) {
+    _chosen = eventId;
+    const std::optional<IntegrationEvent> event = shownEvent();
+    if (!event)
+        return;
+    TabroRoute* route = showTabroSheet(this, [this, e = *event](TabroRoute*) -> QWidget* {
+        auto* scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        QWidget* body = _eventDetail(e, true);
+        body->setContentsMargins(16, 16, 16, 16);
+        scroll->setWidget(body);
+        return scroll;
+    });
+    if (route)
+        route->setObjectName(u"eventSheet"_s);
+}
+
+QWidget* AggregatorsTab::_card(const Integration& integration) {
+    const SitesTexts& t = Strings::of(this).sites();
+    const TabroTheme& theme = this->theme();
+    const QString id = integration.id;
+    const QString partner = partnerName(integration.code, t);
+    const bool manage = IntegrationsApi::canManageIntegrations(controller());
+    const bool busy = calls().busy(u"change-"_s + id);
+    auto* body = new QWidget;
+    auto* column = columnOf(body, 6);
+    const auto muted = [&](const QString& text, const QString& key) {
+        column->addWidget(tabroPlainLabel(text, 13, 400, theme.neutrals.muted, key));
+    };
+
+    auto* head = new QWidget;
+    auto* headRow = new QHBoxLayout(head);
+    headRow->setContentsMargins(0, 0, 0, 0);
+    headRow->addWidget(tabroPlainLabel(integration.name, 16, 700, theme.neutrals.text, u"integrationName"_s), 1);
+    const bool paused = integration.status == u"PAUSED";
+    auto* chip = new TabroChip(paused ? t.paused() : t.health(integration.health.state),
+                               paused ? TabroStatus::neutral : healthTone(integration.health.state));
+    chip->setObjectName(u"integrationChip"_s);
+    headRow->addWidget(chip, 0, Qt::AlignTop);
+    column->addWidget(head);
+
+    if (integration.statusTableDraft)
+        muted(t.statusesNotChecked(partner), u"statusesNotChecked"_s);
+    const IntegrationHealth& h = integration.health;
+    muted(h.lastSuccessAt ? t.lastSent(partner, integrations::dmyHm(h.lastSuccessAt, t)) : t.nothingSent(partner),
+          u"outgoing"_s);
+    muted(h.lastInboundAt ? t.lastReceived(partner, integrations::dmyHm(h.lastInboundAt, t)) : t.nothingReceived(partner),
+          u"incoming"_s);
+
+    struct Counter {
+        QString key;
+        QString label;
+        std::optional<qint64> value;
+        bool alarm;
+    };
+    const QList<Counter> counters{{u"countPending"_s, t.countPending(), h.pending, false},
+                                  {u"countDead"_s, t.countDead(), h.dead, true},
+                                  {u"countFailed"_s, t.countFailed(), h.failed24h, true},
+                                  {u"countAwaiting"_s, t.countAwaiting(), h.awaitingAcceptance, false},
+                                  {u"countMappingErrors"_s, t.countMappingErrors(), h.mappingErrors, true},
+                                  {u"countUnmapped"_s, t.countUnmapped(), h.unmappedSkus, true}};
+    for (const Counter& counter : counters) {
+        auto* line = new QWidget;
+        auto* row = new QHBoxLayout(line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(tabroPlainLabel(counter.label, 14, 400, theme.neutrals.text), 1);
+        const int n = count(counter.value);
+        const QColor color = counter.alarm && n >= 1 ? theme.problem.foreground : theme.neutrals.text;
+        QLabel* number = tabroPlainLabel(QString::number(n), 14, 700, color, counter.key);
+        number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        row->addWidget(number);
+        column->addWidget(line);
+    }
+
+    const bool ready = integration.webhookSecretSet && integration.apiTokenSet;
+    auto* connection = new QWidget;
+    auto* connectionRow = new QHBoxLayout(connection);
+    connectionRow->setContentsMargins(0, 0, 0, 0);
+    connectionRow->setSpacing(6);
+    const QColor tone = ready ? theme.success.foreground : theme.problem.foreground;
+    auto* mark = new QLabel;
+    mark->setPixmap(TabroIcon::named(ready ? u"check_circle" : u"cancel").toIcon(tone).pixmap(18, 18));
+    connectionRow->addWidget(mark, 0, Qt::AlignTop);
+    connectionRow->addWidget(tabroPlainLabel(ready ? t.connectionReady(partner) : t.connectionNotReady(partner), 14,
+                                             ready ? 400 : 600, tone, u"connectionLine"_s),
+                             1);
+    column->addWidget(connection);
+
+    if (integration.webhookPath) {
+        muted(t.webhookNote(partner), u"webhookNote"_s);
+        const QString address = webhookAddress(controller().serverUrl(), *integration.webhookPath);
+        const QString copied = t.addressCopied();
+        column->addWidget(leftAligned(new TabroButton({.label = t.copyAddressFor(partner),
+                                                       .action = [this, address, copied] {
+                                                           TabroClipboard::write(address);
+                                                           showInfo(this, copied);
+                                                       },
+                                                       .glyph = TabroIcon::named(u"content_copy"),
+                                                       .kind = TabroButtonKind::secondary,
+                                                       .compact = true,
+                                                       .key = u"copyAddress-"_s + id})));
+    }
+    muted(t.settingsLine(integration.autoAccept, decimalTextOf(integration.commissionPercent), integration.linkCustomers),
+          u"settingsLine"_s);
+    if (integration.venues.isEmpty()) {
+        muted(t.noVenues(), u"venuesLine"_s);
+    } else {
+        QStringList venues;
+        for (const IntegrationVenue& v : integration.venues)
+            venues.append(t.venue(v.externalVenueId, v.restaurantName.value_or(QString()), v.active,
+                                  v.credentialsCode ? std::optional<bool>(v.credentialsConfigured) : std::nullopt));
+        muted(t.venues(venues.join(u"; "_s)), u"venuesLine"_s);
+    }
+    muted(integration.availabilitySync ? t.menuScheduleSynced() : t.menuScheduleNotSynced(), u"menuScheduleLine"_s);
+
+    if (manage) {
+        const auto switchRow = [&](const QString& key, const QString& title, bool value,
+                                   std::function<IntegrationChange(bool)> change) {
+            auto* row = new TabroSwitchRow(
+                {.title = title,
+                 .value = value,
+                 .onChanged = busy ? std::function<void(bool)>()
+                                   : std::function<void(bool)>([this, integration, change](bool on) {
+                                         _change(integration, change(on));
+                                     })});
+            row->setObjectName(key + id);
+            column->addWidget(row);
+        };
+        switchRow(u"accepts-"_s, t.acceptsOrders(), !paused, [](bool on) {
+            return IntegrationChange{.status = on ? u"ACTIVE"_s : u"PAUSED"_s};
+        });
+        switchRow(u"autoAccept-"_s, t.autoAccept(), integration.autoAccept,
+                  [](bool on) { return IntegrationChange{.autoAccept = on}; });
+        switchRow(u"linkCustomers-"_s, t.linkCustomers(), integration.linkCustomers,
+                  [](bool on) { return IntegrationChange{.linkCustomers = on}; });
+        auto* buttons = new QWidget;
+        auto* row = new QHBoxLayout(buttons);
+        row->setContentsMargins(0, 0, 0, 0);
+        const auto button = [&](const QString& key, const QString& label, const TabroIcon& glyph,
+                                std::function<void()> action) {
+            row->addWidget(new TabroButton({.label = label,
+                                            .action = busy ? std::function<void()>() : std::move(action),
+                                            .glyph = glyph,
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = key + id}));
+        };
+        button(u"commission-"_s, t.commission(), {}, [this, integration] { _commission(integration); });
+        button(u"venues-"_s, t.venuesButton(), {}, [this, integration] { _editVenues(integration); });
+        if (integration.availabilitySync)
+            button(u"sync-"_s, t.sendStopList(), TabroIcon::named(u"sync"), [this, integration] { _sync(integration); });
+        row->addStretch(1);
+        column->addWidget(buttons);
+    }
+    auto* card = new TabroPanel({.child = body});
+    card->setObjectName(u"integration-"_s + id);
+    return card;
+}
+
+// ---- actions ----------------------------------------------------------------------------------
+
+void AggregatorsTab::_afterChange() {
+    _load();
+}
+
+void AggregatorsTab::_change(const Integration& integration, IntegrationChange change) {
+    calls().run(u"change-"_s + integration.id, [this, integration, change](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto changeCall = guard(this, [c, integration, change] { return IntegrationsApi(*c).updateIntegration(integration, change); });
+        const bool done = co_await ticket.step(changeCall);
+        if (done)
+            _afterChange();
+        else
+            apply(); // the switch shows the record's value again
+    });
+}
+
+void AggregatorsTab::_commission(const Integration& integration) {
+    calls().run(u"change-"_s + integration.id, [this, integration](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto askCall = askPercent(this, integration.commissionPercent.value_or(QString()),
+                                  [c, integration](QString percent) {
+                                      return IntegrationsApi(*c).updateIntegration(integration,
+                                                                                   {.commissionPercent = percent});
+                                  });
+        if (co_await ticket.step(askCall))
+            _afterChange();
+    });
+}
+
+void AggregatorsTab::_editVenues(const Integration& integration) {
+    calls().run(u"change-"_s + integration.id, [this, integration](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = integration.id;
+        auto dialogCall = venuesDialog(this, *c, integration, [c, id](QList<IntegrationVenue> venues) {
+            return IntegrationsApi(*c).replaceVenues(id, std::move(venues));
+        });
+        if (co_await ticket.step(dialogCall))
+            _afterChange();
+    });
+}
+
+void AggregatorsTab::_sync(const Integration& integration) {
+    calls().run(u"change-"_s + integration.id, [this, integration](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = integration.id;
+        auto syncCall = guard(this, [c, id] { return IntegrationsApi(*c).syncAvailability(id); });
+        const std::optional<AvailabilitySync> queued = co_await ticket.step(syncCall);
+        if (!queued)
+            co_return;
+        showInfo(this, Strings::of(this).sites().stopListQueued(count(queued->venues), count(queued->items)));
+        _afterChange();
+    });
+}
+
+void AggregatorsTab::_create() {
+    calls().run(u"create"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto dialogCall = newIntegrationDialog(
+            this, [c](NewIntegration integration) { return IntegrationsApi(*c).createIntegration(std::move(integration)); });
+        if (co_await ticket.step(dialogCall))
+            _afterChange();
+    });
+}
+
+void AggregatorsTab::_retry(const IntegrationEvent& event) {
+    calls().run(u"event-"_s + event.id, [this, event](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString id = event.id;
+        auto retryCall = guard(this, [c, id] { return IntegrationsApi(*c).retryIntegrationEvent(id); });
+        const std::optional<IntegrationEvent> after = co_await ticket.step(retryCall);
+        if (!after)
+            co_return;
+        const SitesTexts& t = Strings::of(this).sites();
+        showInfo(this, after->status == u"SUCCEEDED" ? t.deliveredToPartner() : t.retryDone(t.eventStatus(after->status)));
+        _afterChange();
+    });
+}
+
+void AggregatorsTab::_dismiss(const IntegrationEvent& event) {
+    calls().run(u"event-"_s + event.id, [this, event](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SitesTexts& t = Strings::of(this).sites();
+        auto reasonCall = askReason(this, ReasonAsk{.title = t.dismissTitle(), .hint = t.reasonHint(), .note = t.dismissNote()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        const QString id = event.id;
+        const QString why = *reason;
+        auto dismissCall = guard(this, [c, id, why] { return IntegrationsApi(*c).dismissIntegrationEvent(id, why); });
+        if (!co_await ticket.step(dismissCall))
+            co_return;
+        showInfo(this, Strings::of(this).sites().eventStatus(u"DISMISSED"_s));
+        _afterChange();
+    });
+}

@@ -1,0 +1,108 @@
+#pragma once
+// The integrations section: its tabs, and the aggregator connections as cards with their
+// switches and actions beside the recent outgoing events, one of them in detail.
+
+#include "state/integrations_api.h"
+#include "ui/app_screen.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class QBoxLayout;
+class QLabel;
+class QProgressBar;
+class QVBoxLayout;
+class SectionTabs;
+class TabroButton;
+class TabroPanel;
+class TabroRowList;
+class TabroTable;
+
+class IntegrationsScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit IntegrationsScreen(BusinessController& controller, QWidget* parent = nullptr);
+    SectionTabs* tabs() const { return _tabs; }
+
+protected:
+    void retranslate() override;
+
+private:
+    QStringList _labels() const;
+    bool _aggregators;
+    SectionTabs* _tabs;
+};
+
+class AggregatorsTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit AggregatorsTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    const std::optional<QList<Integration>>& integrations() const { return _integrations; }
+    const std::optional<IntegrationEvents>& events() const { return _events; }
+    const std::optional<QString>& eventsError() const { return _eventsError; }
+    // The event the detail shows: the chosen one while it is listed, else the first.
+    std::optional<IntegrationEvent> shownEvent() const;
+    bool wide() const;
+
+    void _load();
+    void _loadEvents();
+
+    // "hh:mm" in branch time; "" for none or no date.
+    static QString _time(const std::optional<QString>& timestamp);
+    static QString _time(const std::optional<QString>& timestamp, const class BranchClock& clock);
+    // The address for the aggregator's incoming orders: the main server's with the path replaced.
+    static QString webhookAddress(const QString& serverUrl, const QString& webhookPath);
+
+protected:
+    void apply() override;
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QWidget* _card(const Integration& integration);
+    QWidget* _eventDetail(const IntegrationEvent& event, bool sheet);
+    // Which cards and which shown event have a request running, in order.
+    QList<bool> _busyParts() const;
+    void _showCards();
+    void _showEvents();
+    void _showDetail();
+    void _openEventSheet(const QString& eventId);
+
+    void _create();
+    void _change(const Integration& integration, IntegrationChange change);
+    void _commission(const Integration& integration);
+    void _editVenues(const Integration& integration);
+    void _sync(const Integration& integration);
+    void _retry(const IntegrationEvent& event);
+    void _dismiss(const IntegrationEvent& event);
+    // After an action: the tab loads again while it is shown.
+    void _afterChange();
+
+    std::optional<QList<Integration>> _integrations;
+    std::optional<IntegrationEvents> _events;
+    std::optional<QString> _eventsError;
+    std::optional<QString> _chosen;
+
+    QBoxLayout* _row;
+    QWidget* _left;
+    QVBoxLayout* _leftColumn;
+    TabroButton* _new;
+    QProgressBar* _progress;
+    QLabel* _none;
+    QVBoxLayout* _cards;
+    QLabel* _priceNote;
+    TabroPanel* _eventsPanel;
+    QLabel* _eventsCaption;
+    QLabel* _eventsErrorText;
+    TabroButton* _eventsRetry;
+    QLabel* _noEvents;
+    TabroTable* _table;
+    TabroRowList* _list;
+    TabroPanel* _detailPanel;
+    QVBoxLayout* _detail;
+    std::optional<bool> _laidWide;
+    QList<bool> _busyShown;
+};

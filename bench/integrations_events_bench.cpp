@@ -1,0 +1,219 @@
+// The aggregators tab with 5,000 outgoing events (and three connection cards), loaded from the
+// in-process fake server, wide and narrow: from the request to the first painted frame and
+// scrolling the page end to end, against a plain QTableView over a QSortFilterProxyModel (a
+// QListView when narrow) of the same events' texts, formatted the same, read from the same answer.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "i18n/sites_texts.h"
+#include "i18n/strings.h"
+#include "ui/integrations/integration_words.h"
+#include "ui/integrations/integrations_screen.h"
+
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+constexpr int kEvents = 5000;
+const QString kApi = QStringLiteral("/api/v1");
+const QSize kWide(1600, 1000);
+const QSize kNarrow(900, 1000);
+
+QJsonObject integrations() {
+    QJsonArray items;
+    for (const char* provider : {"wolt", "glovo", "yandex_eda"})
+        items.append(QJsonObject{{"id", provider},
+                                 {"version", 1},
+                                 {"code", QString::fromLatin1(provider).toUpper()},
+                                 {"provider", provider},
+                                 {"name", provider},
+                                 {"status", "ACTIVE"},
+                                 {"health", QJsonObject{{"state", "DEGRADED"}, {"dead", 3}}},
+                                 {"credentials", QJsonObject{{"webhookSecret", true}, {"apiToken", true}}},
+                                 {"venues", QJsonArray{}},
+                                 {"capabilities", QJsonObject{{"availabilitySync", true}}}});
+    return QJsonObject{{"items", items}};
+}
+
+QJsonObject events() {
+    static const QJsonObject all = [] {
+        const QStringList statuses{"DEAD", "FAILED", "PENDING", "SUCCEEDED", "DISMISSED"};
+        const QStringList codes{"WOLT", "GLOVO", "YANDEX_EDA"};
+        QJsonArray items;
+        for (int i = 0; i < kEvents; ++i)
+            items.append(QJsonObject{{"id", QStringLiteral("e%1").arg(i)},
+                                     {"integrationCode", codes[i % codes.size()]},
+                                     {"kindName", QStringLiteral("Статус заказа «готов» %1").arg(i % 40)},
+                                     {"status", statuses[i % statuses.size()]},
+                                     {"attempts", i % 9},
+                                     {"maxAttempts", 8},
+                                     {"lastAttemptAt", "2026-03-05T03:07:00Z"},
+                                     {"externalOrderRef", i % 4 ? QJsonValue(QStringLiteral("W-%1").arg(i)) : QJsonValue()},
+                                     {"lastError", "no answer in 15000 ms"}});
+        return QJsonObject{{"dead", kEvents / 5}, {"pending", kEvents / 5}, {"items", items}};
+    }();
+    return all;
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"integration.manage"}, [](FakeServer& server) {
+        server.on("GET", kApi + "/integrations", FakeResponse::json(integrations()));
+        server.on("GET", kApi + "/integration-events", FakeResponse::json(events()));
+    });
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gOpen;
+std::map<std::string, double> gScroll;
+std::map<std::string, int> gFrames;
+std::map<std::string, int> gHeight;
+
+QJsonObject fetch(const QString& path) {
+    static QNetworkAccessManager* net = new QNetworkAccessManager;
+    QNetworkReply* reply = net->get(QNetworkRequest(QUrl(signedIn().server.url(kApi + path))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return read;
+}
+
+void eventsTab(benchmark::State& state, const std::string& name, QSize size) {
+    BenchSignedIn& bench = signedIn();
+    double open = 0, scroll = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(size);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        auto* tab = new AggregatorsTab(bench.controller(), &window);
+        tab->resize(size);
+        tab->show();
+        auto* area = tab->findChild<QScrollArea*>(QStringLiteral("aggregatorsPage"));
+        while (!tab->events() || area->verticalScrollBar()->maximum() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        open += msSince(start);
+        benchSettle();
+        gHeight[name] = area->widget()->height();
+        const auto scrolled = std::chrono::steady_clock::now();
+        gFrames[name] = scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, name, open / double(state.iterations()));
+    keepLeast(gScroll, name, scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen[name];
+    state.counters["scroll_ms"] = gScroll[name];
+}
+
+void BM_EventsWide(benchmark::State& state) {
+    eventsTab(state, "wide", kWide);
+}
+void BM_EventsNarrow(benchmark::State& state) {
+    eventsTab(state, "narrow", kNarrow);
+}
+
+// The same events' texts, as a newcomer would show them.
+void plainEvents(benchmark::State& state, const std::string& name, QSize size, bool table) {
+    const SitesTexts& t = Strings::of().sites();
+    double open = 0, scroll = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QJsonObject read = fetch(QStringLiteral("/integration-events"));
+        QStandardItemModel model;
+        model.setColumnCount(table ? 6 : 1);
+        for (const QJsonValue& v : read.value(u"items").toArray()) {
+            const QJsonObject e = v.toObject();
+            const QString time = AggregatorsTab::_time(e.value(u"lastAttemptAt").toString());
+            const QString partner = partnerName(e.value(u"integrationCode").toString(), t);
+            const QString status = t.eventStatus(e.value(u"status").toString());
+            const int attempts = e.value(u"attempts").toInt();
+            if (table) {
+                model.appendRow({new QStandardItem(time), new QStandardItem(partner),
+                                 new QStandardItem(e.value(u"kindName").toString()),
+                                 new QStandardItem(e.value(u"externalOrderRef").isString()
+                                                       ? e.value(u"externalOrderRef").toString()
+                                                       : t.noneWord()),
+                                 new QStandardItem(QString::number(attempts)), new QStandardItem(status)});
+            } else {
+                model.appendRow(new QStandardItem(partner + QStringLiteral(" · ") + e.value(u"kindName").toString() +
+                                                  u'\n' + t.attemptsAt(time, attempts) + QStringLiteral(" · ") +
+                                                  status));
+            }
+        }
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        std::unique_ptr<QAbstractItemView> view;
+        if (table) {
+            auto* v = new QTableView;
+            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            // As tall as our page on average, so that both scroll the same height.
+            if (gHeight["wide"] > 0)
+                v->verticalHeader()->setDefaultSectionSize(std::max(1, gHeight["wide"] / kEvents));
+            view.reset(v);
+        } else {
+            auto* v = new QListView;
+            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            v->setUniformItemSizes(true);
+            if (gHeight["narrow"] > 0)
+                v->setGridSize(QSize(size.width() - 20, std::max(1, gHeight["narrow"] / kEvents)));
+            view.reset(v);
+        }
+        view->setModel(&proxy);
+        view->resize(size);
+        view->show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(view.get());
+        open += msSince(start);
+        benchSettle();
+        const auto scrolled = std::chrono::steady_clock::now();
+        gFrames[name] = scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, name, open / double(state.iterations()));
+    keepLeast(gScroll, name, scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen[name];
+    state.counters["scroll_ms"] = gScroll[name];
+}
+
+void BM_PlainTable(benchmark::State& state) {
+    plainEvents(state, "plainTable", kWide, true);
+}
+void BM_PlainList(benchmark::State& state) {
+    plainEvents(state, "plainList", kNarrow, false);
+}
+} // namespace
+
+BENCHMARK(BM_EventsWide)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EventsNarrow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainList)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("integration events, 5,000, wide, the answer to the first painted frame", gOpen["wide"],
+                     gOpen["plainTable"], kBenchLimit);
+        benchVerdict("integration events, 5,000, wide, scrolling end to end", gScroll["wide"], gScroll["plainTable"],
+                     kBenchScrollLimit);
+        benchVerdict("integration events, 5,000, narrow, the answer to the first painted frame", gOpen["narrow"],
+                     gOpen["plainList"], kBenchLimit);
+        benchVerdict("integration events, 5,000, narrow, scrolling end to end", gScroll["narrow"],
+                     gScroll["plainList"], kBenchScrollLimit);
+        std::printf("integration events, frames: wide %d / plain %d, narrow %d / plain %d; heights wide %d, narrow %d\n",
+                    gFrames["wide"], gFrames["plainTable"], gFrames["narrow"], gFrames["plainList"], gHeight["wide"],
+                    gHeight["narrow"]);
+    });
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The integration calls and screens over a signed-in central state against the fake server: the
+// user holds the rights a test names (by default every integration right), the current branch is
+// "r1" in a zone fixed six hours ahead of UTC.
+
+#include "../state/controller_fixture.h"
+#include "await_task.h"
+#include "ui/common/chosen_branch_zone.h"
+
+#include <QJsonArray>
+
+#include <memory>
+
+inline const QString kBase = QStringLiteral("/api/v1");
+
+inline const QStringList kAllIntegrationRights{"integration.view", "integration.manage", "order.accept",
+                                               "order.cancel"};
+
+inline QJsonObject meWith(const QStringList& rights, const QString& companyId = QStringLiteral("co1")) {
+    QJsonObject me = sampleMe();
+    me.insert("permissions", QJsonArray::fromStringList(rights));
+    QJsonObject user = me.value("user").toObject();
+    user.insert("companyId", companyId);
+    me.insert("user", user);
+    return me;
+}
+
+inline std::unique_ptr<ControllerFixture> integrationsFixture(const QStringList& rights = kAllIntegrationRights) {
+    // Times read in the chosen branch's zone, fixed here.
+    chosenBranchZone() = [] { return std::optional<QString>(QStringLiteral("UTC+06:00")); };
+    auto f = std::make_unique<ControllerFixture>(QStringLiteral("ru"));
+    f->server.on("GET", kBase + "/me", FakeResponse::json(meWith(rights)));
+    f->server.on("GET", kBase + "/restaurants",
+                 FakeResponse::json(QJsonObject{{"items", QJsonArray{branchJson("r1", "Абая", "c1", "UTC+06:00")}}}));
+    awaitTask(f->signIn());
+    return f;
+}
