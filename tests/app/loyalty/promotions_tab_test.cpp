@@ -5,13 +5,16 @@
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/chosen_branch_zone.h"
+#include "ui/loyalty/promotion_builder_screen.h"
 #include "ui/loyalty/promotion_card.h"
 #include "ui/loyalty/promotions_tab.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/table.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -81,6 +84,14 @@ struct TabWindow : ScreenHarness {
         return n;
     }
 };
+
+// The open builder has read what its choices need.
+bool builderReady() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* builder = qobject_cast<PromotionBuilderScreen*>(w); builder && builder->refsLoaded())
+            return true;
+    return false;
+}
 
 QJsonArray numbered(int count) {
     QJsonArray out;
@@ -347,6 +358,32 @@ private Q_SLOTS:
         QCOMPARE(w.f->server.requests("POST", kPromotions + u"/a/archive"_s).first().json().toObject(),
                  (QJsonObject{{"reason", "Сезон прошёл"}}));
         QTRY_COMPARE(w.f->server.count("GET", kPromotions), reads + 1);
+    }
+
+    void builderAnswerDecidesTheReload() {
+        TabWindow w(QJsonArray{promotion(u"a"_s)});
+        w.f->server.on("GET", kCrmBase + "/products", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        w.f->server.on("POST", kPromotions, FakeResponse::json(QJsonObject{{"id", "p9"}}, 201));
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(allAnswered(*w.f->controller->api().client()));
+        const int reads = w.f->server.count("GET", kPromotions);
+        // Left without saving: the list is not asked again.
+        w.press(u"newPromotion"_s);
+        QTRY_VERIFY(visibleNamed(u"promotionBuilder"_s));
+        pressControl(visibleNamed(u"cancelPromotion"_s));
+        QTRY_VERIFY(!visibleNamed(u"promotionBuilder"_s));
+        QTRY_VERIFY(allAnswered(*w.f->controller->api().client()));
+        QCOMPARE(w.f->server.count("GET", kPromotions), reads);
+        // Saved: the builder answers true and the list is read once more.
+        w.press(u"newPromotion"_s);
+        QTRY_VERIFY(visibleNamed(u"promotionBuilder"_s));
+        QTRY_VERIFY(builderReady());
+        typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"promotionName"_s)), u"Скидка 5%"_s);
+        typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"promotionValue"_s)), u"5"_s);
+        pressControl(visibleNamed(u"savePromotion"_s));
+        QTRY_VERIFY(!visibleNamed(u"promotionBuilder"_s));
+        QTRY_COMPARE(w.f->server.count("GET", kPromotions), reads + 1);
+        QCOMPARE(w.f->server.count("POST", kPromotions), 1);
     }
 
     void closedMidRequest() {

@@ -240,6 +240,15 @@ void PromotionCards::paintRow(QPainter& p, int row, const QRect& box, const Tabr
     _place(_rows[size_t(row)], box.width(), &p, box.topLeft());
 }
 
+void PromotionCards::replaceRow(PromotionCardRow card) {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].id == card.id) {
+            _rows[i] = std::move(card);
+            rowChanged(int(i));
+            return;
+        }
+}
+
 QString PromotionCards::spokenRow(int row) const {
     const PromotionCardRow& card = _rows[size_t(row)];
     return tabroSpokenRow({card.phase, card.period, card.name, card.value, card.conditions, card.orders, card.discounts});
@@ -515,12 +524,7 @@ QCoro::Task<void> PromotionsTab::_loadEconomics() {
                     if (_period != noted)
                         co_return;
                     _economics.insert(id, answer);
-                    _drawControls();
-                    if (_wide)
-                        _drawTable();
-                    else
-                        _drawCards();
-                    _drawPanel();
+                    _drawEconomicsOf(id);
                     Q_EMIT economicsStored(id);
                 }
             }));
@@ -727,72 +731,96 @@ void PromotionsTab::_drawControls() {
 void PromotionsTab::_drawTable() {
     if (!_wide || !_promotions)
         return;
-    const Strings& s = Strings::of(this);
-    const CrmTexts& t = s.crm();
-    const BusinessController& c = controller();
-    const QDateTime now = promotionsNow();
+    const CrmTexts& t = Strings::of(this).crm();
     const std::optional<QJsonObject> current = shown();
+    // Rows are made when first painted: an economics answer remakes only those in view.
+    auto shownRows = std::make_shared<const QList<QJsonObject>>(visible());
     const QString shownId = current ? idOf(*current) : QString();
-    std::vector<TabroTableRow> rows;
-    for (const QJsonObject& promotion : visible()) {
-        const QJsonObject version = versionOf(promotion);
-        const QString id = idOf(promotion);
-        const PromotionPhase phase = promotionPhase(promotion, now);
-        rows.push_back(
-            {.cells = {unbrokenNumbers(version.value(u"name"_s).toString()),
-                       promotionConditions(version, _categories, s,
-                                           [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
-                       t.phase(phaseCode(phase)), economicsText(id, u"orders"_s), economicsText(id, u"discountCost"_s)},
-             .onTap = [this, id] { _open(id); },
-             .selected = id == shownId,
-             .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
-             .styles = {{.weight = 600, .detail = promotionValue(version, t)},
-                        {},
-                        {.detail = promotionPeriod(version, t), .badge = toneOf(phase), .shrink = true},
-                        {},
-                        {.weight = 600}}});
-    }
+    const QDateTime now = promotionsNow();
+    const int count = int(shownRows->size());
     _table->setParams({.columns = {{.caption = t.promotion(), .share = 2},
                                    {.caption = t.conditions(), .share = 2.2},
                                    {.caption = t.statusColumn(), .share = 1.3},
                                    {.caption = t.ordersColumn(), .share = 0.8, .numeric = true},
                                    {.caption = t.discountsColumn(), .share = 1.1, .numeric = true}},
-                       .rows = std::move(rows),
-                       .fitRows = true});
+                       .fitRows = true,
+                       .rowCount = count,
+                       .makeRow = [this, shownRows, shownId, now](int index) {
+                           return _tableRow(shownRows->at(index), shownId, now);
+                       },
+                       .twoLines = true});
+}
+
+TabroTableRow PromotionsTab::_tableRow(const QJsonObject& promotion, const QString& shownId, const QDateTime& now) {
+    const Strings& s = Strings::of(this);
+    const CrmTexts& t = s.crm();
+    const BusinessController& c = controller();
+    const QJsonObject version = versionOf(promotion);
+    const QString id = idOf(promotion);
+    const PromotionPhase phase = promotionPhase(promotion, now);
+    return {.cells = {unbrokenNumbers(version.value(u"name"_s).toString()),
+                      promotionConditions(version, _categories, s,
+                                          [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
+                      t.phase(phaseCode(phase)), economicsText(id, u"orders"_s), economicsText(id, u"discountCost"_s)},
+            .onTap = [this, id] { _open(id); },
+            .selected = id == shownId,
+            .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
+            .styles = {{.weight = 600, .detail = promotionValue(version, t)},
+                       {},
+                       {.detail = promotionPeriod(version, t), .badge = toneOf(phase), .shrink = true},
+                       {},
+                       {.weight = 600}}};
 }
 
 void PromotionsTab::_drawCards() {
     if (_wide || !_promotions)
         return;
+    const QDateTime now = promotionsNow();
+    std::vector<PromotionCardRow> cards;
+    for (const QJsonObject& promotion : visible())
+        cards.push_back(_cardRow(promotion, now));
+    _cards->setRows(std::move(cards));
+}
+
+PromotionCardRow PromotionsTab::_cardRow(const QJsonObject& promotion, const QDateTime& now) const {
     const Strings& s = Strings::of(this);
     const CrmTexts& t = s.crm();
     const BusinessController& c = controller();
-    const QDateTime now = promotionsNow();
-    std::vector<PromotionCardRow> cards;
-    for (const QJsonObject& promotion : visible()) {
-        const QJsonObject version = versionOf(promotion);
-        const QString id = idOf(promotion);
-        const PromotionPhase phase = promotionPhase(promotion, now);
-        const auto economics = _economics.constFind(id);
-        const bool known = economics != _economics.constEnd() && economics->has_value();
-        PromotionCardRow card{
-            .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
-            .id = id,
-            .phase = t.phase(phaseCode(phase)),
-            .phaseValue = phase,
-            .period = promotionPeriod(version, t),
-            .name = unbrokenNumbers(version.value(u"name"_s).toString()),
-            .value = promotionValue(version, t),
-            .conditions = promotionConditions(version, _categories, s,
-                                              [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
-            .orders = known ? t.ordersCount(economicsText(id, u"orders"_s)) : QString(),
-            .discounts = known ? t.discountsValue(economicsText(id, u"discountCost"_s)) : QString()};
-        card.measure = QStringList{card.phase, card.period, card.name, card.value, card.conditions, card.orders,
-                                   card.discounts}
-                           .join(QChar(0x1f));
-        cards.push_back(std::move(card));
+    const QJsonObject version = versionOf(promotion);
+    const QString id = idOf(promotion);
+    const PromotionPhase phase = promotionPhase(promotion, now);
+    const auto economics = _economics.constFind(id);
+    const bool known = economics != _economics.constEnd() && economics->has_value();
+    PromotionCardRow card{
+        .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
+        .id = id,
+        .phase = t.phase(phaseCode(phase)),
+        .phaseValue = phase,
+        .period = promotionPeriod(version, t),
+        .name = unbrokenNumbers(version.value(u"name"_s).toString()),
+        .value = promotionValue(version, t),
+        .conditions = promotionConditions(version, _categories, s,
+                                          [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
+        .orders = known ? t.ordersCount(economicsText(id, u"orders"_s)) : QString(),
+        .discounts = known ? t.discountsValue(economicsText(id, u"discountCost"_s)) : QString()};
+    card.measure = QStringList{card.phase, card.period, card.name, card.value, card.conditions, card.orders,
+                               card.discounts}
+                       .join(QChar(0x1f));
+    return card;
+}
+
+void PromotionsTab::_drawEconomicsOf(const QString& id) {
+    _drawControls();
+    if (_wide) {
+        _drawTable();
+    } else if (_promotions) {
+        for (const QJsonObject& promotion : std::as_const(*_promotions))
+            if (idOf(promotion) == id) {
+                _cards->replaceRow(_cardRow(promotion, promotionsNow()));
+                break;
+            }
     }
-    _cards->setRows(std::move(cards));
+    _drawPanel();
 }
 
 void PromotionsTab::_drawPanel() {

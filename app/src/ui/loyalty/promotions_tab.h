@@ -28,6 +28,7 @@ class QVBoxLayout;
 class TabroPanel;
 class TabroSegmented;
 class TabroTable;
+struct TabroTableRow;
 class ReadyPromotions;
 
 enum class PromotionPhase { running, planned, finished };
@@ -62,6 +63,8 @@ class PromotionCards : public TabroKeyedRows<PromotionCardRow, std::vector<Promo
     Q_OBJECT
 public:
     explicit PromotionCards(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
+    // The card of the same promotion, changed in place (a hidden one is left as it is).
+    void replaceRow(PromotionCardRow card);
 
 protected:
     int measureRow(int row, int width) const override;
@@ -128,6 +131,9 @@ private:
     void _drawTable();
     void _drawCards();
     void _drawPanel();
+    void _drawEconomicsOf(const QString& id);
+    TabroTableRow _tableRow(const QJsonObject& promotion, const QString& shownId, const QDateTime& now);
+    PromotionCardRow _cardRow(const QJsonObject& promotion, const QDateTime& now) const;
 
     std::optional<QList<QJsonObject>> _promotions;
     QHash<QString, std::optional<QJsonObject>> _economics;
