@@ -7,13 +7,16 @@
 #include "fake_server.h"
 #include "i18n/crm.h"
 #include "i18n/strings.h"
+#include "state/business_controller.h"
 #include "ui/common/page.h"
 #include "ui/common/value_texts.h"
 #include "ui/loyalty/promotion_card.h"
 #include "ui/loyalty/promotions_tab.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QListView>
@@ -140,15 +143,20 @@ QJsonObject fetched(QNetworkAccessManager& net, const QString& path) {
 }
 
 // The plain views of the same texts: five columns (the name with its value, the conditions, the
-// phase with its period, orders, discounts), or one item of four lines per promotion; the phase
-// column is what the proxy filters on.
+// phase with its period, orders, discounts) beside a card of plain labels for the first promotion
+// shown (its name, version, value, conditions, facts and economics), or one item of four lines
+// per promotion; the phase column is what the proxy filters on.
 struct Plain {
     QStandardItemModel model;
     QSortFilterProxyModel proxy;
-    QTableView table;
+    QWidget window;
+    QTableView* table = nullptr;
+    QWidget* card = nullptr;
     QListView cards;
     QAbstractItemView* view;
-    Plain(bool wide, double* open = nullptr, bool withEconomics = false) {
+    QList<QJsonObject> promotions;
+    bool withEconomics;
+    Plain(bool wide, double* open = nullptr, bool economics = false) : withEconomics(economics) {
         QNetworkAccessManager net;
         const auto start = std::chrono::steady_clock::now();
         const QJsonObject answer = fetched(net, QStringLiteral("/promotions"));
@@ -159,6 +167,7 @@ struct Plain {
         int i = 0;
         for (const QJsonValue& v : answer.value(u"items").toArray()) {
             const QJsonObject p = v.toObject();
+            promotions << p;
             const QJsonObject version = p.value(u"current").toObject();
             const QString phase = t.phase(phaseCode(promotionPhase(p, kNow)));
             const QString conditions = promotionConditions(
@@ -173,29 +182,84 @@ struct Plain {
             const QString name = version.value(u"name").toString();
             if (wide) {
                 QList<QStandardItem*> row;
-                for (const QString& cell : {name + u'\n' + promotionValue(version, t), conditions,
-                                            phase + u'\n' + promotionPeriod(version, t), orders, discounts})
+                for (const QString& cell : QStringList{QString(name + u'\n' + promotionValue(version, t)), conditions,
+                                                       QString(phase + u'\n' + promotionPeriod(version, t)), orders,
+                                                       discounts})
                     row << new QStandardItem(cell);
+                row.first()->setData(i);
                 model.appendRow(row);
             } else {
+                const QString economicsLine =
+                    withEconomics ? QString(t.ordersCount(orders) + u' ' + t.discountsValue(discounts)) : QString();
                 model.appendRow(new QStandardItem(phase + u' ' + promotionPeriod(version, t) + u'\n' + name + u'\n' +
                                                   promotionValue(version, t) + u'\n' + conditions + u'\n' +
-                                                  (withEconomics ? t.ordersCount(orders) + u' ' + t.discountsValue(discounts)
-                                                                 : QString())));
+                                                  economicsLine));
             }
             ++i;
         }
         proxy.setSourceModel(&model);
         proxy.setFilterKeyColumn(wide ? 2 : 0);
-        view = wide ? static_cast<QAbstractItemView*>(&table) : static_cast<QAbstractItemView*>(&cards);
+        if (wide) {
+            window.resize(1400, 800);
+            auto* row = new QHBoxLayout(&window);
+            row->setContentsMargins(0, 0, 0, 0);
+            table = new QTableView;
+            row->addWidget(table, 1);
+            card = new QWidget;
+            card->setFixedWidth(360);
+            new QVBoxLayout(card);
+            row->addWidget(card);
+            view = table;
+        } else {
+            view = &cards;
+        }
         view->setModel(&proxy);
         view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->resize(wide ? 1400 - 360 : 420, 800);
-        view->show();
+        if (wide) {
+            fillCard();
+            window.show();
+        } else {
+            view->resize(420, 800);
+            view->show();
+        }
         QCoreApplication::processEvents();
-        benchPaintFrame(view);
+        benchPaintFrame(shown());
         if (open)
             *open += msSince(start);
+    }
+    QWidget* shown() { return table ? &window : view; }
+    // The card of the first promotion the proxy shows, made anew.
+    void fillCard() {
+        if (!card)
+            return;
+        QLayout* column = card->layout();
+        while (QLayoutItem* item = column->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        if (proxy.rowCount() == 0)
+            return;
+        const int index = proxy.index(0, 0).data(Qt::UserRole + 1).toInt();
+        const QJsonObject version = promotions[index].value(u"current").toObject();
+        const Strings& s = appStrings();
+        const CrmTexts& t = s.crm();
+        QStringList lines{t.phase(phaseCode(promotionPhase(promotions[index], kNow))),
+                          version.value(u"name").toString(), promotionPeriod(version, t), promotionValue(version, t),
+                          promotionConditions(version, {}, s, [](const QStringList&) { return QString(); })};
+        for (const auto& [label, value] : promotionFacts(signedIn().controller(), version, {}, s))
+            lines << label + u": " + value;
+        if (withEconomics) {
+            const QJsonObject e = economicsAt(index);
+            for (const QString& key : {u"orders"_qs, u"discountCost"_qs, u"revenue"_qs, u"grossProfit"_qs,
+                                       u"avgCheck"_qs, u"promoCodeUses"_qs})
+                lines << key + u": " + e.value(key).toVariant().toString();
+        }
+        for (const QString& line : lines) {
+            auto* label = new QLabel(line);
+            label->setWordWrap(true);
+            column->addWidget(label);
+        }
+        static_cast<QVBoxLayout*>(column)->addStretch(1);
     }
 };
 
@@ -247,8 +311,9 @@ template <bool wide> void BM_PlainChip(benchmark::State& state) {
         for (const QString& filter : {running, QString()}) {
             const auto start = std::chrono::steady_clock::now();
             plain.proxy.setFilterFixedString(filter);
+            plain.fillCard();
             QCoreApplication::processEvents();
-            benchPaintFrame(plain.view);
+            benchPaintFrame(plain.shown());
             seconds += since(start);
             ++count;
         }
@@ -256,13 +321,16 @@ template <bool wide> void BM_PlainChip(benchmark::State& state) {
     record(state, wide ? "plain table chip" : "plain cards chip", seconds, count);
 }
 
-// The height of the page's scrolled content, for the plain rows' pitch: both scroll as far.
+// The height of the page's scrolled content, for the plain rows' pitch, and of the part in view:
+// both scroll as far, a page at a time of the same height.
 std::map<bool, int> gHeight;
+std::map<bool, int> gSeen;
 
 template <bool wide> void BM_TabScroll(benchmark::State& state) {
     ShownTab shown(wide, nullptr, true);
     benchSettle();
     gHeight[wide] = shown.list->widget()->height();
+    gSeen[wide] = shown.list->viewport()->height();
     benchScrolls(state, wide ? "table scroll" : "cards scroll", shown.list->verticalScrollBar(),
                  shown.list->viewport());
 }
@@ -270,12 +338,15 @@ template <bool wide> void BM_PlainScroll(benchmark::State& state) {
     Plain plain(wide, nullptr, true);
     if (gHeight[wide] > 0) {
         if (wide) {
-            plain.table.verticalHeader()->setMinimumSectionSize(1);
-            plain.table.verticalHeader()->setDefaultSectionSize(gHeight[wide] / kPromotions);
+            plain.table->verticalHeader()->setMinimumSectionSize(1);
+            plain.table->verticalHeader()->setDefaultSectionSize(gHeight[wide] / kPromotions);
         } else {
             plain.cards.setUniformItemSizes(true);
             plain.cards.setGridSize(QSize(420 - 20, gHeight[wide] / kPromotions));
         }
+        QWidget* outer = plain.shown();
+        outer->resize(outer->width(), gSeen[wide] + outer->height() - plain.view->viewport()->height());
+        QCoreApplication::processEvents();
     }
     benchScrolls(state, wide ? "plain table scroll" : "plain cards scroll", plain.view->verticalScrollBar(),
                  plain.view->viewport());

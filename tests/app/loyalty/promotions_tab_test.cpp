@@ -86,11 +86,11 @@ struct TabWindow : ScreenHarness {
 };
 
 // The open builder has read what its choices need.
-bool builderReady() {
+PromotionBuilderScreen* readyBuilder() {
     for (QWidget* w : QApplication::allWidgets())
         if (auto* builder = qobject_cast<PromotionBuilderScreen*>(w); builder && builder->refsLoaded())
-            return true;
-    return false;
+            return builder;
+    return nullptr;
 }
 
 QJsonArray numbered(int count) {
@@ -377,10 +377,11 @@ private Q_SLOTS:
         // Saved: the builder answers true and the list is read once more.
         w.press(u"newPromotion"_s);
         QTRY_VERIFY(visibleNamed(u"promotionBuilder"_s));
-        QTRY_VERIFY(builderReady());
-        typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"promotionName"_s)), u"Скидка 5%"_s);
-        typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"promotionValue"_s)), u"5"_s);
-        pressControl(visibleNamed(u"savePromotion"_s));
+        QTRY_VERIFY(readyBuilder());
+        PromotionBuilderScreen* builder = readyBuilder();
+        typeInto(builder->findChild<QLineEdit*>(u"promotionName"_s), u"Скидка 5%"_s);
+        typeInto(builder->findChild<QLineEdit*>(u"promotionValue"_s), u"5"_s);
+        pressControl(builder->findChild<QWidget*>(u"savePromotion"_s));
         QTRY_VERIFY(!visibleNamed(u"promotionBuilder"_s));
         QTRY_COMPARE(w.f->server.count("GET", kPromotions), reads + 1);
         QCOMPARE(w.f->server.count("POST", kPromotions), 1);

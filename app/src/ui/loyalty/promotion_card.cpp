@@ -17,7 +17,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/loyalty/banners_screen.h"
+#include "ui/banners/banners_screen.h"
 #include "ui/loyalty/promotion_builder_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"

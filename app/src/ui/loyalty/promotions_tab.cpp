@@ -144,17 +144,25 @@ QString periodCode(EconomicsPeriod period) {
     return u"previousMonth"_s;
 }
 
-PromotionPhase promotionPhase(const QJsonObject& promotion, const QDateTime& now) {
-    if (promotion.value(u"status"_s).toString() == u"ARCHIVED")
+namespace {
+
+PromotionPhase phaseWithin(bool archived, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to,
+                           const QDateTime& now) {
+    if (archived)
         return PromotionPhase::finished;
-    const QJsonObject version = versionOf(promotion);
-    const std::optional<QDateTime> from = instantOf(version.value(u"validFrom"_s));
-    const std::optional<QDateTime> to = instantOf(version.value(u"validTo"_s));
     if (to && *to < now)
         return PromotionPhase::finished;
     if (from && *from > now)
         return PromotionPhase::planned;
     return PromotionPhase::running;
+}
+
+} // namespace
+
+PromotionPhase promotionPhase(const QJsonObject& promotion, const QDateTime& now) {
+    const QJsonObject version = versionOf(promotion);
+    return phaseWithin(promotion.value(u"status"_s).toString() == u"ARCHIVED", instantOf(version.value(u"validFrom"_s)),
+                       instantOf(version.value(u"validTo"_s)), now);
 }
 
 std::optional<std::pair<QString, QString>> economicsDays(EconomicsPeriod period, const QDateTime& now) {
@@ -402,10 +410,20 @@ QList<QJsonObject> PromotionsTab::visible() const {
     QList<QJsonObject> out;
     if (!_promotions)
         return out;
+    if (!_filter)
+        return *_promotions;
     const QDateTime now = promotionsNow();
-    for (const QJsonObject& promotion : *_promotions)
-        if (!_filter || promotionPhase(promotion, now) == *_filter)
+    // The bounds are read once per list: the chips filter a long list at every press.
+    if (_bounds.isEmpty())
+        for (const QJsonObject& promotion : *_promotions) {
+            const QJsonObject version = versionOf(promotion);
+            _bounds.insert(idOf(promotion), {instantOf(version.value(u"validFrom"_s)), instantOf(version.value(u"validTo"_s))});
+        }
+    for (const QJsonObject& promotion : *_promotions) {
+        const auto& [from, to] = _bounds[idOf(promotion)];
+        if (phaseWithin(promotion.value(u"status"_s).toString() == u"ARCHIVED", from, to, now) == *_filter)
             out << promotion;
+    }
     return out;
 }
 
@@ -467,6 +485,7 @@ QCoro::Task<void> PromotionsTab::_loading(TabroCallTicket& ticket) {
     if (!list)
         co_return; // a failed reload keeps the list shown
     _promotions = *list;
+    _bounds.clear();
     if (_pageLoading) {
         tabroDropLater(_pageLoading);
         _pageLoading = nullptr;
@@ -552,7 +571,20 @@ void PromotionsTab::_setPeriod(EconomicsPeriod period) {
 void PromotionsTab::_setFilter(std::optional<PromotionPhase> phase) {
     _filter = phase;
     _selected.reset();
-    _redraw();
+    // Only what the filter changes: the chips, the summary, the list and the panel.
+    const CrmTexts& t = Strings::of(this).crm();
+    for (QPushButton* chip : _chips)
+        chip->setChecked(chip->objectName().mid(6) == (_filter ? phaseCode(*_filter) : u"ALL"_s));
+    _drawSummary(t);
+    const bool empty = visible().isEmpty();
+    _none->setVisible(empty);
+    _table->setVisible(!empty && _wide);
+    _cards->setVisible(!empty && !_wide);
+    if (_wide)
+        _drawTable();
+    else
+        _drawCards();
+    _drawPanel();
     calls().run(u"filter"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto economicsCall = _loadEconomics();
         co_await ticket.step(economicsCall);
@@ -723,6 +755,10 @@ void PromotionsTab::_drawControls() {
                                                       .glyph = TabroIcon::named(u"add"),
                                                       .compact = true,
                                                       .key = u"newPromotion"_s});
+    _drawSummary(t);
+}
+
+void PromotionsTab::_drawSummary(const CrmTexts&) {
     const QString line = summary();
     _summary->setText(line);
     _summary->setVisible(!line.isEmpty());
@@ -810,7 +846,7 @@ PromotionCardRow PromotionsTab::_cardRow(const QJsonObject& promotion, const QDa
 }
 
 void PromotionsTab::_drawEconomicsOf(const QString& id) {
-    _drawControls();
+    _drawSummary(Strings::of(this).crm());
     if (_wide) {
         _drawTable();
     } else if (_promotions) {

@@ -28,6 +28,7 @@ class QVBoxLayout;
 class TabroPanel;
 class TabroSegmented;
 class TabroTable;
+class CrmTexts;
 struct TabroTableRow;
 class ReadyPromotions;
 
@@ -128,6 +129,7 @@ private:
     void _layOut();
     void _redraw();
     void _drawControls();
+    void _drawSummary(const CrmTexts& t);
     void _drawTable();
     void _drawCards();
     void _drawPanel();
@@ -136,6 +138,8 @@ private:
     PromotionCardRow _cardRow(const QJsonObject& promotion, const QDateTime& now) const;
 
     std::optional<QList<QJsonObject>> _promotions;
+    // Each promotion's start and end as read, by id: made once per list.
+    mutable QHash<QString, std::pair<std::optional<QDateTime>, std::optional<QDateTime>>> _bounds;
     QHash<QString, std::optional<QJsonObject>> _economics;
     QHash<QString, QString> _categories;
     std::optional<PromotionPhase> _filter;
