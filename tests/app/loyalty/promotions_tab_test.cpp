@@ -387,6 +387,38 @@ private Q_SLOTS:
         QCOMPARE(w.f->server.count("POST", kPromotions), 1);
     }
 
+    void cardPageClosedMidFinish() {
+        NowAt clock(kNow);
+        auto f = loyaltyFixture({"loyalty.manage"});
+        FakeHold gate;
+        f->server.on("POST", kPromotions + u"/a/archive"_s, FakeResponse::json(QJsonObject{}).held(gate));
+        int changes = 0;
+        QWidget window;
+        window.resize(420, 900);
+        auto* layout = new QVBoxLayout(&window);
+        QPointer<PromotionScreen> page = new PromotionScreen(
+            *f->controller,
+            {.promotion = promotion(u"a"_s), .onChange = [&changes]() -> QCoro::Task<void> {
+                 ++changes;
+                 co_return;
+             }},
+            &window);
+        layout->addWidget(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ScreenHarness h(&window);
+        h.press(u"archivePromotion-C-a"_s);
+        QTRY_VERIFY(visibleNamed(u"reason"_s));
+        typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s)), u"Сезон"_s);
+        pressControl(visibleNamed(u"confirmReason"_s));
+        QVERIFY(gate.waitForRequest());
+        delete page;
+        gate.release();
+        QVERIFY(allAnswered(*f->controller->api().client()));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(changes <= 1);
+    }
+
     void closedMidRequest() {
         TabWindow w(numbered(3), 1200, false);
         FakeHold gate;

@@ -446,7 +446,7 @@ void BannerCheckTile::paintSurface(QPainter& p) {
     p.setPen(QPen(on ? th.neutrals.text : th.neutrals.fieldBorder, border));
     p.setBrush(th.neutrals.surface);
     p.drawRoundedRect(QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2), 12, 12);
-    const QRectF box(contentsMargins().left(), (height() - 20) / 2.0, 20, 20);
+    const QRectF box(layout()->contentsMargins().left(), (height() - 20) / 2.0, 20, 20);
     const QRectF inner = box.adjusted(1, 1, -1, -1);
     if (!_params.value || on) {
         p.setPen(QPen(th.neutrals.text, 2));

@@ -19,6 +19,7 @@
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
@@ -358,6 +359,8 @@ void BannersScreen::move(const QString& id, int step) {
 }
 
 void BannersScreen::_draw() {
+    // The new cards take the old ones' place: the page stays where the user had it.
+    const int scrolled = _scroll->verticalScrollBar()->value();
     for (BannerCard* card : std::as_const(_cards))
         tabroDropLater(card);
     _cards.clear();
@@ -375,6 +378,8 @@ void BannersScreen::_draw() {
         _cards << card;
     }
     _empty->setVisible(_cards.isEmpty());
+    content->layout()->activate();
+    _scroll->verticalScrollBar()->setValue(scrolled);
     apply();
 }
 
