@@ -321,14 +321,19 @@ private Q_SLOTS:
         };
         w.f->server.on("GET", "/ok.png", FakeResponse::text(pngOf(30), 200, "image/png"));
         w.f->server.on("GET", "/broken.png", FakeResponse::text("not a picture", 200, "image/png"));
+        w.f->server.on("GET", "/big.png", FakeResponse::text(pngOf(600), 200, "image/png"));
+        const qint64 limit = MenuPictures::instance().limit();
+        MenuPictures::instance().setLimit(pngOf(30).size() + 100);
+        const auto restore = qScopeGuard([limit] { MenuPictures::instance().setLimit(limit); });
         w.f->server.on("GET", kBanners,
                        FakeResponse::json(listOf({withPicture(u"ok"_s, u"/ok.png"_s), withPicture(u"bad"_s, u"/broken.png"_s),
-                                                  banner(u"none"_s)})));
+                                                  withPicture(u"big"_s, u"/big.png"_s), banner(u"none"_s)})));
         w.show();
         QVERIFY(w.loaded());
         QVERIFY(pictureEnded(w.f->server.url("/ok.png")));
         QVERIFY(pictureEnded(w.f->server.url("/broken.png")));
-        for (const char* path : {"/ok.png", "/broken.png"}) {
+        QVERIFY(pictureEnded(w.f->server.url("/big.png")));
+        for (const char* path : {"/ok.png", "/broken.png", "/big.png"}) {
             const QList<FakeRequest> asked = w.f->server.requests("GET", QString::fromLatin1(path));
             QVERIFY(!asked.isEmpty());
             for (const FakeRequest& r : asked)
@@ -339,6 +344,7 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(frameOf(u"ok"_s)->hasImage());
         QVERIFY(!frameOf(u"bad"_s)->hasImage());
+        QVERIFY(!frameOf(u"big"_s)->hasImage());
         QCOMPARE(frameOf(u"ok"_s)->accessibleDescription(), u"Баннер ok"_s);
         QVERIFY(!frameOf(u"none"_s)->hasImage());
     }
