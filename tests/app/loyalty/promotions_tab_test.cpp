@@ -226,6 +226,20 @@ private Q_SLOTS:
         QTRY_COMPARE(w.tab->economicsCache().size(), 3);
         QTRY_COMPARE(w.text(u"promotionsSummary"_s),
                      u"Скидки по акциям за всё время: 3\u00a0001\u00a0₸ · заказов с акцией 1\u00a0203"_s);
+        // Answers that come while a chip is on add only the promotions it shows.
+        TabWindow f(QJsonArray{promotion(u"r"_s), promotion(u"q"_s, {{"validFrom", "2026-09-01T00:00:00Z"}})}, 1200, false);
+        FakeHold gate;
+        f.f->server.on("GET", kPromotions + u"/r/economics"_s, FakeResponse::json(economics(2, u"10.25"_s)).held(gate));
+        f.f->server.on("GET", kPromotions + u"/q/economics"_s, FakeResponse::json(economics(5, u"500"_s)).held(gate));
+        f.show();
+        QVERIFY(f.loaded());
+        QTRY_COMPARE(gate.waiting(), 2);
+        f.press(u"phase-running"_s);
+        gate.release();
+        QTRY_COMPARE(f.tab->economicsCache().size(), 2);
+        QTRY_COMPARE(f.text(u"promotionsSummary"_s), u"Скидки по акциям за всё время: 10\u00a0₸ · заказов с акцией 2"_s);
+        f.press(u"phase-ALL"_s);
+        QTRY_COMPARE(f.text(u"promotionsSummary"_s), u"Скидки по акциям за всё время: 510\u00a0₸ · заказов с акцией 7"_s);
     }
 
     void layoutAndSelection() {

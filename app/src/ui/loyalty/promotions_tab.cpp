@@ -454,24 +454,38 @@ QString PromotionsTab::economicsText(const QString& id, const QString& key) cons
 }
 
 QString PromotionsTab::summary() const {
-    QStringList discounts;
-    qint64 orders = 0;
-    bool any = false;
-    for (const QJsonObject& promotion : visible()) {
-        const auto found = _economics.constFind(idOf(promotion));
-        if (found == _economics.constEnd() || !*found)
-            continue;
-        any = true;
-        const QString cost = jsonDecimalText((*found)->value(u"discountCost"_s));
-        if (!cost.isNull() && tryTiynOf(cost))
-            discounts << cost;
-        orders += jsonInteger((*found)->value(u"orders"_s)).value_or(0);
+    if (!_sum) {
+        // Summed anew only when what is visible or the period changed; each answer adds itself.
+        Sum sum;
+        for (const QJsonObject& promotion : visible())
+            _addToSum(sum, idOf(promotion));
+        _sum = sum;
     }
-    if (!any)
+    if (!_sum->any)
         return QString();
     const CrmTexts& t = Strings::of(this).crm();
-    return t.promotionsSummary(t.economicsPeriod(periodCode(_period)),
-                               tengeWhole(discounts.isEmpty() ? u"0"_s : addMoney(discounts)), grouped(orders));
+    return t.promotionsSummary(t.economicsPeriod(periodCode(_period)), tengeWhole(_sum->discounts), grouped(_sum->orders));
+}
+
+void PromotionsTab::_addToSum(Sum& sum, const QString& id) const {
+    const auto found = _economics.constFind(id);
+    if (found == _economics.constEnd() || !*found)
+        return;
+    sum.any = true;
+    const QString cost = jsonDecimalText((*found)->value(u"discountCost"_s));
+    if (!cost.isNull() && tryTiynOf(cost))
+        sum.discounts = addMoney({sum.discounts, cost});
+    sum.orders += jsonInteger((*found)->value(u"orders"_s)).value_or(0);
+}
+
+bool PromotionsTab::_isVisible(const QString& id) const {
+    if (!_filter)
+        return true;
+    if (_promotions)
+        for (const QJsonObject& promotion : *_promotions)
+            if (idOf(promotion) == id)
+                return promotionPhase(promotion, promotionsNow()) == *_filter;
+    return false;
 }
 
 QCoro::Task<void> PromotionsTab::_load() {
@@ -486,6 +500,7 @@ QCoro::Task<void> PromotionsTab::_loading(TabroCallTicket& ticket) {
         co_return; // a failed reload keeps the list shown
     _promotions = *list;
     _bounds.clear();
+    _sum.reset();
     if (_pageLoading) {
         tabroDropLater(_pageLoading);
         _pageLoading = nullptr;
@@ -542,7 +557,12 @@ QCoro::Task<void> PromotionsTab::_loadEconomics() {
                     }
                     if (_period != noted)
                         co_return;
+                    const bool again = _economics.contains(id);
                     _economics.insert(id, answer);
+                    if (again || !_sum)
+                        _sum.reset();
+                    else if (_isVisible(id))
+                        _addToSum(*_sum, id);
                     _drawEconomicsOf(id);
                     Q_EMIT economicsStored(id);
                 }
@@ -557,6 +577,7 @@ void PromotionsTab::_setPeriod(EconomicsPeriod period) {
         return;
     _period = period;
     _economics.clear();
+    _sum.reset();
     // The older runs' answers are for another period: none of them is stored.
     for (const QString& key : std::as_const(_workerKeys))
         calls().drop(key);
@@ -570,6 +591,7 @@ void PromotionsTab::_setPeriod(EconomicsPeriod period) {
 
 void PromotionsTab::_setFilter(std::optional<PromotionPhase> phase) {
     _filter = phase;
+    _sum.reset();
     _selected.reset();
     // Only what the filter changes: the chips, the summary, the list and the panel.
     const CrmTexts& t = Strings::of(this).crm();

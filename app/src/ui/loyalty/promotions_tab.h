@@ -138,6 +138,15 @@ private:
     PromotionCardRow _cardRow(const QJsonObject& promotion, const QDateTime& now) const;
 
     std::optional<QList<QJsonObject>> _promotions;
+    // The summary's figures over the visible promotions with economics; none: to be summed.
+    struct Sum {
+        QString discounts = QStringLiteral("0");
+        qint64 orders = 0;
+        bool any = false;
+    };
+    void _addToSum(Sum& sum, const QString& id) const;
+    bool _isVisible(const QString& id) const;
+    mutable std::optional<Sum> _sum;
     // Each promotion's start and end as read, by id: made once per list.
     mutable QHash<QString, std::pair<std::optional<QDateTime>, std::optional<QDateTime>>> _bounds;
     QHash<QString, std::optional<QJsonObject>> _economics;
