@@ -209,6 +209,7 @@ PromotionDetail::PromotionDetail(BusinessController& c, PromotionCardValues valu
 
 void PromotionDetail::setValues(PromotionCardValues values) {
     _values = std::move(values);
+    _id = _values.promotion.value(u"id"_s).toString();
     _draw();
 }
 

@@ -905,9 +905,11 @@ void PromotionsTab::_drawPanel() {
                                .categories = _categories,
                                .period = _period,
                                .onChange = _reloader()};
-    // The same promotion keeps its card, so a finish asked for goes on when an answer comes.
-    if (auto* same = qobject_cast<PromotionDetail*>(_panelScroll->widget()); same && same->promotionId() == id) {
-        same->setValues(std::move(values));
+    // The card is kept and refilled: for the same promotion a finish asked for goes on when an
+    // answer comes; a finish under way holds the promotion it was asked for.
+    if (auto* shownCard = qobject_cast<PromotionDetail*>(_panelScroll->widget())) {
+        shownCard->setValues(std::move(values));
+        shownCard->setObjectName(u"promotion-detail-"_s + id);
         return;
     }
     if (QWidget* old = _panelScroll->takeWidget())
