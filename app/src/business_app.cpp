@@ -13,7 +13,7 @@
 #include "ui/data_policy/data_policy_screen.h"
 #include "ui/entry/login_screen.h"
 #include "ui/entry/onboarding_screen.h"
-#include "ui/menu/menu_rows.h"
+#include "ui/common/menu_pictures.h"
 #include "ui/shell/home_screen.h"
 #include "update/tabro_update.h"
 #include "update/update_bar.h"

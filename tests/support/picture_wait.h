@@ -1,7 +1,7 @@
 #pragma once
 // Waiting for the shared dish-picture fetch of one address to end.
 
-#include "ui/menu/menu_rows.h"
+#include "ui/common/menu_pictures.h"
 
 #include <QObject>
 #include <QTest>

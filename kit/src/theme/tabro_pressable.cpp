@@ -24,6 +24,11 @@ public:
             s.checkable = true;
             s.checked = w->property("toggled").toBool();
         }
+        // Some but not all: a check box of many choices.
+        if (w->property("mixed").toBool()) {
+            s.checkable = true;
+            s.checkStateMixed = true;
+        }
         if (w->property("expanded").isValid()) {
             s.expandable = true;
             s.expanded = w->property("expanded").toBool();

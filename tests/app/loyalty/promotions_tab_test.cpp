@@ -5,13 +5,16 @@
 #include "screen_harness.h"
 #include "test_main.h"
 #include "ui/common/chosen_branch_zone.h"
+#include "ui/loyalty/promotion_builder_screen.h"
 #include "ui/loyalty/promotion_card.h"
 #include "ui/loyalty/promotions_tab.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/table.h"
 
+#include <QApplication>
 #include <QJsonArray>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -81,6 +84,14 @@ struct TabWindow : ScreenHarness {
         return n;
     }
 };
+
+// The open builder has read what its choices need.
+PromotionBuilderScreen* readyBuilder() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* builder = qobject_cast<PromotionBuilderScreen*>(w); builder && builder->refsLoaded())
+            return builder;
+    return nullptr;
+}
 
 QJsonArray numbered(int count) {
     QJsonArray out;
@@ -215,6 +226,20 @@ private Q_SLOTS:
         QTRY_COMPARE(w.tab->economicsCache().size(), 3);
         QTRY_COMPARE(w.text(u"promotionsSummary"_s),
                      u"Скидки по акциям за всё время: 3\u00a0001\u00a0₸ · заказов с акцией 1\u00a0203"_s);
+        // Answers that come while a chip is on add only the promotions it shows.
+        TabWindow f(QJsonArray{promotion(u"r"_s), promotion(u"q"_s, {{"validFrom", "2026-09-01T00:00:00Z"}})}, 1200, false);
+        FakeHold gate;
+        f.f->server.on("GET", kPromotions + u"/r/economics"_s, FakeResponse::json(economics(2, u"10.25"_s)).held(gate));
+        f.f->server.on("GET", kPromotions + u"/q/economics"_s, FakeResponse::json(economics(5, u"500"_s)).held(gate));
+        f.show();
+        QVERIFY(f.loaded());
+        QTRY_COMPARE(gate.waiting(), 2);
+        f.press(u"phase-running"_s);
+        gate.release();
+        QTRY_COMPARE(f.tab->economicsCache().size(), 2);
+        QTRY_COMPARE(f.text(u"promotionsSummary"_s), u"Скидки по акциям за всё время: 10\u00a0₸ · заказов с акцией 2"_s);
+        f.press(u"phase-ALL"_s);
+        QTRY_COMPARE(f.text(u"promotionsSummary"_s), u"Скидки по акциям за всё время: 510\u00a0₸ · заказов с акцией 7"_s);
     }
 
     void layoutAndSelection() {
@@ -347,6 +372,65 @@ private Q_SLOTS:
         QCOMPARE(w.f->server.requests("POST", kPromotions + u"/a/archive"_s).first().json().toObject(),
                  (QJsonObject{{"reason", "Сезон прошёл"}}));
         QTRY_COMPARE(w.f->server.count("GET", kPromotions), reads + 1);
+    }
+
+    void builderAnswerDecidesTheReload() {
+        TabWindow w(QJsonArray{promotion(u"a"_s)});
+        w.f->server.on("GET", kCrmBase + "/products", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        w.f->server.on("POST", kPromotions, FakeResponse::json(QJsonObject{{"id", "p9"}}, 201));
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(allAnswered(*w.f->controller->api().client()));
+        const int reads = w.f->server.count("GET", kPromotions);
+        // Left without saving: the list is not asked again.
+        w.press(u"newPromotion"_s);
+        QTRY_VERIFY(visibleNamed(u"promotionBuilder"_s));
+        pressControl(visibleNamed(u"cancelPromotion"_s));
+        QTRY_VERIFY(!visibleNamed(u"promotionBuilder"_s));
+        QTRY_VERIFY(allAnswered(*w.f->controller->api().client()));
+        QCOMPARE(w.f->server.count("GET", kPromotions), reads);
+        // Saved: the builder answers true and the list is read once more.
+        w.press(u"newPromotion"_s);
+        QTRY_VERIFY(visibleNamed(u"promotionBuilder"_s));
+        QTRY_VERIFY(readyBuilder());
+        PromotionBuilderScreen* builder = readyBuilder();
+        typeInto(builder->findChild<QLineEdit*>(u"promotionName"_s), u"Скидка 5%"_s);
+        typeInto(builder->findChild<QLineEdit*>(u"promotionValue"_s), u"5"_s);
+        pressControl(builder->findChild<QWidget*>(u"savePromotion"_s));
+        QTRY_VERIFY(!visibleNamed(u"promotionBuilder"_s));
+        QTRY_COMPARE(w.f->server.count("GET", kPromotions), reads + 1);
+        QCOMPARE(w.f->server.count("POST", kPromotions), 1);
+    }
+
+    void cardPageClosedMidFinish() {
+        NowAt clock(kNow);
+        auto f = loyaltyFixture({"loyalty.manage"});
+        FakeHold gate;
+        f->server.on("POST", kPromotions + u"/a/archive"_s, FakeResponse::json(QJsonObject{}).held(gate));
+        int changes = 0;
+        QWidget window;
+        window.resize(420, 900);
+        auto* layout = new QVBoxLayout(&window);
+        QPointer<PromotionScreen> page = new PromotionScreen(
+            *f->controller,
+            {.promotion = promotion(u"a"_s), .onChange = [&changes]() -> QCoro::Task<void> {
+                 ++changes;
+                 co_return;
+             }},
+            &window);
+        layout->addWidget(page);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        ScreenHarness h(&window);
+        h.press(u"archivePromotion-C-a"_s);
+        QTRY_VERIFY(visibleNamed(u"reason"_s));
+        typeInto(qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s)), u"Сезон"_s);
+        pressControl(visibleNamed(u"confirmReason"_s));
+        QVERIFY(gate.waitForRequest());
+        delete page;
+        gate.release();
+        QVERIFY(allAnswered(*f->controller->api().client()));
+        QVERIFY(queuedWorkDone());
+        QVERIFY(changes <= 1);
     }
 
     void closedMidRequest() {

@@ -17,7 +17,7 @@
 #include "ui/common/value_texts.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
-#include "ui/loyalty/banners_screen.h"
+#include "ui/banners/banners_screen.h"
 #include "ui/loyalty/promotion_builder_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -209,6 +209,7 @@ PromotionDetail::PromotionDetail(BusinessController& c, PromotionCardValues valu
 
 void PromotionDetail::setValues(PromotionCardValues values) {
     _values = std::move(values);
+    _id = _values.promotion.value(u"id"_s).toString();
     _draw();
 }
 

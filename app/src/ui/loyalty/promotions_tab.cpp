@@ -144,17 +144,25 @@ QString periodCode(EconomicsPeriod period) {
     return u"previousMonth"_s;
 }
 
-PromotionPhase promotionPhase(const QJsonObject& promotion, const QDateTime& now) {
-    if (promotion.value(u"status"_s).toString() == u"ARCHIVED")
+namespace {
+
+PromotionPhase phaseWithin(bool archived, const std::optional<QDateTime>& from, const std::optional<QDateTime>& to,
+                           const QDateTime& now) {
+    if (archived)
         return PromotionPhase::finished;
-    const QJsonObject version = versionOf(promotion);
-    const std::optional<QDateTime> from = instantOf(version.value(u"validFrom"_s));
-    const std::optional<QDateTime> to = instantOf(version.value(u"validTo"_s));
     if (to && *to < now)
         return PromotionPhase::finished;
     if (from && *from > now)
         return PromotionPhase::planned;
     return PromotionPhase::running;
+}
+
+} // namespace
+
+PromotionPhase promotionPhase(const QJsonObject& promotion, const QDateTime& now) {
+    const QJsonObject version = versionOf(promotion);
+    return phaseWithin(promotion.value(u"status"_s).toString() == u"ARCHIVED", instantOf(version.value(u"validFrom"_s)),
+                       instantOf(version.value(u"validTo"_s)), now);
 }
 
 std::optional<std::pair<QString, QString>> economicsDays(EconomicsPeriod period, const QDateTime& now) {
@@ -238,6 +246,15 @@ void PromotionCards::paintRow(QPainter& p, int row, const QRect& box, const Tabr
         p.restore();
     }
     _place(_rows[size_t(row)], box.width(), &p, box.topLeft());
+}
+
+void PromotionCards::replaceRow(PromotionCardRow card) {
+    for (size_t i = 0; i < _rows.size(); ++i)
+        if (_rows[i].id == card.id) {
+            _rows[i] = std::move(card);
+            rowChanged(int(i));
+            return;
+        }
 }
 
 QString PromotionCards::spokenRow(int row) const {
@@ -393,10 +410,20 @@ QList<QJsonObject> PromotionsTab::visible() const {
     QList<QJsonObject> out;
     if (!_promotions)
         return out;
+    if (!_filter)
+        return *_promotions;
     const QDateTime now = promotionsNow();
-    for (const QJsonObject& promotion : *_promotions)
-        if (!_filter || promotionPhase(promotion, now) == *_filter)
+    // The bounds are read once per list: the chips filter a long list at every press.
+    if (_bounds.isEmpty())
+        for (const QJsonObject& promotion : *_promotions) {
+            const QJsonObject version = versionOf(promotion);
+            _bounds.insert(idOf(promotion), {instantOf(version.value(u"validFrom"_s)), instantOf(version.value(u"validTo"_s))});
+        }
+    for (const QJsonObject& promotion : *_promotions) {
+        const auto& [from, to] = _bounds[idOf(promotion)];
+        if (phaseWithin(promotion.value(u"status"_s).toString() == u"ARCHIVED", from, to, now) == *_filter)
             out << promotion;
+    }
     return out;
 }
 
@@ -427,24 +454,38 @@ QString PromotionsTab::economicsText(const QString& id, const QString& key) cons
 }
 
 QString PromotionsTab::summary() const {
-    QStringList discounts;
-    qint64 orders = 0;
-    bool any = false;
-    for (const QJsonObject& promotion : visible()) {
-        const auto found = _economics.constFind(idOf(promotion));
-        if (found == _economics.constEnd() || !*found)
-            continue;
-        any = true;
-        const QString cost = jsonDecimalText((*found)->value(u"discountCost"_s));
-        if (!cost.isNull() && tryTiynOf(cost))
-            discounts << cost;
-        orders += jsonInteger((*found)->value(u"orders"_s)).value_or(0);
+    if (!_sum) {
+        // Summed anew only when what is visible or the period changed; each answer adds itself.
+        Sum sum;
+        for (const QJsonObject& promotion : visible())
+            _addToSum(sum, idOf(promotion));
+        _sum = sum;
     }
-    if (!any)
+    if (!_sum->any)
         return QString();
     const CrmTexts& t = Strings::of(this).crm();
-    return t.promotionsSummary(t.economicsPeriod(periodCode(_period)),
-                               tengeWhole(discounts.isEmpty() ? u"0"_s : addMoney(discounts)), grouped(orders));
+    return t.promotionsSummary(t.economicsPeriod(periodCode(_period)), tengeWhole(_sum->discounts), grouped(_sum->orders));
+}
+
+void PromotionsTab::_addToSum(Sum& sum, const QString& id) const {
+    const auto found = _economics.constFind(id);
+    if (found == _economics.constEnd() || !*found)
+        return;
+    sum.any = true;
+    const QString cost = jsonDecimalText((*found)->value(u"discountCost"_s));
+    if (!cost.isNull() && tryTiynOf(cost))
+        sum.discounts = addMoney({sum.discounts, cost});
+    sum.orders += jsonInteger((*found)->value(u"orders"_s)).value_or(0);
+}
+
+bool PromotionsTab::_isVisible(const QString& id) const {
+    if (!_filter)
+        return true;
+    if (_promotions)
+        for (const QJsonObject& promotion : *_promotions)
+            if (idOf(promotion) == id)
+                return promotionPhase(promotion, promotionsNow()) == *_filter;
+    return false;
 }
 
 QCoro::Task<void> PromotionsTab::_load() {
@@ -458,6 +499,8 @@ QCoro::Task<void> PromotionsTab::_loading(TabroCallTicket& ticket) {
     if (!list)
         co_return; // a failed reload keeps the list shown
     _promotions = *list;
+    _bounds.clear();
+    _sum.reset();
     if (_pageLoading) {
         tabroDropLater(_pageLoading);
         _pageLoading = nullptr;
@@ -514,13 +557,13 @@ QCoro::Task<void> PromotionsTab::_loadEconomics() {
                     }
                     if (_period != noted)
                         co_return;
+                    const bool again = _economics.contains(id);
                     _economics.insert(id, answer);
-                    _drawControls();
-                    if (_wide)
-                        _drawTable();
-                    else
-                        _drawCards();
-                    _drawPanel();
+                    if (again || !_sum)
+                        _sum.reset();
+                    else if (_isVisible(id))
+                        _addToSum(*_sum, id);
+                    _drawEconomicsOf(id);
                     Q_EMIT economicsStored(id);
                 }
             }));
@@ -534,6 +577,7 @@ void PromotionsTab::_setPeriod(EconomicsPeriod period) {
         return;
     _period = period;
     _economics.clear();
+    _sum.reset();
     // The older runs' answers are for another period: none of them is stored.
     for (const QString& key : std::as_const(_workerKeys))
         calls().drop(key);
@@ -547,8 +591,22 @@ void PromotionsTab::_setPeriod(EconomicsPeriod period) {
 
 void PromotionsTab::_setFilter(std::optional<PromotionPhase> phase) {
     _filter = phase;
+    _sum.reset();
     _selected.reset();
-    _redraw();
+    // Only what the filter changes: the chips, the summary, the list and the panel.
+    const CrmTexts& t = Strings::of(this).crm();
+    for (QPushButton* chip : _chips)
+        chip->setChecked(chip->objectName().mid(6) == (_filter ? phaseCode(*_filter) : u"ALL"_s));
+    _drawSummary(t);
+    const bool empty = visible().isEmpty();
+    _none->setVisible(empty);
+    _table->setVisible(!empty && _wide);
+    _cards->setVisible(!empty && !_wide);
+    if (_wide)
+        _drawTable();
+    else
+        _drawCards();
+    _drawPanel();
     calls().run(u"filter"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto economicsCall = _loadEconomics();
         co_await ticket.step(economicsCall);
@@ -719,6 +777,10 @@ void PromotionsTab::_drawControls() {
                                                       .glyph = TabroIcon::named(u"add"),
                                                       .compact = true,
                                                       .key = u"newPromotion"_s});
+    _drawSummary(t);
+}
+
+void PromotionsTab::_drawSummary(const CrmTexts&) {
     const QString line = summary();
     _summary->setText(line);
     _summary->setVisible(!line.isEmpty());
@@ -727,72 +789,96 @@ void PromotionsTab::_drawControls() {
 void PromotionsTab::_drawTable() {
     if (!_wide || !_promotions)
         return;
-    const Strings& s = Strings::of(this);
-    const CrmTexts& t = s.crm();
-    const BusinessController& c = controller();
-    const QDateTime now = promotionsNow();
+    const CrmTexts& t = Strings::of(this).crm();
     const std::optional<QJsonObject> current = shown();
+    // Rows are made when first painted: an economics answer remakes only those in view.
+    auto shownRows = std::make_shared<const QList<QJsonObject>>(visible());
     const QString shownId = current ? idOf(*current) : QString();
-    std::vector<TabroTableRow> rows;
-    for (const QJsonObject& promotion : visible()) {
-        const QJsonObject version = versionOf(promotion);
-        const QString id = idOf(promotion);
-        const PromotionPhase phase = promotionPhase(promotion, now);
-        rows.push_back(
-            {.cells = {unbrokenNumbers(version.value(u"name"_s).toString()),
-                       promotionConditions(version, _categories, s,
-                                           [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
-                       t.phase(phaseCode(phase)), economicsText(id, u"orders"_s), economicsText(id, u"discountCost"_s)},
-             .onTap = [this, id] { _open(id); },
-             .selected = id == shownId,
-             .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
-             .styles = {{.weight = 600, .detail = promotionValue(version, t)},
-                        {},
-                        {.detail = promotionPeriod(version, t), .badge = toneOf(phase), .shrink = true},
-                        {},
-                        {.weight = 600}}});
-    }
+    const QDateTime now = promotionsNow();
+    const int count = int(shownRows->size());
     _table->setParams({.columns = {{.caption = t.promotion(), .share = 2},
                                    {.caption = t.conditions(), .share = 2.2},
                                    {.caption = t.statusColumn(), .share = 1.3},
                                    {.caption = t.ordersColumn(), .share = 0.8, .numeric = true},
                                    {.caption = t.discountsColumn(), .share = 1.1, .numeric = true}},
-                       .rows = std::move(rows),
-                       .fitRows = true});
+                       .fitRows = true,
+                       .rowCount = count,
+                       .makeRow = [this, shownRows, shownId, now](int index) {
+                           return _tableRow(shownRows->at(index), shownId, now);
+                       },
+                       .twoLines = true});
+}
+
+TabroTableRow PromotionsTab::_tableRow(const QJsonObject& promotion, const QString& shownId, const QDateTime& now) {
+    const Strings& s = Strings::of(this);
+    const CrmTexts& t = s.crm();
+    const BusinessController& c = controller();
+    const QJsonObject version = versionOf(promotion);
+    const QString id = idOf(promotion);
+    const PromotionPhase phase = promotionPhase(promotion, now);
+    return {.cells = {unbrokenNumbers(version.value(u"name"_s).toString()),
+                      promotionConditions(version, _categories, s,
+                                          [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
+                      t.phase(phaseCode(phase)), economicsText(id, u"orders"_s), economicsText(id, u"discountCost"_s)},
+            .onTap = [this, id] { _open(id); },
+            .selected = id == shownId,
+            .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
+            .styles = {{.weight = 600, .detail = promotionValue(version, t)},
+                       {},
+                       {.detail = promotionPeriod(version, t), .badge = toneOf(phase), .shrink = true},
+                       {},
+                       {.weight = 600}}};
 }
 
 void PromotionsTab::_drawCards() {
     if (_wide || !_promotions)
         return;
+    const QDateTime now = promotionsNow();
+    std::vector<PromotionCardRow> cards;
+    for (const QJsonObject& promotion : visible())
+        cards.push_back(_cardRow(promotion, now));
+    _cards->setRows(std::move(cards));
+}
+
+PromotionCardRow PromotionsTab::_cardRow(const QJsonObject& promotion, const QDateTime& now) const {
     const Strings& s = Strings::of(this);
     const CrmTexts& t = s.crm();
     const BusinessController& c = controller();
-    const QDateTime now = promotionsNow();
-    std::vector<PromotionCardRow> cards;
-    for (const QJsonObject& promotion : visible()) {
-        const QJsonObject version = versionOf(promotion);
-        const QString id = idOf(promotion);
-        const PromotionPhase phase = promotionPhase(promotion, now);
-        const auto economics = _economics.constFind(id);
-        const bool known = economics != _economics.constEnd() && economics->has_value();
-        PromotionCardRow card{
-            .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
-            .id = id,
-            .phase = t.phase(phaseCode(phase)),
-            .phaseValue = phase,
-            .period = promotionPeriod(version, t),
-            .name = unbrokenNumbers(version.value(u"name"_s).toString()),
-            .value = promotionValue(version, t),
-            .conditions = promotionConditions(version, _categories, s,
-                                              [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
-            .orders = known ? t.ordersCount(economicsText(id, u"orders"_s)) : QString(),
-            .discounts = known ? t.discountsValue(economicsText(id, u"discountCost"_s)) : QString()};
-        card.measure = QStringList{card.phase, card.period, card.name, card.value, card.conditions, card.orders,
-                                   card.discounts}
-                           .join(QChar(0x1f));
-        cards.push_back(std::move(card));
+    const QJsonObject version = versionOf(promotion);
+    const QString id = idOf(promotion);
+    const PromotionPhase phase = promotionPhase(promotion, now);
+    const auto economics = _economics.constFind(id);
+    const bool known = economics != _economics.constEnd() && economics->has_value();
+    PromotionCardRow card{
+        .key = u"promotion-"_s + promotion.value(u"code"_s).toString(),
+        .id = id,
+        .phase = t.phase(phaseCode(phase)),
+        .phaseValue = phase,
+        .period = promotionPeriod(version, t),
+        .name = unbrokenNumbers(version.value(u"name"_s).toString()),
+        .value = promotionValue(version, t),
+        .conditions = promotionConditions(version, _categories, s,
+                                          [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }),
+        .orders = known ? t.ordersCount(economicsText(id, u"orders"_s)) : QString(),
+        .discounts = known ? t.discountsValue(economicsText(id, u"discountCost"_s)) : QString()};
+    card.measure = QStringList{card.phase, card.period, card.name, card.value, card.conditions, card.orders,
+                               card.discounts}
+                       .join(QChar(0x1f));
+    return card;
+}
+
+void PromotionsTab::_drawEconomicsOf(const QString& id) {
+    _drawSummary(Strings::of(this).crm());
+    if (_wide) {
+        _drawTable();
+    } else if (_promotions) {
+        for (const QJsonObject& promotion : std::as_const(*_promotions))
+            if (idOf(promotion) == id) {
+                _cards->replaceRow(_cardRow(promotion, promotionsNow()));
+                break;
+            }
     }
-    _cards->setRows(std::move(cards));
+    _drawPanel();
 }
 
 void PromotionsTab::_drawPanel() {
@@ -819,9 +905,11 @@ void PromotionsTab::_drawPanel() {
                                .categories = _categories,
                                .period = _period,
                                .onChange = _reloader()};
-    // The same promotion keeps its card, so a finish asked for goes on when an answer comes.
-    if (auto* same = qobject_cast<PromotionDetail*>(_panelScroll->widget()); same && same->promotionId() == id) {
-        same->setValues(std::move(values));
+    // The card is kept and refilled: for the same promotion a finish asked for goes on when an
+    // answer comes; a finish under way holds the promotion it was asked for.
+    if (auto* shownCard = qobject_cast<PromotionDetail*>(_panelScroll->widget())) {
+        shownCard->setValues(std::move(values));
+        shownCard->setObjectName(u"promotion-detail-"_s + id);
         return;
     }
     if (QWidget* old = _panelScroll->takeWidget())

@@ -28,6 +28,8 @@ class QVBoxLayout;
 class TabroPanel;
 class TabroSegmented;
 class TabroTable;
+class CrmTexts;
+struct TabroTableRow;
 class ReadyPromotions;
 
 enum class PromotionPhase { running, planned, finished };
@@ -62,6 +64,8 @@ class PromotionCards : public TabroKeyedRows<PromotionCardRow, std::vector<Promo
     Q_OBJECT
 public:
     explicit PromotionCards(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
+    // The card of the same promotion, changed in place (a hidden one is left as it is).
+    void replaceRow(PromotionCardRow card);
 
 protected:
     int measureRow(int row, int width) const override;
@@ -125,11 +129,26 @@ private:
     void _layOut();
     void _redraw();
     void _drawControls();
+    void _drawSummary(const CrmTexts& t);
     void _drawTable();
     void _drawCards();
     void _drawPanel();
+    void _drawEconomicsOf(const QString& id);
+    TabroTableRow _tableRow(const QJsonObject& promotion, const QString& shownId, const QDateTime& now);
+    PromotionCardRow _cardRow(const QJsonObject& promotion, const QDateTime& now) const;
 
     std::optional<QList<QJsonObject>> _promotions;
+    // The summary's figures over the visible promotions with economics; none: to be summed.
+    struct Sum {
+        QString discounts = QStringLiteral("0");
+        qint64 orders = 0;
+        bool any = false;
+    };
+    void _addToSum(Sum& sum, const QString& id) const;
+    bool _isVisible(const QString& id) const;
+    mutable std::optional<Sum> _sum;
+    // Each promotion's start and end as read, by id: made once per list.
+    mutable QHash<QString, std::pair<std::optional<QDateTime>, std::optional<QDateTime>>> _bounds;
     QHash<QString, std::optional<QJsonObject>> _economics;
     QHash<QString, QString> _categories;
     std::optional<PromotionPhase> _filter;

@@ -5,6 +5,7 @@
 // where-sold panel; and the helpers that read the branch menu and the availability summary.
 
 #include "async/screen_calls.h"
+#include "ui/common/menu_pictures.h"
 #include "ui/menu/menu_data.h"
 #include "widgets/kit_control.h"
 
@@ -40,39 +41,6 @@ int _offIn(const std::optional<QJsonObject>& entry, const std::optional<QString>
 QString exactTenge(const std::optional<QString>& amount);
 // The channels every channel control shows, in this order.
 const QStringList& menuChannels();
-
-// The pictures of dishes from their addresses, fetched once per session and shared by every
-// screen. Only https, or http to this machine, and no more than the byte limit, both while
-// downloading and before decoding; anything else is no picture.
-class MenuPictures : public QObject {
-    Q_OBJECT
-public:
-    static MenuPictures& instance();
-    using Done = std::function<void(std::optional<QImage>)>;
-    // Calls done (while context lives) with the picture, or none when it cannot be had.
-    void load(const QString& address, QObject* context, Done done);
-    // Forgets every picture: the next session fetches its own.
-    void clear();
-    void setLimit(qint64 bytes) { _limit = bytes; }
-    qint64 limit() const { return _limit; }
-    static bool allowed(const QUrl& url);
-
-private:
-    MenuPictures();
-    struct Waiter {
-        QPointer<QObject> context;
-        Done done;
-    };
-    void finish(const QString& address, std::optional<QImage> image);
-
-    QCoro::Task<void> fetch(TabroCallTicket& ticket, QString address, QUrl url);
-
-    TabroPinnedClient* _net = nullptr; // made with the first picture
-    qint64 _limit = 8 * 1024 * 1024;
-    QHash<QString, std::optional<QImage>> _cache;
-    QHash<QString, QList<Waiter>> _waiting;
-    TabroScreenCalls _calls;
-};
 
 // The square dish picture with rounded corners, or the menu icon placeholder.
 class MenuPhoto : public TabroControl {

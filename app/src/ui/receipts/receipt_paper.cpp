@@ -2,7 +2,7 @@
 
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
-#include "ui/menu/menu_rows.h"
+#include "ui/common/menu_pictures.h"
 #include "widgets/second_factor.h"
 
 #include <QFontMetricsF>

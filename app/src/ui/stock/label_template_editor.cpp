@@ -14,7 +14,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
-#include "ui/menu/menu_rows.h"
+#include "ui/common/menu_pictures.h"
 #include "ui/menu/menu_screen.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/stock_form_parts.h"

@@ -1,0 +1,506 @@
+#include "ui/banners/banner_form_parts.h"
+
+#include "i18n/sites_texts.h"
+#include "i18n/strings.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/menu_pictures.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/screen_parts.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolTip>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kWideBar = 520;
+constexpr int kHalf = 120;
+constexpr int kGap = 8;
+
+// Takes every item out of a layout; the widgets stay with their parent, nested layouts go.
+void emptyKeepingWidgets(QLayout* layout) {
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QLayout* inner = item->layout()) {
+            emptyKeepingWidgets(inner);
+            delete inner;
+            continue;
+        }
+        delete item;
+    }
+}
+
+} // namespace
+
+namespace bannerform {
+
+QString groupDigits(qint64 n) {
+    const QString digits = QString::number(n);
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += QChar(0x00A0);
+        out += digits[i];
+    }
+    return out;
+}
+
+int sideMargin(int width) {
+    return width > 928 ? (width - 880) / 2 : 16;
+}
+
+} // namespace bannerform
+
+// ---- the bottom bar
+
+BannerActionBar::BannerActionBar(std::vector<QWidget*> actions, QWidget* parent)
+    : TabroControl(parent), _actions(std::move(actions)) {
+    setObjectName(u"bannerActions"_s);
+    _box = new QVBoxLayout(this);
+    _box->setSpacing(kGap);
+    for (QWidget* action : _actions)
+        action->setParent(this);
+    _arrange(layoutAt(width()));
+}
+
+BannerActionBar::Layout BannerActionBar::layoutAt(int w) const {
+    const double scale = tabroTextScale(this);
+    if (w >= kWideBar * scale)
+        return Layout::row;
+    const int margin = bannerform::sideMargin(w);
+    if (_actions.size() == 3 && (w - 2 * margin - kGap) / 2.0 >= kHalf * scale)
+        return Layout::split;
+    return Layout::stacked;
+}
+
+void BannerActionBar::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    const int margin = bannerform::sideMargin(width());
+    // No system insets on the desktop: the bar keeps 12 above and below.
+    _box->setContentsMargins(margin, 12, margin, 12);
+    const Layout wanted = layoutAt(width());
+    if (!_arranged || wanted != _layout)
+        _arrange(wanted);
+}
+
+void BannerActionBar::_arrange(Layout layout) {
+    _layout = layout;
+    _arranged = true;
+    for (QWidget* action : _actions)
+        action->setParent(this);
+    emptyKeepingWidgets(_box);
+    if (_row) {
+        delete _row;
+        _row = nullptr;
+    }
+    switch (layout) {
+    case Layout::row:
+        _row = new TabroButtonRow({.buttons = _actions, .breakpoint = kWideBar}, this);
+        _box->addWidget(_row);
+        break;
+    case Layout::split: {
+        _box->addWidget(_actions[0]);
+        auto* halves = new QHBoxLayout;
+        halves->setSpacing(kGap);
+        halves->addWidget(_actions[1], 1);
+        halves->addWidget(_actions[2], 1);
+        _box->addLayout(halves);
+        break;
+    }
+    case Layout::stacked:
+        for (auto it = _actions.rbegin(); it != _actions.rend(); ++it)
+            _box->addWidget(*it);
+        break;
+    }
+    // Full width on their own lines and in the halves; as wide as their labels in a row.
+    const bool full = layout != Layout::row;
+    for (QWidget* action : _actions) {
+        if (auto* button = qobject_cast<TabroButton*>(action)) {
+            if (button->params().fullWidth != full) {
+                TabroButtonParams params = button->params();
+                params.fullWidth = full;
+                button->setParams(std::move(params));
+            }
+        } else {
+            action->setSizePolicy(full ? QSizePolicy::Expanding : QSizePolicy::Preferred, action->sizePolicy().verticalPolicy());
+        }
+        action->show();
+    }
+    updateGeometry();
+}
+
+void BannerActionBar::paintEvent(QPaintEvent*) {
+    const TabroTheme& th = theme();
+    QPainter p(this);
+    p.fillRect(rect(), th.neutrals.surface);
+    p.fillRect(QRect(0, 0, width(), 1), th.neutrals.border);
+}
+
+// ---- the page frame
+
+BannerFormScaffold::BannerFormScaffold(BannerFormScaffoldParams params, QWidget* parent) : TabroControl(parent) {
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    if (params.appBar)
+        page->addWidget(params.appBar);
+    if (params.loading) {
+        page->addWidget(new TabroSpinner(36, this), 1, Qt::AlignCenter);
+        // No list and no bar while loading: the parts wait hidden.
+        for (QWidget* w : params.body)
+            w->setParent(this), w->hide();
+        for (QWidget* w : params.actions)
+            w->setParent(this), w->hide();
+        return;
+    }
+    _list = new QScrollArea(this);
+    _list->setObjectName(params.listKey);
+    _list->setWidgetResizable(true);
+    _list->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    _column = new QVBoxLayout(content);
+    _column->setSpacing(0);
+    _column->setContentsMargins(16, 16, 16, 24);
+    for (QWidget* part : params.body)
+        _column->addWidget(part);
+    _column->addStretch(1);
+    _list->setWidget(content);
+    _list->viewport()->installEventFilter(this);
+    page->addWidget(_list, 1);
+    if (!params.actions.empty()) {
+        _bar = new BannerActionBar(std::move(params.actions), this);
+        page->addWidget(_bar);
+    }
+}
+
+bool BannerFormScaffold::eventFilter(QObject* watched, QEvent* event) {
+    if (_list && watched == _list->viewport() && event->type() == QEvent::Resize) {
+        const int margin = bannerform::sideMargin(_list->viewport()->width());
+        _column->setContentsMargins(margin, 16, margin, 24);
+    }
+    return TabroControl::eventFilter(watched, event);
+}
+
+// ---- sections and fields
+
+BannerSection::BannerSection(QString title, std::optional<QString> note, QWidget* body, QWidget* parent)
+    : TabroControl(parent) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 16);
+    auto* inner = new QWidget;
+    auto* column = new QVBoxLayout(inner);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    _title = tabroMakeLabel(inner, title);
+    column->addWidget(_title);
+    if (note) {
+        column->addSpacing(6);
+        _note = tabroMakeLabel(inner, *note);
+        tabroSetLineHeight(_note, 1.4);
+        column->addWidget(_note);
+    }
+    column->addSpacing(16);
+    if (body) {
+        body->setAttribute(Qt::WA_TranslucentBackground);
+        column->addWidget(body);
+    }
+    outer->addWidget(new TabroCard({.child = inner}, this));
+    restyle();
+}
+
+void BannerSection::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_title, 17, 600, th.neutrals.text);
+    if (_note)
+        tabroStyleLabel(_note, 14, 400, th.neutrals.muted);
+    TabroControl::restyle();
+}
+
+BannerField::BannerField(QWidget* field, int maxWidth, QWidget* parent) : QWidget(parent) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    field->setMaximumWidth(maxWidth);
+    row->addWidget(field, 1);
+    row->addStretch(0);
+}
+
+// ---- picture slots
+
+BannerSlotPicture::BannerSlotPicture(double aspect, std::optional<QString> address, QWidget* parent)
+    : TabroControl(parent), _aspect(aspect > 0 ? aspect : 1), _address(std::move(address)) {
+    setFixedHeight(132);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    if (_address)
+        MenuPictures::instance().load(*_address, this, [this](std::optional<QImage> image) {
+            _image = std::move(image);
+            update();
+        });
+}
+
+QRectF BannerSlotPicture::frame() const {
+    const QRectF inside = QRectF(rect()).adjusted(8, 8, -8, -8);
+    QSizeF size(inside.height() * _aspect, inside.height());
+    if (size.width() > inside.width())
+        size = QSizeF(inside.width(), inside.width() / _aspect);
+    return QRectF(inside.center().x() - size.width() / 2, inside.center().y() - size.height() / 2, size.width(),
+                  size.height());
+}
+
+void BannerSlotPicture::paintEvent(QPaintEvent*) {
+    const TabroTheme& th = theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath area;
+    area.addRoundedRect(QRectF(rect()), 10, 10);
+    p.fillPath(area, th.neutrals.background);
+    const QRectF box = frame();
+    QPainterPath framePath;
+    framePath.addRoundedRect(box, 8, 8);
+    if (_address) {
+        if (!_image || _image->isNull()) {
+            p.fillPath(framePath, th.neutrals.border);
+            return;
+        }
+        const QSizeF scaled = QSizeF(_image->size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
+        p.setClipPath(framePath);
+        p.drawImage(QRectF(box.center().x() - scaled.width() / 2, box.center().y() - scaled.height() / 2,
+                           scaled.width(), scaled.height()),
+                    *_image);
+        return;
+    }
+    p.setPen(QPen(th.neutrals.border, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(framePath);
+    const double icon = std::min(28.0, box.height() / 2);
+    TabroIcon::named(u"image").paint(p, QRectF(box.center().x() - icon / 2, box.center().y() - icon / 2, icon, icon),
+                                     th.neutrals.muted);
+}
+
+BannerPictureTile::BannerPictureTile(BannerPictureTileParams params, QWidget* parent)
+    : TabroControl(parent), _params(std::move(params)) {
+    const QString& slot = _params.slot;
+    setObjectName(u"bannerPicture-"_s + slot);
+    const SitesTexts& t = Strings::of(this).sites();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(14, 14, 14, 14);
+    column->setSpacing(0);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(8);
+    _title = tabroMakeLabel(this, _params.title);
+    head->addWidget(_title, 1);
+    const QString moreKey = u"bannerHintMore-"_s + slot;
+    // A tap shows the hint, as a touch screen would; hovering shows it too.
+    auto* more = new TabroRoundButton(
+        TabroIcon::named(u"info_outline").toIcon(), _params.hint,
+        [this, moreKey] {
+            if (auto* icon = findChild<QWidget*>(moreKey))
+                QToolTip::showText(icon->mapToGlobal(QPoint(0, icon->height())), _params.hint, icon);
+        },
+        false, this);
+    more->setObjectName(moreKey);
+    more->setAccessibleName(_params.hint);
+    head->addWidget(more, 0, Qt::AlignTop);
+    column->addLayout(head);
+    column->addSpacing(2);
+    _short = tabroMakeLabel(this, _params.shortLine);
+    _short->setObjectName(u"bannerHint-"_s + slot);
+    column->addWidget(_short);
+    column->addSpacing(10);
+    auto* picture = new BannerSlotPicture(_params.aspect, _params.address, this);
+    picture->setObjectName(u"bannerSlotPicture-"_s + slot);
+    column->addWidget(picture);
+    column->addSpacing(10);
+    _file = tabroMakeLabel(this, _params.fileLine.value_or(t.noPicture()));
+    _file->setObjectName(u"bannerFile-"_s + slot);
+    column->addWidget(_file);
+    if (!_params.readOnly) {
+        column->addStretch(1);
+        column->addSpacing(10);
+        auto* buttons = new QHBoxLayout;
+        buttons->setSpacing(8);
+        buttons->addWidget(new TabroButton({.label = _params.fileLine ? t.replacePicture() : t.upload(),
+                                            .action = _params.onUpload,
+                                            .glyph = TabroIcon::named(u"upload"),
+                                            .kind = TabroButtonKind::secondary,
+                                            .compact = true,
+                                            .key = u"bannerUpload-"_s + slot},
+                                           this));
+        if (_params.onRemove)
+            buttons->addWidget(new TabroButton({.label = t.removePicture(),
+                                                .action = _params.onRemove,
+                                                .kind = TabroButtonKind::text,
+                                                .compact = true,
+                                                .key = u"bannerRemove-"_s + slot},
+                                               this));
+        buttons->addStretch(1);
+        column->addLayout(buttons);
+    }
+    restyle();
+}
+
+void BannerPictureTile::paintEvent(QPaintEvent*) {
+    const TabroTheme& th = theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(th.neutrals.border, 1));
+    p.setBrush(th.neutrals.surface);
+    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
+}
+
+void BannerPictureTile::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_title, 15, 600, th.neutrals.text);
+    tabroStyleLabel(_short, 13, 400, th.neutrals.muted);
+    tabroStyleLabel(_file, 13, 400, _params.fileLine ? th.neutrals.text : th.neutrals.muted);
+    TabroControl::restyle();
+}
+
+BannerPictureGrid::BannerPictureGrid(std::vector<Group> groups, QWidget* parent) : QWidget(parent) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    bool first = true;
+    for (auto& [title, tiles] : groups) {
+        if (!first)
+            column->addSpacing(18);
+        first = false;
+        QLabel* caption = tabroMakeLabel(this, title);
+        _titles.push_back(caption);
+        column->addWidget(caption);
+        column->addSpacing(8);
+        auto* row = new QBoxLayout(QBoxLayout::TopToBottom);
+        row->setSpacing(12);
+        for (BannerPictureTile* tile : tiles)
+            row->addWidget(tile, 1);
+        column->addLayout(row);
+        _rows.push_back(row);
+    }
+    changeEvent(nullptr);
+}
+
+void BannerPictureGrid::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const bool inRows = width() >= kWideBar * tabroTextScale(this);
+    if (inRows == _inRows)
+        return;
+    _inRows = inRows;
+    for (QBoxLayout* row : _rows)
+        row->setDirection(inRows ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void BannerPictureGrid::changeEvent(QEvent* event) {
+    if (event)
+        QWidget::changeEvent(event);
+    if (event && event->type() != QEvent::PaletteChange && event->type() != QEvent::StyleChange)
+        return;
+    const QColor muted = TabroTheme::of(this).neutrals.muted;
+    for (QLabel* caption : _titles)
+        tabroStyleLabel(caption, 14, 500, muted);
+}
+
+// ---- check tiles
+
+BannerCheckTile::BannerCheckTile(BannerCheckTileParams params, QWidget* parent)
+    : TabroPressable(parent, 12, Node::button), _params(std::move(params)) {
+    setMinimumHeight(52);
+    const bool on = _params.value.value_or(false);
+    const int side = on ? 13 : 14;
+    auto* row = new QHBoxLayout(this);
+    // Thicker border, smaller margin: the content stays where it was.
+    row->setContentsMargins(side, 10, side, 10);
+    row->setSpacing(12);
+    row->addSpacing(20);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    _title = tabroMakeLabel(this, _params.title);
+    texts->addWidget(_title);
+    if (_params.subtitle) {
+        _subtitle = tabroMakeLabel(this, *_params.subtitle);
+        texts->addWidget(_subtitle);
+    }
+    row->addLayout(texts, 1);
+    setAccessibleName(_params.title);
+    if (_params.value)
+        setProperty("toggled", *_params.value);
+    else
+        setProperty("mixed", true);
+    setOnTap(_params.onTap);
+    restyle();
+}
+
+void BannerCheckTile::paintSurface(QPainter& p) {
+    const TabroTheme& th = theme();
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool on = _params.value.value_or(false);
+    const double border = on ? 2 : 1;
+    p.setPen(QPen(on ? th.neutrals.text : th.neutrals.fieldBorder, border));
+    p.setBrush(th.neutrals.surface);
+    p.drawRoundedRect(QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2), 12, 12);
+    const QRectF box(layout()->contentsMargins().left(), (height() - 20) / 2.0, 20, 20);
+    const QRectF inner = box.adjusted(1, 1, -1, -1);
+    if (!_params.value || on) {
+        p.setPen(QPen(th.neutrals.text, 2));
+        p.setBrush(th.neutrals.text);
+        p.drawRoundedRect(inner, 5, 5);
+        TabroIcon::named(on ? u"check" : u"remove")
+            .paint(p, QRectF(box.center().x() - 7, box.center().y() - 7, 14, 14), th.neutrals.surface);
+    } else {
+        p.setPen(QPen(th.neutrals.muted, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(inner, 5, 5);
+    }
+}
+
+void BannerCheckTile::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_title, 16, _params.emphasis ? 600 : 500, th.neutrals.text);
+    if (_subtitle)
+        tabroStyleLabel(_subtitle, 14, 400, th.neutrals.muted);
+    TabroPressable::restyle();
+}
+
+// ---- text fields
+
+BannerInputDecoration bannerInput(const QWidget* context, const QString& label, std::optional<QString> helper,
+                                  bool multiline) {
+    const TabroNeutrals& n = TabroTheme::of(context).neutrals;
+    return {.label = label,
+            .labelStyle = {.size = 15, .weight = 400, .color = n.muted},
+            .floatingLabelStyle = {.size = 18, .weight = 500, .color = n.muted},
+            .helper = std::move(helper),
+            .helperStyle = {.size = 13, .weight = 400, .color = n.muted, .lineHeight = 1.3},
+            .alignLabelWithHint = multiline};
+}
+
+std::optional<BannerCounter> bannerCounter(const QWidget* context, int currentLength, bool,
+                                           std::optional<int> maxLength) {
+    if (!maxLength)
+        return std::nullopt;
+    return BannerCounter{
+        .shown = bannerform::groupDigits(currentLength) + u'/' + bannerform::groupDigits(*maxLength),
+        .spoken = Strings::of(context).sites().counter(currentLength, *maxLength),
+        .style = {.size = 13, .weight = 400, .color = TabroTheme::of(context).neutrals.muted, .lineHeight = 1.3}};
+}
+
+QLabel* bannerCounterLabel(const QWidget* context, int currentLength, bool isFocused, std::optional<int> maxLength,
+                           QWidget* parent) {
+    const std::optional<BannerCounter> counter = bannerCounter(context, currentLength, isFocused, maxLength);
+    if (!counter)
+        return nullptr;
+    QLabel* label = tabroMakeLabel(parent, counter->shown);
+    label->setObjectName(u"counter"_s);
+    tabroStyleLabel(label, counter->style.size, counter->style.weight, counter->style.color);
+    tabroSetLineHeight(label, counter->style.lineHeight);
+    label->setAccessibleName(counter->spoken);
+    return label;
+}

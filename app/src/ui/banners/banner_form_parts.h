@@ -1,0 +1,220 @@
+#pragma once
+// The layout parts the banner editor and the info page editor share: the page frame with its
+// bottom bar of actions, titled sections, width-limited fields, picture slots and their grid,
+// check tiles, and the decoration and counter of text fields. None keeps data or asks the server;
+// each is made from its parameters.
+
+#include "theme/tabro_pressable.h"
+#include "widgets/kit_control.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+class QBoxLayout;
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class TabroButton;
+class TabroButtonRow;
+
+namespace bannerform {
+// The digits with a no-break space before each group of three from the end: 1 234, 1 000 000.
+// Not the money helpers' grouping, which uses plain blanks.
+QString groupDigits(qint64 n);
+// (w − 880) / 2 above 928, else 16.
+int sideMargin(int width);
+} // namespace bannerform
+
+// The bottom bar of a form: its actions in a row, as one over a split pair, or stacked.
+class BannerActionBar : public TabroControl {
+    Q_OBJECT
+public:
+    enum class Layout { row, split, stacked };
+    explicit BannerActionBar(std::vector<QWidget*> actions, QWidget* parent = nullptr);
+    Layout layoutNow() const { return _layout; }
+    // Which layout a width takes (the bar's own width, at the widget's text scale).
+    Layout layoutAt(int width) const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void _arrange(Layout layout);
+    std::vector<QWidget*> _actions;
+    Layout _layout = Layout::stacked;
+    bool _arranged = false;
+    QVBoxLayout* _box = nullptr;
+    TabroButtonRow* _row = nullptr;
+};
+
+struct BannerFormScaffoldParams {
+    QWidget* appBar = nullptr;
+    QString listKey;
+    std::vector<QWidget*> body{};
+    bool loading = false;
+    std::vector<QWidget*> actions{}; // in reading order
+};
+
+class BannerFormScaffold : public TabroControl {
+    Q_OBJECT
+public:
+    explicit BannerFormScaffold(BannerFormScaffoldParams params, QWidget* parent = nullptr);
+    QScrollArea* list() const { return _list; }
+    BannerActionBar* bar() const { return _bar; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QScrollArea* _list = nullptr;
+    QVBoxLayout* _column = nullptr;
+    BannerActionBar* _bar = nullptr;
+};
+
+// A titled card with an optional note over its body, 16 of space below it.
+class BannerSection : public TabroControl {
+    Q_OBJECT
+public:
+    BannerSection(QString title, std::optional<QString> note, QWidget* body, QWidget* parent = nullptr);
+
+protected:
+    void restyle() override;
+
+private:
+    QLabel* _title;
+    QLabel* _note = nullptr;
+};
+
+// One field no wider than its largest width, at the left of its section.
+class BannerField : public QWidget {
+    Q_OBJECT
+public:
+    BannerField(QWidget* field, int maxWidth, QWidget* parent = nullptr);
+};
+
+struct BannerPictureTileParams {
+    QString slot;
+    QString title;
+    QString shortLine;
+    QString hint;
+    double aspect = 3;
+    std::optional<QString> address{};
+    std::optional<QString> fileLine{}; // none: no picture
+    std::function<void()> onUpload{};
+    std::function<void()> onRemove{};
+    bool readOnly = false;
+};
+
+// The picture of a slot in a frame of its ratio: cropped to fill, the border colour when it
+// cannot be loaded, a picture icon without one.
+class BannerSlotPicture : public TabroControl {
+    Q_OBJECT
+public:
+    BannerSlotPicture(double aspect, std::optional<QString> address, QWidget* parent = nullptr);
+    QRectF frame() const;
+    bool loaded() const { return _image.has_value(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    double _aspect;
+    std::optional<QString> _address;
+    std::optional<QImage> _image;
+};
+
+class BannerPictureTile : public TabroControl {
+    Q_OBJECT
+public:
+    explicit BannerPictureTile(BannerPictureTileParams params, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void restyle() override;
+
+private:
+    BannerPictureTileParams _params;
+    QLabel* _title;
+    QLabel* _short;
+    QLabel* _file;
+};
+
+// Groups of picture tiles: in one row each from a width of scaled 520, else one under another.
+class BannerPictureGrid : public QWidget {
+    Q_OBJECT
+public:
+    using Group = std::pair<QString, std::vector<BannerPictureTile*>>;
+    explicit BannerPictureGrid(std::vector<Group> groups, QWidget* parent = nullptr);
+    bool inRows() const { return _inRows; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::vector<QBoxLayout*> _rows;
+    std::vector<QLabel*> _titles;
+    bool _inRows = false;
+};
+
+struct BannerCheckTileParams {
+    QString title;
+    std::optional<QString> subtitle{};
+    std::optional<bool> value{}; // none: some but not all
+    std::function<void()> onTap{};
+    bool emphasis = false;
+};
+
+// The multi-choice twin of the kit's choice tile: a check box, a dash when mixed.
+class BannerCheckTile : public TabroPressable {
+    Q_OBJECT
+public:
+    explicit BannerCheckTile(BannerCheckTileParams params, QWidget* parent = nullptr);
+    const BannerCheckTileParams& params() const { return _params; }
+
+protected:
+    void paintSurface(QPainter& painter) override;
+    void restyle() override;
+
+private:
+    BannerCheckTileParams _params;
+    QLabel* _title;
+    QLabel* _subtitle = nullptr;
+};
+
+// The decoration of a text field of the forms.
+struct BannerTextStyle {
+    double size = 15;
+    int weight = 400;
+    QColor color;
+    double lineHeight = 1.0;
+};
+struct BannerInputDecoration {
+    QString label;
+    BannerTextStyle labelStyle;
+    BannerTextStyle floatingLabelStyle;
+    std::optional<QString> helper;
+    BannerTextStyle helperStyle;
+    bool alignLabelWithHint = false;
+};
+BannerInputDecoration bannerInput(const QWidget* context, const QString& label,
+                                  std::optional<QString> helper = std::nullopt, bool multiline = false);
+
+// The counter under a field with a largest length: what it shows and what a reader hears.
+struct BannerCounter {
+    QString shown;
+    QString spoken;
+    BannerTextStyle style;
+};
+std::optional<BannerCounter> bannerCounter(const QWidget* context, int currentLength, bool isFocused,
+                                           std::optional<int> maxLength);
+// The counter as a label (none without a largest length).
+QLabel* bannerCounterLabel(const QWidget* context, int currentLength, bool isFocused, std::optional<int> maxLength,
+                           QWidget* parent = nullptr);

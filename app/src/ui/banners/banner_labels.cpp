@@ -1,0 +1,57 @@
+#include "ui/banners/banner_labels.h"
+
+#include "i18n/sites_texts.h"
+
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+std::pair<TabroStatus, QString> bannerStatus(const Banner& b, const SitesTexts& t) {
+    const bool problem = b.linkProblem.has_value();
+    if (b.status == u"PUBLISHED") {
+        if (b.live)
+            return problem ? std::pair{TabroStatus::attention, t.bannerNotEverywhere()}
+                           : std::pair{TabroStatus::success, t.bannerLive()};
+        if (b.ended)
+            return {TabroStatus::neutral, t.bannerEnded()};
+        if (problem)
+            return {TabroStatus::attention, t.bannerHidden()};
+        return {TabroStatus::info, t.bannerWaits()};
+    }
+    if (b.status == u"WITHDRAWN")
+        return {TabroStatus::neutral, t.bannerWithdrawn()};
+    return {TabroStatus::neutral, t.draft()};
+}
+
+std::optional<BannerPicture> bannerPicture(const Banner& b, const QString& kind, const QString& lang) {
+    for (const BannerPicture& p : b.pictures)
+        if (p.kind == kind && p.lang == lang)
+            return p;
+    return std::nullopt;
+}
+
+std::optional<QString> bannerThumb(const std::optional<BannerPicture>& picture, bool largest) {
+    if (!picture || picture->sources.isEmpty())
+        return std::nullopt;
+    return largest ? picture->sources.first() : picture->sources.last();
+}
+
+QString bannerDay(const QJsonValue& value) {
+    if (!value.isString())
+        return QString();
+    const QString text = value.toString();
+    static const QRegularExpression day(QRegularExpression::anchoredPattern(u"([0-9]{4})-([0-9]{2})-([0-9]{2})"_s));
+    const QRegularExpressionMatch m = day.match(text.left(10));
+    // The server sends the day first; anything else is shown as nothing.
+    if (text.size() < 10 || !m.hasMatch())
+        return QString();
+    return m.captured(3) + u'.' + m.captured(2) + u'.' + m.captured(1);
+}
+
+QString bannerPeriod(const Banner& b, const SitesTexts& t) {
+    return t.period(bannerDay(b.showFrom), bannerDay(b.showTo));
+}
+
+QString bannerLinkWords(const Banner& b, const SitesTexts& t) {
+    return t.linkWords(b.linkKind.value_or(u"PROMOTION"_s), b.linkName ? b.linkName : b.promotionName);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What a person reads of a banner: its status badge, its thumbnail, its days and period, and what
+// a tap on it opens. The list, the editor and its preview share them.
+
+#include "state/banners_api.h"
+#include "theme/tabro_theme.h"
+
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+class SitesTexts;
+
+std::pair<TabroStatus, QString> bannerStatus(const Banner& banner, const SitesTexts& t);
+// The first picture of that kind and language.
+std::optional<BannerPicture> bannerPicture(const Banner& banner, const QString& kind, const QString& lang);
+// The smallest rendition, or the largest; none without a picture or sources.
+std::optional<QString> bannerThumb(const std::optional<BannerPicture>& picture, bool largest = false);
+// "DD.MM.YYYY" of a text's first ten characters "YYYY-MM-DD", no time zone applied; "" otherwise.
+QString bannerDay(const QJsonValue& value);
+QString bannerPeriod(const Banner& banner, const SitesTexts& t);
+QString bannerLinkWords(const Banner& banner, const SitesTexts& t);

@@ -1,0 +1,433 @@
+#include "ui/banners/banners_screen.h"
+
+#include "i18n/sites_texts.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "ui/banners/banner_labels.h"
+#include "ui/common/form_helpers.h"
+#include "ui/common/guard.h"
+#include "ui/common/menu_pictures.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/stand_in_page.h"
+#include "ui/common/windows/floating_windows.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+const QString kMove = u"move"_s;
+const QString kOpen = u"open"_s;
+constexpr int kNarrowCard = 560;
+
+const SitesTexts& sitesOf(const QWidget* w) {
+    return Strings::of(w).sites();
+}
+
+} // namespace
+
+// ---- the picture
+
+BannerPictureFrame::BannerPictureFrame(QWidget* parent) : TabroControl(parent) {
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setFixedHeight(72);
+}
+
+void BannerPictureFrame::setPicture(const std::optional<QString>& address, const QString& description,
+                                    const QString& none) {
+    setAccessibleDescription(description);
+    _none = none;
+    if (address != _address) {
+        _address = address;
+        _image.reset();
+        if (_address)
+            MenuPictures::instance().load(*_address, this, [this](std::optional<QImage> image) {
+                _image = std::move(image);
+                update();
+            });
+    }
+    update();
+}
+
+void BannerPictureFrame::resizeEvent(QResizeEvent* event) {
+    TabroControl::resizeEvent(event);
+    // Always 3:1, whichever width the card gives.
+    if (height() != width() / 3)
+        setFixedHeight(width() / 3);
+}
+
+void BannerPictureFrame::paintEvent(QPaintEvent*) {
+    const TabroTheme& th = theme();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(rect()), 14, 14);
+    p.fillPath(frame, th.neutrals.background);
+    if (_image && !_image->isNull()) {
+        // Cropped to fill the frame, kept in the middle.
+        const QSizeF scaled = QSizeF(_image->size()).scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
+        const QRectF target((width() - scaled.width()) / 2, (height() - scaled.height()) / 2, scaled.width(),
+                            scaled.height());
+        p.setClipPath(frame);
+        p.drawImage(target, *_image);
+        return;
+    }
+    if (!_address) {
+        p.setPen(th.neutrals.muted);
+        QFont font = p.font();
+        font.setPixelSize(13);
+        p.setFont(font);
+        p.drawText(rect(), Qt::AlignCenter, _none);
+    }
+}
+
+// ---- the card
+
+BannerCard::BannerCard(Banner banner, std::function<void()> onOpen, std::function<void(int step)> onMove,
+                       QWidget* parent)
+    : TabroCard({.child = nullptr, .padding = QMargins(16, 16, 16, 16), .onTap = std::move(onOpen)}, parent),
+      _banner(std::move(banner)) {
+    setObjectName(u"banner-"_s + _banner.id);
+    auto* inner = new QWidget(this);
+    static_cast<QVBoxLayout*>(layout())->addWidget(inner);
+    _body = new QBoxLayout(QBoxLayout::LeftToRight, inner);
+    _body->setContentsMargins(0, 0, 0, 0);
+    _body->setSpacing(16);
+    _picture = new BannerPictureFrame(inner);
+    _picture->setObjectName(u"bannerPicture-"_s + _banner.id);
+    _body->addWidget(_picture, 0, Qt::AlignTop);
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(12);
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    _title = tabroMakeLabel(inner, QString());
+    _title->setObjectName(u"bannerTitle-"_s + _banner.id);
+    _opens = tabroMakeLabel(inner, QString());
+    _opens->setObjectName(u"bannerOpens-"_s + _banner.id);
+    _badgeHolder = new QWidget(inner);
+    auto* badgeRow = new QHBoxLayout(_badgeHolder);
+    badgeRow->setContentsMargins(0, 2, 0, 2);
+    badgeRow->addStretch(1);
+    _problem = tabroMakeLabel(inner, QString());
+    _problem->setObjectName(u"bannerProblem-"_s + _banner.id);
+    _period = tabroMakeLabel(inner, QString());
+    _period->setObjectName(u"bannerPeriod-"_s + _banner.id);
+    _where = tabroMakeLabel(inner, QString());
+    _where->setObjectName(u"bannerWhere-"_s + _banner.id);
+    _readOnly = tabroMakeLabel(inner, QString());
+    _readOnly->setObjectName(u"bannerReadOnly"_s);
+    for (QWidget* w : std::initializer_list<QWidget*>{_title, _opens, _badgeHolder, _problem, _period, _where, _readOnly})
+        column->addWidget(w);
+    column->addStretch(1);
+    row->addLayout(column, 1);
+    if (_banner.canEdit) {
+        auto* arrows = new QVBoxLayout;
+        arrows->setContentsMargins(0, 0, 0, 0);
+        arrows->setSpacing(4);
+        _up = new TabroRoundButton(TabroIcon::named(u"arrow_upward").toIcon(), QString(), [onMove] { onMove(-1); },
+                                   false, inner);
+        _up->setObjectName(u"bannerUp-"_s + _banner.id);
+        _down = new TabroRoundButton(TabroIcon::named(u"arrow_downward").toIcon(), QString(), [onMove] { onMove(1); },
+                                     false, inner);
+        _down->setObjectName(u"bannerDown-"_s + _banner.id);
+        arrows->addWidget(_up);
+        arrows->addWidget(_down);
+        arrows->addStretch(1);
+        row->addLayout(arrows);
+    }
+    _body->addLayout(row, 1);
+    _arrange(false);
+    retranslate();
+    restyle();
+}
+
+void BannerCard::setArrows(bool up, bool down) {
+    if (_up)
+        _up->setEnabled(up);
+    if (_down)
+        _down->setEnabled(down);
+}
+
+void BannerCard::retranslate() {
+    const SitesTexts& t = sitesOf(this);
+    _picture->setPicture(bannerThumb(bannerPicture(_banner, u"DESKTOP"_s, u"ru"_s)), _banner.altRu, t.noPicture());
+    _title->setText(_banner.altRu);
+    _opens->setText(bannerLinkWords(_banner, t));
+    const auto [tone, label] = bannerStatus(_banner, t);
+    if (_badge)
+        tabroDropLater(_badge);
+    _badge = new StatusBadge(tone, label, {}, _badgeHolder);
+    _badge->setObjectName(u"bannerStatus-"_s + _banner.id);
+    static_cast<QHBoxLayout*>(_badgeHolder->layout())->insertWidget(0, _badge);
+    _problem->setText(_banner.linkProblem.value_or(QString()));
+    _problem->setVisible(_banner.linkProblem.has_value());
+    _period->setText(bannerPeriod(_banner, t));
+    _where->setText(_banner.where.join(u", "_s));
+    _where->setVisible(!_banner.where.isEmpty());
+    _readOnly->setText(_banner.target == u"NETWORK" ? t.networkBannerReadOnly() : t.viewOnly());
+    _readOnly->setVisible(!_banner.canEdit);
+    if (_up) {
+        _up->setToolTip(t.moveUp());
+        _up->setAccessibleName(t.moveUp());
+        _down->setToolTip(t.moveDown());
+        _down->setAccessibleName(t.moveDown());
+    }
+}
+
+void BannerCard::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_title, 16, 600, th.neutrals.text);
+    tabroStyleLabel(_opens, 14, 400, th.neutrals.text);
+    tabroStyleLabel(_problem, 13, 400, th.status(TabroStatus::attention).foreground);
+    tabroStyleLabel(_period, 13, 400, th.neutrals.muted);
+    tabroStyleLabel(_where, 13, 400, th.neutrals.muted);
+    tabroStyleLabel(_readOnly, 12, 400, th.neutrals.muted);
+    TabroCard::restyle();
+}
+
+void BannerCard::resizeEvent(QResizeEvent* event) {
+    TabroCard::resizeEvent(event);
+    const bool narrow = width() < kNarrowCard;
+    if (narrow != _narrow)
+        _arrange(narrow);
+}
+
+void BannerCard::_arrange(bool narrow) {
+    _narrow = narrow;
+    _body->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    _body->setSpacing(narrow ? 12 : 16);
+    if (narrow) {
+        _picture->setMinimumWidth(0);
+        _picture->setMaximumWidth(QWIDGETSIZE_MAX);
+        _body->setAlignment(_picture, Qt::Alignment());
+    } else {
+        _picture->setFixedWidth(216);
+        _body->setAlignment(_picture, Qt::AlignTop);
+    }
+    _picture->updateGeometry();
+}
+
+// ---- the screen
+
+BannersScreen::BannersScreen(BusinessController& c, std::optional<QString> promotionId,
+                             std::optional<QString> promotionName, QWidget* parent)
+    : AppScreen(c, parent), _promotionId(std::move(promotionId)), _promotionName(std::move(promotionName)) {
+    setObjectName(u"bannersScreen"_s);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->setSpacing(0);
+    if (_promotionId)
+        page->addWidget(new TitledBar(sitesOf(this).bannerTitle(), {}, nullptr, u"bannersTitle"_s, this));
+    _loading = new PageLoading(this, nullptr, this);
+    _loading->setObjectName(u"bannersLoading"_s);
+    page->addWidget(_loading, 1);
+
+    _scroll = new QScrollArea(this);
+    _scroll->setObjectName(u"banners"_s);
+    _scroll->setWidgetResizable(true);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 24);
+    column->setSpacing(12);
+    _heading = tabroMakeLabel(content, QString());
+    _heading->setObjectName(u"bannersHeading"_s);
+    _heading->setVisible(_promotionName.has_value());
+    column->addWidget(_heading);
+    _note = tabroMakeLabel(content, QString());
+    _note->setObjectName(u"bannersNote"_s);
+    column->addWidget(_note);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(10);
+    _newBanner = new TabroButton({.label = QString(),
+                                  .action = [this] { _openEditor(std::nullopt); },
+                                  .glyph = TabroIcon::named(u"add"),
+                                  .key = u"newBanner"_s},
+                                 content);
+    buttons->addWidget(_newBanner);
+    if (!_promotionId) {
+        _infoPages = new TabroButton({.label = QString(),
+                                      .action = [this] { _openInfoPages(); },
+                                      .glyph = TabroIcon::named(u"description"),
+                                      .kind = TabroButtonKind::secondary,
+                                      .key = u"openInfoPages"_s},
+                                     content);
+        buttons->addWidget(_infoPages);
+    }
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    _emptyText = tabroMakeLabel(content, QString());
+    _empty = new TabroCard({.child = _emptyText}, content);
+    _empty->setObjectName(u"bannersEmpty"_s);
+    _empty->hide();
+    column->addWidget(_empty);
+    _cardsColumn = new QVBoxLayout;
+    _cardsColumn->setContentsMargins(0, 0, 0, 0);
+    _cardsColumn->setSpacing(12);
+    column->addLayout(_cardsColumn);
+    column->addStretch(1);
+    _scroll->setWidget(content);
+    _scroll->hide();
+    page->addWidget(_scroll, 1);
+
+    // The desktop's pull to refresh.
+    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
+    refresh->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(refresh, &QShortcut::activated, this, [this] { reload(); });
+    connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
+    retranslate();
+    restyle();
+    reload();
+    apply();
+}
+
+QList<Banner> BannersScreen::shown() const {
+    if (!_banners)
+        return {};
+    if (!_promotionId)
+        return *_banners;
+    QList<Banner> out;
+    for (const Banner& b : *_banners)
+        if (b.promotionId == _promotionId)
+            out << b;
+    return out;
+}
+
+QStringList BannersScreen::editableIds() const {
+    QStringList ids;
+    if (_banners)
+        for (const Banner& b : *_banners)
+            if (b.canEdit)
+                ids << b.id;
+    return ids;
+}
+
+bool BannersScreen::busy() const {
+    return calls().busy(kMove);
+}
+
+void BannersScreen::reload() {
+    // The newest answer wins: a move's answer still to come is older than this load's.
+    calls().drop(kMove);
+    BusinessController* c = &controller();
+    calls().run(kLoad, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto listCall = guard(this, [c] { return BannersApi(*c).banners(); });
+        const std::optional<QList<Banner>> list = co_await ticket.step(listCall);
+        if (!list)
+            co_return; // a later load that failed keeps the list shown
+        _banners = *list;
+        _draw();
+        Q_EMIT loaded();
+    });
+}
+
+void BannersScreen::move(const QString& id, int step) {
+    QStringList ids = editableIds();
+    const qsizetype from = ids.indexOf(id);
+    if (from < 0 || busy())
+        return;
+    const qsizetype to = from + step;
+    if (to < 0 || to >= ids.size())
+        return;
+    ids.move(from, to);
+    calls().drop(kLoad);
+    BusinessController* c = &controller();
+    calls().run(kMove, [this, c, ids](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto moveCall = guard(this, [c, ids] { return BannersApi(*c).reorderBanners(ids); });
+        const std::optional<QList<Banner>> list = co_await ticket.step(moveCall);
+        if (!list)
+            co_return; // the order stays as it was
+        _banners = *list;
+        _draw();
+    });
+}
+
+void BannersScreen::_draw() {
+    // The new cards take the old ones' place: the page stays where the user had it.
+    const int scrolled = _scroll->verticalScrollBar()->value();
+    for (BannerCard* card : std::as_const(_cards))
+        tabroDropLater(card);
+    _cards.clear();
+    if (_loading) {
+        tabroDropLater(_loading);
+        _loading = nullptr;
+        _scroll->show();
+    }
+    QWidget* content = _scroll->widget();
+    for (const Banner& banner : shown()) {
+        const QString id = banner.id;
+        auto* card = new BannerCard(
+            banner, [this, banner] { _openEditor(banner); }, [this, id](int step) { move(id, step); }, content);
+        _cardsColumn->addWidget(card);
+        _cards << card;
+    }
+    _empty->setVisible(_cards.isEmpty());
+    content->layout()->activate();
+    _scroll->verticalScrollBar()->setValue(scrolled);
+    apply();
+}
+
+void BannersScreen::apply() {
+    const QStringList editable = editableIds();
+    const bool moving = busy();
+    for (BannerCard* card : std::as_const(_cards)) {
+        const QString& id = card->banner().id;
+        const bool can = !moving && card->banner().canEdit && !editable.isEmpty();
+        card->setArrows(can && editable.first() != id, can && editable.last() != id);
+    }
+}
+
+void BannersScreen::retranslate() {
+    const SitesTexts& t = sitesOf(this);
+    _heading->setText(t.promotionBanners(_promotionName.value_or(QString())));
+    _note->setText(t.bannersNote());
+    _newBanner->setLabel(t.newBanner());
+    if (_infoPages)
+        _infoPages->setLabel(t.infoPages());
+    _emptyText->setText(t.noBanners());
+}
+
+void BannersScreen::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_heading, 20, 600, th.neutrals.text);
+    tabroStyleLabel(_note, 14, 400, th.neutrals.muted);
+    tabroStyleLabel(_emptyText, 14, 400, th.neutrals.text);
+    AppScreen::restyle();
+}
+
+void BannersScreen::_openEditor(std::optional<Banner> banner) {
+    Q_UNUSED(banner); // the editor takes it (or, for a new banner, the promotion id) when it lands
+    calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"bannerEditor"_s, [](QWidget* holder) -> QWidget* {
+            return new StandInPage([](const Strings& s) { return s.sites().bannerTitle(); }, holder);
+        });
+        co_await ticket.step(pageCall);
+        // Whatever the editor gave back.
+        reload();
+    });
+}
+
+void BannersScreen::_openInfoPages() {
+    calls().run(kOpen, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto pageCall = openFullPage(this, u"infoPages"_s, [](QWidget* holder) -> QWidget* {
+            return new StandInPage([](const Strings& s) { return s.sites().infoPages(); }, holder);
+        });
+        co_await ticket.step(pageCall);
+    });
+}
