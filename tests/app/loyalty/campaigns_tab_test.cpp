@@ -425,14 +425,17 @@ private Q_SLOTS:
         w.body(u"Ждём вас"_s);
         w.press(u"chooseAudience"_s);
         QTRY_VERIFY(visibleNamed(u"audienceFind"_s));
-        auto* page = qobject_cast<AudiencePickScreen*>(visibleNamed(u"audiencePick"_s));
+        AudiencePickScreen* page = nullptr;
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* shown = qobject_cast<AudiencePickScreen*>(widget); shown && shown->isVisible())
+                page = shown;
         QVERIFY(page);
         w.line(u"audienceFind"_s, u"Айг"_s);
         QVERIFY(pausePasses(page->findTimer()));
         QTRY_VERIFY(visibleNamed(u"audienceAdd-g-1"_s));
         w.press(u"audienceAdd-g-1"_s);
         w.press(u"audienceDone"_s);
-        QTRY_VERIFY(!visibleNamed(u"audiencePick"_s));
+        QTRY_VERIFY(!visibleNamed(u"audienceFind"_s));
         QTRY_COMPARE(shownText(u"campaignAudienceText"_s), u"Новые · 42, добавлено 1"_s);
         // The page's preview went with the dialog's channel and control share.
         const QJsonObject preview = w.f->server.requests("POST", kPreview).first().json().toObject();
