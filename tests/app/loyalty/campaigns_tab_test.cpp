@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -259,6 +261,30 @@ private Q_SLOTS:
         QVERIFY(allAnswered(*w.f->controller->api().client()));
         QCOMPARE(w.f->server.count("POST", send), 1);
         QCOMPARE(w.f->server.requests("POST", send).first().json(), QJsonValue(QJsonObject{}));
+        QTRY_VERIFY(!visibleNamed(u"confirmSend"_s));
+    }
+
+    // The first click into a scrolled list lands where it points: focusing the list does not
+    // scroll its first row back into view under the pointer.
+    void aClickInAScrolledList() {
+        QJsonArray list;
+        for (int i = 0; i < 30; ++i)
+            list.append(campaign(QString::number(i), u"DRAFT"_s));
+        CampaignsWindow w(list);
+        QVERIFY(w.loaded());
+        auto* page = w.find<QScrollArea>(u"campaignsList"_s);
+        QVERIFY(page);
+        QTRY_VERIFY(page->verticalScrollBar()->maximum() > 0);
+        page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
+        const int scrolled = page->verticalScrollBar()->value();
+        QVERIFY(w.tab->rows()->part(u"sendCampaign-29"_s));
+        const QPoint at = w.tab->rows()->part(u"sendCampaign-29"_s)->box.center();
+        QTest::mousePress(w.tab->rows(), Qt::LeftButton, {}, at);
+        QCOMPARE(page->verticalScrollBar()->value(), scrolled);
+        QTest::mouseRelease(w.tab->rows(), Qt::LeftButton, {}, at);
+        QTRY_VERIFY(visibleNamed(u"confirmSend"_s));
+        QVERIFY(labelShown(u"Отправить «Кампания 29»"_s));
+        w.press(u"cancelAction"_s);
         QTRY_VERIFY(!visibleNamed(u"confirmSend"_s));
     }
 
