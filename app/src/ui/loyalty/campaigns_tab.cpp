@@ -39,6 +39,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <climits>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -52,19 +53,8 @@ constexpr int kReasonMinimum = 3;
 constexpr int kOwnTextMaximum = 200;
 
 constexpr int kPadX = 16;
-constexpr int kPadY = 10;
-constexpr int kIconSide = 24;
-constexpr int kGap = 12;
+constexpr int kPartSide = 32;
 constexpr double kPartSize = 13;
-
-const QFont& titleFont() {
-    static const QFont* font = new QFont(tabroKitFont(14, 600));
-    return *font;
-}
-const QFont& lineFont() {
-    static const QFont* font = new QFont(tabroKitFont(13));
-    return *font;
-}
 
 QString countText(qint64 n) {
     return QString::number(n);
@@ -242,8 +232,7 @@ CampaignRows::CampaignRows(std::function<void(const QString&)> onTap, QWidget* p
 }
 
 int CampaignRows::measureRow(int, int) const {
-    const int text = QFontMetrics(titleFont()).height() + 2 + QFontMetrics(lineFont()).height();
-    return std::max(text, 32) + 2 * kPadY;
+    return twoLineRowHeight(kPartSide);
 }
 
 std::vector<TabroPlacedPart> CampaignRows::rowParts(int index, const QRect& box) const {
@@ -267,30 +256,13 @@ std::vector<TabroPlacedPart> CampaignRows::rowParts(int index, const QRect& box)
 }
 
 void CampaignRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
-    const TabroTheme& t = theme();
     const CampaignRow& row = _rows[size_t(index)];
-    if (index > 0)
-        tabroPaintRule(p, box.left(), box.right(), box.top(), t.neutrals.divider);
     const std::vector<TabroPlacedPart> parts = rowParts(index, box);
-    const int titleHeight = QFontMetrics(titleFont()).height();
-    const int lineHeight = QFontMetrics(lineFont()).height();
-    const int top = box.center().y() - (titleHeight + 2 + lineHeight) / 2;
-    const QRect icon(box.left() + kPadX, box.center().y() - kIconSide / 2, kIconSide, kIconSide);
-    TabroIcon::named(u"campaign").paint(p, icon, t.neutrals.icon);
-    const int left = icon.right() + 1 + kGap;
-    int right = box.right() + 1 - kPadX;
+    std::optional<int> partsLeft;
     for (const TabroPlacedPart& placed : parts)
-        right = std::min(right, int(placed.box.left()) - kGap);
-    const int width = std::max(1, right - left);
-    const auto line = [&](const QFont& font, const QColor& color, int y, int h, const QString& text) {
-        p.setFont(font);
-        p.setPen(color);
-        const QString shown =
-            tabroFitsOneLine(font, width, text) ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
-        p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-    };
-    line(titleFont(), t.neutrals.text, top, titleHeight, row.title);
-    line(lineFont(), t.neutrals.muted, top + titleHeight + 2, lineHeight, row.subtitle);
+        partsLeft = std::min(partsLeft.value_or(INT_MAX), int(placed.box.left()));
+    paintTwoLineRow(p, box, index == 0, TabroIcon::named(u"campaign"), theme().neutrals.icon, row.title, row.subtitle,
+                    twoLineTextRight(box, partsLeft), theme());
     if (!parts.empty())
         paintParts(p, parts, state, int(kPartSize));
 }
