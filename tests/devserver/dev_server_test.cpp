@@ -1538,6 +1538,24 @@ void DevServerTest::shippedRulesShowInTheReads_data() {
                      {"/message-templates", "items/0/approvedAt", "=approvedAt"},
                      {"/message-templates", "items/1/name", "Акция"},
                      {"/message-templates", "items/1/active", true}}};
+    // A campaign sent (its counts answered), one stopped and a new one created, and the audience
+    // count: each write shows in the next read.
+    QTest::newRow("campaigns")
+        << RuleCase{{{"campaigns.json", R"({"items": [{"id": "c1", "name": "Весна", "status": "DRAFT"}, {"id": "c2", "name": "Лето", "status": "SENDING"}]})"},
+                     {"campaigns.post.json", kShipped},
+                     {"campaigns/_any/send.post.json", kShipped},
+                     {"campaigns/_any/cancel.post.json", kShipped},
+                     {"crm/audiences/preview.post.json", kShipped}},
+                    {{"POST", "/campaigns/c1/send", "{}", 200, {{"status", "SENDING"}, {"messages/sent", 270}}},
+                     {"POST", "/campaigns/c2/cancel", R"({"reason": "Ошибка"})", 200, {{"status", "CANCELLED"}}},
+                     {"POST", "/campaigns", R"({"name": "Осень", "channel": "SMS", "offerType": "NONE", "attributionDays": 14})", 201,
+                      {{"status", "DRAFT"}, {"treatment", 286}, {"control", 32}}},
+                     {"POST", "/crm/audiences/preview", R"({"pick": {"scope": "ALL"}, "channel": "SMS", "list": "RECEIVE", "limit": 50})", 200,
+                      {{"receive", 286}}}},
+                    {{"/campaigns", "items/0/status", "SENDING"},
+                     {"/campaigns", "items/1/status", "CANCELLED"},
+                     {"/campaigns", "items/2/name", "Осень"},
+                     {"/campaigns/c1", "messages/skipped", 4}}};
     QTest::newRow("orders by the branch's days and by text")
         << RuleCase{{{"restaurants.json", branches},
                      {"orders.rules.json", kShipped},

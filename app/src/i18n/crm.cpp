@@ -1407,6 +1407,9 @@ QString CrmTexts::balance(const QString& balance, const QString& available) cons
 QString CrmTexts::expires(const QString& amount, const QString& date) const {
     return QStringLiteral("Сгорит ") + amount + u' ' + date;
 }
+QString CrmTexts::sendCampaignQuestion(const QString& name, const QString& treatment) const {
+    return QStringLiteral("Отправить «") + name + QStringLiteral("»? Сообщение получат гостей: ") + treatment;
+}
 
 // Texts no screen quotes: worded after the member and the screen that shows it.
 QString CrmTexts::allGuests() const {
@@ -1491,34 +1494,34 @@ QString CrmTexts::add() const {
     return QStringLiteral("Добавить");
 }
 QString CrmTexts::audienceAddTitle() const {
-    return QStringLiteral("Добавить гостей");
+    return QStringLiteral("Добавить людей к группам");
 }
 QString CrmTexts::audienceAll() const {
-    return QStringLiteral("Все, кто подходит");
+    return QStringLiteral("Всем гостям");
 }
 QString CrmTexts::audienceAllGuests() const {
     return QStringLiteral("Все гости с согласием");
 }
 QString CrmTexts::audienceCounting() const {
-    return QStringLiteral("Считаем получателей…");
+    return QStringLiteral("Считаем");
 }
 QString CrmTexts::audienceEmptyList() const {
-    return QStringLiteral("Гостей пока не добавили");
+    return QStringLiteral("Никого");
 }
 QString CrmTexts::audienceFind() const {
-    return QStringLiteral("Найти гостя по телефону или имени");
+    return QStringLiteral("Имя или телефон гостя");
 }
 QString CrmTexts::audienceGroups() const {
-    return QStringLiteral("Группы гостей");
+    return QStringLiteral("Группы");
 }
 QString CrmTexts::audienceManual() const {
-    return QStringLiteral("Выбрать вручную");
+    return QStringLiteral("добавлен вручную");
 }
 QString CrmTexts::audiencePeople() const {
-    return QStringLiteral("Отдельные гости");
+    return QStringLiteral("Выбрать людей");
 }
 QString CrmTexts::audiencePickPeopleTitle() const {
-    return QStringLiteral("Выбор гостей");
+    return QStringLiteral("Кому отправить: найдите гостей");
 }
 QString CrmTexts::audienceTitle() const {
     return QStringLiteral("Кому отправить");
@@ -1545,7 +1548,7 @@ QString CrmTexts::messageTemplate() const {
     return QStringLiteral("Шаблон сообщения");
 }
 QString CrmTexts::noCampaigns() const {
-    return QStringLiteral("Кампаний пока нет");
+    return QStringLiteral("Кампаний нет");
 }
 QString CrmTexts::noTemplates() const {
     return QStringLiteral("Шаблонов нет");
@@ -1919,4 +1922,7 @@ QString CrmTexts::ruleCreated() const {
 }
 QString CrmTexts::ruleArchived() const {
     return QStringLiteral("Правило в архиве");
+}
+QString CrmTexts::returnLabel() const {
+    return QStringLiteral("Вернуть");
 }

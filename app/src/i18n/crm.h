@@ -420,7 +420,8 @@
     X(kindAmount)                                                                                            \
     X(versionSaved)                                                                                          \
     X(ruleCreated)                                                                                           \
-    X(ruleArchived)
+    X(ruleArchived)                                                                                          \
+    X(returnLabel)
 
 // Texts with parameters and choices by code; the Kazakh header checks that each one is its own.
 #define CRM_TEXTS_WITH_PARAMS(X)                                                                             \
@@ -558,6 +559,7 @@
     X(toArchiveNamed)                                                                                        \
     X(ruleVersion)                                                                                           \
     X(codeUses)                                                                                              \
+    X(sendCampaignQuestion)                                                                                  \
     X(codesCreated)                                                                                          \
     X(switchOffCode)                                                                                         \
     X(balance)                                                                                               \
@@ -786,6 +788,8 @@ public:
     virtual QString switchOffCode(const QString& code) const;
     virtual QString balance(const QString& balance, const QString& available) const;
     virtual QString expires(const QString& amount, const QString& date) const;
+    // Asked before a campaign goes out: its name and how many guests receive it.
+    virtual QString sendCampaignQuestion(const QString& name, const QString& treatment) const;
 
 protected:
     // The by-hand parts of an audience joined, each only when above 0.

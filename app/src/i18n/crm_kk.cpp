@@ -1354,6 +1354,9 @@ QString CrmTextsKk::balance(const QString& balance, const QString& available) co
 QString CrmTextsKk::expires(const QString& amount, const QString& date) const {
     return QStringLiteral("Мерзімі өтеді: ") + date + QStringLiteral(", ") + amount;
 }
+QString CrmTextsKk::sendCampaignQuestion(const QString& name, const QString& treatment) const {
+    return QStringLiteral("«") + name + QStringLiteral("» жіберілсін бе? Хабарды алатын қонақтар: ") + treatment;
+}
 
 // Texts no screen quotes: worded after the member and the screen that shows it.
 QString CrmTextsKk::allGuests() const {
@@ -1438,34 +1441,34 @@ QString CrmTextsKk::add() const {
     return QStringLiteral("Қосу");
 }
 QString CrmTextsKk::audienceAddTitle() const {
-    return QStringLiteral("Қонақтарды қосу");
+    return QStringLiteral("Топтарға адам қосу");
 }
 QString CrmTextsKk::audienceAll() const {
-    return QStringLiteral("Сәйкес келетіндердің бәрі");
+    return QStringLiteral("Барлық қонаққа");
 }
 QString CrmTextsKk::audienceAllGuests() const {
     return QStringLiteral("Келісімі бар барлық қонақ");
 }
 QString CrmTextsKk::audienceCounting() const {
-    return QStringLiteral("Алушыларды санап жатырмыз…");
+    return QStringLiteral("Санап жатырмыз");
 }
 QString CrmTextsKk::audienceEmptyList() const {
-    return QStringLiteral("Қонақтар әлі қосылмаған");
+    return QStringLiteral("Ешкім жоқ");
 }
 QString CrmTextsKk::audienceFind() const {
-    return QStringLiteral("Қонақты телефоны не аты бойынша табу");
+    return QStringLiteral("Қонақтың аты не телефоны");
 }
 QString CrmTextsKk::audienceGroups() const {
-    return QStringLiteral("Қонақ топтары");
+    return QStringLiteral("Топтар");
 }
 QString CrmTextsKk::audienceManual() const {
-    return QStringLiteral("Қолмен таңдау");
+    return QStringLiteral("қолмен қосылған");
 }
 QString CrmTextsKk::audiencePeople() const {
-    return QStringLiteral("Жеке қонақтар");
+    return QStringLiteral("Адамдарды таңдау");
 }
 QString CrmTextsKk::audiencePickPeopleTitle() const {
-    return QStringLiteral("Қонақтарды таңдау");
+    return QStringLiteral("Кімге жіберу: қонақтарды табыңыз");
 }
 QString CrmTextsKk::audienceTitle() const {
     return QStringLiteral("Кімге жіберу");
@@ -1492,7 +1495,7 @@ QString CrmTextsKk::messageTemplate() const {
     return QStringLiteral("Хабарлама үлгісі");
 }
 QString CrmTextsKk::noCampaigns() const {
-    return QStringLiteral("Әзірге науқан жоқ");
+    return QStringLiteral("Науқан жоқ");
 }
 QString CrmTextsKk::noTemplates() const {
     return QStringLiteral("Үлгілер жоқ");
@@ -1866,4 +1869,7 @@ QString CrmTextsKk::ruleCreated() const {
 }
 QString CrmTextsKk::ruleArchived() const {
     return QStringLiteral("Ереже мұрағатта");
+}
+QString CrmTextsKk::returnLabel() const {
+    return QStringLiteral("Қайтару");
 }

@@ -181,6 +181,7 @@ public:
     QString switchOffCode(const QString& code) const override;
     QString balance(const QString& balance, const QString& available) const override;
     QString expires(const QString& amount, const QString& date) const override;
+    QString sendCampaignQuestion(const QString& name, const QString& treatment) const override;
 };
 
 #define CRM_TEXTS_KK_OWN(name) TEXTS_KK_OWN(CrmTextsKk, name)

@@ -710,7 +710,10 @@ void TabroPaintedList::focusInEvent(QFocusEvent* event) {
     TabroControl::focusInEvent(event);
     if (_current < 0)
         _current = tabroStepRow(-1, 1, rowCount(), [this](int row) { return headingRow(row); });
-    _showRow(_current);
+    // A click focuses the list where the user points: scrolling to the current row then would
+    // move the row away under the pointer, and the click would land elsewhere.
+    if (event->reason() != Qt::MouseFocusReason)
+        _showRow(_current);
 }
 
 void TabroPaintedList::focusOutEvent(QFocusEvent* event) {

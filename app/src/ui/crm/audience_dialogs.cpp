@@ -53,6 +53,26 @@ QString decimalOf(const QJsonValue& value) {
     return decimalText(value.toDouble());
 }
 
+QString wholeMoney(const QJsonValue& value, const CrmTexts& t) {
+    return CrmLabels::moneyWhole(CrmLabels::amountOf(value), &t);
+}
+
+// The groups of a result in the server's order, each with its group code.
+template <class Each> void forEachGroup(const QJsonObject& result, Each each) {
+    for (const QJsonValue& v : result.value(u"groups"_s).toArray()) {
+        const QJsonObject g = v.toObject();
+        each(g.value(u"group"_s).toString(), g);
+    }
+}
+
+// The conversion uplift in points as decimal text, none when the result has no control group.
+std::optional<QString> upliftOf(const QJsonObject& result) {
+    const QJsonValue uplift = result.value(u"conversionUplift"_s);
+    if (uplift.isUndefined() || uplift.isNull())
+        return std::nullopt;
+    return decimalOf(uplift);
+}
+
 QLineEdit* field(const QString& key, const QString& text, QString* into, const FormEdit& edit) {
     auto* line = new QLineEdit(text);
     line->setObjectName(key);
@@ -161,24 +181,33 @@ std::vector<AudienceResultLine> audienceResultLines(const QJsonObject& r, const 
             parts << t.exclusion(it.key(), countText(it.value()));
         lines.push_back({u"exclusions"_s, t.excluded(parts.join(u", "_s))});
     }
-    for (const QJsonValue& v : r.value(u"groups"_s).toArray()) {
-        const QJsonObject g = v.toObject();
-        const QString group = g.value(u"group"_s).toString();
+    forEachGroup(r, [&](const QString& group, const QJsonObject& g) {
         lines.push_back(
             {u"group-"_s + group,
              t.audienceGroup(group, countText(g.value(u"customers"_s)), countText(g.value(u"buyers"_s)),
-                             decimalOf(g.value(u"conversion"_s)),
-                             CrmLabels::moneyWhole(CrmLabels::amountOf(g.value(u"revenue"_s)), &t),
-                             CrmLabels::moneyWhole(CrmLabels::amountOf(g.value(u"margin"_s)), &t))});
-    }
-    const QJsonValue uplift = r.value(u"conversionUplift"_s);
-    if (uplift.isUndefined() || uplift.isNull())
+                             decimalOf(g.value(u"conversion"_s)), wholeMoney(g.value(u"revenue"_s), t),
+                             wholeMoney(g.value(u"margin"_s), t))});
+    });
+    const std::optional<QString> uplift = upliftOf(r);
+    if (!uplift)
         lines.push_back({u"uplift"_s, t.upliftLater()});
     else
-        lines.push_back(
-            {u"uplift"_s, t.uplift(decimalOf(uplift),
-                                   CrmLabels::moneyWhole(
-                                       CrmLabels::amountOf(r.value(u"revenuePerCustomerUplift"_s)), &t))});
+        lines.push_back({u"uplift"_s, t.uplift(*uplift, wholeMoney(r.value(u"revenuePerCustomerUplift"_s), t))});
+    return lines;
+}
+
+std::vector<CampaignResultLine> campaignResultLines(const QJsonObject& r, const CrmTexts& t) {
+    std::vector<CampaignResultLine> lines;
+    lines.push_back({u"messages"_s, t.campaignMessages(r.value(u"messages"_s).toObject())});
+    lines.push_back({u"attribution"_s,
+                     t.campaignAttribution(countText(r.value(u"attributionDays"_s)),
+                                           CrmLabels::dmy(r.value(u"attributionEndsAt"_s).toVariant(), &t))});
+    forEachGroup(r, [&](const QString& group, const QJsonObject& g) {
+        lines.push_back({u"group-"_s + group, t.campaignGroup(group, countText(g.value(u"customers"_s))),
+                         t.campaignGroupLine(g, [&t](const QJsonValue& v) { return wholeMoney(v, t); })});
+    });
+    const std::optional<QString> uplift = upliftOf(r);
+    lines.push_back({u"uplift"_s, uplift ? t.conversionUplift(*uplift) : t.noControlGroup()});
     return lines;
 }
 

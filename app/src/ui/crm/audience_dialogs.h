@@ -43,6 +43,14 @@ struct AudienceResultLine {
     QString text;
 };
 std::vector<AudienceResultLine> audienceResultLines(const QJsonObject& result, const CrmTexts& texts);
+// A campaign's results the same way: "messages", "attribution", "group-" and the group for each
+// group (its figures in a second text), "uplift".
+struct CampaignResultLine {
+    QString key;
+    QString text;
+    QString detail{};
+};
+std::vector<CampaignResultLine> campaignResultLines(const QJsonObject& result, const CrmTexts& texts);
 
 // The result dialog; ends when closed.
 QCoro::Task<void> showAudienceResult(QWidget* context, QJsonObject result);

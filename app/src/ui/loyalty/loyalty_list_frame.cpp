@@ -3,9 +3,12 @@
 #include "ui/common/page_loading.h"
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
+#include "widgets/painted_list.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -82,4 +85,52 @@ void ListFrame::loaded() {
         tabroDropLater(loading);
         loading = nullptr;
     }
+}
+
+namespace {
+constexpr int kPadX = 16;
+constexpr int kPadY = 10;
+constexpr int kIconSide = 24;
+constexpr int kGap = 12;
+
+const QFont& rowTitleFont() {
+    static const QFont* font = new QFont(tabroKitFont(14, 600));
+    return *font;
+}
+const QFont& rowLineFont() {
+    static const QFont* font = new QFont(tabroKitFont(13));
+    return *font;
+}
+} // namespace
+
+int twoLineRowHeight(int partSide) {
+    const int text = QFontMetrics(rowTitleFont()).height() + 2 + QFontMetrics(rowLineFont()).height();
+    return std::max(text, partSide) + 2 * kPadY;
+}
+
+int twoLineTextRight(const QRect& box, std::optional<int> partsLeft) {
+    return partsLeft ? *partsLeft - kGap : box.right() + 1 - kPadX;
+}
+
+void paintTwoLineRow(QPainter& p, const QRect& box, bool first, const TabroIcon& glyph, const QColor& iconColor,
+                     const QString& title, const QString& line, int right, const TabroTheme& t) {
+    if (!first)
+        tabroPaintRule(p, box.left(), box.right(), box.top(), t.neutrals.divider);
+    const int titleHeight = QFontMetrics(rowTitleFont()).height();
+    const int lineHeight = QFontMetrics(rowLineFont()).height();
+    const int top = box.center().y() - (titleHeight + 2 + lineHeight) / 2;
+    const QRect icon(box.left() + kPadX, box.center().y() - kIconSide / 2, kIconSide, kIconSide);
+    glyph.paint(p, icon, iconColor);
+    const int left = icon.right() + 1 + kGap;
+    const int width = std::max(1, right - left);
+    const auto text = [&](const QFont& font, const QColor& color, int y, int h, const QString& shown) {
+        p.setFont(font);
+        p.setPen(color);
+        const QString fitted = tabroFitsOneLine(font, width, shown)
+                                   ? shown
+                                   : QFontMetricsF(font).elidedText(shown, Qt::ElideRight, width);
+        p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fitted);
+    };
+    text(rowTitleFont(), t.neutrals.text, top, titleHeight, title);
+    text(rowLineFont(), t.neutrals.muted, top + titleHeight + 2, lineHeight, line);
 }

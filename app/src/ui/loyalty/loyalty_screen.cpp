@@ -8,6 +8,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/loyalty/program_tab.h"
 #include "ui/loyalty/promo_codes_tab.h"
+#include "ui/loyalty/campaigns_tab.h"
 #include "ui/loyalty/templates_tab.h"
 #include "ui/loyalty/promotions_tab.h"
 
@@ -63,6 +64,12 @@ QWidget* LoyaltyScreen::_page(const QString& key) {
     if (key == u"promotions") {
         BusinessController* c = &controller();
         auto* page = new TabPage([c]() -> QWidget* { return new PromotionsTab(*c); });
+        page->setObjectName(u"loyaltyTab-"_s + key);
+        return page;
+    }
+    if (key == u"campaigns") {
+        BusinessController* c = &controller();
+        auto* page = new TabPage([c]() -> QWidget* { return new CampaignsTab(*c); });
         page->setObjectName(u"loyaltyTab-"_s + key);
         return page;
     }

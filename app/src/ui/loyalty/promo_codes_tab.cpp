@@ -39,19 +39,7 @@ const QString kCreate = u"create"_s;
 constexpr int kReasonMinimum = 3;
 
 constexpr int kPadX = 16;
-constexpr int kPadY = 10;
-constexpr int kIconSide = 24;
-constexpr int kGap = 12;
 constexpr int kButtonSide = 32;
-
-const QFont& titleFont() {
-    static const QFont* font = new QFont(tabroKitFont(14, 600));
-    return *font;
-}
-const QFont& lineFont() {
-    static const QFont* font = new QFont(tabroKitFont(13));
-    return *font;
-}
 
 // A typed whole number of uses or codes: digits only (blanks around allowed), within 64 bits.
 std::optional<qint64> wholeNumber(const QString& typed) {
@@ -194,33 +182,18 @@ QRectF PromoCodeRows::_buttonBox(const QRect& box) const {
 }
 
 int PromoCodeRows::measureRow(int, int) const {
-    const int text = QFontMetrics(titleFont()).height() + 2 + QFontMetrics(lineFont()).height();
-    return std::max(text, kButtonSide) + 2 * kPadY;
+    return twoLineRowHeight(kButtonSide);
 }
 
 void PromoCodeRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRowState& state) {
     const TabroTheme& t = theme();
     const PromoCodeRow& row = _rows[size_t(index)];
-    if (index > 0)
-        tabroPaintRule(p, box.left(), box.right(), box.top(), t.neutrals.divider);
-    const int titleHeight = QFontMetrics(titleFont()).height();
-    const int lineHeight = QFontMetrics(lineFont()).height();
-    const int top = box.center().y() - (titleHeight + 2 + lineHeight) / 2;
-    const QRect icon(box.left() + kPadX, box.center().y() - kIconSide / 2, kIconSide, kIconSide);
-    (row.active ? TabroIcon::named(u"confirmation_number") : TabroIcon::named(u"block"))
-        .paint(p, icon, row.active ? t.neutrals.icon : t.neutrals.muted);
-    const int left = icon.right() + 1 + kGap;
-    const int right = (row.switchOff ? int(_buttonBox(box).left()) - kGap : box.right() + 1 - kPadX);
-    const int width = std::max(1, right - left);
-    const auto line = [&](const QFont& font, const QColor& color, int y, int h, const QString& text) {
-        p.setFont(font);
-        p.setPen(color);
-        const QString shown =
-            tabroFitsOneLine(font, width, text) ? text : QFontMetricsF(font).elidedText(text, Qt::ElideRight, width);
-        p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
-    };
-    line(titleFont(), t.neutrals.text, top, titleHeight, row.title);
-    line(lineFont(), t.neutrals.muted, top + titleHeight + 2, lineHeight, row.subtitle);
+    const std::optional<int> partsLeft =
+        row.switchOff ? std::optional<int>(int(_buttonBox(box).left())) : std::nullopt;
+    paintTwoLineRow(p, box, index == 0,
+                    row.active ? TabroIcon::named(u"confirmation_number") : TabroIcon::named(u"block"),
+                    row.active ? t.neutrals.icon : t.neutrals.muted, row.title, row.subtitle,
+                    twoLineTextRight(box, partsLeft), t);
     if (row.switchOff)
         paintParts(p, rowParts(index, box), state, 13);
 }
