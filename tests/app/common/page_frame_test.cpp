@@ -9,11 +9,15 @@
 #include "ui/common/error_message.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/windows/floating_windows.h"
+#include "async/spawn.h"
+#include "widgets/overlay.h"
 #include "widgets/states.h"
 #include "widgets/workspace.h"
 
 #include <QJsonArray>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -360,6 +364,46 @@ private Q_SLOTS:
     }
 };
 
+
+// A full page keeps its foot, and the buttons there, inside the window whatever its height.
+class FullPageTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void theFootStaysInTheWindow() {
+        for (const QSize size : {QSize(1280, 720), QSize(1280, 900), QSize(1600, 1000)}) {
+            QWidget window;
+            auto* column = new QVBoxLayout(&window);
+            column->setContentsMargins(0, 0, 0, 0);
+            auto* bar = new QWidget;
+            bar->setProperty("tabroTopBar", true);
+            bar->setFixedHeight(120);
+            column->addWidget(bar);
+            column->addWidget(new QWidget, 1);
+            window.resize(size);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QPointer<QPushButton> foot;
+            spawn(openFullPage(&window, u"fitPage"_s,
+                               [&foot](QWidget* holder) -> QWidget* {
+                                   auto* page = new QWidget(holder);
+                                   auto* lines = new QVBoxLayout(page);
+                                   lines->addStretch(1);
+                                   foot = new QPushButton(u"Готово"_s, page);
+                                   lines->addWidget(foot);
+                                   return page;
+                               }),
+                  u"full page"_s);
+            QTRY_VERIFY(foot && foot->isVisible());
+            QTRY_VERIFY2(foot->mapTo(&window, QPoint(0, foot->height())).y() <= window.height(),
+                         qPrintable(QString::number(size.height())));
+            if (TabroRoute* route = TabroRoute::of(foot))
+                route->dismiss();
+            QTRY_VERIFY(!foot || !foot->isVisible());
+        }
+    }
+};
+
 TABRO_TEST(PageFrameTest)
 TABRO_TEST(NestedPagesTest)
+TABRO_TEST(FullPageTest)
 #include "page_frame_test.moc"

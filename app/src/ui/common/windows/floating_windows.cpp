@@ -45,8 +45,17 @@ TabroRoute* fullPageRoute(QWidget* context, const QString& name, const QString& 
         auto* window = new TabroControl;
         window->setObjectName(bodyName);
         window->setAutoFillBackground(true);
-        if (opened->context())
-            window->setMinimumSize(opened->context()->window()->size() - QSize(48, 48));
+        if (opened->context()) {
+            const QSize room = opened->context()->window()->size();
+            QSize least = room - QSize(48, 48);
+            // A tall or narrow window keeps the page under its top bar (the kit's dialog
+            // placement): a page taller than the room under the bar would put its foot, and the
+            // buttons there, below the window.
+            if (room.height() >= 800 || room.width() < 600)
+                if (const std::optional<int> bar = tabroBarBottom(opened->context()))
+                    least.setHeight(std::min(least.height(), room.height() - *bar - 24));
+            window->setMinimumSize(least.expandedTo(QSize(0, 0)));
+        }
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
         if (page)
