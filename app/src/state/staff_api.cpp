@@ -246,6 +246,29 @@ QCoro::Task<QJsonObject> StaffApi::updateRole(QString roleId, QJsonObject change
     return objectOf(_c.api().patch(apiPath({u"roles"_s, roleId}), changes));
 }
 
+namespace {
+const ApiQuery kBusinessApp{{u"app"_s, u"BUSINESS"_s}};
+}
+
+QCoro::Task<QJsonObject> StaffApi::roleNavDefault(QString roleId) const {
+    return objectOf(_c.api().get(apiPath({u"roles"_s, roleId, u"nav-default"_s}), kBusinessApp));
+}
+
+QCoro::Task<QJsonObject> StaffApi::setRoleNavDefault(QString roleId, QStringList groupOrder,
+                                                     QList<QPair<QString, QStringList>> sectionOrder) const {
+    QJsonArray sections;
+    for (const auto& [group, ids] : sectionOrder)
+        sections.append(QJsonObject{{u"group"_s, group}, {u"sections"_s, QJsonArray::fromStringList(ids)}});
+    const QJsonObject body{{u"app"_s, u"BUSINESS"_s},
+                           {u"groupOrder"_s, QJsonArray::fromStringList(groupOrder)},
+                           {u"sectionOrder"_s, sections}};
+    return objectOf(_c.api().put(apiPath({u"roles"_s, roleId, u"nav-default"_s}), body));
+}
+
+QCoro::Task<QJsonObject> StaffApi::resetRoleNavDefault(QString roleId) const {
+    return objectOf(_c.api().del(apiPath({u"roles"_s, roleId, u"nav-default"_s}), QJsonObject(), kBusinessApp));
+}
+
 // ---- Shifts -----------------------------------------------------------------------------------
 
 QCoro::Task<QJsonObject> StaffApi::openShiftFor(ShiftOpening opening) const {
