@@ -23,6 +23,14 @@ QCoro::Task<QJsonObject> objectOf(QCoro::Task<QJsonValue> call) {
     co_return answerObject(answer);
 }
 
+// An empty answer (204) as an empty map.
+QCoro::Task<QJsonObject> objectOrNothing(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    if (answer.isNull() || answer.isUndefined())
+        co_return QJsonObject();
+    co_return answerObject(answer);
+}
+
 QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
     co_return answerItems(answer);
@@ -248,7 +256,7 @@ QCoro::Task<QJsonObject> StaffApi::updateRole(QString roleId, QJsonObject change
 
 namespace {
 const ApiQuery kBusinessApp{{u"app"_s, u"BUSINESS"_s}};
-}
+} // namespace
 
 QCoro::Task<QJsonObject> StaffApi::roleNavDefault(QString roleId) const {
     return objectOf(_c.api().get(apiPath({u"roles"_s, roleId, u"nav-default"_s}), kBusinessApp));
@@ -266,7 +274,7 @@ QCoro::Task<QJsonObject> StaffApi::setRoleNavDefault(QString roleId, QStringList
 }
 
 QCoro::Task<QJsonObject> StaffApi::resetRoleNavDefault(QString roleId) const {
-    return objectOf(_c.api().del(apiPath({u"roles"_s, roleId, u"nav-default"_s}), QJsonObject(), kBusinessApp));
+    return objectOrNothing(_c.api().del(apiPath({u"roles"_s, roleId, u"nav-default"_s}), QJsonObject(), kBusinessApp));
 }
 
 // ---- Shifts -----------------------------------------------------------------------------------

@@ -348,7 +348,8 @@ private Q_SLOTS:
                      FakeResponse::json(Obj{{"app", "BUSINESS"}, {"updatedAt", "2026-03-05T20:30:00Z"}}));
         f->server.on("PUT", kRoles + u"/*/nav-default"_s,
                      FakeResponse::json(Obj{{"app", "BUSINESS"}, {"updatedAt", "2026-04-01T19:30:00Z"}}));
-        f->server.on("DELETE", kRoles + u"/*/nav-default"_s, FakeResponse::json(Obj{{"app", "BUSINESS"}}));
+        // Back to the program's order: an empty answer is one too.
+        f->server.on("DELETE", kRoles + u"/*/nav-default"_s, FakeResponse::empty(204));
         RolesWindow w(*f->controller);
         w.settle(*f);
         w.open(u"r-free"_s);
