@@ -120,6 +120,20 @@ private Q_SLOTS:
         QCOMPARE(w.screen->rows()->rows()[0].title, u"Аспаз"_s);
     }
 
+    void aLanguageChangeKeepsWhatIsTyped() {
+        auto f = rolesFixture();
+        RolesWindow w(*f->controller);
+        w.settle(*f);
+        w.open(u"r-senior"_s);
+        w.type(u"roleNameRu"_s, u"Старший смены"_s);
+        RoleCard* card = w.card();
+        auto language = switchAppLanguage(u"kk"_s);
+        QTRY_COMPARE(w.find<CardSection>(u"roleNames"_s)->title(), u"Аға"_s);
+        QCOMPARE(w.card(), card);
+        QCOMPARE(w.text(u"roleNameRu"_s), u"Старший смены"_s);
+        QVERIFY(card->dirty());
+    }
+
     void nothingChangedSendsNothing() {
         auto f = rolesFixture();
         RolesWindow w(*f->controller);

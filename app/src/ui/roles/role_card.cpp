@@ -271,9 +271,12 @@ RoleCard::RoleCard(BusinessController& controller, RoleCardParams params, QWidge
     namesColumn->addWidget(new FieldGrid({ruBox, kkBox}, 260, names));
     std::vector<QWidget*> badges;
     if (_params.role) {
-        badges.push_back(new TabroChip(_params.role->ready() ? t.readyRole() : t.ownRole(), TabroStatus::info, this));
-        if (!_params.role->active)
-            badges.push_back(new TabroChip(t.switchedOff(), TabroStatus::neutral, this));
+        _readyBadge = new TabroChip(_params.role->ready() ? t.readyRole() : t.ownRole(), TabroStatus::info, this);
+        badges.push_back(_readyBadge);
+        if (!_params.role->active) {
+            _offBadge = new TabroChip(t.switchedOff(), TabroStatus::neutral, this);
+            badges.push_back(_offBadge);
+        }
     }
     _namesSection = new CardSection(
         {.title = _params.role ? roleLabel(*_params.role, s) : t.newRole(),
@@ -842,6 +845,16 @@ void RoleCard::retranslate() {
         return;
     const Strings& s = Strings::of(this);
     const RolesTexts& t = s.roles();
+    // Titles and badges follow the language; what is typed stays.
+    _namesSection->setTitle(_params.role ? roleLabel(*_params.role, s) : t.newRole());
+    _whereSection->setTitle(t.whereSection());
+    _rightsSection->setTitle(t.rightsSection());
+    _holdersSection->setTitle(t.holdersSection());
+    _navSection->setTitle(t.navDefaultSection());
+    if (_readyBadge)
+        _readyBadge->setText(_params.role->ready() ? t.readyRole() : t.ownRole());
+    if (_offBadge)
+        _offBadge->setText(t.switchedOff());
     if (_readyText)
         _readyText->setText(t.readyRoleHint());
     _ruCaption->setText(t.nameRu());

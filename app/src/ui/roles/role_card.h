@@ -114,6 +114,8 @@ private:
 
     TabroLabelStyles _styles;
     CardSection* _namesSection = nullptr;
+    TabroChip* _readyBadge = nullptr;
+    TabroChip* _offBadge = nullptr;
     QLabel* _readyText = nullptr;
     QLineEdit* _ru = nullptr;
     QLineEdit* _kk = nullptr;
