@@ -4,6 +4,7 @@
 #include "test_main.h"
 
 #include "ui/common/leave_guard.h"
+#include "ui/common/page_loading.h"
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +34,21 @@ private Q_SLOTS:
         QVERIFY(queuedWorkDone());
         QVERIFY(!w.screen->selected());
         QVERIFY(w.shows(u"rolesLoading"_s) == false);
+    }
+
+    void aFailedFirstLoadWaitsForItsRetry() {
+        auto f = rolesFixture();
+        f->server.queue("GET", kRoles, FakeResponse::error(500, u"INTERNAL_ERROR"_s));
+        RolesWindow w(*f->controller);
+        auto* loading = w.find<PageLoading>(u"rolesLoading"_s);
+        QVERIFY(loading);
+        QTRY_COMPARE(loading->waiting(), 1);
+        QVERIFY(!w.screen->loaded());
+        QCOMPARE(f->server.count("GET", "/api/v1/permissions"), 0);
+        loading->retry();
+        w.settle(*f);
+        QCOMPARE(w.screen->rows()->rows().size(), 4);
+        QVERIFY(!w.shows(u"rolesLoading"_s));
     }
 
     void anEmptyListAndANarrowWindow() {
