@@ -79,6 +79,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_stock_reports
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_finance_pages
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payment_types
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_roles
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_equipment
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_accounts
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_daily_expenses

@@ -216,3 +216,18 @@ QString RolesTexts::switchOffTitle(const QString& role) const {
 QString RolesTexts::worksWith(const QStringList& names) const {
     return QStringLiteral("Работает только вместе с правом ") + textsQuoted(names, QStringLiteral(" или "));
 }
+QString RolesTexts::onShiftChip() const {
+    return QStringLiteral("на смене");
+}
+QString RolesTexts::onShiftHeading() const {
+    return QStringLiteral("На смене");
+}
+QString RolesTexts::nameKk() const {
+    return QStringLiteral("Название на казахском");
+}
+QString RolesTexts::codeSection() const {
+    return QStringLiteral("Вход с кодом из приложения");
+}
+QString RolesTexts::pickTitle() const {
+    return QStringLiteral("Выберите роль");
+}

@@ -59,7 +59,12 @@
     X(switchedOffDone)                                                                                       \
     X(switchedOnDone)                                                                                        \
     X(switchedOff)                                                                                           \
-    X(offNote)
+    X(offNote)                                                                                               \
+    X(onShiftChip)                                                                                           \
+    X(onShiftHeading)                                                                                        \
+    X(nameKk)                                                                                                \
+    X(codeSection)                                                                                           \
+    X(pickTitle)
 
 // Texts with parameters, code maps and lists; the Kazakh header checks that each one is its own.
 #define ROLES_TEXTS_WITH_PARAMS(X)                                                                           \

@@ -215,3 +215,18 @@ QString RolesTextsKk::worksWith(const QStringList& names) const {
     return QStringLiteral("Тек ") + textsQuoted(names, QStringLiteral(" немесе ")) +
            QStringLiteral(" құқығымен бірге жұмыс істейді");
 }
+QString RolesTextsKk::onShiftChip() const {
+    return QStringLiteral("ауысымда");
+}
+QString RolesTextsKk::onShiftHeading() const {
+    return QStringLiteral("Ауысымда");
+}
+QString RolesTextsKk::nameKk() const {
+    return QStringLiteral("Қазақша атауы");
+}
+QString RolesTextsKk::codeSection() const {
+    return QStringLiteral("Қолданбадағы кодпен кіру");
+}
+QString RolesTextsKk::pickTitle() const {
+    return QStringLiteral("Рөлді таңдаңыз");
+}

@@ -148,6 +148,9 @@ public:
     };
     std::optional<ReceiptRequest> receiptRequest;
     std::function<void(const QString& place, bool keep)> openPlace;
+    // The signed-in user's own side-bar order (group ids, and each group's section ids), which
+    // only the shell knows; handed down like openPlace. None while no shell runs.
+    std::function<QPair<QStringList, QList<QPair<QString, QStringList>>>()> personOrder;
     const std::optional<QJsonObject>& pendingEnrol() const { return _pendingEnrol; }
 
     // The clock of "today" for the views, and the quiet period of pinned-window saving.

@@ -1,24 +1,123 @@
 #include "state/roles_api.h"
 
+#include "format/json_number.h"
 #include "i18n/settings_texts.h"
 #include "i18n/strings.h"
 
+#include <QJsonArray>
 #include <QJsonValue>
 
-QString roleLabel(const QJsonObject& role, const Strings& root) {
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString textOf(const QJsonObject& object, QStringView key) {
+    const QJsonValue value = object.value(key);
+    return value.isString() ? value.toString() : QString();
+}
+
+QStringList textsOf(const QJsonValue& value) {
+    QStringList texts;
+    for (const QJsonValue& each : value.toArray())
+        if (each.isString())
+            texts.append(each.toString());
+    return texts;
+}
+
+} // namespace
+
+RoleRecord RoleRecord::fromJson(const QJsonObject& role) {
+    RoleRecord r;
+    r.id = textOf(role, u"id");
+    r.code = textOf(role, u"code");
+    r.name = textOf(role, u"name");
+    if (const QJsonValue kk = role.value(u"nameKk"); kk.isString())
+        r.nameKk = kk.toString();
+    if (const QJsonValue system = role.value(u"isSystem"); system.isBool())
+        r.isSystem = system.toBool();
+    r.renamed = role.value(u"renamed") == QJsonValue(true);
+    r.active = role.value(u"active") != QJsonValue(false);
+    r.peopleCount = jsonWhole(role.value(u"peopleCount"));
+    r.permissions = textsOf(role.value(u"permissions"));
+    r.allowedScopes = textsOf(role.value(u"allowedScopes"));
+    r.secondFactorRequired = role.value(u"secondFactorRequired") == QJsonValue(true);
+    r.source = role;
+    return r;
+}
+
+QList<RoleRecord> RoleRecord::listOf(const QList<QJsonObject>& roles) {
+    QList<RoleRecord> list;
+    list.reserve(roles.size());
+    for (const QJsonObject& role : roles)
+        list.append(fromJson(role));
+    return list;
+}
+
+RoleRecord RoleRecord::patchedBy(const RoleRecord& later) const {
+    QJsonObject merged = source;
+    for (auto it = later.source.begin(); it != later.source.end(); ++it)
+        merged.insert(it.key(), it.value());
+    return fromJson(merged);
+}
+
+QList<PermissionEntry> PermissionEntry::listOf(const QList<QJsonObject>& catalogue) {
+    QList<PermissionEntry> list;
+    list.reserve(catalogue.size());
+    for (const QJsonObject& entry : catalogue) {
+        PermissionEntry e{.code = textOf(entry, u"code"),
+                          .group = textOf(entry, u"group"),
+                          .action = textOf(entry, u"action"),
+                          .needs = textsOf(entry.value(u"requires"))};
+        if (const QJsonValue description = entry.value(u"description"); description.isString())
+            e.description = description.toString();
+        if (!e.code.isEmpty())
+            list.append(std::move(e));
+    }
+    return list;
+}
+
+QList<RoleHolder> RoleHolder::listOf(const QJsonObject& role) {
+    QList<RoleHolder> list;
+    for (const QJsonValue& value : role.value(u"holders").toArray()) {
+        if (!value.isObject())
+            continue;
+        const QJsonObject h = value.toObject();
+        list.append({.userId = textOf(h, u"userId"),
+                     .name = textOf(h, u"name"),
+                     .scopeType = textOf(h, u"scopeType"),
+                     .restaurantId = textOf(h, u"restaurantId"),
+                     .restaurantName = textOf(h, u"restaurantName"),
+                     .cityId = textOf(h, u"cityId"),
+                     .cityName = textOf(h, u"cityName"),
+                     .onShift = h.value(u"onShift") == QJsonValue(true)});
+    }
+    return list;
+}
+
+RoleNavDefault RoleNavDefault::fromJson(const QJsonObject& answer) {
+    RoleNavDefault nav;
+    const QString at = textOf(answer, u"updatedAt");
+    if (!at.isEmpty()) {
+        const QDateTime parsed = QDateTime::fromString(at, Qt::ISODateWithMs);
+        if (parsed.isValid())
+            nav.updatedAt = parsed;
+    }
+    return nav;
+}
+
+QString roleLabel(const RoleRecord& role, const Strings& root) {
     // A built-in role that the network did not rename reads as the catalogue names its code.
-    const bool builtIn = role.value(QStringLiteral("isSystem")) != QJsonValue(false);
-    const bool renamed = role.value(QStringLiteral("renamed")) == QJsonValue(true);
-    if (builtIn && !renamed) {
-        const QString code = role.value(QStringLiteral("code")).toString();
-        const QString catalogued = root.settings().roleName(code);
-        if (!code.isEmpty() && catalogued != code)
+    if (role.isSystem != false && !role.renamed) {
+        const QString catalogued = root.settings().roleName(role.code);
+        if (!role.code.isEmpty() && catalogued != role.code)
             return catalogued;
     }
-    if (root.langCode() == QLatin1String("kk")) {
-        const QString kk = role.value(QStringLiteral("nameKk")).toString();
-        if (!kk.isEmpty())
-            return kk;
-    }
-    return role.value(QStringLiteral("name")).toString();
+    // An empty Kazakh name reads as the Russian one, as the field's help promises.
+    if (root.langCode() == QLatin1String("kk") && role.nameKk && !role.nameKk->isEmpty())
+        return *role.nameKk;
+    return role.name;
+}
+
+QString roleLabel(const QJsonObject& role, const Strings& root) {
+    return roleLabel(RoleRecord::fromJson(role), root);
 }

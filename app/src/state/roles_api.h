@@ -1,11 +1,77 @@
 #pragma once
-// Role records as the server sends them with the user.
+// Role records as the server sends them with the user and on the roles screen: the role, an
+// entry of the permission catalogue, a holder of a role and a role's default side-bar order.
 
+#include <QDateTime>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 class Strings;
 
+struct RoleRecord {
+    QString id;
+    QString code;
+    QString name;
+    // Absent and empty differ: an empty Kazakh name is the network's choice.
+    std::optional<QString> nameKk;
+    // Absent reads as ready-made for the name and as not for the badges.
+    std::optional<bool> isSystem;
+    bool renamed = false;
+    // Off only when the server says false.
+    bool active = true;
+    std::optional<qint64> peopleCount;
+    QStringList permissions;
+    QStringList allowedScopes;
+    bool secondFactorRequired = false;
+    // The map as answered: a later answer of the same role is written over it.
+    QJsonObject source;
+
+    static RoleRecord fromJson(const QJsonObject& role);
+    static QList<RoleRecord> listOf(const QList<QJsonObject>& roles);
+    bool ready() const { return isSystem == true; }
+    // The names are the built-in names of the code.
+    bool builtInNames() const { return ready() && !renamed; }
+    // This role with every member the later answer holds written over it.
+    RoleRecord patchedBy(const RoleRecord& later) const;
+};
+
+struct PermissionEntry {
+    QString code;
+    QString group;
+    QString action;
+    std::optional<QString> description;
+    // "requires": any one of them must be given beside this right.
+    QStringList needs;
+
+    static QList<PermissionEntry> listOf(const QList<QJsonObject>& catalogue);
+};
+
+struct RoleHolder {
+    QString userId;
+    QString name;
+    QString scopeType;
+    QString restaurantId;
+    QString restaurantName;
+    QString cityId;
+    QString cityName;
+    bool onShift = false;
+
+    // The "holders" of a role's own read (none when absent).
+    static QList<RoleHolder> listOf(const QJsonObject& role);
+};
+
+struct RoleNavDefault {
+    // None while the network has set no order of its own.
+    std::optional<QDateTime> updatedAt;
+
+    static RoleNavDefault fromJson(const QJsonObject& answer);
+};
+
 // The role's display name: a built-in role not renamed by the network by the catalogue name of
-// its code when there is one; else its "name", in Kazakh its "nameKk" when present.
+// its code when there is one; else its "name", in Kazakh its "nameKk" when not empty.
+QString roleLabel(const RoleRecord& role, const Strings& root);
 QString roleLabel(const QJsonObject& role, const Strings& root);

@@ -23,6 +23,14 @@ QCoro::Task<QJsonObject> objectOf(QCoro::Task<QJsonValue> call) {
     co_return answerObject(answer);
 }
 
+// An empty answer (204) as an empty map.
+QCoro::Task<QJsonObject> objectOrNothing(QCoro::Task<QJsonValue> call) {
+    const QJsonValue answer = co_await std::move(call);
+    if (answer.isNull() || answer.isUndefined())
+        co_return QJsonObject();
+    co_return answerObject(answer);
+}
+
 QCoro::Task<QList<QJsonObject>> itemsOf(QCoro::Task<QJsonValue> call) {
     const QJsonValue answer = co_await std::move(call);
     co_return answerItems(answer);
@@ -244,6 +252,29 @@ QCoro::Task<QJsonObject> StaffApi::createRole(QJsonObject body, QString key) con
 
 QCoro::Task<QJsonObject> StaffApi::updateRole(QString roleId, QJsonObject changes) const {
     return objectOf(_c.api().patch(apiPath({u"roles"_s, roleId}), changes));
+}
+
+namespace {
+const ApiQuery kBusinessApp{{u"app"_s, u"BUSINESS"_s}};
+} // namespace
+
+QCoro::Task<QJsonObject> StaffApi::roleNavDefault(QString roleId) const {
+    return objectOf(_c.api().get(apiPath({u"roles"_s, roleId, u"nav-default"_s}), kBusinessApp));
+}
+
+QCoro::Task<QJsonObject> StaffApi::setRoleNavDefault(QString roleId, QStringList groupOrder,
+                                                     QList<QPair<QString, QStringList>> sectionOrder) const {
+    QJsonArray sections;
+    for (const auto& [group, ids] : sectionOrder)
+        sections.append(QJsonObject{{u"group"_s, group}, {u"sections"_s, QJsonArray::fromStringList(ids)}});
+    const QJsonObject body{{u"app"_s, u"BUSINESS"_s},
+                           {u"groupOrder"_s, QJsonArray::fromStringList(groupOrder)},
+                           {u"sectionOrder"_s, sections}};
+    return objectOf(_c.api().put(apiPath({u"roles"_s, roleId, u"nav-default"_s}), body));
+}
+
+QCoro::Task<QJsonObject> StaffApi::resetRoleNavDefault(QString roleId) const {
+    return objectOrNothing(_c.api().del(apiPath({u"roles"_s, roleId, u"nav-default"_s}), QJsonObject(), kBusinessApp));
 }
 
 // ---- Shifts -----------------------------------------------------------------------------------

@@ -125,6 +125,12 @@ public:
     QCoro::Task<QJsonObject> createRole(QJsonObject body, QString key) const;
     // Without a version precondition.
     QCoro::Task<QJsonObject> updateRole(QString roleId, QJsonObject changes) const;
+    // A role's default side-bar order of the business app: read, set from an order (group ids,
+    // and each group's section ids), and back to the program's own; each answers the order.
+    QCoro::Task<QJsonObject> roleNavDefault(QString roleId) const;
+    QCoro::Task<QJsonObject> setRoleNavDefault(QString roleId, QStringList groupOrder,
+                                               QList<QPair<QString, QStringList>> sectionOrder) const;
+    QCoro::Task<QJsonObject> resetRoleNavDefault(QString roleId) const;
     QCoro::Task<QJsonObject> openShiftFor(ShiftOpening opening) const;
     QCoro::Task<QJsonObject> closeShiftFor(QString shiftId, std::optional<QString> note, QString reason) const;
     // Instants go out in UTC.

@@ -83,6 +83,24 @@ private Q_SLOTS:
                                                      << u"Новая"_s;
         QTest::newRow("own, Kazakh") << QJsonObject{{"code", "COOK"}, {"name", "Повар"}, {"nameKk", "Аспаз"}, {"isSystem", false}}
                                      << u"kk"_s << u"Аспаз"_s;
+        const QJsonObject cook{{"code", "COOK"}, {"name", "Кухня"}, {"nameKk", "Ас үй"}, {"isSystem", true}, {"renamed", false}};
+        QTest::newRow("COOK not renamed, Russian") << cook << u"ru"_s << u"Повар"_s;
+        QTest::newRow("COOK not renamed, Kazakh") << cook << u"kk"_s << u"Аспаз"_s;
+        QJsonObject renamed = cook;
+        renamed.insert("renamed", true);
+        QTest::newRow("renamed, Kazakh name") << renamed << u"kk"_s << u"Ас үй"_s;
+        QTest::newRow("renamed, Russian") << renamed << u"ru"_s << u"Кухня"_s;
+        renamed.remove("nameKk");
+        QTest::newRow("renamed without a Kazakh name") << renamed << u"kk"_s << u"Кухня"_s;
+        QTest::newRow("an unknown code, Kazakh") << QJsonObject{{"code", "MYSTERY"}, {"name", "Тайная"}, {"isSystem", true}}
+                                                 << u"kk"_s << u"Тайная"_s;
+        QTest::newRow("own role coded OWNER") << QJsonObject{{"code", "OWNER"}, {"name", "Хозяин"}, {"isSystem", false}}
+                                              << u"ru"_s << u"Хозяин"_s;
+        QTest::newRow("no isSystem: looked up") << QJsonObject{{"code", "OWNER"}, {"name", "Хозяин"}} << u"kk"_s
+                                                << u"Меншік иесі"_s;
+        // An empty Kazakh name reads as the Russian one (not an empty label).
+        QTest::newRow("empty Kazakh name") << QJsonObject{{"code", "X1"}, {"name", "Смена"}, {"nameKk", ""}, {"isSystem", false}}
+                                           << u"kk"_s << u"Смена"_s;
     }
     void theRoleLabel() {
         QFETCH(QJsonObject, role);

@@ -13,6 +13,7 @@
 #include "ui/finance/payment_types_screen.h"
 #include "ui/receipts/receipt_settings_tab.h"
 #include "ui/receipts/receipts_screen.h"
+#include "ui/roles/roles_screen.h"
 #include "ui/rules/rules_screen.h"
 #include "ui/settings/app_connect_screen.h"
 #include "ui/settings/branches_tab.h"
@@ -77,7 +78,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
 
     ContentsGroup staff{t.groupStaff(), {}};
     if (onNetwork("role.manage"))
-        staff.items.push_back({QStringLiteral("roles"), s.roles().tab(), standIn(s.roles().tab())});
+        staff.items.push_back({QStringLiteral("roles"), s.roles().tab(), [c] { return new RolesScreen(*c); }});
     if (onNetwork("integration.manage"))
         staff.items.push_back(
             {QStringLiteral("apps"), t.connectApps(), [c] { return new AppConnectScreen(*c); }});

@@ -218,6 +218,7 @@ void HomeScreen::start() {
     _controller.openPlace = [this](const QString& place, bool keep) {
         spawn(open(place, keep), QStringLiteral("open place"));
     };
+    _controller.personOrder = [c] { return ::personOrder(*c); };
     hookHolder = this;
 }
 
@@ -232,6 +233,7 @@ void HomeScreen::stop() {
     qApp->removeEventFilter(this);
     if (hookHolder == this) {
         _controller.openPlace = nullptr;
+        _controller.personOrder = nullptr;
         hookHolder = nullptr;
     }
 }

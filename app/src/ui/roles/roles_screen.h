@@ -1,0 +1,120 @@
+#pragma once
+// The network's roles: the list, and the card of the chosen role beside it (or in its place on
+// narrow windows), which also makes a new role. The list and the permission catalogue are read
+// on opening, on F5 and when the language changes.
+
+#include "state/roles_api.h"
+#include "ui/app_screen.h"
+#include "ui/common/leave_guard.h"
+#include "ui/roles/role_card.h"
+#include "widgets/painted_list.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QScrollArea;
+class QVBoxLayout;
+class PageLoading;
+class TabroButton;
+class TabroMasterDetail;
+class TabroMasterRow;
+
+struct RoleListRow {
+    // "role-" and the id.
+    QString key;
+    QString id;
+    QString title;
+    QString subtitle;
+    QString chip;
+    bool selected = false;
+};
+
+// The roles as one painted widget; only the rows in view are drawn.
+class RoleRows : public TabroKeyedRows<RoleListRow> {
+    Q_OBJECT
+public:
+    using Row = RoleListRow;
+    explicit RoleRows(std::function<void(const QString&)> onTap, QWidget* parent = nullptr);
+
+protected:
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int cell) const override { return cell < 0; }
+};
+
+// The row of a role: its name, how many hold it and whose it is, and whether it is off.
+RoleListRow roleListRow(const RoleRecord& role, const Strings& root, bool selected);
+
+class RolesScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit RolesScreen(BusinessController& controller, QWidget* parent = nullptr);
+    ~RolesScreen() override;
+
+    QCoro::Task<void> load();
+    // A listed role (none: back to the list) or a new one; asks first about unsaved edits.
+    QCoro::Task<void> select(std::optional<QString> id, bool creating = false) {
+        return _select(std::move(id), creating);
+    }
+    RoleCard* card() const { return _card; }
+    RoleRows* rows() const { return _rows; }
+    bool loaded() const { return _roles.has_value(); }
+    bool loading() const { return calls().busy(QStringLiteral("load")); }
+    bool dirty() const { return _dirty; }
+    const std::optional<QString>& selected() const { return _selected; }
+    bool creating() const { return _creating; }
+    int generation() const { return _generation; }
+    const QList<PermissionEntry>& catalogue() const { return _catalogue; }
+
+Q_SIGNALS:
+    void rolesLoaded();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _loading(TabroCallTicket& ticket);
+    QCoro::Task<void> _select(std::optional<QString> id, bool creating);
+    void _setDirty(bool dirty);
+    void _saved(const RoleRecord& role);
+    void _rebuildRows();
+    void _placeCard();
+    void _autoSelect();
+    std::optional<RoleRecord> _role(const QString& id) const;
+
+    std::optional<QList<RoleRecord>> _roles;
+    QList<PermissionEntry> _catalogue;
+    std::optional<QString> _selected;
+    bool _creating = false;
+    bool _dirty = false;
+    bool _autoSelected = false;
+    int _generation = 0;
+    CardLeaveGuard* _leave;
+
+    QWidget* _master;
+    QLabel* _intro;
+    TabroButton* _newRole;
+    QScrollArea* _list;
+    PageLoading* _progress;
+    QLabel* _empty;
+    TabroMasterRow* _newRow = nullptr;
+    RoleRows* _rows;
+    // Held by the detail pane only while it shows.
+    QPointer<QWidget> _placeholder;
+    TabroMasterDetail* _body;
+    QPointer<RoleCard> _card;
+    QString _cardKey;
+};

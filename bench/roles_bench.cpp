@@ -1,0 +1,128 @@
+// The roles page with 2,000 roles, loaded from the in-process fake server, against a plain
+// QListView over a QSortFilterProxyModel of the same rows' texts: the first painted frame of the
+// page with its list, and scrolling the list end to end one page per repainted frame. Prints the
+// figures and their ratios.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "i18n/roles.h"
+#include "ui/roles/roles_screen.h"
+
+#include <QJsonArray>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+
+namespace {
+constexpr int kRoles = 2000;
+const QString kBase = BenchSignedIn::base;
+// Narrow, so that the list has the whole width and no card opens beside it.
+const QSize kSize(900, 800);
+
+QString nameOf(int i) {
+    return QStringLiteral("Роль сети %1").arg((i * 7919) % kRoles);
+}
+
+QJsonObject roles() {
+    QJsonArray out;
+    for (int i = 0; i < kRoles; ++i)
+        out.append(QJsonObject{{"id", QStringLiteral("r%1").arg(i)},
+                               {"code", QStringLiteral("R%1").arg(i)},
+                               {"name", nameOf(i)},
+                               {"isSystem", false},
+                               {"active", i % 11 != 0},
+                               {"peopleCount", i % 40 + 5}});
+    return {{"items", out}};
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"role.manage"}, [](FakeServer& server) {
+        // The roles are read only by a user who manages them at network level.
+        server.on("GET", kBase + "/me",
+                  FakeResponse::json(QJsonObject{{"language", "ru"},
+                                                 {"user", QJsonObject{{"id", "u1"}, {"displayName", "Бенч"}}},
+                                                 {"permissions", QJsonArray{"role.manage"}},
+                                                 {"networkPermissions", QJsonArray{"role.manage"}}}));
+        server.on("GET", kBase + "/roles", FakeResponse::json(roles()));
+        server.on("GET", kBase + "/permissions", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+    });
+    return *made;
+}
+
+struct ShownPage {
+    QWidget window;
+    RolesScreen* page;
+    QScrollArea* list;
+    ShownPage() {
+        window.resize(kSize);
+        page = new RolesScreen(signedIn().controller(), &window);
+        page->resize(kSize);
+        window.show();
+        while (!page->loaded() || page->loading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        list = page->findChild<QScrollArea*>(QStringLiteral("roles"));
+        while (list->verticalScrollBar()->maximum() == 0)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        benchPaintFrame(list);
+    }
+};
+
+struct Plain {
+    QStandardItemModel model;
+    QSortFilterProxyModel proxy;
+    QListView view;
+    Plain() {
+        // The same answer, read and formatted as the page does.
+        const QJsonArray items = roles().value("items").toArray();
+        const RolesTexts texts;
+        for (const QJsonValue& value : items) {
+            const QJsonObject role = value.toObject();
+            const int people = role.value("peopleCount").toInt();
+            QString text = role.value("name").toString() + u'\n' + texts.people(people) + QStringLiteral(" · ") +
+                           texts.ownRole();
+            if (!role.value("active").toBool())
+                text += QStringLiteral(" · Отключена");
+            model.appendRow(new QStandardItem(text));
+        }
+        proxy.setSourceModel(&model);
+        view.setModel(&proxy);
+        view.resize(kSize);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+};
+
+void BM_RolesFirstFrame(benchmark::State& state) {
+    benchFirstFrames<ShownPage>(state, "roles first frame");
+}
+
+void BM_PlainFirstFrame(benchmark::State& state) {
+    benchFirstFrames<Plain>(state, "plain first frame");
+}
+
+void BM_RolesScroll(benchmark::State& state) {
+    ShownPage shown;
+    benchScrolls(state, "roles scroll", shown.list->verticalScrollBar(), shown.list->viewport());
+}
+
+void BM_PlainScroll(benchmark::State& state) {
+    Plain plain;
+    plain.view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+}
+} // namespace
+
+BENCHMARK(BM_RolesFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RolesScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("2,000 roles, the first frame", "roles first frame", "plain first frame", kBenchLimit);
+        benchVerdict("2,000 roles, scrolling end to end", "roles scroll", "plain scroll", kBenchScrollLimit);
+    });
+}
