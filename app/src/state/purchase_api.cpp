@@ -6,18 +6,22 @@
 #include "state/answers.h"
 #include "state/money.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 namespace {
 
 // A text field whatever form the server wrote it in (a number too); absent or null as "".
-QString textOf(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
+QString textIn(const QJsonValue& value) {
     if (value.isString())
         return value.toString();
     if (value.isDouble())
         return jsonDecimalText(value);
     return {};
+}
+
+QString textOf(const QJsonObject& json, const QString& key) {
+    return textIn(json.value(key));
 }
 
 std::optional<QString> optionalText(const QJsonObject& json, const QString& key) {
@@ -70,25 +74,52 @@ QCoro::Task<QList<QJsonObject>> noSuppliers() {
 } // namespace
 
 NeedRow NeedRow::fromJson(const QJsonObject& json) {
+    // One pass over the members: a need list holds thousands of rows, and a lookup by name for
+    // each of the fields costs a search of the object every time.
+    enum Field { restaurantId, restaurantName, warehouseId, itemId, itemName, baseUnit, requestedQty, onHand,
+                 avgDailyUse, openOrderQty, requestLineIds, supplier, suppliers, hiddenByCount };
+    static const QHash<QString, Field> fields{{QStringLiteral("restaurantId"), restaurantId},
+                                              {QStringLiteral("restaurantName"), restaurantName},
+                                              {QStringLiteral("warehouseId"), warehouseId},
+                                              {QStringLiteral("itemId"), itemId},
+                                              {QStringLiteral("itemName"), itemName},
+                                              {QStringLiteral("baseUnit"), baseUnit},
+                                              {QStringLiteral("requestedQty"), requestedQty},
+                                              {QStringLiteral("onHand"), onHand},
+                                              {QStringLiteral("avgDailyUse"), avgDailyUse},
+                                              {QStringLiteral("openOrderQty"), openOrderQty},
+                                              {QStringLiteral("requestLineIds"), requestLineIds},
+                                              {QStringLiteral("supplier"), supplier},
+                                              {QStringLiteral("suppliers"), suppliers},
+                                              {QStringLiteral("hiddenByCount"), hiddenByCount}};
     NeedRow row;
-    row.restaurantId = textOf(json, QStringLiteral("restaurantId"));
-    row.restaurantName = textOf(json, QStringLiteral("restaurantName"));
-    row.warehouseId = textOf(json, QStringLiteral("warehouseId"));
-    row.itemId = textOf(json, QStringLiteral("itemId"));
-    row.itemName = textOf(json, QStringLiteral("itemName"));
-    row.baseUnit = textOf(json, QStringLiteral("baseUnit"));
-    row.requestedQty = jsonDecimalText(json.value(QStringLiteral("requestedQty")));
-    row.onHand = jsonDecimalText(json.value(QStringLiteral("onHand")));
-    row.avgDailyUse = jsonDecimalText(json.value(QStringLiteral("avgDailyUse")));
-    row.openOrderQty = jsonDecimalText(json.value(QStringLiteral("openOrderQty")));
-    row.requestLineIds = textsIn(json.value(QStringLiteral("requestLineIds")));
-    const QJsonValue supplier = json.value(QStringLiteral("supplier"));
-    if (supplier.isObject()) {
-        const QJsonObject s = supplier.toObject();
-        row.supplier = Supplier{textOf(s, QStringLiteral("supplierId")), textOf(s, QStringLiteral("supplierName"))};
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        const auto field = fields.constFind(it.key());
+        if (field == fields.constEnd())
+            continue;
+        const QJsonValue value = it.value();
+        switch (*field) {
+        case restaurantId: row.restaurantId = textIn(value); break;
+        case restaurantName: row.restaurantName = textIn(value); break;
+        case warehouseId: row.warehouseId = textIn(value); break;
+        case itemId: row.itemId = textIn(value); break;
+        case itemName: row.itemName = textIn(value); break;
+        case baseUnit: row.baseUnit = textIn(value); break;
+        case requestedQty: row.requestedQty = jsonDecimalText(value); break;
+        case onHand: row.onHand = jsonDecimalText(value); break;
+        case avgDailyUse: row.avgDailyUse = jsonDecimalText(value); break;
+        case openOrderQty: row.openOrderQty = jsonDecimalText(value); break;
+        case requestLineIds: row.requestLineIds = textsIn(value); break;
+        case supplier:
+            if (value.isObject()) {
+                const QJsonObject s = value.toObject();
+                row.supplier = Supplier{textOf(s, QStringLiteral("supplierId")), textOf(s, QStringLiteral("supplierName"))};
+            }
+            break;
+        case suppliers: row.suppliers = int(wholeOf(value).value_or(0)); break;
+        case hiddenByCount: row.hiddenByCount = value.toBool(); break;
+        }
     }
-    row.suppliers = int(wholeOf(json.value(QStringLiteral("suppliers"))).value_or(0));
-    row.hiddenByCount = json.value(QStringLiteral("hiddenByCount")).toBool();
     return row;
 }
 
