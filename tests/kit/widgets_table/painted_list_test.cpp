@@ -244,10 +244,12 @@ private Q_SLOTS:
                                 u"Попытки: 13 000 г (13 кг); 14 800 г (14,8 кг)\nВ учёте на минуту пересчёта: 15 000 г"_qs,
                                 u"Позиция  с двумя пробелами и очень-очень длинным словом Сверхдлинноесловобезпробелов"_qs,
                                 u"Quantity of flour, sugar and salt\n\nafter an empty line"_qs,
-                                u"\u2212"_qs};
+                                u"\u2212"_qs,
+                                u"Приходная накладная Н-42 · ТОО «Алма Фуд» · 12 000 ₸ · -500 г"_qs,
+                                u"Н-1 Н-22 Н-333 Н-4444 Н-55555 Н-666666 Н-7777777"_qs};
         for (const QFont& font : {tabroFont(13, 400), tabroFont(15, QFont::DemiBold), tabroFont(16, 600)})
             for (const QString& text : texts)
-                for (const int width : {40, 90, 180, 290, 640, 2000}) {
+                for (const int width : {40, 90, 127, 180, 233, 290, 341, 640, 2000}) {
                     const int laidOut =
                         QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
                     QVERIFY2(tabroWrappedHeight(font, width, text) == laidOut,
