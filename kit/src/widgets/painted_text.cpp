@@ -88,14 +88,17 @@ void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QS
     p.drawText(QPointF(x, y), shown);
 }
 
-void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill,
-                        double lineWidth) {
-    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+namespace {
+// The outlined box drawn into a pixmap at its place within the pixel (the fractions of at):
+// copied at whole pixels it covers the pixels that drawing it there would.
+QPixmap outlinedFace(const QRectF& at, int margin, double radius, const QColor& line, const QColor& fill,
+                     double lineWidth, double ratio) {
     const double half = lineWidth / 2;
-    const int margin = std::max(1, int(std::ceil(half)));
-    const QSize size(int(std::ceil(box.width())) + 2 * margin, int(std::ceil(box.height())) + 2 * margin);
-    const QString key = u"tabroOutlined:%1x%2:%3:%4:%5:%6:%7"_s.arg(size.width())
-                            .arg(size.height())
+    const QSize size(int(std::ceil(at.right())) + margin, int(std::ceil(at.bottom())) + margin);
+    const QString key = u"tabroOutlined:%1,%2:%3x%4:%5:%6:%7:%8:%9"_s.arg(at.left())
+                            .arg(at.top())
+                            .arg(at.width())
+                            .arg(at.height())
                             .arg(radius)
                             .arg(line.rgba())
                             .arg(fill.rgba())
@@ -108,7 +111,6 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
         face.fill(Qt::transparent);
         QPainter painter(&face);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF at(margin, margin, box.width(), box.height());
         painter.setPen(Qt::NoPen);
         painter.setBrush(line);
         painter.drawRoundedRect(at.adjusted(-half, -half, half, half), radius + half, radius + half);
@@ -117,7 +119,48 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
         painter.end();
         QPixmapCache::insert(key, face);
     }
-    p.drawPixmap(QPointF(box.left() - margin, box.top() - margin), face);
+    return face;
+}
+} // namespace
+
+void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill,
+                        double lineWidth) {
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const double half = lineWidth / 2;
+    const int margin = std::max(1, int(std::ceil(half)));
+    // Copied at whole pixels; the box's fractions stay within the pixmap.
+    const QPointF origin(std::floor(box.left()) - margin, std::floor(box.top()) - margin);
+    const QPointF within = box.topLeft() - origin;
+    // A large box (a card) is put together from a small one: its corners as they are, its edges
+    // and inside from the small one's middle line of pixels; a pixmap the card's size each would
+    // fill the cache.
+    const int corner = margin + int(std::ceil(radius + half)) + 2;
+    const int inner = 2 * corner + 1; // the small box's pixels: a middle one between its corners
+    const QSize whole(int(std::ceil(within.x() + box.width())) + margin,
+                      int(std::ceil(within.y() + box.height())) + margin);
+    if (ratio == 1 && !p.transform().isScaling() && box.width() * box.height() > 96 * 96 && whole.width() > inner &&
+        whole.height() > inner) {
+        // The small box ends as far within its last pixel as the large one does.
+        const QRectF small(within, QSizeF(box.width() - (whole.width() - inner), box.height() - (whole.height() - inner)));
+        const QPixmap face = outlinedFace(small, margin, radius, line, fill, lineWidth, 1);
+        const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const int stretchW = whole.width() - 2 * corner;
+        const int stretchH = whole.height() - 2 * corner;
+        const int xs[3] = {0, corner, corner + stretchW};
+        const int ws[3] = {corner, stretchW, corner};
+        const int ys[3] = {0, corner, corner + stretchH};
+        const int hs[3] = {corner, stretchH, corner};
+        const int from[3] = {0, corner, corner + 1};
+        const int take[3] = {corner, 1, corner};
+        for (int row = 0; row < 3; ++row)
+            for (int col = 0; col < 3; ++col)
+                p.drawPixmap(QRectF(origin.x() + xs[col], origin.y() + ys[row], ws[col], hs[row]), face,
+                             QRectF(from[col], from[row], take[col], take[row]));
+        p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        return;
+    }
+    p.drawPixmap(origin, outlinedFace(QRectF(within, box.size()), margin, radius, line, fill, lineWidth, ratio));
 }
 
 namespace {
