@@ -12,6 +12,7 @@
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -140,24 +141,50 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
                       int(std::ceil(within.y() + box.height())) + margin);
     if (ratio == 1 && !p.transform().isScaling() && box.width() * box.height() > 96 * 96 && whole.width() > inner &&
         whole.height() > inner) {
-        // The small box ends as far within its last pixel as the large one does.
+        // The small box ends as far within its last pixel as the large one does. Kept as an image:
+        // the edges are filled row by row in its colours.
         const QRectF small(within, QSizeF(box.width() - (whole.width() - inner), box.height() - (whole.height() - inner)));
-        const QPixmap face = outlinedFace(small, margin, radius, line, fill, lineWidth, 1);
-        const bool smooth = p.testRenderHint(QPainter::SmoothPixmapTransform);
-        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        const QString key = u"%1,%2:%3x%4:%5:%6:%7:%8"_s.arg(small.left())
+                                .arg(small.top())
+                                .arg(small.width())
+                                .arg(small.height())
+                                .arg(radius)
+                                .arg(line.rgba())
+                                .arg(fill.rgba())
+                                .arg(lineWidth);
+        static QHash<QString, QImage> kept; // images: the kept ones may outlive the application
+        if (kept.size() > 500)
+            kept.clear();
+        auto found = kept.constFind(key);
+        if (found == kept.cend())
+            found = kept.insert(key, outlinedFace(small, margin, radius, line, fill, lineWidth, 1).toImage());
+        const QImage& face = *found;
         const int stretchW = whole.width() - 2 * corner;
         const int stretchH = whole.height() - 2 * corner;
-        const int xs[3] = {0, corner, corner + stretchW};
-        const int ws[3] = {corner, stretchW, corner};
-        const int ys[3] = {0, corner, corner + stretchH};
-        const int hs[3] = {corner, stretchH, corner};
-        const int from[3] = {0, corner, corner + 1};
-        const int take[3] = {corner, 1, corner};
-        for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 3; ++col)
-                p.drawPixmap(QRectF(origin.x() + xs[col], origin.y() + ys[row], ws[col], hs[row]), face,
-                             QRectF(from[col], from[row], take[col], take[row]));
-        p.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+        const int x0 = int(origin.x()), y0 = int(origin.y());
+        const int farX = x0 + corner + stretchW, farY = y0 + corner + stretchH;
+        for (const auto& [x, y, fx, fy] : {std::array{x0, y0, 0, 0}, std::array{farX, y0, corner + 1, 0},
+                                           std::array{x0, farY, 0, corner + 1}, std::array{farX, farY, corner + 1, corner + 1}})
+            p.drawImage(QPoint(x, y), face, QRect(fx, fy, corner, corner));
+        // An edge's lines of pixels in runs of one colour; the clear ones left out.
+        const auto edge = [&](bool across, int from, int at) {
+            for (int i = 0; i < corner;) {
+                const QColor colour = across ? face.pixelColor(corner, from + i) : face.pixelColor(from + i, corner);
+                int run = 1;
+                while (i + run < corner && (across ? face.pixelColor(corner, from + i + run)
+                                                   : face.pixelColor(from + i + run, corner)) == colour)
+                    ++run;
+                if (colour.alpha() > 0)
+                    p.fillRect(across ? QRect(x0 + corner, at + i, stretchW, run) : QRect(at + i, y0 + corner, run, stretchH),
+                               colour);
+                i += run;
+            }
+        };
+        edge(true, 0, y0);
+        edge(true, corner + 1, farY);
+        edge(false, 0, x0);
+        edge(false, corner + 1, farX);
+        p.fillRect(QRect(x0 + corner, y0 + corner, stretchW, stretchH), face.pixelColor(corner, corner));
         return;
     }
     p.drawPixmap(origin, outlinedFace(QRectF(within, box.size()), margin, radius, line, fill, lineWidth, ratio));
