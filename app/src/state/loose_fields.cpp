@@ -6,13 +6,16 @@
 #include <QJsonArray>
 #include <QVariant>
 
-std::optional<QString> looseOptText(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
+std::optional<QString> looseOptText(const QJsonValue& value) {
     if (value.isString())
         return value.toString();
     if (value.isDouble())
         return jsonDecimalText(value);
     return std::nullopt;
+}
+
+std::optional<QString> looseOptText(const QJsonObject& json, const QString& key) {
+    return looseOptText(json.value(key));
 }
 
 QString looseText(const QJsonObject& json, const QString& key) {

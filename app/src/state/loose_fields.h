@@ -11,6 +11,7 @@
 #include <optional>
 
 // A text member, or a number's shortest digits; none for anything else.
+std::optional<QString> looseOptText(const QJsonValue& value);
 std::optional<QString> looseOptText(const QJsonObject& json, const QString& key);
 // The same, "" for none.
 QString looseText(const QJsonObject& json, const QString& key);

@@ -7,6 +7,7 @@
 #include "state/loose_fields.h"
 #include "state/money.h"
 
+#include <QHash>
 #include <QJsonArray>
 
 namespace {
@@ -30,25 +31,52 @@ QCoro::Task<QList<QJsonObject>> noSuppliers() {
 } // namespace
 
 NeedRow NeedRow::fromJson(const QJsonObject& json) {
+    // One pass over the members: a need list holds thousands of rows, and a lookup by name for
+    // each of the fields costs a search of the object every time.
+    enum Field { restaurantId, restaurantName, warehouseId, itemId, itemName, baseUnit, requestedQty, onHand,
+                 avgDailyUse, openOrderQty, requestLineIds, supplier, suppliers, hiddenByCount };
+    static const QHash<QString, Field> fields{{QStringLiteral("restaurantId"), restaurantId},
+                                              {QStringLiteral("restaurantName"), restaurantName},
+                                              {QStringLiteral("warehouseId"), warehouseId},
+                                              {QStringLiteral("itemId"), itemId},
+                                              {QStringLiteral("itemName"), itemName},
+                                              {QStringLiteral("baseUnit"), baseUnit},
+                                              {QStringLiteral("requestedQty"), requestedQty},
+                                              {QStringLiteral("onHand"), onHand},
+                                              {QStringLiteral("avgDailyUse"), avgDailyUse},
+                                              {QStringLiteral("openOrderQty"), openOrderQty},
+                                              {QStringLiteral("requestLineIds"), requestLineIds},
+                                              {QStringLiteral("supplier"), supplier},
+                                              {QStringLiteral("suppliers"), suppliers},
+                                              {QStringLiteral("hiddenByCount"), hiddenByCount}};
     NeedRow row;
-    row.restaurantId = looseText(json, QStringLiteral("restaurantId"));
-    row.restaurantName = looseText(json, QStringLiteral("restaurantName"));
-    row.warehouseId = looseText(json, QStringLiteral("warehouseId"));
-    row.itemId = looseText(json, QStringLiteral("itemId"));
-    row.itemName = looseText(json, QStringLiteral("itemName"));
-    row.baseUnit = looseText(json, QStringLiteral("baseUnit"));
-    row.requestedQty = jsonDecimalText(json.value(QStringLiteral("requestedQty")));
-    row.onHand = jsonDecimalText(json.value(QStringLiteral("onHand")));
-    row.avgDailyUse = jsonDecimalText(json.value(QStringLiteral("avgDailyUse")));
-    row.openOrderQty = jsonDecimalText(json.value(QStringLiteral("openOrderQty")));
-    row.requestLineIds = looseTexts(json.value(QStringLiteral("requestLineIds")));
-    const QJsonValue supplier = json.value(QStringLiteral("supplier"));
-    if (supplier.isObject()) {
-        const QJsonObject s = supplier.toObject();
-        row.supplier = Supplier{looseText(s, QStringLiteral("supplierId")), looseText(s, QStringLiteral("supplierName"))};
+    for (auto it = json.constBegin(); it != json.constEnd(); ++it) {
+        const auto field = fields.constFind(it.key());
+        if (field == fields.constEnd())
+            continue;
+        const QJsonValue value = it.value();
+        switch (*field) {
+        case restaurantId: row.restaurantId = looseOptText(value).value_or(QString()); break;
+        case restaurantName: row.restaurantName = looseOptText(value).value_or(QString()); break;
+        case warehouseId: row.warehouseId = looseOptText(value).value_or(QString()); break;
+        case itemId: row.itemId = looseOptText(value).value_or(QString()); break;
+        case itemName: row.itemName = looseOptText(value).value_or(QString()); break;
+        case baseUnit: row.baseUnit = looseOptText(value).value_or(QString()); break;
+        case requestedQty: row.requestedQty = jsonDecimalText(value); break;
+        case onHand: row.onHand = jsonDecimalText(value); break;
+        case avgDailyUse: row.avgDailyUse = jsonDecimalText(value); break;
+        case openOrderQty: row.openOrderQty = jsonDecimalText(value); break;
+        case requestLineIds: row.requestLineIds = looseTexts(value); break;
+        case supplier:
+            if (value.isObject()) {
+                const QJsonObject s = value.toObject();
+                row.supplier = Supplier{looseText(s, QStringLiteral("supplierId")), looseText(s, QStringLiteral("supplierName"))};
+            }
+            break;
+        case suppliers: row.suppliers = int(looseWhole(value).value_or(0)); break;
+        case hiddenByCount: row.hiddenByCount = value.toBool(); break;
+        }
     }
-    row.suppliers = int(looseWhole(json.value(QStringLiteral("suppliers"))).value_or(0));
-    row.hiddenByCount = json.value(QStringLiteral("hiddenByCount")).toBool();
     return row;
 }
 

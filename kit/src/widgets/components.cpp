@@ -36,9 +36,8 @@ TabroCard::TabroCard(TabroCardParams params, QWidget* parent) : TabroPressable(p
 
 void TabroCard::paintSurface(QPainter& p) {
     const TabroTheme& t = theme();
-    p.setPen(QPen(t.neutrals.border, 1));
-    p.setBrush(t.neutrals.surface);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
+    // Copied from kept pieces: a card's antialiased outline costs many times its copy.
+    tabroPaintOutlined(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20, t.neutrals.border, t.neutrals.surface);
 }
 
 // ---- StatusBadge -----------------------------------------------------------------------------

@@ -800,8 +800,8 @@ bool plainBreaks(QChar ch) {
 }
 
 // A hyphen-minus before a digit is a sign: no line breaks after it (nor, as always, before it).
-// Only the one-line test takes it: summed advances may exceed the laid-out widths of digits and
-// signs by a pixel or two, which errs safely there and not in a count of lines.
+// Summed advances may exceed the laid-out widths of digits and signs by a pixel or two, which
+// errs safely in the one-line test; a count of lines decides only away from the width.
 bool plainAt(const QString& text, qsizetype i) {
     const QChar ch = text[i];
     if (ch == u'-' && i + 1 < text.size()) {
@@ -826,20 +826,28 @@ int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
     double word = 0;  // the word being read
     bool words = false; // the line holds a word
     bool overflow = false;
+    // Summed advances differ from the laid-out width by rounding and kerning, a few pixels on a
+    // long line: a break decided that close to the width is left to the layout.
+    bool close = false;
+    const auto near = [&](double taken) { return std::abs(taken - width) <= 2 + taken * 0.03; };
     const auto endWord = [&] {
-        overflow = overflow || word > width;
+        overflow = overflow || word > width || near(word);
         if (!words) {
             line = word;
             words = true;
-        } else if (line + space + word <= width) {
-            line += space + word;
         } else {
-            ++lines;
-            line = word;
+            close = close || near(line + space + word);
+            if (line + space + word <= width) {
+                line += space + word;
+            } else {
+                ++lines;
+                line = word;
+            }
         }
         word = 0;
     };
-    for (const QChar ch : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
         if (ch == u'\n') {
             endWord();
             ++lines;
@@ -847,14 +855,16 @@ int tabroWrappedHeight(const QFont& font, int width, const QString& text) {
             words = false;
         } else if (ch == u' ') {
             endWord();
-        } else if (!plainBreaks(ch)) {
-            return laidOut();
-        } else {
+        } else if (plainBreaks(ch)) {
             word += advance(ch);
+        } else if (plainAt(text, i)) {
+            word += advance(ch); // a sign before a digit ("Н-42") joins them as letters do
+        } else {
+            return laidOut();
         }
     }
     endWord();
-    if (overflow)
+    if (overflow || close)
         return laidOut();
     return lines * f.line;
 }

@@ -12,6 +12,7 @@
 #include <QPixmapCache>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -88,14 +89,17 @@ void tabroDrawLine(QPainter& p, const QRectF& box, Qt::Alignment align, const QS
     p.drawText(QPointF(x, y), shown);
 }
 
-void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill,
-                        double lineWidth) {
-    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+namespace {
+// The outlined box drawn into a pixmap at its place within the pixel (the fractions of at):
+// copied at whole pixels it covers the pixels that drawing it there would.
+QPixmap outlinedFace(const QRectF& at, int margin, double radius, const QColor& line, const QColor& fill,
+                     double lineWidth, double ratio) {
     const double half = lineWidth / 2;
-    const int margin = std::max(1, int(std::ceil(half)));
-    const QSize size(int(std::ceil(box.width())) + 2 * margin, int(std::ceil(box.height())) + 2 * margin);
-    const QString key = u"tabroOutlined:%1x%2:%3:%4:%5:%6:%7"_s.arg(size.width())
-                            .arg(size.height())
+    const QSize size(int(std::ceil(at.right())) + margin, int(std::ceil(at.bottom())) + margin);
+    const QString key = u"tabroOutlined:%1,%2:%3x%4:%5:%6:%7:%8:%9"_s.arg(at.left())
+                            .arg(at.top())
+                            .arg(at.width())
+                            .arg(at.height())
                             .arg(radius)
                             .arg(line.rgba())
                             .arg(fill.rgba())
@@ -108,7 +112,6 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
         face.fill(Qt::transparent);
         QPainter painter(&face);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF at(margin, margin, box.width(), box.height());
         painter.setPen(Qt::NoPen);
         painter.setBrush(line);
         painter.drawRoundedRect(at.adjusted(-half, -half, half, half), radius + half, radius + half);
@@ -117,7 +120,74 @@ void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QCo
         painter.end();
         QPixmapCache::insert(key, face);
     }
-    p.drawPixmap(QPointF(box.left() - margin, box.top() - margin), face);
+    return face;
+}
+} // namespace
+
+void tabroPaintOutlined(QPainter& p, const QRectF& box, double radius, const QColor& line, const QColor& fill,
+                        double lineWidth) {
+    const double ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    const double half = lineWidth / 2;
+    const int margin = std::max(1, int(std::ceil(half)));
+    // Copied at whole pixels; the box's fractions stay within the pixmap.
+    const QPointF origin(std::floor(box.left()) - margin, std::floor(box.top()) - margin);
+    const QPointF within = box.topLeft() - origin;
+    // A large box (a card) is put together from a small one: its corners as they are, its edges
+    // and inside from the small one's middle line of pixels; a pixmap the card's size each would
+    // fill the cache.
+    const int corner = margin + int(std::ceil(radius + half)) + 2;
+    const int inner = 2 * corner + 1; // the small box's pixels: a middle one between its corners
+    const QSize whole(int(std::ceil(within.x() + box.width())) + margin,
+                      int(std::ceil(within.y() + box.height())) + margin);
+    if (ratio == 1 && !p.transform().isScaling() && box.width() * box.height() > 96 * 96 && whole.width() > inner &&
+        whole.height() > inner) {
+        // The small box ends as far within its last pixel as the large one does. Kept as an image:
+        // the edges are filled row by row in its colours.
+        const QRectF small(within, QSizeF(box.width() - (whole.width() - inner), box.height() - (whole.height() - inner)));
+        const QString key = u"%1,%2:%3x%4:%5:%6:%7:%8"_s.arg(small.left())
+                                .arg(small.top())
+                                .arg(small.width())
+                                .arg(small.height())
+                                .arg(radius)
+                                .arg(line.rgba())
+                                .arg(fill.rgba())
+                                .arg(lineWidth);
+        static QHash<QString, QImage> kept; // images: the kept ones may outlive the application
+        if (kept.size() > 500)
+            kept.clear();
+        auto found = kept.constFind(key);
+        if (found == kept.cend())
+            found = kept.insert(key, outlinedFace(small, margin, radius, line, fill, lineWidth, 1).toImage());
+        const QImage& face = *found;
+        const int stretchW = whole.width() - 2 * corner;
+        const int stretchH = whole.height() - 2 * corner;
+        const int x0 = int(origin.x()), y0 = int(origin.y());
+        const int farX = x0 + corner + stretchW, farY = y0 + corner + stretchH;
+        for (const auto& [x, y, fx, fy] : {std::array{x0, y0, 0, 0}, std::array{farX, y0, corner + 1, 0},
+                                           std::array{x0, farY, 0, corner + 1}, std::array{farX, farY, corner + 1, corner + 1}})
+            p.drawImage(QPoint(x, y), face, QRect(fx, fy, corner, corner));
+        // An edge's lines of pixels in runs of one colour; the clear ones left out.
+        const auto edge = [&](bool across, int from, int at) {
+            for (int i = 0; i < corner;) {
+                const QColor colour = across ? face.pixelColor(corner, from + i) : face.pixelColor(from + i, corner);
+                int run = 1;
+                while (i + run < corner && (across ? face.pixelColor(corner, from + i + run)
+                                                   : face.pixelColor(from + i + run, corner)) == colour)
+                    ++run;
+                if (colour.alpha() > 0)
+                    p.fillRect(across ? QRect(x0 + corner, at + i, stretchW, run) : QRect(at + i, y0 + corner, run, stretchH),
+                               colour);
+                i += run;
+            }
+        };
+        edge(true, 0, y0);
+        edge(true, corner + 1, farY);
+        edge(false, 0, x0);
+        edge(false, corner + 1, farX);
+        p.fillRect(QRect(x0 + corner, y0 + corner, stretchW, stretchH), face.pixelColor(corner, corner));
+        return;
+    }
+    p.drawPixmap(origin, outlinedFace(QRectF(within, box.size()), margin, radius, line, fill, lineWidth, ratio));
 }
 
 namespace {

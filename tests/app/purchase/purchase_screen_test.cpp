@@ -82,6 +82,20 @@ Arr openOrders(int n) {
     return list;
 }
 
+// Calls back on every paint of the widget it filters.
+class PaintProbe : public QObject {
+public:
+    explicit PaintProbe(std::function<void()> onPaint) : _onPaint(std::move(onPaint)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            _onPaint();
+        return false;
+    }
+
+private:
+    std::function<void()> _onPaint;
+};
+
 struct NeedWindow : ScreenHarness {
     std::unique_ptr<ControllerFixture> f;
     QWidget window;
@@ -200,6 +214,55 @@ private Q_SLOTS:
             QCOMPARE(w.text(u"awaitedMore"_s), u"ещё 1 · все заказы"_s);
         w.need<TabroRowList>(u"awaitedList"_s)->rows()[0].onTap();
         QCOMPARE(w.opened, QStringList{u"0"_s});
+    }
+
+    // The awaited orders are asked only once the list has been painted: thousands of them decoded
+    // before would hold up its first frame. A tab that is not shown asks at once.
+    void ordersAreAskedAfterTheListIsPainted() {
+        auto f = purchaseFixture();
+        f->server.on("GET", kBase + "/supply-dashboard", FakeResponse::json(Obj{{"rows", sampleRows()}}));
+        f->server.on("GET", kBase + "/purchase-orders", FakeResponse::json(Obj{{"items", openOrders(2)}}));
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        window.resize(1200, 800);
+        auto* tab = new NeedTab(*f->controller, [](const QString&) {});
+        layout->addWidget(tab);
+        int askedAtPaint = -1;
+        PaintProbe probe([&] {
+            if (askedAtPaint < 0 && tab->table()->height() >= tab->table()->sizeHint().height())
+                askedAtPaint = f->server.count("GET", kBase + "/purchase-orders");
+        });
+        tab->table()->installEventFilter(&probe);
+        window.show();
+        QVERIFY(QTest::qWaitFor([&] { return tab->rows().has_value() && !tab->ordersPending(); }));
+        QCOMPARE(askedAtPaint, 0);
+        QCOMPARE(f->server.count("GET", kBase + "/purchase-orders"), 1);
+        QCOMPARE(int(tab->findChild<TabroRowList*>(u"awaitedList"_s)->rows().size()), 2);
+
+        NeedTab hidden(*f->controller, [](const QString&) {});
+        QVERIFY(QTest::qWaitFor([&] { return hidden.rows().has_value() && !hidden.ordersPending(); }));
+        QCOMPARE(int(hidden.findChild<TabroRowList*>(u"awaitedList"_s)->rows().size()), 2);
+    }
+
+    // Closed after its rows came but before the list was painted: the load ends quietly.
+    void closedBeforeTheListIsPainted() {
+        auto f = purchaseFixture();
+        f->server.on("GET", kBase + "/supply-dashboard", FakeResponse::json(Obj{{"rows", sampleRows()}}));
+        f->server.on("GET", kBase + "/purchase-orders", FakeResponse::json(Obj{{"items", openOrders(2)}}));
+        auto window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(window.get());
+        window->resize(1200, 800);
+        auto* tab = new NeedTab(*f->controller, [](const QString&) {});
+        layout->addWidget(tab);
+        tab->table()->setUpdatesEnabled(false); // never painted
+        window->show();
+        QVERIFY(QTest::qWaitFor([&] { return tab->rows().has_value(); }));
+        QCoreApplication::processEvents();
+        QVERIFY(tab->ordersPending());
+        window.reset();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(f->server.count("GET", kBase + "/purchase-orders"), 0);
     }
 
     void aFailedOrderListSaysSo() {

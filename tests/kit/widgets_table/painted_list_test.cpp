@@ -214,6 +214,45 @@ private Q_SLOTS:
                 }
     }
 
+    // An outlined box covers the pixels that drawing it there would, whole and fractional places
+    // and sizes alike; a large one is put together from a small one.
+    void largeOutlinedBoxesAreTheWholeOnes() {
+        const auto whole = [](const QRectF& box, double radius, double width) {
+            QImage image(420, 260, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(Qt::NoPen);
+            const double half = width / 2;
+            p.setBrush(QColor(0xD0, 0xD4, 0xDC));
+            p.drawRoundedRect(box.adjusted(-half, -half, half, half), radius + half, radius + half);
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(box.adjusted(half, half, -half, -half), radius - half, radius - half);
+            return image;
+        };
+        const auto sliced = [](const QRectF& box, double radius, double width) {
+            QImage image(420, 260, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter p(&image);
+            tabroPaintOutlined(p, box, radius, QColor(0xD0, 0xD4, 0xDC), Qt::white, width);
+            return image;
+        };
+        for (const QRectF& box : {QRectF(0.5, 0.5, 399, 199), QRectF(10, 20, 300, 150), QRectF(3.5, 7.5, 250.5, 120.5),
+                                  QRectF(4.5, 4.5, 60, 30), QRectF(2.25, 3, 80.5, 44)})
+            for (const double radius : {12.0, 20.0})
+                for (const double width : {1.0, 1.5}) {
+                    const QImage a = whole(box, radius, width);
+                    const QImage b = sliced(box, radius, width);
+                    int differ = 0;
+                    for (int y = 0; y < a.height(); ++y)
+                        for (int x = 0; x < a.width(); ++x)
+                            differ += qAbs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 2 ||
+                                      qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 2;
+                    QVERIFY2(differ == 0, qPrintable(u"%1 %2 %3 %4: %5 pixels"_qs.arg(box.x()).arg(box.width())
+                                                         .arg(radius).arg(width).arg(differ)));
+                }
+    }
+
     // A kept rounded box is the one asked for: its colour and its size, never a kept one's.
     void keptRoundedBoxesAreTheOnesAsked() {
         const auto painted = [](const QRectF& box, const QColor& fill) {
@@ -244,10 +283,12 @@ private Q_SLOTS:
                                 u"Попытки: 13 000 г (13 кг); 14 800 г (14,8 кг)\nВ учёте на минуту пересчёта: 15 000 г"_qs,
                                 u"Позиция  с двумя пробелами и очень-очень длинным словом Сверхдлинноесловобезпробелов"_qs,
                                 u"Quantity of flour, sugar and salt\n\nafter an empty line"_qs,
-                                u"\u2212"_qs};
+                                u"\u2212"_qs,
+                                u"Приходная накладная Н-42 · ТОО «Алма Фуд» · 12 000 ₸ · -500 г"_qs,
+                                u"Н-1 Н-22 Н-333 Н-4444 Н-55555 Н-666666 Н-7777777"_qs};
         for (const QFont& font : {tabroFont(13, 400), tabroFont(15, QFont::DemiBold), tabroFont(16, 600)})
             for (const QString& text : texts)
-                for (const int width : {40, 90, 180, 290, 640, 2000}) {
+                for (const int width : {40, 90, 127, 180, 233, 290, 341, 640, 2000}) {
                     const int laidOut =
                         QFontMetrics(font).boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
                     QVERIFY2(tabroWrappedHeight(font, width, text) == laidOut,

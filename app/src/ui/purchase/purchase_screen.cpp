@@ -28,6 +28,7 @@
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -36,6 +37,9 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
+
+#include <coroutine>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -69,8 +73,60 @@ QVBoxLayout* columnOf(QWidget* w, int spacing = 12) {
     return column;
 }
 
+// Resumes on the event loop's turn after the widget's next paint at its full height, or at once
+// when it is not shown:
+// what comes after (a second read decoded on this thread) waits behind the first frame. A widget
+// gone before it paints resumes the waiter too, whose step then ends the flow.
+class PaintedAwaiter {
+public:
+    explicit PaintedAwaiter(QWidget* widget) : _widget(widget) {}
+    bool await_ready() const { return !_widget || !_widget->isVisible(); }
+    void await_suspend(std::coroutine_handle<> waiting) {
+        auto* watch = new Watch(waiting);
+        watch->setParent(_widget);
+        _widget->installEventFilter(watch);
+        _widget->update();
+    }
+    void await_resume() const {}
+
+private:
+    class Watch : public QObject {
+    public:
+        explicit Watch(std::coroutine_handle<> waiting) : _waiting(waiting) {}
+        ~Watch() override { _resumeLater(); }
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            // A paint before the layout has given the widget its full height is not yet the frame.
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (event->type() == QEvent::Paint && _waiting && widget->height() >= widget->sizeHint().height()) {
+                watched->removeEventFilter(this);
+                _resumeLater();
+                deleteLater();
+            }
+            return false;
+        }
+
+    private:
+        void _resumeLater() {
+            if (const std::coroutine_handle<> waiting = std::exchange(_waiting, {}))
+                QMetaObject::invokeMethod(qApp, [waiting] { waiting.resume(); }, Qt::QueuedConnection);
+        }
+        std::coroutine_handle<> _waiting;
+    };
+    QPointer<QWidget> _widget;
+};
+
 bool positive(const QString& decimal) {
-    return !decimal.isEmpty() && decimalSign(decimal) > 0;
+    // Most quantities are plain digits with one point at most: their sign is read off the digits.
+    bool point = false, nonZero = false;
+    for (const QChar c : decimal) {
+        if (c >= u'1' && c <= u'9')
+            nonZero = true;
+        else if (c == u'.' && !point)
+            point = true;
+        else if (c != u'0')
+            return !decimal.isEmpty() && decimalSign(decimal) > 0;
+    }
+    return nonZero;
 }
 
 QString money(const std::optional<QString>& amount, const MenuTexts& t) {
@@ -265,6 +321,20 @@ void NeedTab::_load() {
             if (!row.requestLineIds.isEmpty())
                 kept.append(row);
         _rows = kept;
+        // What apply() and every keystroke read over all rows, worked out once per load.
+        _keys.clear();
+        _keys.reserve(size_t(kept.size()));
+        _counts = {};
+        for (const NeedRow& row : kept) {
+            _keys.push_back(row.key());
+            _counts.lines += int(row.requestLineIds.size());
+            if (positive(row.openOrderQty))
+                ++_counts.onWay;
+            if (!row.supplier && row.suppliers > 1)
+                ++_counts.choose;
+            if (!row.supplier && row.suppliers == 0)
+                ++_counts.none;
+        }
         std::vector<QString> searched;
         searched.reserve(size_t(kept.size()));
         for (const NeedRow& row : kept)
@@ -273,14 +343,18 @@ void NeedTab::_load() {
         _loadedAt = purchaseNow()();
         if (!_changedByHand) {
             _selection.clear();
-            for (const NeedRow& row : *_rows)
-                if (row.supplier && !row.hiddenByCount)
-                    _selection.insert(row.key());
+            for (qsizetype i = 0; i < kept.size(); ++i)
+                if (kept[i].supplier && !kept[i].hiddenByCount)
+                    _selection.insert(_keys[size_t(i)]);
         }
         // The list shows at once; the awaited panel fills when the orders come.
         _ordersPending = true;
         _fillGroups();
         apply();
+        // Asked once the list is painted: ten thousand orders decoded before it would hold it up.
+        // The table paints only once it has its place, so the page is laid out by then.
+        PaintedAwaiter painted(_table->isVisible() ? static_cast<QWidget*>(_table) : _page);
+        co_await ticket.step(painted);
         // The orders only feed the awaited panel: their failure is told there, not as an error.
         std::optional<QList<PurchaseOrder>> orders;
         try {
@@ -354,26 +428,28 @@ QList<int> NeedTab::rowsToOrder() const {
     QList<int> rows;
     if (!_rows)
         return rows;
-    for (int i : visibleRows()) {
-        const NeedRow& row = (*_rows)[i];
-        if (row.supplier && _selection.contains(row.key()))
+    for (int i : visibleRows())
+        if ((*_rows)[i].supplier && _selection.contains(_keys[size_t(i)]))
             rows.append(i);
-    }
     return rows;
 }
 
-int NeedTab::suppliersToOrder() const {
+int NeedTab::suppliersOf(const QList<int>& rows) const {
     QSet<QString> suppliers;
-    for (int i : rowsToOrder())
+    for (int i : rows)
         suppliers.insert((*_rows)[i].supplier->supplierId);
     return int(suppliers.size());
+}
+
+int NeedTab::suppliersToOrder() const {
+    return suppliersOf(rowsToOrder());
 }
 
 void NeedTab::setMarked(const QString& key, bool on) {
     if (!_rows)
         return;
-    for (const NeedRow& row : *_rows)
-        if (row.key() == key && !row.supplier)
+    for (qsizetype i = 0; i < _rows->size(); ++i)
+        if (_keys[size_t(i)] == key && !(*_rows)[i].supplier)
             return; // a row without a supplier is never marked
     _changedByHand = true;
     if (on)
@@ -636,22 +712,13 @@ void NeedTab::apply() {
     }
 
     const QList<int> toOrder = rowsToOrder();
-    _summaryTitle->setText(t.selectedSummary(int(toOrder.size()), suppliersToOrder()));
+    _summaryTitle->setText(t.selectedSummary(int(toOrder.size()), suppliersOf(toOrder)));
     _makeButton->setLabel(t.makeOrders(int(toOrder.size())));
     _makeButton->setAction(!toOrder.isEmpty() && !_busy ? std::function<void()>([this] { _makeOrders(rowsToOrder()); })
                                                        : std::function<void()>());
 
     // Counters over every row, whatever the filters.
-    int lines = 0, onWay = 0, choose = 0, none = 0;
-    for (const NeedRow& row : *_rows) {
-        lines += int(row.requestLineIds.size());
-        if (positive(row.openOrderQty))
-            ++onWay;
-        if (!row.supplier && row.suppliers > 1)
-            ++choose;
-        if (!row.supplier && row.suppliers == 0)
-            ++none;
-    }
+    const auto [lines, onWay, choose, none] = _counts;
     struct Tile {
         QString name;
         int value;
@@ -808,33 +875,38 @@ void OrdersTab::apply() {
     _card->setVisible(!wide);
     if (wide) {
         const QColor muted = theme().neutrals.muted;
-        std::vector<TabroTableRow> rows;
-        for (const PurchaseOrder& order : *_orders) {
-            TabroTableRow row;
-            const QString id = order.id;
-            row.key = u"order-"_s + id;
-            row.onTap = [this, id] { _openOrder(id); };
-            row.cells = {order.number,
-                         order.supplierName,
-                         order.warehouseName,
-                         t.orderStatus(order.status),
-                         order.expectedAt ? _dm(*order.expectedAt) : QString(),
-                         money(order.total, t)};
-            row.styles.resize(6);
-            row.styles[0].weight = 600;
-            row.styles[2].color = muted;
-            row.styles[3].badge = orderStatusColor(order.status);
-            row.styles[3].shrink = true;
-            rows.push_back(std::move(row));
-        }
+        // Rows are made as they come into view: dates in the branch's zone and sums for ten
+        // thousand orders would hold up the first frame.
+        const QList<PurchaseOrder> orders = *_orders;
         _table->setParams({.columns = {{.caption = t.orderColumn(), .share = 1.3},
                                        {.caption = t.supplierLabel(), .share = 1.6},
                                        {.caption = t.warehouseLabel(), .share = 1.6},
                                        {.caption = t.statusColumn(), .share = 1.5},
                                        {.caption = t.awaited(), .share = 1.1},
                                        {.caption = t.sumColumn(), .share = 1.1, .numeric = true}},
-                           .rows = std::move(rows),
-                           .fitRows = true});
+                           .fitRows = true,
+                           .rowCount = int(orders.size()),
+                           .makeRow =
+                               [this, orders, muted](int i) {
+                                   const MenuTexts& tt = texts(this);
+                                   const PurchaseOrder& order = orders[i];
+                                   TabroTableRow row;
+                                   const QString id = order.id;
+                                   row.key = u"order-"_s + id;
+                                   row.onTap = [this, id] { _openOrder(id); };
+                                   row.cells = {order.number,
+                                                order.supplierName,
+                                                order.warehouseName,
+                                                tt.orderStatus(order.status),
+                                                order.expectedAt ? _dm(*order.expectedAt) : QString(),
+                                                money(order.total, tt)};
+                                   row.styles.resize(6);
+                                   row.styles[0].weight = 600;
+                                   row.styles[2].color = muted;
+                                   row.styles[3].badge = orderStatusColor(order.status);
+                                   row.styles[3].shrink = true;
+                                   return row;
+                               }});
         _empty->setVisible(_orders->isEmpty());
     } else {
         std::vector<TabroRowValues> rows;

@@ -88,9 +88,15 @@ private:
     void _layOut();
     void _fillGroups();
     QString _stockText(const NeedRow& row) const;
+    int suppliersOf(const QList<int>& rows) const;
 
     std::function<void(const QString&)> _openOrder;
     std::optional<QList<NeedRow>> _rows;
+    // By row: its key; and the four counters over all rows.
+    std::vector<QString> _keys;
+    struct Counts {
+        int lines = 0, onWay = 0, choose = 0, none = 0;
+    } _counts;
     QList<PurchaseOrder> _openOrders;
     bool _ordersFailed = false;
     bool _awaitedChanged = true;

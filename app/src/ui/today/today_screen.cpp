@@ -104,10 +104,10 @@ public:
 protected:
     void paintSurface(QPainter& painter) override {
         const TabroTheme& th = theme();
+        // The outlined face is copied: the page repaints its tiles on every frame.
+        tabroPaintOutlined(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, th.neutrals.border,
+                           th.neutrals.surface);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(th.neutrals.border, 1));
-        painter.setBrush(th.neutrals.surface);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
         const QRect label = _labelBox();
         const int iconTop = _beside ? (height() - kIcon) / 2 : kPad;
         _icon.paint(painter, QRectF(12, iconTop, kIcon, kIcon), th.action());
