@@ -21,6 +21,7 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 namespace {
 const QString b = QStringLiteral("/api/v1");
