@@ -6,6 +6,7 @@
 #include "async/spawn.h"
 #include "i18n/staff.h"
 #include "i18n/strings.h"
+#include "screen_harness.h"
 #include "staff_tab_fixture.h"
 #include "test_main.h"
 #include "ui/common/leave_guard.h"
@@ -228,6 +229,9 @@ private Q_SLOTS:
         const QPointer<QWidget> panel = w.find(u"needAttention"_s);
         const QPointer<QWidget> rows = w.find(u"attentionRows"_s);
         const QStringList keys = w.rowKeys();
+        // The card beside the list reads its own parts: all of them answered first.
+        QVERIFY(queuedWorkDone());
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
         const qsizetype sent = w.f->server.requests().size();
 
         const auto russianAgain = switchAppLanguage(u"kk"_s);
