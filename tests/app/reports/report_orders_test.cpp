@@ -1,5 +1,6 @@
 // The orders behind a figure, paged from the fake server, with their receipts in the same
 // sheet; and the goods-receipt lines behind a purchases figure.
+#include "app_language.h"
 #include "async/spawn.h"
 #include "order_samples.h"
 #include "reports_fixture.h"
@@ -202,6 +203,43 @@ private Q_SLOTS:
         QCOMPARE(labelText(receipt, u"factChannel"_s), u"Сайт"_s);
         QCOMPARE(s.pages().size(), 1);
         s.drain();
+    }
+
+    // A new language re-texts the sheet where it stands: on the list a focused row keeps its
+    // focus with the new words; with a receipt open, the receipt is not read again and the back
+    // button takes the new words.
+    void aLanguageSwitchKeepsTheSheet() {
+        Sheet s;
+        s.f->server.on("GET", "/api/v1/analytics/orders", [](const FakeRequest& r) { return ordersPage(r); });
+        routeReceipt(s.f->server, u"o3"_s, sampleOrder());
+        s.open();
+        QTRY_VERIFY(s.row(u"order-o3"_s));
+        s.drain();
+        const QPointer<TabroListRow> row = s.row(u"order-o3"_s);
+        row->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(row->hasFocus());
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(s.row(u"order-o3"_s), row.data());
+            QVERIFY(row->hasFocus());
+            QCOMPARE(row->accessibleName(), kk.orderNo(u"1003"_s));
+        }
+        tap(row);
+        OrderReceipt* receipt = nullptr;
+        QTRY_VERIFY((receipt = s.window.findChild<OrderReceipt*>()) && receipt->loaded());
+        s.drain();
+        const QPointer<OrderReceipt> kept = receipt;
+        const qsizetype sent = s.f->server.requests().size();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(s.window.findChild<OrderReceipt*>(), kept.data());
+        QStringList words;
+        for (const QLabel* label : s.window.findChild<QWidget*>(u"ordersBack"_s)->findChildren<QLabel*>())
+            words << label->text();
+        QVERIFY2(words.contains(kk.allOrders()), qPrintable(words.join(u'|')));
+        QCOMPARE(s.f->server.requests().size(), sent);
     }
 
     void failedSecondPageReplacesList() {
