@@ -340,6 +340,23 @@ private Q_SLOTS:
         QTRY_VERIFY((document = window.findChild<QWidget*>(u"documentScreen-d1"_s)));
         TabroRoute::of(document)->dismiss();
         QTRY_VERIFY(!window.findChild<QWidget*>(u"documentScreen-d1"_s));
+
+        // A new language: the same rows, a focused one keeps the focus, the words follow, nothing
+        // is read again.
+        const QPointer<TabroListRow> kept = first;
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasFocus());
+        const QString before = labelsOf(first);
+        const qsizetype reads = f->server.requests().size();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(window.findChild<TabroListRow*>(u"receipt-g1"_s), kept.data());
+            QVERIFY(first->hasFocus());
+            QVERIFY(labelsOf(first) != before);
+            QVERIFY2(labelsOf(first).contains(stringsFor(u"kk"_s).reports().unit(u"l"_s)), qPrintable(labelsOf(first)));
+            QCOMPARE(f->server.requests().size(), reads);
+        }
         TabroRoute::of(first)->dismiss();
         QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
     }

@@ -356,33 +356,61 @@ void ReceiptLinesSheet::restyle() {
     update();
 }
 
+void ReceiptLinesSheet::retranslate() {
+    // The words only: the rows and the scroll stay.
+    if (!_parts.retext([this] { _draw(nullptr); }))
+        rebuild();
+}
+
 void ReceiptLinesSheet::rebuild() {
     _styles = TabroLabelStyles();
     QVBoxLayout* column = freshContent(_scroll, _content);
+    _parts.draw([this, column] { _draw(column); });
+    column->addStretch(1);
+}
+
+void ReceiptLinesSheet::_draw(QVBoxLayout* column) {
     const ReportsTexts& texts = Strings::of(this).reports();
-    QLabel* heading =
-        _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("receiptsTitle"));
-    heading->setText(_title);
-    column->addWidget(heading);
-    column->addSpacing(4);
-    QLabel* note = _styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted);
+    const auto add = [column](QWidget* part) {
+        if (column && part)
+            column->addWidget(part);
+    };
+    const auto label = [&](int size, int weight, TabroLabelStyles::Tone tone, const QString& key) {
+        return _parts.part<QLabel>([&] { return _styles.make(_content, size, weight, tone, key); }, [](QLabel*) {});
+    };
+    if (column) {
+        QLabel* heading =
+            _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("receiptsTitle"));
+        heading->setText(_title);
+        column->addWidget(heading);
+        column->addSpacing(4);
+    }
+    QLabel* note = label(13, 400, TabroLabelStyles::Tone::muted, QString());
     note->setText(texts.receiptsNewest());
-    column->addWidget(note);
-    column->addSpacing(12);
+    add(note);
+    if (column)
+        column->addSpacing(12);
     if (_error) {
-        column->addWidget(problemNotice(texts.receiptsFailed(), *_error, QStringLiteral("receiptsFailed")));
+        add(_parts.part<TabroNotice>(
+            [&] {
+                return static_cast<TabroNotice*>(
+                    problemNotice(texts.receiptsFailed(), *_error, QStringLiteral("receiptsFailed")));
+            },
+            [&](TabroNotice* kept) { kept->setTexts(texts.receiptsFailed(), *_error); }));
     } else if (!_answer) {
-        column->addWidget(spinnerBlock(_content));
+        if (column)
+            column->addWidget(spinnerBlock(_content));
     } else if (_answer->isEmpty()) {
-        QLabel* empty =
-            _styles.make(_content, 14, 400, TabroLabelStyles::Tone::muted, QStringLiteral("noReceipts"));
+        QLabel* empty = label(14, 400, TabroLabelStyles::Tone::muted, QStringLiteral("noReceipts"));
         empty->setText(texts.noReceipts());
-        column->addWidget(empty);
+        add(empty);
     } else {
-        auto* body = new QWidget;
-        auto* rows = new QVBoxLayout(body);
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(0);
+        QWidget* body = column ? new QWidget : nullptr;
+        auto* rows = body ? new QVBoxLayout(body) : nullptr;
+        if (rows) {
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setSpacing(0);
+        }
         // Lines of one receipt share its id; the later ones are told apart by a number.
         QHash<QString, int> seen;
         for (qsizetype i = 0; i < _answer->size(); ++i) {
@@ -399,23 +427,31 @@ void ReceiptLinesSheet::rebuild() {
                 open = [this, id = *document] {
                     spawn(openStockDocument(this, _c, id), QStringLiteral("stock document"));
                 };
-            auto* row = new TabroListRow(TabroListRowParams{
-                .title = dateOf(line.value(QStringLiteral("occurredAt"))) + QStringLiteral(" · ") +
-                         line.value(QStringLiteral("supplierName")).toString(),
-                .subtitle = texts.receiptLine(line.value(QStringLiteral("itemName")).toString(),
-                                              decimalText(quantity.value_or(QStringLiteral("0"))),
-                                              texts.unit(line.value(QStringLiteral("unit")).toString()),
-                                              moneyWhole(textOf(line.value(QStringLiteral("price")))),
-                                              line.value(QStringLiteral("restaurantName")).toString()),
-                .value = moneyWhole(textOf(line.value(QStringLiteral("amount")))),
-                .onTap = open,
-                .last = i == _answer->size() - 1});
-            row->setObjectName(key);
-            rows->addWidget(row);
+            const QString title = dateOf(line.value(QStringLiteral("occurredAt"))) + QStringLiteral(" · ") +
+                                  line.value(QStringLiteral("supplierName")).toString();
+            const QString subtitle = texts.receiptLine(line.value(QStringLiteral("itemName")).toString(),
+                                                       decimalText(quantity.value_or(QStringLiteral("0"))),
+                                                       texts.unit(line.value(QStringLiteral("unit")).toString()),
+                                                       moneyWhole(textOf(line.value(QStringLiteral("price")))),
+                                                       line.value(QStringLiteral("restaurantName")).toString());
+            auto* row = _parts.part<TabroListRow>(
+                [&] {
+                    auto* made = new TabroListRow(TabroListRowParams{
+                        .title = title,
+                        .subtitle = subtitle,
+                        .value = moneyWhole(textOf(line.value(QStringLiteral("amount")))),
+                        .onTap = open,
+                        .last = i == _answer->size() - 1});
+                    made->setObjectName(key);
+                    return made;
+                },
+                [&](TabroListRow* kept) { kept->setTexts(title, subtitle); });
+            if (rows)
+                rows->addWidget(row);
         }
-        column->addWidget(new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}));
+        if (column)
+            column->addWidget(new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}));
     }
-    column->addStretch(1);
 }
 
 // ---- Stock documents --------------------------------------------------------------------------

@@ -102,11 +102,12 @@ public:
     bool loaded() const { return _answer.has_value() || _error.has_value(); }
 
 protected:
-    void retranslate() override { rebuild(); }
+    void retranslate() override;
     void restyle() override;
 
 private:
     void rebuild();
+    void _draw(QVBoxLayout* column);
 
     BusinessController& _c;
     QString _title;
@@ -115,5 +116,5 @@ private:
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
     TabroLabelStyles _styles;
-    TabroScreenCalls _calls;
+    TabroScreenCalls _calls;    DrawnParts _parts;
 };
