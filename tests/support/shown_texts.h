@@ -31,8 +31,10 @@ inline QStringList shownTexts(const QWidget* part) {
     return out;
 }
 
-// The catalogue of the language and the announcement every control re-texts on.
-inline void switchAppLanguage(const QString& code) {
+// The catalogue of the language and the announcement every control re-texts on; the test sets
+// Russian again itself (app_language.h's switchAppLanguage does it with a guard; the two names
+// differ, as two inline functions of one name in one test program would be one of them).
+inline void setAppLanguage(const QString& code) {
     setAppStrings(stringsFor(code));
     tabroAnnounceLanguage();
 }

@@ -140,19 +140,37 @@ std::pair<double, double> TabroBarChart::barShares(int groups) {
     return {0.34, 0.2};
 }
 
-TabroBarChart::TabroBarChart(Params params, QWidget* parent) : TabroControl(parent), _params(std::move(params)) {
+TabroBarChart::TabroBarChart(Params params, QWidget* parent) : TabroControl(parent) {
     setObjectName(QStringLiteral("tabroBarChart"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setParams(std::move(params));
+}
+
+void TabroBarChart::setParams(Params params) {
+    _params = std::move(params);
     setAccessibleName(_params.label);
     setMinimumHeight(_params.height);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    for (const auto& g : _params.groups) {
-        auto* slot = new BarSlot(this);
+    if (_slots.size() != _params.groups.size()) {
+        for (QWidget* slot : _slots)
+            delete slot;
+        _slots.clear();
+        for (size_t i = 0; i < _params.groups.size(); ++i) {
+            auto* slot = new BarSlot(this);
+            slot->setRadius(8);
+            if (isVisible())
+                slot->show();
+            _slots.push_back(slot);
+        }
+    }
+    for (size_t i = 0; i < _slots.size(); ++i) {
+        const TabroBarGroup& g = _params.groups[i];
+        auto* slot = static_cast<BarSlot*>(_slots[i]);
         slot->setObjectName(g.key);
         slot->setAccessibleName(g.semanticLabel.isEmpty() ? g.label : g.semanticLabel);
         slot->setOnTap(g.onTap);
-        slot->setRadius(8);
-        _slots.push_back(slot);
     }
+    resizeEvent(nullptr);
+    update();
 }
 
 double TabroBarChart::top() const {

@@ -34,6 +34,9 @@ public:
         int height = 200;
     };
     explicit TabroBarChart(Params params, QWidget* parent = nullptr);
+    // New words and figures (a language change): with as many groups, the slots, and a focused
+    // one, stay.
+    void setParams(Params params);
 
     // The axis maximum: the first of 1, 2, 2.5, 5, 10 times the power of ten below x that
     // holds x; 1 for 0 and below.

@@ -244,6 +244,21 @@ void NetworkLogo::paintEvent(QPaintEvent*) {
 
 // ---- TabroListRow ----------------------------------------------------------------------------
 
+void TabroListRow::setTexts(const QString& title, const std::optional<QString>& subtitle,
+                            const std::optional<QString>& value) {
+    _params.title = title;
+    _title->setText(title);
+    setAccessibleName(title);
+    if (_subtitle && subtitle) {
+        _params.subtitle = subtitle;
+        _subtitle->setText(*subtitle);
+    }
+    if (_value && value) {
+        _params.value = value;
+        _value->setText(*value);
+    }
+}
+
 TabroListRow::TabroListRow(TabroListRowParams params, QWidget* parent)
     : TabroPressable(parent, 12, TabroPressable::Node::widget), _params(std::move(params)) {
     setMinimumHeight(52);

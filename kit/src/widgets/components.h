@@ -124,6 +124,9 @@ class TabroListRow : public TabroPressable {
     Q_OBJECT
 public:
     explicit TabroListRow(TabroListRowParams params, QWidget* parent = nullptr);
+    // The words in a new language; a row made without a subtitle or a value keeps none.
+    void setTexts(const QString& title, const std::optional<QString>& subtitle = std::nullopt,
+                  const std::optional<QString>& value = std::nullopt);
     bool hasRightColumn() const { return _right != nullptr; }
     bool showsChevron() const { return bool(_params.onTap); }
     // Marked last: no divider under it.

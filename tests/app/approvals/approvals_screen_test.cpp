@@ -1,6 +1,7 @@
 // The approvals page over the fake server: each kind's decisions with their requests, messages
 // and reload, the reason rules, a failed decision, a second press while the first runs, the
 // columns, the poll, a language switch, and the page closed while it waits.
+#include "app_language.h"
 #include "approvals_fixture.h"
 #include "format/display_forms.h"
 #include "i18n/strings.h"
@@ -335,18 +336,25 @@ private Q_SLOTS:
         p.loaded();
         const int loads = p.x.gets(kReloadPath);
         const int periods = p.x.gets(u"/payroll-periods"_s);
-        setAppStrings(stringsFor(u"kk"_s));
+        // The cards stay where they are, and a focused button keeps the focus.
+        const QPointer<QWidget> card = p.x.find(u"approval-expense-tx1"_s);
+        const QPointer<QWidget> list = p.x.find(u"approvalsList"_s);
+        QWidget* face = p.x.find<TabroButton>(u"approve-expense-tx1"_s)->face();
+        face->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(face->hasFocus());
         awaitTask(p.x.controller().language().choose(u"kk"_s));
-        tabroAnnounceLanguage();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
         QTRY_VERIFY(p.text(u"payroll-pp1"_s, u"approvalKind"_s) != u"Зарплата"_s);
+        QVERIFY(card && list);
+        QCOMPARE(p.x.find(u"approval-expense-tx1"_s), card.data());
+        QCOMPARE(p.x.find(u"approvalsList"_s), list.data());
+        QVERIFY(face->hasFocus());
         QVERIFY(p.x.find<QLabel>(u"approvalsCount"_s)->text() != u"Ждут вашего решения: 8"_s);
         QVERIFY(p.x.find<TabroButton>(u"approve-expense-tx1"_s)->params().label != u"Провести"_s);
         QCOMPARE(p.keys().size(), 8);
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.x.gets(kReloadPath), loads);
         QCOMPARE(p.x.gets(u"/payroll-periods"_s), periods);
-        setAppStrings(stringsFor(u"ru"_s));
-        tabroAnnounceLanguage();
     }
 
     // Overlapping loads: the newest one's list is shown, the older answer is dropped.

@@ -1,5 +1,6 @@
 // The cost report against the fake server: the share against the band, the notes, the signed
 // percentages, the day chart as painted, every tap and the spreadsheet.
+#include "app_language.h"
 #include "cost_menu_fixture.h"
 #include "i18n/reports.h"
 #include "test_main.h"
@@ -246,6 +247,38 @@ private Q_SLOTS:
         QVERIFY(f->server.waitForRequest("GET", "/api/v1/analytics/orders"));
         const QUrlQuery sent = f->server.requests("GET", "/api/v1/analytics/orders").last().query;
         QVERIFY(sent.queryItemValue("filters").contains(u"var-pasta"_s));
+    }
+
+    // A new language re-texts the report where it stands: the focused spreadsheet button keeps
+    // its focus, the tiles and tables are the same widgets with the new words, nothing is read.
+    void aLanguageSwitchKeepsTheReport() {
+        auto f = analyticsFixture();
+        f->server.on("GET", "/api/v1/analytics/cost", FakeResponse::json(standInAnswer("cost")));
+        Shown<CostReport> s(*f->controller);
+        QTRY_VERIFY(s.loaded());
+        QWidget* excel = nullptr;
+        QTRY_VERIFY((excel = s.find(u"reportExcel"_s)) && excel->isVisible());
+        excel->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(excel->hasFocus());
+        const QPointer<ReportTable> causes = s.table(u"costCauses"_s);
+        const QPointer<QWidget> tile = s.find(u"costShare"_s);
+        QVERIFY(causes && tile);
+        const qsizetype sent = f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        QVERIFY(excel->hasFocus());
+        QCOMPARE(s.table(u"costCauses"_s), causes.data());
+        QCOMPARE(s.find(u"costShare"_s), tile.data());
+        QCOMPARE(causes->params().columns[0].label, kk.colReason());
+        QCOMPARE(causes->params().rows[2].cells[1].detail, kk.newProductShort());
+        QCOMPARE(s.table(u"costItems"_s)->params().columns[0].label, kk.colItem());
+        QStringList words;
+        for (const QLabel* label : tile->findChildren<QLabel*>())
+            words << label->text();
+        QVERIFY2(words.contains(kk.costShare()), qPrintable(words.join(u'|')));
+        QCOMPARE(f->server.requests().size(), sent);
     }
 
     // A day's tap asks for that day's orders only; the file holds orders as text and the

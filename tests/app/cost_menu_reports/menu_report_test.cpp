@@ -1,6 +1,7 @@
 // The menu analysis against the fake server: group C's share, XYZ shown or not, the basis
 // choice working on the answer at hand, the repeat cells, the ninety days, the unsold and
 // stop lists, both reads of a load and which load's lists are kept.
+#include "app_language.h"
 #include "cost_menu_fixture.h"
 #include "format/display_forms.h"
 #include "i18n/reports.h"
@@ -275,6 +276,46 @@ private Q_SLOTS:
         QCOMPARE(sent.queryItemValue("to"), u"2026-02-10"_s);
         QCOMPARE(sent.queryItemValue("restaurantId"), u"r-1"_s);
         QVERIFY(!sent.hasQueryItem("channel"));
+    }
+
+    // A new language re-texts the report where it stands, wide and narrow: the focused "ninety
+    // days" button keeps its focus, the notices, choice and tables are the same widgets with the
+    // new words, nothing is read.
+    void aLanguageSwitchKeepsTheReport_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1280;
+        QTest::newRow("narrow") << 420;
+    }
+    void aLanguageSwitchKeepsTheReport() {
+        QFETCH(int, width);
+        Menu m;
+        const QDate end = reportFilterOf(*m.f->controller).value().to;
+        setReportPeriod(*m.f->controller, end.addDays(-6), end);
+        Shown<MenuReport> s(*m.f->controller, width);
+        QTRY_VERIFY(s.loaded());
+        QWidget* button = nullptr;
+        QTRY_VERIFY((button = s.find(u"repeatLongerPeriod"_s)) && button->isVisible());
+        button->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(button->hasFocus());
+        const QPointer<ReportTable> dishes = s.table(u"abcTable"_s);
+        const QPointer<QWidget> notice = s.find(u"repeatPeriodShort"_s);
+        const QPointer<QWidget> choice = s.find(u"abcBy"_s);
+        QVERIFY(dishes && notice && choice);
+        const qsizetype sent = m.f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        QVERIFY(button->hasFocus());
+        QCOMPARE(static_cast<TabroButton*>(button)->params().label, kk.show90());
+        QCOMPARE(s.table(u"abcTable"_s), dishes.data());
+        QCOMPARE(s.find(u"repeatPeriodShort"_s), notice.data());
+        QCOMPARE(s.find(u"abcBy"_s), choice.data());
+        QCOMPARE(dishes->params().columns[0].label, kk.colItem());
+        QCOMPARE(static_cast<TabroSegmented*>(choice.data())->params().segments[0].label, kk.abcBy(u"revenue"_s));
+        QVERIFY(noteText(s).startsWith(kk.menuItems()));
+        QCOMPARE(s.table(u"stopTable"_s)->params().rows[1].cells[2].text, kk.noReasonCap());
+        QCOMPARE(m.f->server.requests().size(), sent);
     }
 
     // Both reads go out together; either failing fails the load.

@@ -1,5 +1,6 @@
 // The metrics view over the fake server on a fixed clock: the periods' queries, the number
 // forms, the rows of the three sections, the drill-down and the order in which answers land.
+#include "app_language.h"
 #include "i18n/strings.h"
 #include "machine_zone.h"
 #include "test_main.h"
@@ -190,18 +191,22 @@ private Q_SLOTS:
         p.press(u"period-month"_s);
         QTRY_COMPARE(p.queries(kMetricsPath).size(), 2);
         QVERIFY(p.settled());
-        setAppStrings(stringsFor(u"kk"_s));
-        tabroAnnounceLanguage();
+        // The captions are the same widgets, and the focused period keeps the focus.
+        const QPointer<QWidget> caption = p.need(u"metricsByModeCaption"_s);
+        QWidget* month = p.need(u"period-month"_s);
+        month->setFocus();
+        QVERIFY(month->hasFocus());
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
         QTRY_COMPARE(p.text(u"metricsTitle"_s), u"Режимдерді салыстыру"_s);
-        QCOMPARE(labelsUnder(p.need(u"metricsByModeCaption"_s)), QStringList{u"Режимдер бойынша"_s});
+        QVERIFY(caption);
+        QCOMPARE(p.need(u"metricsByModeCaption"_s), caption.data());
+        QVERIFY(month->hasFocus());
+        QCOMPARE(labelsUnder(caption), QStringList{u"Режимдер бойынша"_s});
         QVERIFY(p.screen->table(DispatchMetricsScreen::Section::byMode)->params().rows[0].title !=
                 u"По очереди"_s);
         QCOMPARE(p.screen->period(), u"month"_s);
         QVERIFY(queuedWorkDone());
         QCOMPARE(p.queries(kMetricsPath).size(), 2);
-        setAppStrings(stringsFor(u"ru"_s));
-        tabroAnnounceLanguage();
-        QTRY_COMPARE(p.text(u"metricsTitle"_s), u"Сравнение режимов"_s);
     }
 
     // A row's deliveries: the query names the row, the sheet is titled with it, and its rows

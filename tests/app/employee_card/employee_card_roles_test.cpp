@@ -187,7 +187,7 @@ private Q_SLOTS:
         const QStringList before = shownTexts(w.window.findChild<TabroDialogFrame*>());
         const qsizetype sent = w.f->server.requests().size();
 
-        switchAppLanguage(u"kk"_s);
+        setAppLanguage(u"kk"_s);
         const QStringList after = shownTexts(w.window.findChild<TabroDialogFrame*>());
         const bool kept = reason && reason->text() == u"Перевели"_s && reason->hasFocus();
         const qsizetype sentAfter = w.f->server.requests().size();
@@ -198,7 +198,7 @@ private Q_SLOTS:
         const QStringList fresh = shownTexts(w.window.findChild<TabroDialogFrame*>());
         w.tap(u"formCancel"_s);
         QTRY_VERIFY(!w.find(u"revokeReason"_s));
-        switchAppLanguage(u"ru"_s);
+        setAppLanguage(u"ru"_s);
 
         QVERIFY(kept);
         QCOMPARE(sentAfter, sent);

@@ -340,7 +340,7 @@ private Q_SLOTS:
         const QStringList before = shownTexts(page.window.get());
         const qsizetype sent = page.server().requests().size();
 
-        switchAppLanguage(u"kk"_qs);
+        setAppLanguage(u"kk"_qs);
         const QStringList after = shownTexts(page.window.get());
         const bool kept = typed && typed->text() == u"1500"_qs && typed->hasFocus();
         const qsizetype sentAfter = page.server().requests().size();
@@ -351,7 +351,7 @@ private Q_SLOTS:
         const QStringList fresh = shownTexts(page.window.get());
         page.press("formCancel");
         QTRY_VERIFY(!page.find(action));
-        switchAppLanguage(u"ru"_qs);
+        setAppLanguage(u"ru"_qs);
 
         QVERIFY(kept);
         QCOMPARE(sentAfter, sent);

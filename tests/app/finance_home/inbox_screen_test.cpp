@@ -1,7 +1,10 @@
 // The finance home against the fake server: the placeholder before the first answers, the
 // tiles' counts, who sees which section, the scope of each of the six reads, each read failing
 // on its own, where rows lead, and a page closed while its reads wait.
+#include "app_language.h"
 #include "home_fixture.h"
+#include "i18n/finance.h"
+#include "i18n/strings.h"
 #include "test_main.h"
 #include "format/display_forms.h"
 #include "ui/common/page.h"
@@ -124,6 +127,40 @@ private Q_SLOTS:
         QTest::mouseClick(p.x.find(u"payroll-p1"_s)->findChild<TabroListRow*>(), Qt::LeftButton);
         QTest::mouseClick(p.x.find<StatTile>(u"tileOverdue"_s), Qt::LeftButton);
         QCOMPARE(opened, (QStringList{u"payroll"_s, u"money"_s}));
+    }
+
+    // A new language re-texts the page where it stands: a focused tile keeps its focus, the
+    // tiles, titles and rows are the same widgets with the new words, nothing is read.
+    void aLanguageSwitchKeepsThePage() {
+        Page p;
+        p.loaded();
+        auto* tile = p.x.find<StatTile>(u"tileOverdue"_s);
+        const QPointer<QWidget> row = p.x.find(u"payroll-p1"_s);
+        const QPointer<QWidget> list = p.x.find(u"inboxList"_s);
+        QVERIFY(tile && row && list);
+        tile->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(tile->hasFocus());
+        const QPointer<QWidget> kept = tile;
+        const qsizetype sent = p.x.f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const FinanceTexts& kk = stringsFor(u"kk"_s).finance();
+        QVERIFY(kept && tile->hasFocus());
+        QCOMPARE(p.x.find<StatTile>(u"tileOverdue"_s), tile);
+        QCOMPARE(p.x.find(u"payroll-p1"_s), row.data());
+        QCOMPARE(p.x.find(u"inboxList"_s), list.data());
+        const auto words = [](const QWidget* part) {
+            QStringList out;
+            for (const QLabel* label : part->findChildren<QLabel*>())
+                out << label->text();
+            return out;
+        };
+        QVERIFY(words(tile).contains(kk.inboxOverdue()));
+        QCOMPARE(p.tile(u"tileGap"_s), kk.none());
+        QVERIFY(words(p.x.find(u"inboxPayroll"_s)).contains(kk.inboxPayroll()));
+        QVERIFY(words(row).contains(u"Март · "_s + kk.payrollStatuses().value(u"DRAFT"_s).value_or(QString())));
+        QCOMPARE(p.x.f->server.requests().size(), sent);
     }
 
     void gapAndIssuesAccent() {

@@ -1,5 +1,6 @@
 // The forecast page over the fake server: which branch it shows, the two reads it sends together,
 // what it drops, and how its figures, words and tables read.
+#include "app_language.h"
 #include "fp_fixture.h"
 #include "i18n/reports.h"
 #include "state/report_filter.h"
@@ -393,6 +394,62 @@ private Q_SLOTS:
         Shown shown(page);
         QTRY_VERIFY(page->findChild<TabroNotice*>(u"forecastFailed"_s));
         QVERIFY(!page->findChild<TabroMetricCard*>());
+    }
+
+    // A new language re-texts the page where it stands: the focused control keeps its focus
+    // and the chosen day stays, the parts are the same widgets with the new words, nothing is
+    // read.
+    void aLanguageSwitchKeepsThePage_data() {
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("the figures, a bar focused") << false << u"forecastBar-1"_s << u"forecastHours"_s;
+        QTest::newRow("a failure, the retry focused") << true << u"forecastRetry"_s << u"forecastFailed"_s;
+    }
+    void aLanguageSwitchKeepsThePage() {
+        QFETCH(bool, failing);
+        QFETCH(QString, focused);
+        QFETCH(QString, kept);
+        auto f = reportsFixture();
+        routeAnswers(f->server);
+        if (failing)
+            f->server.on("GET", kApi + "/analytics/forecast", FakeResponse::error(500, u"INTERNAL"_s, u"Сбой"_s));
+        auto* page = new ForecastReport(*f->controller);
+        Shown shown(page);
+        QWidget* control = nullptr;
+        QTRY_VERIFY((control = page->findChild<QWidget*>(focused)));
+        QTRY_VERIFY(control->isVisible());
+        if (!failing) {
+            QTest::mouseClick(control, Qt::LeftButton, {}, control->rect().center());
+            QTRY_COMPARE(page->selectedDay(), 1);
+            control = page->findChild<QWidget*>(focused);
+        }
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const QPointer<QWidget> part = page->findChild<QWidget*>(kept);
+        const QPointer<QWidget> branch = page->findChild<QWidget*>(u"forecastBranch"_s);
+        QVERIFY(part && branch);
+        const qsizetype sent = f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        QVERIFY(control->hasFocus());
+        QCOMPARE(page->findChild<QWidget*>(kept), part.data());
+        QCOMPARE(page->findChild<QWidget*>(u"forecastBranch"_s), branch.data());
+        QCOMPARE(static_cast<TabroSelectButton*>(branch.data())->params().label, kk.branch());
+        QVERIFY(hasText(page, kk.forecastNote()));
+        if (failing) {
+            QVERIFY(hasText(part, kk.forecastFailed()));
+            QCOMPARE(static_cast<TabroButton*>(control)->params().label, stringsFor(u"kk"_s).common().retry());
+        } else {
+            QCOMPARE(page->selectedDay(), 1);
+            QCOMPARE(static_cast<ReportTable*>(part.data())->params().columns[0].label, kk.colHour());
+            QCOMPARE(tableRows(page, u"forecastOrder"_s)->at(1).cells[1].text, kk.noSupplier());
+            QVERIFY(hasText(page, kk.peakPeople()));
+            QVERIFY(hasText(page, kk.tomorrow()));
+        }
+        QCOMPARE(f->server.requests().size(), sent);
     }
 
     // An accuracy row opens that day's orders of the chosen branch alone, every channel.

@@ -1,12 +1,14 @@
 // The purchases page over the fake server: its two views and three groupings, what each row
 // reads and opens, and the spreadsheets it writes.
 #include "../reports/export_fixture.h"
+#include "app_language.h"
 #include "fp_fixture.h"
 #include "i18n/reports.h"
 #include "state/report_filter.h"
 #include "state/xlsx.h"
 #include "test_main.h"
 #include "ui/reports/purchases_report.h"
+#include "ui/reports/report_filter_bar.h"
 #include "ui/reports/report_export.h"
 #include "ui/reports/report_loader.h"
 #include "widgets/charts.h"
@@ -309,6 +311,70 @@ private Q_SLOTS:
         QTRY_VERIFY(!page->findChild<QWidget*>(u"purchasesRows"_s));
         again.release();
         QTRY_VERIFY(page->findChild<QWidget*>(u"purchasesPrices"_s));
+    }
+
+    // A new language re-texts the page where it stands: the focused switch keeps its focus, the
+    // bar, the tables and the tiles are the same widgets with the new words, nothing is read.
+    void aLanguageSwitchKeepsThePage_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("prices, wide") << u"prices"_s << 1280 << u"purchasesView-prices"_s << u"purchasesPrices"_s;
+        QTest::newRow("purchases, wide") << u"purchases"_s << 1280 << u"purchasesBy-supplier"_s
+                                         << u"purchasesRows"_s;
+        QTest::newRow("purchases, narrow") << u"purchases"_s << 420 << u"purchasesBy-supplier"_s
+                                           << u"purchasesDiscrepancyRows"_s;
+    }
+    void aLanguageSwitchKeepsThePage() {
+        QFETCH(QString, view);
+        QFETCH(int, width);
+        QFETCH(QString, focused);
+        QFETCH(QString, table);
+        auto f = reportsFixture();
+        f->server.on("GET", kApi + "/analytics/purchase-prices", FakeResponse::json(samplePrices()));
+        routePurchases(f->server, everyStatus());
+        auto* page = new PurchasesReport(*f->controller);
+        Shown shown(page, width);
+        QTRY_VERIFY(loaded(*page));
+        page->setView(view);
+        QTRY_VERIFY(loaded(*page));
+        QWidget* control = nullptr;
+        QTRY_VERIFY((control = page->findChild<QWidget*>(focused)) && control->isVisible());
+        control->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(control->hasFocus());
+        const QPointer<QWidget> kept = page->findChild<QWidget*>(table);
+        const QPointer<QWidget> bar = page->findChild<ReportFilterBar*>();
+        const QPointer<QWidget> tile = page->findChild<TabroMetricCard*>();
+        QVERIFY(kept && bar && tile);
+        const qsizetype sent = f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        QVERIFY(control->hasFocus());
+        QCOMPARE(page->findChild<QWidget*>(table), kept.data());
+        QCOMPARE(page->findChild<ReportFilterBar*>(), bar.data());
+        QCOMPARE(page->findChild<TabroMetricCard*>(), tile.data());
+        QCOMPARE(page->findChild<TabroSegmented*>(u"purchasesView"_s)->params().segments[0].label,
+                 kk.purchasesView(u"prices"_s));
+        const auto barLabels = bar->findChildren<QLabel*>();
+        QVERIFY(std::any_of(barLabels.begin(), barLabels.end(),
+                            [&](const QLabel* label) { return label->text().contains(kk.purchasesNote()); }));
+        if (view == u"prices"_s) {
+            QVERIFY(labelWith(tile, kk.priceLoss()));
+            QCOMPARE(static_cast<TabroTable*>(kept.data())->params().columns[0].caption, kk.colProductAndSupplier());
+        } else {
+            QVERIFY(labelWith(tile, kk.colBought()));
+            QCOMPARE(page->findChild<TabroSegmented*>(u"purchasesBy"_s)->params().segments[0].label,
+                     kk.purchasesCut(u"supplier"_s));
+            if (auto* wide = qobject_cast<TabroTable*>(kept.data()))
+                QCOMPARE(wide->params().columns[0].caption, kk.purchasesCutColumn(u"supplier"_s));
+            else
+                QCOMPARE(static_cast<ReportTable*>(kept.data())->params().columns[0].label, kk.colReceipt());
+            QVERIFY(labelWith(page, kk.discrepanciesNote()));
+        }
+        QCOMPARE(f->server.requests().size(), sent);
     }
 
     // An answer without the list its view needs shows nothing under the switches.

@@ -90,10 +90,10 @@ private Q_SLOTS:
             const CrmTexts& t = stringsFor(language).crm();
             return QStringList{t.reasonLabel(), t.taskWhat(), t.assigneeLabel()};
         };
-        switchAppLanguage(u"kk"_s);
+        setAppLanguage(u"kk"_s);
         const QStringList shown = shownTexts(&w.window);
         const bool kept = description && description->text() == u"Уточнить"_s && description->hasFocus();
-        switchAppLanguage(u"ru"_s);
+        setAppLanguage(u"ru"_s);
         for (const QString& word : words(u"kk"_s))
             QVERIFY2(shown.contains(word), qPrintable(word));
         for (const QString& word : words(u"ru"_s))

@@ -411,10 +411,10 @@ private Q_SLOTS:
         QTRY_VERIFY(o.x.find(u"countReason"_s));
         o.x.type(u"countReason"_s, u"Нашли"_s);
         QWidget* window = o.x.find(u"countReason"_s)->window();
-        switchAppLanguage(u"kk"_s);
+        setAppLanguage(u"kk"_s);
         const QStringList shown = shownTexts(window);
         const QString typed = o.x.find<QLineEdit>(u"countReason"_s)->text();
-        switchAppLanguage(u"ru"_s);
+        setAppLanguage(u"ru"_s);
         QVERIFY(shown.contains(stringsFor(u"kk"_s).stock().whyRecount()));
         QVERIFY(!shown.contains(stringsFor(u"ru"_s).stock().whyRecount()));
         QCOMPARE(typed, u"Нашли"_s);

@@ -217,7 +217,7 @@ private Q_SLOTS:
         const QStringList before = shownTexts(frame());
         const qsizetype sent = w.f->server.requests().size();
 
-        switchAppLanguage(u"kk"_s);
+        setAppLanguage(u"kk"_s);
         const QStringList after = shownTexts(frame());
         const bool kept = typed && typed->text() == u"500"_s && typed->hasFocus();
         const qsizetype sentAfter = w.f->server.requests().size();
@@ -227,7 +227,7 @@ private Q_SLOTS:
         const QStringList fresh = shownTexts(frame());
         w.press(u"formCancel"_s);
         QVERIFY(w.dialogGone(field));
-        switchAppLanguage(u"ru"_s);
+        setAppLanguage(u"ru"_s);
 
         QVERIFY(kept);
         QCOMPARE(sentAfter, sent);

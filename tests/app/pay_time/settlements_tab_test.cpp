@@ -1,6 +1,7 @@
 // Employee settlements: the money texts and the balance words, the tiles and their widths, the
 // received rule, the table and the rows, one employee's sheet, the drill-down by kind, the money
 // operation sheet, the spreadsheet copy, and closing mid-load.
+#include "app_language.h"
 #include "../staff/staff_fixture.h"
 #include "i18n/staff.h"
 #include "i18n/strings.h"
@@ -21,6 +22,7 @@
 #include "widgets/table.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
@@ -208,6 +210,51 @@ private Q_SLOTS:
         QVERIFY(r.shows(u"settlementTotal-received"_s));
         QCOMPARE(r.need<TabroTable>(u"settlementsTable"_s)->params().columns.size(), size_t(9));
         QVERIFY(!r.find(u"partialFootnote"_s));
+    }
+
+    // A new language re-texts the tab where it stands: the focused date keeps its focus, the
+    // tiles, the table or rows are the same widgets with the new words, nothing is read.
+    void aLanguageSwitchKeepsTheTab_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("wide") << 1280 << u"settlementsTable"_s;
+        QTest::newRow("narrow") << 700 << u"settlement-e1"_s;
+    }
+    void aLanguageSwitchKeepsTheTab() {
+        QFETCH(int, width);
+        QFETCH(QString, list);
+        Tab t;
+        t.open(width);
+        QWidget* date = t.need(u"settlementDate"_s);
+        QWidget* field = date->focusProxy() ? date->focusProxy() : date;
+        if (auto* edit = date->findChild<QLineEdit*>())
+            field = edit;
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(field->hasFocus());
+        const QPointer<QWidget> rows = t.need(list);
+        const QPointer<QWidget> tile = t.need(u"settlementTotal-accrued"_s);
+        const QString balance = t.tile(u"balance"_s);
+        const qsizetype sent = t.f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const StaffTexts& kk = stringsFor(u"kk"_s).staff();
+        QVERIFY(field->hasFocus());
+        QCOMPARE(t.find(list), rows.data());
+        QCOMPARE(t.find(u"settlementTotal-accrued"_s), tile.data());
+        QVERIFY(t.tile(u"accrued"_s).contains(kk.accrued()));
+        QCOMPARE(t.tile(u"balance"_s), QString(balance).replace(stringsFor(u"ru"_s).staff().toPay(), kk.toPay()));
+        if (auto* table = qobject_cast<TabroTable*>(rows.data())) {
+            QCOMPARE(table->params().columns[0].caption, kk.employee());
+        } else {
+            QStringList words;
+            for (const QLabel* label : rows->findChildren<QLabel*>())
+                words << label->text();
+            const QString shown = words.join(u'|');
+            QVERIFY2(shown.contains(kk.paidOutLower(QString()).trimmed()), qPrintable(shown));
+            QVERIFY2(!shown.contains(stringsFor(u"ru"_s).staff().paidOutLower(QString()).trimmed()), qPrintable(shown));
+        }
+        QCOMPARE(t.f->server.requests().size(), sent);
     }
 
     // Narrow: two tiles a row of (width − 12) / 2; an odd count's last tile across the row.

@@ -1,5 +1,6 @@
 // Orders without revenue through the fake server: tiles, the four groupings without a new
 // request, the sheet of a group's orders and the receipt inside it, a close while loading.
+#include "app_language.h"
 #include "people_fixture.h"
 #include "test_main.h"
 #include "ui/finance/stat_tile.h"
@@ -113,6 +114,53 @@ private Q_SLOTS:
         QTest::mouseClick(back, Qt::LeftButton, {}, back->rect().center());
         QTRY_VERIFY(!sheet()->selected());
         QTRY_VERIFY(sheet()->findChild<TabroListRow*>(u"noRevenueOrder-n2"_s));
+    }
+
+    // A new language re-texts the sheet where it stands: the open receipt is not read again, the
+    // focused back button keeps its focus with the new words; back on the list, its rows are the
+    // same widgets with the new words.
+    void aLanguageSwitchKeepsTheSheet() {
+        auto f = withAnswer(noRevenueAnswer());
+        f->server.on("GET", "/api/v1/orders/n2", FakeResponse::json(Obj{{"id", "n2"}, {"number", 12}}));
+        Shown<NoRevenueReport> s(std::move(f));
+        QVERIFY(s.loaded());
+        s.screen->setGroup(u"byDay"_s);
+        s.rows(s.screen->table())[0].onTap();
+        QTRY_VERIFY(sheet() && sheet()->findChild<TabroListRow*>(u"noRevenueOrder-n2"_s));
+        sheet()->select(u"n2"_s);
+        QVERIFY(s.server().waitForRequest("GET", "/api/v1/orders/n2"));
+        QVERIFY(queuedWorkDone());
+        QWidget* back = nullptr;
+        QTRY_VERIFY((back = sheet()->findChild<QWidget*>(u"noRevenueBack"_s)) && back->isVisible());
+        back->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(back->hasFocus());
+        const QPointer<QWidget> receipt = sheet()->findChild<OrderReceipt*>();
+        const qsizetype sent = s.server().requests().size();
+
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            QVERIFY(back->hasFocus());
+            QCOMPARE(sheet()->findChild<OrderReceipt*>(), receipt.data());
+            QStringList words;
+            for (const QLabel* label : back->findChildren<QLabel*>())
+                words << label->text();
+            QVERIFY2(words.contains(kk.allOrders()), qPrintable(words.join(u'|')));
+            QCOMPARE(sheet()->findChild<QLabel*>(u"noRevenueCount"_s)->text(), kk.noRevenueOrders(1));
+            QCOMPARE(s.server().requests().size(), sent);
+        }
+        sheet()->select(std::nullopt);
+        const QPointer<TabroListRow> row = sheet()->findChild<TabroListRow*>(u"noRevenueOrder-n2"_s);
+        QVERIFY(row);
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(sheet()->findChild<TabroListRow*>(u"noRevenueOrder-n2"_s), row.data());
+        QStringList words;
+        for (const QLabel* label : row->findChildren<QLabel*>())
+            words << label->text();
+        QVERIFY2(words.contains(kk.orderNo(u"12"_s)), qPrintable(words.join(u'|')));
+        QCOMPARE(row->accessibleName(), kk.orderNo(u"12"_s));
     }
 
     void idsMatchingNothing() {

@@ -249,7 +249,7 @@ private Q_SLOTS:
         const QStringList before = shownTexts(frame());
         const qsizetype writes = requestlog::writes(page.server(), u""_s).size();
 
-        switchAppLanguage(u"kk"_s);
+        setAppLanguage(u"kk"_s);
         const QStringList after = shownTexts(frame());
         const bool kept = typed && typed->text() == u"4500"_s && typed->hasFocus();
         Hosted::pressAnywhere(u"formCancel"_s);
@@ -260,7 +260,7 @@ private Q_SLOTS:
         const QStringList fresh = shownTexts(frame());
         Hosted::pressAnywhere(u"formCancel"_s);
         QTRY_VERIFY(!visibleNamed(u"formDialog"_s));
-        switchAppLanguage(u"ru"_s);
+        setAppLanguage(u"ru"_s);
 
         QVERIFY(kept);
         QCOMPARE(requestlog::writes(page.server(), u""_s).size(), writes);

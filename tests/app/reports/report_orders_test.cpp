@@ -1,5 +1,6 @@
 // The orders behind a figure, paged from the fake server, with their receipts in the same
 // sheet; and the goods-receipt lines behind a purchases figure.
+#include "app_language.h"
 #include "async/spawn.h"
 #include "order_samples.h"
 #include "reports_fixture.h"
@@ -204,6 +205,43 @@ private Q_SLOTS:
         s.drain();
     }
 
+    // A new language re-texts the sheet where it stands: on the list a focused row keeps its
+    // focus with the new words; with a receipt open, the receipt is not read again and the back
+    // button takes the new words.
+    void aLanguageSwitchKeepsTheSheet() {
+        Sheet s;
+        s.f->server.on("GET", "/api/v1/analytics/orders", [](const FakeRequest& r) { return ordersPage(r); });
+        routeReceipt(s.f->server, u"o3"_s, sampleOrder());
+        s.open();
+        QTRY_VERIFY(s.row(u"order-o3"_s));
+        s.drain();
+        const QPointer<TabroListRow> row = s.row(u"order-o3"_s);
+        row->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(row->hasFocus());
+        const ReportsTexts& kk = stringsFor(u"kk"_s).reports();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(s.row(u"order-o3"_s), row.data());
+            QVERIFY(row->hasFocus());
+            QCOMPARE(row->accessibleName(), kk.orderNo(u"1003"_s));
+        }
+        tap(row);
+        OrderReceipt* receipt = nullptr;
+        QTRY_VERIFY((receipt = s.window.findChild<OrderReceipt*>()) && receipt->loaded());
+        s.drain();
+        const QPointer<OrderReceipt> kept = receipt;
+        const qsizetype sent = s.f->server.requests().size();
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        QCOMPARE(s.window.findChild<OrderReceipt*>(), kept.data());
+        QStringList words;
+        for (const QLabel* label : s.window.findChild<QWidget*>(u"ordersBack"_s)->findChildren<QLabel*>())
+            words << label->text();
+        QVERIFY2(words.contains(kk.allOrders()), qPrintable(words.join(u'|')));
+        QCOMPARE(s.f->server.requests().size(), sent);
+    }
+
     void failedSecondPageReplacesList() {
         Sheet s;
         s.f->server.on("GET", "/api/v1/analytics/orders", [](const FakeRequest& r) {
@@ -302,6 +340,23 @@ private Q_SLOTS:
         QTRY_VERIFY((document = window.findChild<QWidget*>(u"documentScreen-d1"_s)));
         TabroRoute::of(document)->dismiss();
         QTRY_VERIFY(!window.findChild<QWidget*>(u"documentScreen-d1"_s));
+
+        // A new language: the same rows, a focused one keeps the focus, the words follow, nothing
+        // is read again.
+        const QPointer<TabroListRow> kept = first;
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(first->hasFocus());
+        const QString before = labelsOf(first);
+        const qsizetype reads = f->server.requests().size();
+        {
+            const auto russianAgain = switchAppLanguage(u"kk"_s);
+            QVERIFY(queuedWorkDone());
+            QCOMPARE(window.findChild<TabroListRow*>(u"receipt-g1"_s), kept.data());
+            QVERIFY(first->hasFocus());
+            QVERIFY(labelsOf(first) != before);
+            QVERIFY2(labelsOf(first).contains(stringsFor(u"kk"_s).reports().unit(u"l"_s)), qPrintable(labelsOf(first)));
+            QCOMPARE(f->server.requests().size(), reads);
+        }
         TabroRoute::of(first)->dismiss();
         QTRY_COMPARE(f->controller->api().client()->inFlight(), 0);
     }

@@ -76,10 +76,10 @@ private Q_SLOTS:
             const StaffTexts& t = stringsFor(language).staff();
             return QStringList{t.overtimeLabel(), t.overtimeHelp(), t.deliveryLabel(), t.emptyNotPaid()};
         };
-        switchAppLanguage(u"kk"_s);
+        setAppLanguage(u"kk"_s);
         const QStringList shown = shownTexts(x.window.get());
         const bool kept = amount && amount->text() == typed && amount->hasFocus();
-        switchAppLanguage(u"ru"_s);
+        setAppLanguage(u"ru"_s);
         for (const QString& word : words(u"kk"_s))
             QVERIFY2(shown.contains(word), qPrintable(word));
         for (const QString& word : words(u"ru"_s))

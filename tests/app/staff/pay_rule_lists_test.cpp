@@ -297,10 +297,10 @@ private Q_SLOTS:
         x.press(u"edit-lateTiers"_s);
         QTRY_VERIFY(x.find(u"saveTiers"_s));
         x.type(u"tierMinutes-0"_s, u"15"_s);
-        switchAppLanguage(u"kk"_s);
+        setAppLanguage(u"kk"_s);
         const QStringList shown = shownTexts(x.find(u"saveTiers"_s)->window());
         const QString typed = x.text(u"tierMinutes-0"_s);
-        switchAppLanguage(u"ru"_s);
+        setAppLanguage(u"ru"_s);
         QVERIFY(shown.contains(stringsFor(u"kk"_s).staff().tiersNote()));
         QVERIFY(!shown.contains(stringsFor(u"ru"_s).staff().tiersNote()));
         QCOMPARE(typed, u"15"_s);

@@ -2,7 +2,11 @@
 // overlapping loads), what the list shows for a search and the on-shift filter, the figures and
 // their taps, which card is shown wide and narrow, the unsaved-changes questions, dismissal and
 // reinstatement, and a tab closed while its load is in flight.
+#include "app_language.h"
 #include "async/spawn.h"
+#include "i18n/staff.h"
+#include "i18n/strings.h"
+#include "screen_harness.h"
 #include "staff_tab_fixture.h"
 #include "test_main.h"
 #include "ui/common/leave_guard.h"
@@ -210,6 +214,47 @@ private Q_SLOTS:
         QCOMPARE(problems->borderWidth(), 1);
         QVERIFY(!w.find(u"staffStatOpen-problems"_s));
         QVERIFY(!w.find(u"needAttention"_s));
+    }
+
+    // A new language re-texts the tab where it stands: the typed search and its focus stay, the
+    // tiles and panels are the same widgets with the new words, nothing is read again.
+    void aLanguageSwitchKeepsTheSearchTilesAndPanels() {
+        StaffTabWindow w;
+        QTRY_VERIFY(w.find(u"needAttention"_s));
+        auto* search = w.find<QLineEdit>(u"staffSearch"_s);
+        w.search(u"мар"_s);
+        search->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(search->hasFocus());
+        const QPointer<QWidget> tile = w.find(u"staffStat-onShift"_s);
+        const QPointer<QWidget> panel = w.find(u"needAttention"_s);
+        const QPointer<QWidget> rows = w.find(u"attentionRows"_s);
+        const QStringList keys = w.rowKeys();
+        // The card beside the list reads its own parts: all of them answered first.
+        QVERIFY(queuedWorkDone());
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        const qsizetype sent = w.f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const StaffTexts& kk = stringsFor(u"kk"_s).staff();
+        QCOMPARE(search->text(), u"мар"_s);
+        QVERIFY(search->hasFocus());
+        QCOMPARE(search->placeholderText(), kk.searchPeople());
+        QCOMPARE(w.find(u"staffStat-onShift"_s), tile.data());
+        QCOMPARE(w.find(u"needAttention"_s), panel.data());
+        QCOMPARE(w.find(u"attentionRows"_s), rows.data());
+        QCOMPARE(w.rowKeys(), keys);
+        QCOMPARE(tileValue(w, u"problems"_s), u"3"_s);
+        QStringList tileWords;
+        for (const QLabel* label : tile->findChildren<QLabel*>())
+            tileWords << label->text();
+        QVERIFY2(tileWords.contains(kk.statOnShift()), qPrintable(tileWords.join(u'|')));
+        QCOMPARE(w.find(u"staffStatOpen-onShift"_s)->toolTip(), kk.showOnShift());
+        QCOMPARE(static_cast<TabroPanel*>(panel.data())->findChild<QLabel*>(u"fixNote"_s)->text(), kk.fixNote());
+        // The problem's words are the catalogue's too.
+        const QString problem = static_cast<StaffProblems*>(rows.data())->rows()[1].problem;
+        QVERIFY(!problem.isEmpty() && problem != u"Не закрыл смену, с 09:30"_s);
+        QCOMPARE(w.f->server.requests().size(), sent);
     }
 
     void theShownEmployeeWideAndNarrow_data() {

@@ -1,6 +1,7 @@
 // The team mood tab: the average and count texts, the series bars, the period's days, loading
 // both answers at once with the newest period winning, the two settings and their saves, the
 // empty answer, the request mark, and closing the tab with a load under way.
+#include "app_language.h"
 #include "i18n/staff.h"
 #include "i18n/strings.h"
 #include "team_mood_fixture.h"
@@ -301,6 +302,47 @@ private Q_SLOTS:
         QCOMPARE(comments->rows()[0].subtitle, u"Тяжело · 06.03.2026 · Достык · Курьер · Серикбаев Данияр"_s);
         // Without position and employee: score, date and branch only.
         QCOMPARE(comments->rows()[1].subtitle, u"Хорошо · 05.03.2026 · Абая"_s);
+    }
+
+    // A new language re-texts the body where it stands: the focused setting keeps its focus,
+    // the tiles, headings, bars, tables and comments read in the new language, nothing is read.
+    void aLanguageSwitchKeepsTheBody() {
+        MoodTab x;
+        moodRoutes(x.server());
+        x.open();
+        QWidget* root = x.window.get();
+        const QPointer<QWidget> body = x.need(u"moodBody"_s);
+        const QPointer<QWidget> tile = x.need(u"moodAverage"_s);
+        const QPointer<TabroRowList> comments = x.tab->commentList();
+        QWidget* focused = x.need<TabroSwitchRow>(u"moodEnabled"_s)->switchWidget();
+        focused->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+        QVERIFY(ru().moodScore(2) != stringsFor(u"kk"_s).staff().moodScore(2));
+        const qsizetype sent = x.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const StaffTexts& kk = stringsFor(u"kk"_s).staff();
+        QCOMPARE(x.find(u"moodBody"_s), body.data());
+        QCOMPARE(x.find(u"moodAverage"_s), tile.data());
+        QCOMPARE(x.tab->commentList(), comments.data());
+        QVERIFY(focused->hasFocus());
+        QCOMPARE(labelsWith(root, ru().averageOf5()), 0);
+        QCOMPARE(labelsWith(tile, kk.averageOf5()), 1);
+        QCOMPARE(labelsWith(root, kk.byWeeks()), 1);
+        QCOMPARE(labelsWith(root, kk.byPositions()), 1);
+        QCOMPARE(x.need<TabroSwitchRow>(u"moodEnabled"_s)->switchWidget(), focused);
+        const auto* branches = x.need<ReportTable>(u"moodBranches"_s);
+        QCOMPARE(branches->params().columns[1].label, kk.answers());
+        QCOMPARE(branches->params().rows[0].cells.back().text, kk.fewData());
+        QCOMPARE(x.need<ReportTable>(u"moodPositions"_s)->params().columns[0].label, kk.position());
+        QVERIFY(comments->rows()[0].subtitle.startsWith(kk.moodScore(2) + u" · "_s));
+        const auto bars = x.need(u"moodSeries"_s)->findChildren<_Bar*>();
+        QCOMPARE(bars.size(), 2);
+        const _Bar fresh(moodPoint(u"2026-02-23"_s, 4.1, 51, 7.8), true, kk);
+        QCOMPARE(bars.first()->summary(), fresh.summary());
+        QCOMPARE(bars.first()->label(), fresh.label());
+        QCOMPARE(x.server().requests().size(), sent);
     }
 
     void anEmptyAnswer() {

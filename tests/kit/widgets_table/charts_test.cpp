@@ -2,11 +2,13 @@
 // card's tone and icon placement are what users see first on a dashboard.
 #include "test_main.h"
 
+#include "theme/tabro_pressable.h"
 #include "theme/tabro_theme.h"
 #include "theme/tabro_theme_data.h"
 #include "widgets/charts.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 
 #include <cmath>
@@ -68,6 +70,42 @@ private Q_SLOTS:
         QTest::mouseClick(chart.findChild<QWidget*>(QStringLiteral("bar-1")), Qt::LeftButton);
         QCOMPARE(taps, 1);
         QVERIFY(!chart.findChild<QWidget*>(QStringLiteral("bar-1"))->isEnabled());
+    }
+
+    // New params over as many groups keep the slots (and a focused one) with the new names and
+    // taps; another number of groups makes the slots again, shown and placed.
+    void barChartTakesNewParams() {
+        int taps = 0;
+        const auto groups = [&](const QString& day, int count) {
+            std::vector<TabroBarGroup> out;
+            for (int i = 0; i < count; ++i)
+                out.push_back({day + QString::number(i), 10.0 * (i + 1), std::nullopt, [&] { ++taps; },
+                               QStringLiteral("bar-%1").arg(i), {}});
+            return out;
+        };
+        TabroBarChart chart({groups(QStringLiteral("Пн "), 3), nullptr, QStringLiteral("Выручка"), 200});
+        chart.resize(400, 200);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        const QPointer<QWidget> slot = chart.findChild<QWidget*>(QStringLiteral("bar-1"));
+        slot->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(slot->hasFocus());
+
+        chart.setParams({groups(QStringLiteral("Дс "), 3), nullptr, QStringLiteral("Түсім"), 200});
+        QVERIFY(slot && slot->hasFocus());
+        QCOMPARE(chart.findChild<QWidget*>(QStringLiteral("bar-1")), slot.data());
+        QCOMPARE(slot->accessibleName(), QStringLiteral("Дс 1"));
+        QCOMPARE(chart.accessibleName(), QStringLiteral("Түсім"));
+        QTest::mouseClick(slot, Qt::LeftButton);
+        QCOMPARE(taps, 1);
+
+        chart.setParams({groups(QStringLiteral("Дс "), 5), nullptr, QStringLiteral("Түсім"), 200});
+        QCOMPARE(chart.findChildren<TabroPressable*>().size(), 5);
+        auto* last = chart.findChild<QWidget*>(QStringLiteral("bar-4"));
+        QVERIFY(last && last->isVisible());
+        QVERIFY(last->geometry().right() <= chart.width() && last->geometry().width() > 0);
+        QVERIFY(chart.findChild<QWidget*>(QStringLiteral("bar-0"))->geometry().left() <
+                last->geometry().left());
     }
 
     void shareIsClamped() {

@@ -1,7 +1,9 @@
 #include "ui/common/retext.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QEvent>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,4 +42,27 @@ KeepFocus::~KeepFocus() {
         if (focused && focused->isVisible() && !focused->hasFocus())
             focused->setFocus(Qt::OtherFocusReason);
     });
+}
+
+void DrawnParts::draw(const std::function<void()>& drawing) {
+    _parts.clear();
+    _retexting = false;
+    _drawn = true;
+    drawing();
+}
+
+bool DrawnParts::retext(const std::function<void()>& drawing) {
+    if (!_drawn)
+        return false;
+    _retexting = true;
+    _next = 0;
+    _lost = false;
+    const auto done = qScopeGuard([this] { _retexting = false; });
+    drawing();
+    return !_lost && _next == _parts.size();
+}
+
+void DrawnParts::place(QBoxLayout* layout, const std::function<QWidget*()>& made, int stretch, Qt::Alignment align) {
+    if (!_retexting)
+        layout->addWidget(made(), stretch, align);
 }

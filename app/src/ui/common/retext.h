@@ -9,7 +9,9 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
+class QBoxLayout;
 class QWidget;
 
 class RetextOnLanguage : public QObject {
@@ -43,4 +45,50 @@ public:
 
 private:
     QPointer<QWidget> _focused;
+};
+
+// A body drawn by one function from what was loaded and the catalogue. Drawn again for a new
+// language (retext), the same function sets the new words on the parts it made the first time,
+// in the same order, and makes and places nothing; a part missing or of another kind ends the
+// re-text with false, and the caller draws anew.
+//
+//     const ReportTableParams params = ...;
+//     auto* table = _parts.part<ReportTable>([&] { return new ReportTable(params); },
+//                                            [&](ReportTable* t) { t->setParams(params); });
+//     _parts.place(_body, [&] { return panel(table); });
+class DrawnParts {
+public:
+    // A fresh drawing: the parts it makes are kept for the next re-text.
+    void draw(const std::function<void()>& drawing);
+    bool retext(const std::function<void()>& drawing);
+    bool retexting() const { return _retexting; }
+    void clear() {
+        _parts.clear();
+        _drawn = false;
+    }
+
+    template <typename W> W* part(const std::function<W*()>& make, const std::function<void(W*)>& retext) {
+        if (!_retexting) {
+            W* made = make();
+            _parts.emplace_back(made);
+            return made;
+        }
+        W* kept = _next < _parts.size() ? qobject_cast<W*>(_parts[_next].data()) : nullptr;
+        ++_next;
+        if (!kept) {
+            _lost = true;
+            return nullptr;
+        }
+        retext(kept);
+        return kept;
+    }
+    // Puts a part, or what wraps it, into the layout: on a fresh drawing only.
+    void place(QBoxLayout* layout, const std::function<QWidget*()>& made, int stretch = 0, Qt::Alignment align = {});
+
+private:
+    std::vector<QPointer<QWidget>> _parts;
+    size_t _next = 0;
+    bool _retexting = false;
+    bool _lost = false;
+    bool _drawn = false;
 };

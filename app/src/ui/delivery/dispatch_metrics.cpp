@@ -139,8 +139,11 @@ DispatchMetricsScreen::DispatchMetricsScreen(BusinessController& controller, Dis
     sectionsColumn->setContentsMargins(0, 0, 0, 0);
     sectionsColumn->setSpacing(12);
     for (const QString& key : {u"metricsByMode"_s, u"metricsByCourier"_s, u"metricsByShift"_s}) {
-        // The captions come with the texts (retranslate).
-        _captions.push_back(nullptr);
+        // The captions' words come with the texts (retranslate).
+        auto* caption = new TabroSectionLabel(QString(), _sections);
+        caption->setObjectName(key + u"Caption"_s);
+        sectionsColumn->addWidget(caption);
+        _captions.push_back(caption);
         auto* table = new ReportTable({}, _sections);
         table->setObjectName(key);
         sectionsColumn->addWidget(table);
@@ -362,16 +365,9 @@ void DispatchMetricsScreen::retranslate() {
     params.segments = std::move(segments);
     params.selected = _period;
     _periods->setParams(std::move(params));
-    // A section label keeps the text it was made with: a new language makes new ones.
     const QStringList captions{d.byMode(), d.byCourier(), d.byShift()};
-    auto* column = static_cast<QVBoxLayout*>(_sections->layout());
-    for (size_t i = 0; i < _captions.size(); ++i) {
-        delete _captions[i];
-        auto* caption = new TabroSectionLabel(captions.at(qsizetype(i)), _sections);
-        caption->setObjectName(_tables[i]->objectName() + u"Caption"_s);
-        column->insertWidget(column->indexOf(_tables[i]), caption);
-        _captions[i] = caption;
-    }
+    for (size_t i = 0; i < _captions.size(); ++i)
+        _captions[i]->setText(captions.at(qsizetype(i)));
     _show();
 }
 

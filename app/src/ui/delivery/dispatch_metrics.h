@@ -21,6 +21,7 @@ class DeliveryTexts;
 class QLabel;
 class QWidget;
 class ReportTable;
+class TabroSectionLabel;
 class TabroSegmented;
 class TabroStrings;
 
@@ -85,6 +86,6 @@ private:
     QLabel* _error = nullptr;
     QWidget* _spinner = nullptr;
     QWidget* _sections = nullptr;
-    std::vector<QWidget*> _captions;
+    std::vector<TabroSectionLabel*> _captions;
     std::vector<ReportTable*> _tables;
 };

@@ -17,6 +17,7 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/common/retext.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/detail_sheet.h"
@@ -725,45 +726,76 @@ QWidget* ApprovalsScreen::_card(const Approval& item) {
 
     auto* head = new QHBoxLayout;
     head->setContentsMargins(0, 0, 0, 0);
-    head->addWidget(tabroPlainLabel(t.approvalKind(item.kind), 12, 400, th.neutrals.muted, u"approvalKind"_s),
-                    1);
+    QLabel* kind = tabroPlainLabel(t.approvalKind(item.kind), 12, 400, th.neutrals.muted, u"approvalKind"_s);
+    head->addWidget(kind, 1);
     auto* chip = new TabroChip(item.obstacle ? t.hasObstacle() : t.waitsDecision(),
                                item.obstacle ? TabroStatus::problem : TabroStatus::attention);
     chip->setObjectName(u"approvalChip"_s);
     head->addWidget(chip, 0, Qt::AlignRight | Qt::AlignVCenter);
     column->addLayout(head);
 
-    if (const QString title = item.title(t); !title.isEmpty())
-        column->addWidget(tabroPlainLabel(title, 15, 600, th.neutrals.text, u"approvalTitle"_s));
-    column->addWidget(new FitFigure(item.amount(t), th.neutrals.text));
-    if (const QString details = item.details(t); !details.isEmpty())
-        column->addWidget(tabroPlainLabel(details, 13, 400, th.neutrals.muted, u"approvalDetails"_s));
-    if (item.obstacle)
-        column->addWidget(tabroPlainLabel(t.blockedNote((*item.obstacle)(t)), 13, 400, th.problem.foreground,
-                                          u"approvalBlocked"_s));
+    QLabel* title = nullptr;
+    if (const QString text = item.title(t); !text.isEmpty()) {
+        title = tabroPlainLabel(text, 15, 600, th.neutrals.text, u"approvalTitle"_s);
+        column->addWidget(title);
+    }
+    QLabel* amount = new FitFigure(item.amount(t), th.neutrals.text);
+    column->addWidget(amount);
+    QLabel* details = nullptr;
+    if (const QString text = item.details(t); !text.isEmpty()) {
+        details = tabroPlainLabel(text, 13, 400, th.neutrals.muted, u"approvalDetails"_s);
+        column->addWidget(details);
+    }
+    QLabel* blocked = nullptr;
+    if (item.obstacle) {
+        blocked = tabroPlainLabel(t.blockedNote((*item.obstacle)(t)), 13, 400, th.problem.foreground,
+                                  u"approvalBlocked"_s);
+        column->addWidget(blocked);
+    }
 
     const bool approves = _loader.canApproveItem(item);
+    TabroButton* approve = nullptr;
+    TabroButton* reject = nullptr;
     if (approves || item.reject) {
         auto* buttons = new QHBoxLayout;
         buttons->setContentsMargins(0, 6, 0, 0);
         buttons->setSpacing(8);
-        if (approves)
-            buttons->addWidget(
-                new TabroButton({.label = item.approveLabel ? (*item.approveLabel)(t) : t.approve(),
-                                 .kind = TabroButtonKind::row,
-                                 .compact = true,
-                                 .key = u"approve-"_s + item.key}));
-        if (item.reject)
-            buttons->addWidget(
-                new TabroButton({.label = item.rejectLabel ? (*item.rejectLabel)(t) : t.reject(),
-                                 .kind = TabroButtonKind::secondary,
-                                 .compact = true,
-                                 .key = u"reject-"_s + item.key}));
+        if (approves) {
+            approve = new TabroButton({.label = item.approveLabel ? (*item.approveLabel)(t) : t.approve(),
+                                       .kind = TabroButtonKind::row,
+                                       .compact = true,
+                                       .key = u"approve-"_s + item.key});
+            buttons->addWidget(approve);
+        }
+        if (item.reject) {
+            reject = new TabroButton({.label = item.rejectLabel ? (*item.rejectLabel)(t) : t.reject(),
+                                      .kind = TabroButtonKind::secondary,
+                                      .compact = true,
+                                      .key = u"reject-"_s + item.key});
+            buttons->addWidget(reject);
+        }
         buttons->addStretch(1);
         column->addLayout(buttons);
     }
     auto* card = new TabroCard({.child = body});
     card->setObjectName(u"approval-"_s + item.key);
+    // A new language: the card's words again, its buttons (and a focused one) kept.
+    retextOnLanguage(card, [this, item, kind, chip, title, amount, details, blocked, approve, reject] {
+        const FinanceTexts& t = Strings::of(this).finance();
+        kind->setText(t.approvalKind(item.kind));
+        chip->setText(item.obstacle ? t.hasObstacle() : t.waitsDecision());
+        if (title)
+            title->setText(item.title(t));
+        amount->setText(item.amount(t));
+        if (details)
+            details->setText(item.details(t));
+        if (blocked)
+            blocked->setText(t.blockedNote((*item.obstacle)(t)));
+        if (approve)
+            approve->setLabel(item.approveLabel ? (*item.approveLabel)(t) : t.approve());
+        if (reject)
+            reject->setLabel(item.rejectLabel ? (*item.rejectLabel)(t) : t.reject());
+    });
     return card;
 }
 
@@ -814,6 +846,17 @@ void ApprovalsScreen::_decide(const Approval& item, bool approve) {
     });
 }
 
+QString ApprovalsScreen::_countText() const {
+    const FinanceTexts& t = Strings::of(this).finance();
+    return _items->isEmpty() ? t.nothingWaits() : t.waitingCount(int(_items->size()));
+}
+
+void ApprovalsScreen::retranslate() {
+    // The words only: each card re-texts itself; the cards, the scroll and a focused button stay.
+    if (_count && _items)
+        _count->setText(_countText());
+}
+
 void ApprovalsScreen::_redraw() {
     const QMargins padding = pagePadding(this);
     int scrolled = 0;
@@ -833,14 +876,12 @@ void ApprovalsScreen::_redraw() {
         _root->addWidget(_content, 1);
         return;
     }
-    const FinanceTexts& t = Strings::of(this).finance();
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(padding);
     column->setSpacing(12);
-    column->addWidget(
-        tabroPlainLabel(_items->isEmpty() ? t.nothingWaits() : t.waitingCount(int(_items->size())), 14, 400,
-                        theme().neutrals.muted, u"approvalsCount"_s));
+    _count = tabroPlainLabel(_countText(), 14, 400, theme().neutrals.muted, u"approvalsCount"_s);
+    column->addWidget(_count);
     _flow = new QWidget;
     _flow->setObjectName(u"approvalCards"_s);
     auto* wrap = new WrapLayout(_flow, kGap);

@@ -155,7 +155,7 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _redraw(); }
+    void retranslate() override;
     void restyle() override { _redraw(); }
     void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
@@ -163,6 +163,7 @@ protected:
 
 private:
     QWidget* _card(const Approval& item);
+    QString _countText() const;
     void _redraw();
     void _layCards();
     void _decide(const Approval& item, bool approve);
@@ -179,5 +180,6 @@ private:
     QVBoxLayout* _root;
     QWidget* _content = nullptr;
     QWidget* _flow = nullptr;
+    QPointer<QLabel> _count;
     QList<QWidget*> _cards;
 };

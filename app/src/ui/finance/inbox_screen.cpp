@@ -9,6 +9,7 @@
 #include "state/money.h"
 #include "ui/common/form_helpers.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/detail_sheet.h"
 #include "ui/finance/finance_common.h"
@@ -92,19 +93,46 @@ QWidget* iconRow(const QString& key, const TabroIcon& icon, const QColor& iconCo
     return row;
 }
 
-QWidget* tileFlow(const std::vector<std::pair<QString, StatTileParams>>& tiles, const QString& key) {
-    auto* flow = new QWidget;
-    flow->setObjectName(key);
-    auto* wrap = new WrapLayout(flow, 8);
+// The tiles of a section; on a re-text only their words change and no row of them is made.
+QWidget* tileFlow(DrawnParts& parts, const std::vector<std::pair<QString, StatTileParams>>& tiles,
+                  const QString& key) {
+    QWidget* flow = parts.retexting() ? nullptr : new QWidget;
+    WrapLayout* wrap = nullptr;
+    if (flow) {
+        flow->setObjectName(key);
+        wrap = new WrapLayout(flow, 8);
+    }
     for (const auto& [name, params] : tiles) {
-        StatTileParams sized = params;
-        sized.width = kTileWidth;
-        auto* tile = new StatTile(sized);
-        tile->setObjectName(name);
-        tile->setFixedWidth(kTileWidth);
-        wrap->addWidget(tile);
+        auto* tile = parts.part<StatTile>(
+            [&] {
+                StatTileParams sized = params;
+                sized.width = kTileWidth;
+                auto* made = new StatTile(sized);
+                made->setObjectName(name);
+                made->setFixedWidth(kTileWidth);
+                return made;
+            },
+            [&](StatTile* kept) { kept->setTexts(params); });
+        if (wrap)
+            wrap->addWidget(tile);
     }
     return flow;
+}
+
+QWidget* titlePart(DrawnParts& parts, const QString& text) {
+    return parts.part<QWidget>([&] { return sectionTitle(text); },
+                               [&](QWidget* title) { title->findChild<QLabel*>()->setText(text); });
+}
+
+QWidget* rowPart(DrawnParts& parts, const QString& key, const TabroIcon& icon, const QColor& iconColor,
+                 const QString& title, const QString& subtitle, std::function<void()> onTap) {
+    return parts.part<QWidget>([&] { return iconRow(key, icon, iconColor, title, subtitle, std::move(onTap)); },
+                               [&](QWidget* row) { row->findChild<TabroListRow*>()->setTexts(title, subtitle); });
+}
+
+QLabel* notePart(DrawnParts& parts, const QString& text, const QColor& color, const QString& key) {
+    return parts.part<QLabel>([&] { return tabroPlainLabel(text, 14, 400, color, key); },
+                              [&](QLabel* label) { label->setText(text); });
 }
 
 QWidget* column(const QString& key) {
@@ -114,6 +142,16 @@ QWidget* column(const QString& key) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     return box;
+}
+
+// A section's column; none on a re-text, where nothing is placed.
+QWidget* column(const DrawnParts& parts, const QString& key) {
+    return parts.retexting() ? nullptr : column(key);
+}
+
+void addTo(QWidget* box, QWidget* part) {
+    if (box && part)
+        box->layout()->addWidget(part);
 }
 
 } // namespace
@@ -202,9 +240,9 @@ QWidget* InboxScreen::_money() {
     const QString inTransit =
         transit.isEmpty() ? t.none() : t.inTransitValue(int(transit.size()), int(oldest));
     const QColor error = theme().problem.foreground;
-    auto* box = column(u"inboxMoney"_s);
-    box->layout()->addWidget(sectionTitle(t.inboxMoney()));
-    box->layout()->addWidget(tileFlow({{u"tileTotal"_s,
+    QWidget* box = column(_parts, u"inboxMoney"_s);
+    addTo(box, titlePart(_parts, t.inboxMoney()));
+    addTo(box, tileFlow(_parts, {{u"tileTotal"_s,
                                         {.name = t.totalSystem(),
                                          .value = wholeAmount(dash.value(u"totalSystem"_s), t),
                                          .hint = t.inboxTotalHint(),
@@ -247,9 +285,9 @@ QWidget* InboxScreen::_payments() {
     QString gapText = t.none();
     if (hasGap)
         gapText = t.gapShort(dmy(gap.value(u"date"_s).toVariant()), wholeAmount(gap.value(u"deficit"_s), t));
-    auto* box = column(u"inboxPayments"_s);
-    box->layout()->addWidget(sectionTitle(t.inboxPayments()));
-    box->layout()->addWidget(tileFlow({{u"tileDueSoon"_s,
+    QWidget* box = column(_parts, u"inboxPayments"_s);
+    addTo(box, titlePart(_parts, t.inboxPayments()));
+    addTo(box, tileFlow(_parts, {{u"tileDueSoon"_s,
                                         {.name = t.dueIn7Days(),
                                          .value = QString::number(unpaid.size() - overdue.size()),
                                          .hint = t.dueIn7DaysHint(),
@@ -272,9 +310,8 @@ QWidget* InboxScreen::_payments() {
             o.value(u"title"_s).toString() + u" · "_s + wholeAmount(o.value(u"remainingAmount"_s), t);
         const QString subtitle = t.dueOn(dmy(o.value(u"dueDate"_s).toVariant())) + u" · "_s +
                                  t.obligationKinds().value(o.value(u"kind"_s).toString()).value_or(QString());
-        box->layout()->addWidget(iconRow(u"overdue-"_s + str(o.value(u"id"_s).toVariant()),
-                                         TabroIcon::named(u"warning"), error, title, subtitle,
-                                         [this] { _go(u"payments"_s); }));
+        addTo(box, rowPart(_parts, u"overdue-"_s + str(o.value(u"id"_s).toVariant()), TabroIcon::named(u"warning"),
+                           error, title, subtitle, [this] { _go(u"payments"_s); }));
     }
     return box;
 }
@@ -285,26 +322,24 @@ QWidget* InboxScreen::_closing() {
     QString month = checks ? checks->value(u"month"_s).toString() : QString();
     if (month.isEmpty())
         month = ym(financeNow().date());
-    auto* box = column(u"inboxClosing"_s);
-    box->layout()->addWidget(sectionTitle(t.inboxClosing(month)));
+    QWidget* box = column(_parts, u"inboxClosing"_s);
+    addTo(box, titlePart(_parts, t.inboxClosing(month)));
     const QJsonArray list = checks ? checks->value(u"checks"_s).toArray() : QJsonArray();
     if (checks && list.isEmpty())
-        box->layout()->addWidget(
-            tabroPlainLabel(t.nothingBlocksClosing(), 14, 400, theme().neutrals.muted, u"closingNothing"_s));
+        addTo(box, notePart(_parts, t.nothingBlocksClosing(), theme().neutrals.muted, u"closingNothing"_s));
     for (qsizetype i = 0; i < list.size(); ++i) {
         const QJsonObject check = list[i].toObject();
-        box->layout()->addWidget(iconRow(u"closingCheck-"_s + QString::number(i), TabroIcon::named(u"rule"),
-                                         theme().attention.foreground, check.value(u"message"_s).toString(),
-                                         str(check.value(u"count"_s).toVariant()),
-                                         [this] { _go(u"closing"_s); }));
+        addTo(box, rowPart(_parts, u"closingCheck-"_s + QString::number(i), TabroIcon::named(u"rule"),
+                           theme().attention.foreground, check.value(u"message"_s).toString(),
+                           str(check.value(u"count"_s).toVariant()), [this] { _go(u"closing"_s); }));
     }
     return box;
 }
 
 QWidget* InboxScreen::_payroll() {
     const FinanceTexts& t = Strings::of(this).finance();
-    auto* box = column(u"inboxPayroll"_s);
-    box->layout()->addWidget(sectionTitle(t.inboxPayroll()));
+    QWidget* box = column(_parts, u"inboxPayroll"_s);
+    addTo(box, titlePart(_parts, t.inboxPayroll()));
     if (!_answers.payroll)
         return box;
     QList<QJsonObject> waiting;
@@ -314,43 +349,58 @@ QWidget* InboxScreen::_payroll() {
             waiting << p;
     }
     if (waiting.isEmpty())
-        box->layout()->addWidget(
-            tabroPlainLabel(t.noPayrollWaiting(), 14, 400, theme().neutrals.muted, u"payrollNothing"_s));
+        addTo(box, notePart(_parts, t.noPayrollWaiting(), theme().neutrals.muted, u"payrollNothing"_s));
     for (const QJsonObject& p : waiting) {
         const QString title = p.value(u"name"_s).toString() + u" · "_s +
                               t.payrollStatuses().value(p.value(u"status"_s).toString()).value_or(QString());
         const QString subtitle =
             t.datesFromTo(dmy(p.value(u"startDate"_s).toVariant()), dmy(p.value(u"endDate"_s).toVariant()));
         // There is no finance page for payroll: the shell's own section.
-        box->layout()->addWidget(
-            iconRow(u"payroll-"_s + str(p.value(u"id"_s).toVariant()), TabroIcon::named(u"payments"),
-                    theme().neutrals.icon, title, subtitle, [this] {
-                        if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
-                            scope->data().open(u"payroll"_s);
-                    }));
+        addTo(box, rowPart(_parts, u"payroll-"_s + str(p.value(u"id"_s).toVariant()), TabroIcon::named(u"payments"),
+                           theme().neutrals.icon, title, subtitle, [this] {
+                               if (PageScope* scope = PageScope::maybeOf(this); scope && scope->data().open)
+                                   scope->data().open(u"payroll"_s);
+                           }));
     }
     return box;
 }
 
 QWidget* InboxScreen::_signals() {
     const FinanceTexts& t = Strings::of(this).finance();
-    auto* box = column(u"inboxSignals"_s);
-    box->layout()->addWidget(sectionTitle(t.signals()));
+    QWidget* box = column(_parts, u"inboxSignals"_s);
+    addTo(box, titlePart(_parts, t.signals()));
     if (!_answers.alerts)
         return box;
     if (_answers.alerts->isEmpty())
-        box->layout()->addWidget(
-            tabroPlainLabel(t.noSignals(), 14, 400, theme().neutrals.muted, u"signalsNothing"_s));
+        addTo(box, notePart(_parts, t.noSignals(), theme().neutrals.muted, u"signalsNothing"_s));
     for (const QJsonObject& a : *_answers.alerts) {
         const bool critical = a.value(u"severity"_s).toString() == u"CRITICAL"_s;
         const QString subtitle = t.alertKinds().value(a.value(u"kind"_s).toString()).value_or(QString()) +
                                  u" · "_s + dmy(a.value(u"createdAt"_s).toVariant());
-        box->layout()->addWidget(iconRow(u"alert-"_s + str(a.value(u"id"_s).toVariant()),
-                                         critical ? TabroIcon::named(u"error") : TabroIcon::named(u"info"),
-                                         critical ? theme().problem.foreground : theme().neutrals.icon,
-                                         a.value(u"message"_s).toString(), subtitle, {}));
+        addTo(box, rowPart(_parts, u"alert-"_s + str(a.value(u"id"_s).toVariant()),
+                           critical ? TabroIcon::named(u"error") : TabroIcon::named(u"info"),
+                           critical ? theme().problem.foreground : theme().neutrals.icon,
+                           a.value(u"message"_s).toString(), subtitle, {}));
     }
     return box;
+}
+
+void InboxScreen::_drawSections(QWidget* body) {
+    const FinanceApi finance(controller());
+    addTo(body, _money());
+    if (finance.has(u"dds.view"_s))
+        addTo(body, _payments());
+    if (finance.has(u"pnl.view"_s))
+        addTo(body, _closing());
+    if (finance.canSeePayroll())
+        addTo(body, _payroll());
+    addTo(body, _signals());
+}
+
+void InboxScreen::retranslate() {
+    // The words only: the tiles, rows and the scroll stay; the scope bar re-texts itself.
+    if (!_parts.retext([this] { _drawSections(nullptr); }))
+        _redraw();
 }
 
 void InboxScreen::_redraw() {
@@ -360,12 +410,12 @@ void InboxScreen::_redraw() {
         scrolled = before->verticalScrollBar()->value();
     dropLater(_content);
     if (_loading && !_answers.dashboard && !_answers.obligations) {
+        _parts.clear();
         _content = _skeleton();
         _root->addWidget(_content, 1);
         return;
     }
     const auto& branch = controller().currentBranch();
-    const FinanceApi finance(controller());
     auto* page = new QWidget;
     auto* outer = new QVBoxLayout(page);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -386,14 +436,7 @@ void InboxScreen::_redraw() {
     auto* sections = new QVBoxLayout(body);
     sections->setContentsMargins(0, 0, 0, 0);
     sections->setSpacing(4);
-    sections->addWidget(_money());
-    if (finance.has(u"dds.view"_s))
-        sections->addWidget(_payments());
-    if (finance.has(u"pnl.view"_s))
-        sections->addWidget(_closing());
-    if (finance.canSeePayroll())
-        sections->addWidget(_payroll());
-    sections->addWidget(_signals());
+    _parts.draw([this, body] { _drawSections(body); });
     sections->addStretch(1);
     QScrollArea* scroll = detailScroll(body, u"inboxList"_s);
     outer->addWidget(scroll, 1);

@@ -5,6 +5,7 @@
 // the page where the matter is handled. Each of its six reads fails on its own, quietly.
 
 #include "ui/app_screen.h"
+#include "ui/common/retext.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -51,11 +52,12 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    void retranslate() override { _redraw(); }
+    void retranslate() override;
     void restyle() override { _redraw(); }
 
 private:
     void _redraw();
+    void _drawSections(QWidget* body);
     QWidget* _skeleton();
     QWidget* _money();
     QWidget* _payments();
@@ -66,6 +68,7 @@ private:
     bool _network = false;
     bool _loading = true;
     InboxAnswers _answers;
+    DrawnParts _parts;
 
     QVBoxLayout* _root;
     QWidget* _content = nullptr;

@@ -29,7 +29,8 @@ StatTile::StatTile(StatTileParams params, QWidget* parent)
     head->setSpacing(2);
     _name = tabroMakeLabel(this, _params.name, false);
     head->addWidget(_name);
-    head->addWidget(new HintIcon(_params.name, _params.hint, this));
+    _hint = new HintIcon(_params.name, _params.hint, this);
+    head->addWidget(_hint);
     head->addStretch(1);
     column->addLayout(head);
     _value = tabroMakeLabel(this, _params.value, false);
@@ -44,6 +45,20 @@ StatTile::StatTile(StatTileParams params, QWidget* parent)
     }
     setOnTap(_params.onTap);
     restyle();
+}
+
+void StatTile::setTexts(const StatTileParams& texts) {
+    _params.name = texts.name;
+    _params.value = texts.value;
+    _params.hint = texts.hint;
+    _name->setText(texts.name);
+    _value->setText(texts.value);
+    _hint->setHint(texts.hint);
+    if (_note && texts.note) {
+        _params.note = texts.note;
+        _note->setText(*texts.note);
+    }
+    fitValue();
 }
 
 void StatTile::restyle() {

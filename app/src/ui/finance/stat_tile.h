@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class HintIcon;
 class QLabel;
 
 struct StatTileParams {
@@ -28,6 +29,9 @@ public:
     static constexpr int kMinWidth = 180;
 
     explicit StatTile(StatTileParams params, QWidget* parent = nullptr);
+    // The words in a new language: name, value, hint and note (a tile made without a note keeps
+    // none); the tile, its tap and accent stay.
+    void setTexts(const StatTileParams& texts);
     QLabel* valueLabel() const { return _value; }
 
 protected:
@@ -41,4 +45,5 @@ private:
     QLabel* _name;
     QLabel* _value;
     QLabel* _note = nullptr;
+    HintIcon* _hint;
 };

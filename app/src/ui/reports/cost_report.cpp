@@ -17,6 +17,7 @@
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_orders.h"
 #include "ui/reports/report_page.h"
+#include "ui/reports/report_parts.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -275,7 +276,6 @@ void CostReport::resizeEvent(QResizeEvent* event) {
 }
 
 void CostReport::_redraw() {
-    const ReportsTexts& t = Strings::of(this).reports();
     tabroEmptyLayout(_barBox);
     const bool loaded = _loader->data().has_value();
     ReportFilterBarParams bar{.controller = &controller(),
@@ -285,16 +285,33 @@ void CostReport::_redraw() {
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
     tabroEmptyLayout(_body);
-    if (!loaded)
+    if (!loaded) {
+        _parts.clear();
         return;
-    const QJsonObject& data = *_loader->data();
+    }
     _shownWide = reportWide(this);
-    _body->addWidget(_tiles(data));
-    _body->addWidget(new ReportHeading(t.costByDay(), t.costByDayNote()));
+    _parts.draw([this] { _drawBody(); });
+}
+
+void CostReport::retranslate() {
+    // The words only: the bar and the chart re-text themselves, the tiles, headings and tables
+    // keep their widgets (focus, scroll).
+    if (_loader->data() && !_parts.retext([this] { _drawBody(); }))
+        _redraw();
+}
+
+void CostReport::_drawBody() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const QJsonObject& data = *_loader->data();
+    const auto add = [this](QWidget* part) { _parts.place(_body, [part] { return part; }); };
+    add(_tiles(data));
+    add(headingPart(_parts, t.costByDay(), t.costByDayNote()));
     const QList<QJsonObject> days = objects(data.value(u"days"));
     if (days.isEmpty()) {
-        _body->addWidget(tabroPlainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"costNoDays"_s));
-    } else {
+        add(_parts.part<QLabel>(
+            [&] { return tabroPlainLabel(t.noSales(), 14, 400, theme().neutrals.muted, u"costNoDays"_s); },
+            [&](QLabel* kept) { kept->setText(t.noSales()); }));
+    } else if (!_parts.retexting()) {
         auto* chart =
             new CostShareChart(days, data.value(u"targetMinPct").toString(),
                                data.value(u"targetMaxPct").toString(), [this](const QJsonObject& day) {
@@ -305,12 +322,12 @@ void CostReport::_redraw() {
                                });
         _body->addWidget(new TabroPanel({.child = chart, .padding = QMargins(16, 14, 16, 14)}));
     }
-    _body->addWidget(new ReportHeading(t.whyChanged(), t.whyChangedNote()));
-    _body->addWidget(_causes(data));
-    _body->addWidget(new ReportHeading(t.byCategories()));
-    _body->addWidget(_categories(data));
-    _body->addWidget(new ReportHeading(t.byItems(), t.portionNote()));
-    _body->addWidget(_items(data));
+    add(headingPart(_parts, t.whyChanged(), t.whyChangedNote()));
+    add(_causes(data));
+    add(headingPart(_parts, t.byCategories()));
+    add(_categories(data));
+    add(headingPart(_parts, t.byItems(), t.portionNote()));
+    add(_items(data));
 }
 
 QWidget* CostReport::_tiles(const QJsonObject& data) {
@@ -322,7 +339,7 @@ QWidget* CostReport::_tiles(const QJsonObject& data) {
     const QString staff = textOf(data.value(u"staffSaleCost")).value_or(u"0"_s);
     const QString before = whole(previous.value(u"cost"));
     QList<QWidget*> tiles{
-        new TabroMetricCard({.label = t.costShare(),
+        tilePart(_parts, {.label = t.costShare(),
                              .value = report::percent(total.value(u"foodCostPct"), &t),
                              .note = t.costGoal(decimalText(data.value(u"targetMinPct").toString()),
                                                 decimalText(data.value(u"targetMaxPct").toString()),
@@ -330,18 +347,20 @@ QWidget* CostReport::_tiles(const QJsonObject& data) {
                              .noteTone = over ? TabroStatus::problem : TabroStatus::success,
                              .tone = over ? std::optional(TabroStatus::problem) : std::nullopt,
                              .valueKey = u"costShareValue"_s}),
-        new TabroMetricCard({.label = t.costSold(),
+        tilePart(_parts, {.label = t.costSold(),
                              .value = whole(total.value(u"cost")),
                              .note = report::moneySignPlus(staff)
                                          ? t.beforeWithStaff(before, moneyWhole(staff))
                                          : t.before(before)}),
-        new TabroMetricCard({.label = t.colRevenue(),
+        tilePart(_parts, {.label = t.colRevenue(),
                              .value = whole(total.value(u"revenue")),
                              .note = t.before(whole(previous.value(u"revenue")))}),
-        new TabroMetricCard({.label = t.costChange(),
+        tilePart(_parts, {.label = t.costChange(),
                              .value = report::signedMoney(data.value(u"causes").toObject().value(u"change")),
                              .note = t.sameVolume()}),
     };
+    if (_parts.retexting())
+        return nullptr;
     tiles[0]->setObjectName(u"costShare"_s);
     tiles[3]->setObjectName(u"costChange"_s);
     return new ReportTiles(tiles);
@@ -353,9 +372,12 @@ QWidget* CostReport::_causes(const QJsonObject& data) {
     const QJsonObject causes = data.value(u"causes").toObject();
     const QList<QJsonObject> products = objects(causes.value(u"products"));
     const QList<QJsonObject> recipes = objects(causes.value(u"recipes"));
-    if (products.isEmpty() && recipes.isEmpty())
-        return new TabroPanel(
-            {.child = tabroPlainLabel(t.noCauses(), 14, 400, th.neutrals.muted, u"noCauses"_s)});
+    if (products.isEmpty() && recipes.isEmpty()) {
+        QLabel* none = _parts.part<QLabel>(
+            [&] { return tabroPlainLabel(t.noCauses(), 14, 400, th.neutrals.muted, u"noCauses"_s); },
+            [&](QLabel* kept) { kept->setText(t.noCauses()); });
+        return _parts.retexting() ? nullptr : new TabroPanel({.child = none});
+    }
     const auto effectCell = [&th](const QJsonValue& effect) {
         const bool grew = report::moneySignPlus(textOf(effect).value_or(QString()));
         return report::numCell(report::signedMoney(effect),
@@ -408,9 +430,8 @@ QWidget* CostReport::_causes(const QJsonObject& data) {
             .value = report::signedMoney(recipe.value(u"effect")),
             .onTap = [this, recipe] { openRecipe(recipe); }});
     }
-    auto* causesTable = new ReportTable(std::move(table));
-    causesTable->setObjectName(u"costCauses"_s);
-    return new TabroPanel({.child = causesTable, .padding = QMargins(16, 6, 16, 8)});
+    auto* causesTable = tablePart(_parts, std::move(table), u"costCauses"_s);
+    return _parts.retexting() ? nullptr : new TabroPanel({.child = causesTable, .padding = QMargins(16, 6, 16, 8)});
 }
 
 void CostReport::openRecipe(const QJsonObject& cause) {
@@ -494,9 +515,8 @@ QWidget* CostReport::_categories(const QJsonObject& data) {
                 _orders(filter, name, {{u"category"_s, id}});
             }});
     }
-    auto* categories = new ReportTable(std::move(table));
-    categories->setObjectName(u"costCategories"_s);
-    return new TabroPanel({.child = categories, .padding = QMargins(16, 6, 16, 8)});
+    auto* categories = tablePart(_parts, std::move(table), u"costCategories"_s);
+    return _parts.retexting() ? nullptr : new TabroPanel({.child = categories, .padding = QMargins(16, 6, 16, 8)});
 }
 
 QWidget* CostReport::_items(const QJsonObject& data) {
@@ -532,9 +552,8 @@ QWidget* CostReport::_items(const QJsonObject& data) {
                           _orders(filter, name, {{u"variant"_s, variantId}});
                       }});
     }
-    auto* itemsTable = new ReportTable(std::move(table));
-    itemsTable->setObjectName(u"costItems"_s);
-    return new TabroPanel({.child = itemsTable, .padding = QMargins(16, 6, 16, 8)});
+    auto* itemsTable = tablePart(_parts, std::move(table), u"costItems"_s);
+    return _parts.retexting() ? nullptr : new TabroPanel({.child = itemsTable, .padding = QMargins(16, 6, 16, 8)});
 }
 
 void CostReport::_orders(ReportFilter filter, QString title, QJsonObject filters) {

@@ -5,6 +5,7 @@
 
 #include "state/report_filter.h"
 #include "ui/app_screen.h"
+#include "ui/common/retext.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
@@ -87,12 +88,13 @@ public:
     void openRecipe(const QJsonObject& cause);
 
 protected:
-    void retranslate() override { _redraw(); }
+    void retranslate() override;
     void restyle() override { _redraw(); }
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void _redraw();
+    void _drawBody();
     QWidget* _tiles(const QJsonObject& data);
     QWidget* _causes(const QJsonObject& data);
     QWidget* _categories(const QJsonObject& data);
@@ -103,6 +105,7 @@ private:
     QVBoxLayout* _barBox;
     QVBoxLayout* _body;
     bool _shownWide = false;
+    DrawnParts _parts;
 };
 
 QWidget* costReportPage(BusinessController& c);

@@ -8,10 +8,12 @@
 #include "state/money.h"
 #include "state/report_filter.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/report_json.h"
 #include "ui/reports/report_orders.h"
 #include "ui/reports/report_page.h"
+#include "ui/reports/report_parts.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/context_menu.h"
@@ -151,7 +153,23 @@ void ForecastReport::pickBranch() {
 }
 
 void ForecastReport::retranslate() {
-    _redraw();
+    // The words only: the header's buttons and the body's parts stay (focus, scroll, the day).
+    _note->setText(Strings::of(this).reports().forecastNote());
+    _retextHeader();
+    if (!_parts.retext([this] { _drawBody(); }))
+        _redraw();
+}
+
+void ForecastReport::_retextHeader() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    if (_branchButton) {
+        TabroSelectButton::Params params = _branchButton->params();
+        params.value = _branchName();
+        params.label = t.branch();
+        _branchButton->setParams(std::move(params));
+    }
+    if (auto* holidays = findChild<ReportBarButton*>(u"forecastHolidays"_s))
+        holidays->setLabel(t.holidays());
 }
 void ForecastReport::restyle() {
     tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
@@ -194,46 +212,67 @@ void ForecastReport::_header() {
 }
 
 void ForecastReport::_redraw() {
-    const Strings& s = Strings::of(this);
-    const ReportsTexts& t = s.reports();
-    _note->setText(t.forecastNote());
+    _note->setText(Strings::of(this).reports().forecastNote());
     _header();
     tabroEmptyLayout(_body);
+    _parts.draw([this] { _drawBody(); });
+}
+
+namespace {
+TabroNotice* failureNotice(DrawnParts& parts, const ReportsTexts& t, const QString& text) {
+    return parts.part<TabroNotice>(
+        [&] {
+            return new TabroNotice({.tone = TabroStatus::problem,
+                                    .title = t.forecastFailed(),
+                                    .text = text,
+                                    .icon = TabroIcon::named(u"error_outline"),
+                                    .key = u"forecastFailed"_s});
+        },
+        [&](TabroNotice* notice) { notice->setTexts(t.forecastFailed(), text); });
+}
+} // namespace
+
+void ForecastReport::_drawBody() {
+    const Strings& s = Strings::of(this);
+    const ReportsTexts& t = s.reports();
     if (_branchId.isEmpty() && controller().branches().isEmpty()) {
-        _body->addWidget(
-            tabroPlainLabel(s.noBranches(), 14, 400, theme().neutrals.muted, u"forecastNoBranches"_s));
+        auto* none = _parts.part<QLabel>(
+            [&] { return tabroPlainLabel(s.noBranches(), 14, 400, theme().neutrals.muted, u"forecastNoBranches"_s); },
+            [&](QLabel* label) { label->setText(s.noBranches()); });
+        _parts.place(_body, [none] { return none; });
         return;
     }
     if (_error) {
-        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                          .title = t.forecastFailed(),
-                                          .text = *_error,
-                                          .icon = TabroIcon::named(u"error_outline"),
-                                          .key = u"forecastFailed"_s}));
-        auto* retry = new TabroButton({.label = s.common().retry(),
-                                       .action = [this] { load(); },
-                                       .glyph = TabroIcon::named(u"refresh"),
-                                       .kind = TabroButtonKind::secondary,
-                                       .key = u"forecastRetry"_s});
-        _body->addWidget(retry, 0, Qt::AlignLeft);
+        auto* notice = failureNotice(_parts, t, *_error);
+        _parts.place(_body, [notice] { return notice; });
+        auto* retry = _parts.part<TabroButton>(
+            [&] {
+                return new TabroButton({.label = s.common().retry(),
+                                        .action = [this] { load(); },
+                                        .glyph = TabroIcon::named(u"refresh"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"forecastRetry"_s});
+            },
+            [&](TabroButton* button) { button->setLabel(s.common().retry()); });
+        _parts.place(_body, [retry] { return retry; }, 0, Qt::AlignLeft);
         return;
     }
     if (!_forecast || !_plan) {
-        auto* spinner = new TabroSpinner(36);
-        spinner->setObjectName(u"forecastLoading"_s);
-        _body->addWidget(spinner, 0, Qt::AlignHCenter);
+        if (!_parts.retexting()) {
+            auto* spinner = new TabroSpinner(36);
+            spinner->setObjectName(u"forecastLoading"_s);
+            _body->addWidget(spinner, 0, Qt::AlignHCenter);
+        }
         return;
     }
     try {
         _content(*_forecast, *_plan);
     } catch (const std::exception&) {
         // An amount the server wrote that is no amount: said, never half drawn.
-        tabroEmptyLayout(_body);
-        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                          .title = t.forecastFailed(),
-                                          .text = errorMessage(std::current_exception(), s),
-                                          .icon = TabroIcon::named(u"error_outline"),
-                                          .key = u"forecastFailed"_s}));
+        if (!_parts.retexting())
+            tabroEmptyLayout(_body);
+        auto* notice = failureNotice(_parts, t, errorMessage(std::current_exception(), s));
+        _parts.place(_body, [notice] { return notice; });
     }
 }
 
@@ -333,38 +372,45 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
         const QJsonValue accuracy = forecast.value(u"accuracy").toObject().value(u"accuracyPct");
         const bool peak = present(first.value(u"peakHour"));
         QList<QWidget*> tiles{
-            new TabroMetricCard({.label = t.tomorrow(),
+            tilePart(_parts, {.label = t.tomorrow(),
                                  .value = amount(first, u"revenue"),
                                  .note = decimalText(orders) + u' ' + ordersWordOf(orders, t),
                                  .valueKey = u"forecastTomorrow"_s}),
-            new TabroMetricCard(
+            tilePart(_parts,
                 {.label = t.next7(),
                  .value = tengeWhole(addMoney(revenues)),
                  .note = t.fromTill(dayText(textOf(first, u"date")), dayText(textOf(days.last(), u"date"))),
                  .valueKey = u"forecastNext7"_s}),
-            new TabroMetricCard({.label = t.accuracy14(),
+            tilePart(_parts, {.label = t.accuracy14(),
                                  .value = present(accuracy) ? report::percent(accuracy, &t) : t.noDataShort(),
                                  .note = t.accuracyNote(),
                                  .valueKey = u"forecastAccuracy"_s}),
-            new TabroMetricCard(
+            tilePart(_parts,
                 {.label = t.peakTomorrow(),
                  .value = peak ? hourText(first.value(u"peakHour")) : t.none(),
                  .note = peak ? t.peoplePeak(int(wholeOf(first.value(u"peakPeople")))) : t.noOrdersExpected(),
                  .valueKey = u"forecastPeak"_s})};
-        _body->addWidget(new ReportTiles(tiles));
+        _parts.place(_body, [tiles] { return new ReportTiles(tiles); });
     }
 
     const bool littleHistory = std::all_of(
         days.begin(), days.end(), [](const QJsonObject& d) { return wholeOf(d.value(u"basisWeeks")) == 0; });
-    if (littleHistory)
-        _body->addWidget(new TabroNotice({.tone = TabroStatus::info,
-                                          .title = t.littleHistory(),
-                                          .text = t.littleHistoryText(),
-                                          .icon = TabroIcon::named(u"info_outline"),
-                                          .key = u"forecastLittleHistory"_s}));
+    if (littleHistory) {
+        auto* little = _parts.part<TabroNotice>(
+            [&] {
+                return new TabroNotice({.tone = TabroStatus::info,
+                                        .title = t.littleHistory(),
+                                        .text = t.littleHistoryText(),
+                                        .icon = TabroIcon::named(u"info_outline"),
+                                        .key = u"forecastLittleHistory"_s});
+            },
+            [&](TabroNotice* notice) { notice->setTexts(t.littleHistory(), t.littleHistoryText()); });
+        _parts.place(_body, [little] { return little; });
+    }
 
     if (!days.isEmpty()) {
-        _body->addWidget(new ReportHeading(t.revenueByDay(), t.tapDayHours()));
+        auto* byDay = headingPart(_parts, t.revenueByDay(), t.tapDayHours());
+        _parts.place(_body, [byDay] { return byDay; });
         std::vector<TabroBarGroup> bars;
         for (int i = 0; i < days.size(); ++i) {
             const QString date = textOf(days[i], u"date");
@@ -375,24 +421,31 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
                             .semanticLabel = t.openHours(barLabel(date, true, kit))});
         }
         const ReportsTexts* texts = &t;
-        auto* chart = new TabroBarChart({.groups = std::move(bars),
-                                         .format = [texts](double v) { return axisText(v, *texts); },
-                                         .label = t.forecastChart(),
-                                         .height = 200});
-        chart->setObjectName(u"forecastChart"_s);
-        _body->addWidget(panel(chart));
+        TabroBarChart::Params chartParams{.groups = std::move(bars),
+                                          .format = [texts](double v) { return axisText(v, *texts); },
+                                          .label = t.forecastChart(),
+                                          .height = 200};
+        auto* chart = _parts.part<TabroBarChart>(
+            [&] {
+                auto* made = new TabroBarChart(chartParams);
+                made->setObjectName(u"forecastChart"_s);
+                return made;
+            },
+            [&](TabroBarChart* kept) { kept->setParams(std::move(chartParams)); });
+        _parts.place(_body, [chart] { return panel(chart); });
 
         const int selected = std::clamp(_selectedDay, 0, int(days.size()) - 1);
         const QJsonObject& day = days[selected];
         const QDate date = dayOfText(textOf(day, u"date"));
         const std::optional<QString> holiday = valueText(day.value(u"holiday"));
-        _body->addWidget(new ReportHeading(
+        auto* byHours = headingPart(
+            _parts,
             t.byHours(date.isValid() ? kit.weekdayLong(date.dayOfWeek()).toLower() : QString(),
                       dayText(textOf(day, u"date"))),
             holiday && !holiday->isEmpty()
                 ? t.holidayNote(*holiday)
-                : t.peopleNote(
-                      decimalText(valueText(forecast.value(u"ordersPerPersonHour")).value_or(u"0"_s)))));
+                : t.peopleNote(decimalText(valueText(forecast.value(u"ordersPerPersonHour")).value_or(u"0"_s))));
+        _parts.place(_body, [byHours] { return byHours; });
         const bool peak = present(day.value(u"peakHour"));
         const qint64 peakHour = wholeOf(day.value(u"peakHour"));
         std::vector<ReportRow> hours;
@@ -409,46 +462,52 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
                              .subtitle = t.hourSub(decimalText(orders), ordersWordOf(orders, t), people),
                              .value = revenue});
         }
-        auto* hoursTable = new ReportTable({.columns = {{.label = t.colHour(), .flex = 1.2},
-                                                        {.label = t.colOrders(), .numeric = true},
-                                                        {.label = t.colRevenue(), .numeric = true},
-                                                        {.label = t.colPeople(), .numeric = true}},
-                                            .rows = std::move(hours),
-                                            .gap = 10,
-                                            .emptyText = t.noOrdersDay()});
-        hoursTable->setObjectName(u"forecastHours"_s);
-        _body->addWidget(panel(hoursTable));
+        auto* hoursTable = tablePart(_parts,
+                                     {.columns = {{.label = t.colHour(), .flex = 1.2},
+                                                  {.label = t.colOrders(), .numeric = true},
+                                                  {.label = t.colRevenue(), .numeric = true},
+                                                  {.label = t.colPeople(), .numeric = true}},
+                                      .rows = std::move(hours),
+                                      .gap = 10,
+                                      .emptyText = t.noOrdersDay()},
+                                     u"forecastHours"_s);
+        _parts.place(_body, [hoursTable] { return panel(hoursTable); });
     }
 
-    _body->addWidget(new ReportHeading(t.prepTomorrow(), t.prepNote()));
+    auto* prepHeading = headingPart(_parts, t.prepTomorrow(), t.prepNote());
+    _parts.place(_body, [prepHeading] { return prepHeading; });
     std::vector<ReportRow> prep;
     for (const QJsonObject& line : objectsOf(plan.value(u"prep")))
         prep.push_back(planRow(u"prep"_s, line, t));
-    auto* prepTable = new ReportTable({.columns = {{.label = t.colPrep(), .flex = 2},
-                                                   {.label = t.colNeed(), .numeric = true},
-                                                   {.label = t.colHave(), .numeric = true},
-                                                   {.label = t.colMake(), .numeric = true}},
-                                       .rows = std::move(prep),
-                                       .emptyText = t.noPrep()});
-    prepTable->setObjectName(u"forecastPrep"_s);
-    _body->addWidget(panel(prepTable));
+    auto* prepTable = tablePart(_parts,
+                                {.columns = {{.label = t.colPrep(), .flex = 2},
+                                             {.label = t.colNeed(), .numeric = true},
+                                             {.label = t.colHave(), .numeric = true},
+                                             {.label = t.colMake(), .numeric = true}},
+                                 .rows = std::move(prep),
+                                 .emptyText = t.noPrep()},
+                                u"forecastPrep"_s);
+    _parts.place(_body, [prepTable] { return panel(prepTable); });
 
-    _body->addWidget(new ReportHeading(
-        t.order7(), t.orderNote(dayText(textOf(plan, u"date")), dayText(textOf(plan, u"orderUntil")))));
+    auto* orderHeading =
+        headingPart(_parts, t.order7(), t.orderNote(dayText(textOf(plan, u"date")), dayText(textOf(plan, u"orderUntil"))));
+    _parts.place(_body, [orderHeading] { return orderHeading; });
     std::vector<ReportRow> order;
     for (const QJsonObject& line : objectsOf(plan.value(u"order")))
         order.push_back(planRow(u"order"_s, line, t));
-    auto* orderTable = new ReportTable({.columns = {{.label = t.colProduct(), .flex = 2},
-                                                    {.label = t.colSupplier(), .flex = 1.4},
-                                                    {.label = t.colNeed(), .numeric = true},
-                                                    {.label = t.colHave(), .numeric = true},
-                                                    {.label = t.colOrder(), .numeric = true}},
-                                        .rows = std::move(order),
-                                        .emptyText = t.enoughStock()});
-    orderTable->setObjectName(u"forecastOrder"_s);
-    _body->addWidget(panel(orderTable));
+    auto* orderTable = tablePart(_parts,
+                                 {.columns = {{.label = t.colProduct(), .flex = 2},
+                                              {.label = t.colSupplier(), .flex = 1.4},
+                                              {.label = t.colNeed(), .numeric = true},
+                                              {.label = t.colHave(), .numeric = true},
+                                              {.label = t.colOrder(), .numeric = true}},
+                                  .rows = std::move(order),
+                                  .emptyText = t.enoughStock()},
+                                 u"forecastOrder"_s);
+    _parts.place(_body, [orderTable] { return panel(orderTable); });
 
-    _body->addWidget(new ReportHeading(t.peakPeople()));
+    auto* peopleHeading = headingPart(_parts, t.peakPeople());
+    _parts.place(_body, [peopleHeading] { return peopleHeading; });
     std::vector<ReportRow> staff;
     for (const QJsonObject& d : objectsOf(plan.value(u"staff"))) {
         const QString date = textOf(d, u"date");
@@ -467,15 +526,17 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
              .subtitle = peak ? t.peakSub(int(wholeOf(d.value(u"peakHour"))), orders) : t.noOrdersExpected(),
              .value = t.people(int(wholeOf(d.value(u"people"))))});
     }
-    auto* staffTable = new ReportTable({.columns = {{.label = t.colDay(), .flex = 1.4},
-                                                    {.label = t.colPeakHour(), .flex = 1},
-                                                    {.label = t.colPeakOrders(), .numeric = true},
-                                                    {.label = t.colPeopleShort(), .numeric = true}},
-                                        .rows = std::move(staff)});
-    staffTable->setObjectName(u"forecastStaff"_s);
-    _body->addWidget(panel(staffTable));
+    auto* staffTable = tablePart(_parts,
+                                 {.columns = {{.label = t.colDay(), .flex = 1.4},
+                                              {.label = t.colPeakHour(), .flex = 1},
+                                              {.label = t.colPeakOrders(), .numeric = true},
+                                              {.label = t.colPeopleShort(), .numeric = true}},
+                                  .rows = std::move(staff)},
+                                 u"forecastStaff"_s);
+    _parts.place(_body, [staffTable] { return panel(staffTable); });
 
-    _body->addWidget(new ReportHeading(t.accuracyPast(), t.accuracyPastNote()));
+    auto* pastHeading = headingPart(_parts, t.accuracyPast(), t.accuracyPastNote());
+    _parts.place(_body, [pastHeading] { return pastHeading; });
     std::vector<ReportRow> past;
     const QList<QJsonObject> accuracyDays = objectsOf(forecast.value(u"accuracy").toObject().value(u"days"));
     BusinessController* c = &controller();
@@ -507,13 +568,15 @@ void ForecastReport::_content(const QJsonObject& forecast, const QJsonObject& pl
                              });
              }});
     }
-    auto* accuracyTable = new ReportTable({.columns = {{.label = t.colDay(), .flex = 1.4},
-                                                       {.label = t.colForecast(), .numeric = true},
-                                                       {.label = t.colSold(), .numeric = true},
-                                                       {.label = t.colError(), .numeric = true}},
-                                           .rows = std::move(past),
-                                           .emptyText = t.noSalesYet()});
-    accuracyTable->setObjectName(u"forecastAccuracyDays"_s);
-    _body->addWidget(panel(accuracyTable));
-    _body->addStretch(1);
+    auto* accuracyTable = tablePart(_parts,
+                                    {.columns = {{.label = t.colDay(), .flex = 1.4},
+                                                 {.label = t.colForecast(), .numeric = true},
+                                                 {.label = t.colSold(), .numeric = true},
+                                                 {.label = t.colError(), .numeric = true}},
+                                     .rows = std::move(past),
+                                     .emptyText = t.noSalesYet()},
+                                    u"forecastAccuracyDays"_s);
+    _parts.place(_body, [accuracyTable] { return panel(accuracyTable); });
+    if (!_parts.retexting())
+        _body->addStretch(1);
 }

@@ -4,6 +4,7 @@
 // The page picks its branch once when it opens and loads on its own, with no period filter.
 
 #include "ui/app_screen.h"
+#include "ui/common/retext.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -59,7 +60,9 @@ protected:
 
 private:
     void _redraw();
+    void _drawBody();
     void _header();
+    void _retextHeader();
     void _content(const QJsonObject& forecast, const QJsonObject& plan);
     QString _branchName() const;
 
@@ -73,4 +76,5 @@ private:
     QVBoxLayout* _body;
     class QLabel* _note;
     TabroSelectButton* _branchButton = nullptr;
+    DrawnParts _parts;
 };

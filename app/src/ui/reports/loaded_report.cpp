@@ -28,6 +28,7 @@ public:
         row->addWidget(_words);
         restyle();
     }
+    void setText(const QString& text) { _words->setText(text); }
 
 protected:
     void restyle() override {
@@ -115,4 +116,10 @@ QWidget* sheetBackButton(const QString& text, const QString& key, std::function<
     auto* back = new TabroPressable(new BackFace(text), std::move(onTap), 8);
     back->setObjectName(key);
     return back;
+}
+
+void setSheetBackText(QWidget* button, const QString& text) {
+    for (QObject* child : button->children())
+        if (auto* face = dynamic_cast<BackFace*>(child))
+            face->setText(text);
 }

@@ -58,3 +58,5 @@ QVBoxLayout* freshSheetColumn(QScrollArea* scroll);
 QScrollArea* sheetScroll(QWidget* owner, const QString& key = {});
 // The left-aligned text button with a back arrow that steps a sheet back one view.
 QWidget* sheetBackButton(const QString& text, const QString& key, std::function<void()> onTap);
+// The words of such a button again (a change of language).
+void setSheetBackText(QWidget* button, const QString& text);

@@ -18,6 +18,7 @@
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_orders.h"
 #include "ui/reports/report_page.h"
+#include "ui/reports/report_parts.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -214,7 +215,6 @@ bool MenuReport::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MenuReport::_redraw() {
-    const ReportsTexts& t = Strings::of(this).reports();
     tabroEmptyLayout(_barBox);
     _dishTable = nullptr;
     const bool loaded = _loader->data().has_value();
@@ -225,13 +225,29 @@ void MenuReport::_redraw() {
         bar.onExcel = [this] { _excel(); };
     _barBox->addWidget(new ReportFilterBar(std::move(bar)));
     tabroEmptyLayout(_body);
-    if (!loaded)
+    if (!loaded) {
+        _parts.clear();
         return;
-    const QJsonObject data = _loader->data()->value(u"menu").toObject();
+    }
     _shownWide = reportWide(this);
+    _parts.draw([this] { _drawBody(); });
+}
+
+void MenuReport::retranslate() {
+    // The words only: the bar re-texts itself, the tiles, notices, choice and tables keep their
+    // widgets (focus, scroll); the rows are made again in the new words.
+    _built.clear();
+    if (_loader->data() && !_parts.retext([this] { _drawBody(); }))
+        _redraw();
+}
+
+void MenuReport::_drawBody() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    const QJsonObject data = _loader->data()->value(u"menu").toObject();
     const std::vector<size_t> order = _order();
     const QJsonArray list = data.value(u"rows").toArray();
-    _body->addWidget(_tiles(list));
+    const auto add = [this](QWidget* part) { _parts.place(_body, [part] { return part; }); };
+    add(_tiles(list));
     const std::optional<int> weeks = xyzWeeksOf(data);
     QStringList note = t.menuNote(
         decimalText(data.value(u"abcAPct").toString()), decimalText(data.value(u"abcBPct").toString()),
@@ -241,25 +257,34 @@ void MenuReport::_redraw() {
     if (weeks && *weeks >= 4)
         note << t.xyzNote(decimalText(textOf(data.value(u"xyzXPct")).value_or(QString())),
                           decimalText(textOf(data.value(u"xyzYPct")).value_or(QString())), *weeks);
-    auto* heading = new ReportHeading(t.menuItems(), note.join(u'\n'));
-    heading->setObjectName(u"menuNote"_s);
-    _body->addWidget(heading);
-    _body->addWidget(_notices(data));
+    auto* heading = headingPart(_parts, t.menuItems(), note.join(u'\n'));
+    if (!_parts.retexting())
+        heading->setObjectName(u"menuNote"_s);
+    add(heading);
+    add(_notices(data));
     std::vector<TabroSegment> segments;
     for (const QString& code : {u"revenue"_s, u"quantity"_s, u"margin"_s})
         segments.push_back({.value = code, .label = t.abcBy(code), .key = u"abcBy-"_s + code});
-    auto* choice = new TabroSegmented({.segments = std::move(segments),
-                                       .selected = _basis,
-                                       .onChanged = [this](const QVariant& v) { setBasis(v.toString()); },
-                                       .height = 32});
-    choice->setObjectName(u"abcBy"_s);
-    auto* choiceRow = new QWidget;
-    auto* choiceBox = new QHBoxLayout(choiceRow);
-    choiceBox->setContentsMargins(0, 0, 0, 0);
-    choiceBox->addWidget(choice);
-    choiceBox->addStretch();
-    _body->addWidget(choiceRow);
-    _body->addWidget(_dishes(data, list, order));
+    TabroSegmented::Params choiceParams{.segments = std::move(segments),
+                                        .selected = _basis,
+                                        .onChanged = [this](const QVariant& v) { setBasis(v.toString()); },
+                                        .height = 32};
+    auto* choice = _parts.part<TabroSegmented>(
+        [&] {
+            auto* made = new TabroSegmented(choiceParams);
+            made->setObjectName(u"abcBy"_s);
+            return made;
+        },
+        [&](TabroSegmented* kept) { kept->setParams(std::move(choiceParams)); });
+    if (!_parts.retexting()) {
+        auto* choiceRow = new QWidget;
+        auto* choiceBox = new QHBoxLayout(choiceRow);
+        choiceBox->setContentsMargins(0, 0, 0, 0);
+        choiceBox->addWidget(choice);
+        choiceBox->addStretch();
+        _body->addWidget(choiceRow);
+    }
+    add(_dishes(data, list, order));
     const QJsonObject unsold = _loader->data()->value(u"unsold").toObject();
     if (!unsold.isEmpty())
         _unsold(unsold);
@@ -281,41 +306,56 @@ QWidget* MenuReport::_tiles(const QJsonArray& rows) {
             ++counts[2];
     }
     auto* groups =
-        new TabroMetricCard({.label = t.abcGroupsBy(_basis),
+        tilePart(_parts, {.label = t.abcGroupsBy(_basis),
                              .value = u"A "_s + grouped(counts[0]) + u" · B "_s + grouped(counts[1]) +
                                       u" · C "_s + grouped(counts[2]),
                              .note = t.abcThresholds(decimalText(data.value(u"abcAPct").toString()),
                                                      decimalText(data.value(u"abcBPct").toString())),
                              .valueKey = u"abcCountsValue"_s});
-    groups->setObjectName(u"abcCounts"_s);
-    return new ReportTiles({
-        new TabroMetricCard({.label = t.itemsRevenue(),
-                             .value = whole(totals.value(u"revenue")),
-                             .note = t.before(whole(previous.value(u"revenue")))}),
-        new TabroMetricCard({.label = t.soldPieces(),
-                             .value = report::qty(totals.value(u"quantity")),
-                             .note = t.before(report::qty(previous.value(u"quantity")))}),
-        new TabroMetricCard({.label = t.colMargin(),
-                             .value = whole(totals.value(u"margin")),
-                             .note = t.ofRevenue(report::percent(totals.value(u"marginPct"), &t))}),
+    const QList<QWidget*> tiles{
+        tilePart(_parts, {.label = t.itemsRevenue(),
+                          .value = whole(totals.value(u"revenue")),
+                          .note = t.before(whole(previous.value(u"revenue")))}),
+        tilePart(_parts, {.label = t.soldPieces(),
+                          .value = report::qty(totals.value(u"quantity")),
+                          .note = t.before(report::qty(previous.value(u"quantity")))}),
+        tilePart(_parts, {.label = t.colMargin(),
+                          .value = whole(totals.value(u"margin")),
+                          .note = t.ofRevenue(report::percent(totals.value(u"marginPct"), &t))}),
         groups,
-    });
+    };
+    if (_parts.retexting())
+        return nullptr;
+    groups->setObjectName(u"abcCounts"_s);
+    return new ReportTiles(tiles);
 }
 
 QWidget* MenuReport::_notices(const QJsonObject& data) {
     const ReportsTexts& t = Strings::of(this).reports();
-    auto* box = new QWidget;
-    auto* column = new QVBoxLayout(box);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
+    const bool drawing = !_parts.retexting();
+    QWidget* box = drawing ? new QWidget : nullptr;
+    QVBoxLayout* column = drawing ? new QVBoxLayout(box) : nullptr;
+    if (column) {
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(8);
+    }
+    const auto notice = [&](TabroNoticeParams params) {
+        return _parts.part<TabroNotice>([&] { return new TabroNotice(params); },
+                                        [&](TabroNotice* kept) { kept->setTexts(params.title, params.text); });
+    };
     const std::optional<int> weeks = xyzWeeksOf(data);
-    if (weeks && *weeks < 4)
-        column->addWidget(new TabroNotice({.tone = TabroStatus::info,
-                                           .title = t.xyzNeedsWeeks(*weeks),
-                                           .text = t.xyzWhy(),
-                                           .key = u"xyzPeriodShort"_s}));
+    if (weeks && *weeks < 4) {
+        auto* shortPeriod = notice({.tone = TabroStatus::info,
+                                    .title = t.xyzNeedsWeeks(*weeks),
+                                    .text = t.xyzWhy(),
+                                    .key = u"xyzPeriodShort"_s});
+        if (column)
+            column->addWidget(shortPeriod);
+    }
     if (data.value(u"repeatLastFirstDay").isNull() || data.value(u"repeatLastFirstDay").isUndefined()) {
-        auto* button = new TabroButton({.label = t.show90(),
+        auto* button = _parts.part<TabroButton>(
+            [&] {
+                return new TabroButton({.label = t.show90(),
                                         .action =
                                             [this] {
                                                 const QDate end = _loader->filter().value().to;
@@ -324,14 +364,17 @@ QWidget* MenuReport::_notices(const QJsonObject& data) {
                                         .glyph = TabroIcon::named(u"calendar_today"),
                                         .kind = TabroButtonKind::secondary,
                                         .key = u"repeatLongerPeriod"_s});
+            },
+            [&](TabroButton* kept) { kept->setLabel(t.show90()); });
         const bool wide = reportWide(this);
-        column->addWidget(
-            new TabroNotice({.tone = TabroStatus::info,
-                             .title = t.repeatNeedsLonger(int(data.value(u"repeatDays").toInteger())),
-                             .text = t.guestNeedsTime(),
-                             .trailing = wide ? button : nullptr,
-                             .key = u"repeatPeriodShort"_s}));
-        if (!wide) {
+        auto* longer = notice({.tone = TabroStatus::info,
+                               .title = t.repeatNeedsLonger(int(data.value(u"repeatDays").toInteger())),
+                               .text = t.guestNeedsTime(),
+                               .trailing = wide && drawing ? button : nullptr,
+                               .key = u"repeatPeriodShort"_s});
+        if (column)
+            column->addWidget(longer);
+        if (!wide && column) {
             auto* row = new QWidget;
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(0, 0, 0, 0);
@@ -472,10 +515,15 @@ QWidget* MenuReport::_dishes(const QJsonObject& data, const QJsonArray& list,
     table.rowCount = int(order.size());
     table.makeRow = [make, order](int i) { return make(order[size_t(i)]); };
     table.twoLines = true;
-    _dishTable = new ReportTable(std::move(table));
-    _dishTable->setObjectName(u"abcTable"_s);
-    _dishTable->installEventFilter(this);
-    return new TabroPanel({.child = _dishTable, .padding = QMargins(16, 6, 16, 8)});
+    _dishTable = _parts.part<ReportTable>(
+        [&] {
+            auto* made = new ReportTable(table);
+            made->setObjectName(u"abcTable"_s);
+            made->installEventFilter(this);
+            return made;
+        },
+        [&](ReportTable* kept) { kept->setParams(std::move(table)); });
+    return _parts.retexting() ? nullptr : new TabroPanel({.child = _dishTable, .padding = QMargins(16, 6, 16, 8)});
 }
 
 void MenuReport::_openRepeat(const QJsonObject& row) {
@@ -506,7 +554,8 @@ void MenuReport::_tapRow(const QJsonObject& row, bool repeatKnown) {
 void MenuReport::_unsold(const QJsonObject& unsold) {
     const ReportsTexts& t = Strings::of(this).reports();
     const int days = int(unsold.value(u"days").toInteger());
-    _body->addWidget(new ReportHeading(t.unsoldTitle(days), t.unsoldNote()));
+    const auto add = [this](QWidget* part) { _parts.place(_body, [part] { return part; }); };
+    add(headingPart(_parts, t.unsoldTitle(days), t.unsoldNote()));
     ReportTableParams unsoldTable{.columns = {{t.colItem(), 2},
                                               {t.colBranch(), 1.4},
                                               {t.colLastSale(), 1},
@@ -540,12 +589,11 @@ void MenuReport::_unsold(const QJsonObject& unsold) {
         }
         unsoldTable.rows.push_back(std::move(line));
     }
-    auto* unsoldView = new ReportTable(std::move(unsoldTable));
-    unsoldView->setObjectName(u"unsoldTable"_s);
-    _body->addWidget(new TabroPanel({.child = unsoldView, .padding = QMargins(16, 6, 16, 8)}));
+    auto* unsoldView = tablePart(_parts, std::move(unsoldTable), u"unsoldTable"_s);
+    _parts.place(_body, [unsoldView] { return new TabroPanel({.child = unsoldView, .padding = QMargins(16, 6, 16, 8)}); });
 
     const QString maxHours = textOf(unsold.value(u"stopListMaxHours")).value_or(QString());
-    _body->addWidget(new ReportHeading(t.stopTitle(maxHours.toInt()), t.stopNote()));
+    add(headingPart(_parts, t.stopTitle(maxHours.toInt()), t.stopNote()));
     ReportTableParams stopTable{
         .columns = {{t.colItem(), 2}, {t.colBranch(), 1.4}, {t.colReason(), 1.6}, {t.colInStop(), 1, true}},
         .emptyText = t.noSuchItems()};
@@ -566,9 +614,8 @@ void MenuReport::_unsold(const QJsonObject& unsold) {
             .subtitle = branch + u" · "_s + (reason.isEmpty() ? t.noReason() : reason) + u" · "_s + since,
             .value = t.hoursShort(hours.toInt())});
     }
-    auto* stopView = new ReportTable(std::move(stopTable));
-    stopView->setObjectName(u"stopTable"_s);
-    _body->addWidget(new TabroPanel({.child = stopView, .padding = QMargins(16, 6, 16, 8)}));
+    auto* stopView = tablePart(_parts, std::move(stopTable), u"stopTable"_s);
+    _parts.place(_body, [stopView] { return new TabroPanel({.child = stopView, .padding = QMargins(16, 6, 16, 8)}); });
 }
 
 QStringList MenuReport::excelHeader() const {

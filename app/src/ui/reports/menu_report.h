@@ -7,6 +7,7 @@
 #include "state/report_filter.h"
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
+#include "ui/common/retext.h"
 #include "ui/reports/report_page.h"
 
 #include <QJsonObject>
@@ -52,10 +53,7 @@ public:
     static constexpr int repeatColumn = 6;
 
 protected:
-    void retranslate() override {
-        _built.clear();
-        _redraw();
-    }
+    void retranslate() override;
     void restyle() override {
         _built.clear();
         _redraw();
@@ -65,6 +63,7 @@ protected:
 
 private:
     void _redraw();
+    void _drawBody();
     void _openRepeat(const QJsonObject& row);
     std::vector<size_t> _order() const;
     QWidget* _tiles(const QJsonArray& rows);
@@ -83,6 +82,7 @@ private:
     std::shared_ptr<int> _builtToken;
     QString _basis = QStringLiteral("revenue");
     bool _shownWide = false;
+    DrawnParts _parts;
     int _pressedColumn = -1;
 };
 

@@ -168,48 +168,78 @@ void _NoRevenueOrders::select(std::optional<QString> orderId) {
     rebuild();
 }
 
+void _NoRevenueOrders::retranslate() {
+    // The words only: the rows and an open receipt stay (the receipt re-texts itself, unread).
+    if (!_parts.retext([this] { _draw(nullptr); }))
+        rebuild();
+}
+
 void _NoRevenueOrders::rebuild() {
     _styles = TabroLabelStyles();
     QVBoxLayout* column = freshSheetColumn(_scroll);
+    _parts.draw([this, column] { _draw(column); });
+    column->addStretch(1);
+    restyle();
+}
+
+void _NoRevenueOrders::_draw(QVBoxLayout* column) {
     QWidget* content = _scroll->widget();
     const ReportsTexts& t = Strings::of(this).reports();
-    QLabel* title = _styles.make(content, 18, 700, TabroLabelStyles::Tone::text, u"noRevenueTitle"_s);
-    title->setText(_title);
-    column->addWidget(title);
-    column->addSpacing(4);
-    QLabel* count = _styles.make(content, 13, 400, TabroLabelStyles::Tone::muted, u"noRevenueCount"_s);
+    if (column) {
+        QLabel* title = _styles.make(content, 18, 700, TabroLabelStyles::Tone::text, u"noRevenueTitle"_s);
+        title->setText(_title);
+        column->addWidget(title);
+        column->addSpacing(4);
+    }
+    QLabel* count = _parts.part<QLabel>(
+        [&] { return _styles.make(content, 13, 400, TabroLabelStyles::Tone::muted, u"noRevenueCount"_s); },
+        [](QLabel*) {});
     count->setText(t.noRevenueOrders(_orders.size()));
-    column->addWidget(count);
-    column->addSpacing(12);
+    if (column) {
+        column->addWidget(count);
+        column->addSpacing(12);
+    }
     if (!_selected) {
-        auto* body = new QWidget;
-        auto* rows = new QVBoxLayout(body);
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(0);
+        QWidget* body = column ? new QWidget : nullptr;
+        auto* rows = body ? new QVBoxLayout(body) : nullptr;
+        if (rows) {
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setSpacing(0);
+        }
         for (qsizetype i = 0; i < _orders.size(); ++i) {
             const QJsonObject& o = _orders[i];
             const QString id = o.value("orderId"_L1).toString();
             const QStringList sub{dmy(o.value("date"_L1).toVariant()),
                                   o.value("paymentTypeName"_L1).toString(), o.value("userName"_L1).toString(),
                                   t.reasonOf(o.value("reason"_L1).toString())};
-            auto* row = new TabroListRow({.title = t.orderNo(textOf(o, "orderNo"_L1).value_or(QString())),
-                                          .subtitle = sub.join(u" \u00B7 "_s),
-                                          .value = money(textOf(o, "cost"_L1)),
-                                          .onTap = [this, id] { select(id); },
-                                          .last = i == _orders.size() - 1});
-            row->setObjectName(u"noRevenueOrder-"_s + id);
-            rows->addWidget(row);
+            const QString title = t.orderNo(textOf(o, "orderNo"_L1).value_or(QString()));
+            const QString subtitle = sub.join(u" \u00B7 "_s);
+            auto* row = _parts.part<TabroListRow>(
+                [&] {
+                    auto* made = new TabroListRow({.title = title,
+                                                   .subtitle = subtitle,
+                                                   .value = money(textOf(o, "cost"_L1)),
+                                                   .onTap = [this, id] { select(id); },
+                                                   .last = i == _orders.size() - 1});
+                    made->setObjectName(u"noRevenueOrder-"_s + id);
+                    return made;
+                },
+                [&](TabroListRow* kept) { kept->setTexts(title, subtitle); });
+            if (rows)
+                rows->addWidget(row);
         }
-        column->addWidget(new TabroCard({.child = body, .padding = QMargins()}));
+        if (column)
+            column->addWidget(new TabroCard({.child = body, .padding = QMargins()}));
     } else {
-        column->addWidget(
-            sheetBackButton(t.allOrders(), u"noRevenueBack"_s, [this] { select(std::nullopt); }), 0,
-            Qt::AlignLeft);
-        column->addSpacing(8);
-        auto* receipt = new OrderReceipt(_c, *_selected);
-        receipt->setObjectName(u"orderReceipt"_s);
-        column->addWidget(receipt);
+        QWidget* back = _parts.part<QWidget>(
+            [&] { return sheetBackButton(t.allOrders(), u"noRevenueBack"_s, [this] { select(std::nullopt); }); },
+            [&](QWidget* kept) { setSheetBackText(kept, t.allOrders()); });
+        if (column) {
+            column->addWidget(back, 0, Qt::AlignLeft);
+            column->addSpacing(8);
+            auto* receipt = new OrderReceipt(_c, *_selected);
+            receipt->setObjectName(u"orderReceipt"_s);
+            column->addWidget(receipt);
+        }
     }
-    column->addStretch(1);
-    restyle();
 }

@@ -3,6 +3,7 @@
 // payment type, employee, dish or day, each group opening a sheet of its orders, each order its
 // receipt.
 
+#include "ui/common/retext.h"
 #include "ui/reports/loaded_report.h"
 #include "ui/reports/report_page.h"
 #include "widgets/kit_control.h"
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QScrollArea;
+class QVBoxLayout;
 class ReportsTexts;
 
 class NoRevenueReport : public LoadedReport {
@@ -54,11 +56,12 @@ public:
     void select(std::optional<QString> orderId);
 
 protected:
-    void retranslate() override { rebuild(); }
+    void retranslate() override;
     void restyle() override;
 
 private:
     void rebuild();
+    void _draw(QVBoxLayout* column);
 
     BusinessController& _c;
     QString _title;
@@ -66,4 +69,5 @@ private:
     std::optional<QString> _selected;
     QScrollArea* _scroll;
     TabroLabelStyles _styles;
+    DrawnParts _parts;
 };

@@ -13,6 +13,7 @@
 #include "ui/reports/report_loader.h"
 #include "ui/reports/report_orders.h"
 #include "ui/reports/report_page.h"
+#include "ui/reports/report_parts.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/screen_parts.h"
@@ -97,7 +98,25 @@ QString PurchasesReport::signedChange(const QJsonValue& value, const ReportsText
 }
 
 void PurchasesReport::retranslate() {
-    _redraw();
+    // The words only: the bar, the switches and the body's parts stay (focus, scroll).
+    const ReportsTexts& t = Strings::of(this).reports();
+    if (_bar)
+        _bar->setNote(t.purchasesNote());
+    if (_viewSwitch)
+        _viewSwitch->setParams(_viewParams());
+    if (!_parts.retext([this] { _drawBody(); }))
+        _redraw();
+}
+
+TabroSegmented::Params PurchasesReport::_viewParams() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    std::vector<TabroSegment> views;
+    for (const QString& code : {u"prices"_s, u"purchases"_s})
+        views.push_back({.value = code, .label = t.purchasesView(code), .key = u"purchasesView-"_s + code});
+    return {.segments = std::move(views),
+            .selected = _view,
+            .onChanged = [this](const QVariant& v) { setView(v.toString()); },
+            .compact = true};
 }
 void PurchasesReport::restyle() {
     _redraw();
@@ -116,21 +135,21 @@ void PurchasesReport::_redraw() {
     ReportFilterBarParams bar{.controller = &controller(), .note = t.purchasesNote()};
     if (loaded)
         bar.onExcel = [this] { exportSheet(); };
-    _barBox->addWidget(new ReportFilterBar(std::move(bar)));
+    _bar = new ReportFilterBar(std::move(bar));
+    _barBox->addWidget(_bar);
 
     tabroEmptyLayout(_switchBox);
-    std::vector<TabroSegment> views;
-    for (const QString& code : {u"prices"_s, u"purchases"_s})
-        views.push_back({.value = code, .label = t.purchasesView(code), .key = u"purchasesView-"_s + code});
-    auto* viewSwitch = new TabroSegmented({.segments = std::move(views),
-                                           .selected = _view,
-                                           .onChanged = [this](const QVariant& v) { setView(v.toString()); },
-                                           .compact = true});
-    viewSwitch->setObjectName(u"purchasesView"_s);
-    _switchBox->addWidget(viewSwitch, 0, Qt::AlignLeft);
+    _viewSwitch = new TabroSegmented(_viewParams());
+    _viewSwitch->setObjectName(u"purchasesView"_s);
+    _switchBox->addWidget(_viewSwitch, 0, Qt::AlignLeft);
 
     tabroEmptyLayout(_body);
-    if (!loaded)
+    _parts.draw([this] { _drawBody(); });
+}
+
+void PurchasesReport::_drawBody() {
+    const ReportsTexts& t = Strings::of(this).reports();
+    if (!_loader->data().has_value())
         return;
     _shownWide = reportWide(this);
     try {
@@ -140,13 +159,21 @@ void PurchasesReport::_redraw() {
             _purchases(*_loader->data());
     } catch (const std::exception&) {
         // An amount the server wrote that is no amount: said, never half drawn.
-        tabroEmptyLayout(_body);
-        _body->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                          .title = t.reportFailed(),
-                                          .text = errorMessage(std::current_exception(), Strings::of(this)),
-                                          .key = u"purchasesBadAnswer"_s}));
+        if (!_parts.retexting())
+            tabroEmptyLayout(_body);
+        const QString text = errorMessage(std::current_exception(), Strings::of(this));
+        auto* notice = _parts.part<TabroNotice>(
+            [&] {
+                return new TabroNotice({.tone = TabroStatus::problem,
+                                        .title = t.reportFailed(),
+                                        .text = text,
+                                        .key = u"purchasesBadAnswer"_s});
+            },
+            [&](TabroNotice* kept) { kept->setTexts(t.reportFailed(), text); });
+        _parts.place(_body, [notice] { return notice; });
     }
-    _body->addStretch(1);
+    if (!_parts.retexting())
+        _body->addStretch(1);
 }
 
 void PurchasesReport::_prices(const QJsonObject& data) {
@@ -163,25 +190,27 @@ void PurchasesReport::_prices(const QJsonObject& data) {
     const qsizetype switches = std::count_if(
         rows.begin(), rows.end(), [](const QJsonObject& r) { return r.value(u"switchSupplier").toBool(); });
     const bool loss = report::moneySignPlus(textOf(data, u"totalLoss"));
-    _body->addWidget(new ReportTiles(
-        {new TabroMetricCard({.label = t.priceLoss(),
+    const QList<QWidget*> priceTiles{
+        tilePart(_parts, {.label = t.priceLoss(),
                               .value = money(data.value(u"totalLoss")),
                               .note = t.priceLossNote(),
                               .tone = loss ? std::optional(TabroStatus::attention) : std::nullopt,
                               .valueKey = u"purchasesLoss"_s}),
-         new TabroMetricCard({.label = t.priceDecrease(),
+         tilePart(_parts, {.label = t.priceDecrease(),
                               .value = money(data.value(u"totalDecrease")),
                               .note = t.priceDecreaseNote(),
                               .valueKey = u"purchasesDecrease"_s}),
-         new TabroMetricCard({.label = t.grown(),
+         tilePart(_parts, {.label = t.grown(),
                               .value = QString::number(grown),
                               .note = t.grownNote(decimalTextOf(data.value(u"priceIncreasePct"), t)),
                               .valueKey = u"purchasesGrown"_s}),
-         new TabroMetricCard({.label = t.cheaperElsewhere(),
+         tilePart(_parts, {.label = t.cheaperElsewhere(),
                               .value = QString::number(switches),
                               .note = t.last30(),
-                              .valueKey = u"purchasesCheaper"_s})}));
-    _body->addWidget(new ReportHeading(t.supplierPrices(), t.supplierPricesNote()));
+                              .valueKey = u"purchasesCheaper"_s})};
+    _parts.place(_body, [priceTiles] { return new ReportTiles(priceTiles); });
+    auto* heading = headingPart(_parts, t.supplierPrices(), t.supplierPricesNote());
+    _parts.place(_body, [heading] { return heading; });
 
     auto* table = _bigTable(
         {{.label = t.colProductAndSupplier(), .flex = 2.2},
@@ -190,9 +219,8 @@ void PurchasesReport::_prices(const QJsonObject& data) {
          {.label = t.colBought(), .flex = 0.9, .numeric = true},
          {.label = t.colLoss(), .flex = 1, .numeric = true},
          {.label = t.colHint(), .flex = 2}},
-        [this](int i, bool lines) { return priceRow(i, lines); }, 20, true);
-    table->setObjectName(u"purchasesPrices"_s);
-    _body->addWidget(new TabroPanel({.child = table}));
+        [this](int i, bool lines) { return priceRow(i, lines); }, 20, true, u"purchasesPrices"_s);
+    _parts.place(_body, [table] { return new TabroPanel({.child = table}); });
 }
 
 void PurchasesReport::_purchases(const QJsonObject& data) {
@@ -205,34 +233,41 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
     const int open = int(std::count_if(discrepancies.begin(), discrepancies.end(), [](const QJsonObject& d) {
         return d.value(u"status").toString() != u"RESOLVED"_s;
     }));
-    _body->addWidget(new ReportTiles(
-        {new TabroMetricCard({.label = t.colBought(),
+    const QList<QWidget*> tiles{
+        tilePart(_parts, {.label = t.colBought(),
                               .value = moneyWhole(valueText(data.value(u"totalAmount")), &f),
                               .note = t.receiptsCount(int(wholeOf(data.value(u"receipts")))),
                               .valueKey = u"purchasesTotal"_s}),
-         new TabroMetricCard({.label = t.discrepancies(),
+         tilePart(_parts, {.label = t.discrepancies(),
                               .value = QString::number(discrepancies.size()),
                               .note = open > 0 ? t.unresolved(open) : t.allResolved(),
                               .noteTone = open > 0 ? TabroStatus::attention : TabroStatus::success,
-                              .valueKey = u"purchasesDiscrepancies"_s})}));
+                              .valueKey = u"purchasesDiscrepancies"_s})};
+    _parts.place(_body, [tiles] { return new ReportTiles(tiles); });
 
     std::vector<TabroSegment> cuts;
     for (const QString& code : {u"supplier"_s, u"item"_s, u"day"_s})
         cuts.push_back({.value = code, .label = t.purchasesCut(code), .key = u"purchasesBy-"_s + code});
-    auto* cut = new TabroSegmented({.segments = std::move(cuts),
-                                    .selected = _by,
-                                    .onChanged = [this](const QVariant& v) { setGrouping(v.toString()); },
-                                    .compact = true});
-    cut->setObjectName(u"purchasesBy"_s);
-    _body->addWidget(cut, 0, Qt::AlignLeft);
+    TabroSegmented::Params cutParams{.segments = std::move(cuts),
+                                     .selected = _by,
+                                     .onChanged = [this](const QVariant& v) { setGrouping(v.toString()); },
+                                     .compact = true};
+    auto* cut = _parts.part<TabroSegmented>(
+        [&] {
+            auto* made = new TabroSegmented(cutParams);
+            made->setObjectName(u"purchasesBy"_s);
+            return made;
+        },
+        [&](TabroSegmented* kept) { kept->setParams(std::move(cutParams)); });
+    _parts.place(_body, [cut] { return cut; }, 0, Qt::AlignLeft);
 
     _rows = objectsOf(data.value(u"rows"));
     auto* table = _bigTable(
-        purchaseColumns(), [this](int i, bool) { return purchaseRow(i); }, 10, false);
-    table->setObjectName(u"purchasesRows"_s);
-    _body->addWidget(new TabroPanel({.child = table}));
+        purchaseColumns(), [this](int i, bool) { return purchaseRow(i); }, 10, false, u"purchasesRows"_s);
+    _parts.place(_body, [table] { return new TabroPanel({.child = table}); });
 
-    _body->addWidget(new ReportHeading(t.discrepancies(), t.discrepanciesNote()));
+    auto* heading = headingPart(_parts, t.discrepancies(), t.discrepanciesNote());
+    _parts.place(_body, [heading] { return heading; });
     BusinessController* c = &controller();
     std::vector<ReportRow> found;
     for (const QJsonObject& d : discrepancies) {
@@ -266,17 +301,17 @@ void PurchasesReport::_purchases(const QJsonObject& data) {
             };
         found.push_back(std::move(row));
     }
-    auto* discrepancyTable =
-        new ReportTable({.columns = {{.label = t.colReceipt(), .flex = 1.8},
-                                     {.label = t.colWhatWrong(), .flex = 1.6},
-                                     {.label = t.colExpectedCame(), .flex = 1.2, .numeric = true},
-                                     {.label = t.colSum(), .flex = 1, .numeric = true},
-                                     {.label = t.colStatus(), .flex = 0.9}},
-                         .rows = std::move(found),
-                         .gap = 10,
-                         .emptyText = t.noDiscrepancies()});
-    discrepancyTable->setObjectName(u"purchasesDiscrepancyRows"_s);
-    _body->addWidget(new TabroPanel({.child = discrepancyTable}));
+    auto* discrepancyTable = tablePart(_parts,
+                                       {.columns = {{.label = t.colReceipt(), .flex = 1.8},
+                                                    {.label = t.colWhatWrong(), .flex = 1.6},
+                                                    {.label = t.colExpectedCame(), .flex = 1.2, .numeric = true},
+                                                    {.label = t.colSum(), .flex = 1, .numeric = true},
+                                                    {.label = t.colStatus(), .flex = 0.9}},
+                                        .rows = std::move(found),
+                                        .gap = 10,
+                                        .emptyText = t.noDiscrepancies()},
+                                       u"purchasesDiscrepancyRows"_s);
+    _parts.place(_body, [discrepancyTable] { return new TabroPanel({.child = discrepancyTable}); });
 }
 
 ReportRow PurchasesReport::priceRow(int index, bool lines) {
@@ -404,12 +439,13 @@ std::vector<ReportColumn> PurchasesReport::purchaseColumns() const {
 }
 
 QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns,
-                                    std::function<ReportRow(int, bool)> make, int gap, bool twoLines) {
+                                    std::function<ReportRow(int, bool)> make, int gap, bool twoLines,
+                                    const QString& key) {
     const int count = int(_rows.size());
     const QString empty = Strings::of(this).reports().noReceiptsPeriod();
     if (count == 0 || !reportWide(this)) {
         // Narrow: the list makes a row when it first needs it, as the wide table does.
-        return new ReportTable({.columns = std::move(columns),
+        return tablePart(_parts, {.columns = std::move(columns),
                                 .gap = gap,
                                 .emptyText = empty,
                                 .rowCount = count,
@@ -422,7 +458,7 @@ QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns,
                                                              .title = errorMessage(std::current_exception(), appStrings())};
                                         }
                                     },
-                                .twoLines = twoLines});
+                                .twoLines = twoLines}, key);
     }
     // Wide: a row is made when it first comes into view; a period may hold tens of thousands.
     TabroTable::Params table{.columns = {},
@@ -445,7 +481,13 @@ QWidget* PurchasesReport::_bigTable(std::vector<ReportColumn> columns,
     for (const ReportColumn& column : columns)
         table.columns.push_back(
             TabroTableColumn{.caption = column.label, .share = column.flex, .numeric = column.numeric});
-    return new TabroTable(std::move(table));
+    return _parts.part<TabroTable>(
+        [&] {
+            auto* made = new TabroTable(table);
+            made->setObjectName(key);
+            return made;
+        },
+        [&](TabroTable* kept) { kept->setParams(std::move(table)); });
 }
 
 QString PurchasesReport::excelTitle() const {

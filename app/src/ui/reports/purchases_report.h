@@ -5,11 +5,14 @@
 // answer and loads again, so one view is never drawn from the other's answer.
 
 #include "ui/app_screen.h"
+#include "ui/common/retext.h"
 #include "ui/reports/report_page.h"
+#include "widgets/screen_parts.h"
 
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -18,6 +21,7 @@
 #include <vector>
 
 class QVBoxLayout;
+class ReportFilterBar;
 class ReportLoader;
 class ReportsTexts;
 
@@ -58,10 +62,12 @@ protected:
 
 private:
     void _redraw();
+    void _drawBody();
+    TabroSegmented::Params _viewParams();
     void _prices(const QJsonObject& data);
     void _purchases(const QJsonObject& data);
     QWidget* _bigTable(std::vector<ReportColumn> columns, std::function<ReportRow(int, bool)> make, int gap,
-                       bool twoLines);
+                       bool twoLines, const QString& key);
 
     QString _view = QStringLiteral("prices");
     QString _by = QStringLiteral("supplier");
@@ -71,4 +77,7 @@ private:
     QVBoxLayout* _body;
     QList<QJsonObject> _rows;
     bool _shownWide = false;
+    QPointer<ReportFilterBar> _bar;
+    QPointer<TabroSegmented> _viewSwitch;
+    DrawnParts _parts;
 };

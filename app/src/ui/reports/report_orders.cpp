@@ -158,26 +158,42 @@ void ReportOrdersSheet::select(std::optional<QString> id, std::optional<QString>
     rebuild();
 }
 
+void ReportOrdersSheet::retranslate() {
+    // The words only: the rows, the scroll and an open receipt stay (the receipt re-texts
+    // itself and is not read again).
+    if (!_parts.retext([this] { _draw(nullptr); }))
+        rebuild();
+}
+
 void ReportOrdersSheet::rebuild() {
     _styles = TabroLabelStyles();
     _back.clear();
     QVBoxLayout* column = freshContent(_scroll, _content);
+    _parts.draw([this, column] { _draw(column); });
+    column->addStretch(1);
+}
+
+void ReportOrdersSheet::_draw(QVBoxLayout* column) {
     const ReportsTexts& texts = Strings::of(this).reports();
-    QLabel* heading =
-        _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("ordersTitle"));
-    heading->setText(_title);
-    column->addWidget(heading);
-    column->addSpacing(4);
+    if (column) {
+        QLabel* heading =
+            _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("ordersTitle"));
+        heading->setText(_title);
+        column->addWidget(heading);
+        column->addSpacing(4);
+    }
     if (_page) {
         const qint64 count = _page->value(QStringLiteral("count")).toInteger();
-        QLabel* total =
-            _styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted, QStringLiteral("ordersTotal"));
+        QLabel* total = _parts.part<QLabel>(
+            [&] { return _styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted, QStringLiteral("ordersTotal")); },
+            [](QLabel*) {});
         total->setText(texts.ordersTotal(grouped(count), count,
                                          moneyWhole(textOf(_page->value(QStringLiteral("totalRevenue")))),
                                          moneyWhole(textOf(_page->value(QStringLiteral("totalCost"))))));
-        column->addWidget(total);
+        if (column)
+            column->addWidget(total);
     }
-    if (_options.action) {
+    if (_options.action && column) {
         column->addSpacing(10);
         auto* button = new ReportBarButton(ReportBarButtonParams{.label = _options.action->label,
                                                                  .onTap = _options.action->onTap,
@@ -185,24 +201,36 @@ void ReportOrdersSheet::rebuild() {
                                            _content);
         column->addWidget(button, 0, Qt::AlignLeft);
     }
-    column->addSpacing(12);
-    if (_error)
-        column->addWidget(problemNotice(texts.ordersFailed(), *_error, QStringLiteral("ordersFailed")));
-    else if (!_page)
-        column->addWidget(spinnerBlock(_content));
-    else if (!_selectedId)
-        column->addWidget(list());
-    else
-        column->addWidget(receipt());
-    column->addStretch(1);
+    if (column)
+        column->addSpacing(12);
+    if (_error) {
+        auto* failed = _parts.part<TabroNotice>(
+            [&] { return static_cast<TabroNotice*>(problemNotice(texts.ordersFailed(), *_error, QStringLiteral("ordersFailed"))); },
+            [&](TabroNotice* kept) { kept->setTexts(texts.ordersFailed(), *_error); });
+        if (column)
+            column->addWidget(failed);
+    } else if (!_page) {
+        if (column)
+            column->addWidget(spinnerBlock(_content));
+    } else if (!_selectedId) {
+        QWidget* shown = list();
+        if (column)
+            column->addWidget(shown);
+    } else {
+        QWidget* shown = receipt();
+        if (column)
+            column->addWidget(shown);
+    }
 }
 
 QWidget* ReportOrdersSheet::list() {
     const ReportsTexts& texts = Strings::of(this).reports();
-    auto* body = new QWidget;
-    auto* rows = new QVBoxLayout(body);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(0);
+    QWidget* body = _parts.retexting() ? nullptr : new QWidget;
+    auto* rows = body ? new QVBoxLayout(body) : nullptr;
+    if (rows) {
+        rows->setContentsMargins(0, 0, 0, 0);
+        rows->setSpacing(0);
+    }
     const qint64 count = _page->value(QStringLiteral("count")).toInteger();
     const bool items = _page->value(QStringLiteral("revenueBasis")).toString() == u"ITEMS";
     const bool all = _orders.size() >= count;
@@ -218,30 +246,48 @@ QWidget* ReportOrdersSheet::list() {
         if (items && !staff)
             pieces.append(texts.wholeOrder(moneyWhole(textOf(order.value(QStringLiteral("total"))))));
         const std::optional<QString> id = textOf(order.value(QStringLiteral("id")));
-        auto* row = new TabroListRow(TabroListRowParams{
-            .title = staff ? texts.orderNoStaffSale(number) : texts.orderNo(number),
-            .subtitle = pieces.join(QStringLiteral(" · ")),
-            .value = moneyWhole(textOf(order.value(QStringLiteral("revenue")))),
-            .onTap = [this, id,
-                      channel = channel.isEmpty() ? std::nullopt
-                                                  : std::optional<QString>(channel)] { select(id, channel); },
-            .last = i == _orders.size() - 1 && all});
-        row->setObjectName(QStringLiteral("order-") + id.value_or(QString()));
-        rows->addWidget(row);
+        const QString title = staff ? texts.orderNoStaffSale(number) : texts.orderNo(number);
+        const QString subtitle = pieces.join(QStringLiteral(" · "));
+        auto* row = _parts.part<TabroListRow>(
+            [&] {
+                auto* made = new TabroListRow(TabroListRowParams{
+                    .title = title,
+                    .subtitle = subtitle,
+                    .value = moneyWhole(textOf(order.value(QStringLiteral("revenue")))),
+                    .onTap = [this, id,
+                              channel = channel.isEmpty() ? std::nullopt
+                                                          : std::optional<QString>(channel)] { select(id, channel); },
+                    .last = i == _orders.size() - 1 && all});
+                made->setObjectName(QStringLiteral("order-") + id.value_or(QString()));
+                return made;
+            },
+            [&](TabroListRow* kept) { kept->setTexts(title, subtitle); });
+        if (rows)
+            rows->addWidget(row);
     }
     if (!all) {
-        auto* more = new TabroListRow(
-            TabroListRowParams{.title = texts.showMore(),
-                               .subtitle = texts.shownOf(QString::number(_orders.size()), grouped(count)),
-                               .onTap = [this] { _more(); },
-                               .last = true});
-        more->setObjectName(QStringLiteral("ordersMore"));
-        rows->addWidget(more);
+        const QString title = texts.showMore();
+        const QString subtitle = texts.shownOf(QString::number(_orders.size()), grouped(count));
+        auto* more = _parts.part<TabroListRow>(
+            [&] {
+                auto* made = new TabroListRow(
+                    TabroListRowParams{.title = title, .subtitle = subtitle, .onTap = [this] { _more(); }, .last = true});
+                made->setObjectName(QStringLiteral("ordersMore"));
+                return made;
+            },
+            [&](TabroListRow* kept) { kept->setTexts(title, subtitle); });
+        if (rows)
+            rows->addWidget(more);
     }
-    return new TabroCard(TabroCardParams{.child = body, .padding = QMargins()});
+    return body ? new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}) : nullptr;
 }
 
 QWidget* ReportOrdersSheet::receipt() {
+    if (_parts.retexting()) {
+        if (_back.size() == 2 && _back[1])
+            _back[1]->setText(Strings::of(this).reports().allOrders());
+        return nullptr;
+    }
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
@@ -310,33 +356,61 @@ void ReceiptLinesSheet::restyle() {
     update();
 }
 
+void ReceiptLinesSheet::retranslate() {
+    // The words only: the rows and the scroll stay.
+    if (!_parts.retext([this] { _draw(nullptr); }))
+        rebuild();
+}
+
 void ReceiptLinesSheet::rebuild() {
     _styles = TabroLabelStyles();
     QVBoxLayout* column = freshContent(_scroll, _content);
+    _parts.draw([this, column] { _draw(column); });
+    column->addStretch(1);
+}
+
+void ReceiptLinesSheet::_draw(QVBoxLayout* column) {
     const ReportsTexts& texts = Strings::of(this).reports();
-    QLabel* heading =
-        _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("receiptsTitle"));
-    heading->setText(_title);
-    column->addWidget(heading);
-    column->addSpacing(4);
-    QLabel* note = _styles.make(_content, 13, 400, TabroLabelStyles::Tone::muted);
+    const auto add = [column](QWidget* part) {
+        if (column && part)
+            column->addWidget(part);
+    };
+    const auto label = [&](int size, int weight, TabroLabelStyles::Tone tone, const QString& key) {
+        return _parts.part<QLabel>([&] { return _styles.make(_content, size, weight, tone, key); }, [](QLabel*) {});
+    };
+    if (column) {
+        QLabel* heading =
+            _styles.make(_content, 18, 700, TabroLabelStyles::Tone::text, QStringLiteral("receiptsTitle"));
+        heading->setText(_title);
+        column->addWidget(heading);
+        column->addSpacing(4);
+    }
+    QLabel* note = label(13, 400, TabroLabelStyles::Tone::muted, QString());
     note->setText(texts.receiptsNewest());
-    column->addWidget(note);
-    column->addSpacing(12);
+    add(note);
+    if (column)
+        column->addSpacing(12);
     if (_error) {
-        column->addWidget(problemNotice(texts.receiptsFailed(), *_error, QStringLiteral("receiptsFailed")));
+        add(_parts.part<TabroNotice>(
+            [&] {
+                return static_cast<TabroNotice*>(
+                    problemNotice(texts.receiptsFailed(), *_error, QStringLiteral("receiptsFailed")));
+            },
+            [&](TabroNotice* kept) { kept->setTexts(texts.receiptsFailed(), *_error); }));
     } else if (!_answer) {
-        column->addWidget(spinnerBlock(_content));
+        if (column)
+            column->addWidget(spinnerBlock(_content));
     } else if (_answer->isEmpty()) {
-        QLabel* empty =
-            _styles.make(_content, 14, 400, TabroLabelStyles::Tone::muted, QStringLiteral("noReceipts"));
+        QLabel* empty = label(14, 400, TabroLabelStyles::Tone::muted, QStringLiteral("noReceipts"));
         empty->setText(texts.noReceipts());
-        column->addWidget(empty);
+        add(empty);
     } else {
-        auto* body = new QWidget;
-        auto* rows = new QVBoxLayout(body);
-        rows->setContentsMargins(0, 0, 0, 0);
-        rows->setSpacing(0);
+        QWidget* body = column ? new QWidget : nullptr;
+        auto* rows = body ? new QVBoxLayout(body) : nullptr;
+        if (rows) {
+            rows->setContentsMargins(0, 0, 0, 0);
+            rows->setSpacing(0);
+        }
         // Lines of one receipt share its id; the later ones are told apart by a number.
         QHash<QString, int> seen;
         for (qsizetype i = 0; i < _answer->size(); ++i) {
@@ -353,23 +427,31 @@ void ReceiptLinesSheet::rebuild() {
                 open = [this, id = *document] {
                     spawn(openStockDocument(this, _c, id), QStringLiteral("stock document"));
                 };
-            auto* row = new TabroListRow(TabroListRowParams{
-                .title = dateOf(line.value(QStringLiteral("occurredAt"))) + QStringLiteral(" · ") +
-                         line.value(QStringLiteral("supplierName")).toString(),
-                .subtitle = texts.receiptLine(line.value(QStringLiteral("itemName")).toString(),
-                                              decimalText(quantity.value_or(QStringLiteral("0"))),
-                                              texts.unit(line.value(QStringLiteral("unit")).toString()),
-                                              moneyWhole(textOf(line.value(QStringLiteral("price")))),
-                                              line.value(QStringLiteral("restaurantName")).toString()),
-                .value = moneyWhole(textOf(line.value(QStringLiteral("amount")))),
-                .onTap = open,
-                .last = i == _answer->size() - 1});
-            row->setObjectName(key);
-            rows->addWidget(row);
+            const QString title = dateOf(line.value(QStringLiteral("occurredAt"))) + QStringLiteral(" · ") +
+                                  line.value(QStringLiteral("supplierName")).toString();
+            const QString subtitle = texts.receiptLine(line.value(QStringLiteral("itemName")).toString(),
+                                                       decimalText(quantity.value_or(QStringLiteral("0"))),
+                                                       texts.unit(line.value(QStringLiteral("unit")).toString()),
+                                                       moneyWhole(textOf(line.value(QStringLiteral("price")))),
+                                                       line.value(QStringLiteral("restaurantName")).toString());
+            auto* row = _parts.part<TabroListRow>(
+                [&] {
+                    auto* made = new TabroListRow(TabroListRowParams{
+                        .title = title,
+                        .subtitle = subtitle,
+                        .value = moneyWhole(textOf(line.value(QStringLiteral("amount")))),
+                        .onTap = open,
+                        .last = i == _answer->size() - 1});
+                    made->setObjectName(key);
+                    return made;
+                },
+                [&](TabroListRow* kept) { kept->setTexts(title, subtitle); });
+            if (rows)
+                rows->addWidget(row);
         }
-        column->addWidget(new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}));
+        if (column)
+            column->addWidget(new TabroCard(TabroCardParams{.child = body, .padding = QMargins()}));
     }
-    column->addStretch(1);
 }
 
 // ---- Stock documents --------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "async/screen_calls.h"
 #include "state/report_filter.h"
+#include "ui/common/retext.h"
 #include "widgets/kit_control.h"
 
 #include <QJsonArray>
@@ -61,13 +62,14 @@ public:
     bool loading() const { return _loading; }
 
 protected:
-    void retranslate() override { rebuild(); }
+    void retranslate() override;
     void restyle() override;
 
 private:
     // Loads the next page, from the number of orders loaded; a tap while one loads does nothing.
     void _more();
     void rebuild();
+    void _draw(QVBoxLayout* column);
     QWidget* list();
     QWidget* receipt();
     void select(std::optional<QString> id, std::optional<QString> channel);
@@ -88,6 +90,7 @@ private:
     QWidget* _content = nullptr;
     TabroLabelStyles _styles;
     TabroScreenCalls _calls;
+    DrawnParts _parts;
 };
 
 // The receipt lines sheet's content: the request goes out when it is made.
@@ -99,11 +102,12 @@ public:
     bool loaded() const { return _answer.has_value() || _error.has_value(); }
 
 protected:
-    void retranslate() override { rebuild(); }
+    void retranslate() override;
     void restyle() override;
 
 private:
     void rebuild();
+    void _draw(QVBoxLayout* column);
 
     BusinessController& _c;
     QString _title;
@@ -112,5 +116,5 @@ private:
     QScrollArea* _scroll = nullptr;
     QWidget* _content = nullptr;
     TabroLabelStyles _styles;
-    TabroScreenCalls _calls;
+    TabroScreenCalls _calls;    DrawnParts _parts;
 };

@@ -483,6 +483,12 @@ ReportHeading::ReportHeading(const QString& title, const std::optional<QString>&
     restyle();
 }
 
+void ReportHeading::setTexts(const QString& title, const QString& subtitle) {
+    _title->setText(title);
+    if (_subtitle)
+        _subtitle->setText(subtitle);
+}
+
 void ReportHeading::restyle() {
     tabroStyleLabel(_title, 16, 700, theme().neutrals.text);
     if (_subtitle)

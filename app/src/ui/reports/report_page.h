@@ -198,6 +198,8 @@ class ReportHeading : public TabroControl {
 public:
     explicit ReportHeading(const QString& title, const std::optional<QString>& subtitle = std::nullopt,
                            QWidget* parent = nullptr);
+    // The words in a new language; a heading made without a subtitle keeps none.
+    void setTexts(const QString& title, const QString& subtitle = {});
 
 protected:
     void restyle() override;

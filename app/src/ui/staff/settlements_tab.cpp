@@ -23,6 +23,7 @@
 #include "ui/finance/payroll_screen.h"
 #include "ui/finance/till_sessions_screen.h"
 #include "ui/orders/order_card_dialog.h"
+#include "ui/reports/report_parts.h"
 #include "ui/staff/pick_fields.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -218,7 +219,9 @@ void SettlementsTab::retranslate() {
         csv->setLabel(t.toExcel());
     if (auto* field = findChild<DatePickField*>(u"settlementDate"_s))
         field->setLabel(t.settlementDateLabel());
-    _redraw();
+    // The words only: the tiles, the table or rows keep their widgets, focus and scroll.
+    if (_answer && !_parts.retext([this] { _drawBody(nullptr); }))
+        _redraw();
 }
 
 void SettlementsTab::restyle() {
@@ -270,10 +273,16 @@ QWidget* SettlementsTab::_tiles(bool wide, bool received) {
     const auto tile = [&](const QString& code, const QString& caption) {
         const std::optional<QString> value =
             code == u"pending" ? std::optional(pendingOf(totals)) : moneyOf(totals, code);
-        auto* card = new TabroMetricCard({.label = caption, .value = tileValue(code, value, f)});
-        card->setObjectName(u"settlementTotal-"_s + code);
+        TabroMetricCard* card = tilePart(_parts, {.label = caption, .value = tileValue(code, value, f)});
+        if (!_parts.retexting())
+            card->setObjectName(u"settlementTotal-"_s + code);
         return card;
     };
+    if (_parts.retexting()) {
+        for (const auto& [code, caption] : tiles)
+            tile(code, caption);
+        return nullptr;
+    }
     auto* box = new QWidget;
     box->setObjectName(u"settlementTotals"_s);
     if (wide) {
@@ -304,9 +313,13 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
     const TabroTheme& th = theme();
     const QJsonArray items = _answer->value(u"items"_s).toArray();
     if (items.isEmpty()) {
-        auto* none = new TabroNote(t.noSettlements());
-        none->setObjectName(u"noSettlements"_s);
-        return none;
+        return _parts.part<TabroNote>(
+            [&] {
+                auto* none = new TabroNote(t.noSettlements());
+                none->setObjectName(u"noSettlements"_s);
+                return none;
+            },
+            [&](TabroNote* none) { none->setText(t.noSettlements()); });
     }
     const auto nameOf = [](const QJsonObject& item) {
         QString name = item.value(u"employeeName"_s).toString();
@@ -344,27 +357,45 @@ QWidget* SettlementsTab::_employees(bool wide, bool received) {
                             .key = u"settlement-"_s + id,
                             .styles = std::move(styles)});
         }
-        auto* table =
-            new TabroTable({.columns = std::move(columns), .rows = std::move(rows), .fitRows = true});
-        table->setObjectName(u"settlementsTable"_s);
-        return new TabroPanel({.child = table});
+        TabroTable::Params params{.columns = std::move(columns), .rows = std::move(rows), .fitRows = true};
+        auto* table = _parts.part<TabroTable>(
+            [&] {
+                auto* made = new TabroTable(params);
+                made->setObjectName(u"settlementsTable"_s);
+                return made;
+            },
+            [&](TabroTable* kept) { kept->setParams(std::move(params)); });
+        return _parts.retexting() ? nullptr : new TabroPanel({.child = table});
     }
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QWidget* list = _parts.retexting() ? nullptr : new QWidget;
+    auto* column = list ? new QVBoxLayout(list) : nullptr;
+    if (column) {
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+    }
     for (qsizetype i = 0; i < items.size(); ++i) {
         const QJsonObject item = items[i].toObject();
         const QString id = item.value(u"employeeId"_s).toString();
-        auto* row = new TabroListRow({.title = nameOf(item),
-                                      .subtitle = item.value(u"positionName"_s).toString() + u" · "_s +
-                                                  t.paidOutLower(money(moneyOf(item, u"paidOut"_s), f)),
-                                      .value = signedMoney(moneyOf(item, u"balance"_s), f),
-                                      .onTap = whileOwnerLives(this, [this, id] { _openEmployee(id); }),
-                                      .last = i == items.size() - 1});
-        row->setObjectName(u"settlement-"_s + id);
-        column->addWidget(row);
+        const QString title = nameOf(item);
+        const QString subtitle = item.value(u"positionName"_s).toString() + u" · "_s +
+                                 t.paidOutLower(money(moneyOf(item, u"paidOut"_s), f));
+        const QString value = signedMoney(moneyOf(item, u"balance"_s), f);
+        auto* row = _parts.part<TabroListRow>(
+            [&] {
+                auto* made = new TabroListRow({.title = title,
+                                               .subtitle = subtitle,
+                                               .value = value,
+                                               .onTap = whileOwnerLives(this, [this, id] { _openEmployee(id); }),
+                                               .last = i == items.size() - 1});
+                made->setObjectName(u"settlement-"_s + id);
+                return made;
+            },
+            [&](TabroListRow* kept) { kept->setTexts(title, subtitle, value); });
+        if (column)
+            column->addWidget(row);
     }
+    if (!list)
+        return nullptr;
     auto* card = new TabroCard({.child = list, .padding = QMargins(0, 4, 0, 4)});
     card->setObjectName(u"settlementsList"_s);
     return card;
@@ -379,26 +410,40 @@ void SettlementsTab::_redraw() {
     _column->setContentsMargins(pagePadding(this));
     if (!shown)
         return;
-    const StaffTexts& t = Strings::of(this).staff();
-    const bool wide = _wide();
-    _drawnWide = wide;
-    const bool partial = _answer->value(u"partial"_s).toBool();
-    const bool received = showsReceived(*_answer);
+    _drawnWide = _wide();
     _body = new QWidget;
     _body->setObjectName(u"settlementsBody"_s);
     auto* column = new QVBoxLayout(_body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    auto* note = new TabroNote(t.settlementsNote(partial));
-    note->setObjectName(u"settlementsNote"_s);
-    column->addWidget(note);
-    column->addWidget(_tiles(wide, received));
-    column->addWidget(_employees(wide, received));
-    if (partial)
-        column->addWidget(
-            tabroPlainLabel(t.partialFootnote(), 13, 400, theme().neutrals.muted, u"partialFootnote"_s));
+    _parts.draw([this, column] { _drawBody(column); });
     _column->insertWidget(1, _body);
     _body->show();
+}
+
+void SettlementsTab::_drawBody(QVBoxLayout* column) {
+    const StaffTexts& t = Strings::of(this).staff();
+    const bool partial = _answer->value(u"partial"_s).toBool();
+    const bool received = showsReceived(*_answer);
+    const bool wide = _drawnWide.value_or(_wide());
+    auto* note = _parts.part<TabroNote>(
+        [&] {
+            auto* made = new TabroNote(t.settlementsNote(partial));
+            made->setObjectName(u"settlementsNote"_s);
+            return made;
+        },
+        [&](TabroNote* kept) { kept->setText(t.settlementsNote(partial)); });
+    _parts.place(column, [note] { return note; });
+    QWidget* tiles = _tiles(wide, received);
+    _parts.place(column, [tiles] { return tiles; });
+    QWidget* employees = _employees(wide, received);
+    _parts.place(column, [employees] { return employees; });
+    if (partial) {
+        auto* footnote = _parts.part<QLabel>(
+            [&] { return tabroPlainLabel(t.partialFootnote(), 13, 400, theme().neutrals.muted, u"partialFootnote"_s); },
+            [&](QLabel* kept) { kept->setText(t.partialFootnote()); });
+        _parts.place(column, [footnote] { return footnote; });
+    }
 }
 
 // ---- The employee sheet ---------------------------------------------------------------------

@@ -5,6 +5,7 @@
 // for a spreadsheet through the clipboard. Only the newest load gives its data.
 
 #include "ui/app_screen.h"
+#include "ui/common/retext.h"
 
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
@@ -69,6 +70,7 @@ protected:
 private:
     bool _wide() const;
     void _redraw();
+    void _drawBody(QVBoxLayout* column);
     void _copyCsv();
     QWidget* _tiles(bool wide, bool received);
     QWidget* _employees(bool wide, bool received);
@@ -77,6 +79,7 @@ private:
     std::optional<QJsonObject> _answer;
     bool _started = false;
     std::optional<bool> _drawnWide;
+    DrawnParts _parts;
     PageLoading* _loading;
     QScrollArea* _scroll;
     QVBoxLayout* _column;

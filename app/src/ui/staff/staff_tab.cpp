@@ -755,7 +755,11 @@ void StaffTab::retranslate() {
         placeholder->setTexts(texts.pickPerson(), texts.pickPersonText());
     _body->setBackLabel(strings.common().back());
     _index();
-    _redraw();
+    // The words only: the tiles, panels and rows keep their widgets, the typed search and focus.
+    _drawTiles();
+    _retextPanels();
+    _drawRows();
+    _drawDismissed();
 }
 
 void StaffTab::apply() {
@@ -792,6 +796,7 @@ void StaffTab::_redraw() {
 
 void StaffTab::_drawTiles() {
     if (!_working) {
+        _tileCards.clear();
         _tiles->setTiles({});
         return;
     }
@@ -801,39 +806,64 @@ void StaffTab::_drawTiles() {
         if (s.value(u"status"_s) == u"OPEN"_s)
             onShift.insert(textOf(s, u"employeeId"_s));
     const QList<QJsonObject> problems = _problemShifts();
-    const auto tile = [](const QString& key, TabroMetricCard::Params params) {
-        params.openKey = u"staffStatOpen-"_s + key;
-        params.valueKey = u"staffStatValue-"_s + key;
-        auto* card = new TabroMetricCard(std::move(params));
-        card->setObjectName(u"staffStat-"_s + key);
-        return card;
-    };
-    std::vector<QWidget*> tiles;
-    tiles.push_back(tile(u"onShift"_s, {.label = texts.statOnShift(),
-                                        .value = QString::number(onShift.size()),
-                                        .onTap =
-                                            [this] {
-                                                _onShiftOnly = !_onShiftOnly;
-                                                _drawTiles();
-                                                _drawRows();
-                                            },
-                                        .tapHint = _onShiftOnly ? texts.showAll() : texts.showOnShift()}));
     std::function<void()> toProblem;
     if (!problems.isEmpty()) {
         const QString first = textOf(problems.first(), u"employeeId"_s);
         toProblem = [this, first] { spawn(_select(first), u"staff problem"_s); };
     }
-    tiles.push_back(tile(u"problems"_s, {.label = texts.statProblems(),
-                                         .value = QString::number(problems.size()),
-                                         .tone = problems.isEmpty() ? std::nullopt
-                                                                    : std::optional<TabroStatus>(TabroStatus::problem),
-                                         .onTap = toProblem,
-                                         .tapHint = texts.openTile()}));
-    tiles.push_back(tile(u"hours"_s, {.label = texts.statHours(),
-                                      .value = hoursNumber(_week ? _week->value(u"totalHours"_s) : QJsonValue()),
-                                      .onTap = [this] { _openTimesheet(); },
-                                      .tapHint = texts.openTile()}));
-    tiles.push_back(tile(u"people"_s, {.label = texts.statPeople(), .value = QString::number(_working->size())}));
+    const std::optional<TabroStatus> problemTone =
+        problems.isEmpty() ? std::nullopt : std::optional<TabroStatus>(TabroStatus::problem);
+    const std::vector<std::pair<QString, TabroMetricCard::Params>> wanted{
+        {u"onShift"_s, {.label = texts.statOnShift(),
+                        .value = QString::number(onShift.size()),
+                        .onTap =
+                            [this] {
+                                _onShiftOnly = !_onShiftOnly;
+                                _drawTiles();
+                                _drawRows();
+                            },
+                        .tapHint = _onShiftOnly ? texts.showAll() : texts.showOnShift()}},
+        {u"problems"_s, {.label = texts.statProblems(),
+                         .value = QString::number(problems.size()),
+                         .tone = problemTone,
+                         .onTap = toProblem,
+                         .tapHint = texts.openTile()}},
+        {u"hours"_s, {.label = texts.statHours(),
+                      .value = hoursNumber(_week ? _week->value(u"totalHours"_s) : QJsonValue()),
+                      .onTap = [this] { _openTimesheet(); },
+                      .tapHint = texts.openTile()}},
+        {u"people"_s, {.label = texts.statPeople(), .value = QString::number(_working->size())}},
+    };
+    // The cards stay while what they do stays (a problem to open, its tone): then only their
+    // words and figures change, so a focused or pressed tile keeps its place.
+    const bool kept = _tileCards.size() == wanted.size() && _tileProblems == bool(toProblem) &&
+                      std::all_of(_tileCards.begin(), _tileCards.end(), [](const auto& c) { return bool(c); });
+    if (kept) {
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            const TabroMetricCard::Params& params = wanted[i].second;
+            _tileCards[i]->setTexts({.label = params.label, .value = params.value, .tapHint = params.tapHint});
+        }
+        // The first problem's person may have changed.
+        _tileProblemTap = toProblem;
+        return;
+    }
+    _tileProblems = bool(toProblem);
+    _tileProblemTap = toProblem;
+    _tileCards.clear();
+    std::vector<QWidget*> tiles;
+    for (auto [key, params] : wanted) {
+        params.openKey = u"staffStatOpen-"_s + key;
+        params.valueKey = u"staffStatValue-"_s + key;
+        if (key == u"problems"_s && params.onTap)
+            params.onTap = [this] {
+                if (_tileProblemTap)
+                    _tileProblemTap();
+            };
+        auto* card = new TabroMetricCard(std::move(params));
+        card->setObjectName(u"staffStat-"_s + key);
+        _tileCards.emplace_back(card);
+        tiles.push_back(card);
+    }
     _tiles->setTiles(std::move(tiles));
 }
 
@@ -851,16 +881,6 @@ void StaffTab::_drawPanels() {
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
-        const bool canCorrect = StaffApi::canCorrectShifts(controller());
-        std::vector<StaffProblems::Row> rows;
-        rows.reserve(size_t(problems.size()));
-        for (const QJsonObject& shift : problems)
-            // Without a position the name stands alone, with no separator left hanging.
-            rows.push_back({.shiftId = textOf(shift, u"id"_s),
-                            .title = joined({textOf(shift, u"employeeName"_s),
-                                             textOf(shift.value(u"position"_s).toObject(), u"name"_s).toLower()}),
-                            .problem = _problemTexts.value(textOf(shift, u"id"_s)),
-                            .fixable = canCorrect});
         auto* list = new StaffProblems(
             [this](const QString& shiftId) {
                 for (const QJsonObject& shift : _problemShifts())
@@ -871,7 +891,7 @@ void StaffTab::_drawPanels() {
             },
             body);
         list->setObjectName(u"attentionRows"_s);
-        list->setRows(std::move(rows), texts.fixShift());
+        list->setRows(_problemRows(problems), texts.fixShift());
         column->addWidget(list);
         column->addWidget(mutedLabel(body, texts.fixNote(), u"fixNote"_s));
         auto* panel = new TabroPanel({.title = texts.needAttention(), .child = body}, _panels);
@@ -898,6 +918,37 @@ void StaffTab::_drawPanels() {
         panel->setObjectName(u"withoutPhone"_s);
         panels->addWidget(panel);
     }
+}
+
+std::vector<StaffProblems::Row> StaffTab::_problemRows(const QList<QJsonObject>& problems) const {
+    const bool canCorrect = StaffApi::canCorrectShifts(controller());
+    std::vector<StaffProblems::Row> rows;
+    rows.reserve(size_t(problems.size()));
+    for (const QJsonObject& shift : problems)
+        // Without a position the name stands alone, with no separator left hanging.
+        rows.push_back({.shiftId = textOf(shift, u"id"_s),
+                        .title = joined({textOf(shift, u"employeeName"_s),
+                                         textOf(shift.value(u"position"_s).toObject(), u"name"_s).toLower()}),
+                        .problem = _problemTexts.value(textOf(shift, u"id"_s)),
+                        .fixable = canCorrect});
+    return rows;
+}
+
+void StaffTab::_retextPanels() {
+    const StaffTexts& texts = Strings::of(this).staff();
+    if (auto* panel = _panels->findChild<TabroPanel*>(u"needAttention"_s, Qt::FindDirectChildrenOnly))
+        panel->setTitle(texts.needAttention());
+    if (auto* list = _panels->findChild<StaffProblems*>(u"attentionRows"_s))
+        list->setRows(_problemRows(_problemShifts()), texts.fixShift());
+    if (auto* note = _panels->findChild<QLabel*>(u"fixNote"_s))
+        note->setText(texts.fixNote());
+    if (auto* panel = _panels->findChild<TabroPanel*>(u"withoutPhone"_s, Qt::FindDirectChildrenOnly))
+        panel->setTitle(texts.withoutPhoneTitle());
+    if (auto* note = _panels->findChild<QLabel*>(u"withoutPhoneNote"_s))
+        note->setText(texts.withoutPhoneNote());
+    for (const QJsonObject& e : _withoutPhone())
+        if (auto* row = _panels->findChild<TabroMasterRow*>(u"withoutPhone-"_s + textOf(e, u"id"_s)))
+            row->setTexts(textOf(e, u"fullName"_s), positionOf(e));
 }
 
 void StaffTab::_drawRows() {

@@ -32,6 +32,7 @@ class TabroButton;
 class TabroChip;
 class TabroMasterDetail;
 class TabroMasterRow;
+class TabroMetricCard;
 
 // The employee rows (and the dismissed ones), painted: a master row each, with the now chip or
 // the reinstate icon at the end. Only the rows in view are drawn.
@@ -199,6 +200,8 @@ private:
     void _redraw();
     void _drawTiles();
     void _drawPanels();
+    void _retextPanels();
+    std::vector<StaffProblems::Row> _problemRows(const QList<QJsonObject>& problems) const;
     void _drawRows();
     void _drawDismissed();
     void _placeCard();
@@ -238,6 +241,9 @@ private:
     QPointer<QWidget> _pageLoading;
     TabroMasterRow* _newRow = nullptr;
     StaffTiles* _tiles = nullptr;
+    std::vector<QPointer<TabroMetricCard>> _tileCards;
+    bool _tileProblems = false;
+    std::function<void()> _tileProblemTap;
     QWidget* _panels = nullptr;
     QLabel* _noEmployees = nullptr;
     StaffRows* _rows = nullptr;

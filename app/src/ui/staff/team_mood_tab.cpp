@@ -11,6 +11,7 @@
 #include "state/team_mood_api.h"
 #include "theme/tabro_theme_data.h"
 #include "ui/common/guard.h"
+#include "ui/common/retext.h"
 #include "ui/common/value_texts.h"
 #include "ui/reports/report_cells.h"
 #include "ui/reports/report_page.h"
@@ -144,6 +145,14 @@ constexpr int kSummaryWidth = 230;
 
 _Bar::_Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidget* parent)
     : TabroControl(parent), _level(moodLevel(point.value(u"average"_s))), _weekly(weekly) {
+    setTexts(point, texts);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+void _Bar::setTexts(const QJsonObject& point, const StaffTexts& texts) {
+    const bool weekly = _weekly;
     const QJsonValue period = point.value(u"period"_s);
     const QDate day = QDate::fromString(period.toString().left(10), Qt::ISODate);
     if (weekly && day.isValid())
@@ -154,9 +163,8 @@ _Bar::_Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidg
                answersText(texts, point.value(u"answers"_s)) + u" · "_s +
                texts.hardLower(report::percent(point.value(u"hardPct"_s)));
     setAccessibleName(_label + u' ' + _summary);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    setSizePolicy(policy);
+    updateGeometry();
+    update();
 }
 
 QColor _Bar::barColor() const {
@@ -300,8 +308,12 @@ void TeamMoodTab::retranslate() {
                         .selected = _period,
                         .onChanged = [this](const QVariant& value) { setPeriod(value.toString()); }});
     _showRange();
-    if (_data || _error)
-        _rebuild();
+    // The words only: the body's parts re-text themselves, the settings keep their focus.
+    if (auto* notice = qobject_cast<TabroNotice*>(_shown.data()); notice && _error)
+        notice->setTexts(Strings::of(this).common().loadFailed(), *_error);
+    if (_ownerNote)
+        _ownerNote->setText(t.ownerChanges());
+    _applySettings();
 }
 
 void TeamMoodTab::restyle() {
@@ -468,10 +480,7 @@ QString TeamMoodTab::_trend(const QJsonObject& branch) const {
 QWidget* TeamMoodTab::_body() {
     const Strings& s = Strings::of(this);
     const StaffTexts& t = s.staff();
-    const TabroTheme& theme = TabroTheme::of(this);
     const QJsonObject& data = *_data;
-    const QJsonObject total = data.value(u"total"_s).toObject();
-    const QJsonObject previous = data.value(u"previous"_s).toObject();
     const bool weekly = data.value(u"by"_s).toString() == u"week";
 
     auto* body = new QWidget;
@@ -484,26 +493,44 @@ QWidget* TeamMoodTab::_body() {
     column->addWidget(gap(16));
 
     // Figure tiles.
-    auto* averageTile = new TabroMetricCard({.label = t.averageOf5(),
-                                             .value = moodAverage(total.value(u"average"_s), t),
-                                             .note = t.before(moodAverage(previous.value(u"average"_s), t)),
-                                             .valueKey = u"moodAverageValue"_s});
+    auto* averageTile = new TabroMetricCard({.valueKey = u"moodAverageValue"_s});
     averageTile->setObjectName(u"moodAverage"_s);
-    auto* answersTile = new TabroMetricCard({.label = t.answers(),
-                                             .value = grouped(countOf(total.value(u"answers"_s))),
-                                             .note = t.before(grouped(countOf(previous.value(u"answers"_s)))),
-                                             .valueKey = u"moodAnswersValue"_s});
+    auto* answersTile = new TabroMetricCard({.valueKey = u"moodAnswersValue"_s});
     answersTile->setObjectName(u"moodAnswers"_s);
-    auto* hardTile = new TabroMetricCard({.label = t.hardShare(),
-                                          .value = report::percent(total.value(u"hardPct"_s), &s.reports()),
-                                          .note = t.shareOfAnswers(),
-                                          .valueKey = u"moodHardValue"_s});
+    auto* hardTile = new TabroMetricCard({.valueKey = u"moodHardValue"_s});
     hardTile->setObjectName(u"moodHard"_s);
-    column->addWidget(new ReportTiles({averageTile, answersTile, hardTile}));
+    const auto retextTiles = [this, averageTile, answersTile, hardTile] {
+        if (!_data)
+            return;
+        const Strings& s = Strings::of(this);
+        const StaffTexts& t = s.staff();
+        const QJsonObject total = _data->value(u"total"_s).toObject();
+        const QJsonObject previous = _data->value(u"previous"_s).toObject();
+        averageTile->setTexts({.label = t.averageOf5(),
+                               .value = moodAverage(total.value(u"average"_s), t),
+                               .note = t.before(moodAverage(previous.value(u"average"_s), t))});
+        answersTile->setTexts({.label = t.answers(),
+                               .value = grouped(countOf(total.value(u"answers"_s))),
+                               .note = t.before(grouped(countOf(previous.value(u"answers"_s))))});
+        hardTile->setTexts({.label = t.hardShare(),
+                            .value = report::percent(total.value(u"hardPct"_s), &s.reports()),
+                            .note = t.shareOfAnswers()});
+    };
+    retextTiles();
+    auto* tiles = new ReportTiles({averageTile, answersTile, hardTile});
+    retextOnLanguage(tiles, retextTiles);
+    column->addWidget(tiles);
     column->addWidget(gap(20));
 
     // The series.
-    column->addWidget(new ReportHeading(weekly ? t.byWeeks() : s.finance().byDays(), t.seriesNote()));
+    auto* seriesHeading = new ReportHeading(QString(), QString());
+    const auto retextSeries = [this, seriesHeading, weekly] {
+        const Strings& s = Strings::of(this);
+        seriesHeading->setTexts(weekly ? s.staff().byWeeks() : s.finance().byDays(), s.staff().seriesNote());
+    };
+    retextSeries();
+    retextOnLanguage(seriesHeading, retextSeries);
+    column->addWidget(seriesHeading);
     column->addWidget(gap(8));
     auto* bars = new QWidget;
     bars->setObjectName(u"moodSeries"_s);
@@ -511,17 +538,83 @@ QWidget* TeamMoodTab::_body() {
     barColumn->setContentsMargins(0, 0, 0, 0);
     barColumn->setSpacing(8);
     const QJsonArray series = data.value(u"series"_s).toArray();
-    if (series.isEmpty())
-        barColumn->addWidget(greyNote(t.noAnswers(), u"moodSeriesEmpty"_s));
-    for (const QJsonValue& point : series)
-        barColumn->addWidget(new _Bar(point.toObject(), weekly, t));
+    if (series.isEmpty()) {
+        QLabel* empty = greyNote(t.noAnswers(), u"moodSeriesEmpty"_s);
+        retextOnLanguage(empty, [this, empty] { empty->setText(Strings::of(this).staff().noAnswers()); });
+        barColumn->addWidget(empty);
+    }
+    for (const QJsonValue& point : series) {
+        auto* bar = new _Bar(point.toObject(), weekly, t);
+        retextOnLanguage(bar, [this, bar, point = point.toObject()] { bar->setTexts(point, Strings::of(this).staff()); });
+        barColumn->addWidget(bar);
+    }
     column->addWidget(new TabroPanel({.title = QString(), .child = bars}));
     column->addWidget(gap(20));
 
-    const QColor grey = theme.neutrals.muted;
     // By branch.
-    column->addWidget(new ReportHeading(t.byBranches(), t.branchesNote()));
+    auto* branchesHeading = new ReportHeading(t.byBranches(), t.branchesNote());
+    retextOnLanguage(branchesHeading, [this, branchesHeading] {
+        branchesHeading->setTexts(Strings::of(this).staff().byBranches(), Strings::of(this).staff().branchesNote());
+    });
+    column->addWidget(branchesHeading);
     column->addWidget(gap(8));
+    auto* branchTable = new ReportTable(_branchRows());
+    branchTable->setObjectName(u"moodBranches"_s);
+    retextOnLanguage(branchTable, [this, branchTable] {
+        if (_data)
+            branchTable->setParams(_branchRows());
+    });
+    column->addWidget(new TabroPanel({.title = QString(), .child = branchTable}));
+    column->addWidget(gap(20));
+
+    // By position.
+    auto* positionsHeading = new ReportHeading(t.byPositions());
+    retextOnLanguage(positionsHeading,
+                     [this, positionsHeading] { positionsHeading->setTexts(Strings::of(this).staff().byPositions()); });
+    column->addWidget(positionsHeading);
+    column->addWidget(gap(8));
+    auto* positionTable = new ReportTable(_positionRows());
+    positionTable->setObjectName(u"moodPositions"_s);
+    retextOnLanguage(positionTable, [this, positionTable] {
+        if (_data)
+            positionTable->setParams(_positionRows());
+    });
+    column->addWidget(new TabroPanel({.title = QString(), .child = positionTable}));
+    column->addWidget(gap(20));
+
+    // Comments: a painted list, as many as the period brought.
+    const bool named = data.value(u"showNames"_s) == QJsonValue(true);
+    auto* commentsHeading = new ReportHeading(t.comments(), named ? t.commentsNamed() : t.commentsAnonymous());
+    retextOnLanguage(commentsHeading, [this, commentsHeading, named] {
+        const StaffTexts& t = Strings::of(this).staff();
+        commentsHeading->setTexts(t.comments(), named ? t.commentsNamed() : t.commentsAnonymous());
+    });
+    column->addWidget(commentsHeading);
+    column->addWidget(gap(8));
+    QWidget* commentsChild = nullptr;
+    if (data.value(u"comments"_s).toArray().isEmpty()) {
+        QLabel* none = greyNote(t.noComments(), u"noComments"_s);
+        retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).staff().noComments()); });
+        commentsChild = none;
+    } else {
+        _comments = new TabroRowList(_commentRows());
+        _comments->setObjectName(u"moodComments"_s);
+        TabroRowList* list = _comments;
+        retextOnLanguage(list, [this, list] {
+            if (_data)
+                list->setRows(_commentRows());
+        });
+        commentsChild = _comments;
+    }
+    column->addWidget(new TabroPanel({.title = QString(), .child = commentsChild}));
+    return body;
+}
+
+ReportTableParams TeamMoodTab::_branchRows() const {
+    const Strings& s = Strings::of(this);
+    const StaffTexts& t = s.staff();
+    const QJsonObject& data = *_data;
+    const QColor grey = TabroTheme::of(this).neutrals.muted;
     ReportTableParams branches{.columns = {{s.reports().branch(), 2, false},
                                            {t.answers(), 1, true},
                                            {t.average(), 1, true},
@@ -542,14 +635,13 @@ QWidget* TeamMoodTab::_body() {
             .subtitle = answersText(t, row.value(u"answers"_s)) + u" · "_s + t.hardIs(hard) + u" · "_s + trend,
             .value = average});
     }
-    auto* branchTable = new ReportTable(std::move(branches));
-    branchTable->setObjectName(u"moodBranches"_s);
-    column->addWidget(new TabroPanel({.title = QString(), .child = branchTable}));
-    column->addWidget(gap(20));
+    return branches;
+}
 
-    // By position.
-    column->addWidget(new ReportHeading(t.byPositions()));
-    column->addWidget(gap(8));
+ReportTableParams TeamMoodTab::_positionRows() const {
+    const Strings& s = Strings::of(this);
+    const StaffTexts& t = s.staff();
+    const QJsonObject& data = *_data;
     ReportTableParams positions{.columns = {{t.position(), 2, false},
                                             {t.answers(), 1, true},
                                             {t.average(), 1, true},
@@ -568,40 +660,27 @@ QWidget* TeamMoodTab::_body() {
             .subtitle = answersText(t, row.value(u"answers"_s)) + u" · "_s + t.hardIs(hard),
             .value = average});
     }
-    auto* positionTable = new ReportTable(std::move(positions));
-    positionTable->setObjectName(u"moodPositions"_s);
-    column->addWidget(new TabroPanel({.title = QString(), .child = positionTable}));
-    column->addWidget(gap(20));
+    return positions;
+}
 
-    // Comments: a painted list, as many as the period brought.
-    const bool named = data.value(u"showNames"_s) == QJsonValue(true);
-    column->addWidget(new ReportHeading(t.comments(), named ? t.commentsNamed() : t.commentsAnonymous()));
-    column->addWidget(gap(8));
-    const QJsonArray comments = data.value(u"comments"_s).toArray();
-    QWidget* commentsChild = nullptr;
-    if (comments.isEmpty()) {
-        commentsChild = greyNote(t.noComments(), u"noComments"_s);
-    } else {
-        std::vector<TabroRowValues> rows;
-        rows.reserve(size_t(comments.size()));
-        for (const QJsonValue& entry : comments) {
-            const QJsonObject comment = entry.toObject();
-            QStringList parts{t.moodScore(int(countOf(comment.value(u"score"_s)))),
-                              dmy(comment.value(u"businessDate"_s).toVariant()),
-                              comment.value(u"restaurantName"_s).toString()};
-            for (const QString& optional : {u"positionName"_s, u"employeeName"_s}) {
-                const QString text = comment.value(optional).toString();
-                if (!text.isEmpty())
-                    parts << text;
-            }
-            rows.push_back({.key = u"moodComment-"_s + report::valueText(comment.value(u"id"_s)).value_or(QString()),
-                            .title = comment.value(u"comment"_s).toString(),
-                            .subtitle = parts.join(u" · "_s)});
+std::vector<TabroRowValues> TeamMoodTab::_commentRows() const {
+    const StaffTexts& t = Strings::of(this).staff();
+    const QJsonArray comments = _data->value(u"comments"_s).toArray();
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(comments.size()));
+    for (const QJsonValue& entry : comments) {
+        const QJsonObject comment = entry.toObject();
+        QStringList parts{t.moodScore(int(countOf(comment.value(u"score"_s)))),
+                          dmy(comment.value(u"businessDate"_s).toVariant()),
+                          comment.value(u"restaurantName"_s).toString()};
+        for (const QString& optional : {u"positionName"_s, u"employeeName"_s}) {
+            const QString text = comment.value(optional).toString();
+            if (!text.isEmpty())
+                parts << text;
         }
-        _comments = new TabroRowList(std::move(rows));
-        _comments->setObjectName(u"moodComments"_s);
-        commentsChild = _comments;
+        rows.push_back({.key = u"moodComment-"_s + report::valueText(comment.value(u"id"_s)).value_or(QString()),
+                        .title = comment.value(u"comment"_s).toString(),
+                        .subtitle = parts.join(u" · "_s)});
     }
-    column->addWidget(new TabroPanel({.title = QString(), .child = commentsChild}));
-    return body;
+    return rows;
 }

@@ -15,12 +15,15 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class BusinessController;
 class QVBoxLayout;
 class ReportPage;
+struct ReportTableParams;
 class StaffTexts;
 class TabroRowList;
+struct TabroRowValues;
 class TabroSegmented;
 class TabroSwitchRow;
 
@@ -43,6 +46,7 @@ class _Bar : public TabroControl {
     Q_OBJECT
 public:
     _Bar(const QJsonObject& point, bool weekly, const StaffTexts& texts, QWidget* parent = nullptr);
+    void setTexts(const QJsonObject& point, const StaffTexts& texts);
     int level() const { return _level; }
     bool attention() const { return _level < 300; }
     const QString& label() const { return _label; }
@@ -121,6 +125,9 @@ private:
     void _rebuild();
     void _showRange();
     QWidget* _body();
+    ReportTableParams _branchRows() const;
+    ReportTableParams _positionRows() const;
+    std::vector<TabroRowValues> _commentRows() const;
     QWidget* _settingsCard();
     void _applySettings();
     QString _trend(const QJsonObject& branch) const;
