@@ -7,6 +7,7 @@
 #include "async/shared_task.h"
 #include "ui/common/branch_clock.h"
 #include "ui/finance/form_dialog.h"
+#include "ui/reports/report_export.h"
 #include "ui/suppliers/supplier_desk.h"
 
 #include <QCalendarWidget>
@@ -57,18 +58,30 @@ struct Desk : Hosted {
     QPointer<QWidget> page = new QWidget;
     std::function<QDateTime()> clockBefore = BranchClock::menuNow();
     std::function<std::optional<QString>()> zoneBefore = chosenBranchZone();
+    PagePrinter printerBefore = pagePrinter();
+    // The pages sent to print, in order.
+    std::shared_ptr<QStringList> printed = std::make_shared<QStringList>();
 
     explicit Desk(const QStringList& rights = {kCreate, kAdjust},
                   const std::function<void(FakeServer&)>& routes = {})
         : Hosted(accountsFixture(rights)) {
         BranchClock::menuNow() = [] { return QDateTime(QDate(2026, 5, 30), QTime(20, 0), Qt::UTC); };
         chosenBranchZone() = [] { return std::optional<QString>(QStringLiteral("UTC+06:00")); };
+        pagePrinter() = [printed = printed](PrintJob job) -> QCoro::Task<bool> {
+            printed->append(job.html);
+            co_return true;
+        };
         server().on("GET", b + "/financial-accounts", items(deskAccounts()));
         server().on("GET", b + "/management-categories", items(deskCategories()));
         server().on("GET", b + "/employees",
                     items({Obj{{"id", "e1"}, {"fullName", "Даулет Смагулов"}}, Obj{{"id", "e2"}, {"name", "Мадина"}}}));
         server().on("POST", b + "/supplier-payments", FakeResponse::json(Obj{{"id", "pay1"}}));
         server().on("POST", b + "/supplier-advance-closures", FakeResponse::json(Obj{{"id", "cl1"}}));
+        server().on("POST", b + "/payment-orders", FakeResponse::json(Obj{{"id", "po1"}, {"number", "118"}}));
+        server().on("GET", b + "/suppliers/s1",
+                    FakeResponse::json(Obj{{"id", "s1"}, {"name", "ТОО Алма"}, {"version", 4}, {"taxId", "990140000123"}}));
+        server().on("PATCH", b + "/suppliers/s1", FakeResponse::json(Obj{{"id", "s1"}, {"version", 5}}));
+        server().on("PATCH", b + "/financial-accounts/*/bank-details", FakeResponse::json(Obj{}));
         if (routes)
             routes(server());
         layout->addWidget(page);
@@ -77,6 +90,7 @@ struct Desk : Hosted {
     ~Desk() {
         BranchClock::menuNow() = clockBefore;
         chosenBranchZone() = zoneBefore;
+        pagePrinter() = printerBefore;
     }
     Opened<bool> pay(QList<QJsonObject> items = deskItems()) {
         return {std::make_unique<TabroSharedTask<bool>>(
@@ -85,6 +99,10 @@ struct Desk : Hosted {
     Opened<bool> closeAdvance(const QString& amount = u"700.00"_s) {
         return {std::make_unique<TabroSharedTask<bool>>(
             closeAdvanceDialog(page, c(), amount, u"s1"_s, u"ТОО Алма"_s))};
+    }
+    Opened<bool> order(QList<QJsonObject> documents = deskItems()) {
+        return {std::make_unique<TabroSharedTask<bool>>(
+            paymentOrderDialog(page, c(), std::move(documents), u"s1"_s, u"ТОО Алма"_s))};
     }
     QByteArray sentKey(const QString& path) {
         return f->server.requests("POST", path).last().header("Idempotency-Key");
@@ -112,6 +130,29 @@ inline void setText(const QString& name, const QString& text) {
     QVERIFY2(field, qPrintable(name));
     field->setText(text);
     Q_EMIT field->textEdited(text);
+}
+
+// The text of a label of the dialog that holds the named field.
+inline QString textBeside(const QString& field, const QString& label) {
+    QWidget* dialog = visibleNamed(field);
+    while (dialog && dialog->objectName() != QStringLiteral("formDialog"))
+        dialog = dialog->parentWidget();
+    auto* found = dialog ? dialog->findChild<QLabel*>(label) : nullptr;
+    return found && found->isVisible() ? found->text() : QString();
+}
+
+// Presses a control of the dialog that holds the named field (dialogs stand over each other).
+inline void pressBeside(const QString& field, const QString& control) {
+    QWidget* dialog = visibleNamed(field);
+    while (dialog && dialog->objectName() != QStringLiteral("formDialog"))
+        dialog = dialog->parentWidget();
+    QVERIFY2(dialog, qPrintable(field));
+    QWidget* found = nullptr;
+    for (QWidget* w : dialog->findChildren<QWidget*>(control))
+        if (w->isVisible())
+            found = w;
+    QVERIFY2(found, qPrintable(control));
+    pressControl(found);
 }
 
 // Opens the day picker of a field and picks the day in its calendar.

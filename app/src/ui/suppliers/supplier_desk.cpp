@@ -617,19 +617,19 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
 
 QString paymentOrderHtml(const SupplierTexts& t, const QJsonObject& order) {
     using supplier_print::_e;
-    const auto v = [](const QJsonObject& o, const char* key) { return _e(textOf(o, QString::fromLatin1(key))); };
-    const auto head = [](const QString& text) { return u"<td class=\"h\">"_s + _e(text) + u"</td>"_s; };
-    const auto party = [&](const QString& label, const QJsonObject& p, const QString& codeCaption) {
+    const auto v = [](const QJsonObject& o, const char* key) -> QString { return _e(textOf(o, QString::fromLatin1(key))); };
+    const auto head = [](const QString& text) -> QString { return u"<td class=\"h\">"_s + _e(text) + u"</td>"_s; };
+    const auto party = [&](const QString& label, const QJsonObject& p, const QString& codeCaption) -> QString {
         return u"<tr><td class=\"h\" rowspan=\"2\">"_s + _e(label) + u"</td><td>"_s + v(p, "name") + u"<br>"_s +
                _e(t.detailsTaxId()) + u": "_s + v(p, "taxId") + u"</td>"_s + head(t.detailsIban()) + u"<td>"_s +
                v(p, "iban") + u"</td>"_s + head(codeCaption) + u"<td>"_s + v(p, "code") +
                u"</td></tr><tr><td class=\"k\" colspan=\"5\"></td></tr>"_s;
     };
-    const auto bank = [&](const QString& label, const QJsonObject& p) {
+    const auto bank = [&](const QString& label, const QJsonObject& p) -> QString {
         return u"<tr>"_s + head(label) + u"<td colspan=\"3\">"_s + v(p, "bankName") + u"</td>"_s +
                head(t.detailsBic()) + u"<td>"_s + v(p, "bankBic") + u"</td></tr>"_s;
     };
-    const auto wide = [&](const QString& label, const QString& escaped) {
+    const auto wide = [&](const QString& label, const QString& escaped) -> QString {
         return u"<tr>"_s + head(label) + u"<td colspan=\"5\">"_s + escaped + u"</td></tr>"_s;
     };
     const QJsonObject sender = order.value(u"sender").toObject();
