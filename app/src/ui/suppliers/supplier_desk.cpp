@@ -39,12 +39,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QString textOf(const QJsonObject& o, QStringView key) {
-    const QJsonValue v = o.value(key);
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return jsonDecimalText(v);
-    return {};
+    return jsonText(o, key.toString()).value_or(QString());
 }
 
 QStringList remainingOf(const QList<QJsonObject>& items) {
@@ -103,30 +98,6 @@ QList<QWidget*> amountField(const QString& key, QString* into, const FormEdit& e
             new FormFieldError(errors, u"amount"_s)};
 }
 
-// A date shown as dd.mm.yyyy that opens the day picker; a picked day replaces it.
-QWidget* dayField(QWidget* dialog, const QString& key, std::function<QString(const Strings&)> caption,
-                  std::shared_ptr<QDate> day, const FormEdit& edit) {
-    auto* button = new TabroButton({.label = dmyDate(*day),
-                                    .glyph = TabroIcon::named(u"calendar_today"),
-                                    .kind = TabroButtonKind::secondary,
-                                    .fullWidth = true,
-                                    .key = key});
-    const TabroOwnerWatch<QWidget> within(dialog);
-    QPointer<TabroButton> shown(button);
-    button->setAction([within, shown, day, edit] {
-        spawn(
-            [within, shown, day, edit]() -> QCoro::Task<void> {
-                auto dayCall = pickDay(within, *day);
-                const std::optional<QDate> picked = co_await within.step(dayCall);
-                if (!picked || !shown)
-                    co_return;
-                shown->setLabel(dmyDate(*picked));
-                edit([&] { *day = *picked; });
-            },
-            u"supplier day"_s);
-    });
-    return captioned(std::move(caption), button);
-}
 
 // A text of at most `most` characters that keeps its text in `into`.
 QPlainTextEdit* textArea(const QString& key, QString* into, const FormEdit& edit, int most, int lines) {
@@ -166,6 +137,30 @@ struct PayDraft {
 };
 
 } // namespace
+
+QWidget* supplierDayField(QWidget* dialog, const QString& key, std::function<QString(const Strings&)> caption,
+                  std::shared_ptr<QDate> day, const FormEdit& edit) {
+    auto* button = new TabroButton({.label = dmyDate(*day),
+                                    .glyph = TabroIcon::named(u"calendar_today"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .fullWidth = true,
+                                    .key = key});
+    const TabroOwnerWatch<QWidget> within(dialog);
+    QPointer<TabroButton> shown(button);
+    button->setAction([within, shown, day, edit] {
+        spawn(
+            [within, shown, day, edit]() -> QCoro::Task<void> {
+                auto dayCall = pickDay(within, *day);
+                const std::optional<QDate> picked = co_await within.step(dayCall);
+                if (!picked || !shown)
+                    co_return;
+                shown->setLabel(dmyDate(*picked));
+                edit([&] { *day = *picked; });
+            },
+            u"supplier day"_s);
+    });
+    return captioned(std::move(caption), button);
+}
 
 QJsonArray supplierAllocations(const QList<QJsonObject>& items, const Money& amount) {
     QJsonArray out;
@@ -278,7 +273,7 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
                     parts << offset << employee;
                 }
                 parts << account
-                      << dayField(dialog, u"payDate"_s, [](const Strings& s) { return s.suppliers().payDate(); },
+                      << supplierDayField(dialog, u"payDate"_s, [](const Strings& s) { return s.suppliers().payDate(); },
                                   d->day, edit)
                       << amountField(u"payAmount"_s, &d->amount, edit, errors);
                 QLineEdit* comment = moneyField(u"payComment"_s, {}, &d->comment, nullptr, 500);
@@ -366,7 +361,7 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
                                                    .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
                                                    .key = u"closeCategory"_s})};
                 parts << amountField(u"closeAmount"_s, &d->amount, edit, errors)
-                      << dayField(dialog, u"closeDate"_s, [](const Strings& s) { return s.suppliers().closeDate(); },
+                      << supplierDayField(dialog, u"closeDate"_s, [](const Strings& s) { return s.suppliers().closeDate(); },
                                   d->day, edit);
                 QLineEdit* reason = moneyField(u"closeReason"_s, {}, &d->reason, &edit, 500);
                 parts << captioned([](const Strings& s) { return s.suppliers().closeReason(); }, reason)

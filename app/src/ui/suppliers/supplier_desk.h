@@ -3,6 +3,8 @@
 // expense, a payment order to the bank with the bank details it needs, and the order's printed
 // page. Each sends its operation exactly once under a name made when it opens.
 
+#include "ui/finance/form_dialog.h"
+
 #include <QCoro/QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -15,6 +17,8 @@
 class BusinessController;
 class FormErrors;
 class Money;
+class QDate;
+class Strings;
 class QWidget;
 class SupplierTexts;
 
@@ -22,6 +26,11 @@ class SupplierTexts;
 // remaining and what is left of the amount, so the allocations never exceed the amount; items
 // left with nothing are not sent. A full share goes as the item's own text.
 QJsonArray supplierAllocations(const QList<QJsonObject>& items, const Money& amount);
+
+// A date shown as dd.mm.yyyy under its caption that opens the day picker; a picked day
+// replaces it and goes through the form's edit.
+QWidget* supplierDayField(QWidget* dialog, const QString& key, std::function<QString(const Strings&)> caption,
+                          std::shared_ptr<QDate> day, const FormEdit& edit);
 
 // True when the payment was posted.
 QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller, QList<QJsonObject> items,
