@@ -1,5 +1,6 @@
 #include "ui/suppliers/payment_orders_screen.h"
 
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "i18n/suppliers.h"
@@ -24,7 +25,6 @@
 #include "widgets/painted_list.h"
 #include "widgets/table.h"
 #include "widgets/tabro_spinner.h"
-#include "async/owner_watch.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -86,8 +86,9 @@ PaymentOrdersScreen::PaymentOrdersScreen(BusinessController& controller, QWidget
     _column->setContentsMargins(pagePadding(this));
     _column->setSpacing(0);
     scroll->setWidget(page);
-    _exportButton = barButton(u"ordersExport"_s, {}, TabroIcon::named(u"upload_file"),
-                              [this] { spawn(_export(), u"bank file"_s); }, page);
+    _exportButton = barButton(
+        u"ordersExport"_s, {}, TabroIcon::named(u"upload_file"), [this] { spawn(_export(), u"bank file"_s); },
+        page);
     _column->addWidget(_exportButton, 0, Qt::AlignLeft);
     _column->addSpacing(8);
     _note = tabroMakeLabel(page, QString(), true);
@@ -108,8 +109,9 @@ bool PaymentOrdersScreen::_wideWindow() const {
 void PaymentOrdersScreen::retranslate() {
     const SupplierTexts& t = Strings::of(this).suppliers();
     TabroButtonParams params = _exportButton->params();
-    params.label = _selection.isEmpty() ? t.orderExport()
-                                        : t.orderExport() + u" ("_s + QString::number(_selection.size()) + u')';
+    params.label = _selection.isEmpty()
+                       ? t.orderExport()
+                       : t.orderExport() + u" ("_s + QString::number(_selection.size()) + u')';
     if (_selection.isEmpty())
         params.action = nullptr;
     else
@@ -267,15 +269,17 @@ QWidget* PaymentOrdersScreen::_cards() {
     for (const QJsonObject& order : std::as_const(*_orders)) {
         const QString id = textOf(order, u"id");
         const QString status = textOf(order, u"status");
-        TabroRowValues row{
-            .key = u"order-"_s + id,
-            .title = u"№ "_s + numberOf(order) + u", "_s + supplier_common::dayText(textOf(order, u"date")) +
-                     u", "_s + textOf(order, u"supplierName"),
-            .subtitle = textOf(order, u"purpose"),
-            .value = supplier_common::sumText(SupplierMoney(textOf(order, u"amount"))),
-            .badge = statusLabel(t, status),
-            .badgeTone = statusTone(status),
-            .onTap = [this, order] { spawn(printPaymentOrder(this, controller(), order), u"print order"_s); }};
+        TabroRowValues row{.key = u"order-"_s + id,
+                           .title = u"№ "_s + numberOf(order) + u", "_s +
+                                    supplier_common::dayText(textOf(order, u"date")) + u", "_s +
+                                    textOf(order, u"supplierName"),
+                           .subtitle = textOf(order, u"purpose"),
+                           .value = supplier_common::sumText(SupplierMoney(textOf(order, u"amount"))),
+                           .badge = statusLabel(t, status),
+                           .badgeTone = statusTone(status),
+                           .onTap = [this, order] {
+                               spawn(printPaymentOrder(this, controller(), order), u"print order"_s);
+                           }};
         // The narrow list has no second press: the menu and the tick are parts of the card.
         if (isOpen(order)) {
             const bool on = _selection.contains(id);
@@ -312,8 +316,9 @@ QCoro::Task<void> PaymentOrdersScreen::_paid(QJsonObject order) {
                 .body = [day](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                     const SupplierTexts& t = Strings::of(dialog).suppliers();
                     QLabel* note = moneyLine(t.orderPaidNote(), 13, 400, TabroTheme::of().neutrals.muted);
-                    return {note, supplierDayField(dialog, u"orderPaidDate"_s,
-                                                   [](const Strings& s) { return s.suppliers().payDate(); }, day, edit)};
+                    return {note, supplierDayField(
+                                      dialog, u"orderPaidDate"_s,
+                                      [](const Strings& s) { return s.suppliers().payDate(); }, day, edit)};
                 },
                 .errors = errors,
                 .submit = [c, id, day]() -> QCoro::Task<void> {
@@ -342,7 +347,8 @@ QCoro::Task<void> PaymentOrdersScreen::_cancel(QJsonObject order) {
             co_return;
         BusinessController* c = &controller();
         const QString id = textOf(order, u"id");
-        auto cancelCall = guard(this, [c, id, reason] { return SupplierDebtsApi(*c).cancelPaymentOrder(id, *reason); });
+        auto cancelCall =
+            guard(this, [c, id, reason] { return SupplierDebtsApi(*c).cancelPaymentOrder(id, *reason); });
         const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
         if (!answer)
             co_return;

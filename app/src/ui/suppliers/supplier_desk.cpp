@@ -50,7 +50,8 @@ QStringList remainingOf(const QList<QJsonObject>& items) {
 }
 
 // The accounts a supplier may be paid from, each named by its display name when it has one.
-QList<QJsonObject> keptAccounts(const QList<QJsonObject>& accounts, const std::function<bool(const QString&)>& type) {
+QList<QJsonObject> keptAccounts(const QList<QJsonObject>& accounts,
+                                const std::function<bool(const QString&)>& type) {
     QList<QJsonObject> kept;
     for (QJsonObject account : accounts) {
         if (textOf(account, u"status") != u"ACTIVE" || !type(textOf(account, u"type")))
@@ -68,8 +69,9 @@ QLabel* itemLine(const QJsonObject& item) {
     if (const QString no = textOf(item, u"externalNo"); !no.isEmpty())
         text += u", № "_s + no;
     const QJsonValue remaining = item.value(u"remaining");
-    const std::optional<QString> amount =
-        remaining.isString() || remaining.isDouble() ? std::optional(textOf(item, u"remaining")) : std::nullopt;
+    const std::optional<QString> amount = remaining.isString() || remaining.isDouble()
+                                              ? std::optional(textOf(item, u"remaining"))
+                                              : std::nullopt;
     text += u": "_s + money(amount);
     QLabel* line = moneyLine(text, 13, 400, TabroTheme::of().neutrals.text);
     line->setObjectName(u"item-"_s + textOf(item, u"id"));
@@ -97,7 +99,6 @@ QList<QWidget*> amountField(const QString& key, QString* into, const FormEdit& e
     return {captioned([](const Strings& s) { return s.suppliers().sumLabel(); }, field),
             new FormFieldError(errors, u"amount"_s)};
 }
-
 
 // A text of at most `most` characters that keeps its text in `into`.
 QPlainTextEdit* textArea(const QString& key, QString* into, const FormEdit& edit, int most, int lines) {
@@ -139,7 +140,7 @@ struct PayDraft {
 } // namespace
 
 QWidget* supplierDayField(QWidget* dialog, const QString& key, std::function<QString(const Strings&)> caption,
-                  std::shared_ptr<QDate> day, const FormEdit& edit) {
+                          std::shared_ptr<QDate> day, const FormEdit& edit) {
     auto* button = new TabroButton({.label = dmyDate(*day),
                                     .glyph = TabroIcon::named(u"calendar_today"),
                                     .kind = TabroButtonKind::secondary,
@@ -180,8 +181,8 @@ QJsonArray supplierAllocations(const QList<QJsonObject>& items, const Money& amo
     return out;
 }
 
-QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller, QList<QJsonObject> items,
-                                    QString supplierId, QString supplierName) {
+QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
+                                    QList<QJsonObject> items, QString supplierId, QString supplierName) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     auto accountsCall = loadList(caller, [c] { return FinanceApi(*c).accounts(true); });
@@ -223,31 +224,34 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
         FormDialogParams{
             .actionKey = u"payPost"_s,
             .body = [d, errors, items, offered, employees, total](QWidget* dialog,
-                                                                   const FormEdit& edit) -> QList<QWidget*> {
+                                                                  const FormEdit& edit) -> QList<QWidget*> {
                 const Strings& s = Strings::of(dialog);
                 QList<QWidget*> parts{note13(s.suppliers().payNote(tenge(total)), u"payNote"_s)};
                 for (const QJsonObject& item : items)
                     parts << itemLine(item);
-                QWidget* account =
-                    labeledPick({.labelOf = [](const Strings& s) { return s.suppliers().payAccount(); },
-                                 .items = offered,
-                                 .selected = d->accountId,
-                                 .onChanged =
-                                     [d, edit](const QString& id) {
-                                         edit([&] { d->accountId = id.isEmpty() ? std::nullopt : std::optional(id); });
-                                     },
-                                 .itemLabel = accountName,
-                                 .key = u"payAccount"_s});
+                QWidget* account = labeledPick(
+                    {.labelOf = [](const Strings& s) { return s.suppliers().payAccount(); },
+                     .items = offered,
+                     .selected = d->accountId,
+                     .onChanged =
+                         [d, edit](const QString& id) {
+                             edit([&] { d->accountId = id.isEmpty() ? std::nullopt : std::optional(id); });
+                         },
+                     .itemLabel = accountName,
+                     .key = u"payAccount"_s});
                 if (!employees.isEmpty()) {
-                    QWidget* employee = labeledPick(
-                        {.labelOf = [](const Strings& s) { return s.employeeDebts().employee(); },
-                         .items = employees,
-                         .onChanged =
-                             [d, edit](const QString& id) {
-                                 edit([&] { d->employeeId = id.isEmpty() ? std::nullopt : std::optional(id); });
-                             },
-                         .itemLabel = employeeName,
-                         .key = u"payEmployee"_s});
+                    QWidget* employee =
+                        labeledPick({.labelOf = [](const Strings& s) { return s.employeeDebts().employee(); },
+                                     .items = employees,
+                                     .onChanged =
+                                         [d, edit](const QString& id) {
+                                             edit([&] {
+                                                 d->employeeId =
+                                                     id.isEmpty() ? std::nullopt : std::optional(id);
+                                             });
+                                         },
+                                     .itemLabel = employeeName,
+                                     .key = u"payEmployee"_s});
                     employee->setVisible(false);
                     QPointer<QWidget> shownEmployee(employee), shownAccount(account);
                     const EmployeeDebtTexts& e = s.employeeDebts();
@@ -273,14 +277,19 @@ QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& contro
                     parts << offset << employee;
                 }
                 parts << account
-                      << supplierDayField(dialog, u"payDate"_s, [](const Strings& s) { return s.suppliers().payDate(); },
-                                  d->day, edit)
+                      << supplierDayField(
+                             dialog, u"payDate"_s, [](const Strings& s) { return s.suppliers().payDate(); },
+                             d->day, edit)
                       << amountField(u"payAmount"_s, &d->amount, edit, errors);
                 QLineEdit* comment = moneyField(u"payComment"_s, {}, &d->comment, nullptr, 500);
                 parts << captioned([](const Strings& s) { return s.suppliers().commentLabel(); }, comment);
                 return parts;
             },
-            .valid = [d] { return (d->byEmployee ? bool(d->employeeId) : bool(d->accountId)) && amountReady(d->amount); },
+            .valid =
+                [d] {
+                    return (d->byEmployee ? bool(d->employeeId) : bool(d->accountId)) &&
+                           amountReady(d->amount);
+                },
             .errors = errors,
             .submit = [c, d, items, supplierId, operation, opened]() -> QCoro::Task<void> {
                 const Money amount = *Money::tryInput(d->amount);
@@ -317,9 +326,15 @@ struct CloseDraft {
 };
 
 bool advanceKind(const QString& kind) {
-    static const QSet<QString> kinds{u"COGS"_s,          u"RENT"_s,          u"UTILITIES"_s,
-                                     u"MARKETING"_s,     u"AGGREGATOR_COMMISSION"_s, u"PAYMENT_COMMISSION"_s,
-                                     u"DELIVERY_COST"_s, u"OTHER_OPEX"_s,    u"CAPEX"_s,
+    static const QSet<QString> kinds{u"COGS"_s,
+                                     u"RENT"_s,
+                                     u"UTILITIES"_s,
+                                     u"MARKETING"_s,
+                                     u"AGGREGATOR_COMMISSION"_s,
+                                     u"PAYMENT_COMMISSION"_s,
+                                     u"DELIVERY_COST"_s,
+                                     u"OTHER_OPEX"_s,
+                                     u"CAPEX"_s,
                                      u"FINANCING"_s};
     return kinds.contains(kind);
 }
@@ -348,27 +363,29 @@ QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& contr
             .actionKey = u"closePost"_s,
             .body = [d, errors, offered, advance](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
                 const Strings& s = Strings::of(dialog);
-                QList<QWidget*> parts{note13(s.suppliers().closeAdvanceNote(tenge(advance)), u"closeNote"_s),
-                                      labeledPick({.labelOf = [](const Strings& s) { return s.suppliers().categoryLabel(); },
-                                                   .items = offered,
-                                                   .onChanged =
-                                                       [d, edit](const QString& id) {
-                                                           edit([&] {
-                                                               d->categoryId =
-                                                                   id.isEmpty() ? std::nullopt : std::optional(id);
-                                                           });
-                                                       },
-                                                   .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
-                                                   .key = u"closeCategory"_s})};
+                QList<QWidget*> parts{
+                    note13(s.suppliers().closeAdvanceNote(tenge(advance)), u"closeNote"_s),
+                    labeledPick({.labelOf = [](const Strings& s) { return s.suppliers().categoryLabel(); },
+                                 .items = offered,
+                                 .onChanged =
+                                     [d, edit](const QString& id) {
+                                         edit([&] {
+                                             d->categoryId = id.isEmpty() ? std::nullopt : std::optional(id);
+                                         });
+                                     },
+                                 .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
+                                 .key = u"closeCategory"_s})};
                 parts << amountField(u"closeAmount"_s, &d->amount, edit, errors)
-                      << supplierDayField(dialog, u"closeDate"_s, [](const Strings& s) { return s.suppliers().closeDate(); },
-                                  d->day, edit);
+                      << supplierDayField(
+                             dialog, u"closeDate"_s,
+                             [](const Strings& s) { return s.suppliers().closeDate(); }, d->day, edit);
                 QLineEdit* reason = moneyField(u"closeReason"_s, {}, &d->reason, &edit, 500);
                 parts << captioned([](const Strings& s) { return s.suppliers().closeReason(); }, reason)
                       << new FormFieldError(errors, u"reason"_s);
                 return parts;
             },
-            .valid = [d] { return d->categoryId && amountReady(d->amount) && d->reason.trimmed().size() >= 3; },
+            .valid =
+                [d] { return d->categoryId && amountReady(d->amount) && d->reason.trimmed().size() >= 3; },
             .errors = errors,
             .submit = [c, d, supplierId, operation]() -> QCoro::Task<void> {
                 const QJsonObject body{{u"supplierId"_s, supplierId},
@@ -422,36 +439,37 @@ QString valueOr(const QJsonObject& o, const QString& key, const QString& absent)
 }
 } // namespace
 
-QCoro::Task<bool> _detailsForm(QWidget* context, std::shared_ptr<FormErrors> errors, QList<DetailsField> fields,
+QCoro::Task<bool> _detailsForm(QWidget* context, std::shared_ptr<FormErrors> errors,
+                               QList<DetailsField> fields,
                                std::function<QCoro::Task<void>(QJsonObject values)> save, QString title) {
     const TabroOwnerWatch<QWidget> caller(context);
     auto values = std::make_shared<QList<DetailsField>>(std::move(fields));
     auto dialogCall = formDialog(
         caller,
-        FormDialogParams{
-            .actionLabel = TabroStrings::of(context).save(),
-            .actionKey = u"detailsSave"_s,
-            .title = title,
-            .body = [values, errors](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
-                QList<QWidget*> parts{note13(Strings::of(dialog).suppliers().detailsNote(), u"detailsNote"_s)};
-                for (DetailsField& f : *values) {
-                    QLineEdit* field = moneyField(f.key, f.value, &f.value, &edit, 200);
-                    parts << captioned(f.label, field) << new FormFieldError(errors, f.field);
-                }
-                return parts;
-            },
-            .valid =
-                [values] {
-                    for (const DetailsField& f : *values)
-                        if (f.value.trimmed().isEmpty())
-                            return false;
-                    return true;
-                },
-            .errors = errors,
-            .submit = [values, save]() -> QCoro::Task<void> {
-                auto saveCall = save(detailsValues(*values));
-                co_await std::move(saveCall);
-            }});
+        FormDialogParams{.actionLabel = TabroStrings::of(context).save(),
+                         .actionKey = u"detailsSave"_s,
+                         .title = title,
+                         .body = [values, errors](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                             QList<QWidget*> parts{
+                                 note13(Strings::of(dialog).suppliers().detailsNote(), u"detailsNote"_s)};
+                             for (DetailsField& f : *values) {
+                                 QLineEdit* field = moneyField(f.key, f.value, &f.value, &edit, 200);
+                                 parts << captioned(f.label, field) << new FormFieldError(errors, f.field);
+                             }
+                             return parts;
+                         },
+                         .valid =
+                             [values] {
+                                 for (const DetailsField& f : *values)
+                                     if (f.value.trimmed().isEmpty())
+                                         return false;
+                                 return true;
+                             },
+                         .errors = errors,
+                         .submit = [values, save]() -> QCoro::Task<void> {
+                             auto saveCall = save(detailsValues(*values));
+                             co_await std::move(saveCall);
+                         }});
     const bool saved = co_await caller.step(dialogCall);
     if (saved)
         showInfo(caller, Strings::of(caller).suppliers().detailsSaved());
@@ -487,7 +505,8 @@ QCoro::Task<bool> supplierDetailsDialog(QWidget* context, BusinessController& co
     co_return saved;
 }
 
-QCoro::Task<bool> accountDetailsDialog(QWidget* context, BusinessController& controller, QJsonObject account) {
+QCoro::Task<bool> accountDetailsDialog(QWidget* context, BusinessController& controller,
+                                       QJsonObject account) {
     const TabroOwnerWatch<QWidget> caller(context);
     BusinessController* c = &controller;
     const QJsonObject details = account.value(u"bankDetails").toObject();
@@ -519,7 +538,8 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
     const std::optional<QList<QJsonObject>> accounts = co_await caller.step(accountsCall);
     if (!accounts)
         co_return false;
-    const QList<QJsonObject> offered = keptAccounts(*accounts, [](const QString& type) { return type == u"BANK"; });
+    const QList<QJsonObject> offered =
+        keptAccounts(*accounts, [](const QString& type) { return type == u"BANK"; });
     auto d = std::make_shared<OrderDraft>();
     d->amount = amountInputText(Money::sum(remainingOf(documents)).toApi());
     if (!offered.isEmpty())
@@ -540,7 +560,10 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
                                       .selected = d->accountId,
                                       .onChanged =
                                           [d, edit](const QString& id) {
-                                              edit([&] { d->accountId = id.isEmpty() ? std::nullopt : std::optional(id); });
+                                              edit([&] {
+                                                  d->accountId =
+                                                      id.isEmpty() ? std::nullopt : std::optional(id);
+                                              });
                                           },
                                       .itemLabel = accountName,
                                       .key = u"orderAccount"_s})
@@ -612,13 +635,18 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
 
 QString paymentOrderHtml(const SupplierTexts& t, const QJsonObject& order) {
     using supplier_print::_e;
-    const auto v = [](const QJsonObject& o, const char* key) -> QString { return _e(textOf(o, QString::fromLatin1(key))); };
-    const auto head = [](const QString& text) -> QString { return u"<td class=\"h\">"_s + _e(text) + u"</td>"_s; };
-    const auto party = [&](const QString& label, const QJsonObject& p, const QString& codeCaption) -> QString {
-        return u"<tr><td class=\"h\" rowspan=\"2\">"_s + _e(label) + u"</td><td>"_s + v(p, "name") + u"<br>"_s +
-               _e(t.detailsTaxId()) + u": "_s + v(p, "taxId") + u"</td>"_s + head(t.detailsIban()) + u"<td>"_s +
-               v(p, "iban") + u"</td>"_s + head(codeCaption) + u"<td>"_s + v(p, "code") +
-               u"</td></tr><tr><td class=\"k\" colspan=\"5\"></td></tr>"_s;
+    const auto v = [](const QJsonObject& o, const char* key) -> QString {
+        return _e(textOf(o, QString::fromLatin1(key)));
+    };
+    const auto head = [](const QString& text) -> QString {
+        return u"<td class=\"h\">"_s + _e(text) + u"</td>"_s;
+    };
+    const auto party = [&](const QString& label, const QJsonObject& p,
+                           const QString& codeCaption) -> QString {
+        return u"<tr><td class=\"h\" rowspan=\"2\">"_s + _e(label) + u"</td><td>"_s + v(p, "name") +
+               u"<br>"_s + _e(t.detailsTaxId()) + u": "_s + v(p, "taxId") + u"</td>"_s +
+               head(t.detailsIban()) + u"<td>"_s + v(p, "iban") + u"</td>"_s + head(codeCaption) + u"<td>"_s +
+               v(p, "code") + u"</td></tr><tr><td class=\"k\" colspan=\"5\"></td></tr>"_s;
     };
     const auto bank = [&](const QString& label, const QJsonObject& p) -> QString {
         return u"<tr>"_s + head(label) + u"<td colspan=\"3\">"_s + v(p, "bankName") + u"</td>"_s +
@@ -647,12 +675,12 @@ QString paymentOrderHtml(const SupplierTexts& t, const QJsonObject& order) {
             bank(t.printBeneficiaryBank(), beneficiary);
     html += u"<tr>"_s + head(t.colAmount()) + u"<td class=\"n\" colspan=\"3\">"_s + amount + u"</td>"_s +
             head(t.orderCode()) + u"<td>"_s + v(order, "purposeCode") + u"</td></tr>"_s;
-    html += wide(t.printAmountWords(), v(order, "amountInWords")) + wide(t.orderPurpose(), v(order, "purpose")) +
-            wide(t.printDateValue(), date);
+    html += wide(t.printAmountWords(), v(order, "amountInWords")) +
+            wide(t.orderPurpose(), v(order, "purpose")) + wide(t.printDateValue(), date);
     html += u"</table><table class=\"s\"><tr><td>"_s + _e(t.printSignatures()) + u"</td><td>"_s +
             _e(t.printBankMarks()) + u"</td></tr><tr><td>"_s + _e(t.headLabel()) + _e(u" ____________"_s) +
-            u"<br><br>"_s + _e(t.printAccountant()) + _e(u" ____________"_s) + u"<br><br>"_s + _e(t.printStamp()) +
-            u"</td><td></td></tr></table></body></html>"_s;
+            u"<br><br>"_s + _e(t.printAccountant()) + _e(u" ____________"_s) + u"<br><br>"_s +
+            _e(t.printStamp()) + u"</td><td></td></tr></table></body></html>"_s;
     return html;
 }
 

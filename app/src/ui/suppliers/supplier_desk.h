@@ -33,8 +33,8 @@ QWidget* supplierDayField(QWidget* dialog, const QString& key, std::function<QSt
                           std::shared_ptr<QDate> day, const FormEdit& edit);
 
 // True when the payment was posted.
-QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller, QList<QJsonObject> items,
-                                    QString supplierId, QString supplierName);
+QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
+                                    QList<QJsonObject> items, QString supplierId, QString supplierName);
 // True when the advance was closed; advance: the money text proposed as the amount.
 QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& controller, QString advance,
                                      QString supplierId, QString supplierName);
@@ -57,7 +57,8 @@ struct DetailsField {
 };
 
 // The common form of both details dialogs; save gets the trimmed values by server field.
-QCoro::Task<bool> _detailsForm(QWidget* context, std::shared_ptr<FormErrors> errors, QList<DetailsField> fields,
+QCoro::Task<bool> _detailsForm(QWidget* context, std::shared_ptr<FormErrors> errors,
+                               QList<DetailsField> fields,
                                std::function<QCoro::Task<void>(QJsonObject values)> save, QString title);
 
 // The whole printed page of an order.
