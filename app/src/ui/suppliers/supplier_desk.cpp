@@ -591,7 +591,8 @@ QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& contr
                     std::exception_ptr failure;
                     try {
                         auto createCall = SupplierDebtsApi(*c).createPaymentOrder(body, operation);
-                        d->order = co_await std::move(createCall);
+                        // A write once sent finishes whatever became of the page.
+                        d->order = co_await caller.through(createCall);
                         co_return;
                     } catch (const TabroFlowEnded&) {
                         throw;
