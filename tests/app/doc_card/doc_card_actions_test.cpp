@@ -390,12 +390,15 @@ private Q_SLOTS:
                          FakeResponse::json(QJsonObject{
                              {"name", "ТОО Молоко"},
                              {"items", QJsonArray{QJsonObject{{"id", "d1"}, {"remaining", "2500.50"}}}}}));
+        paid.server().on("GET", kBase + "/financial-accounts",
+                         FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{
+                                                              {"id", "b1"}, {"name", "Kaspi"}, {"type", "BANK"},
+                                                              {"status", "ACTIVE"}}}}}));
         paid.open(u"d1"_s, {.action = u"pay"_s});
-        QTRY_VERIFY(shownWidget(u"paySupplier"_s));
-        QCOMPARE(static_cast<TabroDialogFrame*>(shownWidget(u"paySupplier"_s))->titleLabel()->text(),
-                 u"ТОО Молоко"_s);
-        QCOMPARE(spaced(shownText(u"paySupplierAmount"_s)), spaced(tenge(Money::parse(u"2500.50"_s))));
-        press(shownWidget(u"paySupplierClose"_s));
+        QTRY_VERIFY(shownWidget(u"payPost"_s));
+        QCOMPARE(qobject_cast<QLineEdit*>(shownWidget(u"payAmount"_s))->text(), amountInputText(u"2500.50"_s));
+        QVERIFY(shownWidget(u"item-d1"_s));
+        press(shownWidget(u"formCancel"_s));
     }
 };
 

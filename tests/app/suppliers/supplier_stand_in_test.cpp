@@ -67,6 +67,45 @@ private Q_SLOTS:
             QCOMPARE(moneyOfTiyn(open), moneyOfTiyn(tiyn(row.debt)));
         }
     }
+
+    // Orders in every status; what the page sends shows in the next read: an exported one sent to
+    // the bank, a paid one paid, a cancelled one cancelled, a new one a draft of its supplier.
+    void theSampleOrdersFollowTheirChanges() {
+        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        auto f = std::make_unique<ControllerFixture>();
+        QJsonObject me = sampleMe();
+        me.insert("permissions", QJsonArray{"supplier.debt.view", "finance.transaction.create"});
+        f->server.on("GET", kBase + "/me", FakeResponse::json(me));
+        f->server.setFallback([&dev](const FakeRequest& request) { return dev.answer(request); });
+        // The writes go to the stand-in too, not to the fixture's blanket answer.
+        for (const QString& route : QStringList{kBase + "/payment-orders", kBase + "/payment-orders/**"})
+            f->server.on("POST", route, [&dev](const FakeRequest& request) { return dev.answer(request); });
+        awaitTask(f->signIn());
+        const SupplierDebtsApi api(*f->controller);
+        const auto statuses = [&api] {
+            QMap<QString, QString> out;
+            for (const QJsonObject& order : awaitTask(api.paymentOrders()))
+                out.insert(order.value("id").toString(), order.value("status").toString());
+            return out;
+        };
+        const QMap<QString, QString> first = statuses();
+        QCOMPARE(QSet<QString>(first.cbegin(), first.cend()),
+                 (QSet<QString>{"DRAFT", "SENT", "PAID", "CANCELLED"}));
+        const QJsonObject file = awaitTask(api.exportPaymentOrders({u"po-5"_s}));
+        QVERIFY(!file.value("fileName").toString().isEmpty());
+        QVERIFY(file.value("content").toString().startsWith(u"1CClientBankExchange"_s));
+        awaitTask(api.payPaymentOrder(u"po-4"_s, QDate(2026, 5, 30)));
+        awaitTask(api.cancelPaymentOrder(u"po-3"_s, u"Повтор"_s));
+        QMap<QString, QString> now = statuses();
+        QCOMPARE(now.value("po-5"), u"SENT"_s);
+        QCOMPARE(now.value("po-4"), u"PAID"_s);
+        QCOMPARE(now.value("po-3"), u"CANCELLED"_s);
+        const QJsonObject created = awaitTask(api.createPaymentOrder(
+            QJsonObject{{"accountId", "fa-bank"}, {"supplierId", "sup-arman"}, {"amount", "100.00"}, {"date", "2026-05-30"}},
+            u"payment-order:t1"_s));
+        QCOMPARE(created.value("supplierName").toString(), u"ТОО «Арман Продукт»"_s);
+        QCOMPARE(statuses().value(created.value("id").toString()), u"DRAFT"_s);
+    }
 };
 
 TABRO_TEST(SupplierStandInTest)

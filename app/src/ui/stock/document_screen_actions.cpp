@@ -25,7 +25,7 @@
 #include "ui/stock/kept_document_screen.h"
 #include "ui/stock/stock_doc_rows.h"
 #include "ui/stock/opening_balance_page.h"
-#include "ui/suppliers/pay_supplier_dialog.h"
+#include "ui/suppliers/supplier_desk.h"
 #include "widgets/overlay.h"
 
 #include <QJsonArray>

@@ -1,0 +1,399 @@
+#include "ui/suppliers/payment_orders_screen.h"
+
+#include "async/owner_watch.h"
+#include "async/spawn.h"
+#include "i18n/strings.h"
+#include "i18n/suppliers.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/supplier_debts_api.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/reports/report_export.h"
+#include "ui/suppliers/supplier_common.h"
+#include "ui/suppliers/supplier_desk.h"
+#include "widgets/charts.h"
+#include "widgets/context_menu.h"
+#include "widgets/controls.h"
+#include "widgets/painted_list.h"
+#include "widgets/table.h"
+#include "widgets/tabro_spinner.h"
+
+#include <QCursor>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kLoad = u"load"_s;
+const QString kAction = u"action"_s;
+
+QString textOf(const QJsonObject& o, QStringView key) {
+    return jsonText(o, key.toString()).value_or(QString());
+}
+
+bool isOpen(const QJsonObject& order) {
+    const QString status = textOf(order, u"status");
+    return status == u"DRAFT" || status == u"SENT";
+}
+
+TabroStatus statusTone(const QString& status) {
+    if (status == u"SENT")
+        return TabroStatus::info;
+    if (status == u"PAID")
+        return TabroStatus::success;
+    if (status == u"CANCELLED")
+        return TabroStatus::neutral;
+    return TabroStatus::attention;
+}
+
+QString statusLabel(const SupplierTexts& t, const QString& status) {
+    return t.orderStatus().value(status).value_or(status);
+}
+
+QString numberOf(const QJsonObject& order) {
+    return textOf(order, u"number");
+}
+} // namespace
+
+std::function<QCoro::Task<std::optional<QString>>(SaveFile)>& bankFileSaver() {
+    static std::function<QCoro::Task<std::optional<QString>>(SaveFile)> saver = saveWithDialog;
+    return saver;
+}
+
+PaymentOrdersScreen::PaymentOrdersScreen(BusinessController& controller, QWidget* parent)
+    : AppScreen(controller, parent) {
+    setObjectName(u"paymentOrdersScreen"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"paymentOrders"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    _column = new QVBoxLayout(page);
+    _column->setContentsMargins(pagePadding(this));
+    _column->setSpacing(0);
+    scroll->setWidget(page);
+    _exportButton = barButton(
+        u"ordersExport"_s, {}, TabroIcon::named(u"upload_file"), [this] { spawn(_export(), u"bank file"_s); },
+        page);
+    _column->addWidget(_exportButton, 0, Qt::AlignLeft);
+    _column->addSpacing(8);
+    _note = tabroMakeLabel(page, QString(), true);
+    _column->addWidget(_note);
+    _column->addSpacing(12);
+    _column->addStretch(1);
+    retranslate();
+}
+
+bool PaymentOrdersScreen::loading() const {
+    return calls().busy(kLoad);
+}
+
+bool PaymentOrdersScreen::_wideWindow() const {
+    return width() >= 900 * tabroTextScale(this);
+}
+
+void PaymentOrdersScreen::retranslate() {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    TabroButtonParams params = _exportButton->params();
+    params.label = _selection.isEmpty()
+                       ? t.orderExport()
+                       : t.orderExport() + u" ("_s + QString::number(_selection.size()) + u')';
+    if (_selection.isEmpty())
+        params.action = nullptr;
+    else
+        params.action = [this] { spawn(_export(), u"bank file"_s); };
+    _exportButton->setParams(params);
+    _note->setText(t.orderExportNote());
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    if (_started)
+        _redraw();
+}
+
+void PaymentOrdersScreen::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_started)
+        return;
+    _started = true;
+    _wide = _wideWindow();
+    _redraw();
+    spawn(_load(), u"payment orders"_s);
+}
+
+void PaymentOrdersScreen::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    if (_started && _wideWindow() != _wide) {
+        _wide = !_wide;
+        _redraw();
+    }
+}
+
+QCoro::Task<void> PaymentOrdersScreen::_load() {
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto ordersCall = guard(this, [c] { return SupplierDebtsApi(*c).paymentOrders(); });
+        const std::optional<QList<QJsonObject>> orders = co_await ticket.step(ordersCall);
+        if (orders) {
+            _orders = *orders;
+            // Only open orders still listed stay ticked.
+            QStringList kept;
+            for (const QString& id : std::as_const(_selection))
+                for (const QJsonObject& order : *orders)
+                    if (textOf(order, u"id") == id && isOpen(order)) {
+                        kept << id;
+                        break;
+                    }
+            _selection = kept;
+        }
+        retranslate();
+        Q_EMIT loaded();
+    });
+}
+
+void PaymentOrdersScreen::tick(const QString& id, bool on) {
+    if (on && !_selection.contains(id))
+        _selection << id;
+    else if (!on)
+        _selection.removeAll(id);
+    retranslate();
+}
+
+void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos) {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    std::vector<TabroMenuItem> items{
+        {.id = u"print"_s,
+         .label = t.printEntry(),
+         .glyph = TabroIcon::named(u"print"),
+         .action = [this, order] { spawn(printPaymentOrder(this, controller(), order), u"print order"_s); }}};
+    if (isOpen(order) && FinanceApi(controller()).has(u"finance.transaction.create"_s)) {
+        items.push_back({.id = u"paid"_s,
+                         .label = t.orderPaid(),
+                         .glyph = TabroIcon::named(u"task_alt"),
+                         .action = [this, order] { spawn(_paid(order), u"order paid"_s); }});
+        items.push_back({.id = u"cancel"_s,
+                         .label = t.cancelLabel(),
+                         .glyph = TabroIcon::named(u"close"),
+                         .action = [this, order] { spawn(_cancel(order), u"order cancel"_s); },
+                         .danger = true});
+    }
+    showTabroMenu(this, items, globalPos, t.orderTitle() + u" № "_s + numberOf(order));
+}
+
+void PaymentOrdersScreen::_redraw() {
+    if (_body) {
+        _body->hide();
+        _body->setParent(nullptr);
+        _body->deleteLater();
+    }
+    _body = new QWidget;
+    _body->setObjectName(u"ordersBody"_s);
+    auto* column = new QVBoxLayout(_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    if (!_orders) {
+        auto* spinner = new TabroSpinner(28, _body);
+        spinner->setObjectName(u"ordersLoading"_s);
+        column->addSpacing(24);
+        column->addWidget(spinner, 0, Qt::AlignHCenter);
+    } else if (_orders->isEmpty()) {
+        QLabel* empty = tabroMakeLabel(_body, Strings::of(this).suppliers().noOrders(), true);
+        empty->setObjectName(u"ordersEmpty"_s);
+        tabroStyleLabel(empty, 14, 400, theme().neutrals.muted);
+        column->addWidget(empty);
+    } else {
+        column->addWidget(_wide ? _table() : _cards());
+    }
+    _column->insertWidget(_column->count() - 1, _body);
+    _body->show();
+}
+
+QWidget* PaymentOrdersScreen::_table() {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    std::vector<TabroTableRow> rows;
+    rows.reserve(size_t(_orders->size()));
+    for (const QJsonObject& order : std::as_const(*_orders)) {
+        const QString id = textOf(order, u"id");
+        const QString status = textOf(order, u"status");
+        const QJsonValue amount = order.value(u"amount");
+        TabroTableRow row{
+            .cells = {QString(), numberOf(order), supplier_common::dayText(textOf(order, u"date")),
+                      textOf(order, u"supplierName"), textOf(order, u"purpose"),
+                      supplier_common::sumText(amount.isString() || amount.isDouble()
+                                                   ? SupplierMoney(textOf(order, u"amount"))
+                                                   : SupplierMoney()),
+                      statusLabel(t, status)},
+            .onTap = [this, order] { spawn(printPaymentOrder(this, controller(), order), u"print order"_s); },
+            .onMenu = [this, order](QPoint at) { menu(order, at); },
+            .selected = _selection.contains(id),
+            .key = u"order-"_s + id,
+            .ticked = _selection.contains(id)};
+        if (isOpen(order))
+            row.onTick = [this, id](bool on) { tick(id, on); };
+        row.styles.resize(7);
+        row.styles[3].weight = 600;
+        row.styles[5].weight = 700;
+        if (supplier_common::isNegative(SupplierMoney(textOf(order, u"amount"))))
+            row.styles[5].color = theme().problem.foreground;
+        row.styles[6].badge = statusTone(status);
+        rows.push_back(std::move(row));
+    }
+    auto* table = new TabroTable({.columns = {{.share = 0.45, .tick = true},
+                                              {.caption = u"№"_s, .share = 0.6},
+                                              {.caption = t.colDate(), .share = 1},
+                                              {.caption = t.colSupplier(), .share = 2.2},
+                                              {.caption = t.orderPurpose(), .share = 3},
+                                              {.caption = t.colAmount(), .share = 1.3, .numeric = true},
+                                              {.caption = t.colStatus(), .share = 1.5}},
+                                  .rows = std::move(rows),
+                                  .fitRows = true});
+    table->setObjectName(u"ordersTable"_s);
+    return new TabroPanel({.child = table, .padding = QMargins(0, 0, 0, 0)});
+}
+
+QWidget* PaymentOrdersScreen::_cards() {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(_orders->size()));
+    for (const QJsonObject& order : std::as_const(*_orders)) {
+        const QString id = textOf(order, u"id");
+        const QString status = textOf(order, u"status");
+        TabroRowValues row{.key = u"order-"_s + id,
+                           .title = u"№ "_s + numberOf(order) + u", "_s +
+                                    supplier_common::dayText(textOf(order, u"date")) + u", "_s +
+                                    textOf(order, u"supplierName"),
+                           .subtitle = textOf(order, u"purpose"),
+                           .value = supplier_common::sumText(SupplierMoney(textOf(order, u"amount"))),
+                           .badge = statusLabel(t, status),
+                           .badgeTone = statusTone(status),
+                           .onTap = [this, order] {
+                               spawn(printPaymentOrder(this, controller(), order), u"print order"_s);
+                           }};
+        // The narrow list has no second press: the menu and the tick are parts of the card.
+        if (isOpen(order)) {
+            const bool on = _selection.contains(id);
+            row.parts.push_back({.key = u"orderPick-"_s + id,
+                                 .kind = TabroPartKind::button,
+                                 .icon = TabroIcon::named(on ? u"check_box" : u"check_box_outline_blank"),
+                                 .tooltip = t.orderExport(),
+                                 .onPress = [this, id, on] { tick(id, !on); }});
+        }
+        row.parts.push_back({.key = u"orderMenu-"_s + id,
+                             .kind = TabroPartKind::button,
+                             .icon = TabroIcon::named(u"more_vert"),
+                             .tooltip = t.orderTitle(),
+                             .onPress = [this, order] { menu(order, QCursor::pos()); }});
+        rows.push_back(std::move(row));
+    }
+    auto* list = new TabroRowList(std::move(rows));
+    list->setObjectName(u"ordersCards"_s);
+    return list;
+}
+
+QCoro::Task<void> PaymentOrdersScreen::_paid(QJsonObject order) {
+    return calls().runAwaited(kAction, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto day = std::make_shared<QDate>(documentToday());
+        const QString id = textOf(order, u"id");
+        const QString number = numberOf(order);
+        auto errors = std::make_shared<FormErrors>();
+        const TabroOwnerWatch<QWidget> page(this);
+        auto dialogCall = formDialog(
+            this,
+            FormDialogParams{
+                .actionKey = u"orderPaidPost"_s,
+                .body = [day](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                    const SupplierTexts& t = Strings::of(dialog).suppliers();
+                    QLabel* note = moneyLine(t.orderPaidNote(), 13, 400, TabroTheme::of().neutrals.muted);
+                    return {note, supplierDayField(
+                                      dialog, u"orderPaidDate"_s,
+                                      [](const Strings& s) { return s.suppliers().payDate(); }, day, edit)};
+                },
+                .errors = errors,
+                .submit = [c, id, day]() -> QCoro::Task<void> {
+                    auto payCall = SupplierDebtsApi(*c).payPaymentOrder(id, *day);
+                    co_await std::move(payCall);
+                },
+                .texts =
+                    [number](const Strings& s) {
+                        return FormDialogTexts{.title = s.suppliers().orderPaid() + u": № "_s + number,
+                                               .actionLabel = s.suppliers().orderPaid()};
+                    }});
+        const bool paid = co_await ticket.step(dialogCall);
+        if (!paid)
+            co_return;
+        showInfo(this, Strings::of(this).suppliers().paidInfo());
+        spawn(_load(), u"payment orders"_s);
+    });
+}
+
+QCoro::Task<void> PaymentOrdersScreen::_cancel(QJsonObject order) {
+    return calls().runAwaited(kAction, [this, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SupplierTexts& t = Strings::of(this).suppliers();
+        auto reasonCall = askReason(this, ReasonAsk{.title = t.cancelLabel() + u": № "_s + numberOf(order)});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        const QString id = textOf(order, u"id");
+        auto cancelCall =
+            guard(this, [c, id, reason] { return SupplierDebtsApi(*c).cancelPaymentOrder(id, *reason); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(cancelCall);
+        if (!answer)
+            co_return;
+        showInfo(this, Strings::of(this).suppliers().orderCancelled());
+        spawn(_load(), u"payment orders"_s);
+    });
+}
+
+QCoro::Task<void> PaymentOrdersScreen::_export() {
+    return calls().runAwaited(kAction, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        if (!_orders)
+            co_return;
+        // In the order of the list, not of the ticking.
+        QStringList ids;
+        for (const QJsonObject& order : std::as_const(*_orders))
+            if (const QString id = textOf(order, u"id"); _selection.contains(id))
+                ids << id;
+        if (ids.isEmpty())
+            co_return;
+        BusinessController* c = &controller();
+        auto exportCall = guard(this, [c, ids] { return SupplierDebtsApi(*c).exportPaymentOrders(ids); });
+        const std::optional<QJsonObject> answer = co_await ticket.step(exportCall);
+        if (!answer)
+            co_return;
+        const SaveFile file{.context = this,
+                            .dialogs = &controller().fileDialogs(),
+                            .name = textOf(*answer, u"fileName"),
+                            .bytes = textOf(*answer, u"content").toUtf8()};
+        std::exception_ptr failure;
+        std::optional<QString> place;
+        try {
+            auto saveCall = bankFileSaver()(file);
+            place = co_await ticket.step(saveCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (failure)
+            showError(this, failure);
+        else if (place)
+            showInfo(this, Strings::of(this).suppliers().exported());
+        // The server has marked the orders as sent: they show their new status.
+        _selection.clear();
+        retranslate();
+        spawn(_load(), u"payment orders"_s);
+    });
+}

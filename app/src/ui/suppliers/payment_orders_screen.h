@@ -1,0 +1,68 @@
+#pragma once
+// The payment orders to suppliers: every order as the server lists it, printed on a tap; open
+// orders are ticked for the bank client's file, recorded as paid or cancelled from their menu.
+
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QVBoxLayout;
+class TabroButton;
+struct SaveFile;
+
+// Saves the bank file; the place it went to, none when the user cancelled; throws on failure.
+// By default the platform's save dialog, as the report kit saves its pages.
+std::function<QCoro::Task<std::optional<QString>>(SaveFile)>& bankFileSaver();
+
+class PaymentOrdersScreen : public AppScreen {
+    Q_OBJECT
+public:
+    explicit PaymentOrdersScreen(BusinessController& controller, QWidget* parent = nullptr);
+
+    const std::optional<QList<QJsonObject>>& orders() const { return _orders; }
+    // The ticked open orders, in the order they were ticked.
+    const QStringList& selection() const { return _selection; }
+    bool wide() const { return _wide; }
+    bool loading() const;
+
+    QCoro::Task<void> load() { return _load(); }
+    QCoro::Task<void> paid(QJsonObject order) { return _paid(std::move(order)); }
+    QCoro::Task<void> cancel(QJsonObject order) { return _cancel(std::move(order)); }
+    QCoro::Task<void> exportFile() { return _export(); }
+    void tick(const QString& id, bool on);
+    // The order's menu at a point of the screen.
+    void menu(const QJsonObject& order, const QPoint& globalPos);
+
+Q_SIGNALS:
+    void loaded();
+
+protected:
+    void retranslate() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QCoro::Task<void> _load();
+    QCoro::Task<void> _paid(QJsonObject order);
+    QCoro::Task<void> _cancel(QJsonObject order);
+    QCoro::Task<void> _export();
+    void _redraw();
+    bool _wideWindow() const;
+    QWidget* _table();
+    QWidget* _cards();
+
+    std::optional<QList<QJsonObject>> _orders;
+    QStringList _selection;
+    bool _wide = false;
+    bool _started = false;
+    TabroButton* _exportButton = nullptr;
+    class QLabel* _note = nullptr;
+    QVBoxLayout* _column = nullptr;
+    QWidget* _body = nullptr;
+};

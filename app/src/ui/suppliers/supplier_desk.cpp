@@ -1,0 +1,692 @@
+#include "ui/suppliers/supplier_desk.h"
+
+#include "api/api_exception.h"
+#include "api/uuid.h"
+#include "async/owner_watch.h"
+#include "async/spawn.h"
+#include "format/display_forms.h"
+#include "i18n/employee_debts.h"
+#include "i18n/strings.h"
+#include "i18n/suppliers.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/finance_api.h"
+#include "state/money.h"
+#include "state/staff_api.h"
+#include "state/supplier_debts_api.h"
+#include "ui/common/amount_input_formatter.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/employee_debts_screen.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/finance/money_form_parts.h"
+#include "ui/finance/pick_field.h"
+#include "ui/reports/report_export.h"
+#include "ui/suppliers/pick_day.h"
+#include "ui/suppliers/supplier_print.h"
+#include "widgets/controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString textOf(const QJsonObject& o, QStringView key) {
+    return jsonText(o, key.toString()).value_or(QString());
+}
+
+QStringList remainingOf(const QList<QJsonObject>& items) {
+    QStringList out;
+    for (const QJsonObject& item : items)
+        out << textOf(item, u"remaining");
+    return out;
+}
+
+// The accounts a supplier may be paid from, each named by its display name when it has one.
+QList<QJsonObject> keptAccounts(const QList<QJsonObject>& accounts,
+                                const std::function<bool(const QString&)>& type) {
+    QList<QJsonObject> kept;
+    for (QJsonObject account : accounts) {
+        if (textOf(account, u"status") != u"ACTIVE" || !type(textOf(account, u"type")))
+            continue;
+        if (const QString display = textOf(account, u"displayName"); !display.isEmpty())
+            account.insert(u"name"_s, display);
+        kept.append(account);
+    }
+    return kept;
+}
+
+// "Title, № 12: 1 500,00 ₸".
+QLabel* itemLine(const QJsonObject& item) {
+    QString text = textOf(item, u"title");
+    if (const QString no = textOf(item, u"externalNo"); !no.isEmpty())
+        text += u", № "_s + no;
+    const QJsonValue remaining = item.value(u"remaining");
+    const std::optional<QString> amount = remaining.isString() || remaining.isDouble()
+                                              ? std::optional(textOf(item, u"remaining"))
+                                              : std::nullopt;
+    text += u": "_s + money(amount);
+    QLabel* line = moneyLine(text, 13, 400, TabroTheme::of().neutrals.text);
+    line->setObjectName(u"item-"_s + textOf(item, u"id"));
+    return line;
+}
+
+QLabel* note13(const QString& text, const QString& key = {}) {
+    QLabel* label = moneyLine(text, 13, 400, TabroTheme::of().neutrals.muted);
+    if (!key.isEmpty())
+        label->setObjectName(key);
+    return label;
+}
+
+// Read exactly and above zero, as the employee money forms read it.
+bool amountReady(const QString& text) {
+    return debtAmountReady(text);
+}
+
+// The amount field of the supplier forms with its error line.
+QList<QWidget*> amountField(const QString& key, QString* into, const FormEdit& edit,
+                            const std::shared_ptr<FormErrors>& errors) {
+    QLineEdit* field = moneyField(key, *into, into, &edit, 32);
+    field->setValidator(new AmountInputFormatter(field));
+    field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+    return {captioned([](const Strings& s) { return s.suppliers().sumLabel(); }, field),
+            new FormFieldError(errors, u"amount"_s)};
+}
+
+// A text of at most `most` characters that keeps its text in `into`.
+QPlainTextEdit* textArea(const QString& key, QString* into, const FormEdit& edit, int most, int lines) {
+    auto* field = new QPlainTextEdit;
+    field->setObjectName(key);
+    field->setTabChangesFocus(true);
+    const int line = field->fontMetrics().lineSpacing();
+    field->setFixedHeight(line * lines + 16);
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, [field, into, edit, most] {
+        QString text = field->toPlainText();
+        if (text.size() > most) {
+            text.truncate(most);
+            const QSignalBlocker quiet(field);
+            field->setPlainText(text);
+            field->moveCursor(QTextCursor::End);
+        }
+        edit([&] { *into = text; });
+    });
+    return field;
+}
+
+// Loads a list once before a dialog opens; none when it failed or the page closed.
+template <typename Make>
+QCoro::Task<std::optional<QList<QJsonObject>>> loadList(const TabroOwnerWatch<QWidget>& caller, Make make) {
+    auto listCall = guard(caller, std::move(make));
+    std::optional<QList<QJsonObject>> list = co_await caller.step(listCall);
+    co_return list;
+}
+
+struct PayDraft {
+    bool byEmployee = false;
+    std::optional<QString> employeeId;
+    std::optional<QString> accountId;
+    std::shared_ptr<QDate> day;
+    QString amount;
+    QString comment;
+};
+
+} // namespace
+
+QWidget* supplierDayField(QWidget* dialog, const QString& key, std::function<QString(const Strings&)> caption,
+                          std::shared_ptr<QDate> day, const FormEdit& edit) {
+    auto* button = new TabroButton({.label = dmyDate(*day),
+                                    .glyph = TabroIcon::named(u"calendar_today"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .fullWidth = true,
+                                    .key = key});
+    const TabroOwnerWatch<QWidget> within(dialog);
+    QPointer<TabroButton> shown(button);
+    button->setAction([within, shown, day, edit] {
+        spawn(
+            [within, shown, day, edit]() -> QCoro::Task<void> {
+                auto dayCall = pickDay(within, *day);
+                const std::optional<QDate> picked = co_await within.step(dayCall);
+                if (!picked || !shown)
+                    co_return;
+                shown->setLabel(dmyDate(*picked));
+                edit([&] { *day = *picked; });
+            },
+            u"supplier day"_s);
+    });
+    return captioned(std::move(caption), button);
+}
+
+QJsonArray supplierAllocations(const QList<QJsonObject>& items, const Money& amount) {
+    QJsonArray out;
+    Money left = amount;
+    for (const QJsonObject& item : items) {
+        const QString remainingText = textOf(item, u"remaining");
+        const Money remaining = Money::parse(remainingText);
+        const bool full = remaining <= left;
+        const Money share = full ? remaining : left;
+        if (!share.isPositive())
+            continue;
+        left = left - share;
+        const bool opening = textOf(item, u"kind") == u"OPENING";
+        out.append(QJsonObject{{opening ? u"openingLineId"_s : u"documentId"_s, textOf(item, u"id")},
+                               {u"amount"_s, full ? remainingText : share.toApi()}});
+    }
+    return out;
+}
+
+QCoro::Task<bool> paySupplierDialog(QWidget* context, BusinessController& controller,
+                                    QList<QJsonObject> items, QString supplierId, QString supplierName) {
+    const TabroOwnerWatch<QWidget> caller(context);
+    BusinessController* c = &controller;
+    auto accountsCall = loadList(caller, [c] { return FinanceApi(*c).accounts(true); });
+    const std::optional<QList<QJsonObject>> accounts = co_await caller.step(accountsCall);
+    if (!accounts)
+        co_return false;
+    QList<QJsonObject> employees;
+    if (FinanceApi(controller).canManageEmployeeDebts()) {
+        auto staffCall = [c]() -> QCoro::Task<std::optional<QList<QJsonObject>>> {
+            try {
+                auto call = StaffApi(*c).staffEmployees();
+                co_return co_await std::move(call);
+            } catch (const TabroFlowEnded&) {
+                throw;
+            } catch (...) {
+                co_return std::nullopt;
+            }
+        }();
+        const std::optional<QList<QJsonObject>> staff = co_await caller.step(staffCall);
+        employees = staff.value_or(QList<QJsonObject>());
+    }
+    const QList<QJsonObject> offered = keptAccounts(*accounts, [](const QString& type) {
+        return type != u"ACQUIRING_CLEARING" && type != u"AGGREGATOR_CLEARING" && type != u"MONEY_IN_TRANSIT";
+    });
+    const QString total = Money::sum(remainingOf(items)).toApi();
+    auto d = std::make_shared<PayDraft>();
+    d->day = std::make_shared<QDate>(documentToday());
+    const QDate opened = *d->day;
+    d->amount = amountInputText(total);
+    for (const QJsonObject& account : offered)
+        if (textOf(account, u"type") == u"BANK") {
+            d->accountId = textOf(account, u"id");
+            break;
+        }
+    const QString operation = u"supplier-pay:"_s + uuidV7();
+    auto errors = std::make_shared<FormErrors>();
+    auto dialogCall = formDialog(
+        caller,
+        FormDialogParams{
+            .actionKey = u"payPost"_s,
+            .body = [d, errors, items, offered, employees, total](QWidget* dialog,
+                                                                  const FormEdit& edit) -> QList<QWidget*> {
+                const Strings& s = Strings::of(dialog);
+                QList<QWidget*> parts{note13(s.suppliers().payNote(tenge(total)), u"payNote"_s)};
+                for (const QJsonObject& item : items)
+                    parts << itemLine(item);
+                QWidget* account = labeledPick(
+                    {.labelOf = [](const Strings& s) { return s.suppliers().payAccount(); },
+                     .items = offered,
+                     .selected = d->accountId,
+                     .onChanged =
+                         [d, edit](const QString& id) {
+                             edit([&] { d->accountId = id.isEmpty() ? std::nullopt : std::optional(id); });
+                         },
+                     .itemLabel = accountName,
+                     .key = u"payAccount"_s});
+                if (!employees.isEmpty()) {
+                    QWidget* employee =
+                        labeledPick({.labelOf = [](const Strings& s) { return s.employeeDebts().employee(); },
+                                     .items = employees,
+                                     .onChanged =
+                                         [d, edit](const QString& id) {
+                                             edit([&] {
+                                                 d->employeeId =
+                                                     id.isEmpty() ? std::nullopt : std::optional(id);
+                                             });
+                                         },
+                                     .itemLabel = employeeName,
+                                     .key = u"payEmployee"_s});
+                    employee->setVisible(false);
+                    QPointer<QWidget> shownEmployee(employee), shownAccount(account);
+                    const EmployeeDebtTexts& e = s.employeeDebts();
+                    auto* offset = new TabroCheckRow({.title = e.employeeOffset(),
+                                                      .note = e.employeeOffsetNote(),
+                                                      .key = u"payByEmployee"_s});
+                    QPointer<TabroCheckRow> shownOffset(offset);
+                    // Both choices stay as they are; the body carries the one in force.
+                    TabroCheckRowParams params = offset->params();
+                    params.onChanged = [d, edit, shownEmployee, shownAccount, shownOffset](bool on) {
+                        edit([&] { d->byEmployee = on; });
+                        if (shownOffset) {
+                            TabroCheckRowParams again = shownOffset->params();
+                            again.value = on;
+                            shownOffset->setParams(again);
+                        }
+                        if (shownEmployee)
+                            shownEmployee->setVisible(on);
+                        if (shownAccount)
+                            shownAccount->setVisible(!on);
+                    };
+                    offset->setParams(params);
+                    parts << offset << employee;
+                }
+                parts << account
+                      << supplierDayField(
+                             dialog, u"payDate"_s, [](const Strings& s) { return s.suppliers().payDate(); },
+                             d->day, edit)
+                      << amountField(u"payAmount"_s, &d->amount, edit, errors);
+                QLineEdit* comment = moneyField(u"payComment"_s, {}, &d->comment, nullptr, 500);
+                parts << captioned([](const Strings& s) { return s.suppliers().commentLabel(); }, comment);
+                return parts;
+            },
+            .valid =
+                [d] {
+                    return (d->byEmployee ? bool(d->employeeId) : bool(d->accountId)) &&
+                           amountReady(d->amount);
+                },
+            .errors = errors,
+            .submit = [c, d, items, supplierId, operation, opened]() -> QCoro::Task<void> {
+                const Money amount = *Money::tryInput(d->amount);
+                QJsonObject body{{u"supplierId"_s, supplierId}, {u"amount"_s, amount.toApi()}};
+                if (d->byEmployee)
+                    body.insert(u"employeeId"_s, *d->employeeId);
+                else
+                    body.insert(u"accountId"_s, *d->accountId);
+                if (*d->day != opened)
+                    body.insert(u"occurredAt"_s, documentNoon(*d->day));
+                body.insert(u"allocations"_s, supplierAllocations(items, amount));
+                if (const QString comment = d->comment.trimmed(); comment.size() >= 3)
+                    body.insert(u"comment"_s, comment);
+                auto payCall = SupplierDebtsApi(*c).paySupplier(body, operation);
+                co_await std::move(payCall);
+            },
+            .texts =
+                [supplierName](const Strings& s) {
+                    return FormDialogTexts{.title = s.suppliers().payTitle() + u": "_s + supplierName,
+                                           .actionLabel = s.suppliers().payLabel()};
+                }});
+    const bool paid = co_await caller.step(dialogCall);
+    if (paid)
+        showInfo(caller, Strings::of(caller).suppliers().paid());
+    co_return paid;
+}
+
+namespace {
+struct CloseDraft {
+    std::optional<QString> categoryId;
+    std::shared_ptr<QDate> day;
+    QString amount;
+    QString reason;
+};
+
+bool advanceKind(const QString& kind) {
+    static const QSet<QString> kinds{u"COGS"_s,
+                                     u"RENT"_s,
+                                     u"UTILITIES"_s,
+                                     u"MARKETING"_s,
+                                     u"AGGREGATOR_COMMISSION"_s,
+                                     u"PAYMENT_COMMISSION"_s,
+                                     u"DELIVERY_COST"_s,
+                                     u"OTHER_OPEX"_s,
+                                     u"CAPEX"_s,
+                                     u"FINANCING"_s};
+    return kinds.contains(kind);
+}
+} // namespace
+
+QCoro::Task<bool> closeAdvanceDialog(QWidget* context, BusinessController& controller, QString advance,
+                                     QString supplierId, QString supplierName) {
+    const TabroOwnerWatch<QWidget> caller(context);
+    BusinessController* c = &controller;
+    auto categoriesCall = loadList(caller, [c] { return FinanceApi(*c).categories(); });
+    const std::optional<QList<QJsonObject>> categories = co_await caller.step(categoriesCall);
+    if (!categories)
+        co_return false;
+    QList<QJsonObject> offered;
+    for (const QJsonObject& category : *categories)
+        if (category.value(u"active") != QJsonValue(false) && advanceKind(textOf(category, u"kind")))
+            offered.append(category);
+    auto d = std::make_shared<CloseDraft>();
+    d->day = std::make_shared<QDate>(documentToday());
+    d->amount = amountInputText(advance);
+    const QString operation = u"advance-close:"_s + uuidV7();
+    auto errors = std::make_shared<FormErrors>();
+    auto dialogCall = formDialog(
+        caller,
+        FormDialogParams{
+            .actionKey = u"closePost"_s,
+            .body = [d, errors, offered, advance](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                const Strings& s = Strings::of(dialog);
+                QList<QWidget*> parts{
+                    note13(s.suppliers().closeAdvanceNote(tenge(advance)), u"closeNote"_s),
+                    labeledPick({.labelOf = [](const Strings& s) { return s.suppliers().categoryLabel(); },
+                                 .items = offered,
+                                 .onChanged =
+                                     [d, edit](const QString& id) {
+                                         edit([&] {
+                                             d->categoryId = id.isEmpty() ? std::nullopt : std::optional(id);
+                                         });
+                                     },
+                                 .itemLabel = [](const QJsonObject& o) { return textOf(o, u"name"); },
+                                 .key = u"closeCategory"_s})};
+                parts << amountField(u"closeAmount"_s, &d->amount, edit, errors)
+                      << supplierDayField(
+                             dialog, u"closeDate"_s,
+                             [](const Strings& s) { return s.suppliers().closeDate(); }, d->day, edit);
+                QLineEdit* reason = moneyField(u"closeReason"_s, {}, &d->reason, &edit, 500);
+                parts << captioned([](const Strings& s) { return s.suppliers().closeReason(); }, reason)
+                      << new FormFieldError(errors, u"reason"_s);
+                return parts;
+            },
+            .valid =
+                [d] { return d->categoryId && amountReady(d->amount) && d->reason.trimmed().size() >= 3; },
+            .errors = errors,
+            .submit = [c, d, supplierId, operation]() -> QCoro::Task<void> {
+                const QJsonObject body{{u"supplierId"_s, supplierId},
+                                       {u"amount"_s, Money::tryInput(d->amount)->toApi()},
+                                       {u"categoryId"_s, *d->categoryId},
+                                       {u"date"_s, ymd(*d->day)},
+                                       {u"reason"_s, d->reason.trimmed()}};
+                auto closeCall = SupplierDebtsApi(*c).closeAdvance(body, operation);
+                co_await std::move(closeCall);
+            },
+            .texts =
+                [supplierName](const Strings& s) {
+                    return FormDialogTexts{.title = s.suppliers().closeAdvance() + u": "_s + supplierName,
+                                           .actionLabel = s.suppliers().closeAdvance()};
+                }});
+    const bool closed = co_await caller.step(dialogCall);
+    if (closed)
+        showInfo(caller, Strings::of(caller).suppliers().closed());
+    co_return closed;
+}
+
+namespace {
+struct OrderDraft {
+    std::optional<QString> accountId;
+    QString amount;
+    QString purpose;
+    std::optional<QJsonObject> order;
+};
+
+// The refusal's details rule, or none for anything that is no server refusal.
+std::optional<QString> refusalRule(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ApiException& refusal) {
+        return refusal.rule().value_or(QString());
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+QJsonObject detailsValues(const QList<DetailsField>& fields) {
+    QJsonObject out;
+    for (const DetailsField& f : fields)
+        out.insert(f.field, f.value.trimmed());
+    return out;
+}
+
+QString valueOr(const QJsonObject& o, const QString& key, const QString& absent) {
+    const QJsonValue v = o.value(key);
+    return v.isUndefined() || v.isNull() ? absent : textOf(o, key);
+}
+} // namespace
+
+QCoro::Task<bool> _detailsForm(QWidget* context, std::shared_ptr<FormErrors> errors,
+                               QList<DetailsField> fields,
+                               std::function<QCoro::Task<void>(QJsonObject values)> save, QString title) {
+    const TabroOwnerWatch<QWidget> caller(context);
+    auto values = std::make_shared<QList<DetailsField>>(std::move(fields));
+    auto dialogCall = formDialog(
+        caller,
+        FormDialogParams{.actionLabel = TabroStrings::of(context).save(),
+                         .actionKey = u"detailsSave"_s,
+                         .title = title,
+                         .body = [values, errors](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                             QList<QWidget*> parts{
+                                 note13(Strings::of(dialog).suppliers().detailsNote(), u"detailsNote"_s)};
+                             for (DetailsField& f : *values) {
+                                 QLineEdit* field = moneyField(f.key, f.value, &f.value, &edit, 200);
+                                 parts << captioned(f.label, field) << new FormFieldError(errors, f.field);
+                             }
+                             return parts;
+                         },
+                         .valid =
+                             [values] {
+                                 for (const DetailsField& f : *values)
+                                     if (f.value.trimmed().isEmpty())
+                                         return false;
+                                 return true;
+                             },
+                         .errors = errors,
+                         .submit = [values, save]() -> QCoro::Task<void> {
+                             auto saveCall = save(detailsValues(*values));
+                             co_await std::move(saveCall);
+                         }});
+    const bool saved = co_await caller.step(dialogCall);
+    if (saved)
+        showInfo(caller, Strings::of(caller).suppliers().detailsSaved());
+    co_return saved;
+}
+
+QCoro::Task<bool> supplierDetailsDialog(QWidget* context, BusinessController& controller, QString supplierId,
+                                        QString supplierName) {
+    const TabroOwnerWatch<QWidget> caller(context);
+    BusinessController* c = &controller;
+    auto recordCall = guard(caller, [c, supplierId] { return SupplierDebtsApi(*c).supplier(supplierId); });
+    const std::optional<QJsonObject> record = co_await caller.step(recordCall);
+    if (!record)
+        co_return false;
+    const SupplierTexts& t = Strings::of(caller).suppliers();
+    QList<DetailsField> fields{
+        {u"detailsTaxId"_s, t.detailsTaxId(), valueOr(*record, u"taxId"_s, {}), u"taxId"_s},
+        {u"detailsIban"_s, t.detailsIban(), valueOr(*record, u"iban"_s, {}), u"iban"_s},
+        {u"detailsBic"_s, t.detailsBic(), valueOr(*record, u"bankBic"_s, {}), u"bankBic"_s},
+        {u"detailsBank"_s, t.detailsBank(), valueOr(*record, u"bankName"_s, {}), u"bankName"_s},
+        {u"detailsCode"_s, t.detailsBeneficiaryCode(), valueOr(*record, u"beneficiaryCode"_s, u"17"_s),
+         u"beneficiaryCode"_s}};
+    const QJsonObject loaded = *record;
+    auto formCall = _detailsForm(
+        caller, std::make_shared<FormErrors>(), fields,
+        [c, loaded](QJsonObject values) -> QCoro::Task<void> {
+            // The record's version makes the change conditional.
+            auto setCall = SupplierDebtsApi(*c).setSupplierBankDetails(loaded, values);
+            co_await std::move(setCall);
+        },
+        t.detailsSupplier(supplierName));
+    const bool saved = co_await caller.step(formCall);
+    co_return saved;
+}
+
+QCoro::Task<bool> accountDetailsDialog(QWidget* context, BusinessController& controller,
+                                       QJsonObject account) {
+    const TabroOwnerWatch<QWidget> caller(context);
+    BusinessController* c = &controller;
+    const QJsonObject details = account.value(u"bankDetails").toObject();
+    const SupplierTexts& t = Strings::of(caller).suppliers();
+    QList<DetailsField> fields{
+        {u"detailsHolder"_s, t.detailsHolder(), valueOr(details, u"holderName"_s, {}), u"holderName"_s},
+        {u"detailsTaxId"_s, t.detailsTaxId(), valueOr(details, u"holderTaxId"_s, {}), u"holderTaxId"_s},
+        {u"detailsIban"_s, t.detailsIban(), valueOr(details, u"iban"_s, {}), u"iban"_s},
+        {u"detailsBic"_s, t.detailsBic(), valueOr(details, u"bankBic"_s, {}), u"bankBic"_s},
+        {u"detailsBank"_s, t.detailsBank(), valueOr(details, u"bankName"_s, {}), u"bankName"_s},
+        {u"detailsCode"_s, t.detailsCode(), valueOr(details, u"holderCode"_s, u"17"_s), u"holderCode"_s}};
+    const QString accountId = textOf(account, u"id");
+    auto formCall = _detailsForm(
+        caller, std::make_shared<FormErrors>(), fields,
+        [c, accountId](QJsonObject values) -> QCoro::Task<void> {
+            auto setCall = SupplierDebtsApi(*c).setAccountBankDetails(accountId, values);
+            co_await std::move(setCall);
+        },
+        t.detailsAccount());
+    const bool saved = co_await caller.step(formCall);
+    co_return saved;
+}
+
+QCoro::Task<bool> paymentOrderDialog(QWidget* context, BusinessController& controller,
+                                     QList<QJsonObject> documents, QString supplierId, QString supplierName) {
+    const TabroOwnerWatch<QWidget> caller(context);
+    BusinessController* c = &controller;
+    auto accountsCall = loadList(caller, [c] { return FinanceApi(*c).accounts(true); });
+    const std::optional<QList<QJsonObject>> accounts = co_await caller.step(accountsCall);
+    if (!accounts)
+        co_return false;
+    const QList<QJsonObject> offered =
+        keptAccounts(*accounts, [](const QString& type) { return type == u"BANK"; });
+    auto d = std::make_shared<OrderDraft>();
+    d->amount = amountInputText(Money::sum(remainingOf(documents)).toApi());
+    if (!offered.isEmpty())
+        d->accountId = textOf(offered.first(), u"id");
+    const QString operation = u"payment-order:"_s + uuidV7();
+    const QDate today = documentToday();
+    auto errors = std::make_shared<FormErrors>();
+    auto dialogCall = formDialog(
+        caller,
+        FormDialogParams{
+            .actionKey = u"orderPost"_s,
+            .body = [d, errors, documents, offered](QWidget*, const FormEdit& edit) -> QList<QWidget*> {
+                QList<QWidget*> parts;
+                for (const QJsonObject& document : documents)
+                    parts << itemLine(document);
+                parts << labeledPick({.labelOf = [](const Strings& s) { return s.suppliers().payAccount(); },
+                                      .items = offered,
+                                      .selected = d->accountId,
+                                      .onChanged =
+                                          [d, edit](const QString& id) {
+                                              edit([&] {
+                                                  d->accountId =
+                                                      id.isEmpty() ? std::nullopt : std::optional(id);
+                                              });
+                                          },
+                                      .itemLabel = accountName,
+                                      .key = u"orderAccount"_s})
+                      << amountField(u"orderAmount"_s, &d->amount, edit, errors);
+                parts << captioned([](const Strings& s) { return s.suppliers().orderPurpose(); },
+                                   textArea(u"orderPurpose"_s, &d->purpose, edit, 420, 2))
+                      << new FormFieldError(errors, u"purpose"_s);
+                return parts;
+            },
+            .valid = [d] { return d->accountId && amountReady(d->amount); },
+            .errors = errors,
+            .submit = [c, d, caller, documents, offered, supplierId, supplierName, operation,
+                       today]() -> QCoro::Task<void> {
+                // Missing bank details are asked for and the order tried again, at most twice.
+                int detailsShown = 0;
+                while (true) {
+                    const Money amount = *Money::tryInput(d->amount);
+                    QJsonObject body{{u"accountId"_s, *d->accountId},
+                                     {u"supplierId"_s, supplierId},
+                                     {u"amount"_s, amount.toApi()},
+                                     {u"date"_s, ymd(today)}};
+                    if (const QString purpose = d->purpose.trimmed(); purpose.size() >= 3)
+                        body.insert(u"purpose"_s, purpose);
+                    body.insert(u"allocations"_s, supplierAllocations(documents, amount));
+                    std::exception_ptr failure;
+                    try {
+                        auto createCall = SupplierDebtsApi(*c).createPaymentOrder(body, operation);
+                        // A write once sent finishes whatever became of the page.
+                        d->order = co_await caller.through(createCall);
+                        co_return;
+                    } catch (const TabroFlowEnded&) {
+                        throw;
+                    } catch (...) {
+                        failure = std::current_exception();
+                    }
+                    const std::optional<QString> rule = refusalRule(failure);
+                    if (!rule || detailsShown >= 2 || !caller.owner())
+                        std::rethrow_exception(failure);
+                    bool saved = false;
+                    if (*rule == u"ACCOUNT_DETAILS_MISSING") {
+                        QJsonObject account;
+                        for (const QJsonObject& each : offered)
+                            if (textOf(each, u"id") == *d->accountId)
+                                account = each;
+                        ++detailsShown;
+                        auto detailsCall = accountDetailsDialog(caller, *c, account);
+                        saved = co_await caller.step(detailsCall);
+                    } else if (*rule == u"SUPPLIER_DETAILS_MISSING") {
+                        ++detailsShown;
+                        auto detailsCall = supplierDetailsDialog(caller, *c, supplierId, supplierName);
+                        saved = co_await caller.step(detailsCall);
+                    }
+                    if (!saved)
+                        std::rethrow_exception(failure);
+                }
+            },
+            .texts =
+                [supplierName](const Strings& s) {
+                    return FormDialogTexts{.title = s.suppliers().orderTitle() + u": "_s + supplierName,
+                                           .actionLabel = s.suppliers().orderTitle()};
+                }});
+    const bool created = co_await caller.step(dialogCall);
+    if (!created || !d->order)
+        co_return false;
+    showInfo(caller, Strings::of(caller).suppliers().orderCreated());
+    auto printCall = printPaymentOrder(caller, controller, *d->order);
+    co_await caller.step(printCall);
+    co_return true;
+}
+
+QString paymentOrderHtml(const SupplierTexts& t, const QJsonObject& order) {
+    using supplier_print::_e;
+    const auto v = [](const QJsonObject& o, const char* key) -> QString {
+        return _e(textOf(o, QString::fromLatin1(key)));
+    };
+    const auto head = [](const QString& text) -> QString {
+        return u"<td class=\"h\">"_s + _e(text) + u"</td>"_s;
+    };
+    const auto party = [&](const QString& label, const QJsonObject& p,
+                           const QString& codeCaption) -> QString {
+        return u"<tr><td class=\"h\" rowspan=\"2\">"_s + _e(label) + u"</td><td>"_s + v(p, "name") +
+               u"<br>"_s + _e(t.detailsTaxId()) + u": "_s + v(p, "taxId") + u"</td>"_s +
+               head(t.detailsIban()) + u"<td>"_s + v(p, "iban") + u"</td>"_s + head(codeCaption) + u"<td>"_s +
+               v(p, "code") + u"</td></tr><tr><td class=\"k\" colspan=\"5\"></td></tr>"_s;
+    };
+    const auto bank = [&](const QString& label, const QJsonObject& p) -> QString {
+        return u"<tr>"_s + head(label) + u"<td colspan=\"3\">"_s + v(p, "bankName") + u"</td>"_s +
+               head(t.detailsBic()) + u"<td>"_s + v(p, "bankBic") + u"</td></tr>"_s;
+    };
+    const auto wide = [&](const QString& label, const QString& escaped) -> QString {
+        return u"<tr>"_s + head(label) + u"<td colspan=\"5\">"_s + escaped + u"</td></tr>"_s;
+    };
+    const QJsonObject sender = order.value(u"sender").toObject();
+    const QJsonObject beneficiary = order.value(u"beneficiary").toObject();
+    const QString number = textOf(order, u"number");
+    const QString date = order.contains(u"date") ? _e(dmy(order.value(u"date").toVariant())) : QString();
+    const QString amount = order.contains(u"amount") ? _e(money(textOf(order, u"amount"))) : QString();
+    static const QString style = QStringLiteral(
+        "@page{size:A4;margin:14mm}body{font-family:Arial,Helvetica,sans-serif;color:#111;font-size:12px}"
+        "h1{font-size:16px;margin:0 0 4px;text-align:center}p.c{text-align:center;margin:0 0 10px}"
+        "table{border-collapse:collapse;width:100%;margin-top:8px}td{border:1px solid #777;padding:5px "
+        "7px;vertical-align:top}td.h{background:#f2f2f2;width:16%}td.n{font-weight:bold}"
+        "td.k{height:0;padding:0;border:none}table.s td{border:none;width:50%;padding-top:14px}");
+    QString html = u"<!doctype html><html><head><meta charset=\"utf-8\"><title>"_s + _e(t.orderTitle()) +
+                   _e(u" № "_s) + _e(number) + u"</title><style>"_s + style + u"</style></head><body>"_s;
+    html += u"<h1>"_s + _e(t.printTitle()) + _e(u" № "_s) + _e(number) + u"</h1>"_s;
+    html += u"<p class=\"c\">"_s + date + u"</p><table>"_s;
+    html += party(t.printSender(), sender, t.printSenderCode()) + bank(t.printSenderBank(), sender);
+    html += party(t.printBeneficiary(), beneficiary, t.printBeneficiaryCode()) +
+            bank(t.printBeneficiaryBank(), beneficiary);
+    html += u"<tr>"_s + head(t.colAmount()) + u"<td class=\"n\" colspan=\"3\">"_s + amount + u"</td>"_s +
+            head(t.orderCode()) + u"<td>"_s + v(order, "purposeCode") + u"</td></tr>"_s;
+    html += wide(t.printAmountWords(), v(order, "amountInWords")) +
+            wide(t.orderPurpose(), v(order, "purpose")) + wide(t.printDateValue(), date);
+    html += u"</table><table class=\"s\"><tr><td>"_s + _e(t.printSignatures()) + u"</td><td>"_s +
+            _e(t.printBankMarks()) + u"</td></tr><tr><td>"_s + _e(t.headLabel()) + _e(u" ____________"_s) +
+            u"<br><br>"_s + _e(t.printAccountant()) + _e(u" ____________"_s) + u"<br><br>"_s +
+            _e(t.printStamp()) + u"</td><td></td></tr></table></body></html>"_s;
+    return html;
+}
+
+QCoro::Task<void> printPaymentOrder(QWidget* context, BusinessController& controller, QJsonObject order) {
+    const SupplierTexts& t = Strings::of(context).suppliers();
+    const QString title = t.orderTitle() + u" № "_s + textOf(order, u"number");
+    return printHtmlPage(context, controller, title, paymentOrderHtml(t, order));
+}
