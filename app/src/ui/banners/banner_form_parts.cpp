@@ -452,7 +452,7 @@ void BannerCheckTile::paintSurface(QPainter& p) {
         p.setPen(QPen(th.neutrals.text, 2));
         p.setBrush(th.neutrals.text);
         p.drawRoundedRect(inner, 5, 5);
-        TabroIcon::named(on ? u"check" : u"remove")
+        (on ? TabroIcon::named(u"check") : TabroIcon::named(u"remove"))
             .paint(p, QRectF(box.center().x() - 7, box.center().y() - 7, 14, 14), th.neutrals.surface);
     } else {
         p.setPen(QPen(th.neutrals.muted, 2));

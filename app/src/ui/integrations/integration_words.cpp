@@ -237,7 +237,7 @@ void ErrorDetails::restyle() {
     const TabroTheme& t = theme();
     tabroStyleLabel(_title, 13, 400, t.neutrals.muted);
     tabroStyleLabel(_text, 13, 400, t.neutrals.text);
-    const TabroIcon icon = TabroIcon::named(_open ? u"expand_less" : u"expand_more");
+    const TabroIcon icon = (_open ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more"));
     _chevron->setPixmap(icon.toIcon(t.neutrals.muted).pixmap(16, 16));
     TabroControl::restyle();
 }

@@ -603,7 +603,7 @@ QWidget* AggregatorsTab::_card(const Integration& integration) {
     connectionRow->setSpacing(6);
     const QColor tone = ready ? theme.success.foreground : theme.problem.foreground;
     auto* mark = new QLabel;
-    mark->setPixmap(TabroIcon::named(ready ? u"check_circle" : u"cancel").toIcon(tone).pixmap(18, 18));
+    mark->setPixmap((ready ? TabroIcon::named(u"check_circle") : TabroIcon::named(u"cancel")).toIcon(tone).pixmap(18, 18));
     connectionRow->addWidget(mark, 0, Qt::AlignTop);
     connectionRow->addWidget(tabroPlainLabel(ready ? t.connectionReady(partner) : t.connectionNotReady(partner), 14,
                                              ready ? 400 : 600, tone, u"connectionLine"_s),

@@ -163,7 +163,7 @@ void RightRows::paintRow(QPainter& p, int index, const QRect& box, const TabroRo
                    Qt::AlignLeft | Qt::AlignVCenter, r.title);
         p.setRenderHint(QPainter::Antialiasing, true);
         TabroChip::paintChip(p, chipBox, r.chip, t.status(r.chipTone));
-        TabroIcon::named(r.open ? u"expand_less" : u"expand_more").paint(p, mark, t.neutrals.icon);
+        (r.open ? TabroIcon::named(u"expand_less") : TabroIcon::named(u"expand_more")).paint(p, mark, t.neutrals.icon);
         return;
     }
     case RightRow::Kind::selectAll:

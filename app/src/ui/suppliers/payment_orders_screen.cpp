@@ -285,7 +285,7 @@ QWidget* PaymentOrdersScreen::_cards() {
             const bool on = _selection.contains(id);
             row.parts.push_back({.key = u"orderPick-"_s + id,
                                  .kind = TabroPartKind::button,
-                                 .icon = TabroIcon::named(on ? u"check_box" : u"check_box_outline_blank"),
+                                 .icon = (on ? TabroIcon::named(u"check_box") : TabroIcon::named(u"check_box_outline_blank")),
                                  .tooltip = t.orderExport(),
                                  .onPress = [this, id, on] { tick(id, !on); }});
         }
