@@ -7,7 +7,10 @@
 #include "await_task.h"
 #include "ui/common/chosen_branch_zone.h"
 
+#include "widgets/painted_list.h"
+
 #include <QJsonArray>
+#include <QTest>
 
 #include <memory>
 
@@ -34,4 +37,12 @@ inline std::unique_ptr<ControllerFixture> integrationsFixture(const QStringList&
                  FakeResponse::json(QJsonObject{{"items", QJsonArray{branchJson("r1", "Абая", "c1", "UTC+06:00")}}}));
     awaitTask(f->signIn());
     return f;
+}
+
+// Presses a part of a painted card by its key, where it stands.
+inline bool pressCardPart(TabroPaintedList* list, const QString& key) {
+    if (!list || !QTest::qWaitFor([&] { return list->part(key).has_value(); }, 5000))
+        return false;
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->part(key)->box.center());
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "kit_test_theme.h"
 #include "screen_harness.h"
 #include "test_main.h"
+#include "ui/integrations/card_list.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/mapping_tab.h"
 #include "widgets/controls.h"
@@ -96,11 +97,11 @@ struct Tab {
             QVERIFY(allAnswered(*f->controller->api().client()));
     }
     TabroTable* table() const { return h.find<TabroTable>(u"mappingTable"_s); }
+    IntegrationCardList* queue() const { return h.find<IntegrationCardList>(u"exceptionsList"_s); }
     QString cardText(const QString& id, const QString& key) const {
-        QWidget* card = h.find(u"exception-"_s + id);
-        auto* label = card ? card->findChild<QLabel*>(key) : nullptr;
-        return label ? label->text() : QString();
+        return queue()->lineText(u"exception-"_s + id, key);
     }
+    void pressQueue(const QString& key) const { QVERIFY2(pressCardPart(queue(), key), qPrintable(key)); }
     QString message() const {
         auto* label = qobject_cast<QLabel*>(visibleNamed(u"messageText"_s));
         return label ? label->text() : QString();
@@ -158,7 +159,7 @@ private Q_SLOTS:
         const KitScope kit({.reducedMotion = true});
         Tab t;
         t.open();
-        QVERIFY(t.h.shows(u"mapException-e1"_s));
+        QVERIFY(t.queue()->part(u"mapException-e1"_s));
         QVERIFY(t.cardText(u"e2"_s, u"exceptionLine"_s).startsWith(u"Wolt · добавка ·"_s));
         // The first connection is chosen; the chooser offers every one by name.
         QCOMPARE(t.tab->chosen(), std::optional<QString>(u"wolt"_s));
@@ -181,8 +182,8 @@ private Q_SLOTS:
         const KitScope kit({.reducedMotion = true});
         Tab t({"integration.view"});
         t.open();
-        QVERIFY(t.h.find(u"exception-e1"_s));
-        QVERIFY(!t.h.find(u"mapException-e1"_s));
+        QCOMPARE(t.queue()->indexOf(u"exception-e1"_s), 0);
+        QVERIFY(!t.queue()->part(u"mapException-e1"_s));
         QVERIFY(t.table()->row(0).styles.at(6).parts.empty());
     }
 
@@ -260,7 +261,7 @@ private Q_SLOTS:
         const KitScope kit({.reducedMotion = true});
         Tab t;
         t.open();
-        t.h.press(u"mapException-e2"_s);
+        t.pressQueue(u"mapException-e2"_s);
         QTRY_VERIFY(t.dialog() && t.dialog()->options());
         QVERIFY(!t.dialog()->product());
         QCOMPARE(t.dialog()->options()->at(0).second, u"Сырный соус (SYR)"_s);
@@ -275,7 +276,7 @@ private Q_SLOTS:
                  QJsonValue(Obj{{"modifierId", "c2"}}));
 
         QTRY_VERIFY(!t.dialog());
-        t.h.press(u"mapException-e1"_s);
+        t.pressQueue(u"mapException-e1"_s);
         QTRY_VERIFY(t.dialog() && t.dialog()->options());
         QVERIFY(!t.h.enabled(u"mapSave"_s));
         t.h.press(u"mapIgnore"_s);
@@ -346,7 +347,7 @@ private Q_SLOTS:
             FakeHold hold;
             t.f->server.on("PUT", kBase + "/integration-mappings/e1", FakeResponse::json(Obj{}).held(hold));
             t.open();
-            t.h.press(u"mapException-e1"_s);
+            t.pressQueue(u"mapException-e1"_s);
             QTRY_VERIFY(t.dialog() && t.dialog()->options());
             t.h.press(u"mapIgnore"_s);
             QVERIFY(hold.waitForRequest());

@@ -15,6 +15,7 @@
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/integrations/external_orders_tab.h"
 #include "ui/integrations/hub_connection_settings.h"
 #include "ui/integrations/integration_dialogs.h"
 #include "ui/integrations/integration_words.h"
@@ -104,7 +105,7 @@ IntegrationsScreen::IntegrationsScreen(BusinessController& controller, QWidget* 
     tabs.push_back({labels[at++], standIn(u"ownSiteTab"_s, [](const Strings& s) { return s.sites().tabOwnSite(); })});
     if (_aggregators) {
         tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new MappingTab(*c); })});
-        tabs.push_back({labels[at++], standIn(u"externalOrdersTab"_s, [](const Strings& s) { return s.sites().ordersTab(); })});
+        tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new ExternalOrdersTab(*c); })});
     }
     tabs.push_back({labels[at++], standIn(u"problemsTab"_s, [](const Strings& s) { return s.sites().tabProblems(); })});
     _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"integrationsTabs"_s});

@@ -6,6 +6,7 @@
 #include "state/business_controller.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
+#include "ui/integrations/card_list.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/tab_page.h"
 #include "widgets/charts.h"
@@ -60,9 +61,9 @@ MappingTab::MappingTab(BusinessController& controller, QWidget* parent) : AppScr
     _empty = tabroMakeLabel(page, QString());
     _empty->setObjectName(u"noExceptions"_s);
     column->addWidget(_empty);
-    auto* cards = new QWidget;
-    _cards = columnOf(cards, 8);
-    column->addWidget(cards);
+    _cards = new IntegrationCardList(page);
+    _cards->setObjectName(u"exceptionsList"_s);
+    column->addWidget(_cards);
 
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
@@ -158,44 +159,35 @@ void MappingTab::choose(const QString& integrationId) {
     _load();
 }
 
-QWidget* MappingTab::_row(const IntegrationMapping& record, bool manage) {
+IntegrationCard MappingTab::_row(const IntegrationMapping& record, bool manage) const {
     const SitesTexts& t = Strings::of(this).sites();
-    const TabroTheme& theme = this->theme();
-    auto* body = new QWidget;
-    auto* row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    auto* texts = new QWidget;
-    auto* column = columnOf(texts, 4);
-    column->addWidget(tabroPlainLabel(t.exceptionTitle(record.externalName.value_or(t.noNameTitle()), record.externalSku),
-                                      15, 600, theme.neutrals.text, u"exceptionTitle"_s));
-    column->addWidget(tabroPlainLabel(t.exceptionLine(partnerName(record.integrationCode, t),
-                                                      integrations::dmyHm(record.lastSeenAt, t), record.isProduct(),
-                                                      whole(record.seenCount), record.waitingOrders.value_or(QString()).toInt()),
-                                      13, 400, theme.neutrals.muted, u"exceptionLine"_s));
-    row->addWidget(texts, 1);
+    IntegrationCard card{.key = u"exception-"_s + record.id};
+    card.lines.push_back({.text = t.exceptionTitle(record.externalName.value_or(t.noNameTitle()), record.externalSku),
+                          .size = 15,
+                          .weight = 600,
+                          .color = theme().neutrals.text,
+                          .key = u"exceptionTitle"_s});
+    card.lines.push_back({.text = t.exceptionLine(partnerName(record.integrationCode, t),
+                                                  integrations::dmyHm(record.lastSeenAt, t), record.isProduct(),
+                                                  whole(record.seenCount), record.waitingOrders.value_or(QString()).toInt()),
+                          .key = u"exceptionLine"_s});
     if (manage) {
-        const IntegrationMapping r = record;
-        row->addWidget(new TabroButton({.label = t.map(),
-                                        .action = [this, r] { _map(r); },
-                                        .kind = TabroButtonKind::tonal,
-                                        .compact = true,
-                                        .key = u"mapException-"_s + record.id}),
-                       0, Qt::AlignVCenter);
+        auto* self = const_cast<MappingTab*>(this);
+        card.parts.push_back({.key = u"mapException-"_s + record.id,
+                              .kind = TabroPartKind::button,
+                              .text = t.map(),
+                              .onPress = [self, record] { self->_map(record); }});
     }
-    auto* card = new TabroPanel({.child = body});
-    card->setObjectName(u"exception-"_s + record.id);
     return card;
 }
 
 void MappingTab::_showQueue() {
     _progress->setVisible(!_exceptions);
     _empty->setVisible(_exceptions && _exceptions->isEmpty());
-    tabroEmptyLayout(_cards);
-    if (!_exceptions)
-        return;
+    _cards->setVisible(_exceptions && !_exceptions->isEmpty());
+    const QList<IntegrationMapping> queue = _exceptions.value_or(QList<IntegrationMapping>());
     const bool manage = IntegrationsApi::canManageIntegrations(controller());
-    for (const IntegrationMapping& record : *_exceptions)
-        _cards->addWidget(_row(record, manage));
+    _cards->setCards(int(queue.size()), [this, queue, manage](int at) { return _row(queue[at], manage); });
 }
 
 void MappingTab::_showMappings() {

@@ -4,6 +4,7 @@
 // opens the dialog that pairs it with a menu size or an add-on, or marks it as not sold.
 
 #include "state/integrations_api.h"
+#include "ui/integrations/card_list.h"
 #include "ui/app_screen.h"
 
 #include <QList>
@@ -14,6 +15,7 @@
 #include <optional>
 #include <utility>
 
+class IntegrationCardList;
 class QLabel;
 class QProgressBar;
 class QVBoxLayout;
@@ -34,7 +36,7 @@ public:
 
     void _load();
     void _map(const IntegrationMapping& record);
-    QWidget* _row(const IntegrationMapping& record, bool manage);
+    IntegrationCard _row(const IntegrationMapping& record, bool manage) const;
     void choose(const QString& integrationId);
 
 protected:
@@ -56,7 +58,7 @@ private:
     QLabel* _note;
     QProgressBar* _progress;
     QLabel* _empty;
-    QVBoxLayout* _cards;
+    IntegrationCardList* _cards;
     QLabel* _heading;
     TabroSelect* _chooser;
     TabroTable* _table;
