@@ -17,6 +17,7 @@
 #include "ui/common/stand_in_page.h"
 #include "ui/integrations/external_orders_tab.h"
 #include "ui/integrations/hub_connection_settings.h"
+#include "ui/integrations/integration_problems_tab.h"
 #include "ui/integrations/integration_dialogs.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/mapping_tab.h"
@@ -107,7 +108,7 @@ IntegrationsScreen::IntegrationsScreen(BusinessController& controller, QWidget* 
         tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new MappingTab(*c); })});
         tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new ExternalOrdersTab(*c); })});
     }
-    tabs.push_back({labels[at++], standIn(u"problemsTab"_s, [](const Strings& s) { return s.sites().tabProblems(); })});
+    tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new IntegrationProblemsTab(*c); })});
     _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"integrationsTabs"_s});
     _tabs->setObjectName(u"integrationsTabs"_s);
     columnOf(this, 0)->addWidget(_tabs);
