@@ -6,7 +6,6 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/page_width.h"
 #include "ui/common/value_texts.h"
 #include "ui/integrations/card_list.h"
 #include "ui/integrations/integration_words.h"
@@ -18,11 +17,8 @@
 #include <QProgressBar>
 
 using namespace Qt::StringLiterals;
-using integrations::columnOf;
 
 namespace {
-
-constexpr int kListWidth = 960;
 
 const QStringList kChipStatuses{u"MAPPED"_s, u"MAPPING_ERROR"_s, u"ACCEPTED"_s, u"CANCELLED"_s};
 
@@ -30,26 +26,19 @@ const QStringList kChipStatuses{u"MAPPED"_s, u"MAPPING_ERROR"_s, u"ACCEPTED"_s, 
 
 ExternalOrdersTab::ExternalOrdersTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
     setObjectName(u"externalOrdersTab"_s);
-    auto* content = new QWidget;
-    auto* column = columnOf(content);
-    auto* chips = new QWidget;
-    _chips = new QHBoxLayout(chips);
-    _chips->setContentsMargins(0, 0, 0, 0);
-    _chips->setSpacing(8);
-    column->addWidget(chips);
-    _progress = integrations::loadingLine(u"externalOrdersProgress"_s);
-    column->addWidget(_progress);
-    _none = tabroMakeLabel(content, QString());
-    _none->setObjectName(u"noExternalOrders"_s);
-    column->addWidget(_none);
-    _list = new IntegrationCardList(content);
-    _list->setObjectName(u"externalOrdersList"_s);
-    column->addWidget(_list);
-    column->addStretch(1);
-
-    auto* page = new QWidget;
-    columnOf(page, 0)->addWidget(new PageWidth(content, kListWidth));
-    integrations::scrollingTab(this, page, u"externalOrdersPage"_s, [this] { _load(); });
+    const integrations::FilteredList parts =
+        integrations::filteredList(this,
+                                   {.page = u"externalOrdersPage"_s,
+                                    .caption = u"externalOrdersCaption"_s,
+                                    .progress = u"externalOrdersProgress"_s,
+                                    .none = u"noExternalOrders"_s,
+                                    .list = u"externalOrdersList"_s},
+                                   [this] { _load(); });
+    _chips = parts.chips;
+    parts.caption->hide();
+    _progress = parts.progress;
+    _none = parts.none;
+    _list = parts.list;
     retranslate();
 }
 
@@ -73,17 +62,10 @@ void ExternalOrdersTab::apply() {
 
 void ExternalOrdersTab::_showChips() {
     const SitesTexts& t = Strings::of(this).sites();
-    tabroEmptyLayout(_chips);
-    const auto chip = [&](const std::optional<QString>& status, const QString& label) {
-        _chips->addWidget(new TabroFilterChip({.label = label,
-                                               .selected = _filter == status,
-                                               .onChanged = [this, status](bool) { setFilter(status); },
-                                               .key = u"extStatus-"_s + status.value_or(u"ALL"_s)}));
-    };
-    chip(std::nullopt, t.allFilter());
+    integrations::StatusChips chips{.keyPrefix = u"extStatus-"_s, .allKey = u"ALL"_s, .allLabel = t.allFilter()};
     for (const QString& status : kChipStatuses)
-        chip(status, t.externalStatus(status));
-    _chips->addStretch(1);
+        chips.statuses.append({status, t.externalStatus(status)});
+    integrations::showChips(_chips, chips, _filter, [this](const std::optional<QString>& status) { setFilter(status); });
 }
 
 void ExternalOrdersTab::setFilter(const std::optional<QString>& status) {

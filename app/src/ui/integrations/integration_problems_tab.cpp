@@ -8,7 +8,6 @@
 #include "ui/common/ask_reason.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
-#include "ui/common/page_width.h"
 #include "ui/integrations/card_list.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/tab_page.h"
@@ -22,11 +21,8 @@
 #include <limits>
 
 using namespace Qt::StringLiterals;
-using integrations::columnOf;
 
 namespace {
-
-constexpr int kListWidth = 960;
 
 const QStringList kChipStatuses{u"DEAD"_s, u"FAILED"_s, u"PENDING"_s, u"SUCCEEDED"_s};
 
@@ -39,29 +35,18 @@ int whole(const std::optional<qint64>& n) {
 IntegrationProblemsTab::IntegrationProblemsTab(BusinessController& controller, QWidget* parent)
     : AppScreen(controller, parent) {
     setObjectName(u"problemsTab"_s);
-    auto* content = new QWidget;
-    auto* column = columnOf(content);
-    auto* chips = new QWidget;
-    _chips = new QHBoxLayout(chips);
-    _chips->setContentsMargins(0, 0, 0, 0);
-    _chips->setSpacing(8);
-    column->addWidget(chips);
-    _counts = tabroMakeLabel(content, QString());
-    _counts->setObjectName(u"eventCounts"_s);
-    column->addWidget(_counts);
-    _progress = integrations::loadingLine(u"eventsProgress"_s);
-    column->addWidget(_progress);
-    _none = tabroMakeLabel(content, QString());
-    _none->setObjectName(u"noEvents"_s);
-    column->addWidget(_none);
-    _list = new IntegrationCardList(content);
-    _list->setObjectName(u"eventsList"_s);
-    column->addWidget(_list);
-    column->addStretch(1);
-
-    auto* page = new QWidget;
-    columnOf(page, 0)->addWidget(new PageWidth(content, kListWidth));
-    integrations::scrollingTab(this, page, u"problemsPage"_s, [this] { _load(); });
+    const integrations::FilteredList parts = integrations::filteredList(this,
+                                                                        {.page = u"problemsPage"_s,
+                                                                         .caption = u"eventCounts"_s,
+                                                                         .progress = u"eventsProgress"_s,
+                                                                         .none = u"noEvents"_s,
+                                                                         .list = u"eventsList"_s},
+                                                                        [this] { _load(); });
+    _chips = parts.chips;
+    _counts = parts.caption;
+    _progress = parts.progress;
+    _none = parts.none;
+    _list = parts.list;
     retranslate();
 }
 
@@ -86,17 +71,10 @@ void IntegrationProblemsTab::apply() {
 
 void IntegrationProblemsTab::_showChips() {
     const SitesTexts& t = Strings::of(this).sites();
-    tabroEmptyLayout(_chips);
-    const auto chip = [&](const std::optional<QString>& status, const QString& label) {
-        _chips->addWidget(new TabroFilterChip({.label = label,
-                                               .selected = _filter == status,
-                                               .onChanged = [this, status](bool) { setFilter(status); },
-                                               .key = u"evStatus-"_s + status.value_or(u"PROBLEMS"_s)}));
-    };
-    chip(std::nullopt, t.problems());
+    integrations::StatusChips chips{.keyPrefix = u"evStatus-"_s, .allKey = u"PROBLEMS"_s, .allLabel = t.problems()};
     for (const QString& status : kChipStatuses)
-        chip(status, t.eventStatus(status));
-    _chips->addStretch(1);
+        chips.statuses.append({status, t.eventStatus(status)});
+    integrations::showChips(_chips, chips, _filter, [this](const std::optional<QString>& status) { setFilter(status); });
 }
 
 void IntegrationProblemsTab::setFilter(const std::optional<QString>& status) {

@@ -1,9 +1,13 @@
 #include "ui/integrations/tab_page.h"
 
 #include "ui/common/page.h"
+#include "ui/common/page_width.h"
+#include "ui/integrations/card_list.h"
+#include "widgets/controls.h"
 
 #include <QBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
 #include <QShortcut>
@@ -38,6 +42,48 @@ void scrollingTab(QWidget* tab, QWidget* page, const QString& key, std::function
     auto* shortcut = new QShortcut(QKeySequence::Refresh, tab);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(shortcut, &QShortcut::activated, tab, std::move(refresh));
+}
+
+FilteredList filteredList(QWidget* tab, const FilteredListKeys& keys, std::function<void()> refresh) {
+    auto* content = new QWidget;
+    auto* column = columnOf(content);
+    auto* chips = new QWidget;
+    FilteredList parts{};
+    parts.chips = new QHBoxLayout(chips);
+    parts.chips->setContentsMargins(0, 0, 0, 0);
+    parts.chips->setSpacing(8);
+    column->addWidget(chips);
+    parts.caption = tabroMakeLabel(content, QString());
+    parts.caption->setObjectName(keys.caption);
+    column->addWidget(parts.caption);
+    parts.progress = loadingLine(keys.progress);
+    column->addWidget(parts.progress);
+    parts.none = tabroMakeLabel(content, QString());
+    parts.none->setObjectName(keys.none);
+    column->addWidget(parts.none);
+    parts.list = new IntegrationCardList(content);
+    parts.list->setObjectName(keys.list);
+    column->addWidget(parts.list);
+    column->addStretch(1);
+    auto* page = new QWidget;
+    columnOf(page, 0)->addWidget(new PageWidth(content, 960));
+    scrollingTab(tab, page, keys.page, std::move(refresh));
+    return parts;
+}
+
+void showChips(QHBoxLayout* row, const StatusChips& chips, const std::optional<QString>& filter,
+               const std::function<void(const std::optional<QString>&)>& choose) {
+    tabroEmptyLayout(row);
+    const auto chip = [&](const std::optional<QString>& status, const QString& label) {
+        row->addWidget(new TabroFilterChip({.label = label,
+                                            .selected = filter == status,
+                                            .onChanged = [choose, status](bool) { choose(status); },
+                                            .key = chips.keyPrefix + status.value_or(chips.allKey)}));
+    };
+    chip(std::nullopt, chips.allLabel);
+    for (const auto& [status, label] : chips.statuses)
+        chip(status, label);
+    row->addStretch(1);
 }
 
 } // namespace integrations
