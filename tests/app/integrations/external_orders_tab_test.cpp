@@ -49,29 +49,12 @@ Obj items(const Arr& list) {
     return Obj{{"items", list}};
 }
 
-struct Tab {
-    std::unique_ptr<ControllerFixture> f;
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QPointer<ExternalOrdersTab> tab;
-    ScreenHarness h;
-
+struct Tab : TabWindow<ExternalOrdersTab> {
     explicit Tab(const QStringList& rights = kAllIntegrationRights, const Arr& orders = Arr{order("o1")})
-        : f(integrationsFixture(rights)) {
+        : TabWindow(rights) {
         f->server.on("GET", kBase + "/external-orders", FakeResponse::json(items(orders)));
         for (const char* action : {"accept", "reject", "import"})
             f->server.on("POST", kBase + "/external-orders/o1/" + action, FakeResponse::json(Obj{}));
-        window->resize(1280, 900);
-        h.setRoot(window.get());
-    }
-    void open(bool settle = true) {
-        auto* column = new QVBoxLayout(window.get());
-        column->setContentsMargins(0, 0, 0, 0);
-        tab = new ExternalOrdersTab(*f->controller);
-        column->addWidget(tab);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        if (settle)
-            QVERIFY(allAnswered(*f->controller->api().client()));
     }
     IntegrationCardList* list() const { return tab->list(); }
     QString line(const QString& id, const QString& key) const { return list()->lineText(u"extOrder-"_s + id, key); }
@@ -83,10 +66,6 @@ struct Tab {
         return keys;
     }
     void press(const QString& key) const { QVERIFY2(pressCardPart(list(), key), qPrintable(key)); }
-    QString message() const {
-        auto* label = qobject_cast<QLabel*>(visibleNamed(u"messageText"_s));
-        return label ? label->text() : QString();
-    }
     int loads() const { return f->server.count("GET", kBase + "/external-orders"); }
 };
 

@@ -39,26 +39,9 @@ Obj answer(const Arr& events) {
     return Obj{{"dead", 1}, {"pending", 4}, {"items", events}};
 }
 
-struct Tab {
-    std::unique_ptr<ControllerFixture> f;
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QPointer<IntegrationProblemsTab> tab;
-    ScreenHarness h;
-
-    explicit Tab(const QStringList& rights = kAllIntegrationRights, const Arr& events = {}) : f(integrationsFixture(rights)) {
+struct Tab : TabWindow<IntegrationProblemsTab> {
+    explicit Tab(const QStringList& rights = kAllIntegrationRights, const Arr& events = {}) : TabWindow(rights) {
         f->server.on("GET", kBase + "/integration-events", FakeResponse::json(answer(events)));
-        window->resize(1280, 900);
-        h.setRoot(window.get());
-    }
-    void open(bool settle = true) {
-        auto* column = new QVBoxLayout(window.get());
-        column->setContentsMargins(0, 0, 0, 0);
-        tab = new IntegrationProblemsTab(*f->controller);
-        column->addWidget(tab);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        if (settle)
-            QVERIFY(allAnswered(*f->controller->api().client()));
     }
     IntegrationCardList* list() const { return tab->list(); }
     QStringList buttons(const QString& id) const {
@@ -69,10 +52,6 @@ struct Tab {
         return keys;
     }
     void press(const QString& key) const { QVERIFY2(pressCardPart(list(), key), qPrintable(key)); }
-    QString message() const {
-        auto* label = qobject_cast<QLabel*>(visibleNamed(u"messageText"_s));
-        return label ? label->text() : QString();
-    }
     int loads() const { return f->server.count("GET", kBase + "/integration-events"); }
 };
 

@@ -59,13 +59,8 @@ const Obj kMenu{{"categories",
                      Obj{{"name", "Супы"},
                          {"products", Arr{Obj{{"name", "Борщ"}, {"variants", Arr{Obj{{"id", "b5"}, {"name", "Борщ"}, {"sizeLabel", "500 мл"}}}}}}}}}}};
 
-struct Tab {
-    std::unique_ptr<ControllerFixture> f;
-    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
-    QPointer<MappingTab> tab;
-    ScreenHarness h;
-
-    explicit Tab(const QStringList& rights = kAllIntegrationRights) : f(integrationsFixture(rights)) {
+struct Tab : TabWindow<MappingTab> {
+    explicit Tab(const QStringList& rights = kAllIntegrationRights) : TabWindow(rights) {
         f->server.on("GET", kBase + "/integration-exceptions",
                      FakeResponse::json(items(Arr{position("e1"), position("e2", Obj{{"kind", "MODIFIER"}})})));
         f->server.on("GET", kBase + "/integrations", FakeResponse::json(kConnections));
@@ -83,18 +78,6 @@ struct Tab {
                                                   Obj{{"id", "c2"}, {"name", "Чесночный"}, {"code", "GAR"}}})));
         f->server.on("PUT", kBase + "/integration-mappings/e1", FakeResponse::json(Obj{}));
         f->server.on("PUT", kBase + "/integration-mappings/m1", FakeResponse::json(Obj{}));
-        window->resize(1280, 900);
-        h.setRoot(window.get());
-    }
-    void open(bool settle = true) {
-        auto* column = new QVBoxLayout(window.get());
-        column->setContentsMargins(0, 0, 0, 0);
-        tab = new MappingTab(*f->controller);
-        column->addWidget(tab);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        if (settle)
-            QVERIFY(allAnswered(*f->controller->api().client()));
     }
     TabroTable* table() const { return h.find<TabroTable>(u"mappingTable"_s); }
     IntegrationCardList* queue() const { return h.find<IntegrationCardList>(u"exceptionsList"_s); }
@@ -102,10 +85,6 @@ struct Tab {
         return queue()->lineText(u"exception-"_s + id, key);
     }
     void pressQueue(const QString& key) const { QVERIFY2(pressCardPart(queue(), key), qPrintable(key)); }
-    QString message() const {
-        auto* label = qobject_cast<QLabel*>(visibleNamed(u"messageText"_s));
-        return label ? label->text() : QString();
-    }
     _MapDialog* dialog() const { return window->findChild<_MapDialog*>(); }
     // Opens the dialog from the row of the table and waits for its options.
     _MapDialog* edit(int row) const {
