@@ -16,6 +16,9 @@ constexpr int kPartsHeight = 34;
 
 int lineHeight(const IntegrationCardLine& line, int width) {
     const QFontMetrics metrics(tabroKitFont(line.size, line.weight));
+    // One line of text that fits needs no wrapping pass.
+    if (!line.text.contains(u'\n') && metrics.horizontalAdvance(line.text) <= width)
+        return metrics.height();
     return metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, line.text).height();
 }
 
@@ -26,15 +29,34 @@ IntegrationCardList::IntegrationCardList(QWidget* parent) : TabroPaintedList(par
 void IntegrationCardList::setCards(int count, std::function<IntegrationCard(int index)> make) {
     _count = std::max(0, count);
     _make = std::move(make);
-    _made.clear();
+    _cards.clear();
     rowsChanged();
 }
 
-const IntegrationCard& IntegrationCardList::card(int index) const {
-    auto found = _made.find(index);
-    if (found == _made.end())
-        found = _made.emplace(index, _make(index)).first;
+IntegrationCardList::Made& IntegrationCardList::_made(int index) const {
+    auto found = _cards.find(index);
+    if (found == _cards.end())
+        found = _cards.emplace(index, Made{.card = _make(index)}).first;
     return found->second;
+}
+
+const IntegrationCard& IntegrationCardList::card(int index) const {
+    return _made(index).card;
+}
+
+const std::vector<int>& IntegrationCardList::_heights(int index, int textWidth) const {
+    Made& made = _made(index);
+    if (made.width != textWidth) {
+        made.width = textWidth;
+        made.heights.clear();
+        for (const IntegrationCardLine& line : made.card.lines)
+            made.heights.push_back(lineHeight(line, textWidth));
+    }
+    return made.heights;
+}
+
+int IntegrationCardList::_textWidth(const IntegrationCard& c, int rowWidth) const {
+    return rowWidth - 2 * kPad - (c.icon ? kIcon + 10 : 0);
 }
 
 int IntegrationCardList::indexOf(const QString& key) const {
@@ -60,22 +82,18 @@ int IntegrationCardList::_textLeft(const IntegrationCard& c, const QRect& box) c
 
 int IntegrationCardList::measureRow(int row, int width) const {
     const IntegrationCard& c = card(row);
-    const int textWidth = width - 2 * kPad - (c.icon ? kIcon + 10 : 0);
+    const std::vector<int>& heights = _heights(row, _textWidth(c, width));
     int h = 2 * kPad + kGap;
-    for (size_t i = 0; i < c.lines.size(); ++i)
-        h += lineHeight(c.lines[i], textWidth) + (i ? kLineGap : 0);
+    for (size_t i = 0; i < heights.size(); ++i)
+        h += heights[i] + (i ? kLineGap : 0);
     if (!c.parts.empty())
         h += kLineGap + kPartsHeight;
     return h;
 }
 
-QString IntegrationCardList::measureKey(int row) const {
-    const IntegrationCard& c = card(row);
-    QString key = c.icon ? QStringLiteral("i") : QString();
-    key += QString::number(c.parts.size());
-    for (const IntegrationCardLine& line : c.lines)
-        key += QChar(0x1f) + QString::number(line.size) + QChar(0x1e) + QString::number(line.weight) + line.text;
-    return key;
+QString IntegrationCardList::measureKey(int) const {
+    // Each card keeps its own heights per width: no key to share them by.
+    return QString();
 }
 
 void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
@@ -92,13 +110,14 @@ void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const
         p.drawPixmap(cardBox.left() + kPad, cardBox.top() + kPad,
                      c.icon->toIcon(c.iconColor.value_or(t.neutrals.muted)).pixmap(kIcon, kIcon));
     const int left = _textLeft(c, cardBox);
-    const int width = cardBox.right() - kPad - left;
+    const int width = _textWidth(c, box.width());
+    const std::vector<int>& heights = _heights(row, width);
     int y = cardBox.top() + kPad;
     for (size_t i = 0; i < c.lines.size(); ++i) {
         const IntegrationCardLine& line = c.lines[i];
         if (i)
             y += kLineGap;
-        const int h = lineHeight(line, width);
+        const int h = heights[i];
         p.setFont(tabroKitFont(line.size, line.weight));
         p.setPen(line.color.value_or(t.neutrals.muted));
         p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);

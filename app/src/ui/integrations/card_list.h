@@ -51,8 +51,17 @@ protected:
     std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
 
 private:
+    struct Made {
+        IntegrationCard card;
+        int width = -1; // the text width the heights were taken at
+        std::vector<int> heights;
+    };
     int _textLeft(const IntegrationCard& card, const QRect& box) const;
+    Made& _made(int index) const;
+    // The heights of the card's lines at a text width, taken once per width.
+    const std::vector<int>& _heights(int index, int textWidth) const;
+    int _textWidth(const IntegrationCard& card, int rowWidth) const;
     int _count = 0;
     std::function<IntegrationCard(int)> _make;
-    mutable std::unordered_map<int, IntegrationCard> _made;
+    mutable std::unordered_map<int, Made> _cards;
 };
