@@ -5,6 +5,7 @@
 #include "api/core_api.h"
 #include "state/answers.h"
 #include "state/loose_fields.h"
+#include "state/menu_api.h"
 #include "state/money.h"
 
 #include <QJsonArray>
@@ -353,6 +354,25 @@ QCoro::Task<QList<MenuModifier>> IntegrationsApi::_modifiers(BusinessController&
                           .name = looseText(item, QStringLiteral("name")),
                           .code = looseText(item, QStringLiteral("code"))});
     co_return modifiers;
+}
+
+QCoro::Task<QList<MenuSizeOption>> IntegrationsApi::_menuSizes(BusinessController& c) {
+    auto call = MenuApi(c).branchMenu(QStringLiteral("AGGREGATOR"));
+    const QJsonObject menu = co_await std::move(call);
+    QList<MenuSizeOption> sizes;
+    for (const QJsonValue& category : menu.value(QStringLiteral("categories")).toArray()) {
+        const QJsonObject c = category.toObject();
+        const QString categoryName = looseText(c, QStringLiteral("name"));
+        for (const QJsonValue& product : c.value(QStringLiteral("products")).toArray())
+            for (const QJsonValue& variant : product.toObject().value(QStringLiteral("variants")).toArray()) {
+                const QJsonObject v = variant.toObject();
+                sizes.append({.id = recordId(v, "variant"),
+                              .category = categoryName,
+                              .name = looseText(v, QStringLiteral("name")),
+                              .sizeLabel = looseOptText(v, QStringLiteral("sizeLabel"))});
+            }
+    }
+    co_return sizes;
 }
 
 QCoro::Task<QList<ExternalOrder>> IntegrationsApi::_orders(BusinessController& c, std::optional<QString> status) {

@@ -134,6 +134,15 @@ struct MenuModifier {
     bool operator==(const MenuModifier&) const = default;
 };
 
+// A size of the aggregator channel's menu, with where it stands: its category and own name.
+struct MenuSizeOption {
+    QString id;
+    QString category;
+    QString name;
+    std::optional<QString> sizeLabel;
+    bool operator==(const MenuSizeOption&) const = default;
+};
+
 struct ExternalOrderLine {
     std::optional<QString> quantity;
     QString name;
@@ -315,6 +324,8 @@ public:
         return _setMapping(_c, std::move(mappingId), std::move(target));
     }
     QCoro::Task<QList<MenuModifier>> modifiers() { return _modifiers(_c); }
+    // The sizes of the current branch's "AGGREGATOR" menu, category by category in its order.
+    QCoro::Task<QList<MenuSizeOption>> aggregatorMenuSizes() { return _menuSizes(_c); }
 
     // Orders sent by aggregators.
     QCoro::Task<QList<ExternalOrder>> externalOrders(std::optional<QString> status = std::nullopt) {
@@ -374,6 +385,7 @@ private:
     static QCoro::Task<QList<IntegrationMapping>> _exceptions(BusinessController& c);
     static QCoro::Task<void> _setMapping(BusinessController& c, QString mappingId, MappingTarget target);
     static QCoro::Task<QList<MenuModifier>> _modifiers(BusinessController& c);
+    static QCoro::Task<QList<MenuSizeOption>> _menuSizes(BusinessController& c);
     static QCoro::Task<QList<ExternalOrder>> _orders(BusinessController& c, std::optional<QString> status);
     static QCoro::Task<QList<PartnerConnection>> _connections(BusinessController& c, QString base);
     static QCoro::Task<NewPartnerConnection> _createConnection(BusinessController& c, QString name,

@@ -7,7 +7,14 @@
 #include "await_task.h"
 #include "ui/common/chosen_branch_zone.h"
 
+#include "screen_harness.h"
+#include "widgets/painted_list.h"
+
 #include <QJsonArray>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QVBoxLayout>
 
 #include <memory>
 
@@ -35,3 +42,39 @@ inline std::unique_ptr<ControllerFixture> integrationsFixture(const QStringList&
     awaitTask(f->signIn());
     return f;
 }
+
+// Presses a part of a painted card by its key, where it stands.
+inline bool pressCardPart(TabroPaintedList* list, const QString& key) {
+    if (!list || !QTest::qWaitFor([&] { return list->part(key).has_value(); }, 5000))
+        return false;
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->part(key)->box.center());
+    return true;
+}
+
+// One tab of the section in a window, signed in with the rights given; open() shows it and by
+// default waits for every answer (not while a test holds one).
+template <typename T> struct TabWindow {
+    std::unique_ptr<ControllerFixture> f;
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+    QPointer<T> tab;
+    ScreenHarness h;
+
+    explicit TabWindow(const QStringList& rights, int width = 1280) : f(integrationsFixture(rights)) {
+        window->resize(width, 900);
+        h.setRoot(window.get());
+    }
+    void open(bool settle = true) {
+        auto* column = new QVBoxLayout(window.get());
+        column->setContentsMargins(0, 0, 0, 0);
+        tab = new T(*f->controller);
+        column->addWidget(tab);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (settle)
+            QVERIFY(allAnswered(*f->controller->api().client()));
+    }
+    QString message() const {
+        auto* label = qobject_cast<QLabel*>(visibleNamed(QStringLiteral("messageText")));
+        return label ? label->text() : QString();
+    }
+};

@@ -70,6 +70,30 @@ private Q_SLOTS:
             QVERIFY(!r.ok);
     }
 
+    // A pairing, an add-on and a "not sold" show in the connection's list and leave the queue.
+    void aPairingShowsInTheNextRead() {
+        const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
+        auto f = standIn(dev);
+        IntegrationsApi api(*f->controller);
+        const auto find = [&api](const QString& integration, const QString& id) {
+            for (const IntegrationMapping& m : awaitTask(api.integrationMappings(integration)))
+                if (m.id == id)
+                    return m;
+            return IntegrationMapping{};
+        };
+        const QList<MenuSizeOption> sizes = awaitTask(api.aggregatorMenuSizes());
+        QVERIFY(std::any_of(sizes.begin(), sizes.end(), [](const MenuSizeOption& s) { return s.id == u"v-okroshka"; }));
+        awaitTask(api.setMapping(u"map-w5"_s, {.productVariantId = u"v-okroshka"_s}));
+        const IntegrationMapping dish = find(u"int-wolt"_s, u"map-w5"_s);
+        QCOMPARE(dish.status, u"MAPPED"_s);
+        QCOMPARE(dish.productVariantName, std::optional<QString>(u"Окрошка"_s));
+        awaitTask(api.setMapping(u"map-g2"_s, {.modifierId = u"m-garlic"_s}));
+        QCOMPARE(find(u"int-glovo"_s, u"map-g2"_s).modifierName, std::optional<QString>(u"Чесночный соус"_s));
+        awaitTask(api.setMapping(u"map-g1"_s, {.ignore = true}));
+        QCOMPARE(find(u"int-glovo"_s, u"map-g1"_s).status, u"IGNORED"_s);
+        QVERIFY(awaitTask(api.integrationExceptions()).isEmpty());
+    }
+
     void everyWriteShowsInTheNextRead() {
         const DevServer dev(tabroSourceDir() + u"/tools/devserver/data"_s);
         auto f = standIn(dev);

@@ -15,9 +15,13 @@
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/integrations/external_orders_tab.h"
 #include "ui/integrations/hub_connection_settings.h"
+#include "ui/integrations/integration_problems_tab.h"
 #include "ui/integrations/integration_dialogs.h"
 #include "ui/integrations/integration_words.h"
+#include "ui/integrations/mapping_tab.h"
+#include "ui/integrations/tab_page.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -30,24 +34,17 @@
 #include <QProgressBar>
 #include <QResizeEvent>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QUrl>
 
 #include <limits>
 
 using namespace Qt::StringLiterals;
+using integrations::columnOf;
 
 namespace {
 
 constexpr int kWideFrom = 1200;
 constexpr int kLeftWidth = 420;
-
-QVBoxLayout* columnOf(QWidget* w, int spacing = 12) {
-    auto* column = new QVBoxLayout(w);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(spacing);
-    return column;
-}
 
 int count(const std::optional<qint64>& n) {
     return int(std::clamp<qint64>(n.value_or(0), 0, std::numeric_limits<int>::max()));
@@ -108,10 +105,10 @@ IntegrationsScreen::IntegrationsScreen(BusinessController& controller, QWidget* 
     }
     tabs.push_back({labels[at++], standIn(u"ownSiteTab"_s, [](const Strings& s) { return s.sites().tabOwnSite(); })});
     if (_aggregators) {
-        tabs.push_back({labels[at++], standIn(u"mappingTab"_s, [](const Strings& s) { return s.sites().tabMapping(); })});
-        tabs.push_back({labels[at++], standIn(u"externalOrdersTab"_s, [](const Strings& s) { return s.sites().ordersTab(); })});
+        tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new MappingTab(*c); })});
+        tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new ExternalOrdersTab(*c); })});
     }
-    tabs.push_back({labels[at++], standIn(u"problemsTab"_s, [](const Strings& s) { return s.sites().tabProblems(); })});
+    tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new IntegrationProblemsTab(*c); })});
     _tabs = new SectionTabs({.tabs = std::move(tabs), .key = u"integrationsTabs"_s});
     _tabs->setObjectName(u"integrationsTabs"_s);
     columnOf(this, 0)->addWidget(_tabs);
@@ -149,11 +146,7 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
                             .compact = true,
                             .key = u"newIntegration"_s});
     _leftColumn->addWidget(leftAligned(_new));
-    _progress = new QProgressBar;
-    _progress->setObjectName(u"integrationsProgress"_s);
-    _progress->setRange(0, 0);
-    _progress->setTextVisible(false);
-    _progress->setFixedHeight(3);
+    _progress = integrations::loadingLine(u"integrationsProgress"_s);
     _leftColumn->addWidget(_progress);
     _none = tabroMakeLabel(_left, QString());
     _none->setObjectName(u"noIntegrations"_s);
@@ -205,19 +198,7 @@ AggregatorsTab::AggregatorsTab(BusinessController& controller, QWidget* parent) 
     _row->addWidget(_left);
     _row->addWidget(right, 1);
 
-    auto* scroll = new QScrollArea;
-    scroll->setObjectName(u"aggregatorsPage"_s);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(page);
-    columnOf(this, 0)->addWidget(scroll);
-    page->layout()->setContentsMargins(pagePadding(this));
-
-    // Pull-to-refresh on the desktop.
-    auto* refresh = new QShortcut(QKeySequence::Refresh, this);
-    refresh->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(refresh, &QShortcut::activated, this, [this] { _load(); });
+    integrations::scrollingTab(this, page, u"aggregatorsPage"_s, [this] { _load(); });
     // A request that starts or ends changes what is busy: the switches and buttons follow, the
     // rows of the events stay as they are.
     connect(&calls(), &TabroScreenCalls::changed, this, [this] {

@@ -1,0 +1,146 @@
+#include "ui/integrations/card_list.h"
+
+#include "theme/tabro_theme.h"
+#include "widgets/kit_widget.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+
+constexpr int kPad = 14;
+constexpr int kGap = 8;
+constexpr int kIcon = 22;
+constexpr int kLineGap = 4;
+constexpr int kPartsHeight = 34;
+
+int lineHeight(const IntegrationCardLine& line, int width) {
+    const QFontMetrics metrics(tabroKitFont(line.size, line.weight));
+    // One line of text that fits needs no wrapping pass.
+    if (!line.text.contains(u'\n') && metrics.horizontalAdvance(line.text) <= width)
+        return metrics.height();
+    return metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, line.text).height();
+}
+
+} // namespace
+
+IntegrationCardList::IntegrationCardList(QWidget* parent) : TabroPaintedList(parent) {}
+
+void IntegrationCardList::setCards(int count, std::function<IntegrationCard(int index)> make) {
+    _count = std::max(0, count);
+    _make = std::move(make);
+    _cards.clear();
+    rowsChanged();
+}
+
+IntegrationCardList::Made& IntegrationCardList::_made(int index) const {
+    auto found = _cards.find(index);
+    if (found == _cards.end())
+        found = _cards.emplace(index, Made{.card = _make(index)}).first;
+    return found->second;
+}
+
+const IntegrationCard& IntegrationCardList::card(int index) const {
+    return _made(index).card;
+}
+
+const std::vector<int>& IntegrationCardList::_heights(int index, int textWidth) const {
+    Made& made = _made(index);
+    if (made.width != textWidth) {
+        made.width = textWidth;
+        made.heights.clear();
+        for (const IntegrationCardLine& line : made.card.lines)
+            made.heights.push_back(lineHeight(line, textWidth));
+    }
+    return made.heights;
+}
+
+int IntegrationCardList::_textWidth(const IntegrationCard& c, int rowWidth) const {
+    return rowWidth - 2 * kPad - (c.icon ? kIcon + 10 : 0);
+}
+
+int IntegrationCardList::indexOf(const QString& key) const {
+    for (int i = 0; i < _count; ++i)
+        if (card(i).key == key)
+            return i;
+    return -1;
+}
+
+QString IntegrationCardList::lineText(const QString& cardKey, const QString& lineKey) const {
+    const int at = indexOf(cardKey);
+    if (at < 0)
+        return QString();
+    for (const IntegrationCardLine& line : card(at).lines)
+        if (line.key == lineKey)
+            return line.text;
+    return QString();
+}
+
+int IntegrationCardList::_textLeft(const IntegrationCard& c, const QRect& box) const {
+    return box.left() + kPad + (c.icon ? kIcon + 10 : 0);
+}
+
+int IntegrationCardList::measureRow(int row, int width) const {
+    const IntegrationCard& c = card(row);
+    const std::vector<int>& heights = _heights(row, _textWidth(c, width));
+    int h = 2 * kPad + kGap;
+    for (size_t i = 0; i < heights.size(); ++i)
+        h += heights[i] + (i ? kLineGap : 0);
+    if (!c.parts.empty())
+        h += kLineGap + kPartsHeight;
+    return h;
+}
+
+QString IntegrationCardList::measureKey(int) const {
+    // Each card keeps its own heights per width: no key to share them by.
+    return QString();
+}
+
+void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const TabroRowState& state) {
+    const IntegrationCard& c = card(row);
+    const TabroTheme& t = TabroTheme::of(this);
+    const QRect cardBox = box.adjusted(0, 0, 0, -kGap);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(t.neutrals.divider, 1));
+    p.setBrush(t.neutrals.surface);
+    p.drawRoundedRect(QRectF(cardBox).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    p.restore();
+    if (c.icon)
+        p.drawPixmap(cardBox.left() + kPad, cardBox.top() + kPad,
+                     c.icon->toIcon(c.iconColor.value_or(t.neutrals.muted)).pixmap(kIcon, kIcon));
+    const int left = _textLeft(c, cardBox);
+    const int width = _textWidth(c, box.width());
+    const std::vector<int>& heights = _heights(row, width);
+    int y = cardBox.top() + kPad;
+    for (size_t i = 0; i < c.lines.size(); ++i) {
+        const IntegrationCardLine& line = c.lines[i];
+        if (i)
+            y += kLineGap;
+        const int h = heights[i];
+        p.setFont(tabroKitFont(line.size, line.weight));
+        p.setPen(line.color.value_or(t.neutrals.muted));
+        p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
+        y += h;
+    }
+    paintParts(p, rowParts(row, box), state, 13);
+}
+
+std::vector<TabroPlacedPart> IntegrationCardList::rowParts(int row, const QRect& box) const {
+    const IntegrationCard& c = card(row);
+    std::vector<TabroPlacedPart> out;
+    if (c.parts.empty())
+        return out;
+    const QRect cardBox = box.adjusted(0, 0, 0, -kGap);
+    const int left = _textLeft(c, cardBox);
+    const QRectF band(left, cardBox.bottom() - kPad - kPartsHeight + 1, cardBox.right() - kPad - left, kPartsHeight);
+    TabroCellParts::lay(c.parts, band, 13, out, true);
+    return out;
+}
+
+QString IntegrationCardList::spokenRow(int row) const {
+    QStringList parts;
+    for (const IntegrationCardLine& line : card(row).lines)
+        parts << line.text;
+    return tabroSpokenRow(parts);
+}

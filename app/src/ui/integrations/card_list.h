@@ -1,0 +1,67 @@
+#pragma once
+// The integrations tabs' cards as one painted list: each card a few wrapped lines of text,
+// an optional leading icon, and its buttons along the bottom as pressable parts. Cards are made
+// when first painted or read, so a list of thousands makes only those in view.
+
+#include "theme/tabro_icon.h"
+#include "widgets/painted_list.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+struct IntegrationCardLine {
+    QString text;
+    double size = 13;
+    int weight = 400;
+    std::optional<QColor> color{}; // none: muted
+    QString key{};
+};
+
+struct IntegrationCard {
+    QString key;
+    std::optional<TabroIcon> icon{};
+    std::optional<QColor> iconColor{};
+    std::vector<IntegrationCardLine> lines;
+    std::vector<TabroCellPart> parts{};
+};
+
+class IntegrationCardList : public TabroPaintedList {
+    Q_OBJECT
+public:
+    explicit IntegrationCardList(QWidget* parent = nullptr);
+    void setCards(int count, std::function<IntegrationCard(int index)> make);
+    const IntegrationCard& card(int index) const;
+    int indexOf(const QString& key) const;
+    // The text of a card's line of that key; empty when none.
+    QString lineText(const QString& cardKey, const QString& lineKey) const;
+
+protected:
+    int rowCount() const override { return _count; }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int) const override { return false; }
+    void pressRow(int, int) override {}
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
+
+private:
+    struct Made {
+        IntegrationCard card;
+        int width = -1; // the text width the heights were taken at
+        std::vector<int> heights;
+    };
+    int _textLeft(const IntegrationCard& card, const QRect& box) const;
+    Made& _made(int index) const;
+    // The heights of the card's lines at a text width, taken once per width.
+    const std::vector<int>& _heights(int index, int textWidth) const;
+    int _textWidth(const IntegrationCard& card, int rowWidth) const;
+    int _count = 0;
+    std::function<IntegrationCard(int)> _make;
+    mutable std::unordered_map<int, Made> _cards;
+};

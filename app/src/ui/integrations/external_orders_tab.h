@@ -1,0 +1,53 @@
+#pragma once
+// The orders the aggregators sent: a status filter, and one card per order with where it stands,
+// its sums, guest and positions, and the actions its status and the user's rights allow.
+
+#include "state/integrations_api.h"
+#include "ui/app_screen.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class IntegrationCardList;
+class QHBoxLayout;
+class QLabel;
+class QProgressBar;
+struct IntegrationCard;
+
+class ExternalOrdersTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit ExternalOrdersTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    const std::optional<QList<ExternalOrder>>& orders() const { return _orders; }
+    const std::optional<QString>& filter() const { return _filter; }
+    IntegrationCardList* list() const { return _list; }
+
+    void _load();
+    IntegrationCard _card(const ExternalOrder& order) const;
+    void _act(const QString& orderId, std::function<QCoro::Task<void>()> action, QString message);
+    void _reject(const ExternalOrder& order);
+    void setFilter(const std::optional<QString>& status);
+
+protected:
+    void apply() override;
+    void retranslate() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _showChips();
+    void _showOrders();
+
+    std::optional<QList<ExternalOrder>> _orders;
+    std::optional<QString> _filter;
+    bool _loaded = false;
+
+    QHBoxLayout* _chips;
+    QProgressBar* _progress;
+    QLabel* _none;
+    IntegrationCardList* _list;
+};

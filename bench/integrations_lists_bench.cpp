@@ -1,0 +1,296 @@
+// The integrations section's three long lists, loaded from the in-process fake server: 5,000
+// aggregator orders (and a status chip's new answer), 5,000 events in the problems centre and
+// a mapping table of 3,000 positions. Each from the request to the first painted frame and
+// scrolled end to end, against a plain QListView (a QTableView over a QSortFilterProxyModel for
+// the table) of the same texts, read from the same answer.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "i18n/sites_texts.h"
+#include "i18n/strings.h"
+#include "ui/integrations/card_list.h"
+#include "ui/integrations/external_orders_tab.h"
+#include "ui/integrations/integration_problems_tab.h"
+#include "ui/integrations/integration_words.h"
+#include "ui/integrations/mapping_tab.h"
+
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QListView>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+
+namespace {
+constexpr int kOrders = 5000;
+constexpr int kEvents = 5000;
+constexpr int kPositions = 3000;
+const QString kApi = QStringLiteral("/api/v1");
+const QSize kSize(1600, 1000);
+
+QJsonObject orders(int count, const QString& tag) {
+    const QStringList statuses{"MAPPED", "MAPPING_ERROR", "ACCEPTED", "CANCELLED", "RECEIVED"};
+    QJsonArray items;
+    for (int i = 0; i < count; ++i)
+        items.append(QJsonObject{{"id", QStringLiteral("o%1%2").arg(tag).arg(i)},
+                                 {"status", statuses[i % statuses.size()]},
+                                 {"integrationName", "Wolt Алматы"},
+                                 {"externalNumber", QStringLiteral("W-%1").arg(i)},
+                                 {"orderNumber", i % 3 ? QJsonValue(QStringLiteral("A-%1").arg(i)) : QJsonValue()},
+                                 {"orderStatus", "COOKING"},
+                                 {"fulfillment", "PICKUP"},
+                                 {"restaurantName", "Абая"},
+                                 {"receivedAt", "2026-03-05T03:07:00Z"},
+                                 {"externalTotal", "5400.00"},
+                                 {"coreTotal", "5200.00"},
+                                 {"commissionPercent", "25.50"},
+                                 {"commissionAmount", "1377.00"},
+                                 {"priceMismatch", i % 7 == 0},
+                                 {"customerName", "Айгерим"},
+                                 {"lines", QJsonArray{QJsonObject{{"quantity", "2"}, {"name", "Борщ"}},
+                                                      QJsonObject{{"quantity", "1"}, {"name", "Лагман"}}}}});
+    return QJsonObject{{"items", items}};
+}
+
+QJsonObject events() {
+    const QStringList statuses{"DEAD", "FAILED", "PENDING", "SUCCEEDED", "DISMISSED"};
+    QJsonArray items;
+    for (int i = 0; i < kEvents; ++i)
+        items.append(QJsonObject{{"id", QStringLiteral("e%1").arg(i)},
+                                 {"integrationCode", "WOLT"},
+                                 {"kindName", QStringLiteral("Статус заказа %1").arg(i % 40)},
+                                 {"status", statuses[i % statuses.size()]},
+                                 {"attempts", i % 9},
+                                 {"maxAttempts", 8},
+                                 {"lastAttemptAt", "2026-03-05T03:07:00Z"},
+                                 {"nextAttemptAt", "2026-03-05T04:07:00Z"},
+                                 {"externalOrderRef", QStringLiteral("W-%1").arg(i)},
+                                 {"lastError", "no answer in 15000 ms"}});
+    return QJsonObject{{"dead", 1000}, {"pending", 1000}, {"items", items}};
+}
+
+QJsonObject positions(int count) {
+    QJsonArray items;
+    for (int i = 0; i < count; ++i)
+        items.append(QJsonObject{{"id", QStringLiteral("m%1").arg(i)},
+                                 {"externalSku", QStringLiteral("SKU-%1").arg(i)},
+                                 {"externalName", QStringLiteral("Позиция %1").arg(i)},
+                                 {"kind", i % 4 ? "PRODUCT" : "MODIFIER"},
+                                 {"productVariantName", i % 3 ? QJsonValue(QStringLiteral("Борщ %1").arg(i)) : QJsonValue()},
+                                 {"status", i % 3 ? "MAPPED" : "UNMAPPED"},
+                                 {"seenCount", i % 200},
+                                 {"integrationCode", "WOLT"},
+                                 {"lastSeenAt", "2026-03-05T03:07:00Z"}});
+    return QJsonObject{{"items", items}};
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made = new BenchSignedIn({"integration.manage", "order.accept", "order.cancel"}, [](FakeServer& server) {
+        server.on("GET", kApi + "/external-orders", FakeResponse::json(orders(kOrders, QString())));
+        server.on("GET", kApi + "/integration-events", FakeResponse::json(events()));
+        server.on("GET", kApi + "/integration-exceptions", FakeResponse::json(QJsonObject{{"items", QJsonArray{}}}));
+        server.on("GET", kApi + "/integrations",
+                  FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "wolt"}, {"name", "Wolt"}}}}}));
+        server.on("GET", kApi + "/integrations/wolt/mappings", FakeResponse::json(positions(kPositions)));
+    });
+    return *made;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return since(start) * 1000;
+}
+
+std::map<std::string, double> gOpen;
+std::map<std::string, double> gScroll;
+std::map<std::string, int> gHeight;
+
+QJsonObject fetch(const QString& path) {
+    static QNetworkAccessManager* net = new QNetworkAccessManager;
+    QNetworkReply* reply = net->get(QNetworkRequest(QUrl(signedIn().server.url(kApi + path))));
+    while (!reply->isFinished())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    const QJsonObject read = QJsonDocument::fromJson(reply->readAll()).object();
+    reply->deleteLater();
+    return read;
+}
+
+template <typename Tab>
+void ourList(benchmark::State& state, const std::string& name, const QString& pageKey, int rows,
+             const std::function<bool(Tab*)>& loaded) {
+    BenchSignedIn& bench = signedIn();
+    double open = 0, scroll = 0;
+    for (auto _ : state) {
+        QWidget window;
+        window.resize(kSize);
+        window.show();
+        const auto start = std::chrono::steady_clock::now();
+        auto* tab = new Tab(bench.controller(), &window);
+        tab->resize(kSize);
+        tab->show();
+        auto* area = tab->template findChild<QScrollArea*>(pageKey);
+        while (!loaded(tab) || area->verticalScrollBar()->maximum() < rows * 10)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::processEvents();
+        benchPaintFrame(&window);
+        open += msSince(start);
+        benchSettle();
+        gHeight[name] = area->widget()->height();
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(area->verticalScrollBar(), area->viewport());
+        scroll += msSince(scrolled);
+        if constexpr (std::is_same_v<Tab, ExternalOrdersTab>) {
+            // A chip's new answer, to its first painted frame.
+            bench.server.on("GET", kApi + "/external-orders", FakeResponse::json(orders(kOrders, QStringLiteral("x"))));
+            const auto chosen = std::chrono::steady_clock::now();
+            tab->setFilter(QStringLiteral("MAPPED"));
+            while (!tab->orders() || tab->orders()->first().id != QLatin1String("ox0"))
+                QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            QCoreApplication::processEvents();
+            benchPaintFrame(&window);
+            gOpen[name + "Chip"] = msSince(chosen);
+            bench.server.on("GET", kApi + "/external-orders", FakeResponse::json(orders(kOrders, QString())));
+        }
+    }
+    keepLeast(gOpen, name, open / double(state.iterations()));
+    keepLeast(gScroll, name, scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen[name];
+    state.counters["scroll_ms"] = gScroll[name];
+}
+
+void BM_Orders(benchmark::State& state) {
+    ourList<ExternalOrdersTab>(state, "orders", QStringLiteral("externalOrdersPage"), kOrders,
+                               [](ExternalOrdersTab* t) { return t->orders().has_value(); });
+}
+void BM_Events(benchmark::State& state) {
+    ourList<IntegrationProblemsTab>(state, "events", QStringLiteral("problemsPage"), kEvents,
+                                    [](IntegrationProblemsTab* t) { return t->answer().has_value(); });
+}
+void BM_Mapping(benchmark::State& state) {
+    ourList<MappingTab>(state, "mapping", QStringLiteral("mappingPage"), kPositions,
+                        [](MappingTab* t) { return t->mappings().has_value(); });
+}
+
+// The same texts, as a newcomer would show them.
+void plain(benchmark::State& state, const std::string& name, const QString& path,
+           const std::function<QList<QStringList>(const QJsonObject&)>& texts, bool table, const std::string& ours) {
+    double open = 0, scroll = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        const QJsonObject read = fetch(path);
+        QStandardItemModel model;
+        const QList<QStringList> rows = texts(read);
+        for (const QStringList& row : rows) {
+            QList<QStandardItem*> items;
+            if (table)
+                for (const QString& cell : row)
+                    items << new QStandardItem(cell);
+            else
+                items << new QStandardItem(row.join(u'\n'));
+            model.appendRow(items);
+        }
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        std::unique_ptr<QAbstractItemView> view;
+        const int pitch = gHeight[ours] > 0 && !rows.isEmpty() ? std::max(1, gHeight[ours] / int(rows.size())) : 40;
+        if (table) {
+            auto* v = new QTableView;
+            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            v->verticalHeader()->setDefaultSectionSize(pitch);
+            view.reset(v);
+        } else {
+            auto* v = new QListView;
+            v->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+            v->setUniformItemSizes(true);
+            v->setGridSize(QSize(kSize.width() - 20, pitch));
+            view.reset(v);
+        }
+        view->setModel(&proxy);
+        view->resize(kSize);
+        view->show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(view.get());
+        open += msSince(start);
+        benchSettle();
+        const auto scrolled = std::chrono::steady_clock::now();
+        scrollEndToEnd(view->verticalScrollBar(), view->viewport());
+        scroll += msSince(scrolled);
+    }
+    keepLeast(gOpen, name, open / double(state.iterations()));
+    keepLeast(gScroll, name, scroll / double(state.iterations()));
+    state.counters["open_ms"] = gOpen[name];
+    state.counters["scroll_ms"] = gScroll[name];
+}
+
+void BM_PlainOrders(benchmark::State& state) {
+    const SitesTexts& t = Strings::of().sites();
+    plain(state, "plainOrders", QStringLiteral("/external-orders"), [&t](const QJsonObject& read) {
+        QList<QStringList> rows;
+        for (const QJsonValue& v : read.value(u"items").toArray()) {
+            const QJsonObject o = v.toObject();
+            rows.append({t.externalTitle(o.value(u"integrationName").toString(), o.value(u"externalNumber").toString()),
+                         t.externalStatus(o.value(u"status").toString()) + QStringLiteral(" · ") +
+                             t.fulfillment(o.value(u"fulfillment").toString()),
+                         t.externalTotal(o.value(u"externalTotal").toString()), t.guest(o.value(u"customerName").toString())});
+        }
+        return rows;
+    }, false, "orders");
+}
+void BM_PlainEvents(benchmark::State& state) {
+    const SitesTexts& t = Strings::of().sites();
+    plain(state, "plainEvents", QStringLiteral("/integration-events"), [&t](const QJsonObject& read) {
+        QList<QStringList> rows;
+        for (const QJsonValue& v : read.value(u"items").toArray()) {
+            const QJsonObject e = v.toObject();
+            rows.append({partnerName(e.value(u"integrationCode").toString(), t) + QStringLiteral(" · ") +
+                             e.value(u"kindName").toString(),
+                         t.eventStatus(e.value(u"status").toString()), e.value(u"lastError").toString()});
+        }
+        return rows;
+    }, false, "events");
+}
+void BM_PlainMapping(benchmark::State& state) {
+    const SitesTexts& t = Strings::of().sites();
+    plain(state, "plainMapping", QStringLiteral("/integrations/wolt/mappings"), [&t](const QJsonObject& read) {
+        QList<QStringList> rows;
+        for (const QJsonValue& v : read.value(u"items").toArray()) {
+            const QJsonObject m = v.toObject();
+            rows.append({m.value(u"externalSku").toString(), m.value(u"externalName").toString(),
+                         t.kind(m.value(u"kind") == QLatin1String("PRODUCT")),
+                         m.value(u"productVariantName").toString(t.notChosen()),
+                         t.mappingStatus(m.value(u"status").toString()),
+                         QString::number(m.value(u"seenCount").toInt()), t.editMapping()});
+        }
+        return rows;
+    }, true, "mapping");
+}
+} // namespace
+
+BENCHMARK(BM_Orders)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainOrders)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Events)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainEvents)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Mapping)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainMapping)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("aggregator orders, 5,000, the answer to the first painted frame", gOpen["orders"],
+                     gOpen["plainOrders"], kBenchLimit);
+        benchVerdict("aggregator orders, 5,000, a chip's new answer to the first painted frame", gOpen["ordersChip"],
+                     gOpen["plainOrders"], kBenchLimit);
+        benchVerdict("aggregator orders, 5,000, scrolling end to end", gScroll["orders"], gScroll["plainOrders"],
+                     kBenchScrollLimit);
+        benchVerdict("problems centre, 5,000 events, the answer to the first painted frame", gOpen["events"],
+                     gOpen["plainEvents"], kBenchLimit);
+        benchVerdict("problems centre, 5,000 events, scrolling end to end", gScroll["events"], gScroll["plainEvents"],
+                     kBenchScrollLimit);
+        benchVerdict("mapping table, 3,000 positions, the answer to the first painted frame", gOpen["mapping"],
+                     gOpen["plainMapping"], kBenchLimit);
+        benchVerdict("mapping table, 3,000 positions, scrolling end to end", gScroll["mapping"], gScroll["plainMapping"],
+                     kBenchScrollLimit);
+    });
+}
