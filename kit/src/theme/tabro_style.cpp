@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPaintEngine>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -791,8 +793,91 @@ void TabroStyle::drawControl(ControlElement element, const QStyleOption* option,
     QProxyStyle::drawControl(element, option, p, widget);
 }
 
+namespace {
+// One part of a scroll bar as the base style draws it, into an image: the groove with its arrows
+// over the whole bar, or the slider alone at its own size.
+QImage barPart(const QStyle* base, const QStyleOptionSlider& option, const QRect& part, double ratio,
+               const QWidget* widget) {
+    QImage image(part.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(-part.topLeft());
+    base->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, widget);
+    return image;
+}
+
+// The colours the option's palette paints with: every widget resolves a palette of its own, whose
+// serial number differs while its colours are the application's.
+size_t colorsOf(const QPalette& palette) {
+    size_t seed = 0;
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        seed = qHashMulti(seed, palette.color(QPalette::ColorRole(role)).rgba());
+    return seed;
+}
+
+QString barKey(const char* part, const QStyleOptionSlider& o, const QSize& size, double ratio) {
+    return QStringLiteral("tabroBar:%1:%2x%3:%4:%5:%6:%7:%8:%9")
+        .arg(QLatin1StringView(part))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(int(o.orientation))
+        .arg(int(o.state))
+        .arg(int(o.activeSubControls))
+        .arg(int(o.subControls))
+        .arg(colorsOf(o.palette))
+        .arg(ratio)
+        + u':' + QString::number(int(o.direction));
+}
+
+// The base style's scroll bar, its groove and slider kept as images and copied: it fills the
+// groove and slider with gradients, which the raster engine hands to its thread pool line by
+// line for a bar of some height, and a page repaints its bar on every frame of a scroll. Only
+// where a copy puts the same pixels: an untransformed, opaque painter on a raster device at a
+// whole pixel ratio.
+bool paintKeptBar(const QStyle* base, const QStyleOptionSlider& bar, QPainter* p, const QWidget* widget,
+                  const QRect& slider) {
+    if (!p->paintEngine() || p->paintEngine()->type() != QPaintEngine::Raster ||
+        p->worldTransform().type() > QTransform::TxTranslate || p->opacity() < 1 ||
+        p->compositionMode() != QPainter::CompositionMode_SourceOver || bar.rect.isEmpty() || !p->device())
+        return false;
+    const double ratio = p->device()->devicePixelRatioF();
+    // At a fractional ratio a part's place falls between device pixels: drawn, not copied.
+    if (ratio != std::floor(ratio))
+        return false;
+    // Drawn as the base style draws them, one over the other: the groove, the slider, the arrows.
+    const auto kept = [&](const char* name, QStyle::SubControls parts, const QRect& at) {
+        QStyleOptionSlider part = bar;
+        part.subControls = bar.subControls & parts;
+        if (!part.subControls)
+            return;
+        const QString key = barKey(name, part, at.size(), ratio);
+        QPixmap face;
+        if (!QPixmapCache::find(key, &face)) {
+            face = QPixmap::fromImage(barPart(base, part, at, ratio, widget));
+            QPixmapCache::insert(key, face);
+        }
+        p->drawPixmap(at.topLeft(), face);
+    };
+    const QStyle::SubControls arrows = QStyle::SC_ScrollBarSubLine | QStyle::SC_ScrollBarAddLine;
+    kept("groove", ~(arrows | QStyle::SC_ScrollBarSlider), bar.rect);
+    // With what the slider's outline draws past its rectangle.
+    if (!slider.isEmpty())
+        kept("slider", QStyle::SC_ScrollBarSlider, slider.adjusted(-2, -2, 2, 2));
+    kept("arrows", arrows, bar.rect);
+    return true;
+}
+} // namespace
+
 void TabroStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* p,
                                     const QWidget* widget) const {
+    if (control == CC_ScrollBar && !tabroThinScrollBars()) {
+        if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+            const QRect slider = subControlRect(CC_ScrollBar, bar, SC_ScrollBarSlider, widget);
+            if (paintKeptBar(baseStyle(), *bar, p, widget, slider))
+                return;
+        }
+    }
     if (control == CC_ScrollBar && tabroThinScrollBars()) {
         if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
             if (bar->maximum > bar->minimum) {

@@ -10,14 +10,19 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyleOption>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 QColor at(QWidget* widget, QPoint point) { return widget->grab().toImage().pixelColor(point); }
@@ -53,6 +58,28 @@ protected:
         return false;
     }
 };
+// A scroll bar whose style option a test can read, as its paint event builds it.
+class OptionBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+    QStyleOptionSlider option() const {
+        QStyleOptionSlider o;
+        initStyleOption(&o);
+        o.subControls = QStyle::SC_All; // as the paint event sets it
+        return o;
+    }
+};
+
+// The bar's option painted by a style into an image of the bar's size over the window colour.
+QImage paintedBar(const QStyle* style, const QStyleOptionSlider& option, const QWidget* bar, double ratio) {
+    QImage image(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(option.palette.color(QPalette::Window));
+    QPainter painter(&image);
+    style->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, bar);
+    painter.end();
+    return image;
+}
 } // namespace
 
 class KitStyleTest : public QObject {
@@ -134,6 +161,58 @@ private Q_SLOTS:
         QCOMPARE(label->palette().color(QPalette::WindowText), dark.neutrals.muted);
         // Only the text roles are the label's own: the rest follows the theme.
         QCOMPARE(label->palette().color(QPalette::Window), dark.neutrals.background);
+    }
+
+    // The wide bars are the base style's, copied from kept pictures of their groove, slider and
+    // arrows: every pixel as the base style paints it, for any place of the slider after another.
+    void keptScrollBarsPaintAsTheBaseStyle_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("active");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<bool>("dark");
+        const int sunken = int(QStyle::State_Sunken);
+        const int hover = int(QStyle::State_MouseOver);
+        for (const int o : {int(Qt::Vertical), int(Qt::Horizontal)}) {
+            const QString way = o == Qt::Vertical ? u"vertical"_s : u"horizontal"_s;
+            QTest::newRow(qPrintable(way)) << o << 0 << 0 << 1.0 << false;
+            QTest::newRow(qPrintable(way + u", dark, ratio 2"_s)) << o << 0 << 0 << 2.0 << true;
+            QTest::newRow(qPrintable(way + u", slider hovered"_s)) << o << hover << int(QStyle::SC_ScrollBarSlider) << 1.0 << false;
+            QTest::newRow(qPrintable(way + u", slider pressed"_s)) << o << sunken << int(QStyle::SC_ScrollBarSlider) << 1.0 << true;
+            QTest::newRow(qPrintable(way + u", page pressed"_s)) << o << sunken << int(QStyle::SC_ScrollBarAddPage) << 1.0 << false;
+            QTest::newRow(qPrintable(way + u", arrow pressed"_s)) << o << sunken << int(QStyle::SC_ScrollBarAddLine) << 1.0 << false;
+            QTest::newRow(qPrintable(way + u", ratio 1.5"_s)) << o << sunken << int(QStyle::SC_ScrollBarAddLine) << 1.5 << false;
+            QTest::newRow(qPrintable(way + u", disabled"_s)) << o << -1 << 0 << 1.0 << false;
+        }
+    }
+
+    void keptScrollBarsPaintAsTheBaseStyle() {
+        QFETCH(int, orientation);
+        QFETCH(int, state);
+        QFETCH(int, active);
+        QFETCH(double, ratio);
+        QFETCH(bool, dark);
+        KitScope scope({.theme = kitTheme(dark ? TabroBrightness::dark : TabroBrightness::light)});
+        QVERIFY(!tabroThinScrollBars());
+        const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(style && style->baseStyle());
+        OptionBar bar{Qt::Orientation(orientation)};
+        bar.resize(orientation == Qt::Vertical ? QSize(15, 640) : QSize(640, 15));
+        bar.setRange(0, 4000);
+        bar.setPageStep(600);
+        bar.setEnabled(state >= 0);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        for (const int value : {0, 1700, 4000, 333}) {
+            bar.setValue(value);
+            QStyleOptionSlider option = bar.option();
+            if (state > 0)
+                option.state |= QStyle::State(state);
+            option.activeSubControls = QStyle::SubControls(active);
+            const QImage kept = paintedBar(QApplication::style(), option, &bar, ratio);
+            const QImage base = paintedBar(style->baseStyle(), option, &bar, ratio);
+            QVERIFY2(kept == base, qPrintable(u"at %1"_s.arg(value)));
+        }
     }
 
     // A box sits its contents inside the border and the padding, and paints both.

@@ -511,13 +511,17 @@ int CalendarRows::_textWidth(int row, int width) const {
 
 const CalendarRows::TitleFit& CalendarRows::_titleFit(int row, int width) const {
     TitleFit& fit = _fits[size_t(row)];
-    if (fit.width != width) {
-        const QString& title = _rows[size_t(row)].title;
-        const QFont font = rowTitleFont();
-        fit = {width, tabroWrappedHeight(font, width, title),
-               std::min(width, QFontMetrics(font).horizontalAdvance(title))};
-    }
+    if (fit.width != width)
+        fit = {width, tabroWrappedHeight(rowTitleFont(), width, _rows[size_t(row)].title), -1};
     return fit;
+}
+
+int CalendarRows::_titleUsed(int row, int width) const {
+    const TitleFit& fit = _titleFit(row, width);
+    // Shaped only for a row with a chip, when it is painted: measuring every row stays cheap.
+    if (fit.used < 0)
+        _fits[size_t(row)].used = std::min(width, QFontMetrics(rowTitleFont()).horizontalAdvance(_rows[size_t(row)].title));
+    return fit.used;
 }
 
 int CalendarRows::measureRow(int row, int width) const {
@@ -563,7 +567,7 @@ void CalendarRows::paintRow(QPainter& p, int row, const QRect& box, const TabroR
     int lineTop = top + titleHeight;
     if (r.chip) {
         const QSize chip = TabroChip::chipSize(*r.chip);
-        const int used = fit.used;
+        const int used = _titleUsed(row, titleWidth);
         const int chipTop = top + (QFontMetrics(titleFont).height() - chip.height()) / 2;
         TabroChip::paintChip(p, QRectF(box.left() + used + 8, chipTop, chip.width(), chip.height()), *r.chip,
                              th.status(r.chipTone));

@@ -180,9 +180,10 @@ private:
     struct TitleFit {
         int width = -1;
         int height = 0;
-        int used = 0;
+        int used = -1; // not yet shaped
     };
     const TitleFit& _titleFit(int row, int width) const;
+    int _titleUsed(int row, int width) const;
     std::vector<CalendarRow> _rows;
     mutable std::vector<TitleFit> _fits;
     bool _busy = false;

@@ -23,6 +23,7 @@
 #include "widgets/controls.h"
 #include "widgets/kit_widget.h"
 #include "widgets/overlay.h"
+#include "widgets/painted_text.h"
 #include "widgets/screen_parts.h"
 #include "widgets/table.h"
 
@@ -69,26 +70,47 @@ int smallLines(const QFont& font, int width, const QString& text) {
     return std::min(2, std::max(1, tabroWrappedHeight(font, width, text) / QFontMetrics(font).lineSpacing()));
 }
 
-// Up to two lines of the text in the box, the second elided.
-void paintTwoLines(QPainter& p, const QFont& font, const QRect& box, const QString& text) {
-    const QFontMetrics m(font);
-    p.setFont(font);
-    const int lines = smallLines(font, box.width(), text);
-    if (lines <= 1) {
-        p.drawText(box, Qt::AlignLeft | Qt::AlignTop, m.elidedText(text, Qt::ElideRight, box.width()));
-        return;
-    }
-    // The first line takes what fits by words; the rest, elided, goes on the second.
+const QFont& smallFont();
+
+// A text on two lines: what fits by words on the first, the rest elided on the second. Kept per
+// width: finding the cut measures the text again for every word, and a card is painted on every
+// frame it shows in.
+struct TwoLines {
+    QString first;
+    QString second;
+};
+const TwoLines& twoLinesOf(int width, const QString& text) {
+    static QHash<QString, TwoLines> kept;
+    if (kept.size() > 4000)
+        kept.clear();
+    const QString key = QString::number(width) + u'\x1f' + text;
+    auto found = kept.constFind(key);
+    if (found != kept.cend())
+        return *found;
+    const QFontMetrics m(smallFont());
     int cut = text.size();
-    while (cut > 0 && m.horizontalAdvance(text.left(cut)) > box.width()) {
+    while (cut > 0 && m.horizontalAdvance(text.left(cut)) > width) {
         const int space = text.lastIndexOf(u' ', cut - 1);
         cut = space > 0 ? space : cut - 1;
     }
-    const QString first = text.left(cut);
-    const QString rest = text.mid(cut).trimmed();
-    p.drawText(QRect(box.left(), box.top(), box.width(), kSmallLine), Qt::AlignLeft | Qt::AlignTop, first);
-    p.drawText(QRect(box.left(), box.top() + kSmallLine, box.width(), kSmallLine),
-               Qt::AlignLeft | Qt::AlignTop, m.elidedText(rest, Qt::ElideRight, box.width()));
+    return *kept.insert(key, {text.left(cut), m.elidedText(text.mid(cut).trimmed(), Qt::ElideRight, width)});
+}
+
+// Up to two lines of the text in the box, in the small font, the second elided.
+void paintTwoLines(QPainter& p, const QRect& box, const QString& text) {
+    const QFont& font = smallFont();
+    p.setFont(font);
+    const int lines = smallLines(font, box.width(), text);
+    if (lines <= 1) {
+        const bool fits = tabroFitsOneLine(font, box.width(), text);
+        p.drawText(box, Qt::AlignLeft | Qt::AlignTop,
+                   fits ? text : QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width()));
+        return;
+    }
+    const TwoLines& two = twoLinesOf(box.width(), text);
+    p.drawText(QRect(box.left(), box.top(), box.width(), kSmallLine), Qt::AlignLeft | Qt::AlignTop, two.first);
+    p.drawText(QRect(box.left(), box.top() + kSmallLine, box.width(), kSmallLine), Qt::AlignLeft | Qt::AlignTop,
+               two.second);
 }
 
 const QFont& smallFont() {
@@ -189,59 +211,59 @@ void StatementLineCards::paintRow(QPainter& p, int index, const QRect& box, cons
     static const QFont amount = tabroKitFont(15, 700);
     static const QFont who = tabroKitFont(14, 600);
     static const QFont pill = tabroKitFont(12, 500);
+    static const QFontMetricsF topMetrics(top);
+    static const QFontMetricsF amountMetrics(amount);
+    static const QFontMetricsF whoMetrics(who);
+    static const QFontMetricsF pillMetrics(pill);
+    static const QFontMetricsF smallMetrics(smallFont());
     const TabroTheme& t = theme();
     const StatementLineRow& row = _rows[size_t(index)];
     const QRect card = box.adjusted(0, 0, 0, -kGap);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(t.neutrals.border, 1));
-    p.setBrush(t.neutrals.surface);
-    p.drawRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    // The faces are kept and copied, the lines shaped without a layout: a card is painted on
+    // every frame of a scroll it shows in.
+    tabroPaintOutlined(p, QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), 12, t.neutrals.border, t.neutrals.surface);
     const QRect inner = card.adjusted(kPad, kPad, -kPad, -kPad);
     int y = inner.top();
     // Number and day on the left, the amount on the right.
     p.setFont(amount);
-    const int amountWidth = QFontMetrics(amount).horizontalAdvance(row.amount);
+    const int amountWidth = qRound(TabroCellParts::advance(amount, row.amount));
     p.setPen(row.negative ? t.problem.foreground : t.neutrals.text);
-    p.drawText(QRect(inner.right() - amountWidth, y, amountWidth + 1, kTopLine),
-               Qt::AlignRight | Qt::AlignVCenter, row.amount);
+    tabroDrawLine(p, QRect(inner.right() - amountWidth, y, amountWidth + 1, kTopLine), Qt::AlignRight, row.amount,
+                  amount, amountMetrics);
     p.setFont(top);
     p.setPen(t.neutrals.text);
     const QString head = u"№ "_s + row.number + u", "_s + row.day;
-    p.drawText(QRect(inner.left(), y, inner.width() - amountWidth - 8, kTopLine),
-               Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(top).elidedText(head, Qt::ElideRight, inner.width() - amountWidth - 8));
+    tabroDrawLine(p, QRect(inner.left(), y, inner.width() - amountWidth - 8, kTopLine), Qt::AlignLeft, head, top,
+                  topMetrics);
     y += kTopLine + 4;
     p.setFont(who);
-    p.drawText(QRect(inner.left(), y, inner.width(), kWhoLine), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(who).elidedText(row.who, Qt::ElideRight, inner.width()));
+    tabroDrawLine(p, QRect(inner.left(), y, inner.width(), kWhoLine), Qt::AlignLeft, row.who, who, whoMetrics);
     y += kWhoLine;
     p.setPen(t.neutrals.muted);
     if (const int lines = smallLines(smallFont(), inner.width(), row.purpose)) {
-        paintTwoLines(p, smallFont(), QRect(inner.left(), y, inner.width(), lines * kSmallLine), row.purpose);
+        paintTwoLines(p, QRect(inner.left(), y, inner.width(), lines * kSmallLine), row.purpose);
         y += lines * kSmallLine;
     }
     y += 6;
     // The status as a pill in its tone.
     const StatusColors tone = t.status(row.tone);
     p.setFont(pill);
-    const int pillWidth = std::min(inner.width(), QFontMetrics(pill).horizontalAdvance(row.status) + 20);
-    p.setPen(Qt::NoPen);
-    p.setBrush(tone.background);
-    p.drawRoundedRect(QRectF(inner.left(), y, pillWidth, kPill), kPill / 2.0, kPill / 2.0);
+    const int pillWidth = std::min(inner.width(), qRound(TabroCellParts::advance(pill, row.status)) + 20);
+    tabroPaintRounded(p, QRectF(inner.left(), y, pillWidth, kPill), kPill / 2.0, tone.background);
     p.setPen(tone.foreground);
-    p.drawText(QRect(inner.left() + 10, y, pillWidth - 20, kPill), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(pill).elidedText(row.status, Qt::ElideRight, pillWidth - 20));
+    tabroDrawLine(p, QRect(inner.left() + 10, y, pillWidth - 20, kPill), Qt::AlignLeft, row.status, pill,
+                  pillMetrics);
     y += kPill;
     p.setPen(t.neutrals.muted);
     if (const int lines = smallLines(smallFont(), inner.width(), row.explained)) {
-        paintTwoLines(p, smallFont(), QRect(inner.left(), y, inner.width(), lines * kSmallLine),
-                      row.explained);
+        paintTwoLines(p, QRect(inner.left(), y, inner.width(), lines * kSmallLine), row.explained);
         y += lines * kSmallLine;
     }
     if (!row.hints.isEmpty()) {
         p.setFont(smallFont());
-        p.drawText(QRect(inner.left(), y, inner.width(), kSmallLine), Qt::AlignLeft | Qt::AlignVCenter,
-                   row.hints);
+        tabroDrawLine(p, QRect(inner.left(), y, inner.width(), kSmallLine), Qt::AlignLeft, row.hints, smallFont(),
+                      smallMetrics);
     }
     if (state.hovered || state.focused)
         TabroPressable::paintTint(p, QRectF(card), 12, t, state.hovered, state.focused);

@@ -59,13 +59,16 @@ const QStringList kTypes{u"RAW"_s, u"SEMI_FINISHED"_s, u"PACKAGING"_s, u"CONSUMA
 const QStringList kOpenStatuses{u"DRAFT"_s,  u"PREPARED"_s, u"COUNTING"_s, u"RECOUNT_REQUIRED"_s,
                                 u"REVIEW"_s, u"APPROVED"_s, u"POSTED"_s};
 
-std::optional<QString> textOf(const QJsonObject& row, const QString& key) {
-    const QJsonValue v = row.value(key);
+std::optional<QString> textOf(const QJsonValue& v) {
     if (v.isString())
         return v.toString();
     if (v.isDouble())
         return QString::number(v.toDouble(), 'f', 6).remove(QRegularExpression(u"\\.?0+$"_s));
     return std::nullopt;
+}
+
+std::optional<QString> textOf(const QJsonObject& row, const QString& key) {
+    return textOf(row.value(key));
 }
 
 // A plain decimal text: an optional minus, digits, an optional fraction.
@@ -336,19 +339,23 @@ QList<QJsonObject> mergeBalances(const QList<QPair<QString, QList<QJsonObject>>>
     };
     std::vector<Merged> merged;
     QHash<QString, size_t> byItem;
+    // Each field of a row is looked up once: a lookup compares keys, a text is made anew.
     for (const auto& [warehouseId, rows] : byWarehouse) {
         for (const QJsonObject& row : rows) {
             const QString itemId = row.value(u"itemId"_s).toString();
+            const auto value = row.constFind(u"value"_s);
+            const bool hasValue = value != row.constEnd();
             auto it = byItem.find(itemId);
             if (it == byItem.end()) {
                 it = byItem.insert(itemId, merged.size());
-                merged.push_back({.first = row, .hasValue = row.contains(u"value"_s)});
+                merged.push_back({.first = row, .hasValue = hasValue});
             }
             Merged& sum = merged[*it];
-            sum.qty.insert(warehouseId, row.value(u"onHand"_s));
-            sum.onHand.add(decOrZero(textOf(row, u"onHand"_s)));
-            if (sum.hasValue && row.contains(u"value"_s))
-                sum.value.add(decOrZero(textOf(row, u"value"_s)));
+            const QJsonValue onHand = row.value(u"onHand"_s);
+            sum.qty.insert(warehouseId, onHand);
+            sum.onHand.add(decOrZero(textOf(onHand)));
+            if (sum.hasValue && hasValue)
+                sum.value.add(decOrZero(textOf(*value)));
         }
     }
     QList<QJsonObject> out;
