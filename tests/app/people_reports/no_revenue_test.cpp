@@ -134,6 +134,9 @@ private Q_SLOTS:
         QTRY_VERIFY((back = sheet()->findChild<QWidget*>(u"noRevenueBack"_s)) && back->isVisible());
         back->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(back->hasFocus());
+        // The receipt's reads all in before counting: a late one is no read the switch made.
+        QTRY_VERIFY(sheet()->findChild<OrderReceipt*>() && sheet()->findChild<OrderReceipt*>()->loaded());
+        QVERIFY(allAnswered(*s.f->controller->api().client()));
         const QPointer<QWidget> receipt = sheet()->findChild<OrderReceipt*>();
         const qsizetype sent = s.server().requests().size();
 
