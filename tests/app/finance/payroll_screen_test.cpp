@@ -10,6 +10,8 @@
 #include "widgets/components.h"
 #include "widgets/overlay.h"
 #include "log_capture.h"
+#include "app_language.h"
+#include "screen_harness.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/common/windows/window_frame.h"
 
@@ -33,6 +35,13 @@ void onePeriod(FakeServer& s, const Obj& p, const Arr& warnings = {}) {
     s.on("GET", kPeriods + u'/' + p.value("id").toString(),
          FakeResponse::json(detail(p, Arr{line("l1", "Аружан Бекова"), line("l2", "Даулет Смагулов")}, warnings)));
     s.on("GET", kPeriods + u"/*/lines/*"_s, FakeResponse::json(lineDetail()));
+}
+
+QStringList shownWords(const QWidget* widget) {
+    QStringList out;
+    for (const QLabel* label : widget->findChildren<QLabel*>())
+        out << label->text();
+    return out;
 }
 
 // Switches to the whole network's view and waits until the period is shown in it.
@@ -292,6 +301,57 @@ private Q_SLOTS:
         QVERIFY(p.visible(u"payrollWarning-0"_s));
         QVERIFY(p.x.press(u"openTimesheet"_s));
         QCOMPARE(p.opened, QStringList{u"staff"_s});
+    }
+
+    // A change of language sets new words on the parts shown: the same widgets, the focus kept,
+    // the open line's breakdown kept, and nothing read again.
+    void aLanguageSwitchKeepsThePage_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("wide") << 1280 << u"payrollTable"_s;
+        QTest::newRow("narrow") << 900 << u"payrollLines"_s;
+    }
+    void aLanguageSwitchKeepsThePage() {
+        QFETCH(int, width);
+        QFETCH(QString, list);
+        const bool wide = width >= PayrollScreen::kWideFrom;
+        PayrollPage p(
+            kManage, [](FakeServer& s) { onePeriod(s, period(u"p1"_s, u"CALCULATED"_s)); }, width);
+        QVERIFY(p.shows(u"p1"_s));
+        if (wide)
+            QTRY_VERIFY(p.find(u"component-BASE_SHIFT"_s));
+        QVERIFY(allAnswered(*p.x.controller().api().client()));
+        QWidget* more = p.find(u"payrollMore"_s);
+        QVERIFY(more);
+        more->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(more->hasFocus());
+        const QPointer<QWidget> rows = p.find(list);
+        const QPointer<QWidget> card = p.find(u"period-p1"_s);
+        const QPointer<QWidget> panel = p.find(u"payrollPanel"_s);
+        QVERIFY(rows && card);
+        QCOMPARE(bool(panel), wide);
+        const qsizetype sent = p.x.server().requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const FinanceTexts& kk = stringsFor(u"kk"_s).finance();
+        QVERIFY(more->hasFocus());
+        QCOMPARE(p.find(list), rows.data());
+        QCOMPARE(p.find(u"period-p1"_s), card.data());
+        QCOMPARE(p.find(u"payrollPanel"_s), panel.data());
+        QCOMPARE(more->accessibleName(), kk.more());
+        QVERIFY2(card->accessibleName().endsWith(kk.calculatedWaiting()), qPrintable(card->accessibleName()));
+        if (auto* table = qobject_cast<TabroTable*>(rows.data())) {
+            QCOMPARE(table->params().columns[0].caption, kk.employee());
+            auto* tile = p.find<TabroMetricCard>(u"payrollStat-accrued"_s);
+            QVERIFY(tile && shownWords(tile).contains(kk.accrued()));
+            QVERIFY(shownWords(panel).contains(kk.payable()));
+        } else {
+            auto* chip = p.find<TabroChip>(u"payrollStatusChip"_s);
+            QVERIFY(chip);
+            QCOMPARE(chip->text(), kk.payrollStatuses().value(u"CALCULATED"_s).value_or(QString()));
+        }
+        QCOMPARE(p.x.server().requests().size(), sent);
     }
 
     void tilesPerRowAndTheirNotes() {

@@ -2,6 +2,7 @@
 // week's cells, taps and the in-place form, the narrow list, week changes answered out of order,
 // a failed first load, the sheet's cards and its reload before it closes, and screens closed
 // while a request is out.
+#include "app_language.h"
 #include "i18n/pay_time.h"
 #include "i18n/staff.h"
 #include "i18n/strings.h"
@@ -358,6 +359,58 @@ private Q_SLOTS:
                           t.tab->narrowList()->rowRect(row).center());
         QTRY_VERIFY(t.sheet());
         QCOMPARE(t.sheet()->findChild<QLabel*>(u"personName"_s)->text(), u"Сауле Омарова"_s);
+    }
+
+    // A change of language sets new words on what is shown: the grid parts around an open form,
+    // or the narrow list, stay, the typed reason keeps the focus, and nothing is read again.
+    void aLanguageSwitchKeepsTheWeek_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("grid") << 1180;
+        QTest::newRow("list") << 899;
+    }
+    void aLanguageSwitchKeepsTheWeek() {
+        QFETCH(int, width);
+        const bool grid = width >= 900;
+        Tab t;
+        t.open(width, grid);
+        t.loaded();
+        QTRY_COMPARE(t.tab->showsGrid(), grid);
+        QPointer<QLineEdit> reason;
+        if (grid) {
+            t.click(u"timesheetCell-s1"_s);
+            QTRY_VERIFY(t.tab->form());
+            reason = t.tab->form()->findChild<QLineEdit*>(u"shiftReason"_s);
+            QVERIFY(reason);
+            QTRY_VERIFY(reason->isVisible());
+            reason->setFocus(Qt::TabFocusReason);
+            reason->insert(u"Заб"_s);
+            QTRY_VERIFY(reason->hasFocus());
+        }
+        QList<QPointer<TimesheetGrid>> parts;
+        for (TimesheetGrid* part : t.tab->gridParts())
+            parts << part;
+        const QPointer<TabroRowList> list = t.tab->narrowList();
+        const QString title = t.title();
+        const qsizetype sent = t.f->server.requests().size();
+
+        const auto russianAgain = switchAppLanguage(u"kk"_s);
+        QVERIFY(queuedWorkDone());
+        const Strings& kk = stringsFor(u"kk"_s);
+        QCOMPARE(t.tab->gridParts().size(), parts.size());
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            QVERIFY(parts[i] && t.tab->gridParts()[i] == parts[i]);
+        QCOMPARE(t.tab->narrowList(), list.data());
+        QVERIFY(t.title() != title);
+        if (grid) {
+            QCOMPARE(reason->text(), u"Заб"_s);
+            QVERIFY(reason->hasFocus());
+            QCOMPARE(parts.size(), 2);
+            QCOMPARE(parts[0]->head()->employee, kk.staff().employee());
+            QCOMPARE(t.tab->findChild<TabroChip*>(u"legend-PROBLEM"_s)->text(), kk.staff().shiftStatus(u"PROBLEM"_s));
+        } else {
+            QCOMPARE(list->rows()[1].subtitle, u"Кассир · "_s + kk.staff().shiftsN(2));
+        }
+        QCOMPARE(t.f->server.requests().size(), sent);
     }
 
     void aFailedFirstLoadIsRetried() {

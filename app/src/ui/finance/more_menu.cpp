@@ -14,6 +14,14 @@ MoreMenu::MoreMenu(MoreMenuParams params, QWidget* parent)
     setOnTap([this] { open(); });
 }
 
+void MoreMenu::setParams(MoreMenuParams params) {
+    _params = std::move(params);
+    setToolTip(_params.label);
+    setAccessibleName(_params.label);
+    updateGeometry();
+    update();
+}
+
 QSize MoreMenu::sizeHint() const {
     return {fontMetrics().horizontalAdvance(_params.label) + 12 + 8 + 16 + 12, 36};
 }

@@ -24,6 +24,9 @@ class MoreMenu : public TabroPressable {
     Q_OBJECT
 public:
     explicit MoreMenu(MoreMenuParams params, QWidget* parent = nullptr);
+    // New words (a change of language): the menu stays, with the focus it has.
+    void setParams(MoreMenuParams params);
+    const MoreMenuParams& params() const { return _params; }
     QSize sizeHint() const override;
 
 protected:

@@ -14,6 +14,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
+#include "ui/common/retext.h"
 #include "ui/common/wrap_layout.h"
 #include "ui/finance/approvals_screen.h"
 #include "ui/finance/detail_sheet.h"
@@ -39,10 +40,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
-#include <QSet>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -146,6 +147,12 @@ public:
         restyle();
     }
     bool selected() const { return _selected; }
+    void setTexts(const QString& title, const QString& status) {
+        _title->setText(title);
+        _status->setText(status);
+        setAccessibleName(title + u", "_s + status);
+        updateGeometry();
+    }
     QSize sizeHint() const override {
         const QMargins m = layout()->contentsMargins();
         const int text = std::max(_title->fontMetrics().horizontalAdvance(_title->text()),
@@ -647,10 +654,9 @@ void PayrollScreen::_csv() {
     });
 }
 
-void PayrollScreen::retranslate() {
-    _redraw();
-    _redrawSheet();
-}
+// Every part of the page and of the open line sets its own new words (retextOnLanguage): the
+// focus, the scroll and the open sheet stay, and nothing is read again.
+void PayrollScreen::retranslate() {}
 
 void PayrollScreen::restyle() {
     _redraw();
@@ -677,30 +683,51 @@ QWidget* PayrollScreen::_actions(bool wide) {
     wrap->setContentsMargins(0, 0, 0, 0);
     wrap->setSpacing(8);
     const auto& branch = controller().currentBranch();
-    wrap->addWidget(scopeSwitch(branch ? std::optional(branch->name) : std::nullopt, _network,
-                                [this](bool network) { _setNetwork(network); }));
+    QWidget* scope = scopeSwitch(branch ? std::optional(branch->name) : std::nullopt, _network,
+                                 [this](bool network) { _setNetwork(network); });
+    // A branch's own name stays; the generic words follow the language.
+    if (auto* segmented = qobject_cast<TabroSegmented*>(scope))
+        retextOnLanguage(segmented, [this, segmented, named = branch.has_value()] {
+            const FinanceTexts& t = Strings::of(this).finance();
+            TabroSegmented::Params params = segmented->params();
+            if (!named)
+                params.segments.front().label = t.branch();
+            params.segments.back().label = t.wholeNetwork();
+            segmented->setParams(std::move(params));
+        });
+    wrap->addWidget(scope);
     if (!_detail)
         return row;
-    std::vector<std::pair<QVariant, QString>> items{{u"payrollControl"_s, t.control()}};
-    if (manage && open)
-        items.push_back({u"payrollCalculate"_s, status == u"DRAFT"_s ? t.calculatePayroll() : t.recalculate()});
-    items.push_back({u"payrollCsv"_s, t.excelTable()});
-    auto* more = new MoreMenu({.label = t.more(),
-                               .items = items,
-                               .onSelected = [this](const QVariant& value) {
-                                   const QString chosen = value.toString();
-                                   if (chosen == u"payrollControl"_s)
-                                       return _control();
-                                   if (chosen == u"payrollCsv"_s)
-                                       return _csv();
-                                   const std::optional<QString> id = _id();
-                                   if (chosen == u"payrollCalculate"_s && id) {
-                                       BusinessController* c = &controller();
-                                       _act([c, id = *id] { return FinanceApi(*c).calculatePayroll(id); },
-                                            Strings::of(this).finance().calculated());
-                                   }
-                               }});
+    const auto items = [manage, open, status](const FinanceTexts& t) {
+        std::vector<std::pair<QVariant, QString>> items{{u"payrollControl"_s, t.control()}};
+        if (manage && open)
+            items.push_back(
+                {u"payrollCalculate"_s, status == u"DRAFT"_s ? t.calculatePayroll() : t.recalculate()});
+        items.push_back({u"payrollCsv"_s, t.excelTable()});
+        return items;
+    };
+    auto* more =
+        new MoreMenu({.label = t.more(), .items = items(t), .onSelected = [this](const QVariant& value) {
+                          const QString chosen = value.toString();
+                          if (chosen == u"payrollControl"_s)
+                              return _control();
+                          if (chosen == u"payrollCsv"_s)
+                              return _csv();
+                          const std::optional<QString> id = _id();
+                          if (chosen == u"payrollCalculate"_s && id) {
+                              BusinessController* c = &controller();
+                              _act([c, id = *id] { return FinanceApi(*c).calculatePayroll(id); },
+                                   Strings::of(this).finance().calculated());
+                          }
+                      }});
     more->setObjectName(u"payrollMore"_s);
+    retextOnLanguage(more, [this, more, items] {
+        const FinanceTexts& t = Strings::of(this).finance();
+        MoreMenuParams params = more->params();
+        params.label = t.more();
+        params.items = items(t);
+        more->setParams(std::move(params));
+    });
     wrap->addWidget(more);
     if (manage && open) {
         const bool can = status == u"CALCULATED"_s && problemShiftCount(_detail) == 0;
@@ -710,24 +737,39 @@ QWidget* PayrollScreen::_actions(bool wide) {
         // In a branch's view the approval waits for the whole network's: the press only says so.
         if (!_network)
             approve.missing = t.approveFromNetwork();
-        wrap->addWidget(new TabroButton(approve));
+        auto* button = new TabroButton(approve);
+        retextOnLanguage(button, [this, button] {
+            const FinanceTexts& t = Strings::of(this).finance();
+            TabroButtonParams params = button->params();
+            params.label = t.approve();
+            if (params.missing)
+                params.missing = t.approveFromNetwork();
+            button->setParams(std::move(params));
+        });
+        wrap->addWidget(button);
     }
     if (manage && status == u"APPROVED"_s) {
-        wrap->addWidget(new TabroButton({.label = t.unapprove(),
-                                         .action = [this] { _reopen(); },
-                                         .kind = TabroButtonKind::secondary,
-                                         .key = u"reopen"_s}));
-        wrap->addWidget(new TabroButton({.label = t.closePeriod(),
-                                         .action =
-                                             [this] {
-                                                 const std::optional<QString> id = _id();
-                                                 if (!id)
-                                                     return;
-                                                 BusinessController* c = &controller();
-                                                 _act([c, id = *id] { return FinanceApi(*c).closePayroll(id); },
-                                                      Strings::of(this).finance().periodClosed());
-                                             },
-                                         .key = u"closePayroll"_s}));
+        auto* reopen = new TabroButton({.label = t.unapprove(),
+                                        .action = [this] { _reopen(); },
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"reopen"_s});
+        retextOnLanguage(reopen,
+                         [this, reopen] { reopen->setLabel(Strings::of(this).finance().unapprove()); });
+        wrap->addWidget(reopen);
+        auto* close = new TabroButton({.label = t.closePeriod(),
+                                       .action =
+                                           [this] {
+                                               const std::optional<QString> id = _id();
+                                               if (!id)
+                                                   return;
+                                               BusinessController* c = &controller();
+                                               _act([c, id = *id] { return FinanceApi(*c).closePayroll(id); },
+                                                    Strings::of(this).finance().periodClosed());
+                                           },
+                                       .key = u"closePayroll"_s});
+        retextOnLanguage(close,
+                         [this, close] { close->setLabel(Strings::of(this).finance().closePeriod()); });
+        wrap->addWidget(close);
     }
     return row;
 }
@@ -741,6 +783,11 @@ QWidget* PayrollScreen::_periodCard(const QJsonObject& period, bool selected) {
                                 calculated ? t.calculatedWaiting() : labelOf(t.payrollStatuses(), status), calculated,
                                 selected, [this, id] { spawn(_show(id), u"payroll"_s); });
     card->setObjectName(u"period-"_s + id);
+    retextOnLanguage(card, [this, card, period, status, calculated] {
+        const FinanceTexts& t = Strings::of(this).finance();
+        card->setTexts(periodTitle(period, t),
+                       calculated ? t.calculatedWaiting() : labelOf(t.payrollStatuses(), status));
+    });
     return card;
 }
 
@@ -761,12 +808,15 @@ QWidget* PayrollScreen::_periodsRow(bool wide) {
     layout->setSpacing(10);
     for (const QJsonObject& period : *_periods)
         layout->addWidget(_periodCard(period, shown && str(period.value(u"id"_s).toVariant()) == *shown));
-    if (FinanceApi(controller()).has(u"payroll.manage"_s))
-        layout->addWidget(new TabroButton({.label = Strings::of(this).finance().newPeriod(),
-                                           .action = [this] { spawn(_newPeriod(), u"payroll"_s); },
-                                           .glyph = TabroIcon::named(u"add"),
-                                           .kind = TabroButtonKind::secondary,
-                                           .key = u"newPayrollPeriod"_s}));
+    if (FinanceApi(controller()).has(u"payroll.manage"_s)) {
+        auto* add = new TabroButton({.label = Strings::of(this).finance().newPeriod(),
+                                     .action = [this] { spawn(_newPeriod(), u"payroll"_s); },
+                                     .glyph = TabroIcon::named(u"add"),
+                                     .kind = TabroButtonKind::secondary,
+                                     .key = u"newPayrollPeriod"_s});
+        retextOnLanguage(add, [this, add] { add->setLabel(Strings::of(this).finance().newPeriod()); });
+        layout->addWidget(add);
+    }
     if (wide)
         return row;
     static_cast<QHBoxLayout*>(layout)->addStretch(1);
@@ -797,6 +847,11 @@ QWidget* PayrollScreen::_blocked(bool wide) {
                                     .icon = TabroIcon::named(u"warning"),
                                     .trailing = wide ? open : nullptr,
                                     .key = u"payrollBlocked"_s});
+    retextOnLanguage(notice, [this, notice, open, count] {
+        const FinanceTexts& t = Strings::of(this).finance();
+        notice->setTexts(t.cannotApprove(t.shiftsWithProblem(count)), t.fixShifts());
+        open->setLabel(t.openTimesheet());
+    });
     if (wide)
         return notice;
     auto* box = new QWidget;
@@ -830,23 +885,40 @@ QWidget* PayrollScreen::_tiles() {
     const FinanceTexts& t = Strings::of(this).finance();
     const QJsonObject totals = _detail->value(u"totals"_s).toObject();
     std::vector<QWidget*> tiles;
-    const auto tile = [&](const QString& key, TabroMetricCard::Params params) {
-        auto* card = new TabroMetricCard(std::move(params));
+    // Each tile is drawn from the texts it is given, once now and again on a change of language.
+    const auto tile = [&](const QString& key,
+                          std::function<TabroMetricCard::Params(const FinanceTexts&)> made) {
+        auto* card = new TabroMetricCard(made(t));
         card->setObjectName(u"payrollStat-"_s + key);
+        retextOnLanguage(card, [this, card, made] {
+            const TabroMetricCard::Params params = made(Strings::of(this).finance());
+            card->setTexts({.label = params.label, .value = params.value, .note = params.note});
+        });
         tiles.push_back(card);
     };
-    tile(u"accrued"_s, {.label = t.accrued(), .value = wholeOf(totals.value(u"accrued"_s), t)});
-    tile(u"withheld"_s, {.label = t.withheld(),
-                         .value = wholeOf(totals.value(u"withheld"_s), t),
-                         .note = _finesNote(totals, t).value_or(QString())});
-    tile(u"payable"_s, {.label = t.payable(), .value = wholeOf(totals.value(u"payable"_s), t)});
+    tile(u"accrued"_s, [totals](const FinanceTexts& t) {
+        return TabroMetricCard::Params{.label = t.accrued(), .value = wholeOf(totals.value(u"accrued"_s), t)};
+    });
+    tile(u"withheld"_s, [this, totals](const FinanceTexts& t) {
+        return TabroMetricCard::Params{.label = t.withheld(),
+                                       .value = wholeOf(totals.value(u"withheld"_s), t),
+                                       .note = _finesNote(totals, t).value_or(QString())};
+    });
+    tile(u"payable"_s, [totals](const FinanceTexts& t) {
+        return TabroMetricCard::Params{.label = t.payable(), .value = wholeOf(totals.value(u"payable"_s), t)};
+    });
     const QJsonValue labor = _detail->value(u"labor"_s);
     if (labor.isObject()) {
-        const PayrollLabor shown = _labor(labor.toObject(), t);
-        tile(u"labor"_s, {.label = t.laborOfRevenue(), .value = shown.value, .note = shown.note, .tone = shown.tone});
+        tile(u"labor"_s, [this, labor = labor.toObject()](const FinanceTexts& t) {
+            const PayrollLabor shown = _labor(labor, t);
+            return TabroMetricCard::Params{
+                .label = t.laborOfRevenue(), .value = shown.value, .note = shown.note, .tone = shown.tone};
+        });
     } else {
-        tile(u"employees"_s,
-             {.label = t.employees(), .value = QString::number(countOf(totals.value(u"employees"_s)))});
+        tile(u"employees"_s, [totals](const FinanceTexts& t) {
+            return TabroMetricCard::Params{.label = t.employees(),
+                                           .value = QString::number(countOf(totals.value(u"employees"_s)))};
+        });
     }
     auto* grid = new TileGrid(std::move(tiles), [](double width) { return width >= 900 ? 4 : 2; });
     grid->setObjectName(u"payrollTiles"_s);
@@ -864,7 +936,9 @@ QWidget* PayrollScreen::_phoneHeader() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     auto* top = new QHBoxLayout;
-    top->addWidget(tabroPlainLabel(periodTitle(period, t), 15, 600, th.neutrals.text, u"payrollPhoneTitle"_s), 1);
+    QLabel* title =
+        tabroPlainLabel(periodTitle(period, t), 15, 600, th.neutrals.text, u"payrollPhoneTitle"_s);
+    top->addWidget(title, 1);
     auto* chip = new TabroChip(labelOf(t.payrollStatuses(), status), statusTone(status));
     chip->setObjectName(u"payrollStatusChip"_s);
     top->addWidget(chip, 0, Qt::AlignTop);
@@ -873,17 +947,32 @@ QWidget* PayrollScreen::_phoneHeader() {
                                       u"payrollPhonePayable"_s);
     payable->setWordWrap(false);
     column->addWidget(payable);
-    column->addWidget(tabroPlainLabel(t.phoneTotals(wholeOf(totals.value(u"withheld"_s), t),
-                                                    countOf(totals.value(u"employees"_s))),
-                                      13, 400, th.neutrals.muted, u"payrollPhoneTotals"_s));
+    const auto totalsLine = [totals](const FinanceTexts& t) {
+        return t.phoneTotals(wholeOf(totals.value(u"withheld"_s), t), countOf(totals.value(u"employees"_s)));
+    };
+    QLabel* shownTotals = tabroPlainLabel(totalsLine(t), 13, 400, th.neutrals.muted, u"payrollPhoneTotals"_s);
+    column->addWidget(shownTotals);
     const QJsonValue labor = _detail->value(u"labor"_s);
-    if (labor.isObject()) {
+    const auto laborLine = [this, labor](const FinanceTexts& t) {
         const PayrollLabor shown = _labor(labor.toObject(), t);
-        column->addWidget(tabroPlainLabel(t.laborPhone(shown.value, shown.note), 13, 400, th.neutrals.muted,
-                                          u"payrollLaborPhone"_s));
+        return t.laborPhone(shown.value, shown.note);
+    };
+    QLabel* shownLabor = nullptr;
+    if (labor.isObject()) {
+        shownLabor = tabroPlainLabel(laborLine(t), 13, 400, th.neutrals.muted, u"payrollLaborPhone"_s);
+        column->addWidget(shownLabor);
     }
     auto* card = new TabroCard({.child = body});
     card->setObjectName(u"payrollPhoneHeader"_s);
+    retextOnLanguage(card, [=, this] {
+        const FinanceTexts& t = Strings::of(this).finance();
+        title->setText(periodTitle(period, t));
+        chip->setText(labelOf(t.payrollStatuses(), status));
+        payable->setText(wholeOf(totals.value(u"payable"_s), t));
+        shownTotals->setText(totalsLine(t));
+        if (shownLabor)
+            shownLabor->setText(laborLine(t));
+    });
     return card;
 }
 
@@ -893,7 +982,20 @@ QString PayrollScreen::_noLines() const {
     return !_detail || status == u"DRAFT"_s ? t.notCalculated() : t.noLinesInBranch();
 }
 
+QLabel* PayrollScreen::_noLinesLabel() {
+    QLabel* label = tabroPlainLabel(_noLines(), 14, 400, theme().neutrals.muted, u"payrollNoLines"_s);
+    retextOnLanguage(label, [this, label] { label->setText(_noLines()); });
+    return label;
+}
+
 QWidget* PayrollScreen::_table() {
+    auto* table = new TabroTable(_tableParams());
+    table->setObjectName(u"payrollTable"_s);
+    retextOnLanguage(table, [this, table] { table->setParams(_tableParams()); });
+    return table;
+}
+
+TabroTable::Params PayrollScreen::_tableParams() {
     const FinanceTexts& t = Strings::of(this).finance();
     const QJsonArray lines = _detail->value(u"lines"_s).toArray();
     std::vector<TabroTableColumn> columns{{.caption = t.employee(), .share = 1.8},
@@ -911,10 +1013,11 @@ QWidget* PayrollScreen::_table() {
     // Rows are made as they are first painted: a period of thousands of lines makes only those
     // in view.
     const FinanceTexts* texts = &t;
-    auto* table = new TabroTable({.columns = std::move(columns),
-                                  .spacing = 10,
-                                  .rowCount = int(lines.size()),
-                                  .makeRow = [this, lines, selected, texts](int index) {
+    return TabroTable::Params{.columns = std::move(columns),
+                              .spacing = 10,
+                              .rowCount = int(lines.size()),
+                              .makeRow =
+                                  [this, lines, selected, texts](int index) {
                                       const QJsonObject line = lines[index].toObject();
                                       const QString id = str(line.value(u"id"_s).toVariant());
                                       TabroTableRow row{.cells = _cells(line, *texts),
@@ -926,9 +1029,7 @@ QWidget* PayrollScreen::_table() {
                                                     {}, {}, {}, {}, {}, {}, {}, {}, {}, {.weight = 700}};
                                       return row;
                                   },
-                                  .twoLines = true});
-    table->setObjectName(u"payrollTable"_s);
-    return table;
+                              .twoLines = true};
 }
 
 QWidget* PayrollScreen::_lineList() {
@@ -936,10 +1037,14 @@ QWidget* PayrollScreen::_lineList() {
     const QJsonArray lines = _detail->value(u"lines"_s).toArray();
     QWidget* child = nullptr;
     if (lines.isEmpty()) {
-        child = tabroPlainLabel(_noLines(), 14, 400, theme().neutrals.muted, u"payrollNoLines"_s);
+        child = _noLinesLabel();
     } else {
-        auto* list = new TabroRowList(phoneRows(lines, t, [this](const QJsonObject& line) { _select(line); }));
+        const auto rows = [this, lines](const FinanceTexts& t) {
+            return phoneRows(lines, t, [this](const QJsonObject& line) { _select(line); });
+        };
+        auto* list = new TabroRowList(rows(t));
         list->setObjectName(u"payrollLines"_s);
+        retextOnLanguage(list, [this, list, rows] { list->setRows(rows(Strings::of(this).finance())); });
         child = list;
     }
     return new TabroCard({.child = child, .padding = lines.isEmpty() ? QMargins(16, 16, 16, 16) : QMargins(0, 4, 0, 4)});
@@ -954,8 +1059,10 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
     column->setSpacing(10);
     const QJsonObject& detail = *_line->detail;
     QSet<QString> kinds;
-    const auto addRow = [&](const QString& key, const QString& title, const QString& note, QWidget* chip,
-                            const QString& amount, QWidget* trailing) {
+    // A row's words (title, note, amount) are drawn again on a change of language.
+    using Words = std::function<std::array<QString, 3>(const FinanceTexts&)>;
+    const auto addRow = [&](const QString& key, const Words& words, QWidget* chip, QWidget* trailing) {
+        const auto [title, note, amount] = words(t);
         auto* row = new QWidget;
         if (!key.isEmpty())
             row->setObjectName(key);
@@ -963,9 +1070,13 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
         across->setContentsMargins(0, 0, 0, 0);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(tabroPlainLabel(title, 14, 600, th.neutrals.text, u"componentTitle"_s));
-        if (!note.isEmpty())
-            texts->addWidget(tabroPlainLabel(note, 12, 400, th.neutrals.muted, u"componentNote"_s));
+        QLabel* shownTitle = tabroPlainLabel(title, 14, 600, th.neutrals.text, u"componentTitle"_s);
+        texts->addWidget(shownTitle);
+        QLabel* shownNote = nullptr;
+        if (!note.isEmpty()) {
+            shownNote = tabroPlainLabel(note, 12, 400, th.neutrals.muted, u"componentNote"_s);
+            texts->addWidget(shownNote);
+        }
         if (chip)
             texts->addWidget(chip, 0, Qt::AlignLeft);
         across->addLayout(texts, 1);
@@ -974,6 +1085,13 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
         across->addWidget(sum, 0, Qt::AlignTop);
         if (trailing)
             across->addWidget(trailing, 0, Qt::AlignTop);
+        retextOnLanguage(row, [this, words, shownTitle, shownNote, sum] {
+            const auto [title, note, amount] = words(Strings::of(this).finance());
+            shownTitle->setText(title);
+            if (shownNote)
+                shownNote->setText(note);
+            sum->setText(amount);
+        });
         column->addWidget(row);
     };
     for (const QJsonValue& value : detail.value(u"components"_s).toArray()) {
@@ -989,55 +1107,81 @@ QWidget* PayrollScreen::_breakdownRows(const QJsonObject& line) {
             const bool met = evaluation.toObject().value(u"met"_s).toBool();
             chip = new TabroChip(met ? t.met() : t.notMet(), met ? TabroStatus::success : TabroStatus::neutral);
             chip->setObjectName(u"bonusMet"_s);
+            retextOnLanguage(chip, [this, chip, met] {
+                const FinanceTexts& t = Strings::of(this).finance();
+                static_cast<TabroChip*>(chip)->setText(met ? t.met() : t.notMet());
+            });
         }
         auto* open = new TabroRoundButton(TabroIcon::named(u"open_in_new").toIcon(), t.shiftsAndOrders(),
                                           [this, line, component] { _sources(line, component); });
         open->setObjectName(key + u"-sources"_s);
         open->setFixedSize(28, 28);
-        addRow(key, _componentTitle(component, t), _componentNote(component, t), chip,
-               _componentAmount(component, t), open);
+        retextOnLanguage(open,
+                         [this, open] { open->setToolTip(Strings::of(this).finance().shiftsAndOrders()); });
+        addRow(
+            key,
+            [this, component](const FinanceTexts& t) {
+                return std::array<QString, 3>{_componentTitle(component, t), _componentNote(component, t),
+                                              _componentAmount(component, t)};
+            },
+            chip, open);
     }
     for (const QJsonValue& value : detail.value(u"adjustments"_s).toArray()) {
         const QJsonObject adjustment = value.toObject();
         const bool deduction = adjustment.value(u"kind"_s).toString() == u"DEDUCTION"_s;
-        QString title = adjustment.value(u"typeName"_s).toString();
-        if (title.isEmpty())
-            title = deduction ? t.deduction() : t.addition();
-        addRow(QString(), title,
-               adjustment.value(u"reason"_s).toString() + u" · "_s +
-                   adjustment.value(u"createdByName"_s).toString(),
-               nullptr, (deduction ? QString(kMinus) : u"+"_s) + wholeOf(adjustment.value(u"amount"_s), t),
-               nullptr);
+        addRow(
+            QString(),
+            [adjustment, deduction](const FinanceTexts& t) {
+                QString title = adjustment.value(u"typeName"_s).toString();
+                if (title.isEmpty())
+                    title = deduction ? t.deduction() : t.addition();
+                return std::array<QString, 3>{title,
+                                              adjustment.value(u"reason"_s).toString() + u" · "_s +
+                                                  adjustment.value(u"createdByName"_s).toString(),
+                                              (deduction ? QString(kMinus) : u"+"_s) +
+                                                  wholeOf(adjustment.value(u"amount"_s), t)};
+            },
+            nullptr, nullptr);
     }
     column->addWidget(detailDivider());
-    const auto either = [&](const char* key) {
+    const auto either = [detail, line](const char* key, const FinanceTexts& t) {
         const QJsonValue own = detail.value(QLatin1String(key));
         return wholeOf(decimalOf(own) ? own : line.value(QLatin1String(key)), t);
     };
-    column->addWidget(
-        tabroPlainLabel(t.accruedWithheld(either("accrued"), either("withheld")), 13, 400, th.neutrals.muted,
-                        u"payrollAccrued"_s));
+    QLabel* accrued = tabroPlainLabel(t.accruedWithheld(either("accrued", t), either("withheld", t)), 13, 400,
+                                      th.neutrals.muted, u"payrollAccrued"_s);
+    column->addWidget(accrued);
     auto* payable = new QHBoxLayout;
-    payable->addWidget(tabroPlainLabel(t.payable(), 14, 600, th.neutrals.text), 1);
-    QLabel* sum = tabroPlainLabel(wholeOf(detail.value(u"payable"_s), t), 22, 700, th.neutrals.text, u"payrollPayable"_s);
+    QLabel* caption = tabroPlainLabel(t.payable(), 14, 600, th.neutrals.text);
+    payable->addWidget(caption, 1);
+    QLabel* sum = tabroPlainLabel(wholeOf(detail.value(u"payable"_s), t), 22, 700, th.neutrals.text,
+                                  u"payrollPayable"_s);
     sum->setWordWrap(false);
     payable->addWidget(sum);
     column->addLayout(payable);
+    retextOnLanguage(box, [this, either, accrued, caption, sum, total = detail.value(u"payable"_s)] {
+        const FinanceTexts& t = Strings::of(this).finance();
+        accrued->setText(t.accruedWithheld(either("accrued", t), either("withheld", t)));
+        caption->setText(t.payable());
+        sum->setText(wholeOf(total, t));
+    });
     if (FinanceApi(controller()).canAdjustPayroll() && _open()) {
         const QString id = str(line.value(u"id"_s).toVariant());
-        column->addWidget(new TabroButton({.label = t.addOrWithhold(),
-                                           .action =
-                                               [this, line] {
-                                                   // The dialog stands over the page, not over the sheet.
-                                                   if (QWidget* sheet = _sheet.body())
-                                                       if (TabroRoute* route = TabroRoute::of(sheet))
-                                                           route->dismiss();
-                                                   spawn(_adjust(line), u"payroll"_s);
-                                               },
-                                           .glyph = TabroIcon::named(u"add"),
-                                           .kind = TabroButtonKind::secondary,
-                                           .key = u"adjust-"_s + id}),
-                          0, Qt::AlignLeft);
+        auto* adjust = new TabroButton({.label = t.addOrWithhold(),
+                                        .action =
+                                            [this, line] {
+                                                // The dialog stands over the page, not over the sheet.
+                                                if (QWidget* sheet = _sheet.body())
+                                                    if (TabroRoute* route = TabroRoute::of(sheet))
+                                                        route->dismiss();
+                                                spawn(_adjust(line), u"payroll"_s);
+                                            },
+                                        .glyph = TabroIcon::named(u"add"),
+                                        .kind = TabroButtonKind::secondary,
+                                        .key = u"adjust-"_s + id});
+        retextOnLanguage(adjust,
+                         [this, adjust] { adjust->setLabel(Strings::of(this).finance().addOrWithhold()); });
+        column->addWidget(adjust, 0, Qt::AlignLeft);
     }
     return box;
 }
@@ -1060,7 +1204,11 @@ QWidget* PayrollScreen::_breakdown(const QJsonObject& line, bool bare) {
         spinner->setObjectName(u"payrollLineLoading"_s);
         column->addWidget(spinner, 0, Qt::AlignHCenter);
     } else if (!_line->detail) {
-        column->addWidget(tabroPlainLabel(t.breakdownFailed(), 14, 400, th.neutrals.muted, u"breakdownFailed"_s));
+        QLabel* failed =
+            tabroPlainLabel(t.breakdownFailed(), 14, 400, th.neutrals.muted, u"breakdownFailed"_s);
+        retextOnLanguage(failed,
+                         [this, failed] { failed->setText(Strings::of(this).finance().breakdownFailed()); });
+        column->addWidget(failed);
     } else {
         column->addWidget(_breakdownRows(line));
     }
@@ -1126,11 +1274,14 @@ void PayrollScreen::_redraw() {
         _panelRow->setSpacing(14);
         QWidget* inside = nullptr;
         const QJsonArray lines = _detail ? _detail->value(u"lines"_s).toArray() : QJsonArray();
-        if (!_detail)
-            inside = tabroPlainLabel(Strings::of(this).finance().choosePeriod(), 14, 400, theme().neutrals.muted,
-                                     u"payrollChoose"_s);
-        else if (lines.isEmpty())
-            inside = tabroPlainLabel(_noLines(), 14, 400, theme().neutrals.muted, u"payrollNoLines"_s);
+        if (!_detail) {
+            auto* choose = tabroPlainLabel(Strings::of(this).finance().choosePeriod(), 14, 400,
+                                           theme().neutrals.muted, u"payrollChoose"_s);
+            retextOnLanguage(choose,
+                             [this, choose] { choose->setText(Strings::of(this).finance().choosePeriod()); });
+            inside = choose;
+        } else if (lines.isEmpty())
+            inside = _noLinesLabel();
         else
             inside = _table();
         if (auto* table = qobject_cast<TabroTable*>(inside))

@@ -7,6 +7,7 @@
 #include "theme/tabro_theme.h"
 #include "ui/app_screen.h"
 #include "ui/finance/detail_sheet.h"
+#include "widgets/table.h"
 
 #include <QCoro/QCoroTask>
 #include <QDate>
@@ -23,6 +24,7 @@
 class FinanceTexts;
 class TabroStrings;
 class QHBoxLayout;
+class QLabel;
 class QVBoxLayout;
 
 // The fetch of the selected line's breakdown: running until done, then its answer (none after
@@ -140,6 +142,8 @@ private:
     QWidget* _tiles();
     QWidget* _phoneHeader();
     QWidget* _table();
+    TabroTable::Params _tableParams();
+    QLabel* _noLinesLabel();
     QWidget* _lineList();
     QWidget* _breakdown(const QJsonObject& line, bool bare);
     QWidget* _breakdownRows(const QJsonObject& line);

@@ -13,6 +13,7 @@
 #include "ui/common/guard.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
+#include "ui/common/retext.h"
 #include "ui/staff/person_week.h"
 #include "ui/staff/shift_correction_form.h"
 #include "ui/staff/staff_time.h"
@@ -552,10 +553,8 @@ void TimesheetTab::resizeEvent(QResizeEvent* event) {
         _rebuild();
 }
 
-void TimesheetTab::retranslate() {
-    if (_started)
-        _rebuild();
-}
+// The parts set their own new words (retextOnLanguage); the open form re-texts itself.
+void TimesheetTab::retranslate() {}
 
 void TimesheetTab::apply() {
     const bool canCorrect = StaffApi::canCorrectShifts(controller());
@@ -698,19 +697,33 @@ QWidget* TimesheetTab::_header() {
                                    .kind = TabroButtonKind::secondary,
                                    .compact = true,
                                    .key = key});
-        b->setToolTip(tip);
-        b->setAccessibleName(tip);
-        b->face()->setAccessibleName(tip);
-        return b;
+        const auto tell = [b](const QString& tip) {
+            b->setToolTip(tip);
+            b->setAccessibleName(tip);
+            b->face()->setAccessibleName(tip);
+        };
+        tell(tip);
+        return std::pair{b, tell};
     };
-    h->addWidget(arrow(TabroIcon::named(u"chevron_left"), texts.prevWeek(), u"prevWeek"_s, -7));
+    const auto [prev, tellPrev] = arrow(TabroIcon::named(u"chevron_left"), texts.prevWeek(), u"prevWeek"_s, -7);
+    h->addWidget(prev);
     const QJsonObject week = _week.value_or(QJsonObject());
-    QLabel* title = tabroMakeLabel(row, texts.weekTitle(_day(week.value(u"from"_s)), _day(week.value(u"to"_s)),
-                                                        hoursText(strings, week.value(u"totalHours"_s))));
+    const auto weekTitle = [this, week](const Strings& strings) {
+        return strings.staff().weekTitle(_day(week.value(u"from"_s)), _day(week.value(u"to"_s)),
+                                         hoursText(strings, week.value(u"totalHours"_s)));
+    };
+    QLabel* title = tabroMakeLabel(row, weekTitle(strings));
     title->setObjectName(u"weekTitle"_s);
     tabroStyleLabel(title, 15, 600, theme().neutrals.text);
     h->addWidget(title, 1);
-    h->addWidget(arrow(TabroIcon::named(u"chevron_right"), texts.nextWeek(), u"nextWeek"_s, 7));
+    const auto [next, tellNext] = arrow(TabroIcon::named(u"chevron_right"), texts.nextWeek(), u"nextWeek"_s, 7);
+    h->addWidget(next);
+    retextOnLanguage(row, [this, title, weekTitle, tellPrev, tellNext] {
+        const Strings& strings = Strings::of(this);
+        title->setText(weekTitle(strings));
+        tellPrev(strings.staff().prevWeek());
+        tellNext(strings.staff().nextWeek());
+    });
     return row;
 }
 
@@ -737,7 +750,14 @@ QWidget* TimesheetTab::_formBox(const QJsonObject& shift) {
 
 QWidget* TimesheetTab::_grid(const QList<QJsonObject>& employees, const QList<QJsonObject>& shifts,
                              const QDate& first) {
-    const Strings& strings = Strings::of(this);
+    // The lines in the given words: drawn now, and again on a change of language.
+    struct Drawn {
+        TimesheetGrid::Head head;
+        std::vector<TimesheetGrid::Line> lines;
+        std::optional<size_t> formLine;
+        std::optional<QJsonObject> formShift;
+    };
+    const auto draw = [this, employees, shifts, first](const Strings& strings) {
     TimesheetGrid::Head head{.employee = strings.staff().employee(), .days = {}, .dayKeys = {},
                              .total = strings.staff().hoursColumn()};
     for (int i = 0; i < 7; ++i) {
@@ -774,6 +794,13 @@ QWidget* TimesheetTab::_grid(const QList<QJsonObject>& employees, const QList<QJ
         }
         lines[*at].days[size_t(index)].push_back(std::move(cell));
     }
+    return Drawn{std::move(head), std::move(lines), formLine, formShift};
+    };
+    Drawn drawn = draw(Strings::of(this));
+    TimesheetGrid::Head& head = drawn.head;
+    std::vector<TimesheetGrid::Line>& lines = drawn.lines;
+    const std::optional<size_t> formLine = drawn.formLine;
+    const std::optional<QJsonObject> formShift = drawn.formShift;
     // A selection the grid does not show has no form.
     if (!formLine)
         _selected.reset();
@@ -812,6 +839,17 @@ QWidget* TimesheetTab::_grid(const QList<QJsonObject>& employees, const QList<QJ
         if (!below.empty())
             part(std::nullopt, std::move(below), int(split));
     }
+    // The parts keep their split around the form; only their words change.
+    retextOnLanguage(holder, [this, draw, parts = _parts] {
+        Drawn again = draw(Strings::of(this));
+        const size_t split = again.formLine ? *again.formLine + 1 : again.lines.size();
+        if (!parts.isEmpty() && parts[0])
+            parts[0]->setLines(again.head, std::vector<TimesheetGrid::Line>(again.lines.begin(),
+                                                                              again.lines.begin() + qsizetype(split)));
+        if (parts.size() > 1 && parts[1])
+            parts[1]->setLines(std::nullopt, std::vector<TimesheetGrid::Line>(again.lines.begin() + qsizetype(split),
+                                                                               again.lines.end()));
+    });
     return new TabroPanel({.child = holder, .padding = QMargins(0, 4, 0, 4)});
 }
 
@@ -830,23 +868,32 @@ QWidget* TimesheetTab::_legend() {
                                      std::pair{u"OPEN"_s, TabroStatus::success}}) {
         auto* chip = new TabroChip(texts.shiftStatus(code), tone, legend);
         chip->setObjectName(u"legend-"_s + code);
+        retextOnLanguage(chip, [this, chip, code] { chip->setText(Strings::of(this).staff().shiftStatus(code)); });
         chips->addWidget(chip);
     }
     chips->addStretch(1);
     v->addLayout(chips);
-    const auto note = [&](const QString& text, const QString& key) {
-        QLabel* l = tabroMakeLabel(legend, text);
+    const auto note = [&](const std::function<QString(const Strings&)>& text, const QString& key) {
+        QLabel* l = tabroMakeLabel(legend, text(strings));
         l->setObjectName(key);
         tabroStyleLabel(l, 13, 400, theme().neutrals.muted);
+        retextOnLanguage(l, [this, l, text] { l->setText(text(Strings::of(this))); });
         v->addWidget(l);
     };
-    note(strings.payTime().waitingLegend(), u"waitingLegend"_s);
+    note([](const Strings& s) { return s.payTime().waitingLegend(); }, u"waitingLegend"_s);
     if (_canCorrect)
-        note(texts.tapShiftToFix(), u"tapShiftToFix"_s);
+        note([](const Strings& s) { return s.staff().tapShiftToFix(); }, u"tapShiftToFix"_s);
     return legend;
 }
 
 QWidget* TimesheetTab::_list(const QList<QJsonObject>& employees) {
+    _narrow = new TabroRowList(_listRows(employees));
+    _narrow->setObjectName(u"timesheetList"_s);
+    retextOnLanguage(_narrow, [this, list = _narrow, employees] { list->setRows(_listRows(employees)); });
+    return new TabroPanel({.child = _narrow, .padding = QMargins(0, 4, 0, 4)});
+}
+
+std::vector<TabroRowValues> TimesheetTab::_listRows(const QList<QJsonObject>& employees) {
     const Strings& strings = Strings::of(this);
     const StaffTexts& texts = strings.staff();
     std::vector<TabroRowValues> rows;
@@ -867,9 +914,7 @@ QWidget* TimesheetTab::_list(const QList<QJsonObject>& employees) {
                         .badgeTone = TabroStatus::problem,
                         .onTap = [this, e] { _open(e); }});
     }
-    _narrow = new TabroRowList(std::move(rows));
-    _narrow->setObjectName(u"timesheetList"_s);
-    return new TabroPanel({.child = _narrow, .padding = QMargins(0, 4, 0, 4)});
+    return rows;
 }
 
 void TimesheetTab::_rebuild() {
@@ -913,6 +958,7 @@ void TimesheetTab::_rebuild() {
     if (employees.isEmpty()) {
         QLabel* none = tabroMakeLabel(page, Strings::of(this).staff().noShiftsWeek());
         none->setObjectName(u"noShiftsWeek"_s);
+        retextOnLanguage(none, [this, none] { none->setText(Strings::of(this).staff().noShiftsWeek()); });
         tabroStyleLabel(none, 14, 400, theme().neutrals.muted);
         column->addWidget(none);
     } else if (_wide) {

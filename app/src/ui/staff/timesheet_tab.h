@@ -66,6 +66,7 @@ public:
                   QWidget* parent = nullptr);
     void setLines(std::optional<Head> head, std::vector<Line> lines);
     const std::vector<Line>& lines() const { return _lines; }
+    const std::optional<Head>& head() const { return _head; }
     // A painted part by its key ("timesheetCell-s1", "timesheetRow-e1", "timesheetLine-e1",
     // "timesheetDay-2025-03-03"): where it stands in this widget; empty when not here.
     QRect partRect(const QString& key) const;
@@ -144,6 +145,7 @@ private:
     QWidget* _grid(const QList<QJsonObject>& employees, const QList<QJsonObject>& shifts, const QDate& first);
     QWidget* _legend();
     QWidget* _list(const QList<QJsonObject>& employees);
+    std::vector<TabroRowValues> _listRows(const QList<QJsonObject>& employees);
     TimesheetGrid::Cell _cell(const QJsonObject& shift) const;
     QList<QJsonObject> _rows() const;
     QList<QJsonObject> _shifts() const;
