@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -266,6 +267,41 @@ private Q_SLOTS:
         QVERIFY(!w.shows(u"promotionPanel"_s));
         w.press(u"phase-planned"_s);
         QTRY_VERIFY(w.shows(u"promotion-detail-b"_s));
+    }
+
+    void sidePanelRefillsItsWidgets() {
+        const QJsonArray list{promotion(u"a"_s, {{"conditions", QJsonObject{{"weekdays", QJsonArray{1, 5}},
+                                                                            {"hours", QJsonObject{{"from", 10}, {"to", 14}}}}}}),
+                              promotion(u"b"_s, {{"validFrom", "2026-09-01T00:00:00Z"}})};
+        TabWindow w(list, 1200, false);
+        w.f->server.on("GET", kPromotions + u"/a/economics"_s, FakeResponse::json(economics(5, u"99.50"_s)));
+        w.show();
+        QVERIFY(w.loaded());
+        QTRY_VERIFY(w.shows(u"economics-orders"_s));
+        QTRY_VERIFY(allAnswered(*w.f->controller->api().client()));
+        auto* detail = w.tab->findChild<PromotionDetail*>();
+        QVERIFY(detail);
+        const auto children = [detail] {
+            const QList<QWidget*> all = detail->findChildren<QWidget*>();
+            return QSet<QWidget*>(all.begin(), all.end());
+        };
+        const QSet<QWidget*> made = children();
+        // Another phase, fewer rows, no economics: the same widgets, refilled.
+        w.tab->_open(u"b"_s);
+        QTRY_VERIFY(w.shows(u"promotion-detail-b"_s));
+        QCOMPARE(w.text(u"promotionName"_s), u"Акция b"_s);
+        QVERIFY(w.shows(u"economicsLater"_s));
+        QVERIFY(!w.shows(u"economics-orders"_s));
+        QVERIFY(w.shows(u"archivePromotion-C-b"_s));
+        QVERIFY(!w.shows(u"newVersion-C-b"_s));
+        QVERIFY(!w.shows(u"fact-7"_s));
+        QCOMPARE(children(), made);
+        w.tab->_open(u"a"_s);
+        QTRY_VERIFY(w.shows(u"promotion-detail-a"_s));
+        QVERIFY(w.shows(u"newVersion-C-a"_s));
+        QVERIFY(w.shows(u"economics-orders"_s));
+        QVERIFY(w.shows(u"fact-7"_s));
+        QCOMPARE(children(), made);
     }
 
     void cardTexts() {

@@ -28,7 +28,7 @@
 #include <QGridLayout>
 #include <QJsonArray>
 #include <QLabel>
-#include <QResizeEvent>
+#include <QEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -204,13 +204,14 @@ PromotionDetail::PromotionDetail(BusinessController& c, PromotionCardValues valu
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(0);
-    _draw();
+    _build();
+    _fill();
 }
 
 void PromotionDetail::setValues(PromotionCardValues values) {
     _values = std::move(values);
     _id = _values.promotion.value(u"id"_s).toString();
-    _draw();
+    _fill();
 }
 
 int PromotionDetail::tileWidth(int width) {
@@ -218,173 +219,206 @@ int PromotionDetail::tileWidth(int width) {
 }
 
 void PromotionDetail::retranslate() {
-    _draw();
+    _fill();
 }
 
 void PromotionDetail::restyle() {
-    _draw();
+    _styles.restyle(theme());
+    update();
 }
 
-void PromotionDetail::resizeEvent(QResizeEvent* event) {
-    AppScreen::resizeEvent(event);
-    _placeTiles();
+// The tiles follow their own row's width: it changes while they are hidden too.
+bool PromotionDetail::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == _tiles && event->type() == QEvent::Resize)
+        _placeTiles();
+    return AppScreen::eventFilter(watched, event);
 }
 
 void PromotionDetail::_placeTiles() {
-    if (!_tiles)
-        return;
     const int width = _tiles->width();
-    auto* grid = static_cast<QGridLayout*>(_tiles->layout());
     const int perRow = width >= 260 ? 2 : 1;
-    const int tile = tileWidth(width);
-    for (size_t i = 0; i < _tileList.size(); ++i) {
-        grid->removeWidget(_tileList[i]);
-        grid->addWidget(_tileList[i], int(i) / perRow, int(i) % perRow);
-        _tileList[i]->setFixedWidth(std::max(1, tile));
+    if (perRow != _perRow) {
+        auto* grid = static_cast<QGridLayout*>(_tiles->layout());
+        for (size_t i = 0; i < _tileList.size(); ++i) {
+            grid->removeWidget(_tileList[i]);
+            grid->addWidget(_tileList[i], int(i) / perRow, int(i) % perRow);
+        }
+        _perRow = perRow;
     }
+    const int tile = std::max(1, tileWidth(width));
+    for (TabroMetricCard* each : _tileList)
+        each->setFixedWidth(tile);
 }
 
-void PromotionDetail::_draw() {
-    if (_body)
-        tabroDropLater(_body);
-    _tiles = nullptr;
-    _tileList.clear();
-    _body = new QWidget(this);
-    _body->setObjectName(u"promotionDetail"_s);
-    layout()->addWidget(_body);
-    const Strings& s = Strings::of(this);
-    const CrmTexts& t = s.crm();
-    const TabroTheme& th = theme();
-    const QJsonObject& promotion = _values.promotion;
-    const QJsonObject version = promotion.value(u"current"_s).toObject();
-    const QString code = promotion.value(u"code"_s).toString();
-    const PromotionPhase phase = promotionPhase(promotion, promotionsNow());
-    auto* column = new QVBoxLayout(_body);
+namespace {
+
+const QString kFigures[] = {u"orders"_s,  u"discountCost"_s, u"revenue"_s,
+                            u"grossProfit"_s, u"avgCheck"_s, u"promoCodeUses"_s};
+
+QString figureLabel(const QString& key, const CrmTexts& t) {
+    if (key == u"orders")
+        return t.ordersWithPromotion();
+    if (key == u"discountCost")
+        return t.discountCost();
+    if (key == u"revenue")
+        return t.revenue();
+    if (key == u"grossProfit")
+        return t.grossProfit();
+    if (key == u"avgCheck")
+        return t.avgCheck();
+    return t.promoCodesUsed();
+}
+
+} // namespace
+
+void PromotionDetail::_build() {
+    using Tone = TabroLabelStyles::Tone;
+    auto* body = new QWidget(this);
+    body->setObjectName(u"promotionDetail"_s);
+    layout()->addWidget(body);
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
-    const TabroStatus tone = phase == PromotionPhase::running   ? TabroStatus::success
-                             : phase == PromotionPhase::planned ? TabroStatus::info
-                                                                : TabroStatus::neutral;
-    auto* chip = new TabroChip(t.phase(phaseCode(phase)), tone, _body);
-    chip->setObjectName(u"phaseChip"_s);
-    column->addWidget(chip, 0, Qt::AlignLeft);
-    QLabel* name = tabroMakeLabel(_body, unbrokenNumbers(version.value(u"name"_s).toString()));
-    name->setObjectName(u"promotionName"_s);
-    name->setWordWrap(true);
-    tabroStyleLabel(name, 18, 700, th.neutrals.text);
-    column->addWidget(name);
-    QLabel* versionLine = tabroMakeLabel(
-        _body, t.versionPeriod(plain(version.value(u"versionNo"_s)), promotionPeriod(version, t)));
-    versionLine->setObjectName(u"promotionVersion"_s);
-    tabroStyleLabel(versionLine, 12, 400, th.neutrals.muted);
-    column->addWidget(versionLine);
+    const TabroStatus tones[] = {TabroStatus::success, TabroStatus::info, TabroStatus::neutral};
+    for (size_t i = 0; i < _chips.size(); ++i) {
+        _chips[i] = new TabroChip(QString(), tones[i], body);
+        column->addWidget(_chips[i], 0, Qt::AlignLeft);
+    }
+    _name = _styles.make(body, 18, 700, Tone::text, u"promotionName"_s);
+    column->addWidget(_name);
+    _version = _styles.make(body, 12, 400, Tone::muted, u"promotionVersion"_s);
+    column->addWidget(_version);
 
     // The value and its conditions on a shaded box.
     auto* boxBody = new QWidget;
     auto* boxColumn = new QVBoxLayout(boxBody);
     boxColumn->setContentsMargins(0, 0, 0, 0);
     boxColumn->setSpacing(4);
-    QLabel* value = tabroMakeLabel(boxBody, promotionValue(version, t));
-    value->setObjectName(u"promotionValue"_s);
-    value->setWordWrap(true);
-    tabroStyleLabel(value, 13, 600, th.neutrals.text);
-    const BusinessController& c = controller();
-    QLabel* conditions = tabroMakeLabel(
-        boxBody, promotionConditions(version, _values.categories, s,
-                                     [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }));
-    conditions->setObjectName(u"promotionConditions"_s);
-    conditions->setWordWrap(true);
-    tabroStyleLabel(conditions, 12, 400, th.neutrals.muted);
-    boxColumn->addWidget(value);
-    boxColumn->addWidget(conditions);
-    auto* box = new TabroPanel({.title = QString(), .child = boxBody, .padding = QMargins(12, 10, 12, 10)}, _body);
+    _value = _styles.make(boxBody, 13, 600, Tone::text, u"promotionValue"_s);
+    _conditions = _styles.make(boxBody, 12, 400, Tone::muted, u"promotionConditions"_s);
+    boxColumn->addWidget(_value);
+    boxColumn->addWidget(_conditions);
+    auto* box = new TabroPanel({.title = QString(), .child = boxBody, .padding = QMargins(12, 10, 12, 10)}, body);
     box->setObjectName(u"promotionValueBox"_s);
     column->addWidget(box);
 
-    auto* facts = new QWidget(_body);
-    facts->setObjectName(u"promotionFacts"_s);
-    auto* factGrid = new QGridLayout(facts);
+    _facts = new QWidget(body);
+    _facts->setObjectName(u"promotionFacts"_s);
+    auto* factGrid = new QGridLayout(_facts);
     factGrid->setContentsMargins(0, 0, 0, 0);
     factGrid->setHorizontalSpacing(12);
     factGrid->setVerticalSpacing(6);
-    int line = 0;
-    for (const auto& [label, text] : promotionFacts(c, version, _values.categories, s)) {
-        QLabel* left = tabroMakeLabel(facts, label);
-        tabroStyleLabel(left, 12, 400, th.neutrals.muted);
-        QLabel* right = tabroMakeLabel(facts, text);
-        right->setObjectName(u"fact-"_s + QString::number(line));
-        right->setWordWrap(true);
+    factGrid->setColumnStretch(1, 1);
+    column->addWidget(_facts);
+
+    _heading = _styles.make(body, 13, 700, Tone::text, u"economicsHeading"_s);
+    column->addWidget(_heading);
+    _later = _styles.make(body, 12, 400, Tone::muted, u"economicsLater"_s);
+    column->addWidget(_later);
+    _tiles = new QWidget(body);
+    _tiles->setObjectName(u"promotionEconomics"_s);
+    auto* grid = new QGridLayout(_tiles);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(8);
+    for (const QString& key : kFigures) {
+        auto* tile = new TabroMetricCard({}, _tiles);
+        tile->setObjectName(u"economics-"_s + key);
+        _tileList.push_back(tile);
+    }
+    column->addWidget(_tiles);
+    _tiles->installEventFilter(this);
+    _placeTiles();
+
+    _buttons = new QWidget(body);
+    _buttons->setObjectName(u"promotionActions"_s);
+    auto* wrap = new WrapLayout(_buttons, 8);
+    _bannerButton = new TabroButton({}, _buttons);
+    _versionButton = new TabroButton({}, _buttons);
+    _finishButton = new TabroButton({}, _buttons);
+    wrap->addWidget(_bannerButton);
+    wrap->addWidget(_versionButton);
+    wrap->addWidget(_finishButton);
+    column->addWidget(_buttons);
+    _note = _styles.make(body, 11, 400, Tone::muted, u"acceptedOrdersKeep"_s);
+    column->addWidget(_note);
+    column->addStretch(1);
+}
+
+void PromotionDetail::_fill() {
+    const Strings& s = Strings::of(this);
+    const CrmTexts& t = s.crm();
+    const QJsonObject& promotion = _values.promotion;
+    const QJsonObject version = promotion.value(u"current"_s).toObject();
+    const QString code = promotion.value(u"code"_s).toString();
+    const PromotionPhase phase = promotionPhase(promotion, promotionsNow());
+
+    const size_t shownChip = phase == PromotionPhase::running ? 0 : phase == PromotionPhase::planned ? 1 : 2;
+    for (size_t i = 0; i < _chips.size(); ++i) {
+        _chips[i]->setObjectName(i == shownChip ? u"phaseChip"_s : QString());
+        _chips[i]->setVisible(i == shownChip);
+    }
+    _chips[shownChip]->setText(t.phase(phaseCode(phase)));
+    _name->setText(unbrokenNumbers(version.value(u"name"_s).toString()));
+    _version->setText(t.versionPeriod(plain(version.value(u"versionNo"_s)), promotionPeriod(version, t)));
+    _value->setText(promotionValue(version, t));
+    const BusinessController& c = controller();
+    _conditions->setText(promotionConditions(version, _values.categories, s,
+                                             [&c, &t](const QStringList& ids) { return branchNames(c, ids, t); }));
+
+    // Fact rows are kept for the longest list shown so far; the rest are hidden.
+    const QList<std::pair<QString, QString>> facts = promotionFacts(c, version, _values.categories, s);
+    auto* factGrid = static_cast<QGridLayout*>(_facts->layout());
+    using Tone = TabroLabelStyles::Tone;
+    while (_factRows.size() < size_t(facts.size())) {
+        const int line = int(_factRows.size());
+        QLabel* left = _styles.make(_facts, 12, 400, Tone::muted);
+        QLabel* right = _styles.make(_facts, 12, 600, Tone::text, u"fact-"_s + QString::number(line));
         right->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        tabroStyleLabel(right, 12, 600, th.neutrals.text);
         factGrid->addWidget(left, line, 0, Qt::AlignTop);
         factGrid->addWidget(right, line, 1);
-        ++line;
+        _factRows.emplace_back(left, right);
     }
-    factGrid->setColumnStretch(1, 1);
-    column->addWidget(facts);
-
-    QLabel* heading = tabroMakeLabel(_body, t.economics(t.economicsPeriod(periodCode(_values.period))));
-    heading->setObjectName(u"economicsHeading"_s);
-    tabroStyleLabel(heading, 13, 700, th.neutrals.text);
-    column->addWidget(heading);
-    if (!_values.economics) {
-        QLabel* later = tabroMakeLabel(_body, t.economicsLater());
-        later->setObjectName(u"economicsLater"_s);
-        tabroStyleLabel(later, 12, 400, th.neutrals.muted);
-        column->addWidget(later);
-    } else {
-        _tiles = new QWidget(_body);
-        _tiles->setObjectName(u"promotionEconomics"_s);
-        auto* grid = new QGridLayout(_tiles);
-        grid->setContentsMargins(0, 0, 0, 0);
-        grid->setSpacing(8);
-        const std::pair<QString, QString> figures[] = {
-            {u"orders"_s, t.ordersWithPromotion()}, {u"discountCost"_s, t.discountCost()},
-            {u"revenue"_s, t.revenue()},           {u"grossProfit"_s, t.grossProfit()},
-            {u"avgCheck"_s, t.avgCheck()},         {u"promoCodeUses"_s, t.promoCodesUsed()}};
-        for (const auto& [key, label] : figures) {
-            auto* tile = new TabroMetricCard({.label = label, .value = economicsFigure(*_values.economics, key)}, _tiles);
-            tile->setObjectName(u"economics-"_s + key);
-            _tileList.push_back(tile);
-        }
-        column->addWidget(_tiles);
-        _placeTiles();
+    for (size_t i = 0; i < _factRows.size(); ++i) {
+        const bool shown = i < size_t(facts.size());
+        _factRows[i].first->setText(shown ? facts[qsizetype(i)].first : QString());
+        _factRows[i].second->setText(shown ? facts[qsizetype(i)].second : QString());
+        _factRows[i].first->setVisible(shown);
+        _factRows[i].second->setVisible(shown);
     }
 
-    if (promotion.value(u"status"_s).toString() != u"ARCHIVED") {
-        auto* buttons = new QWidget(_body);
-        buttons->setObjectName(u"promotionActions"_s);
-        auto* wrap = new WrapLayout(buttons, 8);
-        wrap->addWidget(new TabroButton({.label = t.banner(),
-                                         .action = [this] { _banners(); },
-                                         .glyph = TabroIcon::named(u"view_carousel"),
-                                         .kind = TabroButtonKind::secondary,
-                                         .compact = true,
-                                         .key = u"promotionBanner-"_s + code},
-                                        buttons));
-        if (phase == PromotionPhase::running)
-            wrap->addWidget(new TabroButton({.label = t.newVersion(),
-                                             .action = [this] { _newVersion(); },
-                                             .glyph = TabroIcon::named(u"edit"),
-                                             .kind = TabroButtonKind::secondary,
-                                             .compact = true,
-                                             .key = u"newVersion-"_s + code},
-                                            buttons));
-        wrap->addWidget(new TabroButton({.label = t.finish(),
-                                         .action = [this] { _archive(); },
-                                         .kind = TabroButtonKind::danger,
-                                         .compact = true,
-                                         .key = u"archivePromotion-"_s + code},
-                                        buttons));
-        column->addWidget(buttons);
-        QLabel* note = tabroMakeLabel(_body, t.acceptedOrdersKeep());
-        note->setObjectName(u"acceptedOrdersKeep"_s);
-        note->setWordWrap(true);
-        tabroStyleLabel(note, 11, 400, th.neutrals.muted);
-        column->addWidget(note);
-    }
-    column->addStretch(1);
+    _heading->setText(t.economics(t.economicsPeriod(periodCode(_values.period))));
+    _later->setText(t.economicsLater());
+    _later->setVisible(!_values.economics);
+    _tiles->setVisible(_values.economics.has_value());
+    if (_values.economics)
+        for (size_t i = 0; i < _tileList.size(); ++i)
+            _tileList[i]->setTexts({.label = figureLabel(kFigures[i], t),
+                                    .value = economicsFigure(*_values.economics, kFigures[i]),
+                                    .note = QString()});
+
+    const bool open = promotion.value(u"status"_s).toString() != u"ARCHIVED";
+    _buttons->setVisible(open);
+    _note->setVisible(open);
+    _note->setText(t.acceptedOrdersKeep());
+    _bannerButton->setParams({.label = t.banner(),
+                              .action = [this] { _banners(); },
+                              .glyph = TabroIcon::named(u"view_carousel"),
+                              .kind = TabroButtonKind::secondary,
+                              .compact = true,
+                              .key = u"promotionBanner-"_s + code});
+    _versionButton->setParams({.label = t.newVersion(),
+                               .action = [this] { _newVersion(); },
+                               .glyph = TabroIcon::named(u"edit"),
+                               .kind = TabroButtonKind::secondary,
+                               .compact = true,
+                               .key = u"newVersion-"_s + code});
+    _versionButton->setVisible(phase == PromotionPhase::running);
+    _finishButton->setParams({.label = t.finish(),
+                              .action = [this] { _archive(); },
+                              .kind = TabroButtonKind::danger,
+                              .compact = true,
+                              .key = u"archivePromotion-"_s + code});
 }
 
 void PromotionDetail::_archive() {

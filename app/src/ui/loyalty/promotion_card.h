@@ -11,11 +11,15 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 
 class BusinessController;
 class CrmTexts;
+class TabroButton;
+class TabroChip;
+class TabroMetricCard;
 class Strings;
 
 QString promotionValue(const QJsonObject& version, const CrmTexts& t);
@@ -54,17 +58,35 @@ public:
 protected:
     void retranslate() override;
     void restyle() override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void _draw();
+    // Made once; each change of values, language or theme refills them in place.
+    void _build();
+    void _fill();
     void _placeTiles();
 
     PromotionCardValues _values;
     QString _id;
-    QWidget* _body = nullptr;
+    TabroLabelStyles _styles;
+    // One chip a tone (the kit chip keeps the tone it was made with); the shown one is named.
+    std::array<TabroChip*, 3> _chips{};
+    QLabel* _name = nullptr;
+    QLabel* _version = nullptr;
+    QLabel* _value = nullptr;
+    QLabel* _conditions = nullptr;
+    QWidget* _facts = nullptr;
+    std::vector<std::pair<QLabel*, QLabel*>> _factRows;
+    QLabel* _heading = nullptr;
+    QLabel* _later = nullptr;
     QWidget* _tiles = nullptr;
-    std::vector<QWidget*> _tileList;
+    std::vector<TabroMetricCard*> _tileList;
+    int _perRow = 0;
+    QWidget* _buttons = nullptr;
+    TabroButton* _bannerButton = nullptr;
+    TabroButton* _versionButton = nullptr;
+    TabroButton* _finishButton = nullptr;
+    QLabel* _note = nullptr;
 };
 
 class PromotionScreen : public AppScreen {
