@@ -14,15 +14,23 @@ constexpr int kIcon = 22;
 constexpr int kLineGap = 4;
 constexpr int kPartsHeight = 34;
 
-int lineHeight(const IntegrationCardLine& line, int width) {
-    const QFontMetrics metrics(tabroKitFont(line.size, line.weight));
+} // namespace
+
+const QFontMetrics& IntegrationCardList::_metrics(const IntegrationCardLine& line) const {
+    const std::pair<double, int> style{line.size, line.weight};
+    auto found = _fontMetrics.find(style);
+    if (found == _fontMetrics.end())
+        found = _fontMetrics.emplace(style, QFontMetrics(tabroKitFont(line.size, line.weight))).first;
+    return found->second;
+}
+
+int IntegrationCardList::_lineHeight(const IntegrationCardLine& line, int width) const {
+    const QFontMetrics& metrics = _metrics(line);
     // One line of text that fits needs no wrapping pass.
     if (!line.text.contains(u'\n') && metrics.horizontalAdvance(line.text) <= width)
         return metrics.height();
     return metrics.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, line.text).height();
 }
-
-} // namespace
 
 IntegrationCardList::IntegrationCardList(QWidget* parent) : TabroPaintedList(parent) {}
 
@@ -46,13 +54,17 @@ const IntegrationCard& IntegrationCardList::card(int index) const {
 
 const std::vector<int>& IntegrationCardList::_heights(int index, int textWidth) const {
     Made& made = _made(index);
-    if (made.width != textWidth) {
-        made.width = textWidth;
-        made.heights.clear();
-        for (const IntegrationCardLine& line : made.card.lines)
-            made.heights.push_back(lineHeight(line, textWidth));
-    }
-    return made.heights;
+    for (const Heights& kept : made.heights)
+        if (kept.width == textWidth)
+            return kept.lines;
+    Heights& taken = made.heights[made.next];
+    made.next = (made.next + 1) % made.heights.size();
+    taken.width = textWidth;
+    taken.lines.clear();
+    taken.lines.reserve(made.card.lines.size());
+    for (const IntegrationCardLine& line : made.card.lines)
+        taken.lines.push_back(_lineHeight(line, textWidth));
+    return taken.lines;
 }
 
 int IntegrationCardList::_textWidth(const IntegrationCard& c, int rowWidth) const {
@@ -106,9 +118,10 @@ void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const
     p.setBrush(t.neutrals.surface);
     p.drawRoundedRect(QRectF(cardBox).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
     p.restore();
+    // A glyph, not a picture: no pixmap made for each card painted.
     if (c.icon)
-        p.drawPixmap(cardBox.left() + kPad, cardBox.top() + kPad,
-                     c.icon->toIcon(c.iconColor.value_or(t.neutrals.muted)).pixmap(kIcon, kIcon));
+        c.icon->paint(p, QRectF(cardBox.left() + kPad, cardBox.top() + kPad, kIcon, kIcon),
+                      c.iconColor.value_or(t.neutrals.muted));
     const int left = _textLeft(c, cardBox);
     const int width = _textWidth(c, box.width());
     const std::vector<int>& heights = _heights(row, width);
@@ -120,7 +133,9 @@ void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const
         const int h = heights[i];
         p.setFont(tabroKitFont(line.size, line.weight));
         p.setPen(line.color.value_or(t.neutrals.muted));
-        p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line.text);
+        // A line measured as one needs no wrapping pass when drawn either.
+        const bool single = h == _metrics(line).height() && !line.text.contains(u'\n');
+        p.drawText(QRect(left, y, width, h), Qt::AlignLeft | Qt::AlignTop | (single ? 0 : Qt::TextWordWrap), line.text);
         y += h;
     }
     paintParts(p, rowParts(row, box), state, 13);

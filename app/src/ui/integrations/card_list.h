@@ -7,9 +7,12 @@
 #include "widgets/painted_list.h"
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QString>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -51,17 +54,26 @@ protected:
     std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
 
 private:
+    struct Heights {
+        int width = -1; // the text width they were taken at
+        std::vector<int> lines;
+    };
     struct Made {
         IntegrationCard card;
-        int width = -1; // the text width the heights were taken at
-        std::vector<int> heights;
+        // A layout pass asks at a few widths, each more than once: the last few are kept.
+        std::array<Heights, 3> heights{};
+        size_t next = 0;
     };
     int _textLeft(const IntegrationCard& card, const QRect& box) const;
     Made& _made(int index) const;
     // The heights of the card's lines at a text width, taken once per width.
     const std::vector<int>& _heights(int index, int textWidth) const;
     int _textWidth(const IntegrationCard& card, int rowWidth) const;
+    const QFontMetrics& _metrics(const IntegrationCardLine& line) const;
+    int _lineHeight(const IntegrationCardLine& line, int width) const;
     int _count = 0;
     std::function<IntegrationCard(int)> _make;
     mutable std::unordered_map<int, Made> _cards;
+    // One set of metrics per text style: every card's lines share a handful of them.
+    mutable std::map<std::pair<double, int>, QFontMetrics> _fontMetrics;
 };

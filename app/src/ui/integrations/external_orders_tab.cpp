@@ -92,10 +92,17 @@ void ExternalOrdersTab::_showOrders() {
     _none->setVisible(_orders && _orders->isEmpty());
     _list->setVisible(_orders && !_orders->isEmpty());
     const QList<ExternalOrder> orders = _orders.value_or(QList<ExternalOrder>());
-    _list->setCards(int(orders.size()), [this, orders](int at) { return _card(orders[at]); });
+    _list->setCards(int(orders.size()), [this, orders, rights = _rights()](int at) { return _card(orders[at], rights); });
 }
 
-IntegrationCard ExternalOrdersTab::_card(const ExternalOrder& order) const {
+ExternalOrdersTab::Rights ExternalOrdersTab::_rights() const {
+    const BusinessController& c = controller();
+    return {.accept = IntegrationsApi::canAcceptOrders(c),
+            .cancel = IntegrationsApi::canCancelOrders(c),
+            .manage = IntegrationsApi::canManageIntegrations(c)};
+}
+
+IntegrationCard ExternalOrdersTab::_card(const ExternalOrder& order, const Rights& rights) const {
     const SitesTexts& t = Strings::of(this).sites();
     const TabroTheme& theme = this->theme();
     const QString id = order.id;
@@ -139,7 +146,6 @@ IntegrationCard ExternalOrdersTab::_card(const ExternalOrder& order) const {
     if (order.cancelReason)
         card.lines.push_back({.text = t.cancelled(order.cancelledByAggregator, *order.cancelReason), .key = u"extCancel"_s});
 
-    const BusinessController& c = controller();
     const QString& s = order.status;
     // A running action leaves the card's buttons unpressable: a double press sends one request.
     const bool busy = calls().busy(u"act-"_s + id);
@@ -151,14 +157,14 @@ IntegrationCard ExternalOrdersTab::_card(const ExternalOrder& order) const {
                               .onPress = busy ? std::function<void()>() : std::move(action)});
     };
     auto* self = const_cast<ExternalOrdersTab*>(this);
-    if (s == u"MAPPED" && IntegrationsApi::canAcceptOrders(c))
+    if (s == u"MAPPED" && rights.accept)
         button(u"accept-"_s, t.acceptOrder(), TabroStatus::success, [self, id, msg = t.accepted()] {
             BusinessController* bc = &self->controller();
             self->_act(id, [bc, id] { return IntegrationsApi(*bc).acceptExternalOrder(id); }, msg);
         });
-    if ((s == u"RECEIVED" || s == u"MAPPING_ERROR" || s == u"MAPPED") && IntegrationsApi::canCancelOrders(c))
+    if ((s == u"RECEIVED" || s == u"MAPPING_ERROR" || s == u"MAPPED") && rights.cancel)
         button(u"reject-"_s, t.reject(), TabroStatus::problem, [self, order] { self->_reject(order); });
-    if ((s == u"MAPPING_ERROR" || s == u"RECEIVED") && IntegrationsApi::canManageIntegrations(c))
+    if ((s == u"MAPPING_ERROR" || s == u"RECEIVED") && rights.manage)
         button(u"reimport-"_s, t.reimport(), TabroStatus::info, [self, id, msg = t.reimported()] {
             BusinessController* bc = &self->controller();
             self->_act(id, [bc, id] { return IntegrationsApi(*bc).reimportExternalOrder(id); }, msg);

@@ -28,7 +28,14 @@ public:
     IntegrationCardList* list() const { return _list; }
 
     void _load();
-    IntegrationCard _card(const ExternalOrder& order) const;
+    // The user's rights over the orders, read once per list shown rather than per card.
+    struct Rights {
+        bool accept = false;
+        bool cancel = false;
+        bool manage = false;
+    };
+    Rights _rights() const;
+    IntegrationCard _card(const ExternalOrder& order, const Rights& rights) const;
     void _act(const QString& orderId, std::function<QCoro::Task<void>()> action, QString message);
     void _reject(const ExternalOrder& order);
     void setFilter(const std::optional<QString>& status);

@@ -106,7 +106,9 @@ void IntegrationProblemsTab::_showEvents() {
     _none->setVisible(_answer && empty);
     _list->setVisible(!empty);
     const QList<IntegrationEvent> events = _answer ? _answer->items : QList<IntegrationEvent>();
-    _list->setCards(int(events.size()), [this, events](int at) { return _card(events[at]); });
+    _list->setCards(int(events.size()), [this, events, manage = IntegrationsApi::canManageIntegrations(controller())](int at) {
+        return _card(events[at], manage);
+    });
 }
 
 QString IntegrationProblemsTab::_title(const IntegrationEvent& event) const {
@@ -135,7 +137,7 @@ QString IntegrationProblemsTab::_subtitle(const IntegrationEvent& event) const {
     return lines.join(u'\n');
 }
 
-IntegrationCard IntegrationProblemsTab::_card(const IntegrationEvent& event) const {
+IntegrationCard IntegrationProblemsTab::_card(const IntegrationEvent& event, bool manage) const {
     const SitesTexts& t = Strings::of(this).sites();
     const TabroStrings& common = TabroStrings::of(this);
     const TabroTheme& theme = this->theme();
@@ -157,7 +159,7 @@ IntegrationCard IntegrationProblemsTab::_card(const IntegrationEvent& event) con
     card.lines.push_back({.text = _subtitle(event), .key = u"eventSubtitle"_s});
     auto* self = const_cast<IntegrationProblemsTab*>(this);
     const bool busy = calls().busy(u"event-"_s + event.id);
-    if ((s == u"DEAD" || s == u"FAILED") && IntegrationsApi::canManageIntegrations(controller())) {
+    if ((s == u"DEAD" || s == u"FAILED") && manage) {
         card.parts.push_back({.key = u"retry-"_s + event.id,
                               .kind = TabroPartKind::button,
                               .text = common.retry(),

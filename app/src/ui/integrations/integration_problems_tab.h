@@ -35,7 +35,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    IntegrationCard _card(const IntegrationEvent& event) const;
+    // manage: the user's right to retry and close, read once per list shown.
+    IntegrationCard _card(const IntegrationEvent& event, bool manage) const;
     void _showChips();
     void _showEvents();
     void _details(const QString& lastError);
