@@ -141,6 +141,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_courier_items
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_today
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_wallet
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_payment_orders
 	@scripts/bench-summary $(BENCH_SUMMARY)
 
 clean:

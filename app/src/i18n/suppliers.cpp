@@ -733,3 +733,10 @@ QString SupplierTexts::unpostedInfo() const {
 QString SupplierTexts::whoColumn() const {
     return QStringLiteral("Кто");
 }
+// The server has already marked the orders as sent: the file is kept until it is saved.
+QString SupplierTexts::bankFileUnsaved() const {
+    return QStringLiteral("Файл для банка не сохранён, а поручения уже отмечены как отправленные");
+}
+QString SupplierTexts::bankFileSaveAgain() const {
+    return QStringLiteral("Сохранить файл");
+}

@@ -217,7 +217,9 @@
     X(suppliersGroup)                                                                                        \
     X(total)                                                                                                 \
     X(unpostedInfo)                                                                                          \
-    X(whoColumn)
+    X(whoColumn)                                                                                             \
+    X(bankFileUnsaved)                                                                                       \
+    X(bankFileSaveAgain)
 
 // Texts with parameters; the Kazakh header checks that each one is its own.
 #define SUPPLIER_TEXTS_WITH_PARAMS(X)                                                                        \

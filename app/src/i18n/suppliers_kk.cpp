@@ -735,3 +735,9 @@ QString SupplierTextsKk::unpostedInfo() const {
 QString SupplierTextsKk::whoColumn() const {
     return QStringLiteral("Кім");
 }
+QString SupplierTextsKk::bankFileUnsaved() const {
+    return QStringLiteral("Банкке арналған файл сақталмады, ал тапсырмалар жіберілді деп белгіленді");
+}
+QString SupplierTextsKk::bankFileSaveAgain() const {
+    return QStringLiteral("Файлды сақтау");
+}

@@ -3,11 +3,15 @@
 // list reloaded, the order menu by right and status, recording a payment, and the wide table.
 #include "desk_fixture.h"
 #include "kit_test_theme.h"
+#include "test_file_dialogs.h"
 #include "test_main.h"
 
-#include "widgets/kit_control.h"
 #include "ui/suppliers/payment_orders_screen.h"
+#include "widgets/kit_control.h"
 #include "widgets/table.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 using namespace desk;
 
@@ -16,9 +20,12 @@ const QString kOrders = b + "/payment-orders";
 const QString kSeeDebts = QStringLiteral("supplier.debt.view");
 
 Obj order(const char* id, const char* status, Obj more = {}) {
-    Obj o{{"id", id},          {"number", QString::fromLatin1(id).mid(1).toInt()},
-          {"date", "2026-05-30"}, {"supplierName", "ТОО Алма"},
-          {"purpose", "За молоко"}, {"amount", "1500.50"},
+    Obj o{{"id", id},
+          {"number", QString::fromLatin1(id).mid(1).toInt()},
+          {"date", "2026-05-30"},
+          {"supplierName", "ТОО Алма"},
+          {"purpose", "За молоко"},
+          {"amount", "1500.50"},
           {"status", status}};
     for (auto it = more.begin(); it != more.end(); ++it)
         o.insert(it.key(), it.value());
@@ -40,18 +47,21 @@ struct OrdersPage : Desk {
     std::function<QCoro::Task<std::optional<QString>>(SaveFile)> saverBefore = bankFileSaver();
     std::shared_ptr<QList<SavedFile>> saved = std::make_shared<QList<SavedFile>>();
     // What the saver answers: a place, none (cancelled), or a failure when "fail".
-    std::shared_ptr<std::optional<QString>> answer = std::make_shared<std::optional<QString>>(u"/tmp/p.txt"_s);
+    std::shared_ptr<std::optional<QString>> answer =
+        std::make_shared<std::optional<QString>>(u"/tmp/p.txt"_s);
 
     OrdersPage(const QStringList& rights, int width, const std::function<void(FakeServer&)>& routes = {})
         : Desk(rights, [&routes](FakeServer& s) {
               s.on("GET", kOrders, items(allStatuses()));
               s.on("POST", kOrders + "/export",
-                   FakeResponse::json(Obj{{"fileName", "orders.txt"}, {"content", "1CClientBankExchange\nАлма"}}));
+                   FakeResponse::json(
+                       Obj{{"fileName", "orders.txt"}, {"content", "1CClientBankExchange\nАлма"}}));
               s.on("POST", kOrders + "/*/pay", FakeResponse::json(Obj{{"status", "PAID"}}));
               if (routes)
                   routes(s);
           }) {
-        bankFileSaver() = [saved = saved, answer = answer](SaveFile file) -> QCoro::Task<std::optional<QString>> {
+        bankFileSaver() = [saved = saved,
+                           answer = answer](SaveFile file) -> QCoro::Task<std::optional<QString>> {
             saved->append({file.name, file.bytes});
             if (*answer == u"fail")
                 throw std::runtime_error("disk full");
@@ -65,7 +75,8 @@ struct OrdersPage : Desk {
     }
     ~OrdersPage() { bankFileSaver() = saverBefore; }
     bool loadedTimes(int times) {
-        return QTest::qWaitFor([&] { return server().count("GET", kOrders) >= times && !screen->loading(); }, 30000);
+        return QTest::qWaitFor([&] { return server().count("GET", kOrders) >= times && !screen->loading(); },
+                               30000);
     }
     TabroTable* table() const { return screen->findChild<TabroTable*>(u"ordersTable"_s); }
     const TabroTableRow* row(const QString& id) const {
@@ -75,9 +86,7 @@ struct OrdersPage : Desk {
                 return &t->row(i);
         return nullptr;
     }
-    QString exportLabel() const {
-        return screen->findChild<TabroButton*>(u"ordersExport"_s)->params().label;
-    }
+    QString exportLabel() const { return screen->findChild<TabroButton*>(u"ordersExport"_s)->params().label; }
     bool exportEnabled() const {
         return bool(screen->findChild<TabroButton*>(u"ordersExport"_s)->params().action);
     }
@@ -108,7 +117,8 @@ private Q_SLOTS:
         w.row("o2")->onTick(true);
         w.row("o1")->onTick(true);
         QCOMPARE(w.exportLabel(), u"Файл для банк-клиента (2)"_s);
-        QVERIFY(w.row("o1")->ticked && w.row("o1")->selected);
+        QTRY_VERIFY(w.row("o1")->ticked && w.row("o1")->selected);
+        QVERIFY(!w.row("o5")->ticked);
         Hosted::pressAnywhere("ordersExport");
         QVERIFY(w.loadedTimes(2));
         QCOMPARE(w.bodiesTo("/payment-orders/export").last(), (Obj{{"ids", Arr{"o1", "o2"}}}));
@@ -120,26 +130,52 @@ private Q_SLOTS:
         QVERIFY(!w.exportEnabled());
     }
 
-    // A save cancelled says nothing, a failed one shows the failure; either way the selection
-    // empties and the list reloads.
-    void theSaveCancelledOrFailed_data() {
-        QTest::addColumn<QString>("answer");
-        QTest::newRow("cancelled") << QString();
-        QTest::newRow("failed") << u"fail"_s;
+    // The server marks the orders as sent before the file is saved: a cancelled or failed save
+    // keeps the file on a message that offers it again, and the second save writes the same
+    // bytes through the real saver. The export is not asked for again; the list reloads.
+    void theSaveCancelledOrFailedOffersTheFileAgain_data() {
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("failed") << true;
     }
-    void theSaveCancelledOrFailed() {
-        QFETCH(QString, answer);
+    void theSaveCancelledOrFailedOffersTheFileAgain() {
+        QFETCH(bool, fails);
         OrdersPage w({kCreate}, 1200);
-        *w.answer = answer.isEmpty() ? std::nullopt : std::optional(answer);
+        bankFileSaver() = saveWithDialog;
+        TestFileDialogs dialogs;
+        w.c().setFileDialogs(&dialogs);
+        QTemporaryDir dir;
+        if (fails)
+            dialogs.setNextFileName(dir.filePath(u"missing/orders.txt"_s));
+        else
+            dialogs.cancelNext();
         QVERIFY(w.loadedTimes(1));
         w.screen->tick(u"o1"_s, true);
         Hosted::pressAnywhere("ordersExport");
         QVERIFY(w.loadedTimes(2));
-        QCOMPARE(w.saved->size(), 1);
-        QCOMPARE(w.message().has_value(), !answer.isEmpty());
-        if (!answer.isEmpty())
-            QCOMPARE(w.message()->tone, PageMessage::Tone::error);
         QVERIFY(w.screen->selection().isEmpty());
+        QTRY_VERIFY(w.message().has_value());
+        QVERIFY2(w.message()->text.startsWith(u"Файл для банка не сохранён"_s),
+                 qPrintable(w.message()->text));
+        QCOMPARE(w.message()->tone, fails ? PageMessage::Tone::error : PageMessage::Tone::plain);
+        QCOMPARE(w.message()->duration, std::nullopt);
+        QCOMPARE(w.message()->actionLabel, u"Сохранить файл"_s);
+
+        // A second refusal offers it again; then it is written.
+        dialogs.cancelNext();
+        Hosted::pressAnywhere("bankFileSaveAgain");
+        QTRY_COMPARE(dialogs.asked().size(), 2);
+        QTRY_VERIFY(w.message() && w.message()->key == u"bankFileUnsaved"_s);
+        const QString path = dir.filePath(u"orders.txt"_s);
+        dialogs.setNextFileName(path);
+        Hosted::pressAnywhere("bankFileSaveAgain");
+        QTRY_VERIFY(w.message() && w.message()->text == u"Файл сохранён"_s);
+        QCOMPARE(dialogs.asked().size(), 3);
+        QCOMPARE(dialogs.asked().last().request.suggestedName, u"orders.txt"_s);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), u"1CClientBankExchange\nАлма"_s.toUtf8());
+        QCOMPARE(w.server().count("POST", kOrders + "/export"), 1);
     }
 
     // Two ticked, then one of them paid: one stays.
@@ -158,7 +194,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("rights");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("open, with the right") << QStringList{kCreate} << "o1" << QStringList{"print", "paid", "cancel"};
+        QTest::newRow("open, with the right")
+            << QStringList{kCreate} << "o1" << QStringList{"print", "paid", "cancel"};
         QTest::newRow("paid, with the right") << QStringList{kCreate} << "o3" << QStringList{"print"};
         QTest::newRow("open, without the right") << QStringList{kSeeDebts} << "o2" << QStringList{"print"};
     }

@@ -1,5 +1,6 @@
 #include "ui/suppliers/payment_orders_screen.h"
 
+#include "api/api_exception.h"
 #include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/strings.h"
@@ -37,6 +38,7 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kLoad = u"load"_s;
 const QString kAction = u"action"_s;
+const QString kSave = u"bankFile"_s;
 
 QString textOf(const QJsonObject& o, QStringView key) {
     return jsonText(o, key.toString()).value_or(QString());
@@ -107,6 +109,14 @@ bool PaymentOrdersScreen::_wideWindow() const {
 }
 
 void PaymentOrdersScreen::retranslate() {
+    _showSelection();
+    _note->setText(Strings::of(this).suppliers().orderExportNote());
+    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
+    if (_started)
+        _redraw();
+}
+
+void PaymentOrdersScreen::_showSelection() {
     const SupplierTexts& t = Strings::of(this).suppliers();
     TabroButtonParams params = _exportButton->params();
     params.label = _selection.isEmpty()
@@ -117,10 +127,6 @@ void PaymentOrdersScreen::retranslate() {
     else
         params.action = [this] { spawn(_export(), u"bank file"_s); };
     _exportButton->setParams(params);
-    _note->setText(t.orderExportNote());
-    tabroStyleLabel(_note, 13, 400, theme().neutrals.muted);
-    if (_started)
-        _redraw();
 }
 
 void PaymentOrdersScreen::showEvent(QShowEvent* event) {
@@ -168,7 +174,24 @@ void PaymentOrdersScreen::tick(const QString& id, bool on) {
         _selection << id;
     else if (!on)
         _selection.removeAll(id);
-    retranslate();
+    if (!_wide || !_ordersTable) {
+        retranslate();
+        return;
+    }
+    // Only the boxes change: the table makes its rows again as it paints them, once the press
+    // that ticked is over (the pressed row is one of them).
+    _showSelection();
+    if (_ticksPending)
+        return;
+    _ticksPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            _ticksPending = false;
+            if (_ordersTable)
+                _ordersTable->setParams(_ordersTable->params());
+        },
+        Qt::QueuedConnection);
 }
 
 void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos) {
@@ -193,6 +216,7 @@ void PaymentOrdersScreen::menu(const QJsonObject& order, const QPoint& globalPos
 }
 
 void PaymentOrdersScreen::_redraw() {
+    _ordersTable = nullptr;
     if (_body) {
         _body->hide();
         _body->setParent(nullptr);
@@ -219,36 +243,38 @@ void PaymentOrdersScreen::_redraw() {
     _body->show();
 }
 
+TabroTableRow PaymentOrdersScreen::_tableRow(int index) {
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    const QJsonObject& order = _orders->at(index);
+    const QString id = textOf(order, u"id");
+    const QString status = textOf(order, u"status");
+    const QJsonValue amount = order.value(u"amount");
+    TabroTableRow row{
+        .cells = {QString(), numberOf(order), supplier_common::dayText(textOf(order, u"date")),
+                  textOf(order, u"supplierName"), textOf(order, u"purpose"),
+                  supplier_common::sumText(amount.isString() || amount.isDouble()
+                                               ? SupplierMoney(textOf(order, u"amount"))
+                                               : SupplierMoney()),
+                  statusLabel(t, status)},
+        .onTap = [this, order] { spawn(printPaymentOrder(this, controller(), order), u"print order"_s); },
+        .onMenu = [this, order](QPoint at) { menu(order, at); },
+        .selected = _selection.contains(id),
+        .key = u"order-"_s + id,
+        .ticked = _selection.contains(id)};
+    if (isOpen(order))
+        row.onTick = [this, id](bool on) { tick(id, on); };
+    row.styles.resize(7);
+    row.styles[3].weight = 600;
+    row.styles[5].weight = 700;
+    if (supplier_common::isNegative(SupplierMoney(textOf(order, u"amount"))))
+        row.styles[5].color = theme().problem.foreground;
+    row.styles[6].badge = statusTone(status);
+    return row;
+}
+
 QWidget* PaymentOrdersScreen::_table() {
     const SupplierTexts& t = Strings::of(this).suppliers();
-    std::vector<TabroTableRow> rows;
-    rows.reserve(size_t(_orders->size()));
-    for (const QJsonObject& order : std::as_const(*_orders)) {
-        const QString id = textOf(order, u"id");
-        const QString status = textOf(order, u"status");
-        const QJsonValue amount = order.value(u"amount");
-        TabroTableRow row{
-            .cells = {QString(), numberOf(order), supplier_common::dayText(textOf(order, u"date")),
-                      textOf(order, u"supplierName"), textOf(order, u"purpose"),
-                      supplier_common::sumText(amount.isString() || amount.isDouble()
-                                                   ? SupplierMoney(textOf(order, u"amount"))
-                                                   : SupplierMoney()),
-                      statusLabel(t, status)},
-            .onTap = [this, order] { spawn(printPaymentOrder(this, controller(), order), u"print order"_s); },
-            .onMenu = [this, order](QPoint at) { menu(order, at); },
-            .selected = _selection.contains(id),
-            .key = u"order-"_s + id,
-            .ticked = _selection.contains(id)};
-        if (isOpen(order))
-            row.onTick = [this, id](bool on) { tick(id, on); };
-        row.styles.resize(7);
-        row.styles[3].weight = 600;
-        row.styles[5].weight = 700;
-        if (supplier_common::isNegative(SupplierMoney(textOf(order, u"amount"))))
-            row.styles[5].color = theme().problem.foreground;
-        row.styles[6].badge = statusTone(status);
-        rows.push_back(std::move(row));
-    }
+    // Rows are made as they are painted: thousands of orders cost only the lines in view.
     auto* table = new TabroTable({.columns = {{.share = 0.45, .tick = true},
                                               {.caption = u"№"_s, .share = 0.6},
                                               {.caption = t.colDate(), .share = 1},
@@ -256,9 +282,11 @@ QWidget* PaymentOrdersScreen::_table() {
                                               {.caption = t.orderPurpose(), .share = 3},
                                               {.caption = t.colAmount(), .share = 1.3, .numeric = true},
                                               {.caption = t.colStatus(), .share = 1.5}},
-                                  .rows = std::move(rows),
-                                  .fitRows = true});
+                                  .fitRows = true,
+                                  .rowCount = int(_orders->size()),
+                                  .makeRow = [this](int index) { return _tableRow(index); }});
     table->setObjectName(u"ordersTable"_s);
+    _ordersTable = table;
     return new TabroPanel({.child = table, .padding = QMargins(0, 0, 0, 0)});
 }
 
@@ -283,11 +311,12 @@ QWidget* PaymentOrdersScreen::_cards() {
         // The narrow list has no second press: the menu and the tick are parts of the card.
         if (isOpen(order)) {
             const bool on = _selection.contains(id);
-            row.parts.push_back({.key = u"orderPick-"_s + id,
-                                 .kind = TabroPartKind::button,
-                                 .icon = (on ? TabroIcon::named(u"check_box") : TabroIcon::named(u"check_box_outline_blank")),
-                                 .tooltip = t.orderExport(),
-                                 .onPress = [this, id, on] { tick(id, !on); }});
+            row.parts.push_back(
+                {.key = u"orderPick-"_s + id,
+                 .kind = TabroPartKind::button,
+                 .icon = (on ? TabroIcon::named(u"check_box") : TabroIcon::named(u"check_box_outline_blank")),
+                 .tooltip = t.orderExport(),
+                 .onPress = [this, id, on] { tick(id, !on); }});
         }
         row.parts.push_back({.key = u"orderMenu-"_s + id,
                              .kind = TabroPartKind::button,
@@ -377,23 +406,57 @@ QCoro::Task<void> PaymentOrdersScreen::_export() {
                             .dialogs = &controller().fileDialogs(),
                             .name = textOf(*answer, u"fileName"),
                             .bytes = textOf(*answer, u"content").toUtf8()};
-        std::exception_ptr failure;
-        std::optional<QString> place;
-        try {
-            auto saveCall = bankFileSaver()(file);
-            place = co_await ticket.step(saveCall);
-        } catch (const TabroFlowEnded&) {
-            throw;
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (failure)
-            showError(this, failure);
-        else if (place)
-            showInfo(this, Strings::of(this).suppliers().exported());
+        auto saveCall = _saveBankFile(ticket, file);
+        co_await ticket.step(saveCall);
         // The server has marked the orders as sent: they show their new status.
         _selection.clear();
         retranslate();
         spawn(_load(), u"payment orders"_s);
+    });
+}
+
+QCoro::Task<void> PaymentOrdersScreen::_saveBankFile(TabroCallTicket& ticket, SaveFile file) {
+    std::exception_ptr failure;
+    std::optional<QString> place;
+    try {
+        auto saveCall = bankFileSaver()(file);
+        place = co_await ticket.step(saveCall);
+    } catch (const TabroFlowEnded&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    const SupplierTexts& t = Strings::of(this).suppliers();
+    if (place) {
+        showInfo(this, t.exported());
+        co_return;
+    }
+    // The orders are already sent: the file is kept on the message until it is saved.
+    MessageArea* area = MessageArea::of(this);
+    if (!area)
+        co_return;
+    const QPointer<PaymentOrdersScreen> screen(this);
+    area->showMessage(
+        PageMessage{.text = failure ? t.bankFileUnsaved() + u": "_s + errorMessage(failure, Strings::of(this))
+                                    : t.bankFileUnsaved(),
+                    .tone = failure ? PageMessage::Tone::error : PageMessage::Tone::plain,
+                    .key = u"bankFileUnsaved"_s,
+                    .duration = std::nullopt,
+                    .actionLabel = t.bankFileSaveAgain(),
+                    .actionKey = u"bankFileSaveAgain"_s,
+                    .onAction = [screen, file] {
+                        // Queued: the area closes this message once the action returns, and a quick
+                        // outcome's message must not go with it.
+                        if (screen)
+                            QMetaObject::invokeMethod(
+                                screen, [screen, file] { screen->_saveAgain(file); }, Qt::QueuedConnection);
+                    }});
+}
+
+void PaymentOrdersScreen::_saveAgain(SaveFile file) {
+    // Its own key: another action on the page must not drop the file.
+    calls().run(kSave, [this, file](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = _saveBankFile(ticket, file);
+        co_await ticket.step(saveCall);
     });
 }

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 
 #include <functional>
@@ -14,6 +15,9 @@
 
 class QVBoxLayout;
 class TabroButton;
+class TabroCallTicket;
+class TabroTable;
+struct TabroTableRow;
 struct SaveFile;
 
 // Saves the bank file; the place it went to, none when the user cancelled; throws on failure.
@@ -52,7 +56,12 @@ private:
     QCoro::Task<void> _paid(QJsonObject order);
     QCoro::Task<void> _cancel(QJsonObject order);
     QCoro::Task<void> _export();
+    // Saves the bank file; a cancel or failure leaves a message that offers the same file again.
+    QCoro::Task<void> _saveBankFile(TabroCallTicket& ticket, SaveFile file);
+    void _saveAgain(SaveFile file);
     void _redraw();
+    void _showSelection();
+    TabroTableRow _tableRow(int index);
     bool _wideWindow() const;
     QWidget* _table();
     QWidget* _cards();
@@ -65,4 +74,6 @@ private:
     class QLabel* _note = nullptr;
     QVBoxLayout* _column = nullptr;
     QWidget* _body = nullptr;
+    QPointer<TabroTable> _ordersTable;
+    bool _ticksPending = false;
 };

@@ -1,0 +1,183 @@
+// The payment orders page over 5,000 orders loaded from the in-process fake server, as its wide
+// table, against a plain QTableView over a QSortFilterProxyModel of the same seven texts a row
+// loaded by the same read: from the answer asked for to the first painted frame, ticking an open
+// order (and unticking it) to the repainted frame, and scrolling the page end to end one page
+// per repainted frame.
+#include "bench_run.h"
+#include "fake_server.h"
+#include "state/supplier_debts_api.h"
+#include "ui/suppliers/payment_orders_screen.h"
+
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kCount = 5000;
+const QString kBase = BenchSignedIn::base;
+const char* const kStatuses[] = {"DRAFT", "SENT", "PAID", "CANCELLED"};
+const QSize kWide(1400, 900);
+
+QJsonObject orders() {
+    static const QJsonObject all = [] {
+        QJsonArray out;
+        for (int i = 0; i < kCount; ++i)
+            out.append(QJsonObject{
+                {"id", QStringLiteral("po-%1").arg(i)},
+                {"number", 1000 + i},
+                {"date", QDate(2026, 1, 1).addDays(i % 360).toString(Qt::ISODate)},
+                {"supplierId", QStringLiteral("s%1").arg(i % 80)},
+                {"supplierName", QStringLiteral("ТОО Поставщик продуктов %1").arg(i % 80)},
+                {"purpose", QStringLiteral("Оплата по накладной № %1 от поставки молочной продукции").arg(i)},
+                {"amount", QStringLiteral("%1.50").arg(10000 + i * 37)},
+                {"status", kStatuses[i % 4]}});
+        return QJsonObject{{"items", out}};
+    }();
+    return all;
+}
+
+BenchSignedIn& signedIn() {
+    static auto* made =
+        new BenchSignedIn({"supplier.debt.view", "finance.transaction.create"}, [](FakeServer& s) {
+            s.on("GET", kBase + "/payment-orders", FakeResponse::json(orders()));
+        });
+    return *made;
+}
+
+// The page, made, loaded and painted once.
+struct Shown {
+    QWidget window;
+    PaymentOrdersScreen* page;
+    QScrollArea* scroll;
+    Shown() {
+        window.resize(kWide);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        page = new PaymentOrdersScreen(signedIn().controller(), &window);
+        layout->addWidget(page);
+        window.show();
+        benchWaitFor([this] { return page->orders().has_value() && !page->loading(); });
+        scroll = page->findChild<QScrollArea*>(QStringLiteral("paymentOrders"));
+        benchWaitFor([this] { return scroll->verticalScrollBar()->maximum() > 0; });
+        benchPaintFrame(&window);
+    }
+};
+
+const char* const kHeads[] = {"", "№", "Дата", "Поставщик", "Назначение", "Сумма", "Статус"};
+
+// The plain view: the same cells as texts, every one made, a box on each open order, sorted by
+// number through the proxy.
+struct Plain {
+    QStandardItemModel model;
+    QSortFilterProxyModel proxy;
+    QTableView view;
+    Plain() {
+        const QList<QJsonObject> rows = run(SupplierDebtsApi(signedIn().controller()).paymentOrders());
+        model.setColumnCount(7);
+        for (int c = 0; c < 7; ++c)
+            model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(kHeads[c])));
+        model.setRowCount(int(rows.size()));
+        for (int r = 0; r < rows.size(); ++r) {
+            const QJsonObject& o = rows[r];
+            const QString status = o.value(u"status").toString();
+            auto* tick = new QStandardItem;
+            tick->setCheckable(status == u"DRAFT" || status == u"SENT");
+            model.setItem(r, 0, tick);
+            const QStringList cells{QString::number(o.value(u"number").toInt()),
+                                    QDate::fromString(o.value(u"date").toString(), Qt::ISODate)
+                                        .toString(QStringLiteral("dd.MM.yyyy")),
+                                    o.value(u"supplierName").toString(),
+                                    o.value(u"purpose").toString(),
+                                    o.value(u"amount").toString() + QStringLiteral(" ₸"),
+                                    status};
+            for (int c = 0; c < cells.size(); ++c)
+                model.setItem(r, c + 1, new QStandardItem(cells[c]));
+        }
+        proxy.setSourceModel(&model);
+        proxy.sort(1);
+        view.setModel(&proxy);
+        view.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        view.verticalHeader()->setDefaultSectionSize(46);
+        view.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view.resize(kWide);
+        view.show();
+        QCoreApplication::processEvents();
+        benchPaintFrame(&view);
+    }
+};
+
+void BM_FirstFrame(benchmark::State& state) {
+    (void)signedIn();
+    benchFirstFrames<Shown>(state, "table first frame");
+}
+void BM_PlainFirstFrame(benchmark::State& state) {
+    (void)signedIn();
+    benchFirstFrames<Plain>(state, "plain first frame");
+}
+
+// The first open order ticked, then unticked, each to its repainted frame.
+void BM_Tick(benchmark::State& state) {
+    Shown shown;
+    benchSettle();
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        for (const bool on : {true, false}) {
+            const auto start = std::chrono::steady_clock::now();
+            shown.page->tick(QStringLiteral("po-0"), on);
+            benchSettle();
+            benchPaintFrame(&shown.window);
+            seconds += since(start);
+            ++count;
+        }
+    }
+    record(state, "table tick", seconds, count);
+}
+void BM_PlainTick(benchmark::State& state) {
+    Plain plain;
+    double seconds = 0;
+    long count = 0;
+    for (auto _ : state) {
+        for (const Qt::CheckState mark : {Qt::Checked, Qt::Unchecked}) {
+            const auto start = std::chrono::steady_clock::now();
+            plain.proxy.setData(plain.proxy.index(0, 0), mark, Qt::CheckStateRole);
+            benchPaintFrame(&plain.view);
+            seconds += since(start);
+            ++count;
+        }
+    }
+    record(state, "plain tick", seconds, count);
+}
+
+void BM_Scroll(benchmark::State& state) {
+    Shown shown;
+    benchScrolls(state, "table scroll", shown.scroll->verticalScrollBar(), shown.scroll->viewport());
+}
+void BM_PlainScroll(benchmark::State& state) {
+    Plain plain;
+    benchScrolls(state, "plain scroll", plain.view.verticalScrollBar(), plain.view.viewport());
+}
+} // namespace
+
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Tick)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_PlainTick)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_Scroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PlainScroll)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    return benchMain(argc, argv, [] {
+        benchVerdict("5,000 payment orders in the table, the answer to the first painted frame",
+                     "table first frame", "plain first frame", kBenchLimit);
+        benchVerdict("5,000 payment orders, ticking an order to the repainted frame", "table tick",
+                     "plain tick", kBenchLimit);
+        benchVerdict("5,000 payment orders in the table, scrolling end to end", "table scroll",
+                     "plain scroll", kBenchScrollLimit);
+    });
+}
