@@ -2,6 +2,7 @@
 
 #include "theme/tabro_theme.h"
 #include "widgets/kit_widget.h"
+#include "widgets/painted_text.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -112,12 +113,9 @@ void IntegrationCardList::paintRow(QPainter& p, int row, const QRect& box, const
     const IntegrationCard& c = card(row);
     const TabroTheme& t = TabroTheme::of(this);
     const QRect cardBox = box.adjusted(0, 0, 0, -kGap);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(t.neutrals.divider, 1));
-    p.setBrush(t.neutrals.surface);
-    p.drawRoundedRect(QRectF(cardBox).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
-    p.restore();
+    // The kit's kept outline: stroking an antialiased rounded box per card per frame is most of
+    // a long list's paint.
+    tabroPaintOutlined(p, QRectF(cardBox), 12, t.neutrals.divider, t.neutrals.surface);
     // A glyph, not a picture: no pixmap made for each card painted.
     if (c.icon)
         c.icon->paint(p, QRectF(cardBox.left() + kPad, cardBox.top() + kPad, kIcon, kIcon),
