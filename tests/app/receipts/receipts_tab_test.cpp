@@ -179,7 +179,7 @@ private Q_SLOTS:
             if (warehouse == u"w1") {
                 QCOMPARE(p.tab->selection(), std::optional(ReceiptsTab::Pick{ReceiptsTab::Kind::order, u"g1"_s}));
                 QVERIFY(!p.h.c().receiptRequest);
-                QTRY_VERIFY(p.tab->detail() && p.tab->detail()->objectName() == u"goodsReceiptStandIn"_s);
+                QTRY_VERIFY(p.tab->detail() && p.tab->detail()->objectName() == u"card-order-g1"_s);
             } else {
                 QVERIFY(!p.tab->selection());
                 QVERIFY(p.h.c().receiptRequest);

@@ -20,6 +20,7 @@
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/common/windows/floating_windows.h"
+#include "ui/purchase/goods_receipt_screen.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
 #include "widgets/controls.h"
@@ -1546,25 +1547,15 @@ void PurchaseOrderView::_openReceipt(GoodsReceipt receipt) {
 }
 
 void PurchaseOrderView::_pushReceipt(const QString& receiptId) {
-    calls().run(u"receiptPage"_s, [this, receiptId](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        // The goods receipt page comes later; until then the page names the receipt.
-        auto pageCall = openFullPage(this, u"goodsReceipt"_s, [receiptId](QWidget* holder) -> QWidget* {
-            auto* page = new QWidget(holder);
-            auto* column = columnOf(page, 8);
-            column->setContentsMargins(16, 16, 16, 16);
-            auto* back = new TabroButton({.label = Strings::of(holder).sectionName(u"purchase"_s),
-                                          .action = [page] { closeWindowOf(page); },
-                                          .glyph = TabroIcon::named(u"chevron_left"),
-                                          .kind = TabroButtonKind::secondary,
-                                          .compact = true,
-                                          .key = u"receiptBack"_s});
-            back->setObjectName(u"receiptBack"_s);
-            column->addWidget(back, 0, Qt::AlignLeft);
-            auto* standIn = new StandInPage(
-                StandInPage::Title([](const Strings& s) { return s.menu().receiptTitle(QString()); }));
-            standIn->setObjectName(u"goodsReceipt-"_s + receiptId);
-            column->addWidget(standIn, 1);
-            return page;
+    if (!_order)
+        return;
+    const GoodsReceiptScreen::Order order{.number = _order->number,
+                                          .supplierName = _order->supplierName,
+                                          .warehouseName = _order->warehouseName};
+    calls().run(u"receiptPage"_s, [this, receiptId, order](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto pageCall = openFullPage(this, u"goodsReceipt"_s, [c, receiptId, order](QWidget* holder) -> QWidget* {
+            return new GoodsReceiptScreen(*c, {.order = order, .goodsReceiptId = receiptId}, holder);
         });
         co_await ticket.step(pageCall);
         _load();

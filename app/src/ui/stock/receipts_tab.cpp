@@ -11,6 +11,7 @@
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
 #include "ui/common/value_texts.h"
+#include "ui/purchase/goods_receipt_screen.h"
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/receipt_card.h"
@@ -473,11 +474,20 @@ void ReceiptsTab::_showDetail() {
         break;
     case Kind::order: {
         key = u"card-order-"_s + pick.id.value_or(QString());
-        // Goods receipts of purchasing open in their own screen; until it comes, a note.
-        make = [this] {
-            auto* note = new QLabel(Strings::of(this).menu().receiptHead());
-            note->setObjectName(u"goodsReceiptStandIn"_s);
-            return note;
+        title = s.menu().receiptHead();
+        const QString id = pick.id.value_or(QString());
+        make = [this, id, key] {
+            GoodsReceiptScreen::Order order{.warehouseName = _warehouse.value(u"name"_s).toString()};
+            for (const QJsonObject& g : _goodsReceipts)
+                if (docIdOf(g) == id && g.value(u"supplierName"_s).isString())
+                    order.supplierName = g.value(u"supplierName"_s).toString();
+            auto* screen = new GoodsReceiptScreen(
+                controller(), {.order = order,
+                               .goodsReceiptId = id,
+                               .embedded = true,
+                               .onChanged = [this] { spawn(load(), u"receipts reload"_s); }});
+            screen->setObjectName(key);
+            return static_cast<QWidget*>(screen);
         };
         break;
     }
