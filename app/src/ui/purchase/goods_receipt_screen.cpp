@@ -74,7 +74,8 @@ QCoro::Task<FirstTry> tryStep(BusinessController* c, QString id, QString step) {
     std::optional<QString> note;
     try {
         auto stepCall = sendStep(c, id, step, {});
-        co_return FirstTry{.answer = co_await std::move(stepCall)};
+        GoodsReceiptRecord answer = co_await std::move(stepCall);
+        co_return FirstTry{.answer = std::move(answer)};
     } catch (const ApiException& e) {
         const std::optional<QString> rule = e.rule();
         if (step != u"ready" || !rule || (*rule != u"PRICE_SPIKE_REASON_REQUIRED" && *rule != u"NO_ORDER_REASON_REQUIRED"))
