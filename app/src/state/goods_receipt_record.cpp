@@ -2,19 +2,10 @@
 
 #include "state/answers.h"
 #include "state/loose_fields.h"
-#include "state/money.h"
 
 #include <QJsonValue>
 
 namespace {
-
-// A text, or a number in its shortest digits; none for null, absent or anything else.
-std::optional<QString> decimalOf(const QJsonObject& json, const QString& key) {
-    const QJsonValue value = json.value(key);
-    if (value.isString() || value.isDouble())
-        return jsonDecimalText(value);
-    return std::nullopt;
-}
 
 std::optional<QString> textOf(const QJsonObject& json, const QString& key) {
     const QJsonValue value = json.value(key);
@@ -50,13 +41,13 @@ GoodsReceiptLine GoodsReceiptLine::fromJson(const QJsonObject& json) {
     line.itemId = looseText(json, QStringLiteral("itemId"));
     line.itemName = looseText(json, QStringLiteral("itemName"));
     line.purchaseUnit = looseText(json, QStringLiteral("purchaseUnit"));
-    line.baseQtyPerPurchaseUnit = decimalOf(json, QStringLiteral("baseQtyPerPurchaseUnit"));
-    line.orderedQty = decimalOf(json, QStringLiteral("orderedQty"));
-    line.receivedQty = decimalOf(json, QStringLiteral("receivedQty"));
-    line.rejectedQty = decimalOf(json, QStringLiteral("rejectedQty"));
+    line.baseQtyPerPurchaseUnit = looseOptText(json, QStringLiteral("baseQtyPerPurchaseUnit"));
+    line.orderedQty = looseOptText(json, QStringLiteral("orderedQty"));
+    line.receivedQty = looseOptText(json, QStringLiteral("receivedQty"));
+    line.rejectedQty = looseOptText(json, QStringLiteral("rejectedQty"));
     line.rejectReason = textOf(json, QStringLiteral("rejectReason"));
     line.overReceiptReason = textOf(json, QStringLiteral("overReceiptReason"));
-    line.unitPrice = decimalOf(json, QStringLiteral("unitPrice"));
+    line.unitPrice = looseOptText(json, QStringLiteral("unitPrice"));
     line.lotNo = textOf(json, QStringLiteral("lotNo"));
     line.productionDate = textOf(json, QStringLiteral("productionDate"));
     line.expiryDate = textOf(json, QStringLiteral("expiryDate"));

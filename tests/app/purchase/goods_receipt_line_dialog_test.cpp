@@ -1,7 +1,7 @@
 // The goods receipt line dialog: its rules as a table of typed values, and against the fake
 // server the last receipt's price hint, the body a save sends for a receipt of three lines, the
-// fields that only some values call for, the batch field, the expiry picker's days, a save
-// refused for a stale version, and closing the screen with the dialog open.
+// fields that only some values call for, the batch field, the expiry picker's days and a save
+// refused for a stale version.
 #include "goods_receipt_fixture.h"
 #include "test_main.h"
 #include "ui/purchase/goods_receipt_line_dialog.h"
@@ -243,18 +243,6 @@ private Q_SLOTS:
         w.press(u"datePickerDone"_s);
         QTRY_COMPARE(w.text(u"receiptExpiry"_s), u"01.09.2025"_s);
         QVERIFY(w.enabled(u"saveReceiptLine"_s));
-    }
-
-    void closedWithTheDialogOpen() {
-        ReceiptWindow w(receiptJson(u"DRAFT"_s));
-        w.tapLine(u"receiptLine-1"_s);
-        QTRY_VERIFY(w.shows(u"receivedQty"_s));
-        delete w.screen.data();
-        QVERIFY(queuedWorkDone());
-        if (QWidget* cancel = visibleNamed(u"formCancel"_s))
-            pressControl(cancel);
-        QVERIFY(queuedWorkDone());
-        QCOMPARE(w.f->server.count("PUT", kReceiptPath + u"/lines"_s), 0);
     }
 };
 

@@ -1,7 +1,7 @@
 // The goods receipt screen against the fake server: what each status offers to which rights, the
 // step road with its reason question, cancelling with and without required reasons, a second
 // press during a step, the line texts as a table, the layout switch, when the host is told, and
-// closing the screen mid-step.
+// closing the screen mid-step or with a dialog open.
 #include "goods_receipt_fixture.h"
 #include "test_main.h"
 #include "ui/stock/document_screen.h"
@@ -330,16 +330,31 @@ private Q_SLOTS:
         QCOMPARE(w.changed, 0);
     }
 
-    void closedWithTheReasonQuestionOpen() {
+    // The question or the line dialog left open by a screen that went: going back sends nothing.
+    void closedWithADialogOpen_data() {
+        QTest::addColumn<bool>("line");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("the cancel question") << false << u"reason"_s << u"reasonBack"_s;
+        QTest::newRow("the line dialog") << true << u"receivedQty"_s << u"formCancel"_s;
+    }
+    void closedWithADialogOpen() {
+        QFETCH(bool, line);
+        QFETCH(QString, field);
+        QFETCH(QString, back);
         ReceiptWindow w(receiptJson(u"DRAFT"_s));
-        w.press(u"cancelReceipt"_s);
-        QTRY_VERIFY(w.shows(u"reason"_s));
+        if (line)
+            w.tapLine(u"receiptLine-1"_s);
+        else
+            w.press(u"cancelReceipt"_s);
+        QTRY_VERIFY(w.shows(field));
         delete w.screen.data();
         QVERIFY(queuedWorkDone());
-        if (QWidget* back = visibleNamed(u"reasonBack"_s))
-            pressControl(back);
-        QVERIFY(queuedWorkDone());
+        if (QWidget* button = visibleNamed(back))
+            pressControl(button);
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
         QCOMPARE(w.f->server.count("POST", kStepPath + u"cancel"_s), 0);
+        QCOMPARE(w.f->server.count("PUT", kReceiptPath + u"/lines"_s), 0);
     }
 };
 
