@@ -5,6 +5,7 @@
 
 #include "ui/stock/doc_frame.h"
 #include "ui/stock/doc_list.h"
+#include "ui/purchase/goods_receipt_screen.h"
 #include "ui/stock/receipts_tab.h"
 
 #include "closed_port.h"
@@ -186,6 +187,41 @@ private Q_SLOTS:
                 QVERIFY(!p.tab->detail());
             }
         }
+    }
+
+    // The receipt of an order shows in the tab's place with the tab's warehouse and the listed
+    // supplier; a step it takes reloads the list.
+    void embedsTheGoodsReceiptOfAnOrder() {
+        Page p;
+        p.serve({}, {});
+        p.h.server().on("GET", kBase + "/goods-receipts",
+                        FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{
+                                                                     {"id", "g1"}, {"status", "DRAFT"},
+                                                                     {"supplierName", "Алма"},
+                                                                     {"occurredAt", "2024-03-14T04:15:00Z"}}}}}));
+        p.h.server().on("GET", kBase + "/goods-receipts/g1",
+                        FakeResponse::json(QJsonObject{{"id", "g1"}, {"version", 1}, {"status", "DRAFT"},
+                                                       {"lines", QJsonArray{}}}));
+        p.h.server().on("POST", kBase + "/goods-receipts/g1/check",
+                        FakeResponse::json(QJsonObject{{"id", "g1"}, {"version", 2}, {"status", "CHECKING"},
+                                                       {"lines", QJsonArray{}}}));
+        p.h.c().receiptRequest = BusinessController::ReceiptRequest{
+            .purchaseOrderId = u"po1"_s, .goodsReceiptId = u"g1"_s, .warehouseId = u"w1"_s};
+        p.open();
+        QTRY_VERIFY(qobject_cast<GoodsReceiptScreen*>(p.tab->detail()));
+        auto* screen = qobject_cast<GoodsReceiptScreen*>(p.tab->detail());
+        QTRY_VERIFY(screen->receipt());
+        const auto fact = [&](const QString& key) {
+            const QList<QLabel*> labels = screen->findChild<QWidget*>(key)->findChildren<QLabel*>();
+            return labels.value(1) ? labels[1]->text() : QString();
+        };
+        QCOMPARE(fact(u"factSupplier"_s), u"Алма"_s);
+        QCOMPARE(fact(u"factWarehouse"_s), u"Кухня"_s);
+        const int lists = p.h.server().count("GET", kBase + "/stock-documents");
+        pressControl(screen->findChild<QWidget*>(u"checkReceipt"_s));
+        QTRY_COMPARE(screen->receipt()->status(), u"CHECKING"_s);
+        QTRY_VERIFY(p.h.server().count("GET", kBase + "/stock-documents") > lists);
+        QCOMPARE(p.tab->detail(), static_cast<QWidget*>(screen));
     }
 
     void closedMidLoad() {
