@@ -1,6 +1,7 @@
 #include "ui/purchase/goods_receipt_line_dialog.h"
 
 #include "api/api_exception.h"
+#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
 #include "i18n/menu.h"
@@ -101,9 +102,11 @@ QCoro::Task<void> pickExpiry(QPointer<TabroButton> button, std::shared_ptr<Recei
     const QDate today = documentToday();
     const auto [first, last] = receiptExpiryBounds(today);
     auto pickCall = showTabroDatePicker(button, {.title = title, .first = first, .last = last,
-                                                 .initial = form->expiry.value_or(today)});
-    const std::optional<QDate> day = co_await std::move(pickCall);
-    if (!day || !button)
+                                                 .initial = today});
+    // Ends here when the dialog went meanwhile.
+    const TabroOwnerWatch<TabroButton> watch(button.data());
+    const std::optional<QDate> day = co_await watch.step(pickCall);
+    if (!day)
         co_return;
     edit([&] { form->expiry = *day; });
     button->setLabel(dateText(ymd(*day)));
@@ -190,6 +193,7 @@ QPair<QDate, QDate> receiptExpiryBounds(const QDate& today) {
 // ---- The dialog -------------------------------------------------------------------------------
 
 QCoro::Task<std::optional<GoodsReceiptRecord>> receiptLineDialog(QWidget* context, ReceiptLineDialogParams params) {
+    const TabroOwnerWatch<QWidget> page(context);
     const GoodsReceiptLine& line = params.line;
     const std::optional<QString> hint =
         params.lastReceipt ? lastPriceIn(*params.lastReceipt, line.purchaseUnit, line.baseQtyPerPurchaseUnit)
@@ -303,7 +307,7 @@ QCoro::Task<std::optional<GoodsReceiptRecord>> receiptLineDialog(QWidget* contex
                                   .valid = [form] { return form->valid(); },
                                   .refresh = params.refresh,
                                   .submit = [params, form, saved] { return save(params, form, saved); }});
-    const bool done = co_await std::move(dialogCall);
+    const bool done = co_await page.step(dialogCall);
     if (!done || !*saved)
         co_return std::nullopt;
     co_return **saved;
