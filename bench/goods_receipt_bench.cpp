@@ -100,7 +100,7 @@ template <bool Wide> struct Plain {
             if (Wide) {
                 QList<QStandardItem*> cells;
                 for (const QString& text :
-                     {line.productName + u'\n' + t.toStock(line.purchaseUnit, line.itemName),
+                     QStringList{line.productName + u'\n' + t.toStock(line.purchaseUnit, line.itemName),
                       numberText(line.orderedQty.value_or(QString())), numberText(line.receivedQty.value_or(QString())),
                       receiptQtyPositive(line.rejectedQty) ? numberText(*line.rejectedQty) : QString(), difference,
                       price, expiry})
