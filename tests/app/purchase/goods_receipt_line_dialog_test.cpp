@@ -176,6 +176,7 @@ private Q_SLOTS:
         QCOMPARE(sent[2].toObject(), (Obj{{"supplierProductId", QJsonValue::Null}, {"receivedQty", QJsonValue::Null},
                                           {"unitPrice", "1200"}, {"purchaseOrderLineId", "pol3"}}));
         QTRY_VERIFY(!w.shows(u"saveReceiptLine"_s));
+        QCOMPARE(w.message(), u"Сохранено"_s);
         // A line save does not tell the host.
         QCOMPARE(w.changed, 0);
     }

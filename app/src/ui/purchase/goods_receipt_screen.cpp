@@ -5,6 +5,7 @@
 #include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "format/display_forms.h"
+#include "i18n/finance.h"
 #include "i18n/menu.h"
 #include "i18n/strings.h"
 #include "i18n/tabro_strings.h"
@@ -306,8 +307,10 @@ QCoro::Task<void> GoodsReceiptScreen::_edit(GoodsReceiptLine line) {
                                                    .reload = reload});
         const std::optional<GoodsReceiptRecord> saved = co_await ticket.step(dialogCall);
         _editBase.reset();
-        if (saved)
-            _take(*saved, false);
+        if (!saved)
+            co_return;
+        _take(*saved, false);
+        showInfo(this, Strings::of(this).finance().saved());
     });
 }
 
