@@ -312,7 +312,8 @@ SupplierSheet::SupplierSheet(BusinessController& controller, SupplierRecord supp
     _bodyColumn->addWidget(_journalHeading);
     _journalSelect = new TabroSelect({});
     _journalSelect->setObjectName(u"journalItem"_s);
-    _bodyColumn->addWidget(_journalSelect);
+    _journalGroup = new TabroFieldGroup({.child = _journalSelect});
+    _bodyColumn->addWidget(_journalGroup);
     _noChanges = tabroMakeLabel(_body, QString());
     _noChanges->setObjectName(u"noPriceChanges"_s);
     _bodyColumn->addWidget(_noChanges);
@@ -581,6 +582,11 @@ void SupplierSheet::_fillJournal() {
 void SupplierSheet::apply() {
     const MenuTexts& t = texts(this);
     const bool manage = PurchaseApi::canManageSuppliers(controller());
+    if (manage != _manage) {
+        // The rights changed: the positions' buttons come or go.
+        _manage = manage;
+        _fillPositions();
+    }
     _title->setText(_supplier.name);
     if (!_positions) {
         _stack->setCurrentWidget(_loadFailed ? static_cast<QWidget*>(_error) : _spinner);
@@ -655,7 +661,7 @@ void SupplierSheet::apply() {
         _form = nullptr;
     }
 
-    _journalSelect->setVisible(_positions->size() > 1);
+    _journalGroup->setVisible(_positions->size() > 1);
     _noChanges->setVisible(_journal.isEmpty());
     _noChanges->setText(_filter ? t.noItemPriceChanges() : t.noPriceChanges());
     _journalCard->setVisible(!_journal.isEmpty());
@@ -673,6 +679,7 @@ void SupplierSheet::retranslate() {
     _ownGroup->setTexts(t.ownReason());
     _newItem->setLabel(t.newSupplierItem());
     _journalHeading->setText(t.priceJournal());
+    _journalGroup->setTexts(t.itemColumn());
     _fillPositions();
     _fillJournal();
     apply();

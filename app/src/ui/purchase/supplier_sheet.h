@@ -151,6 +151,7 @@ private:
     QVBoxLayout* _formSlot;
     NewSupplierItemForm* _form = nullptr;
     QLabel* _journalHeading;
+    TabroFieldGroup* _journalGroup;
     TabroSelect* _journalSelect;
     QWidget* _journalCard;
     TabroRowList* _journalList;
