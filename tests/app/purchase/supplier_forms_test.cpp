@@ -2,6 +2,7 @@
 // what is typed, the bodies as sent, one operation over failed saves, the similar-names lookup
 // under the test's own clock, a double press, and forms closed with a request in flight.
 #include "catalogue_fixture.h"
+#include "i18n/supplier_catalogue_texts_kk.h"
 #include "test_clock.h"
 #include "test_main.h"
 #include "ui/purchase/supplier_forms.h"
@@ -384,6 +385,15 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.sheet->busy());
         QVERIFY(allAnswered(*w.f->controller->api().client()));
         QCOMPARE(w.f->server.count("POST", kBase + "/suppliers"), 1);
+    }
+
+    void kazakhTextsAreTheirOwn() {
+        const SupplierCatalogueTexts ru;
+        const SupplierCatalogueTextsKk kk;
+        QVERIFY(kk.contactPerson() != ru.contactPerson());
+        QVERIFY(kk.supplierLeadTime() != ru.supplierLeadTime());
+        QVERIFY(kk.missingName() != ru.missingName());
+        QVERIFY(kk.createSupplierAction() != ru.createSupplierAction());
     }
 
     void closedWhileSaving() {
