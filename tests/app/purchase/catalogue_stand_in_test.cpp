@@ -51,7 +51,8 @@ private Q_SLOTS:
         QCOMPARE(after[0].terms->minOrderQty, std::optional<QString>(u"2"_s));
         const QList<QJsonObject> journal = awaitTask(api.supplierPriceJournal(u"sup-almafood"_s, u"sp-flour"_s));
         QCOMPARE(journal.size(), 3);
-        const PriceChangeEntry added = PriceChangeEntry::fromJson(journal.last());
+        // The newest change first.
+        const PriceChangeEntry added = PriceChangeEntry::fromJson(journal.first());
         QCOMPARE(added.priceBefore, std::optional<QString>(u"14250.50"_s));
         QCOMPARE(added.priceAfter, std::optional<QString>(u"14500.00"_s));
         QCOMPARE(added.reasonCode, std::optional<QString>(u"SUPPLIER_RAISED"_s));
