@@ -111,6 +111,7 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_data_export
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_purchase_need
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_goods_receipt
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_suppliers
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_integrations_events
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_integrations_lists
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_couriers

@@ -14,6 +14,7 @@
 #include "ui/common/leave_guard.h"
 #include "ui/common/windows/window_area.h"
 #include "ui/common/windows/window_frame.h"
+#include "ui/purchase/suppliers_window.h"
 #include "ui/window_kinds/window_kinds.h"
 #include "widgets/controls.h"
 
@@ -531,7 +532,7 @@ private Q_SLOTS:
             awaitTask(d.controller().themeChoice().choose(TabroThemeMode::dark));
             QTRY_VERIFY(TabroTheme::of().isDark());
         }
-        AreaWindow* free = d.open(u"stock"_qs, suppliersWindow());
+        AreaWindow* free = d.open(u"stock"_qs, suppliersWindow(d.controller()));
         QVERIFY(free);
         QTest::qWait(100); // gallery: lets the windows settle before the picture; nothing is asserted on it
         QVERIFY(gallery.shoot(d.find(u"windowStrip"_qs), u"windows_strip"_qs));

@@ -19,6 +19,7 @@
 #include "ui/common/page_loading.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/purchase/suppliers_tab.h"
 #include "ui/common/windows/floating_windows.h"
 #include "ui/purchase/goods_receipt_screen.h"
 #include "widgets/charts.h"
@@ -1595,11 +1596,7 @@ void PurchaseScreen::_show() {
         std::vector<SectionTab> tabs{
             {labels[0], new TabPage([c, openOrder]() -> QWidget* { return new NeedTab(*c, openOrder); })},
             {labels[1], new TabPage([c, openOrder]() -> QWidget* { return new OrdersTab(*c, openOrder); })},
-            {labels[2], new TabPage([]() -> QWidget* {
-                 auto* page = new StandInPage(StandInPage::Title([](const Strings& s) { return s.menu().tabSuppliers(); }));
-                 page->setObjectName(u"suppliersTab"_s);
-                 return page;
-             })}};
+            {labels[2], new TabPage([c]() -> QWidget* { return new SuppliersTab(*c); })}};
         auto* sections = new SectionTabs({.tabs = std::move(tabs), .key = u"purchaseTabs"_s});
         sections->setObjectName(u"purchaseTabs"_s);
         _tabs = sections;

@@ -7,18 +7,22 @@
 #include "async/spawn.h"
 #include "i18n/strings.h"
 #include "state/business_controller.h"
+#include "state/purchase_api.h"
 #include "state/recipe_api.h"
 #include "state/rights.h"
 #include "state/stock_api.h"
 #include "state/supplier_debts_api.h"
+#include "theme/tabro_icon.h"
 #include "theme/tabro_style.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/error_message.h"
 #include "ui/common/value_texts.h"
 #include "ui/common/wrap_layout.h"
+#include "ui/purchase/suppliers_window.h"
 #include "ui/stock/document_screen.h"
 #include "ui/stock/item_picker.h"
 #include "ui/stock/stock_common.h"
+#include "widgets/controls.h"
 #include "widgets/date_time_pickers.h"
 #include "widgets/kit_widget.h"
 
@@ -126,6 +130,17 @@ void ReceiptCard::_build() {
     _suggestionList->setContentsMargins(0, 0, 0, 0);
     _suggestions->hide();
     supplierCol->addWidget(_suggestions);
+    if (PurchaseApi::canListSuppliers(controller())) {
+        BusinessController* c = &controller();
+        auto* suppliers = new TabroButton({.label = Strings::of(this).menu().tabSuppliers(),
+                                           .action = [this, c] { spawn(openSuppliers(this, *c), u"open suppliers"_s); },
+                                           .glyph = TabroIcon::named(u"contacts"),
+                                           .kind = TabroButtonKind::text,
+                                           .compact = true,
+                                           .key = u"openSuppliers"_s},
+                                          supplierBox);
+        supplierCol->addWidget(suppliers, 0, Qt::AlignLeft);
+    }
     _focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         if (old != _supplier && now != _supplier)
             return;

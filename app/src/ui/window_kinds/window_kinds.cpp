@@ -1,20 +1,8 @@
 #include "ui/window_kinds/window_kinds.h"
 
 #include "i18n/strings.h"
-#include "ui/common/stand_in_page.h"
+#include "ui/purchase/suppliers_window.h"
 #include "ui/stock/semi_recipe_window.h"
-
-WindowSpec suppliersWindow() {
-    const QString title = appStrings().suppliers().groupHeading();
-    return WindowSpec{.kind = QStringLiteral("SUPPLIERS"),
-                      .title = title,
-                      .heightShare = 0.85,
-                      .page = [title](QWidget* window) -> QWidget* {
-                          auto* page = new StandInPage(title, window);
-                          page->setObjectName(QStringLiteral("suppliersWindow"));
-                          return page;
-                      }};
-}
 
 WindowSpec semiRecipeWindow(BusinessController& controller, QJsonObject item,
                             std::optional<QString> versionId) {
@@ -43,7 +31,8 @@ namespace {
         return problemWindow(c, idText, ref.value(u"title").toString());
     });
 
+// The stored reference is not needed: the suppliers window shows the whole list.
 [[maybe_unused]] const bool suppliersKind = AreaRegistry::addWindowKind(
-    QStringLiteral("SUPPLIERS"), [](BusinessController&, const QJsonObject&) { return suppliersWindow(); });
+    QStringLiteral("SUPPLIERS"), [](BusinessController& c, const QJsonObject&) { return suppliersWindow(c); });
 
 } // namespace

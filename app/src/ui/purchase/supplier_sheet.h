@@ -1,0 +1,159 @@
+#pragma once
+// The card of one supplier over the suppliers list: the payment delay, the supplier's positions
+// with their prices and the price change of one of them with its reason, the start of a new
+// position, and the journal of price changes with a filter by position. One editor is open at
+// a time, and one save runs at a time, whichever it is.
+
+#include "state/purchase_api.h"
+#include "state/supplier_catalogue.h"
+#include "ui/app_screen.h"
+#include "widgets/painted_list.h"
+
+#include <QList>
+
+#include <optional>
+
+class MenuTexts;
+class NewSupplierItemForm;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+class TabroButton;
+class TabroChipRow;
+class TabroFieldGroup;
+class TabroLoadError;
+class TabroSelect;
+
+// The journal's reason: a coded entry's label, and the note after its first ": "; an uncoded
+// entry's own reason as it is. None when there is nothing to say.
+std::optional<QString> priceReasonText(const MenuTexts& texts, const std::optional<QString>& code,
+                                       const std::optional<QString>& reason);
+
+// The supplier's positions, one card-like row each: the name over the price, and the button
+// that changes it beside the text, or under it on a narrow card.
+class PositionRows : public TabroPaintedList {
+    Q_OBJECT
+public:
+    struct Row {
+        QString key;
+        QString name;
+        QString price;
+        std::optional<TabroCellPart> button;
+    };
+    explicit PositionRows(QWidget* parent = nullptr);
+    void setRows(std::vector<Row> rows);
+    const std::vector<Row>& rows() const { return _rows; }
+    int indexOf(const QString& key) const;
+    // The button stands beside the text from this width on.
+    bool buttonBeside(int width) const;
+
+protected:
+    int rowCount() const override { return int(_rows.size()); }
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int) const override { return false; }
+    void pressRow(int, int) override {}
+    std::vector<TabroPlacedPart> rowParts(int row, const QRect& box) const override;
+
+private:
+    struct Laid {
+        int height = 0;
+        int textHeight = 0;
+        int nameHeight = 0;
+        int textWidth = 0;
+        bool beside = true;
+    };
+    Laid _laid(const Row& row, int width) const;
+    std::vector<Row> _rows;
+};
+
+class SupplierSheet : public AppScreen {
+    Q_OBJECT
+public:
+    SupplierSheet(BusinessController& controller, SupplierRecord supplier, QWidget* parent = nullptr);
+
+    const SupplierRecord& supplier() const { return _supplier; }
+    const std::optional<QList<SupplierProduct>>& positions() const { return _positions; }
+    const QList<PriceChangeEntry>& journal() const { return _journal; }
+    const std::optional<QString>& editing() const { return _editing; }
+    const std::optional<QString>& journalFilter() const { return _filter; }
+    bool loadFailed() const { return _loadFailed; }
+    bool saving() const { return _saving; }
+    bool adding() const { return _adding; }
+    bool editingDelay() const { return _editingDelay; }
+
+    void _load();
+    void _edit(std::optional<QString> positionId);
+    void _add(bool open);
+    void _openDelay(bool open);
+    void _filterBy(const QString& value);
+    std::optional<QString> _delayMissing() const;
+    std::optional<QString> _missing() const;
+
+protected:
+    void apply() override;
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    void _save();
+    void _saveDelay();
+    const SupplierProduct* _position(const QString& id) const;
+    bool _hasPrice() const;
+    void _fillPositions();
+    void _fillJournal();
+
+    SupplierRecord _supplier;
+    bool _manage = false;
+    std::optional<QList<SupplierProduct>> _positions;
+    QList<PriceChangeEntry> _journal;
+    bool _loadFailed = false;
+    std::optional<QString> _editing;
+    std::optional<QString> _reason;
+    bool _saving = false;
+    bool _adding = false;
+    std::optional<QString> _filter;
+    bool _editingDelay = false;
+
+    QScrollArea* _scroll;
+    QLabel* _title;
+    QStackedWidget* _stack;
+    TabroLoadError* _error;
+    QWidget* _spinner;
+    QWidget* _body;
+    QVBoxLayout* _bodyColumn;
+    QLabel* _delayCaption;
+    QLabel* _delayValue;
+    TabroButton* _editDelay;
+    QWidget* _closeDelay;
+    QWidget* _delayEditor;
+    TabroFieldGroup* _delayGroup;
+    QLineEdit* _delayField;
+    TabroButton* _saveDelayButton;
+    QLabel* _itemsHeading;
+    QLabel* _noItems;
+    QWidget* _positionsCard;
+    PositionRows* _above;
+    QWidget* _priceEditor;
+    TabroFieldGroup* _priceGroup;
+    QLineEdit* _priceField;
+    QLabel* _whyCaption;
+    TabroChipRow* _reasons;
+    TabroFieldGroup* _ownGroup;
+    QLineEdit* _ownField;
+    TabroButton* _savePriceButton;
+    PositionRows* _below;
+    TabroButton* _newItem;
+    QVBoxLayout* _formSlot;
+    NewSupplierItemForm* _form = nullptr;
+    QLabel* _journalHeading;
+    TabroFieldGroup* _journalGroup;
+    TabroSelect* _journalSelect;
+    QWidget* _journalCard;
+    TabroRowList* _journalList;
+    QLabel* _noChanges;
+};

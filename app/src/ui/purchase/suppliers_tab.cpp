@@ -1,0 +1,199 @@
+#include "ui/purchase/suppliers_tab.h"
+
+#include "format/display_forms.h"
+#include "i18n/menu.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "state/purchase_api.h"
+#include "theme/tabro_icon.h"
+#include "theme/tabro_theme.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/purchase/supplier_forms.h"
+#include "ui/purchase/supplier_sheet.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+#include "widgets/painted_list.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const MenuTexts& texts(const QWidget* w) {
+    return Strings::of(w).menu();
+}
+
+QVBoxLayout* columnOf(QWidget* w, int spacing) {
+    auto* column = new QVBoxLayout(w);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(spacing);
+    return column;
+}
+
+} // namespace
+
+QString SuppliersTab::subtitleOf(const MenuTexts& t, const SupplierRecord& s) {
+    QStringList parts;
+    if (s.contactName)
+        parts << *s.contactName;
+    if (s.whatsapp)
+        parts << *s.whatsapp;
+    else if (s.phone)
+        parts << *s.phone;
+    if (s.leadTimeDays)
+        parts << t.leadTime(QString::number(*s.leadTimeDays));
+    if (s.minOrderAmount)
+        parts << t.minOrder(tengeWhole(*s.minOrderAmount));
+    return parts.join(u" · "_s);
+}
+
+SuppliersTab::SuppliersTab(BusinessController& controller, QWidget* parent) : AppScreen(controller, parent) {
+    setObjectName(u"suppliersTab"_s);
+    auto* layout = columnOf(this, 0);
+    _stack = new QStackedWidget(this);
+    layout->addWidget(_stack);
+    _loading = new PageLoading(this);
+    _stack->addWidget(_loading);
+    _page = new QWidget;
+    auto* column = columnOf(_page, 12);
+    _new = new TabroButton({.action = [this] { _newSupplier(); },
+                            .glyph = TabroIcon::named(u"add"),
+                            .key = u"newSupplier"_s});
+    column->addWidget(_new, 0, Qt::AlignLeft);
+    auto* cardBody = new QWidget;
+    auto* cardColumn = columnOf(cardBody, 0);
+    _list = new TabroRowList({}, cardBody);
+    _list->setObjectName(u"suppliersRows"_s);
+    cardColumn->addWidget(_list);
+    _empty = tabroMakeLabel(cardBody, QString());
+    _empty->setObjectName(u"noSuppliers"_s);
+    cardColumn->addWidget(_empty);
+    _card = new TabroCard({.child = cardBody, .padding = QMargins(4, 4, 4, 4)});
+    column->addWidget(_card);
+    _note = tabroMakeLabel(_page, QString());
+    _note->setObjectName(u"suppliersNote"_s);
+    column->addWidget(_note);
+    column->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"suppliersList"_s);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(_page);
+    _stack->addWidget(scroll);
+    retranslate();
+    restyle();
+    _load();
+}
+
+QCoro::Task<bool> SuppliersTab::_fetch(TabroCallTicket& ticket) {
+    BusinessController* c = &controller();
+    auto suppliersCall = guard(this, [c] { return PurchaseApi::suppliers(*c); });
+    const std::optional<QList<QJsonObject>> answer = co_await ticket.step(suppliersCall);
+    if (!answer)
+        co_return false;
+    QList<SupplierRecord> read;
+    read.reserve(answer->size());
+    for (const QJsonObject& json : *answer)
+        read.append(SupplierRecord::fromJson(json));
+    _suppliers = std::move(read);
+    _fillRows();
+    apply();
+    co_return true;
+}
+
+void SuppliersTab::_load() {
+    calls().run(u"load"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto fetchCall = _fetch(ticket);
+        co_await ticket.step(fetchCall);
+    });
+}
+
+void SuppliersTab::_open(SupplierRecord supplier) {
+    BusinessController* c = &controller();
+    calls().run(u"open"_s, [this, c, supplier](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        TabroRoute* route = showTabroSheet(this, [c, supplier](TabroRoute*) -> QWidget* {
+            return new SupplierSheet(*c, supplier);
+        });
+        auto closedCall = TabroRoute::result(route);
+        co_await ticket.step(closedCall);
+        // What changed in the sheet shows in the list.
+        _load();
+    });
+}
+
+void SuppliersTab::_newSupplier() {
+    BusinessController* c = &controller();
+    calls().run(u"new"_s, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        TabroRoute* route =
+            showTabroSheet(this, [c](TabroRoute*) -> QWidget* { return new NewSupplierSheet(*c); });
+        auto closedCall = TabroRoute::result(route);
+        const std::optional<QVariant> closed = co_await ticket.step(closedCall);
+        if (!closed || !closed->canConvert<QJsonObject>())
+            co_return;
+        const QJsonObject created = closed->value<QJsonObject>();
+        auto fetchCall = _fetch(ticket);
+        co_await ticket.step(fetchCall);
+        // The new supplier as the list has it, else as the server answered its creation.
+        const QString id = created.value(u"id").toString();
+        if (_suppliers)
+            for (const SupplierRecord& s : *_suppliers)
+                if (s.id == id) {
+                    _open(s);
+                    co_return;
+                }
+        if (!id.isEmpty())
+            _open(SupplierRecord::fromJson(created));
+    });
+}
+
+void SuppliersTab::apply() {
+    if (!_suppliers) {
+        _stack->setCurrentWidget(_loading);
+        return;
+    }
+    _stack->setCurrentIndex(1);
+    const MenuTexts& t = texts(this);
+    const bool manage = PurchaseApi::canManageSuppliers(controller());
+    _page->layout()->setContentsMargins(pagePadding(this));
+    _new->setVisible(manage);
+    _new->setLabel(t.newSupplier());
+    _list->setVisible(!_suppliers->isEmpty());
+    _empty->setVisible(_suppliers->isEmpty());
+    _note->setText(manage ? t.suppliersNoteManage() : t.suppliersNoteView());
+}
+
+void SuppliersTab::_fillRows() {
+    if (!_suppliers)
+        return;
+    const MenuTexts& t = texts(this);
+    std::vector<TabroRowValues> rows;
+    rows.reserve(size_t(_suppliers->size()));
+    for (const SupplierRecord& s : *_suppliers)
+        rows.push_back({.key = u"supplier-"_s + s.id,
+                        .title = s.name,
+                        .subtitle = subtitleOf(t, s),
+                        .onTap = [this, s] { _open(s); }});
+    _list->setRows(std::move(rows));
+}
+
+void SuppliersTab::retranslate() {
+    _empty->setText(texts(this).noSuppliers());
+    _fillRows();
+    apply();
+}
+
+void SuppliersTab::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+    _empty->setContentsMargins(12, 12, 12, 12);
+    tabroStyleLabel(_note, 12, 400, th.neutrals.muted);
+    AppScreen::restyle();
+}
