@@ -57,6 +57,16 @@ std::optional<QString> zoneOf(const BusinessController& c) {
 
 // ---- the rows
 
+ReviewCaseRow reviewCaseRow(const ReviewCaseItem& item, bool selected, const Strings& strings, const BranchClock& clock) {
+    const BonusTexts& b = strings.bonus();
+    return {.key = u"reviewCase-"_s + item.id,
+            .id = item.id,
+            .title = b.caseTitle(clampedInt(item.orderNo)) + u" · "_s + b.food(item.food),
+            .subtitle = item.comment.value_or(b.noComment()) + u'\n' + item.restaurantName + u", "_s +
+                        reviewCaseDay(item.createdAt, strings, clock),
+            .selected = selected};
+}
+
 ReviewCaseRows::ReviewCaseRows(std::function<void(const QString&)> onTap, QWidget* parent)
     : TabroKeyedRows(std::move(onTap), parent) {
     setMouseTracking(true);
@@ -319,12 +329,7 @@ void ReviewCasesTab::_fillList() {
     std::vector<ReviewCaseRow> rows;
     rows.reserve(size_t(_list->items.size()));
     for (const ReviewCaseItem& item : _list->items)
-        rows.push_back({.key = u"reviewCase-"_s + item.id,
-                        .id = item.id,
-                        .title = b.caseTitle(clampedInt(item.orderNo)) + u" · "_s + b.food(item.food),
-                        .subtitle = item.comment.value_or(b.noComment()) + u'\n' + item.restaurantName + u", "_s +
-                                    reviewCaseDay(item.createdAt, strings, clock),
-                        .selected = _selected == item.id});
+        rows.push_back(reviewCaseRow(item, _selected == item.id, strings, clock));
     _rows->setRows(std::move(rows));
     _listStack->setCurrentIndex(2);
 }

@@ -23,6 +23,7 @@ class PollWhileShown;
 class QLabel;
 class QStackedWidget;
 class QVBoxLayout;
+class Strings;
 class TabroMasterDetail;
 class TabroSegmented;
 
@@ -34,6 +35,10 @@ struct ReviewCaseRow {
     QString subtitle;
     bool selected = false;
 };
+
+// The row of a case: "Заказ № N · Еда: F из 5" over the comment (or its stand-in) and
+// "<branch>, DD.MM.YYYY" in the branch's time.
+ReviewCaseRow reviewCaseRow(const ReviewCaseItem& item, bool selected, const Strings& strings, const BranchClock& clock);
 
 class ReviewCaseRows : public TabroKeyedRows<ReviewCaseRow, std::vector<ReviewCaseRow>> {
     Q_OBJECT
