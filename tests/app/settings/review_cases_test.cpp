@@ -350,6 +350,7 @@ private Q_SLOTS:
         QTRY_COMPARE(p.server().count("GET", kCases), lists + 1);
         QCOMPARE(p.tab->card()->id, u"c2"_s);
         QCOMPARE(p.tab->fields().reply, u"Для второго"_s);
+        QCOMPARE(p.message(), QString()); // nothing to tell about a card not on screen
         QCOMPARE(p.sent("POST", u"/review-cases/c1/messages"_s).first(), QJsonObject({{"body", "Извините нас"}}));
     }
 
@@ -536,6 +537,7 @@ private Q_SLOTS:
         p.typeIn(u"caseAmount"_s, u" 500 "_s);
         p.click(u"caseGive"_s);
         QTRY_COMPARE(p.label(u"caseCompensationDone"_s), u"Гостю начислены бонусы"_s);
+        QCOMPARE(p.message(), u"Гостю начислены бонусы"_s);
         QCOMPARE(p.sent("POST", u"/review-cases/c1/compensation"_s).first(),
                  QJsonObject({{"kind", "POINTS"}, {"amount", "500"}}));
         // The amount carries over to the next case.

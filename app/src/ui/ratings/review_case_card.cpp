@@ -16,6 +16,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -139,13 +142,25 @@ ReviewCaseCard::ReviewCaseCard(ReviewCase record, ReviewCaseFields& fields, std:
     setObjectName(u"reviewCaseCard"_s);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* body = new CardBody({.sections = {_orderSection(), _reasonsSection(), _conversationSection(),
+    _body = new CardBody({.sections = {_orderSection(), _reasonsSection(), _conversationSection(),
                                             _compensationSection(), _closingSection()},
                                .listKey = u"reviewCaseSections"_s},
                               this);
-    column->addWidget(body);
+    column->addWidget(_body);
     restyle();
     apply();
+}
+
+int ReviewCaseCard::scrolled() const {
+    return _body->scroll()->verticalScrollBar()->value();
+}
+
+void ReviewCaseCard::scrollTo(int position) {
+    QScrollBar* bar = _body->scroll()->verticalScrollBar();
+    bar->setValue(position);
+    // The range is known only once the sections are laid out.
+    if (bar->value() != position)
+        QTimer::singleShot(0, this, [bar, position] { bar->setValue(position); });
 }
 
 QWidget* ReviewCaseCard::_orderSection() {
@@ -381,6 +396,7 @@ void ReviewCaseCard::_toggle(const QString& code, bool on) {
     const QStringList tags = toggledReviewTags(_case.tags, code, on);
     const qint64 version = _case.version;
     _run({.send = [id, tags, version](BusinessController& c) { return ReviewsApi(c).reviewTags(id, tags, version); },
+          .told = [](const Strings& s, const ReviewCase&) { return s.settings().saved(); },
           .versioned = true});
 }
 
@@ -390,7 +406,8 @@ void ReviewCaseCard::_sendReply() {
     if (body.isEmpty())
         return;
     _run({.send = [id, body](BusinessController& c) { return ReviewsApi(c).reviewReply(id, body); },
-          .done = [](ReviewCaseFields& fields) { fields.reply.clear(); }});
+          .done = [](ReviewCaseFields& fields) { fields.reply.clear(); },
+          .told = [](const Strings& s, const ReviewCase&) { return s.whatsapp().testSent(); }});
 }
 
 void ReviewCaseCard::_give() {
@@ -407,6 +424,13 @@ void ReviewCaseCard::_give() {
         body = {{u"kind"_s, u"PROMO_CODE"_s}, {u"promotionId"_s, *_fields.promotionId}};
     }
     _run({.send = [id, body](BusinessController& c) { return ReviewsApi(c).reviewCompensate(id, body); },
+          .told =
+              [](const Strings& s, const ReviewCase& now) {
+                  if (!now.compensation)
+                      return s.settings().saved();
+                  return now.compensation->kind == u"POINTS" ? s.bonus().gavePoints()
+                                                              : s.bonus().gaveCode(now.compensation->ref);
+              },
           .once = true});
 }
 
@@ -417,6 +441,7 @@ void ReviewCaseCard::_close() {
     if (!reviewCloseNoteReady(note))
         return;
     _run({.send = [id, note, version](BusinessController& c) { return ReviewsApi(c).reviewClose(id, note, version); },
+          .told = [](const Strings& s, const ReviewCase& now) { return s.bonus().closedWith(now.closeNote); },
           .versioned = true});
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 
 class BusinessController;
+class CardBody;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -43,6 +44,8 @@ struct ReviewCaseFields {
 struct ReviewCaseRequest {
     std::function<QCoro::Task<ReviewCase>(BusinessController&)> send;
     std::function<void(ReviewCaseFields&)> done{};
+    // What the user is told once the answer came, from the case as it now stands.
+    std::function<QString(const Strings&, const ReviewCase&)> told{};
     // The body carries the case's version: a refusal for a stale one reads the case again.
     bool versioned = false;
     // An exactly-once operation: an already recorded one reads the case again.
@@ -74,6 +77,9 @@ public:
     ReviewCaseCard(ReviewCase record, ReviewCaseFields& fields, std::optional<QString> zone, Run run,
                    QWidget* parent = nullptr);
     const ReviewCase& record() const { return _case; }
+    // Where its sections are scrolled to, kept when the card is made again for the same case.
+    int scrolled() const;
+    void scrollTo(int position);
     // Follows the fields: busy, the promotions, the buttons' conditions.
     void apply();
 
@@ -96,6 +102,7 @@ private:
     BranchClock _clock;
     Run _run;
     TabroLabelStyles _styles;
+    CardBody* _body = nullptr;
     TabroChipRow* _chips = nullptr;
     QPlainTextEdit* _reply = nullptr;
     TabroButton* _send = nullptr;

@@ -10,6 +10,7 @@
 #include "theme/tabro_icon.h"
 #include "ui/common/card_parts.h"
 #include "ui/common/guard.h"
+#include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
@@ -297,6 +298,8 @@ void ReviewCasesTab::runAction(ReviewCaseRequest request) {
                 request.done(_fields);
             _card = *answer;
             _placeCard();
+            if (request.told)
+                showInfo(this, request.told(Strings::of(this), *answer));
         } else if (_cardView) {
             _cardView->apply();
         }
@@ -346,7 +349,11 @@ void ReviewCasesTab::_placeCard() {
     }
     if (_masterDetail->detail() != _cardHost)
         _masterDetail->setDetail(_cardHost, Strings::of(this).bonus().inWork());
+    // The same case again (an action's answer): the card stays where it was scrolled to.
+    std::optional<int> scrolled;
     if (_cardView) {
+        if (_card && _cardView->record().id == _card->id)
+            scrolled = _cardView->scrolled();
         tabroDropLater(_cardView);
         _cardView = nullptr;
     }
@@ -358,6 +365,8 @@ void ReviewCasesTab::_placeCard() {
                                    [this](ReviewCaseRequest request) { runAction(std::move(request)); });
     _cardColumn->addWidget(_cardView);
     _cardHost->setCurrentWidget(_cardFrame);
+    if (scrolled)
+        _cardView->scrollTo(*scrolled);
 }
 
 void ReviewCasesTab::retranslate() {
