@@ -298,9 +298,10 @@ QWidget* ReviewCaseCard::_compensationSection() {
         _noPromotions->setText(b.noCodePromotions());
         _noPromotions->setWordWrap(true);
         column->addWidget(_noPromotions);
-        _promotion = new TabroSelect({.label = b.codePromotion()}, body);
+        _promotion = new TabroSelect({.label = b.codePromotion()});
         _promotion->setObjectName(u"casePromotion"_s);
-        column->addWidget(_promotion);
+        _promotionBox = new TabroFieldGroup({.label = b.codePromotion(), .child = _promotion}, body);
+        column->addWidget(_promotionBox);
         column->addSpacing(10);
         _giveButton = new TabroButton({.label = b.give(), .kind = TabroButtonKind::main, .key = u"caseGive"_s});
         column->addWidget(rightAligned(_giveButton));
@@ -361,7 +362,7 @@ void ReviewCaseCard::apply() {
         const bool anyPromotion = !_fields.codePromotions.isEmpty();
         _amountBox->setVisible(points);
         _noPromotions->setVisible(promo && !anyPromotion);
-        _promotion->setVisible(promo && anyPromotion);
+        _promotionBox->setVisible(promo && anyPromotion);
         // Filled again only when the promotions changed, so an open drop-down stays open.
         QStringList shown{_fields.promotionId.value_or(QString())};
         for (const CodePromotion& p : _fields.codePromotions)

@@ -111,6 +111,7 @@ private:
     QLineEdit* _amount = nullptr;
     QLabel* _noPromotions = nullptr;
     TabroSelect* _promotion = nullptr;
+    QWidget* _promotionBox = nullptr;
     QString _promotionsShown;
     TabroButton* _giveButton = nullptr;
     QLineEdit* _closeNote = nullptr;
