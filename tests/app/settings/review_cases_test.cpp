@@ -97,6 +97,10 @@ struct CasesPage : SettingsPage {
         auto* chip = shown<TabroFilterChip>(u"caseReason-"_s + code);
         return chip && bool(chip->params().onChanged);
     }
+    bool chipSelected(const QString& code) const {
+        auto* chip = shown<TabroFilterChip>(u"caseReason-"_s + code);
+        return chip && chip->params().selected;
+    }
     void toggleChip(const QString& code) const {
         auto* chip = shown<TabroFilterChip>(u"caseReason-"_s + code);
         QVERIFY(chip);
@@ -473,8 +477,8 @@ private Q_SLOTS:
         QTRY_COMPARE(p.tab->card()->version, 4);
         QCOMPARE(p.sent("PUT", u"/review-cases/c1/tags"_s).first(),
                  QJsonObject({{"tags", QJsonArray{"LATE", "TASTE"}}, {"version", 3}}));
-        QTRY_VERIFY(p.in<TabroFilterChip>(u"caseReason-TASTE"_s)->params().selected);
-        QVERIFY(!p.in<TabroFilterChip>(u"caseReason-COLD"_s)->params().selected);
+        QTRY_VERIFY(p.chipSelected(u"TASTE"_s));
+        QVERIFY(!p.chipSelected(u"COLD"_s) && p.in(u"caseReason-COLD"_s));
     }
 
     void theFactsLine() {
@@ -574,6 +578,7 @@ private Q_SLOTS:
         QCOMPARE(p.sent("POST", u"/review-cases/c1/close"_s).first(), QJsonObject({{"note", "Извинились"}, {"version", 3}}));
         QVERIFY(!p.message().isEmpty());
         // The typed note stays for the next try.
+        QTRY_VERIFY(p.in(u"caseCloseNote"_s));
         QCOMPARE(p.in<QLineEdit>(u"caseCloseNote"_s)->text(), u"  Извинились  "_s);
     }
 };
