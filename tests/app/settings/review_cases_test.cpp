@@ -384,6 +384,32 @@ private Q_SLOTS:
         QVERIFY(p.idle());
     }
 
+    // A failed read shows in the frame waiting for it, with its retry; a failed action keeps the
+    // card and the typed text, and the list is not read again.
+    void failures() {
+        CasesPage p(kRights, [](FakeServer& s) {
+            s.on("GET", kCases, FakeResponse::error(500, u"INTERNAL_ERROR"_s));
+            s.on("POST", kCases + u"/c1/messages"_s, FakeResponse::error(500, u"INTERNAL_ERROR"_s));
+        });
+        p.open(u"c1"_s);
+        auto* listLoading = p.in(u"reviewCasesPane"_s)->findChild<PageLoading*>();
+        QTRY_COMPARE(listLoading->waiting(), 1);
+        QTRY_VERIFY(p.in(u"caseReply"_s)); // the card came meanwhile
+        p.server().on("GET", kCases, FakeResponse::json(listJson({u"c1"_s})));
+        listLoading->retry();
+        QTRY_VERIFY(p.tab->list());
+        QVERIFY(p.idle());
+        const int lists = p.server().count("GET", kCases);
+        p.typeReply(u"Извините"_s);
+        p.click(u"caseSendReply"_s);
+        QTRY_VERIFY(!p.message().isEmpty());
+        QTRY_VERIFY(!p.tab->fields().busy);
+        QVERIFY(p.idle());
+        QCOMPARE(p.server().count("GET", kCases), lists);
+        QCOMPARE(p.tab->fields().reply, u"Извините"_s);
+        QVERIFY(p.on(u"caseSendReply"_s));
+    }
+
     // ---- the card
 
     void whatTheCardOffers() {
