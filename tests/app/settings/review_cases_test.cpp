@@ -8,6 +8,7 @@
 #include "ui/common/announcers.h"
 #include "ui/common/page_loading.h"
 #include "ui/common/reload_mixins.h"
+#include "ui/ratings/ratings_section.h"
 #include "ui/ratings/review_case_card.h"
 #include "ui/ratings/review_cases_tab.h"
 #include "widgets/controls.h"
@@ -225,6 +226,20 @@ private Q_SLOTS:
         QCOMPARE(rows->row(u"reviewCase-c1"_s)->title, u"Заказ № 100 · Еда: 2 из 5"_s);
         QCOMPARE(rows->row(u"reviewCase-c1"_s)->subtitle, u"Гость не написал текст\nАбая, 02.03.2026"_s);
         QVERIFY(!rows->row(u"reviewCase-c1"_s)->selected);
+    }
+
+    // The section hands the case asked for to its tab; a section made again opens none.
+    void theSectionHandsOverTheCaseAskedFor() {
+        CasesPage p;
+        p.c().focusRequest = QPair<QString, QString>(u"review_case"_s, u"c2"_s);
+        p.show(new RatingsSection(p.c()));
+        QTRY_VERIFY(p.shown<ReviewCasesTab>(u"reviewCasesTab"_s));
+        auto* tab = p.shown<ReviewCasesTab>(u"reviewCasesTab"_s);
+        QCOMPARE(tab->selected(), std::optional(u"c2"_s));
+        QTRY_VERIFY(tab->card() && tab->card()->id == u"c2");
+        auto* again = new RatingsSection(p.c());
+        QVERIFY(!again->findChild<ReviewCasesTab*>()->selected());
+        delete again;
     }
 
     void closedShowsTheLoadingFrameAndKeepsTheCard() {
