@@ -6,6 +6,7 @@
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
 #include "ui/ratings/ratings_tab.h"
+#include "ui/ratings/review_cases_tab.h"
 #include "ui/ratings/review_invite_tab.h"
 
 #include <QVBoxLayout>
@@ -58,7 +59,7 @@ void RatingsSection::_build() {
     }
     if (GuestCareApi::canSeeRatings(c)) {
         _shown.append(u"cases"_s);
-        pages.push_back(new StandInPage([](const Strings& s) { return s.bonus().inWork(); }));
+        pages.push_back(new ReviewCasesTab(c, _focusCase));
     }
     if (GuestCareApi::canSeeDeliveryMap(c) && branch) {
         _shown.append(u"map"_s);

@@ -1,0 +1,452 @@
+#include "ui/ratings/review_case_card.h"
+
+#include "format/display_forms.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "ui/common/branch_time.h"
+#include "ui/common/card_parts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int kBubbleWidth = 460;
+
+// A message in its rounded box: the guest's on the neutral background at the left, the others
+// on the brand's soft colour at the right.
+class CaseBubble : public TabroControl {
+public:
+    CaseBubble(bool guest, QWidget* parent) : TabroControl(parent), _guest(guest) {
+        setMaximumWidth(kBubbleWidth);
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(12, 8, 12, 8);
+        column->setSpacing(4);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& t = theme();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(t.neutrals.border, 1));
+        p.setBrush(_guest ? t.neutrals.background : t.palette.soft);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12, 12);
+    }
+
+private:
+    bool _guest;
+};
+
+QWidget* rightAligned(QWidget* child) {
+    auto* row = new QWidget;
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->addStretch(1);
+    line->addWidget(child);
+    return row;
+}
+
+// 2 to 5 lines: the field grows with its text and then scrolls.
+void fitLines(QPlainTextEdit* field) {
+    const int lineHeight = QFontMetrics(field->font()).lineSpacing();
+    const int frame = 2 * int(field->document()->documentMargin()) + 2 * field->frameWidth() + 4;
+    const int lines = std::clamp(int(field->document()->size().height()), 2, 5);
+    field->setFixedHeight(lines * lineHeight + frame);
+}
+
+} // namespace
+
+const QStringList& reviewReasonCodes() {
+    static const QStringList codes{u"COLD"_s,  u"LATE"_s,      u"COURIER"_s, u"WRONG_DISH"_s,
+                                   u"TASTE"_s, u"PACKAGING"_s, u"PORTION"_s, u"OTHER"_s};
+    return codes;
+}
+
+QStringList toggledReviewTags(const QStringList& tags, const QString& code, bool on) {
+    QStringList next = tags;
+    if (on)
+        next.append(code);
+    else
+        next.removeAll(code);
+    return next;
+}
+
+std::optional<QString> reviewBonusAmount(const QString& text) {
+    const std::optional<qint64> whole = wholeTenge(text);
+    if (!whole)
+        return std::nullopt;
+    return QString::number(*whole);
+}
+
+bool reviewCloseNoteReady(const QString& note) {
+    return note.trimmed().size() >= 3;
+}
+
+QString reviewCaseDay(const QString& at, const Strings& strings, const BranchClock& clock) {
+    const std::optional<QDateTime> time = at.isEmpty() ? std::nullopt : branchTime(QVariant(at), clock);
+    return time ? time->toString(u"dd.MM.yyyy"_s) : strings.crm().none();
+}
+
+QString reviewCaseFacts(const ReviewCase& c, const Strings& strings) {
+    const BonusTexts& b = strings.bonus();
+    QStringList parts{c.guestName.value_or(c.guestPhone), c.restaurantName,
+                      c.orderTotal ? tengeWhole(*c.orderTotal) : strings.crm().none()};
+    if (c.courierName) {
+        if (!c.lateMinutes || *c.lateMinutes < 1)
+            parts.append(b.courierOnTime(*c.courierName));
+        else
+            parts.append(b.courierLate(*c.courierName, int(std::min<qint64>(*c.lateMinutes, 1'000'000))));
+    } else if (c.orderType != u"DELIVERY") {
+        parts.append(b.pickup());
+    }
+    return parts.join(u" · "_s);
+}
+
+QString reviewMessageAuthor(const ReviewMessage& m, const Strings& strings) {
+    if (m.author == u"GUEST")
+        return strings.crm().guest();
+    if (m.author == u"SYSTEM")
+        return strings.bonus().autoSaid();
+    return m.userName.value_or(QString());
+}
+
+QString reviewMessageFooter(const ReviewMessage& m, const Strings& strings, const BranchClock& clock) {
+    QString delivery;
+    if (m.delivery == u"FAILED")
+        delivery = u", "_s + strings.bonus().notDelivered();
+    else if (m.delivery == u"IN_APP")
+        delivery = u", "_s + strings.bonus().keptInCase();
+    return reviewMessageAuthor(m, strings) + u", "_s + reviewCaseDay(m.createdAt, strings, clock) + delivery;
+}
+
+ReviewCaseCard::ReviewCaseCard(ReviewCase record, ReviewCaseFields& fields, std::optional<QString> zone, Run run,
+                               QWidget* parent)
+    : TabroControl(parent), _case(std::move(record)), _fields(fields), _clock(zone), _run(std::move(run)) {
+    setObjectName(u"reviewCaseCard"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    _body = new CardBody({.sections = {_orderSection(), _reasonsSection(), _conversationSection(),
+                                            _compensationSection(), _closingSection()},
+                               .listKey = u"reviewCaseSections"_s},
+                              this);
+    column->addWidget(_body);
+    restyle();
+    apply();
+}
+
+int ReviewCaseCard::scrolled() const {
+    return _body->scroll()->verticalScrollBar()->value();
+}
+
+void ReviewCaseCard::scrollTo(int position) {
+    QScrollBar* bar = _body->scroll()->verticalScrollBar();
+    bar->setValue(position);
+    // The range is known only once the sections are laid out.
+    if (bar->value() != position)
+        QTimer::singleShot(0, this, [bar, position] { bar->setValue(position); });
+}
+
+QWidget* ReviewCaseCard::_orderSection() {
+    const Strings& strings = Strings::of(this);
+    const BonusTexts& b = strings.bonus();
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    QLabel* comment = _styles.make(box, 16, QFont::Normal, TabroLabelStyles::Tone::text, u"caseComment"_s);
+    comment->setText(_case.comment.value_or(b.noComment()));
+    comment->setWordWrap(true);
+    tabroSetLineHeight(comment, 1.4);
+    column->addWidget(comment);
+    QLabel* facts = _styles.make(box, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"caseFacts"_s);
+    facts->setText(reviewCaseFacts(_case, strings));
+    facts->setWordWrap(true);
+    column->addWidget(facts);
+    auto* food = new TabroChip(b.food(_case.food), TabroStatus::problem);
+    food->setObjectName(u"caseFood"_s);
+    auto* channel = new TabroChip(b.channel(_case.channel), TabroStatus::neutral);
+    channel->setObjectName(u"caseChannel"_s);
+    auto* section = new CardSection({.title = b.caseTitle(clampedInt(_case.orderNo)), .badges = {food, channel}, .body = box});
+    section->setObjectName(u"caseOrder"_s);
+    return section;
+}
+
+QWidget* ReviewCaseCard::_reasonsSection() {
+    const BonusTexts& b = Strings::of(this).bonus();
+    _chips = new TabroChipRow({}, 8);
+    _chips->setObjectName(u"caseReasons"_s);
+    auto* section = new CardSection({.title = b.reasons(), .body = _chips});
+    section->setObjectName(u"caseReasonsSection"_s);
+    return section;
+}
+
+QWidget* ReviewCaseCard::_conversationSection() {
+    const Strings& strings = Strings::of(this);
+    const BonusTexts& b = strings.bonus();
+    auto* box = new QWidget;
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    if (_case.messages.isEmpty()) {
+        QLabel* none = _styles.make(box, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"caseNoMessages"_s);
+        none->setText(b.noMessages());
+        column->addWidget(none);
+    }
+    for (int i = 0; i < _case.messages.size(); ++i) {
+        const ReviewMessage& m = _case.messages[i];
+        const bool guest = m.author == u"GUEST";
+        auto* bubble = new CaseBubble(guest, box);
+        bubble->setObjectName(u"caseMessage-"_s + QString::number(i));
+        QLabel* text = _styles.make(bubble, 15, QFont::Normal, TabroLabelStyles::Tone::text, u"caseMessageBody"_s);
+        text->setText(m.body);
+        text->setWordWrap(true);
+        tabroSetLineHeight(text, 1.35);
+        bubble->layout()->addWidget(text);
+        QLabel* footer =
+            _styles.make(bubble, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"caseMessageFooter"_s);
+        footer->setText(reviewMessageFooter(m, strings, _clock));
+        footer->setWordWrap(true);
+        bubble->layout()->addWidget(footer);
+        auto* line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 8);
+        if (!guest)
+            line->addStretch(1);
+        line->addWidget(bubble, 3);
+        if (guest)
+            line->addStretch(1);
+        column->addLayout(line);
+    }
+    if (_case.workable()) {
+        column->addSpacing(12);
+        _reply = new QPlainTextEdit(box);
+        _reply->setObjectName(u"caseReply"_s);
+        _reply->setAccessibleName(b.answer());
+        _reply->setTabChangesFocus(true);
+        _reply->setPlainText(_fields.reply);
+        fitLines(_reply);
+        connect(_reply, &QPlainTextEdit::textChanged, this, [this] {
+            _fields.reply = _reply->toPlainText();
+            fitLines(_reply);
+            apply();
+        });
+        column->addWidget(new TabroFieldGroup({.label = b.answer(), .note = b.answerHelp(_case.channel), .child = _reply}));
+        column->addSpacing(10);
+        _send = new TabroButton({.label = b.sendAnswer(), .kind = TabroButtonKind::secondary, .key = u"caseSendReply"_s});
+        column->addWidget(rightAligned(_send));
+    }
+    auto* section = new CardSection({.title = b.conversation(), .body = box});
+    section->setObjectName(u"caseConversation"_s);
+    return section;
+}
+
+QWidget* ReviewCaseCard::_compensationSection() {
+    const BonusTexts& b = Strings::of(this).bonus();
+    QWidget* body = nullptr;
+    if (_case.compensation) {
+        QLabel* done = _styles.make(nullptr, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"caseCompensationDone"_s);
+        done->setText(_case.compensation->kind == u"POINTS" ? b.gavePoints() : b.gaveCode(_case.compensation->ref));
+        done->setWordWrap(true);
+        body = done;
+    } else if (_case.workable()) {
+        body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        _kind = new TabroSegmented({}, body);
+        _kind->setObjectName(u"caseKind"_s);
+        _kind->setParams({.segments = {{.value = u"POINTS"_s, .label = b.bonusesKind(), .key = u"caseKind-POINTS"_s},
+                                       {.value = u"PROMO_CODE"_s, .label = b.promoCodeKind(), .key = u"caseKind-PROMO_CODE"_s}},
+                          .selected = _fields.compensationKind,
+                          .onChanged =
+                              [this](const QVariant& value) {
+                                  _fields.compensationKind = value.toString();
+                                  apply();
+                              }});
+        auto* kindLine = new QHBoxLayout;
+        kindLine->addWidget(_kind);
+        kindLine->addStretch(1);
+        column->addLayout(kindLine);
+        column->addSpacing(12);
+        _amount = new QLineEdit(_fields.amount);
+        _amount->setObjectName(u"caseAmount"_s);
+        _amount->setAccessibleName(b.pointsAmount());
+        _amount->setInputMethodHints(Qt::ImhDigitsOnly);
+        connect(_amount, &QLineEdit::textChanged, this, [this](const QString& text) {
+            _fields.amount = text;
+            apply();
+        });
+        _amountBox = new TabroFieldGroup({.label = b.pointsAmount(), .child = _amount}, body);
+        column->addWidget(_amountBox);
+        _noPromotions = _styles.make(body, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"caseNoCodePromotions"_s);
+        _noPromotions->setText(b.noCodePromotions());
+        _noPromotions->setWordWrap(true);
+        column->addWidget(_noPromotions);
+        _promotion = new TabroSelect({.label = b.codePromotion()});
+        _promotion->setObjectName(u"casePromotion"_s);
+        _promotionBox = new TabroFieldGroup({.label = b.codePromotion(), .child = _promotion}, body);
+        column->addWidget(_promotionBox);
+        column->addSpacing(10);
+        _giveButton = new TabroButton({.label = b.give(), .kind = TabroButtonKind::main, .key = u"caseGive"_s});
+        column->addWidget(rightAligned(_giveButton));
+    }
+    auto* section = new CardSection({.title = b.compensation(), .body = body});
+    section->setObjectName(u"caseCompensation"_s);
+    return section;
+}
+
+QWidget* ReviewCaseCard::_closingSection() {
+    const BonusTexts& b = Strings::of(this).bonus();
+    QWidget* body = nullptr;
+    if (_case.status != u"IN_WORK") {
+        QLabel* closed = _styles.make(nullptr, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"caseClosed"_s);
+        closed->setText(b.closedWith(_case.closeNote));
+        closed->setWordWrap(true);
+        body = closed;
+    } else if (_case.workable()) {
+        body = new QWidget;
+        auto* column = new QVBoxLayout(body);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(0);
+        _closeNote = new QLineEdit(_fields.closeNote);
+        _closeNote->setObjectName(u"caseCloseNote"_s);
+        _closeNote->setAccessibleName(b.closeNote());
+        connect(_closeNote, &QLineEdit::textChanged, this, [this](const QString& text) {
+            _fields.closeNote = text;
+            apply();
+        });
+        column->addWidget(new TabroFieldGroup({.label = b.closeNote(), .note = b.closeNoteHelp(), .child = _closeNote}, body));
+        column->addSpacing(10);
+        _closeButton = new TabroButton({.label = b.close(), .kind = TabroButtonKind::secondary, .key = u"caseClose"_s});
+        column->addWidget(rightAligned(_closeButton));
+    }
+    auto* section = new CardSection({.title = b.close(), .body = body});
+    section->setObjectName(u"caseClosing"_s);
+    return section;
+}
+
+void ReviewCaseCard::apply() {
+    const BonusTexts& b = Strings::of(this).bonus();
+    const bool workable = _case.workable();
+    const bool idle = !_fields.busy;
+    std::vector<TabroFilterChipParams> chips;
+    for (const QString& code : reviewReasonCodes()) {
+        TabroFilterChipParams chip{.label = b.tag(code), .selected = _case.tags.contains(code), .key = u"caseReason-"_s + code};
+        if (workable && idle)
+            chip.onChanged = [this, code](bool on) { _toggle(code, on); };
+        chips.push_back(std::move(chip));
+    }
+    _chips->setChips(std::move(chips));
+    if (_send)
+        _send->setAction(idle && !_fields.reply.trimmed().isEmpty() ? std::function<void()>([this] { _sendReply(); })
+                                                                    : std::function<void()>());
+    if (_giveButton) {
+        const bool points = _fields.compensationKind == u"POINTS";
+        const bool promo = !points;
+        const bool anyPromotion = !_fields.codePromotions.isEmpty();
+        _amountBox->setVisible(points);
+        _noPromotions->setVisible(promo && !anyPromotion);
+        _promotionBox->setVisible(promo && anyPromotion);
+        // Filled again only when the promotions changed, so an open drop-down stays open.
+        QStringList shown{_fields.promotionId.value_or(QString())};
+        for (const CodePromotion& p : _fields.codePromotions)
+            shown << p.id << p.name;
+        if (const QString signature = shown.join(u'\x1f'); signature != _promotionsShown) {
+            _promotionsShown = signature;
+            TabroSelectParams params{.value = _fields.promotionId ? QVariant(*_fields.promotionId) : QVariant(),
+                                     .onChanged =
+                                         [this](const QVariant& value) {
+                                             const QString id = value.toString();
+                                             _fields.promotionId = id.isEmpty() ? std::nullopt : std::optional(id);
+                                             apply();
+                                         },
+                                     .label = b.codePromotion()};
+            for (const CodePromotion& p : _fields.codePromotions)
+                params.options.emplace_back(QVariant(p.id), p.name);
+            _promotion->setParams(std::move(params));
+        }
+        const bool chosen = _fields.promotionId &&
+                            std::any_of(_fields.codePromotions.begin(), _fields.codePromotions.end(),
+                                        [&](const CodePromotion& p) { return p.id == *_fields.promotionId; });
+        const bool ready = points ? reviewBonusAmount(_fields.amount).has_value() : chosen;
+        _giveButton->setAction(idle && ready ? std::function<void()>([this] { _give(); }) : std::function<void()>());
+    }
+    if (_closeButton)
+        _closeButton->setAction(idle && reviewCloseNoteReady(_fields.closeNote) ? std::function<void()>([this] { _close(); })
+                                                                                  : std::function<void()>());
+}
+
+void ReviewCaseCard::_toggle(const QString& code, bool on) {
+    const QString id = _case.id;
+    const QStringList tags = toggledReviewTags(_case.tags, code, on);
+    const qint64 version = _case.version;
+    _run({.send = [id, tags, version](BusinessController& c) { return ReviewsApi(c).reviewTags(id, tags, version); },
+          .told = [](const Strings& s, const ReviewCase&) { return s.settings().saved(); },
+          .versioned = true});
+}
+
+void ReviewCaseCard::_sendReply() {
+    const QString id = _case.id;
+    const QString body = _fields.reply.trimmed();
+    if (body.isEmpty())
+        return;
+    _run({.send = [id, body](BusinessController& c) { return ReviewsApi(c).reviewReply(id, body); },
+          .done = [](ReviewCaseFields& fields) { fields.reply.clear(); },
+          .told = [](const Strings& s, const ReviewCase&) { return s.whatsapp().testSent(); }});
+}
+
+void ReviewCaseCard::_give() {
+    const QString id = _case.id;
+    QJsonObject body;
+    if (_fields.compensationKind == u"POINTS") {
+        const std::optional<QString> amount = reviewBonusAmount(_fields.amount);
+        if (!amount)
+            return;
+        body = {{u"kind"_s, u"POINTS"_s}, {u"amount"_s, *amount}};
+    } else {
+        if (!_fields.promotionId)
+            return;
+        body = {{u"kind"_s, u"PROMO_CODE"_s}, {u"promotionId"_s, *_fields.promotionId}};
+    }
+    _run({.send = [id, body](BusinessController& c) { return ReviewsApi(c).reviewCompensate(id, body); },
+          .told =
+              [](const Strings& s, const ReviewCase& now) {
+                  if (!now.compensation)
+                      return s.settings().saved();
+                  return now.compensation->kind == u"POINTS" ? s.bonus().gavePoints()
+                                                              : s.bonus().gaveCode(now.compensation->ref);
+              },
+          .once = true});
+}
+
+void ReviewCaseCard::_close() {
+    const QString id = _case.id;
+    const QString note = _fields.closeNote.trimmed();
+    const qint64 version = _case.version;
+    if (!reviewCloseNoteReady(note))
+        return;
+    _run({.send = [id, note, version](BusinessController& c) { return ReviewsApi(c).reviewClose(id, note, version); },
+          .told = [](const Strings& s, const ReviewCase& now) { return s.bonus().closedWith(now.closeNote); },
+          .versioned = true});
+}
+
+void ReviewCaseCard::restyle() {
+    _styles.restyle(theme());
+    update();
+}

@@ -1,0 +1,387 @@
+#include "ui/ratings/review_cases_tab.h"
+
+#include "api/api_exception.h"
+#include "async/spawn.h"
+#include "format/json_number.h"
+#include "i18n/strings.h"
+#include "i18n/tabro_strings.h"
+#include "state/business_controller.h"
+#include "state/loyalty_api.h"
+#include "theme/tabro_icon.h"
+#include "ui/common/card_parts.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/page_loading.h"
+#include "ui/common/reload_mixins.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/master_detail.h"
+#include "widgets/screen_parts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kList = u"list"_s;
+const QString kCard = u"card"_s;
+const QString kAction = u"action"_s;
+
+TabroStandardRow standardRow(const ReviewCaseRow& row) {
+    return {.title = row.title, .subtitle = row.subtitle, .selected = row.selected};
+}
+
+// The action's task, noting on the way whether the server refused it for a stale version.
+QCoro::Task<ReviewCase> notingConflict(QCoro::Task<ReviewCase> sent, std::shared_ptr<bool> conflict) {
+    try {
+        co_return co_await std::move(sent);
+    } catch (const ApiException& refused) {
+        if (refused.statusCode == 409)
+            *conflict = true;
+        throw;
+    }
+}
+
+std::optional<QString> zoneOf(const BusinessController& c) {
+    return c.currentBranch() ? c.currentBranch()->timezone : std::nullopt;
+}
+
+} // namespace
+
+// ---- the rows
+
+ReviewCaseRow reviewCaseRow(const ReviewCaseItem& item, bool selected, const Strings& strings, const BranchClock& clock) {
+    const BonusTexts& b = strings.bonus();
+    return {.key = u"reviewCase-"_s + item.id,
+            .id = item.id,
+            .title = b.caseTitle(clampedInt(item.orderNo)) + u" · "_s + b.food(item.food),
+            .subtitle = item.comment.value_or(b.noComment()) + u'\n' + item.restaurantName + u", "_s +
+                        reviewCaseDay(item.createdAt, strings, clock),
+            .selected = selected};
+}
+
+ReviewCaseRows::ReviewCaseRows(std::function<void(const QString&)> onTap, QWidget* parent)
+    : TabroKeyedRows(std::move(onTap), parent) {
+    setMouseTracking(true);
+}
+
+int ReviewCaseRows::measureRow(int row, int width) const {
+    return standardRow(_rows[size_t(row)]).height(width);
+}
+
+QString ReviewCaseRows::measureKey(int row) const {
+    return standardRow(_rows[size_t(row)]).measureKey();
+}
+
+void ReviewCaseRows::paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) {
+    standardRow(_rows[size_t(row)]).paint(painter, box, theme(), state);
+}
+
+QString ReviewCaseRows::spokenRow(int row) const {
+    return standardRow(_rows[size_t(row)]).spoken();
+}
+
+// ---- the tab
+
+ReviewCasesTab::ReviewCasesTab(BusinessController& controller, std::optional<QString> focusCaseId, QWidget* parent,
+                               ReviewCasesPoll poll)
+    : AppScreen(controller, parent), _selected(std::move(focusCaseId)) {
+    setObjectName(u"reviewCasesTab"_s);
+    const Strings& strings = Strings::of(this);
+    const BonusTexts& b = strings.bonus();
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(pagePadding(this));
+    root->setSpacing(0);
+
+    // The list pane.
+    auto* paneBody = new QWidget;
+    auto* pane = new QVBoxLayout(paneBody);
+    pane->setContentsMargins(0, 0, 0, 0);
+    pane->setSpacing(0);
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(8, 8, 8, 8);
+    _filterChoice = new TabroSegmented({}, paneBody);
+    _filterChoice->setObjectName(u"reviewCasesFilter"_s);
+    head->addWidget(_filterChoice);
+    head->addStretch(1);
+    pane->addLayout(head);
+    pane->addWidget(new TabroDivider(Qt::Horizontal, paneBody));
+    _listPane = new TabroCard({.child = paneBody, .padding = QMargins()});
+    _listPane->setObjectName(u"reviewCasesPane"_s);
+    _listStack = new QStackedWidget(paneBody);
+    _listLoading = new PageLoading(_listPane);
+    _listStack->addWidget(_listLoading);
+    _noCases = _styles.make(nullptr, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"reviewCasesEmpty"_s);
+    _noCases->setAlignment(Qt::AlignCenter);
+    _noCases->setWordWrap(true);
+    _listStack->addWidget(_noCases);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(u"reviewCasesScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* inner = new QWidget;
+    auto* innerColumn = new QVBoxLayout(inner);
+    innerColumn->setContentsMargins(4, 4, 4, 8);
+    _rows = new ReviewCaseRows([this](const QString& id) { openCase(id); }, inner);
+    _rows->setObjectName(u"reviewCasesList"_s);
+    innerColumn->addWidget(_rows);
+    innerColumn->addStretch(1);
+    scroll->setWidget(inner);
+    scroll->viewport()->setAutoFillBackground(false);
+    inner->setAutoFillBackground(false);
+    _listStack->addWidget(scroll);
+    pane->addWidget(_listStack, 1);
+
+    // The card area: its loading frame while the card is read, else the card.
+    _cardHost = new QStackedWidget;
+    _cardHost->setObjectName(u"reviewCaseHost"_s);
+    auto* loadingCard = new TabroCard({.child = new PageLoading(_cardHost)});
+    loadingCard->setObjectName(u"reviewCaseLoading"_s);
+    _cardHost->addWidget(loadingCard);
+    auto* cardBox = new QWidget;
+    _cardColumn = new QVBoxLayout(cardBox);
+    _cardColumn->setContentsMargins(0, 0, 0, 0);
+    _cardFrame = new TabroCard({.child = cardBox, .padding = QMargins()});
+    _cardHost->addWidget(_cardFrame);
+
+    _placeholder = new CardPlaceholder(TabroIcon::named(u"reviews"), b.pickCase(), b.pickCaseText());
+    _placeholder->setObjectName(u"reviewCasesPlaceholder"_s);
+    _masterDetail = new TabroMasterDetail({.master = _listPane,
+                                           .onClose = [this] { openCase(std::nullopt); },
+                                           .backLabel = TabroStrings::of(this).back(),
+                                           .placeholder = _placeholder,
+                                           .detailCaption = b.inWork(),
+                                           .masterWidth = 360},
+                                          this);
+    _masterDetail->setObjectName(u"reviewCasesLayout"_s);
+    root->addWidget(_masterDetail, 1);
+
+    _poll = new PollWhileShown(this, poll.period, [this] { _refreshQuietly(); },
+                               poll.lifecycle ? poll.lifecycle : AppLifecycle::application());
+    retranslate();
+    restyle();
+    loadList();
+    if (_selected)
+        openCase(_selected);
+}
+
+ReviewCasesTab::~ReviewCasesTab() {
+    // Taken out of the layout while no case is open (or the placeholder while one is): then
+    // nothing else deletes them.
+    if (_cardHost && !_cardHost->parentWidget())
+        delete _cardHost.data();
+    if (_placeholder && !_placeholder->parentWidget())
+        delete _placeholder.data();
+}
+
+void ReviewCasesTab::chooseFilter(const QString& filter) {
+    if (filter == _filter)
+        return;
+    _filter = filter;
+    _list.reset();
+    _fillList();
+    loadList();
+}
+
+void ReviewCasesTab::loadList() {
+    calls().run(kList, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString filter = _filter;
+        auto listCall = guard(_listPane, [c, filter] { return ReviewsApi(*c).reviewCases(filter); });
+        const std::optional<ReviewCaseList> answer = co_await ticket.step(listCall);
+        if (!answer)
+            co_return;
+        _list = *answer;
+        _fillList();
+        if (!LoyaltyApi(*c).canManageLoyalty())
+            co_return;
+        try {
+            auto promotionsCall = LoyaltyApi(*c).promotions();
+            const QList<QJsonObject> promotions = co_await ticket.step(promotionsCall);
+            _fields.codePromotions = codePromotions(promotions);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // The compensation keeps the promotions it had.
+            co_return;
+        }
+        if (_cardView)
+            _cardView->apply();
+    });
+}
+
+void ReviewCasesTab::_refreshQuietly() {
+    // A tick while the list loads waits for the next one: a newer call would drop the load.
+    if (calls().busy(kList))
+        return;
+    calls().run(kList, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        try {
+            auto listCall = ReviewsApi(*c).reviewCases(_filter);
+            const ReviewCaseList answer = co_await ticket.step(listCall);
+            _list = answer;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            co_return;
+        }
+        _fillList();
+    });
+}
+
+void ReviewCasesTab::openCase(std::optional<QString> id) {
+    _selected = id;
+    _card.reset();
+    _fields.reply.clear();
+    _fields.closeNote.clear();
+    _fillList();
+    _placeCard();
+    if (!id) {
+        calls().drop(kCard);
+        return;
+    }
+    spawn(_reread(*id), u"reviewCase"_s);
+}
+
+QCoro::Task<void> ReviewCasesTab::_reread(QString id) {
+    return calls().runAwaited(kCard, [this, id](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        auto caseCall = guard(_cardHost, [c, id] { return ReviewsApi(*c).reviewCase(id); });
+        const std::optional<ReviewCase> answer = co_await ticket.step(caseCall);
+        // An answer for a case no longer open is dropped.
+        if (!answer || _selected != id)
+            co_return;
+        _card = *answer;
+        _placeCard();
+    });
+}
+
+void ReviewCasesTab::runAction(ReviewCaseRequest request) {
+    if (!_selected || _fields.busy)
+        return;
+    calls().run(kAction, [this, request = std::move(request), id = *_selected](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        _fields.busy = true;
+        if (_cardView)
+            _cardView->apply();
+        BusinessController* c = &controller();
+        auto conflict = std::make_shared<bool>(false);
+        const auto send = request.send;
+        PageRefresh refresh;
+        if (request.once)
+            refresh = [this, id] { return _reread(id); };
+        // Failures show as messages: the master-detail takes no loading frame's place.
+        auto actionCall = guard(
+            _masterDetail, [c, send, conflict] { return notingConflict(send(*c), conflict); }, refresh);
+        const std::optional<ReviewCase> answer = co_await ticket.step(actionCall);
+        _fields.busy = false;
+        const bool stillOpen = _selected == id;
+        if (!answer) {
+            if (_cardView)
+                _cardView->apply();
+            // The next action must go with the current version.
+            if (*conflict && request.versioned && stillOpen) {
+                auto rereadCall = _reread(id);
+                co_await ticket.step(rereadCall);
+            }
+            co_return;
+        }
+        if (stillOpen) {
+            if (request.done)
+                request.done(_fields);
+            _card = *answer;
+            _placeCard();
+            if (request.told)
+                showInfo(this, request.told(Strings::of(this), *answer));
+        } else if (_cardView) {
+            _cardView->apply();
+        }
+        loadList();
+    });
+}
+
+void ReviewCasesTab::_fillList() {
+    const Strings& strings = Strings::of(this);
+    const BonusTexts& b = strings.bonus();
+    const QString count = _list && _list->inWork ? QString::number(*_list->inWork) : QString();
+    const QString inWork = QString(b.inWork() + u' ' + count).trimmed();
+    std::vector<TabroSegment> segments{
+        {.value = u"IN_WORK"_s, .label = inWork, .key = u"reviewCasesFilter-IN_WORK"_s},
+        {.value = u"CLOSED"_s, .label = b.closedCases(), .key = u"reviewCasesFilter-CLOSED"_s}};
+    _filterChoice->setParams({.segments = std::move(segments),
+                              .selected = _filter,
+                              .onChanged = [this](const QVariant& value) { chooseFilter(value.toString()); }});
+    if (!_list) {
+        _listStack->setCurrentWidget(_listLoading);
+        return;
+    }
+    if (_list->items.isEmpty()) {
+        _noCases->setText(b.noCases());
+        _listStack->setCurrentWidget(_noCases);
+        _rows->setRows({});
+        return;
+    }
+    const BranchClock clock(zoneOf(controller()));
+    std::vector<ReviewCaseRow> rows;
+    rows.reserve(size_t(_list->items.size()));
+    for (const ReviewCaseItem& item : _list->items)
+        rows.push_back(reviewCaseRow(item, _selected == item.id, strings, clock));
+    _rows->setRows(std::move(rows));
+    _listStack->setCurrentIndex(2);
+}
+
+void ReviewCasesTab::_placeCard() {
+    if (!_selected) {
+        if (_masterDetail->detail())
+            _masterDetail->setDetail(nullptr);
+        if (_cardView) {
+            tabroDropLater(_cardView);
+            _cardView = nullptr;
+        }
+        return;
+    }
+    if (_masterDetail->detail() != _cardHost)
+        _masterDetail->setDetail(_cardHost, Strings::of(this).bonus().inWork());
+    // The same case again (an action's answer): the card stays where it was scrolled to.
+    std::optional<int> scrolled;
+    if (_cardView) {
+        if (_card && _cardView->record().id == _card->id)
+            scrolled = _cardView->scrolled();
+        tabroDropLater(_cardView);
+        _cardView = nullptr;
+    }
+    if (!_card) {
+        _cardHost->setCurrentIndex(0);
+        return;
+    }
+    _cardView = new ReviewCaseCard(*_card, _fields, zoneOf(controller()),
+                                   [this](ReviewCaseRequest request) { runAction(std::move(request)); });
+    _cardColumn->addWidget(_cardView);
+    _cardHost->setCurrentWidget(_cardFrame);
+    if (scrolled)
+        _cardView->scrollTo(*scrolled);
+}
+
+void ReviewCasesTab::retranslate() {
+    const Strings& strings = Strings::of(this);
+    const BonusTexts& b = strings.bonus();
+    _masterDetail->setBackLabel(TabroStrings::of(this).back());
+    _masterDetail->setDetailCaption(b.inWork());
+    if (_placeholder)
+        _placeholder->setTexts(b.pickCase(), b.pickCaseText());
+    _fillList();
+    // The card's texts come with it: it is made again in the new language.
+    if (_card)
+        _placeCard();
+}
+
+void ReviewCasesTab::restyle() {
+    _styles.restyle(theme());
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The cases opened for guests' low ratings, in work or closed, with the card of the chosen one
+// beside the list (or in its place on narrow windows). The list refreshes quietly every 30 s
+// while the page is shown; the card is read when a case is opened and after each action.
+
+#include "state/reviews_api.h"
+#include "ui/app_screen.h"
+#include "ui/ratings/review_case_card.h"
+#include "widgets/painted_list.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class AppLifecycle;
+class CardPlaceholder;
+class PageLoading;
+class PollWhileShown;
+class QLabel;
+class QStackedWidget;
+class QVBoxLayout;
+class Strings;
+class TabroMasterDetail;
+class TabroSegmented;
+
+// A case as a painted row, its texts made once per load and language.
+struct ReviewCaseRow {
+    QString key; // "reviewCase-" and the case's id
+    QString id;
+    QString title;
+    QString subtitle;
+    bool selected = false;
+};
+
+// The row of a case: "Заказ № N · Еда: F из 5" over the comment (or its stand-in) and
+// "<branch>, DD.MM.YYYY" in the branch's time.
+ReviewCaseRow reviewCaseRow(const ReviewCaseItem& item, bool selected, const Strings& strings, const BranchClock& clock);
+
+class ReviewCaseRows : public TabroKeyedRows<ReviewCaseRow, std::vector<ReviewCaseRow>> {
+    Q_OBJECT
+public:
+    explicit ReviewCaseRows(std::function<void(const QString& id)> onTap, QWidget* parent = nullptr);
+
+protected:
+    int measureRow(int row, int width) const override;
+    QString measureKey(int row) const override;
+    void paintRow(QPainter& painter, int row, const QRect& box, const TabroRowState& state) override;
+    QString spokenRow(int row) const override;
+    bool pressable(int, int cell) const override { return cell < 0; }
+};
+
+// How often the list refreshes and whose foreground it follows; tests put in their own.
+struct ReviewCasesPoll {
+    std::chrono::milliseconds period = std::chrono::seconds(30);
+    AppLifecycle* lifecycle = nullptr; // none: the application's
+};
+
+class ReviewCasesTab : public AppScreen {
+    Q_OBJECT
+public:
+    ReviewCasesTab(BusinessController& controller, std::optional<QString> focusCaseId, QWidget* parent = nullptr,
+                   ReviewCasesPoll poll = {});
+    ~ReviewCasesTab() override;
+
+    const QString& filter() const { return _filter; }
+    const std::optional<ReviewCaseList>& list() const { return _list; }
+    const std::optional<QString>& selected() const { return _selected; }
+    const std::optional<ReviewCase>& card() const { return _card; }
+    const ReviewCaseFields& fields() const { return _fields; }
+    ReviewCaseCard* cardView() const { return _cardView.data(); }
+    PollWhileShown* poll() const { return _poll; }
+
+    // "IN_WORK" or "CLOSED": the list pane shows its loading frame until the answer; the card stays.
+    void chooseFilter(const QString& filter);
+    // Opens the case (none: the list alone), emptying the reply and the closing note.
+    void openCase(std::optional<QString> id);
+    // Runs a card's action: busy meanwhile; the answer becomes the card of the case it was for
+    // while that case is still open, and the list is loaded again.
+    void runAction(ReviewCaseRequest request);
+    // The list through guard, then the promotions for compensations.
+    void loadList();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+
+private:
+    void _refreshQuietly();
+    QCoro::Task<void> _reread(QString id);
+    void _fillList();
+    void _placeCard();
+
+    QString _filter = QStringLiteral("IN_WORK");
+    std::optional<ReviewCaseList> _list;
+    std::optional<QString> _selected;
+    std::optional<ReviewCase> _card;
+    ReviewCaseFields _fields;
+
+    TabroLabelStyles _styles;
+    PollWhileShown* _poll = nullptr;
+    QWidget* _listPane = nullptr;
+    TabroSegmented* _filterChoice = nullptr;
+    QStackedWidget* _listStack = nullptr;
+    PageLoading* _listLoading = nullptr;
+    QLabel* _noCases = nullptr;
+    ReviewCaseRows* _rows = nullptr;
+    QPointer<QStackedWidget> _cardHost;
+    QWidget* _cardFrame = nullptr;
+    QVBoxLayout* _cardColumn = nullptr;
+    QPointer<ReviewCaseCard> _cardView;
+    QPointer<CardPlaceholder> _placeholder;
+    TabroMasterDetail* _masterDetail = nullptr;
+};
