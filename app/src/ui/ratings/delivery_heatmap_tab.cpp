@@ -424,10 +424,7 @@ TabroRoute* DeliveryHeatmapTab::_openSheet(const QList<HeatmapOrder>& orders) {
 
 void DeliveryHeatmapTab::retranslate() {
     const SettingsTexts& s = Strings::of(this).settings();
-    std::vector<TabroSegment> periods;
-    for (const QString& period : {u"TODAY"_s, u"WEEK"_s, u"MONTH"_s})
-        periods.push_back({.value = period, .label = s.ratingsPeriod(period), .key = u"heatmapPeriod-"_s + period});
-    _periods->setParams({.segments = periods,
+    _periods->setParams({.segments = ratingsPeriods(s, u"heatmapPeriod-"_s),
                          .selected = _period,
                          .onChanged = [this](const QVariant& value) { choosePeriod(value.toString()); }});
     std::vector<TabroSegment> layers;
