@@ -105,6 +105,8 @@ bench: build
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_promo_codes
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_promotions
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_campaigns
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_ratings
+	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_partner_sites
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_guest_import
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_drill_down
 	QT_QPA_PLATFORM=offscreen build/release/bin/tabro_bench_checklists

@@ -964,6 +964,7 @@ struct DevServer::State {
     std::optional<FakeResponse> geo(const FakeRequest& request, const QString& key);
     // The problems list: the active ones, one's own, a domain and severity, with their counts.
     std::optional<FakeResponse> problemList(const FakeRequest& request, const QString& key);
+    std::optional<FakeResponse> heatmapCells(const FakeRequest& request, const QString& key);
     FakeResponse scriptedChange(const FakeRequest& request, const QString& key, const QJsonObject& script,
                                 const QString& scriptFile);
     FakeResponse scriptedRow(const FakeRequest& request, const QString& key, const QJsonObject& script,
@@ -1807,6 +1808,34 @@ std::optional<FakeResponse> DevServer::State::geo(const FakeRequest& request, co
     return std::nullopt;
 }
 
+// The delivery heat map counts the sample's delivered orders ("…/orders", each with its cell's
+// point) that meet the query, one cell per point in the order they first appear: the cells and
+// the orders a cell lists always agree.
+std::optional<FakeResponse> DevServer::State::heatmapCells(const FakeRequest& request, const QString& key) {
+    if (key != QLatin1String("analytics/delivery-heatmap"))
+        return std::nullopt;
+    const QString orders = key + QStringLiteral("/orders");
+    QList<QPair<QString, QJsonObject>> cells;
+    qint64 total = 0;
+    for (const QJsonValue& value : kept(recordsOf(file(orders)).value_or(QJsonArray()), request.query, readRules(orders))) {
+        const QJsonObject order = value.toObject();
+        const QString point = textOf(order.value(QStringLiteral("lat"))) + u'/' + textOf(order.value(QStringLiteral("lng")));
+        auto cell = std::find_if(cells.begin(), cells.end(), [&point](const auto& c) { return c.first == point; });
+        if (cell == cells.end()) {
+            cells.append({point, QJsonObject{{QStringLiteral("lat"), order.value(QStringLiteral("lat"))},
+                                             {QStringLiteral("lng"), order.value(QStringLiteral("lng"))},
+                                             {QStringLiteral("count"), 0}}});
+            cell = cells.end() - 1;
+        }
+        cell->second.insert(QStringLiteral("count"), cell->second.value(QStringLiteral("count")).toInteger() + 1);
+        ++total;
+    }
+    QJsonArray listed;
+    for (const auto& cell : cells)
+        listed.append(cell.second);
+    return FakeResponse::json(QJsonObject{{QStringLiteral("cells"), listed}, {QStringLiteral("total"), total}});
+}
+
 std::optional<FakeResponse> DevServer::State::problemList(const FakeRequest& request, const QString& key) {
     if (key != QLatin1String("problems"))
         return std::nullopt;
@@ -2146,6 +2175,8 @@ FakeResponse DevServer::answer(const FakeRequest& request) const {
             return *geo;
         if (std::optional<FakeResponse> problems = _state->problemList(request, key))
             return *problems;
+        if (std::optional<FakeResponse> cells = _state->heatmapCells(request, key))
+            return *cells;
         QString chosen = queryKey(key, request.query);
         // Else a sample for one parameter, named by it: "a/b.by-item" answers "/a/b?...&by=item".
         if (chosen.isEmpty() || _state->file(chosen, false).isNull())

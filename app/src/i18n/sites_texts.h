@@ -183,6 +183,7 @@
     X(branchNumberHint)                                                                                      \
     X(errorsOnly)                                                                                            \
     X(requestDone)                                                                                           \
+    X(webhookHttpsOnly)                                                                                      \
     X(hubAggregatorsTitle)                                                                                   \
     X(bannerTitle)                                                                                           \
     X(bannersNote)                                                                                           \

@@ -254,6 +254,9 @@ QString SitesTexts::branchNumberHint() const {
 QString SitesTexts::errorsOnly() const {
     return QStringLiteral("Только ошибки");
 }
+QString SitesTexts::webhookHttpsOnly() const {
+    return QStringLiteral("Адрес должен начинаться с https:// и называть сервер");
+}
 QString SitesTexts::requestDone() const {
     return QStringLiteral("Выполнен");
 }

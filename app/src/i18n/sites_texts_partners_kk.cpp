@@ -256,6 +256,9 @@ QString SitesTextsKk::branchNumberHint() const {
 QString SitesTextsKk::errorsOnly() const {
     return QStringLiteral("Тек қателер");
 }
+QString SitesTextsKk::webhookHttpsOnly() const {
+    return QStringLiteral("Мекенжай https:// деп басталып, серверді атауы керек");
+}
 QString SitesTextsKk::requestDone() const {
     return QStringLiteral("Орындалды");
 }

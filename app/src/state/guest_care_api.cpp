@@ -92,12 +92,12 @@ ApiQuery heatmapQuery(QDate from, QDate to, const QString& restaurantId, const Q
 }
 } // namespace
 
-QCoro::Task<QJsonObject> GuestCareApi::_heatmap(BusinessController& c, QDate from, QDate to, QString restaurantId,
+QCoro::Task<Heatmap> GuestCareApi::_heatmap(BusinessController& c, QDate from, QDate to, QString restaurantId,
                                                 QString layer) {
     auto heatmapCall =
         c.api().get(QStringLiteral("/analytics/delivery-heatmap"), heatmapQuery(from, to, restaurantId, layer));
     const QJsonValue answer = co_await std::move(heatmapCall);
-    co_return answerObject(answer);
+    co_return Heatmap::fromJson(answerObject(answer));
 }
 
 QString GuestCareApi::coordinate(double value) {
@@ -108,7 +108,7 @@ QString GuestCareApi::coordinate(double value) {
     return text;
 }
 
-QCoro::Task<QList<QJsonObject>> GuestCareApi::_heatmapOrders(BusinessController& c, QDate from, QDate to,
+QCoro::Task<QList<HeatmapOrder>> GuestCareApi::_heatmapOrders(BusinessController& c, QDate from, QDate to,
                                                              QString restaurantId, QString layer, double lat,
                                                              double lng) {
     ApiQuery query = heatmapQuery(from, to, restaurantId, layer);
@@ -116,7 +116,10 @@ QCoro::Task<QList<QJsonObject>> GuestCareApi::_heatmapOrders(BusinessController&
     query.append({QStringLiteral("lng"), coordinate(lng)});
     auto ordersCall = c.api().get(QStringLiteral("/analytics/delivery-heatmap/orders"), query);
     const QJsonValue answer = co_await std::move(ordersCall);
-    co_return answerItems(answer);
+    QList<HeatmapOrder> orders;
+    for (const QJsonObject& item : answerItems(answer))
+        orders.append(HeatmapOrder::fromJson(item));
+    co_return orders;
 }
 
 QCoro::Task<void> GuestCareApi::_take(BusinessController& c, QString taskId, QString userId, QString reason) {

@@ -49,12 +49,12 @@ public:
     QCoro::Task<ReviewInviteSettings> saveReviewInviteSettings(QJsonObject body) {
         return _saveInviteSettings(_c, std::move(body));
     }
-    QCoro::Task<QJsonObject> deliveryHeatmap(QDate from, QDate to, QString restaurantId, QString layer) {
+    QCoro::Task<Heatmap> deliveryHeatmap(QDate from, QDate to, QString restaurantId, QString layer) {
         return _heatmap(_c, from, to, std::move(restaurantId), std::move(layer));
     }
     // The orders in the map's cell at a point: the answer's "items", which it must have.
-    QCoro::Task<QList<QJsonObject>> heatmapOrders(QDate from, QDate to, QString restaurantId, QString layer,
-                                                  double lat, double lng) {
+    QCoro::Task<QList<HeatmapOrder>> heatmapOrders(QDate from, QDate to, QString restaurantId, QString layer,
+                                                   double lat, double lng) {
         return _heatmapOrders(_c, from, to, std::move(restaurantId), std::move(layer), lat, lng);
     }
     // Hands a CRM task to the user (its id given), with why.
@@ -130,9 +130,9 @@ private:
     static QCoro::Task<Ratings> _ratings(BusinessController& c, QDate from, QDate to, bool low);
     static QCoro::Task<ReviewInviteSettings> _inviteSettings(BusinessController& c);
     static QCoro::Task<ReviewInviteSettings> _saveInviteSettings(BusinessController& c, QJsonObject body);
-    static QCoro::Task<QJsonObject> _heatmap(BusinessController& c, QDate from, QDate to, QString restaurantId,
+    static QCoro::Task<Heatmap> _heatmap(BusinessController& c, QDate from, QDate to, QString restaurantId,
                                              QString layer);
-    static QCoro::Task<QList<QJsonObject>> _heatmapOrders(BusinessController& c, QDate from, QDate to,
+    static QCoro::Task<QList<HeatmapOrder>> _heatmapOrders(BusinessController& c, QDate from, QDate to,
                                                           QString restaurantId, QString layer, double lat,
                                                           double lng);
     static QCoro::Task<void> _take(BusinessController& c, QString taskId, QString userId, QString reason);

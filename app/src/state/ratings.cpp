@@ -66,6 +66,32 @@ Ratings Ratings::fromJson(const QJsonObject& json) {
     return ratings;
 }
 
+Heatmap Heatmap::fromJson(const QJsonObject& json) {
+    Heatmap map{.total = countOf(json.value(u"total"))};
+    for (const QJsonObject& cell : objectsIn(json.value(u"cells"))) {
+        const QJsonValue lat = cell.value(u"lat");
+        const QJsonValue lng = cell.value(u"lng");
+        if (!lat.isDouble() || !lng.isDouble())
+            continue;
+        map.cells.append({.lat = lat.toDouble(), .lng = lng.toDouble(), .count = countOf(cell.value(u"count"))});
+    }
+    return map;
+}
+
+HeatmapOrder HeatmapOrder::fromJson(const QJsonObject& json) {
+    const QJsonValue total = json.value(u"total");
+    const QJsonValue late = json.value(u"lateMinutes");
+    return {.orderId = json.value(u"orderId").toString(),
+            .orderNumber = countOf(json.value(u"orderNumber")),
+            .total = total.isString() ? std::optional(total.toString())
+                     : total.isDouble() ? scoreOf(total)
+                                        : std::nullopt,
+            .restaurantName = json.value(u"restaurantName").toString(),
+            .createdAt = textOrNone(json.value(u"createdAt")),
+            .lateMinutes = late.isDouble() ? std::optional(late.toDouble()) : std::nullopt,
+            .food = scoreOf(json.value(u"food"))};
+}
+
 ReviewInviteSettings ReviewInviteSettings::fromJson(const QJsonObject& json) {
     ReviewInviteSettings settings{.minFood = int(jsonInteger(json.value(u"minFood")).value_or(5)),
                                   .gisUrl = textOrNone(json.value(u"gisUrl")),

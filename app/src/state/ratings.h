@@ -46,6 +46,34 @@ struct Ratings {
     static Ratings fromJson(const QJsonObject& json);
 };
 
+// One cell of the delivery heat map: its point and how many orders went there.
+struct HeatmapCell {
+    double lat = 0;
+    double lng = 0;
+    qint64 count = 0;
+};
+
+struct Heatmap {
+    QList<HeatmapCell> cells;
+    qint64 total = 0;
+
+    // Cells without a point are left out; they could not be placed.
+    static Heatmap fromJson(const QJsonObject& json);
+};
+
+// An order delivered into a heat map cell.
+struct HeatmapOrder {
+    QString orderId;
+    qint64 orderNumber = 0;
+    std::optional<QString> total; // money as the server wrote it
+    QString restaurantName;
+    std::optional<QString> createdAt;
+    std::optional<double> lateMinutes;
+    RatingScore food;
+
+    static HeatmapOrder fromJson(const QJsonObject& json);
+};
+
 struct ReviewInviteBranch {
     QString restaurantId;
     QString name;

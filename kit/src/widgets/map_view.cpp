@@ -2,7 +2,10 @@
 
 #include "theme/motion.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGestureEvent>
+#include <QPointer>
 #include <QGuiApplication>
 #include <QHideEvent>
 #include <QMouseEvent>
@@ -16,6 +19,100 @@
 #include <cmath>
 
 namespace {
+// The tapped markers that carry a spoken name, as buttons inside the map.
+std::vector<int> spokenMarkers(const TabroMapView& view) {
+    std::vector<int> found;
+    const QList<TabroMapMarker>& markers = view.markers();
+    for (int i = 0; i < markers.size(); ++i)
+        if (markers[i].onTap && !markers[i].spoken.isEmpty())
+            found.push_back(i);
+    return found;
+}
+
+class MarkerNode : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    MarkerNode(TabroMapView* view, int child) : _view(view), _child(child) {}
+    bool isValid() const override { return _marker() >= 0; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return _view ? _view->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(_view.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text kind) const override {
+        const int marker = _marker();
+        return kind == QAccessible::Name && marker >= 0 ? _view->markers()[marker].spoken : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        const int marker = _marker();
+        if (marker < 0)
+            return {};
+        const QRect box = _view->markerBox(marker).toAlignedRect();
+        return QRect(_view->mapToGlobal(box.topLeft()), box.size());
+    }
+    QAccessible::Role role() const override { return QAccessible::Button; }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        s.invisible = !_view || !_view->isVisible() || !_view->rect().intersects(rect().translated(-_view->mapToGlobal(QPoint())));
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (const int marker = _marker(); marker >= 0 && name == pressAction())
+            _view->markers()[marker].onTap();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    int _marker() const {
+        if (!_view)
+            return -1;
+        const std::vector<int> markers = spokenMarkers(*_view);
+        return _child < int(markers.size()) ? markers[size_t(_child)] : -1;
+    }
+    QPointer<TabroMapView> _view;
+    int _child;
+};
+
+class MapNode : public QAccessibleWidget {
+public:
+    explicit MapNode(TabroMapView* view) : QAccessibleWidget(view, QAccessible::Graphic) {}
+    ~MapNode() override {
+        for (QAccessible::Id id : _children)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return int(spokenMarkers(*view()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (int(_children.size()) <= index)
+            _children.push_back(QAccessible::registerAccessibleInterface(new MarkerNode(view(), int(_children.size()))));
+        return QAccessible::accessibleInterface(_children[size_t(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        for (size_t i = 0; i < _children.size(); ++i)
+            if (QAccessible::accessibleInterface(_children[i]) == child)
+                return int(i);
+        return -1;
+    }
+
+private:
+    TabroMapView* view() const { return static_cast<TabroMapView*>(widget()); }
+    mutable std::vector<QAccessible::Id> _children;
+};
+
+QAccessibleInterface* mapNodes(const QString&, QObject* object) {
+    if (auto* view = qobject_cast<TabroMapView*>(object))
+        return new MapNode(view);
+    return nullptr;
+}
+
 // A press that moves less than this is a tap; past it, a drag.
 constexpr double kTapSlop = 4;
 constexpr double kWheelStep = 0.5; // zoom a wheel notch
@@ -63,6 +160,11 @@ QPolygonF thinnedTo(const QPolygonF& polygon, const QRectF& box) {
 
 TabroMapView::TabroMapView(TabroMapOptions options, QWidget* parent)
     : QWidget(parent), _options(std::move(options)), _tiles(new TabroTileLayer(this)) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(mapNodes);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     _projection = _options.projection ? _options.projection : TabroWebMercator::shared();
     const TabroMapCamera camera = tabroCamera(_options.center, _options.zoom, _options.minZoom, _options.maxZoom)
                                       .value_or(TabroMapCamera{.center = {}, .zoom = _options.minZoom});
@@ -484,6 +586,13 @@ void TabroMapView::mousePressEvent(QMouseEvent* event) {
     Press press{.start = at, .last = at, .button = event->button()};
     press.marker = _markerAt(at);
     if (press.marker) {
+        const TabroMapMarker& marker = _markers[*press.marker];
+        if (marker.onTap && !marker.onDown && !marker.onMove && !marker.onUp) {
+            press.tap = marker.onTap;
+            press.marker.reset();
+        }
+    }
+    if (press.marker) {
         press.handlers = _markers[*press.marker];
         _press = press;
         if (_press->handlers.onDown)
@@ -542,7 +651,9 @@ void TabroMapView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     if (!press.dragging) {
-        if (_options.onTap)
+        if (press.tap)
+            press.tap();
+        else if (_options.onTap)
             _options.onTap(toMapPoint(at));
         return;
     }

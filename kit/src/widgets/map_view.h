@@ -55,6 +55,11 @@ struct TabroMapMarker {
     std::function<void(const TabroMarkerPointer&)> onLongPress;
     // Only shows a place: presses on it go to the map below.
     bool passive = false;
+    // A marker that is only tapped: a press on it still drags the map, and a release without a
+    // drag taps it. Used when no raw handler is set.
+    std::function<void()> onTap{};
+    // What assistive technology reads for a tapped marker (a button of that name).
+    QString spoken{};
 };
 
 struct TabroMapOptions {
@@ -89,6 +94,8 @@ public:
     const QList<TabroMapMarker>& markers() const { return _markers; }
     // The marker of that key, or none.
     std::optional<int> markerIndex(const QString& key) const;
+    // Where a marker stands in the view.
+    QRectF markerBox(int index) const { return _markerBox(index); }
 
     // All gestures (drag, fling, wheel, pinch, double-tap zoom) at once; taps and markers stay.
     void setGesturesEnabled(bool on);
@@ -135,6 +142,7 @@ private:
         QPointF last;
         std::optional<int> marker;
         TabroMapMarker handlers; // as at the press: a rebuilt marker list keeps the pointer here
+        std::function<void()> tap; // a tapped-only marker under a press that pans the map
         bool dragging = false;
         bool panning = false;
         Qt::MouseButton button = Qt::NoButton;

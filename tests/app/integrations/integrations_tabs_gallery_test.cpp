@@ -1,4 +1,4 @@
-// Pictures of the mapping, orders and problems tabs over the stand-in's sample data: light
+// Pictures of the mapping, orders, problems, hub and own-site tabs over the stand-in's sample data: light
 // and dark, wide and at the narrowest window, Russian and Kazakh.
 #include "dev_server.h"
 #include "integrations_fixture.h"
@@ -8,6 +8,7 @@
 #include "ui/integrations/integration_problems_tab.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/mapping_tab.h"
+#include "ui/integrations/partner_sites_tab.h"
 
 #include <QTest>
 #include <QVBoxLayout>
@@ -22,7 +23,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("language");
-        for (int tab = 0; tab < 3; ++tab)
+        for (int tab = 0; tab < 5; ++tab)
             for (const bool dark : {false, true})
                 for (const int width : {1600, 1024})
                     for (const QString& language : {u"ru"_s, u"kk"_s})
@@ -49,12 +50,13 @@ private Q_SLOTS:
         column->setContentsMargins(0, 0, 0, 0);
         QWidget* shown = tab == 0   ? static_cast<QWidget*>(new MappingTab(*f->controller))
                          : tab == 1 ? static_cast<QWidget*>(new ExternalOrdersTab(*f->controller))
-                                    : static_cast<QWidget*>(new IntegrationProblemsTab(*f->controller));
+                         : tab == 2 ? static_cast<QWidget*>(new IntegrationProblemsTab(*f->controller))
+                                    : static_cast<QWidget*>(new PartnerSitesTab(*f->controller, tab == 3));
         column->addWidget(shown);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(allAnswered(*f->controller->api().client()));
-        const QStringList names{u"mapping"_s, u"orders"_s, u"problems"_s};
+        const QStringList names{u"mapping"_s, u"orders"_s, u"problems"_s, u"hub"_s, u"own_site"_s};
         QVERIFY(gallery.shoot(&window, u"integrations_"_s + names[tab] + u'_' + QString::number(width) + u'_' + language));
         setAppStrings(stringsFor(u"ru"_s));
     }

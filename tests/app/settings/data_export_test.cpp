@@ -239,7 +239,10 @@ private Q_SLOTS:
         QVERIFY(timer);
         delete p.tab;
         QVERIFY(!timer);
-        const int reads = p.server().count("GET", kBase + "/data-exports");
+        // Ticks do not wait for each other: one sent just before the close may still be on its
+        // way. Every read after the first is held, so all that were sent are in flight.
+        const int reads = 1 + p.c().api().client()->inFlight();
+        QTRY_COMPARE(p.server().count("GET", kBase + "/data-exports"), reads);
         tick.release();
         QVERIFY(allAnswered(*p.c().api().client()));
         QCOMPARE(p.server().count("GET", kBase + "/data-exports"), reads);

@@ -163,7 +163,8 @@ private Q_SLOTS:
             QStringList rights;
             int tabs;
         };
-        const QList<Case> cases{{{u"guest.rating.view"_s, u"crm.view"_s}, 3},
+        const QList<Case> cases{{{u"guest.rating.view"_s, u"crm.view"_s, u"analytics.view"_s}, 4},
+                                {{u"guest.rating.view"_s, u"crm.view"_s}, 3},
                                 {{u"guest.rating.view"_s}, 2},
                                 {{u"crm.view"_s}, 1}};
         for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The tile map view against a tile route of the fake server: which tiles it asks and how,
 // what it paints when they fail, the camera under gestures and the program, and markers that
 // keep the pointer.
+#include <QAccessible>
 #include "fake_server.h"
 #include "kit_test_theme.h"
 #include "screen_harness.h"
@@ -401,6 +402,38 @@ private Q_SLOTS:
         // Across the antimeridian the longitude comes back wrapped.
         view->moveTo({.lat = 0, .lng = 179.99}, 12);
         QVERIFY(view->toMapPoint({599, 200}).lng < -179);
+    }
+
+    // A marker that is only tapped leaves drags to the map: a click taps it (not the map), a
+    // drag from it pans.
+    void aTappedMarkerLetsTheMapPan() {
+        int marker = 0;
+        bool map = false;
+        auto view = shownView({.center = kAlmaty, .zoom = 12, .onTap = [&map](TabroMapPoint) { map = true; }});
+        QVERIFY(view);
+        view->setMarkers({TabroMapMarker{.point = view->toMapPoint({300, 200}),
+                                         .size = {40, 40},
+                                         .paint = [](QPainter& painter, const QRectF& box) { painter.fillRect(box, Qt::red); },
+                                         .onTap = [&marker] { ++marker; },
+                                         .spoken = u"Заказов: 3"_s}});
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, {305, 205});
+        QCOMPARE(marker, 1);
+        QVERIFY(!map);
+        const TabroMapPoint grabbed = view->toMapPoint({300, 200});
+        drag(view.get(), {300, 200}, {400, 250});
+        QCOMPARE(marker, 1);
+        QVERIFY(near(view->toViewPosition(grabbed), QPointF(400, 250), 0.5));
+        // A reader finds it as a button and can press it.
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(view.get());
+        QCOMPARE(node->childCount(), 1);
+        QAccessibleInterface* button = node->child(0);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QCOMPARE(button->text(QAccessible::Name), u"Заказов: 3"_s);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(marker, 2);
+        view->setMarkers({});
+        QCOMPARE(node->childCount(), 0);
+        QVERIFY(!button->isValid());
     }
 
     void markersKeepThePointer() {

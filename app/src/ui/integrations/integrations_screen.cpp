@@ -14,13 +14,13 @@
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
 #include "ui/common/section_tabs.h"
-#include "ui/common/stand_in_page.h"
 #include "ui/integrations/external_orders_tab.h"
 #include "ui/integrations/hub_connection_settings.h"
 #include "ui/integrations/integration_problems_tab.h"
 #include "ui/integrations/integration_dialogs.h"
 #include "ui/integrations/integration_words.h"
 #include "ui/integrations/mapping_tab.h"
+#include "ui/integrations/partner_sites_tab.h"
 #include "ui/integrations/tab_page.h"
 #include "widgets/charts.h"
 #include "widgets/components.h"
@@ -90,20 +90,13 @@ IntegrationsScreen::IntegrationsScreen(BusinessController& controller, QWidget* 
     setObjectName(u"integrationsScreen"_s);
     BusinessController* c = &controller;
     const QStringList labels = _labels();
-    const auto standIn = [](const QString& key, StandInPage::Title title) {
-        return new TabPage([key, title]() -> QWidget* {
-            auto* page = new StandInPage(title);
-            page->setObjectName(key);
-            return page;
-        });
-    };
     std::vector<SectionTab> tabs;
     int at = 0;
     if (_aggregators) {
         tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new AggregatorsTab(*c); })});
-        tabs.push_back({labels[at++], standIn(u"hubTab"_s, [](const Strings& s) { return s.sites().tabIntermediary(); })});
+        tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new PartnerSitesTab(*c, true); })});
     }
-    tabs.push_back({labels[at++], standIn(u"ownSiteTab"_s, [](const Strings& s) { return s.sites().tabOwnSite(); })});
+    tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new PartnerSitesTab(*c, false); })});
     if (_aggregators) {
         tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new MappingTab(*c); })});
         tabs.push_back({labels[at++], new TabPage([c]() -> QWidget* { return new ExternalOrdersTab(*c); })});

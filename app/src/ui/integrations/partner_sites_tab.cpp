@@ -198,3 +198,560 @@ QCoro::Task<void> showOnce(QWidget* context, QString name, SitesText body, Sites
     auto closedCall = TabroRoute::result(route);
     co_await page.step(closedCall);
 }
+
+// ---- the tab ----------------------------------------------------------------------------------
+
+#include "state/business_controller.h"
+#include "ui/common/ask_reason.h"
+#include "ui/common/guard.h"
+#include "ui/common/page.h"
+#include "ui/common/reload_mixins.h"
+#include "ui/common/value_texts.h"
+#include "ui/finance/form_dialog.h"
+#include "ui/integrations/hub_connection_settings.h"
+#include "ui/integrations/partner_site_activity.h"
+#include "ui/integrations/tab_page.h"
+#include "widgets/components.h"
+#include "widgets/screen_parts.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QResizeEvent>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kLoad = u"load"_s;
+
+QVBoxLayout* column(QWidget* w, int spacing) {
+    return integrations::columnOf(w, spacing);
+}
+
+// A key's text beside its revoke button from 520 wide, under it on a narrower row.
+class KeyRow : public QWidget {
+public:
+    KeyRow(const PartnerKey& key, const SitesTexts& t, TabroLabelStyles& styles, std::function<void()> revoke) {
+        setObjectName(u"partnerKey-"_s + key.id);
+        const PartnerKeyLine line = partnerKeyLine(key, t);
+        _layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+        _layout->setContentsMargins(0, 4, 0, 4);
+        _layout->setSpacing(8);
+        auto* text = new QWidget(this);
+        auto* lines = column(text, 2);
+        auto* head = new QHBoxLayout;
+        head->setSpacing(8);
+        QLabel* mode = styles.make(text, 14, QFont::DemiBold, TabroLabelStyles::Tone::text);
+        mode->setText(line.mode);
+        head->addWidget(mode);
+        head->addWidget(new TabroChip(line.state, line.tone, text));
+        head->addStretch(1);
+        lines->addLayout(head);
+        QLabel* starts = styles.make(text, 12, QFont::Normal, TabroLabelStyles::Tone::muted);
+        starts->setText(line.starts);
+        lines->addWidget(starts);
+        QLabel* status = styles.make(text, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"partnerKeyStatus-"_s + key.id);
+        status->setText(line.status);
+        status->setWordWrap(true);
+        lines->addWidget(status);
+        _layout->addWidget(text, 1);
+        if (revoke) {
+            _button = new TabroButton({.label = t.revoke(),
+                                       .action = std::move(revoke),
+                                       .kind = TabroButtonKind::secondary,
+                                       .compact = true,
+                                       .key = u"revoke-"_s + key.id},
+                                      this);
+            _layout->addWidget(_button, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const bool wide = event->size().width() >= PartnerRequestRows::kWide;
+        _layout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
+
+private:
+    QBoxLayout* _layout;
+    TabroButton* _button = nullptr;
+};
+
+} // namespace
+
+PartnerKeyLine partnerKeyLine(const PartnerKey& key, const SitesTexts& t) {
+    const QString lastUse = key.lastUsedAt ? t.lastRequest(dmy(QVariant(*key.lastUsedAt))) : t.noRequests();
+    const auto day = [](const std::optional<QString>& at) { return at ? dmy(QVariant(*at)) : QString(); };
+    QString status;
+    if (key.state == u"REVOKED")
+        status = t.revokedOn(day(key.revokedAt));
+    else if (key.state == u"EXPIRED")
+        status = t.expiredOn(day(key.expiresAt));
+    else
+        status = t.validUntil(day(key.expiresAt), lastUse);
+    return {.mode = t.keyMode(key.mode.value_or(QString())),
+            .state = t.keyState(key.state),
+            .tone = key.state == u"ACTIVE" ? TabroStatus::success : TabroStatus::neutral,
+            .starts = t.keyStarts(key.prefix),
+            .status = status,
+            .revocable = key.state == u"ACTIVE"};
+}
+
+QCoro::Task<std::optional<std::pair<QString, QString>>> newConnectionDialog(QWidget* context, BusinessController& controller,
+                                                                            bool hub) {
+    const SitesTexts& t = Strings::of(context).sites();
+    struct State {
+        QString name;
+        std::optional<QString> branch;
+    };
+    const auto state = std::make_shared<State>();
+    state->name = hub ? QString() : t.defaultSiteName();
+    const QList<Branch> branches = controller.branches();
+    if (const std::optional<Branch>& current = controller.currentBranch())
+        state->branch = current->id;
+    else if (!branches.isEmpty())
+        state->branch = branches.first().id;
+    const ConnectionTexts words(t, hub);
+    auto dialogCall = formDialog(
+        context,
+        FormDialogParams{
+            .actionLabel = t.connect(),
+            .actionKey = u"createPartnerSite"_s,
+            .title = words.newButton(),
+            .body = [state, branches, &t, words](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                const TabroTheme& theme = TabroTheme::of(dialog);
+                auto* nameBox = new QWidget;
+                auto* nameColumn = column(nameBox, 4);
+                nameColumn->addWidget(tabroPlainLabel(t.name(), 13, 500, theme.neutrals.muted));
+                auto* name = new QLineEdit(state->name);
+                name->setObjectName(u"partnerSiteName"_s);
+                name->setPlaceholderText(words.nameHint());
+                name->setAccessibleName(t.name());
+                QObject::connect(name, &QLineEdit::textEdited, name,
+                                 [state, edit](const QString& text) { edit([&] { state->name = text; }); });
+                nameColumn->addWidget(name);
+                TabroSelectParams params{.value = state->branch ? std::optional<QVariant>(*state->branch) : std::nullopt,
+                                         .label = t.sandboxBranch()};
+                for (const Branch& b : branches)
+                    params.options.push_back({b.id, b.name});
+                params.onChanged = [state, edit](const QVariant& value) { edit([&] { state->branch = value.toString(); }); };
+                auto* branch = new TabroSelect(params);
+                branch->setObjectName(u"partnerSandbox"_s);
+                return {nameBox, branch, tabroPlainLabel(t.sandboxNote(), 12, 400, theme.neutrals.muted)};
+            },
+            .valid = [state] { return !state->name.trimmed().isEmpty() && state->branch && !state->branch->isEmpty(); }});
+    const TabroOwnerWatch<QWidget> page(context);
+    const bool done = co_await page.step(dialogCall);
+    if (!done)
+        co_return std::nullopt;
+    co_return std::pair(state->name.trimmed(), *state->branch);
+}
+
+QCoro::Task<std::optional<int>> keyTermDialog(QWidget* context, QString mode) {
+    const SitesTexts& t = Strings::of(context).sites();
+    const auto days = std::make_shared<int>(365);
+    auto dialogCall = formDialog(
+        context, FormDialogParams{.actionLabel = t.issue(),
+                                  .actionKey = u"issueKey"_s,
+                                  .title = t.newKeyTitle(mode),
+                                  .body = [days, &t](QWidget* dialog, const FormEdit& edit) -> QList<QWidget*> {
+                                      const TabroTheme& theme = TabroTheme::of(dialog);
+                                      std::vector<TabroSegment> terms;
+                                      for (int term : {90, 180, 365})
+                                          terms.push_back({.value = term,
+                                                           .label = t.keyTerm(term),
+                                                           .key = u"term-"_s + QString::number(term)});
+                                      auto* choice = new TabroSegmented(
+                                          {.segments = terms,
+                                           .selected = *days,
+                                           .onChanged = [days, edit](const QVariant& value) {
+                                               edit([&] { *days = value.toInt(); });
+                                           }});
+                                      choice->setObjectName(u"keyTerm"_s);
+                                      return {tabroPlainLabel(t.keyLasts(), 13, 500, theme.neutrals.muted), choice,
+                                              tabroPlainLabel(t.keyRenew(), 12, 400, theme.neutrals.muted)};
+                                  }});
+    const TabroOwnerWatch<QWidget> page(context);
+    const bool done = co_await page.step(dialogCall);
+    if (!done)
+        co_return std::nullopt;
+    co_return *days;
+}
+
+// One connection's card: its head and keys made again for every new record, the hub block and
+// the activity section kept, so that they hold their state over the tab's reloads.
+class PartnerSiteCard : public QWidget {
+public:
+    PartnerSiteCard(PartnerSitesTab* tab, BusinessController& c, bool hub, bool manage, PartnerConnection record)
+        : _tab(tab), _hub(hub), _manage(manage), _record(std::move(record)) {
+        auto* inner = new QWidget;
+        auto* body = column(inner, 10);
+        _head = new QWidget(inner);
+        column(_head, 8);
+        body->addWidget(_head);
+        if (hub) {
+            _hubBlock = new HubConnectionSettings(c, _record, [tab] { return tab->reload(); }, inner);
+            _hubBlock->setObjectName(u"hubSettings-"_s + _record.id);
+            body->addWidget(_hubBlock);
+            body->addWidget(new TabroDivider(Qt::Horizontal, inner));
+        }
+        _keys = new QWidget(inner);
+        column(_keys, 4);
+        body->addWidget(_keys);
+        body->addWidget(new TabroDivider(Qt::Horizontal, inner));
+        _activity = new PartnerSiteActivity(c, hub, _record, [tab] { return tab->reload(); }, inner);
+        body->addWidget(_activity);
+        auto* outer = column(this, 0);
+        auto* panel = new TabroPanel({.child = inner}, this);
+        outer->addWidget(panel);
+        setObjectName(u"partnerSite-"_s + _record.id);
+        _fill();
+    }
+    void setRecord(PartnerConnection record) {
+        _record = std::move(record);
+        if (_hubBlock)
+            _hubBlock->setRecord(_record);
+        _activity->setRecord(_record);
+        _fill();
+    }
+    void refill() { _fill(); }
+
+private:
+    void _fill() {
+        const SitesTexts& t = Strings::of(this).sites();
+        const ConnectionTexts words(t, _hub);
+        const QString id = _record.id;
+        _styles = TabroLabelStyles();
+        for (QWidget* old : _head->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            delete old;
+        for (QWidget* old : _keys->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            delete old;
+        QLayout* head = _head->layout();
+        auto* top = new QWidget(_head);
+        auto* line = new QHBoxLayout(top);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(10);
+        QLabel* name = _styles.make(top, 18, QFont::Bold, TabroLabelStyles::Tone::text, u"partnerSiteName-"_s + id);
+        name->setText(_record.name);
+        line->addWidget(name);
+        auto* chip = new TabroChip(_record.accepting() ? t.acceptsOrders() : t.notAccepting(),
+                                   _record.accepting() ? TabroStatus::success : TabroStatus::neutral, top);
+        chip->setObjectName(u"partnerSiteState-"_s + id);
+        line->addWidget(chip);
+        line->addStretch(1);
+        head->addWidget(top);
+        QLabel* sandbox = _styles.make(_head, 12, QFont::Normal, TabroLabelStyles::Tone::muted, u"partnerSandbox-"_s + id);
+        sandbox->setText(t.sandbox(_record.sandboxRestaurantName.value_or(QString())));
+        head->addWidget(sandbox);
+        if (_manage) {
+            const QPointer<PartnerSitesTab> tab(_tab);
+            auto* toggle = new TabroSwitchRow({.title = words.acceptSwitch(),
+                                               .value = _record.accepting(),
+                                               .onChanged =
+                                                   [tab, id](bool on) {
+                                                       if (tab)
+                                                           tab->setAccepting(id, on);
+                                                   }},
+                                              _head);
+            toggle->setObjectName(u"partnerActive-"_s + id);
+            head->addWidget(toggle);
+        }
+        head->addWidget(new TabroDivider(Qt::Horizontal, _head));
+
+        QLayout* keys = _keys->layout();
+        QLabel* heading = _styles.make(_keys, 15, QFont::DemiBold, TabroLabelStyles::Tone::text);
+        heading->setText(t.keys());
+        keys->addWidget(heading);
+        if (_record.keys.isEmpty()) {
+            QLabel* none = _styles.make(_keys, 13, QFont::Normal, TabroLabelStyles::Tone::muted, u"partnerNoKeys-"_s + id);
+            none->setText(words.noKeys());
+            none->setWordWrap(true);
+            keys->addWidget(none);
+        }
+        for (const PartnerKey& key : _record.keys) {
+            std::function<void()> revoke;
+            if (_manage && key.state == u"ACTIVE") {
+                const QPointer<PartnerSitesTab> tab(_tab);
+                const QString keyId = key.id;
+                revoke = [tab, id, keyId] {
+                    if (tab)
+                        tab->revoke(id, keyId);
+                };
+            }
+            keys->addWidget(new KeyRow(key, t, _styles, std::move(revoke)));
+        }
+        if (_manage) {
+            auto* buttons = new QWidget(_keys);
+            auto* row = new QHBoxLayout(buttons);
+            row->setContentsMargins(0, 4, 0, 0);
+            row->setSpacing(8);
+            const QPointer<PartnerSitesTab> tab(_tab);
+            for (const QString& mode : {u"TEST"_s, u"LIVE"_s}) {
+                row->addWidget(new TabroButton({.label = mode == u"LIVE" ? t.issueLive() : t.issueTest(),
+                                                .action =
+                                                    [tab, id, mode] {
+                                                        if (tab)
+                                                            tab->issue(id, mode);
+                                                    },
+                                                .kind = TabroButtonKind::secondary,
+                                                .compact = true,
+                                                .key = (mode == u"LIVE" ? u"issueLive-"_s : u"issueTest-"_s) + id},
+                                               buttons));
+            }
+            row->addStretch(1);
+            keys->addWidget(buttons);
+        }
+        _styles.restyle(TabroTheme::of(this));
+    }
+
+    PartnerSitesTab* _tab;
+    bool _hub;
+    bool _manage;
+    PartnerConnection _record;
+    TabroLabelStyles _styles;
+    QWidget* _head;
+    QWidget* _keys;
+    HubConnectionSettings* _hubBlock = nullptr;
+    PartnerSiteActivity* _activity = nullptr;
+};
+
+PartnerSitesTab::PartnerSitesTab(BusinessController& controller, bool hub, QWidget* parent)
+    : AppScreen(controller, parent), _hub(hub), _manage(IntegrationsApi::canManageIntegrations(controller)) {
+    setObjectName(hub ? u"hubTab"_s : u"ownSiteTab"_s);
+    auto* page = new QWidget;
+    auto* outer = column(page, 0);
+    // At most 880 wide, centred: the spare width goes to both sides.
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* content = new QWidget(page);
+    content->setMaximumWidth(880);
+    content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addStretch(1);
+    row->addWidget(content, 1000);
+    row->addStretch(1);
+    outer->addLayout(row);
+    auto* body = column(content, 12);
+    _note = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::text, u"partnerSitesNote"_s);
+    _note->setWordWrap(true);
+    body->addWidget(_note);
+    if (_manage) {
+        _new = new TabroButton({.action = [this] { create(); },
+                                .glyph = TabroIcon::named(u"add"),
+                                .kind = TabroButtonKind::secondary,
+                                .key = u"newPartnerSite"_s},
+                               content);
+        body->addWidget(_new, 0, Qt::AlignLeft);
+    }
+    _progress = integrations::loadingLine(u"partnerSitesLoading"_s);
+    body->addWidget(_progress);
+    _empty = _styles.make(content, 14, QFont::Normal, TabroLabelStyles::Tone::muted, u"noPartnerSites"_s);
+    body->addWidget(_empty);
+    auto* cards = new QWidget(content);
+    _cardsColumn = column(cards, 12);
+    body->addWidget(cards);
+    outer->addStretch(1);
+    integrations::scrollingTab(this, page, u"partnerSitesList"_s, [this] { _load(); });
+    new ReloadOnLanguage(this, controller.language(), [this] { _load(); });
+    retranslate();
+    restyle();
+    _load();
+}
+
+QString PartnerSitesTab::_base() const {
+    return _hub ? IntegrationsApi::hubBase : IntegrationsApi::partnerBase;
+}
+
+void PartnerSitesTab::_load() {
+    auto loadCall = reload();
+    Q_UNUSED(loadCall);
+}
+
+QCoro::Task<void> PartnerSitesTab::reload() {
+    // Loads may overlap: the newest answer replaces the list.
+    return calls().runAwaited(kLoad, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString base = _base();
+        auto listCall = guard(this, [c, base] { return IntegrationsApi(*c).partnerConnections(base); });
+        std::optional<QList<PartnerConnection>> list = co_await ticket.step(listCall);
+        if (!list)
+            co_return;
+        _list = std::move(*list);
+        _build();
+    });
+}
+
+std::optional<PartnerConnection> PartnerSitesTab::_find(const QString& id) const {
+    if (_list)
+        for (const PartnerConnection& c : *_list)
+            if (c.id == id)
+                return c;
+    return std::nullopt;
+}
+
+void PartnerSitesTab::_build() {
+    _progress->setVisible(!_list);
+    _empty->setVisible(_list && _list->isEmpty());
+    if (!_list)
+        return;
+    QHash<QString, PartnerSiteCard*> kept;
+    for (const PartnerConnection& record : *_list) {
+        PartnerSiteCard* card = _cards.take(record.id);
+        if (card)
+            card->setRecord(record);
+        else
+            card = new PartnerSiteCard(this, controller(), _hub, _manage, record);
+        _cardsColumn->removeWidget(card);
+        _cardsColumn->addWidget(card);
+        kept.insert(record.id, card);
+    }
+    for (PartnerSiteCard* gone : std::as_const(_cards))
+        delete gone;
+    _cards = kept;
+}
+
+QCoro::Task<void> PartnerSitesTab::_showOnce(TabroCallTicket& ticket, QPointer<QWidget> tab, QPointer<QWidget> window,
+                                             QString name, SitesText body, SitesText title, QString value) {
+    QWidget* over = ticket.newest() && tab ? tab.data() : window.data();
+    if (!over)
+        co_return;
+    auto onceCall = showOnce(over, std::move(name), std::move(body), std::move(title), std::move(value));
+    co_await ticket.through(onceCall);
+}
+
+void PartnerSitesTab::create() {
+    calls().run(u"create"_s, [this](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto askCall = newConnectionDialog(this, controller(), _hub);
+        const std::optional<std::pair<QString, QString>> asked = co_await ticket.step(askCall);
+        if (!asked)
+            co_return;
+        BusinessController* c = &controller();
+        const QString base = _base();
+        const bool hub = _hub;
+        const QPointer<QWidget> tab(this);
+        const QPointer<QWidget> window(this->window());
+        // The secret comes once: it is shown whatever became of the tab meanwhile.
+        auto createCall = IntegrationsApi(*c).createPartnerConnection(asked->first, asked->second, base);
+        std::optional<NewPartnerConnection> made;
+        try {
+            made = co_await ticket.through(createCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            if (ticket.newest())
+                showError(this, std::current_exception());
+            co_return;
+        }
+        if (ticket.newest()) {
+            auto reloadCall = reload();
+            co_await ticket.through(reloadCall);
+        }
+        if (!made->webhookSecret)
+            co_return;
+        auto onceCall = _showOnce(
+            ticket, tab, window, u"webhookSecretOnce"_s, [hub](const SitesTexts& s) { return ConnectionTexts(s, hub).secretFor(); },
+            [](const SitesTexts& s) { return s.webhookSecretTitle(); }, *made->webhookSecret);
+        co_await ticket.through(onceCall);
+    });
+}
+
+void PartnerSitesTab::issue(const QString& connectionId, const QString& mode) {
+    calls().run(u"issue"_s, [this, connectionId, mode](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto termCall = keyTermDialog(this, mode);
+        const std::optional<int> days = co_await ticket.step(termCall);
+        if (!days)
+            co_return;
+        BusinessController* c = &controller();
+        const QString base = _base();
+        const bool hub = _hub;
+        const QPointer<QWidget> tab(this);
+        const QPointer<QWidget> window(this->window());
+        // The key comes once: it is shown whatever became of the tab meanwhile.
+        auto issueCall = IntegrationsApi(*c).issuePartnerKey(connectionId, mode, *days, base);
+        std::optional<QString> key;
+        try {
+            key = co_await ticket.through(issueCall);
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            if (ticket.newest())
+                showError(this, std::current_exception());
+            co_return;
+        }
+        if (ticket.newest()) {
+            auto reloadCall = reload();
+            co_await ticket.through(reloadCall);
+        }
+        const bool live = mode == u"LIVE";
+        auto onceCall = _showOnce(
+            ticket, tab, window, u"keyOnce"_s,
+            [hub, live](const SitesTexts& s) { return live ? ConnectionTexts(s, hub).liveKeyText() : s.testKeyOnce(); },
+            [mode](const SitesTexts& s) { return s.keyMode(mode); }, *key);
+        co_await ticket.through(onceCall);
+    });
+}
+
+void PartnerSitesTab::revoke(const QString& connectionId, const QString& keyId) {
+    const std::optional<PartnerConnection> record = _find(connectionId);
+    if (!record)
+        return;
+    QString prefix;
+    for (const PartnerKey& k : record->keys)
+        if (k.id == keyId)
+            prefix = k.prefix;
+    calls().run(u"revoke"_s, [this, connectionId, keyId, prefix](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        const SitesTexts& t = Strings::of(this).sites();
+        auto reasonCall = askReason(this, {.title = t.revokeTitle(prefix), .note = ConnectionTexts(t, _hub).revokeNote()});
+        const std::optional<QString> reason = co_await ticket.step(reasonCall);
+        if (!reason)
+            co_return;
+        BusinessController* c = &controller();
+        const QString base = _base();
+        const QString why = *reason;
+        auto revokeCall = guard(this, [c, connectionId, keyId, why, base] {
+            return IntegrationsApi(*c).revokePartnerKey(connectionId, keyId, why, base);
+        });
+        const bool done = co_await ticket.step(revokeCall);
+        if (!done)
+            co_return;
+        showInfo(this, Strings::of(this).sites().keyRevoked());
+        auto reloadCall = reload();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void PartnerSitesTab::setAccepting(const QString& connectionId, bool on) {
+    const std::optional<PartnerConnection> record = _find(connectionId);
+    if (!record)
+        return;
+    calls().run(u"pause-"_s + connectionId, [this, record, on](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        BusinessController* c = &controller();
+        const QString base = _base();
+        const PartnerConnection r = *record;
+        const PartnerConnectionChange change{.status = on ? u"ACTIVE"_s : u"PAUSED"_s};
+        auto updateCall = guard(this, [c, r, change, base] { return IntegrationsApi(*c).updatePartnerConnection(r, change, base); });
+        const bool done = co_await ticket.step(updateCall);
+        if (!done) {
+            // The switch shows the stored status again.
+            if (PartnerSiteCard* card = _cards.value(r.id))
+                card->refill();
+            co_return;
+        }
+        auto reloadCall = reload();
+        co_await ticket.step(reloadCall);
+    });
+}
+
+void PartnerSitesTab::retranslate() {
+    const SitesTexts& t = Strings::of(this).sites();
+    const ConnectionTexts words(t, _hub);
+    _note->setText(words.note());
+    if (_new)
+        _new->setLabel(words.newButton());
+    _empty->setText(words.empty());
+    _build();
+}
+
+void PartnerSitesTab::restyle() {
+    _styles.restyle(theme());
+}

@@ -5,6 +5,7 @@
 #include "state/guest_care_api.h"
 #include "ui/common/section_tabs.h"
 #include "ui/common/stand_in_page.h"
+#include "ui/ratings/delivery_heatmap_tab.h"
 #include "ui/ratings/ratings_tab.h"
 #include "ui/ratings/review_cases_tab.h"
 #include "ui/ratings/review_invite_tab.h"
@@ -63,7 +64,7 @@ void RatingsSection::_build() {
     }
     if (GuestCareApi::canSeeDeliveryMap(c) && branch) {
         _shown.append(u"map"_s);
-        pages.push_back(new StandInPage([](const Strings& s) { return s.settings().deliveryMap(); }));
+        pages.push_back(new DeliveryHeatmapTab(c));
     }
     if (c.permissions().contains(u"crm.view"_s)) {
         _shown.append(u"invite"_s);

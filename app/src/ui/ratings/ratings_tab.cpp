@@ -65,6 +65,13 @@ std::pair<QDate, QDate> ratingsRange(const QString& period, const QDate& today) 
     return {today.addDays(-back), today};
 }
 
+std::vector<TabroSegment> ratingsPeriods(const SettingsTexts& texts, const QString& keyPrefix) {
+    std::vector<TabroSegment> segments;
+    for (const QString& period : {u"TODAY"_s, u"WEEK"_s, u"MONTH"_s})
+        segments.push_back({.value = period, .label = texts.ratingsPeriod(period), .key = keyPrefix + period});
+    return segments;
+}
+
 QString ratingScoreText(const RatingScore& score, const Strings& strings) {
     return score ? withComma(*score) : strings.settings().noScore();
 }
@@ -365,10 +372,7 @@ void RatingsTab::openRating(const QString& key) {
 
 void RatingsTab::retranslate() {
     const SettingsTexts& s = Strings::of(this).settings();
-    std::vector<TabroSegment> segments;
-    for (const QString& period : {u"TODAY"_s, u"WEEK"_s, u"MONTH"_s})
-        segments.push_back({.value = period, .label = s.ratingsPeriod(period), .key = u"ratingsPeriod-"_s + period});
-    _periods->setParams({.segments = segments,
+    _periods->setParams({.segments = ratingsPeriods(s, u"ratingsPeriod-"_s),
                          .selected = _period,
                          .onChanged = [this](const QVariant& value) { choosePeriod(value.toString()); }});
     _lowChip->setParams({.label = s.onlyLow(),

@@ -6,6 +6,7 @@
 #include "state/ratings.h"
 #include "ui/app_screen.h"
 #include "widgets/painted_list.h"
+#include "widgets/screen_parts.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -18,6 +19,7 @@
 #include <vector>
 
 class PageLoading;
+class SettingsTexts;
 class Strings;
 class QGridLayout;
 class QLabel;
@@ -31,6 +33,8 @@ class TabroSegmented;
 
 // The days a period covers, ending today: none back for "TODAY", 6 for "WEEK", else 29.
 std::pair<QDate, QDate> ratingsRange(const QString& period, const QDate& today);
+// The three periods as a choice, each segment keyed by the prefix and its code.
+std::vector<TabroSegment> ratingsPeriods(const SettingsTexts& texts, const QString& keyPrefix);
 // A score as the tiles and panels show it: a decimal comma, or "нет" for none.
 QString ratingScoreText(const RatingScore& score, const Strings& strings);
 

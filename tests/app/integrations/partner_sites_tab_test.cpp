@@ -1,0 +1,316 @@
+// The partner-site and hub tabs against the fake server: cards and key rows with and without
+// the right, the new connection and key term dialogs, a key and a signing secret shown once
+// (also when the tab went away meanwhile), revoking, and each card's notifications and request
+// log.
+#include "integrations_fixture.h"
+
+#include "i18n/strings.h"
+#include "ui/integrations/partner_site_activity.h"
+#include "ui/integrations/partner_sites_tab.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/overlay.h"
+
+#include <QLineEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct SiteTab : PartnerSitesTab {
+    explicit SiteTab(BusinessController& c) : PartnerSitesTab(c, false) {}
+};
+struct HubTab : PartnerSitesTab {
+    explicit HubTab(BusinessController& c) : PartnerSitesTab(c, true) {}
+};
+
+QJsonObject key(const QString& id, QJsonObject more) {
+    QJsonObject k{{"id", id}, {"prefix", QString(u"ovk_" + id)}, {"expiresAt", "2026-06-30T10:00:00Z"}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        k.insert(it.key(), it.value());
+    return k;
+}
+
+QJsonObject connection(const QString& id, QJsonObject more = {}) {
+    QJsonObject c{{"id", id},
+                  {"version", 3},
+                  {"name", "Сайт сети"},
+                  {"status", "ACTIVE"},
+                  {"sandboxRestaurantName", "Абая"},
+                  {"webhookUrl", "https://shop.kz/hook"},
+                  {"keys", QJsonArray{key(u"k1"_s, {{"mode", "LIVE"}, {"state", "ACTIVE"}})}}};
+    for (auto it = more.begin(); it != more.end(); ++it)
+        c.insert(it.key(), it.value());
+    return c;
+}
+
+QJsonObject list(QJsonArray items) {
+    return {{"items", items}};
+}
+
+QJsonObject requests(QJsonArray items) {
+    return {{"items", items}};
+}
+
+template <typename T> void serve(TabWindow<T>& w, const QString& base, QJsonArray connections) {
+    w.f->server.on("GET", kBase + base, FakeResponse::json(list(connections)));
+    w.f->server.on("GET", kBase + base + "/pc1/requests", FakeResponse::json(requests({})));
+}
+
+TabroRoute* routeNamed(QWidget* window, const QString& name) {
+    for (TabroRoute* r : window->findChildren<TabroRoute*>(name))
+        if (!r->isClosed())
+            return r;
+    return nullptr;
+}
+
+} // namespace
+
+class PartnerSitesTabTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { setAppStrings(stringsFor(u"ru"_s)); }
+
+    void keyLines() {
+        const SitesTexts& t = stringsFor(u"ru"_s).sites();
+        struct Case {
+            QJsonObject key;
+            QString mode;
+            QString state;
+            QString status;
+            bool revocable;
+        };
+        const QList<Case> cases{
+            {key(u"a"_s, {{"mode", "LIVE"}, {"state", "ACTIVE"}}), u"Рабочий ключ"_s, u"Действует"_s,
+             u"Действует до 30.06.2026, запросов не было"_s, true},
+            {key(u"b"_s, {{"state", "ACTIVE"}, {"lastUsedAt", "2026-05-01T20:00:00Z"}}), u"Тестовый ключ"_s, u"Действует"_s,
+             u"Действует до 30.06.2026, последний запрос 02.05.2026"_s, true},
+            {key(u"c"_s, {{"mode", "SANDBOX"}, {"state", "EXPIRED"}, {"lastUsedAt", "2026-05-01T10:00:00Z"}}),
+             u"Тестовый ключ"_s, u"Срок истёк"_s, u"Срок истёк 30.06.2026"_s, false},
+            {key(u"d"_s, {{"mode", "LIVE"}, {"state", "REVOKED"}, {"revokedAt", "2026-04-01T10:00:00Z"}}), u"Рабочий ключ"_s,
+             u"Отозван"_s, u"Отозван 01.04.2026"_s, false},
+            {key(u"e"_s, {{"mode", "LIVE"}, {"state", "ODD"}}), u"Рабочий ключ"_s, u"Статус уточняется"_s,
+             u"Действует до 30.06.2026, запросов не было"_s, false}};
+        for (const Case& c : cases) {
+            const PartnerConnection record = PartnerConnection::fromJson(connection(u"pc1"_s, {{"keys", QJsonArray{c.key}}}));
+            const PartnerKeyLine line = partnerKeyLine(record.keys.first(), t);
+            QCOMPARE(line.mode, c.mode);
+            QCOMPARE(line.state, c.state);
+            QCOMPARE(line.status, c.status);
+            QCOMPARE(line.revocable, c.revocable);
+            QCOMPARE(line.starts, u"Начинается на ovk_"_s + c.key.value("id").toString());
+        }
+        QVERIFY(webhookAddressOk(u"  https://shop.kz/hook "_s));
+        QVERIFY(webhookAddressOk(u""_s));
+        for (const QString& bad : {u"http://shop.kz/hook"_s, u"https://"_s, u"shop.kz/hook"_s, u"javascript:alert(1)"_s})
+            QVERIFY2(!webhookAddressOk(bad), qPrintable(bad));
+    }
+
+    void readOnlyForBothKinds() {
+        const QJsonArray connections{connection(u"pc1"_s),
+                                     connection(u"pc2"_s, {{"status", "PAUSED"}, {"keys", QJsonArray()}}),
+                                     connection(u"pc3"_s, {{"sandboxRestaurantName", QJsonValue::Null}})};
+        {
+            TabWindow<SiteTab> w({u"integration.view"_s});
+            serve(w, IntegrationsApi::partnerBase, connections);
+            w.f->server.on("GET", kBase + "/partner-connections/pc2/requests", FakeResponse::json(requests({})));
+            w.f->server.on("GET", kBase + "/partner-connections/pc3/requests", FakeResponse::json(requests({})));
+            w.open();
+            QTRY_VERIFY(w.tab->connections());
+            QVERIFY(w.h.shows(u"partnerSite-pc1"_s));
+            QCOMPARE(w.h.find<TabroChip>(u"partnerSiteState-pc1"_s)->text(), u"Принимает заказы"_s);
+            QCOMPARE(w.h.find<TabroChip>(u"partnerSiteState-pc2"_s)->text(), u"Заказы не принимаются"_s);
+            QCOMPARE(w.h.text(u"partnerSandbox-pc3"_s), u"Тестовый филиал: не выбран"_s);
+            QCOMPARE(w.h.text(u"partnerNoKeys-pc2"_s), u"Ключей ещё нет: выпустите тестовый ключ для разработчика сайта."_s);
+            QVERIFY(w.h.shows(u"partnerKey-k1"_s));
+            for (const QString& control : {u"newPartnerSite"_s, u"partnerActive-pc1"_s, u"issueTest-pc1"_s, u"issueLive-pc1"_s,
+                                           u"revoke-k1"_s, u"webhookUrl-pc1"_s, u"saveWebhook-pc1"_s})
+                QVERIFY2(!w.h.find(control), qPrintable(control));
+            QCOMPARE(w.h.text(u"webhookUrlText-pc1"_s), u"https://shop.kz/hook"_s);
+            QVERIFY(w.h.shows(u"partnerActivity-pc1"_s));
+        }
+        {
+            TabWindow<HubTab> w(kAllIntegrationRights);
+            serve(w, IntegrationsApi::hubBase, {connection(u"pc1"_s, {{"status", "PAUSED"}})});
+            w.open();
+            QTRY_VERIFY(w.tab->connections());
+            QVERIFY(w.h.shows(u"hubSettings-pc1"_s));
+            QVERIFY(w.h.shows(u"revoke-k1"_s));
+            QCOMPARE(w.h.text(u"requestsNone-pc1"_s), u"Посредник ещё не обращался к Ovelka"_s);
+            // The switch sends the new status with the record's version.
+            w.f->server.on("PATCH", kBase + "/hub-connections/pc1", FakeResponse::json(connection(u"pc1"_s)));
+            w.h.press(u"partnerActive-pc1"_s);
+            QTRY_COMPARE(w.f->server.requests("PATCH", kBase + "/hub-connections/pc1").size(), 1);
+            const FakeRequest patch = w.f->server.requests("PATCH", kBase + "/hub-connections/pc1").first();
+            QCOMPARE(patch.json().toObject().value("status"), QJsonValue("ACTIVE"));
+            QVERIFY(allAnswered(*w.f->controller->api().client()));
+        }
+    }
+
+    void aKeyIsShownOnceAfterTheReload() {
+        TabWindow<SiteTab> w(kAllIntegrationRights);
+        serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s)});
+        w.f->server.on("POST", kBase + "/partner-connections/pc1/keys", FakeResponse::json(QJsonObject{{"key", "ovk_test_SECRET"}}));
+        w.open();
+        QTRY_VERIFY(w.tab->connections());
+        const int reads = w.f->server.requests("GET", kBase + "/partner-connections").size();
+        // Cancelled: nothing sent.
+        w.h.press(u"issueTest-pc1"_s);
+        QTRY_VERIFY(visibleNamed(u"issueKey"_s));
+        pressControl(visibleNamed(u"formCancel"_s));
+        QTRY_VERIFY(!visibleNamed(u"issueKey"_s));
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QCOMPARE(w.f->server.requests("POST", kBase + "/partner-connections/pc1/keys").size(), 0);
+
+        // A year at once.
+        w.h.press(u"issueTest-pc1"_s);
+        QTRY_VERIFY(visibleNamed(u"issueKey"_s));
+        pressControl(visibleNamed(u"issueKey"_s));
+        QTRY_VERIFY(routeNamed(w.window.get(), u"keyOnce"_s));
+        const QJsonObject body = w.f->server.requests("POST", kBase + "/partner-connections/pc1/keys").first().json().toObject();
+        QCOMPARE(body.value("mode"), QJsonValue("TEST"));
+        QCOMPARE(body.value("validDays"), QJsonValue(365));
+        QCOMPARE(w.f->server.requests("GET", kBase + "/partner-connections").size(), reads + 1);
+        QCOMPARE(w.h.text(u"keyOnce-value"_s), u"ovk_test_SECRET"_s);
+        w.h.press(u"keyOnce-done"_s);
+        QTRY_VERIFY(!routeNamed(w.window.get(), u"keyOnce"_s));
+    }
+
+    void theSecretOutlivesTheTab() {
+        FakeHold held;
+        TabWindow<SiteTab> w(kAllIntegrationRights);
+        serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s)});
+        w.f->server.on("POST", kBase + "/partner-connections",
+                       FakeResponse::json(QJsonObject{{"id", "pc9"}, {"webhookSecret", "whsec_ONCE"}}).held(held));
+        w.open();
+        QTRY_VERIFY(w.tab->connections());
+        w.h.press(u"newPartnerSite"_s);
+        QTRY_VERIFY(visibleNamed(u"partnerSiteName"_s));
+        auto* name = qobject_cast<QLineEdit*>(visibleNamed(u"partnerSiteName"_s));
+        QCOMPARE(name->text(), u"Сайт сети"_s);
+        name->selectAll();
+        QTest::keyClick(name, Qt::Key_Delete);
+        typeInto(name, u"   "_s);
+        QVERIFY(!qobject_cast<TabroButton*>(visibleNamed(u"createPartnerSite"_s))->params().action);
+        typeInto(name, u"Магазин "_s);
+        pressControl(visibleNamed(u"createPartnerSite"_s));
+        QVERIFY(held.waitForRequest());
+        const QJsonObject body = w.f->server.requests("POST", kBase + "/partner-connections").first().json().toObject();
+        QCOMPARE(body.value("name"), QJsonValue("Магазин"));
+        QCOMPARE(body.value("sandboxRestaurantId"), QJsonValue("r1"));
+        // The user leaves before the answer: the secret is shown over the window all the same.
+        delete w.tab;
+        held.release();
+        QTRY_VERIFY(routeNamed(w.window.get(), u"webhookSecretOnce"_s));
+        QCOMPARE(w.h.text(u"webhookSecretOnce-value"_s), u"whsec_ONCE"_s);
+        w.h.press(u"webhookSecretOnce-done"_s);
+        QTRY_VERIFY(!routeNamed(w.window.get(), u"webhookSecretOnce"_s));
+    }
+
+    void revokingAsksAReason() {
+        TabWindow<SiteTab> w(kAllIntegrationRights);
+        serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s)});
+        w.f->server.on("POST", kBase + "/partner-connections/pc1/keys/k1/revoke", FakeResponse::json(QJsonObject{}));
+        w.open();
+        QTRY_VERIFY(w.tab->connections());
+        w.h.press(u"revoke-k1"_s);
+        QTRY_VERIFY(visibleNamed(u"reason"_s));
+        auto* field = qobject_cast<QLineEdit*>(visibleNamed(u"reason"_s));
+        QVERIFY(field);
+        typeInto(field, u" ab "_s);
+        QVERIFY(!qobject_cast<TabroButton*>(visibleNamed(u"confirmReason"_s))->params().action);
+        typeInto(field, u"c"_s);
+        pressControl(visibleNamed(u"confirmReason"_s));
+        QTRY_COMPARE(w.message(), u"Ключ отозван"_s);
+        const QJsonObject body =
+            w.f->server.requests("POST", kBase + "/partner-connections/pc1/keys/k1/revoke").first().json().toObject();
+        QCOMPARE(body.value("reason"), QJsonValue("ab c"));
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+    }
+
+    void notificationsAndLog() {
+        TabWindow<SiteTab> w(kAllIntegrationRights, 1024);
+        serve(w, IntegrationsApi::partnerBase, {connection(u"pc1"_s)});
+        w.f->server.on("GET", kBase + "/partner-connections/pc1/requests",
+                       FakeResponse::json(requests({QJsonObject{{"id", "q1"}, {"at", "2026-05-01T10:00:00Z"}, {"ok", true},
+                                                                {"text", "GET /menu"}, {"keyKind", "LIVE"}, {"durationMs", 42}},
+                                                    QJsonObject{{"id", "q2"}, {"ok", false}, {"text", "POST /orders"},
+                                                                {"keyKind", "TEST"}}})));
+        w.f->server.on("GET", kBase + "/partner-connections/pc1/requests?errors=true", FakeResponse::json(requests({})));
+        w.f->server.on("PATCH", kBase + "/partner-connections/pc1", FakeResponse::json(connection(u"pc1"_s)));
+        w.f->server.on("POST", kBase + "/partner-connections/pc1/webhook-test",
+                       FakeResponse::json(QJsonObject{{"ok", false}, {"text", "HTTP 500"}}));
+        w.open();
+        QTRY_VERIFY(w.tab->connections());
+        auto* activity = w.h.find<PartnerSiteActivity>(u"partnerActivity-pc1"_s);
+        QTRY_VERIFY(activity->requests());
+        auto* rows = w.h.find<PartnerRequestRows>(u"requests-pc1"_s);
+        QCOMPARE(rows->row(u"request-q1"_s)->meta, u"LIVE, ответ за 42 мс"_s);
+        QCOMPARE(rows->row(u"request-q2"_s)->meta, u"TEST"_s);
+        QCOMPARE(rows->row(u"request-q2"_s)->chip, u"Ошибка"_s);
+
+        // Buttons follow the field: unchanged, blanks only, edited.
+        struct Case {
+            QString typed;
+            bool save;
+            bool test;
+        };
+        for (const Case& c : QList<Case>{{u"https://shop.kz/hook"_s, false, true},
+                                         {u"  https://shop.kz/hook  "_s, false, true},
+                                         {u"https://shop.kz/new"_s, true, false}}) {
+            w.h.type(u"webhookUrl-pc1"_s, c.typed);
+            QCOMPARE(w.h.enabled(u"saveWebhook-pc1"_s), c.save);
+            QCOMPARE(w.h.enabled(u"testWebhook-pc1"_s), c.test);
+        }
+        // Only a secure address is sent.
+        w.h.type(u"webhookUrl-pc1"_s, u"http://shop.kz/new"_s);
+        w.h.press(u"saveWebhook-pc1"_s);
+        QCOMPARE(w.h.text(u"webhookUrlError-pc1"_s), u"Адрес должен начинаться с https:// и называть сервер"_s);
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QCOMPARE(w.f->server.requests("PATCH", kBase + "/partner-connections/pc1").size(), 0);
+        // Clearing sends null and says notifications are off.
+        w.h.type(u"webhookUrl-pc1"_s, u""_s);
+        w.h.press(u"saveWebhook-pc1"_s);
+        QTRY_COMPARE(w.message(), u"Уведомления выключены"_s);
+        QCOMPARE(w.f->server.requests("PATCH", kBase + "/partner-connections/pc1").first().json().toObject().value("webhookUrl"),
+                 QJsonValue(QJsonValue::Null));
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        // The record's address did not change: what was typed stays.
+        QCOMPARE(w.h.text(u"webhookUrl-pc1"_s), u""_s);
+
+        w.h.type(u"webhookUrl-pc1"_s, u"https://shop.kz/hook"_s);
+        w.h.press(u"testWebhook-pc1"_s);
+        QTRY_VERIFY(activity->lastTest());
+        QTRY_VERIFY(w.h.shows(u"webhookCheck-pc1"_s));
+        QVERIFY(!activity->testing());
+
+        // The errors filter, kept over a reload of the tab.
+        activity->chooseFilter(true);
+        QTRY_COMPARE(w.h.text(u"requestsNone-pc1"_s), u"Ошибок не было"_s);
+        QTRY_VERIFY(activity->requests() && activity->requests()->isEmpty());
+        auto reloadCall = w.tab->reload();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QCOMPARE(w.h.find<PartnerSiteActivity>(u"partnerActivity-pc1"_s), activity);
+        QVERIFY(activity->errorsOnly());
+        QVERIFY(activity->lastTest());
+    }
+
+    void closedMidLoadAndMidTest() {
+        FakeHold held;
+        TabWindow<SiteTab> w(kAllIntegrationRights);
+        w.f->server.on("GET", kBase + "/partner-connections", FakeResponse::json(list({connection(u"pc1"_s)})));
+        w.f->server.on("GET", kBase + "/partner-connections/pc1/requests", FakeResponse::json(requests({})));
+        w.f->server.on("POST", kBase + "/partner-connections/pc1/webhook-test",
+                       FakeResponse::json(QJsonObject{{"ok", true}}).held(held));
+        w.open();
+        QTRY_VERIFY(w.tab->connections());
+        w.h.press(u"testWebhook-pc1"_s);
+        QVERIFY(held.waitForRequest());
+        delete w.tab;
+        held.release();
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+    }
+};
+
+TABRO_TEST(PartnerSitesTabTest)
+#include "partner_sites_tab_test.moc"
