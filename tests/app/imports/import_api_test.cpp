@@ -116,6 +116,17 @@ private Q_SLOTS:
         QCOMPARE(QByteArray::fromBase64(content.toLatin1()), bytes);
     }
 
+    void largeFileGetsTimeToLeave() {
+        auto f = importsFixture();
+        f->controller->api().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
+        f->server.on("POST", kImportPreviewPath, FakeResponse::json(importPreviewAnswer()).delayHead(900));
+        // A small request keeps the plain limit.
+        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(ImportApi(*f->controller).importPreview({.file = kFile})));
+        // A file of 2 MB may take as long again as it takes to send on a slow line.
+        const ImportFile large{.bytes = QByteArray(2 * 1024 * 1024, 'x'), .name = u"big.csv"_s};
+        QCOMPARE(awaitTask(ImportApi(*f->controller).importPreview({.file = large})).sourceTitle, u"Позиции склада"_s);
+    }
+
     void answersRead() {
         auto f = importsFixture();
         f->server.on("POST", kImportPreviewPath,
