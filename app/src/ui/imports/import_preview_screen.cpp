@@ -264,12 +264,9 @@ void ImportPreviewScreen::_loadWarehouses() {
     calls().run(kWarehouses, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
         auto warehousesCall = StockApi(*c).allWarehouses();
         try {
+            // Only the active ones come.
             const QList<QJsonObject> warehouses = co_await ticket.step(warehousesCall);
-            QList<QJsonObject> active;
-            for (const QJsonObject& warehouse : warehouses)
-                if (warehouse.value(u"active"_s).toBool(true))
-                    active.append(warehouse);
-            _warehouses = pairsOf(active, u"id"_s, u"name"_s);
+            _warehouses = pairsOf(warehouses, u"id"_s, u"name"_s);
         } catch (const TabroFlowEnded&) {
             throw;
         } catch (...) {
@@ -287,6 +284,13 @@ void ImportPreviewScreen::chooseSheet(int index) {
     _sheet = index;
     // The columns of another sheet are others.
     _mapping = ImportMapping();
+    _preview();
+}
+
+void ImportPreviewScreen::changeMapping(ImportMapping mapping) {
+    if (busy() || _loadUnanswered)
+        return;
+    _mapping = std::move(mapping);
     _preview();
 }
 

@@ -38,6 +38,8 @@ public:
     // Chooses as the user would: another sheet (empties the mapping), an aggregator.
     void chooseSheet(int index);
     void chooseAggregator(const QString& code);
+    // The user's column choices as they now stand.
+    void changeMapping(ImportMapping mapping);
 
     // Wide from 900 of the window's width, in text scale.
     bool wideLayout() const;
