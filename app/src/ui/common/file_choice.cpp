@@ -45,12 +45,13 @@ QCoro::Task<bool> saveFileAs(QWidget* context, TabroFileDialogs& dialogs, QStrin
 
 QCoro::Task<bool> saveFetched(QWidget* page, std::function<QCoro::Task<QByteArray>()> fetch,
                               std::function<QCoro::Task<bool>(QWidget* page, QByteArray bytes)> save) {
-    const QPointer<QWidget> asking(page);
+    const TabroOwnerWatch<QWidget> asking(page);
     auto fetchCall = guard(page, std::move(fetch));
-    const std::optional<QByteArray> bytes = co_await std::move(fetchCall);
-    if (!bytes || !asking)
+    const std::optional<QByteArray> bytes = co_await asking.step(fetchCall);
+    if (!bytes)
         co_return false;
-    auto saveCall = guard(asking, [asking, save = std::move(save), bytes = *bytes] { return save(asking, bytes); });
-    const std::optional<bool> saved = co_await std::move(saveCall);
+    const QPointer<QWidget> owner(asking.owner());
+    auto saveCall = guard(owner, [owner, save = std::move(save), bytes = *bytes] { return save(owner, bytes); });
+    const std::optional<bool> saved = co_await asking.step(saveCall);
     co_return saved.value_or(false);
 }

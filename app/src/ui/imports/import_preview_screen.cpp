@@ -349,7 +349,7 @@ void ImportPreviewScreen::_redraw() {
         _body->addWidget(_sourceLine(parent));
         if (!_loaded) {
             if (QWidget* sheets = _sheetPanel(parent))
-                _body->addWidget(sheets, 0, Qt::AlignLeft);
+                _body->addWidget(sheets);
         } else {
             _body->addWidget(_afterLoad(parent));
         }
@@ -368,7 +368,7 @@ QWidget* ImportPreviewScreen::_errorView(QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
     if (QWidget* sheets = _sheetPanel(box))
-        column->addWidget(sheets, 0, Qt::AlignLeft);
+        column->addWidget(sheets);
     const bool onSheet = _sheets.size() >= 2 && _sheet && *_sheet >= 0 && *_sheet < _sheets.size();
     column->addWidget(new TabroNotice({.tone = TabroStatus::problem,
                                        .title = onSheet ? t.sheetNoTable(_sheets[*_sheet]) : t.fileNotRead(_file.name),
