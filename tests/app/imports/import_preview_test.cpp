@@ -84,8 +84,9 @@ private Q_SLOTS:
         w.f->server.on("GET", kCrmBase + u"/warehouses"_s,
                        FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "w1"}, {"name", "Кухня"}, {"active", true}},
                                                                             QJsonObject{{"id", "w2"}, {"name", "Старый"}, {"active", false}}}}}));
-        // Nothing leaves before the page is shown.
+        // Nothing leaves before the page is shown, which waits for its first reading.
         QCOMPARE(w.previews(), 0);
+        QVERIFY(w.page->busy());
         w.open();
         QCOMPARE(w.previews(), 1);
         QCOMPARE(w.lastBody(), (QJsonObject{{"kind", "OPENING_BALANCE"},

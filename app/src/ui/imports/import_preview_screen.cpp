@@ -159,6 +159,10 @@ void ImportPreviewScreen::_open() {
 }
 
 bool ImportPreviewScreen::busy() const {
+    // Until it is first shown the page waits for its first reading, except for aggregator
+    // prices, which wait for the user's choice.
+    if (!_opened && _kind != kAggregatorPrices)
+        return true;
     return calls().busy(kPreview) || calls().busy(kLoad);
 }
 
