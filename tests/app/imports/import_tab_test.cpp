@@ -252,6 +252,14 @@ private Q_SLOTS:
         QTRY_VERIFY(!visibleNamed(u"importPreviewScreen"_s));
         QVERIFY(allAnswered(*w.f->controller->api().client()));
         QCOMPARE(w.historyReads(), 1);
+        // Left by the back arrow: nothing either.
+        w.dialogs.setNextFileName(path);
+        w.press(u"importPick-MENU"_s);
+        QTRY_VERIFY(visibleNamed(u"importPreviewBack"_s));
+        pressControl(visibleNamed(u"importPreviewBack"_s));
+        QTRY_VERIFY(!visibleNamed(u"importPreviewScreen"_s));
+        QVERIFY(allAnswered(*w.f->controller->api().client()));
+        QCOMPARE(w.historyReads(), 1);
         // Loaded and done: read again.
         w.f->server.on("POST", kImportsPath,
                        FakeResponse::json(QJsonObject{{"batchId", "b1"}, {"summary", importSummary(1, 1)}}));

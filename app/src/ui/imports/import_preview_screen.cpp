@@ -103,7 +103,13 @@ ImportPreviewScreen::ImportPreviewScreen(BusinessController& c, std::optional<QS
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    _bar = new TitledBar(Strings::of(this).control().previewTitle(), {}, nullptr, u"importPreviewTitle"_s, this);
+    // The app bar's back arrow leaves with no answer: the tab reads nothing again.
+    _back = new TabroButton({.action = [this] { closeWindowOf(this); },
+                             .glyph = TabroIcon::named(u"arrow_back"),
+                             .kind = TabroButtonKind::row,
+                             .compact = true,
+                             .key = u"importPreviewBack"_s});
+    _bar = new TitledBar(Strings::of(this).control().previewTitle(), {}, _back, u"importPreviewTitle"_s, this);
     page->addWidget(_bar);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"importPreviewScroll"_s);
@@ -135,7 +141,7 @@ ImportPreviewScreen::ImportPreviewScreen(BusinessController& c, std::optional<QS
     page->addWidget(_barHolder);
 
     connect(&calls(), &TabroScreenCalls::changed, this, [this] { apply(); });
-    _redraw();
+    retranslate();
 }
 
 void ImportPreviewScreen::showEvent(QShowEvent* event) {
@@ -308,6 +314,8 @@ void ImportPreviewScreen::chooseAggregator(const QString& code) {
 
 void ImportPreviewScreen::retranslate() {
     _bar->title()->setText(Strings::of(this).control().previewTitle());
+    _back->setToolTip(TabroStrings::of(this).back());
+    _back->setAccessibleName(TabroStrings::of(this).back());
     _redraw();
 }
 

@@ -116,6 +116,7 @@ private:
     bool _recorded = false;
     bool _drawnWide = false;
 
+    TabroButton* _back = nullptr;
     TitledBar* _bar = nullptr;
     QVBoxLayout* _body = nullptr;
     QWidget* _barHolder = nullptr;
