@@ -59,25 +59,24 @@ private Q_SLOTS:
                      {"mapping", QJsonObject{{"name", 2}, {"code", QJsonValue::Null}}},
                      {"options", plainOptions()},
                      {"sheet", 3}});
-        QTest::newRow("every option set")
-            << ImportRequest{.kind = u"MENU"_s,
-                             .file = kFile,
-                             .options = {.includeUnsold = true,
-                                         .createMissingItems = false,
-                                         .cityId = u"c2"_s,
-                                         .aggregatorCopySuffix = u"агр"_s,
-                                         .modifiersToAddons = true,
-                                         .warehouseId = u"w1"_s,
-                                         .aggregator = u"wolt"_s}}
-            << with({{"kind", "MENU"},
-                     {"options", QJsonObject{{"includeUnsold", true},
-                                             {"createMissingItems", false},
-                                             {"scopeType", "CITY"},
-                                             {"cityId", "c2"},
-                                             {"aggregatorCopySuffix", "агр"},
-                                             {"modifiersToAddons", true},
-                                             {"warehouseId", "w1"},
-                                             {"aggregator", "wolt"}}}});
+        QTest::newRow("every option set") << ImportRequest{.kind = u"MENU"_s,
+                                                           .file = kFile,
+                                                           .options = {.includeUnsold = true,
+                                                                       .createMissingItems = false,
+                                                                       .cityId = u"c2"_s,
+                                                                       .aggregatorCopySuffix = u"агр"_s,
+                                                                       .modifiersToAddons = true,
+                                                                       .warehouseId = u"w1"_s,
+                                                                       .aggregator = u"wolt"_s}}
+                                          << with({{"kind", "MENU"},
+                                                   {"options", QJsonObject{{"includeUnsold", true},
+                                                                           {"createMissingItems", false},
+                                                                           {"scopeType", "CITY"},
+                                                                           {"cityId", "c2"},
+                                                                           {"aggregatorCopySuffix", "агр"},
+                                                                           {"modifiersToAddons", true},
+                                                                           {"warehouseId", "w1"},
+                                                                           {"aggregator", "wolt"}}}});
         // A declined offer is an empty suffix, not a missing one.
         QTest::newRow("copy suffix declined")
             << ImportRequest{.kind = u"MENU"_s, .file = kFile, .options = {.aggregatorCopySuffix = QString()}}
@@ -109,7 +108,8 @@ private Q_SLOTS:
         // Bytes that are no text at all, and more than one line's worth of them.
         const QByteArray bytes = QByteArray("\xFF\xFE\x00", 3) + QByteArray(100, '\xD3');
         awaitTask(ImportApi(*f->controller).importPreview({.file = {.bytes = bytes, .name = u"a.xls"_s}}));
-        const QString content = f->server.requests("POST", kImportPreviewPath).last().json()["content"].toString();
+        const QString content =
+            f->server.requests("POST", kImportPreviewPath).last().json()["content"].toString();
         QVERIFY(content.startsWith(u"//4A09PT"_s));
         QVERIFY(content.endsWith(u"0w=="_s));
         QVERIFY(!content.contains(u'\n'));
@@ -121,10 +121,12 @@ private Q_SLOTS:
         f->controller->api().setTimeouts(std::chrono::milliseconds(300), std::chrono::milliseconds(300));
         f->server.on("POST", kImportPreviewPath, FakeResponse::json(importPreviewAnswer()).delayHead(900));
         // A small request keeps the plain limit.
-        QVERIFY_THROWS_EXCEPTION(OfflineException, awaitTask(ImportApi(*f->controller).importPreview({.file = kFile})));
+        QVERIFY_THROWS_EXCEPTION(OfflineException,
+                                 awaitTask(ImportApi(*f->controller).importPreview({.file = kFile})));
         // A file of 2 MB may take as long again as it takes to send on a slow line.
         const ImportFile large{.bytes = QByteArray(2 * 1024 * 1024, 'x'), .name = u"big.csv"_s};
-        QCOMPARE(awaitTask(ImportApi(*f->controller).importPreview({.file = large})).sourceTitle, u"Позиции склада"_s);
+        QCOMPARE(awaitTask(ImportApi(*f->controller).importPreview({.file = large})).sourceTitle,
+                 u"Позиции склада"_s);
     }
 
     void answersRead() {
@@ -148,7 +150,8 @@ private Q_SLOTS:
         QCOMPARE(p.rows.size(), 2);
         // An answer that is no object fails the call.
         f->server.on("POST", kImportPreviewPath, FakeResponse::json(QJsonArray{1}));
-        QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ImportApi(*f->controller).importPreview({.file = kFile})));
+        QVERIFY_THROWS_EXCEPTION(FormatException,
+                                 awaitTask(ImportApi(*f->controller).importPreview({.file = kFile})));
         f->server.on("GET", kImportsPath, FakeResponse::json(QJsonObject{{"total", 0}}));
         QVERIFY_THROWS_EXCEPTION(FormatException, awaitTask(ImportApi(*f->controller).importHistory()));
     }
@@ -156,21 +159,25 @@ private Q_SLOTS:
     void templateHasExactlyOneMark_data() {
         QTest::addColumn<QByteArray>("served");
         QTest::newRow("without a mark") << QByteArray("Код;Название\n");
-        QTest::newRow("with its own mark") << QByteArray("\xEF\xBB\xBF" "Код;Название\n");
+        QTest::newRow("with its own mark") << QByteArray("\xEF\xBB\xBF"
+                                                         "Код;Название\n");
     }
     void templateHasExactlyOneMark() {
         QFETCH(QByteArray, served);
         auto f = importsFixture();
-        f->server.on("GET", kImportsPath + u"/templates/OPENING_BALANCE"_s, FakeResponse::text(served, 200, "text/csv"));
+        f->server.on("GET", kImportsPath + u"/templates/OPENING_BALANCE"_s,
+                     FakeResponse::text(served, 200, "text/csv"));
         const QByteArray bytes = awaitTask(ImportApi(*f->controller).importTemplate(u"OPENING_BALANCE"_s));
-        QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF" "Код;Название\n"));
+        QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF"
+                                   "Код;Название\n"));
         QCOMPARE(ImportApi::templateFileName(u"OPENING_BALANCE"_s), u"ovelka-opening_balance.csv"_s);
     }
 
     void reviewFlagsAskOpenUnlessTold() {
         auto f = importsFixture();
         const QString path = kCrmBase + u"/recipe-review-flags"_s;
-        f->server.on("GET", path, FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "f1"}}}}}));
+        f->server.on("GET", path,
+                     FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "f1"}}}}}));
         QCOMPARE(awaitTask(ImportApi(*f->controller).reviewFlags()).size(), 1);
         awaitTask(ImportApi(*f->controller).reviewFlags(u"RESOLVED"_s));
         const QList<FakeRequest> sent = f->server.requests("GET", path);
@@ -186,7 +193,8 @@ private Q_SLOTS:
                                  awaitTask(ImportApi(*f->controller).importLoad(request, u"import:a"_s)));
         const int lost = f->server.count("POST", kImportsPath);
         QVERIFY(lost >= 1);
-        f->server.on("POST", kImportsPath, FakeResponse::json(QJsonObject{{"batchId", "b1"}, {"kind", "MENU"}}));
+        f->server.on("POST", kImportsPath,
+                     FakeResponse::json(QJsonObject{{"batchId", "b1"}, {"kind", "MENU"}}));
         const ImportResult result = awaitTask(ImportApi(*f->controller).importLoad(request, u"import:a"_s));
         QCOMPARE(result.batchId, u"b1"_s);
         // Another screen's name is another operation.
@@ -200,10 +208,12 @@ private Q_SLOTS:
 
     void historyEntries() {
         auto f = importsFixture();
-        f->server.on("GET", kImportsPath,
-                     FakeResponse::json(QJsonObject{
-                         {"items", QJsonArray{QJsonObject{{"id", "i1"}, {"fileName", "a.xlsx"}, {"created", 3}, {"failed", 1}},
-                                              QJsonObject{{"id", "i2"}, {"kind", "MENU"}}}}}));
+        f->server.on(
+            "GET", kImportsPath,
+            FakeResponse::json(QJsonObject{
+                {"items",
+                 QJsonArray{QJsonObject{{"id", "i1"}, {"fileName", "a.xlsx"}, {"created", 3}, {"failed", 1}},
+                            QJsonObject{{"id", "i2"}, {"kind", "MENU"}}}}}));
         const QList<ImportBatch> batches = awaitTask(ImportApi(*f->controller).importHistory());
         QCOMPARE(batches.size(), 2);
         QCOMPARE(batches[0].fileName, u"a.xlsx"_s);

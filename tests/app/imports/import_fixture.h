@@ -26,9 +26,10 @@ inline QJsonObject importPreviewAnswer(const QJsonObject& more = {}) {
         {"kind", "INVENTORY_ITEMS"},
         {"source", QJsonObject{{"title", "Позиции склада"}, {"format", "XLSX"}}},
         {"header",
-         QJsonObject{{"row", 1},
-                     {"columns", QJsonArray{QJsonObject{{"index", 0}, {"header", "Код"}, {"field", "code"}},
-                                            QJsonObject{{"index", 1}, {"header", "Название"}, {"field", "name"}}}}}},
+         QJsonObject{
+             {"row", 1},
+             {"columns", QJsonArray{QJsonObject{{"index", 0}, {"header", "Код"}, {"field", "code"}},
+                                    QJsonObject{{"index", 1}, {"header", "Название"}, {"field", "name"}}}}}},
         {"fields", QJsonArray{QJsonObject{{"field", "code"}, {"label", "Код"}, {"required", false}},
                               QJsonObject{{"field", "name"}, {"label", "Название"}, {"required", true}}}},
         {"rows", QJsonArray{QJsonObject{{"row", 2}, {"name", "Мука"}, {"action", "CREATE"}},
@@ -40,5 +41,6 @@ inline QJsonObject importPreviewAnswer(const QJsonObject& more = {}) {
 }
 
 inline QJsonObject importSummary(int create, int update, int error = 0) {
-    return QJsonObject{{"create", create}, {"update", update}, {"unchanged", 0}, {"skip", 0}, {"error", error}};
+    return QJsonObject{
+        {"create", create}, {"update", update}, {"unchanged", 0}, {"skip", 0}, {"error", error}};
 }

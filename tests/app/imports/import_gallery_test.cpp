@@ -59,7 +59,8 @@ private Q_SLOTS:
         const KitScope kitLanguage({.language = language});
         const auto appLanguage = switchAppLanguage(language);
         FixedBranchZone zone;
-        const ImportFile file{.bytes = QByteArray("Код;Наименование\n1;Мука\n"), .name = u"склад-декабрь.xlsx"_s};
+        const ImportFile file{.bytes = QByteArray("Код;Наименование\n1;Мука\n"),
+                              .name = u"склад-декабрь.xlsx"_s};
         for (const QSize size : {QSize(1600, 1000), QSize(1024, 640)}) {
             const QString tail = QString::number(size.width()) + u'_' + language;
             auto f = sampleServer();
@@ -76,8 +77,9 @@ private Q_SLOTS:
                 framed.put(page);
                 QTRY_VERIFY(page->preview() && !page->busy());
                 QVERIFY(gallery.shoot(&framed.window, u"import_preview_"_s + tail));
-                f->server.on("POST", kImportPreviewPath,
-                             FakeResponse::error(422, u"FILE_NOT_READ"_s, u"На листе нет строки заголовков"_s));
+                f->server.on(
+                    "POST", kImportPreviewPath,
+                    FakeResponse::error(422, u"FILE_NOT_READ"_s, u"На листе нет строки заголовков"_s));
                 page->chooseSheet(1);
                 QTRY_VERIFY(page->error() && !page->busy());
                 QVERIFY(gallery.shoot(&framed.window, u"import_preview_error_"_s + tail));

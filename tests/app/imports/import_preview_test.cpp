@@ -81,18 +81,22 @@ class ImportPreviewTest : public QObject {
 private Q_SLOTS:
     void openingAsksOnceForTheKind() {
         PreviewWindow w(u"OPENING_BALANCE"_s, importPreviewAnswer());
-        w.f->server.on("GET", kCrmBase + u"/warehouses"_s,
-                       FakeResponse::json(QJsonObject{{"items", QJsonArray{QJsonObject{{"id", "w1"}, {"name", "Кухня"}, {"active", true}},
-                                                                            QJsonObject{{"id", "w2"}, {"name", "Старый"}, {"active", false}}}}}));
+        w.f->server.on(
+            "GET", kCrmBase + u"/warehouses"_s,
+            FakeResponse::json(QJsonObject{
+                {"items", QJsonArray{QJsonObject{{"id", "w1"}, {"name", "Кухня"}, {"active", true}},
+                                     QJsonObject{{"id", "w2"}, {"name", "Старый"}, {"active", false}}}}}));
         // Nothing leaves before the page is shown, which waits for its first reading.
         QCOMPARE(w.previews(), 0);
         QVERIFY(w.page->busy());
         w.open();
         QCOMPARE(w.previews(), 1);
-        QCOMPARE(w.lastBody(), (QJsonObject{{"kind", "OPENING_BALANCE"},
-                                            {"fileName", kFile.name},
-                                            {"content", QString::fromLatin1(kFile.bytes.toBase64())},
-                                            {"options", QJsonObject{{"includeUnsold", false}, {"createMissingItems", true}}}}));
+        QCOMPARE(
+            w.lastBody(),
+            (QJsonObject{{"kind", "OPENING_BALANCE"},
+                         {"fileName", kFile.name},
+                         {"content", QString::fromLatin1(kFile.bytes.toBase64())},
+                         {"options", QJsonObject{{"includeUnsold", false}, {"createMissingItems", true}}}}));
         QTRY_COMPARE(w.page->warehouses().size(), 1);
         QTRY_COMPARE(w.page->cities().size(), 2);
         QVERIFY(w.page->operationName().startsWith(u"import:"_s));
@@ -111,12 +115,14 @@ private Q_SLOTS:
     }
 
     void sheetChoice() {
-        PreviewWindow w(std::nullopt, twoSheets({{"source", QJsonObject{{"title", "iikoOffice"}, {"format", "XLS"}}}}));
+        PreviewWindow w(std::nullopt,
+                        twoSheets({{"source", QJsonObject{{"title", "iikoOffice"}, {"format", "XLS"}}}}));
         w.open();
         QVERIFY(!w.lastBody().contains("kind"));
         QVERIFY(w.shows(u"importSheetPanel"_s));
         QVERIFY(w.labels(u"importSheetPanel"_s).contains(u"листов: 2"_s));
-        QCOMPARE(w.text(u"importSourceFacts"_s), u"склад.xlsx · старый Excel, лист «Лист1», заголовки в строке 1"_s);
+        QCOMPARE(w.text(u"importSourceFacts"_s),
+                 u"склад.xlsx · старый Excel, лист «Лист1», заголовки в строке 1"_s);
         QVERIFY(w.need(u"importSheetPanel"_s)->width() <= 640);
         ImportMapping mapping;
         mapping.set(u"name"_s, 1);
@@ -141,10 +147,12 @@ private Q_SLOTS:
         QTest::addColumn<QJsonArray>("aggregators");
         QTest::addColumn<int>("previews");
         QTest::newRow("none") << QJsonArray{} << 0;
-        QTest::newRow("one is chosen at once") << QJsonArray{QJsonObject{{"code", "wolt"}, {"title", "Wolt"}}} << 1;
-        QTest::newRow("two wait for a choice") << QJsonArray{QJsonObject{{"code", "wolt"}, {"title", "Wolt"}},
-                                                             QJsonObject{{"code", "glovo"}, {"title", "Glovo"}}}
-                                               << 0;
+        QTest::newRow("one is chosen at once")
+            << QJsonArray{QJsonObject{{"code", "wolt"}, {"title", "Wolt"}}} << 1;
+        QTest::newRow("two wait for a choice")
+            << QJsonArray{QJsonObject{{"code", "wolt"}, {"title", "Wolt"}},
+                          QJsonObject{{"code", "glovo"}, {"title", "Glovo"}}}
+            << 0;
     }
     void aggregatorPrices() {
         QFETCH(QJsonArray, aggregators);
@@ -209,8 +217,9 @@ private Q_SLOTS:
         PreviewWindow w(u"MENU"_s, importPreviewAnswer({{"summary", importSummary(3, 0, 2)}}));
         w.open();
         QTRY_VERIFY(w.shows(u"importErrorRowsNote"_s));
-        QCOMPARE(w.text(u"importErrorRowsNote"_s),
-                 u"Строки с ошибками не загрузятся: исправьте их в файле и загрузите его ещё раз, дублей не будет"_s);
+        QCOMPARE(
+            w.text(u"importErrorRowsNote"_s),
+            u"Строки с ошибками не загрузятся: исправьте их в файле и загрузите его ещё раз, дублей не будет"_s);
         // While a preview runs, nothing else can be sent.
         w.f->server.on("POST", kImportPreviewPath, FakeResponse::json(importPreviewAnswer()).held(hold));
         w.page->changeMapping(ImportMapping());
@@ -227,10 +236,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
         const auto refusal = u"В файле нет таблицы"_s;
-        QTest::newRow("refused, one sheet") << importPreviewAnswer() << refusal << u"Файл «склад.xlsx» не прочитан"_s;
-        QTest::newRow("refused on a sheet") << twoSheets({{"sheet", 1}}) << refusal
-                                            << u"На листе «Остатки» таблица не найдена"_s;
-        QTest::newRow("offline") << importPreviewAnswer() << u"Нет связи. Повторите, когда появится интернет"_s
+        QTest::newRow("refused, one sheet")
+            << importPreviewAnswer() << refusal << u"Файл «склад.xlsx» не прочитан"_s;
+        QTest::newRow("refused on a sheet")
+            << twoSheets({{"sheet", 1}}) << refusal << u"На листе «Остатки» таблица не найдена"_s;
+        QTest::newRow("offline") << importPreviewAnswer()
+                                 << u"Нет связи. Повторите, когда появится интернет"_s
                                  << u"Файл «склад.xlsx» не прочитан"_s;
         QTest::newRow("malformed") << importPreviewAnswer() << Strings::of(nullptr).unclearAnswer()
                                    << u"Файл «склад.xlsx» не прочитан"_s;
@@ -245,7 +256,8 @@ private Q_SLOTS:
         if (QTest::currentDataTag() == QLatin1String("offline"))
             w.f->server.on("POST", kImportPreviewPath, FakeResponse::dropped());
         else if (QTest::currentDataTag() == QLatin1String("malformed"))
-            w.f->server.on("POST", kImportPreviewPath, FakeResponse::text("{\"rows\": [", 200, "application/json"));
+            w.f->server.on("POST", kImportPreviewPath,
+                           FakeResponse::text("{\"rows\": [", 200, "application/json"));
         else
             w.f->server.on("POST", kImportPreviewPath, FakeResponse::error(422, u"FILE_NOT_READ"_s, text));
         w.page->changeMapping(ImportMapping());
@@ -280,7 +292,8 @@ private Q_SLOTS:
         // Sent again and answered: the same key, and the page is after the load.
         const int lost = w.f->server.count("POST", kImportsPath);
         w.f->server.on("POST", kImportsPath,
-                       FakeResponse::json(QJsonObject{{"batchId", "b1"}, {"kind", "MENU"}, {"summary", importSummary(1, 1)}}));
+                       FakeResponse::json(QJsonObject{
+                           {"batchId", "b1"}, {"kind", "MENU"}, {"summary", importSummary(1, 1)}}));
         QTRY_VERIFY(w.loadButton()->isEnabled());
         w.press(u"importLoad"_s);
         QTRY_COMPARE(ended.size(), 2);
@@ -301,7 +314,8 @@ private Q_SLOTS:
     void refusedLoadFreesTheChoices() {
         PreviewWindow w(u"MENU"_s, twoSheets());
         w.open();
-        w.f->server.on("POST", kImportsPath, FakeResponse::error(422, u"VALIDATION_FAILED"_s, u"Нет строк"_s));
+        w.f->server.on("POST", kImportsPath,
+                       FakeResponse::error(422, u"VALIDATION_FAILED"_s, u"Нет строк"_s));
         QSignalSpy ended(w.page.data(), &ImportPreviewScreen::loadEnded);
         w.press(u"importLoad"_s);
         QTRY_COMPARE(ended.size(), 1);
@@ -319,16 +333,18 @@ private Q_SLOTS:
         QFETCH(bool, recorded);
         auto f = importsFixture();
         f->server.on("POST", kImportPreviewPath, FakeResponse::json(importPreviewAnswer()));
-        f->server.on("POST", kImportsPath,
-                     recorded ? FakeResponse::error(409, u"IDEMPOTENCY_KEY_REUSED"_s)
-                              : FakeResponse::json(QJsonObject{{"batchId", "b1"}, {"summary", importSummary(1, 1)}}));
+        f->server.on(
+            "POST", kImportsPath,
+            recorded ? FakeResponse::error(409, u"IDEMPOTENCY_KEY_REUSED"_s)
+                     : FakeResponse::json(QJsonObject{{"batchId", "b1"}, {"summary", importSummary(1, 1)}}));
         QWidget host;
         host.resize(1280, 800);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));
-        const TabroSharedTask<std::optional<QVariant>> closed(openFullPage(&host, u"importPreview"_s, [&f](QWidget* holder) -> QWidget* {
-            return new ImportPreviewScreen(*f->controller, u"MENU"_s, kFile, holder);
-        }));
+        const TabroSharedTask<std::optional<QVariant>> closed(
+            openFullPage(&host, u"importPreview"_s, [&f](QWidget* holder) -> QWidget* {
+                return new ImportPreviewScreen(*f->controller, u"MENU"_s, kFile, holder);
+            }));
         QTRY_VERIFY(visibleNamed(u"importLoad"_s) && visibleNamed(u"importLoad"_s)->isEnabled());
         pressControl(visibleNamed(u"importLoad"_s));
         QTRY_VERIFY(visibleNamed(u"importDone"_s));
@@ -350,7 +366,8 @@ private Q_SLOTS:
         PreviewWindow w(u"MENU"_s, importPreviewAnswer());
         FakeHold hold;
         if (duringLoad) {
-            w.f->server.on("POST", kImportsPath, FakeResponse::json(QJsonObject{{"batchId", "b1"}}).held(hold));
+            w.f->server.on("POST", kImportsPath,
+                           FakeResponse::json(QJsonObject{{"batchId", "b1"}}).held(hold));
             w.open();
             QTRY_VERIFY(w.loadButton()->isEnabled());
             w.press(u"importLoad"_s);

@@ -80,7 +80,9 @@ private Q_SLOTS:
     void templateSavedUnderTheKindsName() {
         TabWindow w({});
         w.f->server.on("GET", kImportsPath + u"/templates/OPENING_BALANCE"_s,
-                       FakeResponse::text(QByteArray("\xEF\xBB\xBF" "Позиция;Количество\n"), 200, "text/csv"));
+                       FakeResponse::text(QByteArray("\xEF\xBB\xBF"
+                                                     "Позиция;Количество\n"),
+                                          200, "text/csv"));
         const QString path = w.dir.filePath(u"t.csv"_s);
         w.dialogs.setNextFileName(path);
         QSignalSpy saved(w.tab.data(), &ImportTab::templateSaved);
@@ -89,14 +91,16 @@ private Q_SLOTS:
         QCOMPARE(w.dialogs.asked().last().request.suggestedName, u"ovelka-opening_balance.csv"_s);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF" "Позиция;Количество\n"));
+        QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBF"
+                                            "Позиция;Количество\n"));
         QTRY_COMPARE(w.shownText(u"messageText"_s),
                      u"Шаблон «Остатки на начало» сохранён: заполните его и выберите файл"_s);
     }
 
     void failedWriteIsNoSavedTemplate() {
         TabWindow w({});
-        w.f->server.on("GET", kImportsPath + u"/templates/MENU"_s, FakeResponse::text("Категория\n", 200, "text/csv"));
+        w.f->server.on("GET", kImportsPath + u"/templates/MENU"_s,
+                       FakeResponse::text("Категория\n", 200, "text/csv"));
         // A folder that does not exist.
         w.dialogs.setNextFileName(w.dir.filePath(u"none/t.csv"_s));
         QSignalSpy saved(w.tab.data(), &ImportTab::templateSaved);
@@ -109,7 +113,8 @@ private Q_SLOTS:
 
     void cancelledDialogsShowNothing() {
         TabWindow w({});
-        w.f->server.on("GET", kImportsPath + u"/templates/SUPPLIERS"_s, FakeResponse::text("Название\n", 200, "text/csv"));
+        w.f->server.on("GET", kImportsPath + u"/templates/SUPPLIERS"_s,
+                       FakeResponse::text("Название\n", 200, "text/csv"));
         w.dialogs.cancelNext();
         w.press(u"importTemplate-SUPPLIERS"_s);
         w.dialogs.cancelNext();
@@ -127,7 +132,8 @@ private Q_SLOTS:
         for (const TestFileDialogs::Asked& asked : w.dialogs.asked())
             if (asked.kind == TestFileDialogs::Kind::open)
                 filter = asked.request.filter;
-        for (const char* extension : {"*.csv", "*.txt", "*.xlsx", "*.xls", "*.ods", "*.docx", "*.xml", "*.json"})
+        for (const char* extension :
+             {"*.csv", "*.txt", "*.xlsx", "*.xls", "*.ods", "*.docx", "*.xml", "*.json"})
             QVERIFY2(filter.contains(QLatin1String(extension)), extension);
     }
 
@@ -148,8 +154,7 @@ private Q_SLOTS:
     }
 
     void historyRows() {
-        QJsonArray items{batch(u"b1"_s),
-                         batch(u"b2"_s, {{"failed", 3}}),
+        QJsonArray items{batch(u"b1"_s), batch(u"b2"_s, {{"failed", 3}}),
                          batch(u"b3"_s, {{"createdBy", ""}, {"failed", 0}}),
                          batch(u"b4"_s, {{"kind", QJsonValue()}}),
                          batch(u"b5"_s, {{"kind", "CONTACTS"}, {"createdAt", ""}})};
@@ -210,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(top(u"importKind-AGGREGATOR_PRICES"_s) > top(u"importKind-MENU"_s), true);
         QCOMPARE(left(u"importZones"_s), left(u"importKind-INVENTORY_ITEMS"_s));
         if (wide) {
-            QCOMPARE(w.need(u"importKind-SUPPLIERS"_s)->height(), w.need(u"importKind-INVENTORY_ITEMS"_s)->height());
+            QCOMPARE(w.need(u"importKind-SUPPLIERS"_s)->height(),
+                     w.need(u"importKind-INVENTORY_ITEMS"_s)->height());
             QVERIFY(w.need(u"importZones"_s)->width() < w.tab->width() / 2);
         }
         // The export's button stands in the notice when wide, below it when narrow.
@@ -266,7 +272,8 @@ private Q_SLOTS:
         w.dialogs.setNextFileName(path);
         w.press(u"importPick-OPENING_BALANCE"_s);
         QTRY_VERIFY(visibleNamed(u"importLoad"_s) && visibleNamed(u"importLoad"_s)->isEnabled());
-        QCOMPARE(w.f->server.requests("POST", kImportPreviewPath).last().json()["kind"], QJsonValue(u"OPENING_BALANCE"_s));
+        QCOMPARE(w.f->server.requests("POST", kImportPreviewPath).last().json()["kind"],
+                 QJsonValue(u"OPENING_BALANCE"_s));
         pressControl(visibleNamed(u"importLoad"_s));
         QTRY_VERIFY(visibleNamed(u"importDone"_s));
         pressControl(visibleNamed(u"importDone"_s));

@@ -51,7 +51,8 @@ QCoro::Task<bool> saveFetched(QWidget* page, std::function<QCoro::Task<QByteArra
     if (!bytes)
         co_return false;
     const QPointer<QWidget> owner(asking.owner());
-    auto saveCall = guard(owner, [owner, save = std::move(save), bytes = *bytes] { return save(owner, bytes); });
+    auto saveCall =
+        guard(owner, [owner, save = std::move(save), bytes = *bytes] { return save(owner, bytes); });
     const std::optional<bool> saved = co_await asking.step(saveCall);
     co_return saved.value_or(false);
 }

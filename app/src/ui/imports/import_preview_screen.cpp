@@ -98,7 +98,8 @@ QCoro::Task<ImportResult> loadNoting(BusinessController& c, ImportRequest reques
 
 ImportPreviewScreen::ImportPreviewScreen(BusinessController& c, std::optional<QString> kind, ImportFile file,
                                          QWidget* parent)
-    : AppScreen(c, parent), _kind(std::move(kind)), _file(std::move(file)), _operationName(u"import:"_s + uuidV7()) {
+    : AppScreen(c, parent), _kind(std::move(kind)), _file(std::move(file)),
+      _operationName(u"import:"_s + uuidV7()) {
     setObjectName(u"importPreviewScreen"_s);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
@@ -109,7 +110,8 @@ ImportPreviewScreen::ImportPreviewScreen(BusinessController& c, std::optional<QS
                              .kind = TabroButtonKind::row,
                              .compact = true,
                              .key = u"importPreviewBack"_s});
-    _bar = new TitledBar(Strings::of(this).control().previewTitle(), {}, _back, u"importPreviewTitle"_s, this);
+    _bar =
+        new TitledBar(Strings::of(this).control().previewTitle(), {}, _back, u"importPreviewTitle"_s, this);
     page->addWidget(_bar);
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(u"importPreviewScroll"_s);
@@ -188,7 +190,8 @@ ImportOptions ImportPreviewScreen::_options() const {
 }
 
 ImportRequest ImportPreviewScreen::_request() const {
-    return ImportRequest{.kind = _kind, .file = _file, .mapping = _mapping, .options = _options(), .sheet = _sheet};
+    return ImportRequest{
+        .kind = _kind, .file = _file, .mapping = _mapping, .options = _options(), .sheet = _sheet};
 }
 
 void ImportPreviewScreen::_preview() {
@@ -221,21 +224,23 @@ void ImportPreviewScreen::_load() {
     if (busy() || !_previewAnswer)
         return;
     BusinessController* c = &controller();
-    calls().run(kLoad, [this, c, request = _request(), name = _operationName](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto failure = std::make_shared<LoadFailure>(LoadFailure::none);
-        auto loadCall = guard(this, [c, request, name, failure] {
-            *failure = LoadFailure::none;
-            return loadNoting(*c, request, name, failure);
+    calls().run(
+        kLoad,
+        [this, c, request = _request(), name = _operationName](TabroCallTicket& ticket) -> QCoro::Task<void> {
+            auto failure = std::make_shared<LoadFailure>(LoadFailure::none);
+            auto loadCall = guard(this, [c, request, name, failure] {
+                *failure = LoadFailure::none;
+                return loadNoting(*c, request, name, failure);
+            });
+            const std::optional<ImportResult> result = co_await ticket.step(loadCall);
+            _loadUnanswered = !result && *failure == LoadFailure::keyKept;
+            if (result)
+                _loaded = *result;
+            else if (*failure == LoadFailure::recorded)
+                _recorded = true;
+            _redraw();
+            Q_EMIT loadEnded(result.has_value());
         });
-        const std::optional<ImportResult> result = co_await ticket.step(loadCall);
-        _loadUnanswered = !result && *failure == LoadFailure::keyKept;
-        if (result)
-            _loaded = *result;
-        else if (*failure == LoadFailure::recorded)
-            _recorded = true;
-        _redraw();
-        Q_EMIT loadEnded(result.has_value());
-    });
     apply();
 }
 
@@ -382,12 +387,13 @@ QWidget* ImportPreviewScreen::_errorView(QWidget* parent) {
     if (QWidget* sheets = _sheetPanel(box))
         column->addWidget(sheets);
     const bool onSheet = _sheets.size() >= 2 && _sheet && *_sheet >= 0 && *_sheet < _sheets.size();
-    column->addWidget(new TabroNotice({.tone = TabroStatus::problem,
-                                       .title = onSheet ? t.sheetNoTable(_sheets[*_sheet]) : t.fileNotRead(_file.name),
-                                       .text = *_error,
-                                       .icon = TabroIcon::named(u"error_outline"),
-                                       .key = u"importFileNotRead"_s},
-                                      box));
+    column->addWidget(
+        new TabroNotice({.tone = TabroStatus::problem,
+                         .title = onSheet ? t.sheetNoTable(_sheets[*_sheet]) : t.fileNotRead(_file.name),
+                         .text = *_error,
+                         .icon = TabroIcon::named(u"error_outline"),
+                         .key = u"importFileNotRead"_s},
+                        box));
     column->addWidget(new TabroButton({.label = t.pickAnother(),
                                        .action = [this] { closeWindowOf(this, QVariant(false)); },
                                        .kind = TabroButtonKind::secondary,
@@ -416,16 +422,17 @@ QWidget* ImportPreviewScreen::_aggregatorChoice(QWidget* parent) {
     std::vector<TabroSegment> segments;
     for (const auto& [code, title] : _aggregators.value_or(QList<std::pair<QString, QString>>()))
         segments.push_back({.value = code, .label = title, .key = u"importAggregator-"_s + code});
-    _aggregatorSegments = new TabroSegmented({.segments = std::move(segments),
-                                              .selected = _aggregator.value_or(QString()),
-                                              .onChanged = [this](const QVariant& value) {
-                                                  // After the press: the answer draws the page anew.
-                                                  QMetaObject::invokeMethod(
-                                                      this, [this, code = value.toString()] { chooseAggregator(code); },
-                                                      Qt::QueuedConnection);
-                                              },
-                                              .wrap = true},
-                                             parent);
+    _aggregatorSegments = new TabroSegmented(
+        {.segments = std::move(segments),
+         .selected = _aggregator.value_or(QString()),
+         .onChanged =
+             [this](const QVariant& value) {
+                 // After the press: the answer draws the page anew.
+                 QMetaObject::invokeMethod(
+                     this, [this, code = value.toString()] { chooseAggregator(code); }, Qt::QueuedConnection);
+             },
+         .wrap = true},
+        parent);
     _aggregatorSegments->setObjectName(u"importAggregatorChoice"_s);
     return _aggregatorSegments;
 }
@@ -437,7 +444,8 @@ QWidget* ImportPreviewScreen::_sourceLine(QWidget* parent) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    column->addWidget(tabroPlainLabel(_previewAnswer->sourceTitle, 20, 700, th.neutrals.text, u"importSource"_s));
+    column->addWidget(
+        tabroPlainLabel(_previewAnswer->sourceTitle, 20, 700, th.neutrals.text, u"importSource"_s));
     QStringList facts{t.importFormat(_previewAnswer->format)};
     if (_sheets.size() >= 2 && _sheet && *_sheet >= 0 && *_sheet < _sheets.size())
         facts << t.sheet(_sheets[*_sheet]);
@@ -462,15 +470,16 @@ QWidget* ImportPreviewScreen::_sheetPanel(QWidget* parent) {
     std::vector<TabroSegment> segments;
     for (int i = 0; i < _sheets.size(); ++i)
         segments.push_back({.value = i, .label = _sheets[i], .key = u"importSheet-"_s + QString::number(i)});
-    _sheetChoice = new TabroSegmented({.segments = std::move(segments),
-                                       .selected = _sheet.value_or(0),
-                                       .onChanged = [this](const QVariant& value) {
-                                           QMetaObject::invokeMethod(
-                                               this, [this, index = value.toInt()] { chooseSheet(index); },
-                                               Qt::QueuedConnection);
-                                       },
-                                       .wrap = true},
-                                      content);
+    _sheetChoice = new TabroSegmented(
+        {.segments = std::move(segments),
+         .selected = _sheet.value_or(0),
+         .onChanged =
+             [this](const QVariant& value) {
+                 QMetaObject::invokeMethod(
+                     this, [this, index = value.toInt()] { chooseSheet(index); }, Qt::QueuedConnection);
+             },
+         .wrap = true},
+        content);
     _sheetChoice->setObjectName(u"importSheetChoice"_s);
     column->addWidget(_sheetChoice);
     auto* panel = new TabroPanel({.title = t.workbookSheet(),
@@ -518,8 +527,8 @@ void ImportPreviewScreen::_drawBar() {
     const ImportCounts& s = _previewAnswer->summary;
     const qint64 count = s.create + s.update;
     if (s.error > 0)
-        _barLayout->addWidget(tabroPlainLabel(t.errorRowsNote(), 13, 400, theme().neutrals.muted,
-                                              u"importErrorRowsNote"_s));
+        _barLayout->addWidget(
+            tabroPlainLabel(t.errorRowsNote(), 13, 400, theme().neutrals.muted, u"importErrorRowsNote"_s));
     auto* cancel = new TabroButton({.label = kit.cancel(),
                                     .action = [this] { closeWindowOf(this, QVariant(false)); },
                                     .kind = TabroButtonKind::secondary,

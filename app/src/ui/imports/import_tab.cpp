@@ -34,9 +34,15 @@ namespace {
 
 const QString kHistory = u"history"_s;
 // In the order a new network best loads them.
-const QStringList kKinds{u"INVENTORY_ITEMS"_s, u"SUPPLIERS"_s,         u"MENU"_s,
-                         u"AGGREGATOR_PRICES"_s, u"MODIFIERS"_s,       u"RECIPES"_s,
-                         u"OPENING_BALANCE"_s, u"MANAGEMENT_CATEGORIES"_s, u"EMPLOYEES"_s};
+const QStringList kKinds{u"INVENTORY_ITEMS"_s,
+                         u"SUPPLIERS"_s,
+                         u"MENU"_s,
+                         u"AGGREGATOR_PRICES"_s,
+                         u"MODIFIERS"_s,
+                         u"RECIPES"_s,
+                         u"OPENING_BALANCE"_s,
+                         u"MANAGEMENT_CATEGORIES"_s,
+                         u"EMPLOYEES"_s};
 constexpr int kHistoryShown = 20;
 constexpr int kPerRow = 3;
 
@@ -68,7 +74,9 @@ QCoro::Task<bool> saveImportTemplateToDisk(QWidget* context, BusinessController&
 // The card's round number in the brand's soft colour.
 class ImportNumber : public TabroControl {
 public:
-    ImportNumber(int number, QWidget* parent) : TabroControl(parent), _number(number) { setFixedSize(26, 26); }
+    ImportNumber(int number, QWidget* parent) : TabroControl(parent), _number(number) {
+        setFixedSize(26, 26);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -175,7 +183,8 @@ ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, pare
                                             .kind = TabroButtonKind::secondary,
                                             .key = u"importPick-"_s + kind});
         _kindButtons.emplace_back(templateButton, pickButton);
-        _cards.push_back(new ImportCard(i + 1, u"importKind-"_s + kind, {templateButton, pickButton}, cardBox));
+        _cards.push_back(
+            new ImportCard(i + 1, u"importKind-"_s + kind, {templateButton, pickButton}, cardBox));
     }
     _zonesButton = new TabroButton({.action = [this] { _openZones(); },
                                     .glyph = TabroIcon::named(u"map"),
@@ -256,19 +265,21 @@ void ImportTab::_template(const QString& kind) {
 
 void ImportTab::_pick(const std::optional<QString>& kind) {
     BusinessController* c = &controller();
-    calls().run(u"pick-"_s + kind.value_or(QString()), [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        QPointer<QWidget> asking(this);
-        auto pickCall = guard(this, [asking, c] { return pickImportFile(asking, *c); });
-        const std::optional<std::optional<ImportFile>> picked = co_await ticket.step(pickCall);
-        if (!picked || !*picked)
-            co_return;
-        auto pageCall = openFullPage(this, u"importPreview"_s, [c, kind, file = **picked](QWidget* holder) -> QWidget* {
-            return new ImportPreviewScreen(*c, kind, file, holder);
-        });
-        const std::optional<QVariant> result = co_await ticket.step(pageCall);
-        if (result && result->toBool())
-            _loadHistory();
-    });
+    calls().run(u"pick-"_s + kind.value_or(QString()),
+                [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    QPointer<QWidget> asking(this);
+                    auto pickCall = guard(this, [asking, c] { return pickImportFile(asking, *c); });
+                    const std::optional<std::optional<ImportFile>> picked = co_await ticket.step(pickCall);
+                    if (!picked || !*picked)
+                        co_return;
+                    auto pageCall = openFullPage(this, u"importPreview"_s,
+                                                 [c, kind, file = **picked](QWidget* holder) -> QWidget* {
+                                                     return new ImportPreviewScreen(*c, kind, file, holder);
+                                                 });
+                    const std::optional<QVariant> result = co_await ticket.step(pageCall);
+                    if (result && result->toBool())
+                        _loadHistory();
+                });
 }
 
 void ImportTab::_openZones() {
@@ -363,7 +374,8 @@ void ImportTab::_drawHistory() {
     for (int i = 0; i < shown; ++i) {
         const ImportBatch& batch = (*_history)[i];
         QStringList subtitle;
-        for (const QString& part : {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)), batch.createdBy})
+        for (const QString& part :
+             {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)), batch.createdBy})
             if (!part.isEmpty())
                 subtitle << part;
         TabroRowValues row{.key = u"importBatch-"_s + batch.id,
