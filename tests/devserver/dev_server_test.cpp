@@ -412,6 +412,40 @@ private Q_SLOTS:
         QVERIFY(preview["logoUrl"].toString().startsWith(QStringLiteral("http://127.0.0.1:")));
     }
 
+    // The shipped import sample: the uploads newest first, the nine templates, a reading that
+    // names the sheet asked for, and a load that joins the uploads.
+    void importSampleServesTheTabAndAPreview() {
+        Stand stand((tabroSourceDir() + QStringLiteral("/tools/devserver/data")));
+        QVERIFY(stand.listening);
+        const QJsonArray before = stand("GET", "/imports").items();
+        QVERIFY(before.size() >= 5);
+        for (const char* kind : {"INVENTORY_ITEMS", "SUPPLIERS", "MENU", "AGGREGATOR_PRICES", "MODIFIERS", "RECIPES",
+                                 "OPENING_BALANCE", "MANAGEMENT_CATEGORIES", "EMPLOYEES"}) {
+            const Bytes csv = fetch(stand.net, stand.server.url(QStringLiteral("/api/v1/imports/templates/") +
+                                                                QLatin1String(kind)));
+            QCOMPARE(csv.status, 200);
+            QVERIFY2(csv.type.startsWith("text/csv") && !csv.body.isEmpty(), kind);
+        }
+        const QJsonObject first =
+            stand("POST", "/imports/preview", R"({"kind": "MENU", "fileName": "a.xlsx", "content": "QQ==", "options": {}})")
+                .object();
+        QCOMPARE(first["sheets"].toArray().size(), 2);
+        QVERIFY(first["sheet"].isNull());
+        QVERIFY(first["summary"]["create"].toInt() > 0);
+        const QJsonObject second =
+            stand("POST", "/imports/preview", R"({"fileName": "a.xlsx", "content": "QQ==", "options": {}, "sheet": 1})")
+                .object();
+        QCOMPARE(second["sheet"], QJsonValue(1));
+        const QJsonObject loaded =
+            stand("POST", "/imports", R"({"kind": "MENU", "fileName": "меню.xlsx", "content": "QQ==", "options": {}})")
+                .object();
+        QVERIFY(!loaded["batchId"].toString().isEmpty());
+        const QJsonArray after = stand("GET", "/imports").items();
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(after[0]["fileName"], QJsonValue(QStringLiteral("меню.xlsx")));
+        QCOMPARE(after[0]["id"], loaded["batchId"]);
+    }
+
     // The shipped equipment sample: a branch with a device of every kind, a test print that the
     // agent takes and prints over two reads, a new device with its pairing code, the set-up code.
     void equipmentSampleServesTheBranch() {

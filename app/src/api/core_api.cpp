@@ -12,6 +12,16 @@
 namespace {
 const QByteArray clientName = "tabro-business/0.1.0";
 const QByteArray correlationHeader = QByteArrayLiteral("x-correlation-id");
+
+// Requests from this size on (files sent inside) count the time they take to send; the line is
+// taken to carry at least this many bytes a second.
+constexpr qint64 largeRequest = 1024 * 1024;
+constexpr qint64 slowestLine = 128 * 1024;
+std::chrono::milliseconds sendingTime(qint64 bytes) {
+    if (bytes < largeRequest)
+        return std::chrono::milliseconds(0);
+    return std::chrono::milliseconds(bytes * 1000 / slowestLine);
+}
 bool strictUtf8(const QByteArray& bytes) {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder(bytes);
@@ -150,11 +160,13 @@ QCoro::Task<CoreApi::Answer> CoreApi::_raw(QByteArray method, QString path, Body
         request.headers.append({QByteArrayLiteral("Idempotency-Key"), key->toUtf8()});
     if (version)
         request.headers.append({QByteArrayLiteral("If-Match"), '"' + version->text.toUtf8() + '"'});
+    const qint64 sending = bytes.size();
     if (method != "GET" || !bytes.isEmpty())
         request.body = std::move(bytes);
     // One time limit for the head, then a fresh one for the body; the body is taken only up to
-    // the limit.
-    request.headLimit = _headLimit;
+    // the limit. A large request (a whole file inside) must leave before its answer can come:
+    // its head may take as much longer as the request takes to send on a slow line.
+    request.headLimit = _headLimit + sendingTime(sending);
     if (idleBody)
         request.idleLimit = _bodyLimit;
     else

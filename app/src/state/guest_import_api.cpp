@@ -10,35 +10,43 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+namespace import_answers {
 
-QString textOf(const QJsonObject& object, const QString& key) {
+QString text(const QJsonObject& object, const QString& key) {
     const QJsonValue value = object.value(key);
     return value.isString() ? value.toString() : QString();
 }
 
-qint64 countOf(const QJsonObject& object, const QString& key) {
+qint64 count(const QJsonObject& object, const QString& key) {
     return jsonInteger(object.value(key)).value_or(0);
 }
 
-QStringList textsOf(const QJsonValue& value) {
-    QStringList texts;
+QStringList texts(const QJsonValue& value) {
+    QStringList out;
     for (const QJsonValue& entry : value.toArray())
         if (entry.isString())
-            texts << entry.toString();
-    return texts;
+            out << entry.toString();
+    return out;
 }
 
-GuestImportCounts countsOf(const QJsonValue& value) {
-    const QJsonObject summary = value.toObject();
-    return GuestImportCounts{.create = countOf(summary, u"create"_s),
-                             .update = countOf(summary, u"update"_s),
-                             .unchanged = countOf(summary, u"unchanged"_s),
-                             .skip = countOf(summary, u"skip"_s),
-                             .error = countOf(summary, u"error"_s)};
-}
+} // namespace import_answers
+
+namespace {
+
+using import_answers::count;
+using import_answers::text;
+using import_answers::texts;
 
 } // namespace
+
+GuestImportCounts GuestImportCounts::fromJson(const QJsonValue& value) {
+    const QJsonObject summary = value.toObject();
+    return GuestImportCounts{.create = count(summary, u"create"_s),
+                             .update = count(summary, u"update"_s),
+                             .unchanged = count(summary, u"unchanged"_s),
+                             .skip = count(summary, u"skip"_s),
+                             .error = count(summary, u"error"_s)};
+}
 
 void GuestImportMapping::set(const QString& field, std::optional<int> column) {
     for (auto& entry : _entries)
@@ -68,56 +76,56 @@ GuestImportPreview GuestImportPreview::fromJson(const QJsonObject& answer) {
     if (answer.value(u"source"_s).isObject()) {
         const QJsonObject source = answer.value(u"source"_s).toObject();
         p.hasSource = true;
-        p.sourceTitle = textOf(source, u"title"_s);
-        p.format = textOf(source, u"format"_s);
+        p.sourceTitle = text(source, u"title"_s);
+        p.format = text(source, u"format"_s);
     }
     if (answer.value(u"header"_s).isObject()) {
         const QJsonObject header = answer.value(u"header"_s).toObject();
         p.headerRow = jsonInteger(header.value(u"row"_s)).value_or(0);
         for (const QJsonObject& column : objectsIn(header.value(u"columns"_s))) {
             const QJsonValue field = column.value(u"field"_s);
-            p.columns.append({.index = clampedInt(countOf(column, u"index"_s)),
-                              .header = textOf(column, u"header"_s),
+            p.columns.append({.index = clampedInt(count(column, u"index"_s)),
+                              .header = text(column, u"header"_s),
                               .field = field.isString() && !field.toString().isEmpty()
                                            ? std::optional<QString>(field.toString())
                                            : std::nullopt});
         }
     }
     for (const QJsonObject& field : objectsIn(answer.value(u"fields"_s)))
-        p.fields.append({.field = textOf(field, u"field"_s), .label = textOf(field, u"label"_s)});
+        p.fields.append({.field = text(field, u"field"_s), .label = text(field, u"label"_s)});
     for (const QJsonObject& column : objectsIn(answer.value(u"ignoredColumns"_s)))
-        p.ignored.append({.index = clampedInt(countOf(column, u"index"_s)),
-                          .header = textOf(column, u"header"_s),
-                          .reason = textOf(column, u"reason"_s)});
+        p.ignored.append({.index = clampedInt(count(column, u"index"_s)),
+                          .header = text(column, u"header"_s),
+                          .reason = text(column, u"reason"_s)});
     const QJsonArray rows = answer.value(u"rows"_s).toArray();
     p.rows.reserve(rows.size());
     for (const QJsonValue& value : rows) {
         const QJsonObject row = value.toObject();
-        p.rows.append({.row = countOf(row, u"row"_s),
-                       .action = textOf(row, u"action"_s),
-                       .phone = textOf(row, u"phone"_s),
-                       .name = textOf(row, u"name"_s),
-                       .errors = textsOf(row.value(u"errors"_s)),
-                       .changes = textsOf(row.value(u"changes"_s)),
-                       .notes = textsOf(row.value(u"notes"_s))});
+        p.rows.append({.row = count(row, u"row"_s),
+                       .action = text(row, u"action"_s),
+                       .phone = text(row, u"phone"_s),
+                       .name = text(row, u"name"_s),
+                       .errors = texts(row.value(u"errors"_s)),
+                       .changes = texts(row.value(u"changes"_s)),
+                       .notes = texts(row.value(u"notes"_s))});
     }
-    p.summary = countsOf(answer.value(u"summary"_s));
+    p.summary = GuestImportCounts::fromJson(answer.value(u"summary"_s));
     return p;
 }
 
 GuestImportResult GuestImportResult::fromJson(const QJsonObject& answer) {
-    return GuestImportResult{.summary = countsOf(answer.value(u"summary"_s)), .kind = textOf(answer, u"kind"_s)};
+    return GuestImportResult{.summary = GuestImportCounts::fromJson(answer.value(u"summary"_s)), .kind = text(answer, u"kind"_s)};
 }
 
 GuestImportBatch GuestImportBatch::fromJson(const QJsonObject& item) {
-    return GuestImportBatch{.id = textOf(item, u"id"_s),
-                            .fileName = textOf(item, u"fileName"_s),
-                            .kind = textOf(item, u"kind"_s),
-                            .createdAt = textOf(item, u"createdAt"_s),
-                            .createdBy = textOf(item, u"createdBy"_s),
-                            .created = countOf(item, u"created"_s),
-                            .updated = countOf(item, u"updated"_s),
-                            .failed = countOf(item, u"failed"_s)};
+    return GuestImportBatch{.id = text(item, u"id"_s),
+                            .fileName = text(item, u"fileName"_s),
+                            .kind = text(item, u"kind"_s),
+                            .createdAt = text(item, u"createdAt"_s),
+                            .createdBy = text(item, u"createdBy"_s),
+                            .created = count(item, u"created"_s),
+                            .updated = count(item, u"updated"_s),
+                            .failed = count(item, u"failed"_s)};
 }
 
 QJsonObject GuestImportApi::_guestBody(const QString& kind, const PickedGuestFile& file,

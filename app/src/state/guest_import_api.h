@@ -41,12 +41,22 @@ struct GuestImportOptions {
     QJsonObject json() const;
 };
 
+// Lenient readers of the import answers, shared by the guest and the data import: a value of
+// another type reads as empty, or 0.
+namespace import_answers {
+QString text(const QJsonObject& object, const QString& key);
+qint64 count(const QJsonObject& object, const QString& key);
+QStringList texts(const QJsonValue& value);
+} // namespace import_answers
+
 struct GuestImportCounts {
     qint64 create = 0;
     qint64 update = 0;
     qint64 unchanged = 0;
     qint64 skip = 0;
     qint64 error = 0;
+    // A missing count is 0.
+    static GuestImportCounts fromJson(const QJsonValue& summary);
 };
 
 struct GuestImportColumn {

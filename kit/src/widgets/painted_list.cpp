@@ -910,6 +910,13 @@ int TabroRowList::indexOf(const QString& key) const {
     return -1;
 }
 
+namespace {
+// The badge's text in whole pixels, rounded up: a width rounded down elides a text that fits.
+int badgeTextWidth(const QString& text) {
+    return int(std::ceil(QFontMetricsF(rowBadgeFont()).horizontalAdvance(text)));
+}
+} // namespace
+
 TabroRowList::Parts TabroRowList::_parts(const TabroRowValues& row, int width) const {
     Parts parts;
     if (!row.value.isEmpty()) {
@@ -919,7 +926,7 @@ TabroRowList::Parts TabroRowList::_parts(const TabroRowValues& row, int width) c
     if (!row.badge.isEmpty()) {
         const QFontMetrics fm(rowBadgeFont());
         // As wide as the window's 40 % at most, as the list row keeps its trailing part.
-        parts.badge = QSize(std::min(fm.horizontalAdvance(row.badge) + 20, std::max(40, int(window()->width() * 0.4))),
+        parts.badge = QSize(std::min(badgeTextWidth(row.badge) + 20, std::max(40, int(window()->width() * 0.4))),
                             fm.height() + 8);
     }
     const int right = std::max(parts.value.width(), parts.badge.width());
@@ -951,8 +958,7 @@ double TabroRowList::_layParts(const TabroRowValues& row, const QRect& box, std:
     if (!row.value.isEmpty())
         right = QFontMetrics(rowValueFont()).horizontalAdvance(row.value);
     if (!row.badge.isEmpty())
-        right = std::max(right, std::min(QFontMetrics(rowBadgeFont()).horizontalAdvance(row.badge) + 20,
-                                         std::max(40, int(window()->width() * 0.4))));
+        right = std::max(right, std::min(badgeTextWidth(row.badge) + 20, std::max(40, int(window()->width() * 0.4))));
     const double end = box.right() + 1 - (row.onTap ? 36 : 12) - (right ? right + 12 : 0);
     const double room = box.width() * 0.4;
     return end - TabroCellParts::lay(row.parts, QRectF(end - room, box.top() + 8, room, box.height() - 16), 13, out);
@@ -1006,7 +1012,7 @@ void TabroRowList::paintRow(QPainter& p, int index, const QRect& box, const Tabr
         p.setFont(rowBadgeFont());
         p.setPen(colors.foreground);
         p.drawText(badge.adjusted(10, 0, -10, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(rowBadgeFont()).elidedText(row.badge, Qt::ElideRight, int(badge.width()) - 20));
+                   QFontMetricsF(rowBadgeFont()).elidedText(row.badge, Qt::ElideRight, badge.width() - 20));
     }
     if (index + 1 < count()) {
         tabroPaintRule(p, box.left() + 12, box.right() + 1 - 12, box.bottom(), t.neutrals.divider);

@@ -3,6 +3,7 @@
 // (build/<preset>/screenshots/guest_import_*.png).
 #include "guest_import_fixture.h"
 #include "kit_test_theme.h"
+#include "stand_in_sample.h"
 #include "test_main.h"
 #include "ui/crm/duplicates_tab.h"
 #include "ui/crm/guest_import_preview_screen.h"
@@ -16,36 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QJsonValue sample(const QString& file) {
-    QFile in(tabroSourceDir() + u"/tools/devserver/data/"_s + file);
-    if (!in.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(in.readAll()).object();
-}
-
-// The stand-in's forms of now ("@now+-N") read as moments before a fixed day.
-QJsonValue dated(const QJsonValue& value) {
-    if (value.isString() && value.toString().startsWith(u"@now+-"_s))
-        return QDateTime(QDate(2026, 12, 31), QTime(9, 0), QTimeZone::utc())
-            .addSecs(-value.toString().mid(6).toLongLong())
-            .toString(Qt::ISODate);
-    if (value.isString() && value.toString().startsWith(u"@"_s))
-        return u"2026-12-30T14:43:00Z"_s;
-    if (value.isObject()) {
-        QJsonObject out = value.toObject();
-        for (auto it = out.begin(); it != out.end(); ++it)
-            it.value() = dated(it.value());
-        return out;
-    }
-    if (value.isArray()) {
-        QJsonArray out;
-        for (const QJsonValue& v : value.toArray())
-            out.append(dated(v));
-        return out;
-    }
-    return value;
-}
 
 struct Shot {
     KitScope scope;
@@ -74,10 +45,10 @@ struct Shot {
 
 std::unique_ptr<ControllerFixture> sampleServer() {
     auto f = importFixture({"crm.view", "crm.manage"}, twoCities());
-    f->server.on("GET", kImports, FakeResponse::json(dated(sample(u"guest-imports.json"_s))));
+    f->server.on("GET", kImports, FakeResponse::json(standInDated(standInSample(u"guest-imports.json"_s))));
     f->server.on("POST", kPreviewPath,
-                 FakeResponse::json(sample(u"guest-imports/preview.post.json"_s).toObject().value("answer")));
-    f->server.on("GET", kCrmBase + u"/crm/duplicates"_s, FakeResponse::json(dated(sample(u"crm/duplicates.json"_s))));
+                 FakeResponse::json(standInSample(u"guest-imports/preview.post.json"_s).toObject().value("answer")));
+    f->server.on("GET", kCrmBase + u"/crm/duplicates"_s, FakeResponse::json(standInDated(standInSample(u"crm/duplicates.json"_s))));
     return f;
 }
 

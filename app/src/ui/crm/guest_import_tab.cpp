@@ -1,7 +1,6 @@
 #include "ui/crm/guest_import_tab.h"
 
 #include "api/api_exception.h"
-#include "async/owner_watch.h"
 #include "async/spawn.h"
 #include "i18n/crm.h"
 #include "i18n/guest_import_texts.h"
@@ -9,6 +8,7 @@
 #include "i18n/tabro_strings.h"
 #include "native/tabro_file_dialogs.h"
 #include "state/business_controller.h"
+#include "ui/common/file_choice.h"
 #include "ui/common/guard.h"
 #include "ui/common/message_area.h"
 #include "ui/common/page.h"
@@ -23,14 +23,11 @@
 #include "widgets/kit_widget.h"
 #include "widgets/painted_list.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -51,37 +48,13 @@ GuestFilePicker pickGuestFile = pickGuestFileFromDisk;
 GuestTemplateSaver saveGuestTemplate = saveGuestTemplateToDisk;
 
 QCoro::Task<std::optional<PickedGuestFile>> pickGuestFileFromDisk(QWidget* context, BusinessController& c) {
-    const TabroOwnerWatch<QWidget> asking(context);
-    auto openCall = c.fileDialogs().open(
-        context, {.title = QString(), .suggestedName = QString(), .filter = u"CSV, Excel (*.csv *.txt *.xlsx)"_s});
-    const std::optional<QString> path = co_await asking.step(openCall);
-    if (!path)
-        co_return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw UserTextException(file.errorString());
-    // Told before anything is read: the whole file would travel with every preview.
-    if (file.size() > guestFileCap)
-        throw UserTextException(GuestImportTexts::of(Strings::of(asking.owner())).guestFileTooLarge());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw UserTextException(file.errorString());
-    co_return PickedGuestFile{.bytes = bytes, .name = QFileInfo(*path).fileName()};
+    return pickFileUnder(context, c.fileDialogs(), u"CSV, Excel (*.csv *.txt *.xlsx)"_s, guestFileCap,
+                         GuestImportTexts::of(Strings::of(context)).guestFileTooLarge());
 }
 
 QCoro::Task<bool> saveGuestTemplateToDisk(QWidget* context, BusinessController& c, QString fileName,
                                           QByteArray bytes) {
-    const TabroOwnerWatch<QWidget> asking(context);
-    auto saveCall =
-        c.fileDialogs().saveAs(context, {.title = QString(), .suggestedName = fileName, .filter = u"CSV (*.csv)"_s});
-    const std::optional<QString> path = co_await asking.step(saveCall);
-    if (!path)
-        co_return false;
-    // Written aside and put in place at the end: a failed write leaves no half file.
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw UserTextException(file.errorString());
-    co_return true;
+    return saveFileAs(context, c.fileDialogs(), std::move(fileName), u"CSV (*.csv)"_s, std::move(bytes));
 }
 
 // ---- the kind card
@@ -256,16 +229,13 @@ void GuestImportTab::_loadHistory() {
 void GuestImportTab::_template(const QString& kind) {
     BusinessController* c = &controller();
     calls().run(u"template-"_s + kind, [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto templateCall = guard(this, [c, kind] { return GuestImportApi(*c).guestImportTemplate(kind); });
-        const std::optional<QByteArray> bytes = co_await ticket.step(templateCall);
-        if (!bytes)
-            co_return;
-        QPointer<QWidget> asking(this);
-        auto saveCall = guard(this, [asking, c, name = GuestImportApi::templateFileName(kind), bytes = *bytes] {
-            return saveGuestTemplate(asking, *c, name, bytes);
-        });
-        const std::optional<bool> saved = co_await ticket.step(saveCall);
-        if (!saved || !*saved)
+        auto saveCall = saveFetched(
+            this, [c, kind] { return GuestImportApi(*c).guestImportTemplate(kind); },
+            [c, name = GuestImportApi::templateFileName(kind)](QWidget* page, QByteArray bytes) {
+                return saveGuestTemplate(page, *c, name, std::move(bytes));
+            });
+        const bool saved = co_await ticket.step(saveCall);
+        if (!saved)
             co_return;
         showInfo(this, Strings::of(this).crm().templateSaved(Strings::of(this).crm().guestImportKind(kind)));
         Q_EMIT templateSaved();

@@ -1,16 +1,110 @@
 #pragma once
-// Loading the menu and stock from files. For now a page that names itself; the editor comes with its own
-// area.
+// Where every import starts: the order in which a new network's data is best loaded, a template
+// and a file choice for each kind, the export of another system, the way to the zone editor,
+// and the network's recent uploads. A chosen file goes to the preview page; the uploads are read
+// again after a load there.
 
-#include "i18n/strings.h"
-#include "ui/common/stand_in_page.h"
+#include "state/import_api.h"
+#include "ui/app_screen.h"
 
-class BusinessController;
+#include <QCoro/QCoroTask>
+#include <QList>
 
-class ImportTab : public StandInPage {
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+class QVBoxLayout;
+class TabroButton;
+class TabroNotice;
+class TabroPanel;
+class TabroRowList;
+
+// The largest file sent: it goes whole and Base64-coded with every preview and with the load.
+inline constexpr qint64 importFileCap = 20LL * 1024 * 1024;
+// The tab and the preview are wide from this width, in text scale.
+inline constexpr int importWideWidth = 900;
+
+using ImportFilePicker =
+    std::function<QCoro::Task<std::optional<ImportFile>>(QWidget* context, BusinessController& c)>;
+using ImportTemplateSaver = std::function<QCoro::Task<bool>(QWidget* context, BusinessController& c,
+                                                            QString fileName, QByteArray bytes)>;
+// The replaceable file functions: none from the picker, false from the saver: the user cancelled.
+extern ImportFilePicker pickImportFile;
+extern ImportTemplateSaver saveImportTemplate;
+// The defaults, over the file-dialog seam: one file of the eight extensions, refused above the
+// cap before it is read; the template written where the user chose, or an error.
+QCoro::Task<std::optional<ImportFile>> pickImportFileFromDisk(QWidget* context, BusinessController& c);
+QCoro::Task<bool> saveImportTemplateToDisk(QWidget* context, BusinessController& c, QString fileName,
+                                           QByteArray bytes);
+
+// One card of the tab: its number, title and text, and its buttons at the card's foot.
+class ImportCard : public TabroControl {
+    Q_OBJECT
 public:
-    explicit ImportTab(BusinessController&, QWidget* parent = nullptr)
-        : StandInPage([](const Strings& s) { return s.settings().menuAndStock(); }, parent) {
-        setObjectName(QStringLiteral("importTab"));
-    }
+    ImportCard(int number, QString key, std::vector<TabroButton*> buttons, QWidget* parent = nullptr);
+    void setTexts(const QString& title, const QString& text);
+
+protected:
+    void restyle() override;
+
+private:
+    class ImportNumber* _number;
+    QLabel* _title;
+    QLabel* _text;
+};
+
+class ImportTab : public AppScreen {
+    Q_OBJECT
+public:
+    explicit ImportTab(BusinessController& controller, QWidget* parent = nullptr);
+
+    void _loadHistory();
+    void _template(const QString& kind);
+    // None: another system's export.
+    void _pick(const std::optional<QString>& kind);
+    void _openZones();
+
+    // The state, for tests: none until the first answer; empty after a failure.
+    const std::optional<QList<ImportBatch>>& history() const { return _history; }
+    TabroRowList* historyRows() const { return _rows; }
+    bool wide() const { return _wide; }
+
+Q_SIGNALS:
+    // A history answer (or its failure) was drawn.
+    void historyShown();
+    // A template was saved and said so.
+    void templateSaved();
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _drawHistory();
+    void _layOut();
+    void _placeMigrate();
+
+    std::optional<QList<ImportBatch>> _history;
+    bool _wide = false;
+    bool _loadedOnce = false;
+    QVBoxLayout* _column = nullptr;
+    QLabel* _intro = nullptr;
+    QVBoxLayout* _migrateLayout = nullptr;
+    TabroNotice* _migrate = nullptr;
+    bool _migrateWide = false;
+    TabroButton* _pickExport = nullptr;
+    QGridLayout* _grid = nullptr;
+    std::vector<ImportCard*> _cards;
+    std::vector<std::pair<TabroButton*, TabroButton*>> _kindButtons;
+    TabroButton* _zonesButton = nullptr;
+    TabroPanel* _panel = nullptr;
+    QProgressBar* _progress = nullptr;
+    QLabel* _empty = nullptr;
+    TabroRowList* _rows = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "ui/finance/online_payment_screen.h"
 #include "ui/finance/payment_types_card.h"
 #include "ui/finance/payment_types_screen.h"
+#include "ui/imports/import_tab.h"
 #include "ui/receipts/receipt_settings_tab.h"
 #include "ui/receipts/receipts_screen.h"
 #include "ui/roles/roles_screen.h"
@@ -99,7 +100,7 @@ std::vector<ContentsGroup> networkSettingsContents(const QWidget* context, Busin
 
     ContentsGroup data{t.groupData(), {}};
     if (admin)
-        data.items.push_back({QStringLiteral("import"), t.importTab(), standIn(t.importTab())});
+        data.items.push_back({QStringLiteral("import"), t.importTab(), [c] { return new ImportTab(*c); }});
     if (has("data.export"))
         data.items.push_back({QStringLiteral("export"), t.dataExportTab(), [c] { return new DataExportTab(*c); }});
 

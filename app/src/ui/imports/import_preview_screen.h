@@ -1,0 +1,128 @@
+#pragma once
+// The server's reading of a chosen file before anything is written: where it came from, the
+// workbook sheet and the aggregator it is read for (each change asks for a new reading), and
+// then the load, exactly once under the screen's operation name. Closes with true from its done
+// button, false from cancel or another file.
+
+#include "state/import_api.h"
+#include "ui/app_screen.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+#include <utility>
+
+class QVBoxLayout;
+class TabroButton;
+class TabroSegmented;
+class TitledBar;
+
+class ImportPreviewScreen : public AppScreen {
+    Q_OBJECT
+public:
+    // kind: none for another system's export.
+    ImportPreviewScreen(BusinessController& controller, std::optional<QString> kind, ImportFile file,
+                        QWidget* parent = nullptr);
+
+    // Asks the server's reading again for the state as it is; the newest answer wins.
+    void _preview();
+    void _load();
+    // The options of a request, made from the state each time one is sent.
+    ImportOptions _options() const;
+    ImportRequest _request() const;
+
+    // Chooses as the user would: another sheet (empties the mapping), an aggregator.
+    void chooseSheet(int index);
+    void chooseAggregator(const QString& code);
+    // The user's column choices as they now stand.
+    void changeMapping(ImportMapping mapping);
+
+    // Wide from 900 of the window's width, in text scale.
+    bool wideLayout() const;
+    bool busy() const;
+    // A load that went out and got no answer keeps its key: until it is sent again and answered,
+    // no choice may change the body that key stands for.
+    bool choicesLocked() const { return _loadUnanswered; }
+
+    // The state, for tests and the choices and contents below the source line.
+    const std::optional<QString>& kind() const { return _kind; }
+    const std::optional<ImportPreview>& preview() const { return _previewAnswer; }
+    const std::optional<QString>& error() const { return _error; }
+    const std::optional<ImportResult>& loaded() const { return _loaded; }
+    const ImportMapping& mapping() const { return _mapping; }
+    const std::optional<int>& sheet() const { return _sheet; }
+    const QStringList& sheets() const { return _sheets; }
+    const std::optional<QList<std::pair<QString, QString>>>& aggregators() const { return _aggregators; }
+    const std::optional<QString>& aggregator() const { return _aggregator; }
+    const QList<std::pair<QString, QString>>& cities() const { return _cities; }
+    const QList<std::pair<QString, QString>>& warehouses() const { return _warehouses; }
+    const QString& operationName() const { return _operationName; }
+
+Q_SIGNALS:
+    // A preview answer or its failure was taken.
+    void previewTaken();
+    // The load ended; loaded when the server took it.
+    void loadEnded(bool loaded);
+
+protected:
+    void retranslate() override;
+    void restyle() override;
+    void apply() override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _open();
+    void _loadAggregators();
+    void _loadCities();
+    void _loadWarehouses();
+    void _redraw();
+    void _drawBar();
+    QWidget* _errorView(QWidget* parent);
+    QWidget* _aggregatorPanel(QWidget* parent);
+    QWidget* _sourceLine(QWidget* parent);
+    QWidget* _sheetPanel(QWidget* parent);
+    QWidget* _aggregatorChoice(QWidget* parent);
+    QWidget* _afterLoad(QWidget* parent);
+
+    std::optional<QString> _kind;
+    ImportFile _file;
+    std::optional<ImportPreview> _previewAnswer;
+    std::optional<QString> _error;
+    std::optional<ImportResult> _loaded;
+    ImportMapping _mapping;
+    bool _includeUnsold = false;
+    bool _createMissingItems = true;
+    QString _scope = QStringLiteral("NETWORK");
+    QList<std::pair<QString, QString>> _cities;
+    std::optional<QString> _aggregatorCopySuffix;
+    bool _modifiersToAddons = false;
+    std::optional<QString> _warehouseId;
+    QList<std::pair<QString, QString>> _warehouses;
+    std::optional<QString> _aggregator;
+    std::optional<QList<std::pair<QString, QString>>> _aggregators;
+    QSet<QString> _posted;
+    std::optional<QJsonObject> _approveReport;
+    std::optional<int> _sheet;
+    QStringList _sheets;
+    const QString _operationName;
+    bool _opened = false;
+    bool _loadUnanswered = false;
+    // The server had this load already: the data is in, the page offers only to close.
+    bool _recorded = false;
+    bool _drawnWide = false;
+
+    TabroButton* _back = nullptr;
+    TitledBar* _bar = nullptr;
+    QVBoxLayout* _body = nullptr;
+    QWidget* _barHolder = nullptr;
+    QVBoxLayout* _barLayout = nullptr;
+    // What the last redraw made and apply() switches on and off.
+    QPointer<TabroSegmented> _sheetChoice;
+    QPointer<TabroSegmented> _aggregatorSegments;
+    QPointer<TabroButton> _loadButton;
+};

@@ -1,0 +1,392 @@
+#include "ui/imports/import_tab.h"
+
+#include "format/json_number.h"
+#include "i18n/control_texts.h"
+#include "i18n/import_texts.h"
+#include "i18n/strings.h"
+#include "state/business_controller.h"
+#include "ui/common/file_choice.h"
+#include "ui/common/guard.h"
+#include "ui/common/message_area.h"
+#include "ui/common/page.h"
+#include "ui/common/value_texts.h"
+#include "ui/common/windows/floating_windows.h"
+#include "ui/common/wrap_layout.h"
+#include "ui/imports/import_preview_screen.h"
+#include "widgets/charts.h"
+#include "widgets/components.h"
+#include "widgets/controls.h"
+#include "widgets/kit_widget.h"
+#include "widgets/painted_list.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kHistory = u"history"_s;
+// In the order a new network best loads them.
+const QStringList kKinds{u"INVENTORY_ITEMS"_s,
+                         u"SUPPLIERS"_s,
+                         u"MENU"_s,
+                         u"AGGREGATOR_PRICES"_s,
+                         u"MODIFIERS"_s,
+                         u"RECIPES"_s,
+                         u"OPENING_BALANCE"_s,
+                         u"MANAGEMENT_CATEGORIES"_s,
+                         u"EMPLOYEES"_s};
+constexpr int kHistoryShown = 20;
+constexpr int kPerRow = 3;
+
+std::optional<QString> kindOf(const ImportBatch& batch) {
+    return batch.kind.isEmpty() ? std::nullopt : std::optional<QString>(batch.kind);
+}
+
+} // namespace
+
+ImportFilePicker pickImportFile = pickImportFileFromDisk;
+ImportTemplateSaver saveImportTemplate = saveImportTemplateToDisk;
+
+QCoro::Task<std::optional<ImportFile>> pickImportFileFromDisk(QWidget* context, BusinessController& c) {
+    return pickFileUnder(context, c.fileDialogs(),
+                         u"CSV, Excel, LibreOffice, Word, XML, JSON "
+                         u"(*.csv *.txt *.xlsx *.xls *.ods *.docx *.xml *.json)"_s,
+                         importFileCap, ImportTexts::of(Strings::of(context)).importFileTooLarge());
+}
+
+QCoro::Task<bool> saveImportTemplateToDisk(QWidget* context, BusinessController& c, QString fileName,
+                                           QByteArray bytes) {
+    const QString notWritten = ImportTexts::of(Strings::of(context)).templateNotSaved(fileName);
+    return saveFileAs(context, c.fileDialogs(), std::move(fileName), u"CSV (*.csv)"_s, std::move(bytes),
+                      notWritten);
+}
+
+// ---- a card
+
+// The card's round number in the brand's soft colour.
+class ImportNumber : public TabroControl {
+public:
+    ImportNumber(int number, QWidget* parent) : TabroControl(parent), _number(number) {
+        setFixedSize(26, 26);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const TabroTheme& t = theme();
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.palette.soft);
+        p.drawEllipse(QRectF(rect()));
+        p.setFont(tabroKitFont(12, 700));
+        p.setPen(t.palette.color);
+        p.drawText(rect(), Qt::AlignCenter, QString::number(_number));
+    }
+
+private:
+    int _number;
+};
+
+ImportCard::ImportCard(int number, QString key, std::vector<TabroButton*> buttons, QWidget* parent)
+    : TabroControl(parent) {
+    setObjectName(key);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(10);
+    _number = new ImportNumber(number, content);
+    head->addWidget(_number, 0, Qt::AlignTop);
+    _title = tabroMakeLabel(content, QString());
+    head->addWidget(_title, 1);
+    column->addLayout(head);
+    _text = tabroMakeLabel(content, QString());
+    column->addWidget(_text);
+    // Wide, the cards of a row are as tall as the tallest: the buttons line up at the foot.
+    column->addStretch(1);
+    auto* foot = new QWidget(content);
+    auto* wrap = new WrapLayout(foot, 8);
+    for (TabroButton* button : buttons) {
+        button->setParent(foot);
+        wrap->addWidget(button);
+    }
+    column->addWidget(foot);
+    auto* card = new TabroCard({.child = content}, this);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(card);
+    restyle();
+}
+
+void ImportCard::setTexts(const QString& title, const QString& text) {
+    _title->setText(title);
+    _text->setText(text);
+    _text->setVisible(!text.isEmpty());
+}
+
+void ImportCard::restyle() {
+    const TabroTheme& t = theme();
+    tabroStyleLabel(_title, 16, 700, t.neutrals.text);
+    tabroStyleLabel(_text, 13, 400, t.neutrals.muted);
+    _number->update();
+}
+
+// ---- the tab
+
+ImportTab::ImportTab(BusinessController& c, QWidget* parent) : AppScreen(c, parent) {
+    setObjectName(u"importTab"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(u"importScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* body = new QWidget;
+    _column = new QVBoxLayout(body);
+    _column->setSpacing(16);
+    _intro = tabroMakeLabel(body, QString());
+    _intro->setObjectName(u"importIntro"_s);
+    _column->addWidget(_intro);
+
+    auto* migrateBox = new QWidget(body);
+    _migrateLayout = new QVBoxLayout(migrateBox);
+    _migrateLayout->setContentsMargins(0, 0, 0, 0);
+    _migrateLayout->setSpacing(8);
+    _pickExport = new TabroButton({.action = [this] { _pick(std::nullopt); },
+                                   .glyph = TabroIcon::named(u"upload_file"),
+                                   .kind = TabroButtonKind::secondary,
+                                   .key = u"importPickExport"_s},
+                                  migrateBox);
+    _column->addWidget(migrateBox);
+
+    auto* cardBox = new QWidget(body);
+    _grid = new QGridLayout(cardBox);
+    _grid->setContentsMargins(0, 0, 0, 0);
+    _grid->setSpacing(12);
+    for (int i = 0; i < kKinds.size(); ++i) {
+        const QString kind = kKinds[i];
+        auto* templateButton = new TabroButton({.action = [this, kind] { _template(kind); },
+                                                .glyph = TabroIcon::named(u"download"),
+                                                .kind = TabroButtonKind::secondary,
+                                                .key = u"importTemplate-"_s + kind});
+        auto* pickButton = new TabroButton({.action = [this, kind] { _pick(kind); },
+                                            .glyph = TabroIcon::named(u"upload_file"),
+                                            .kind = TabroButtonKind::secondary,
+                                            .key = u"importPick-"_s + kind});
+        _kindButtons.emplace_back(templateButton, pickButton);
+        _cards.push_back(
+            new ImportCard(i + 1, u"importKind-"_s + kind, {templateButton, pickButton}, cardBox));
+    }
+    _zonesButton = new TabroButton({.action = [this] { _openZones(); },
+                                    .glyph = TabroIcon::named(u"map"),
+                                    .kind = TabroButtonKind::secondary,
+                                    .key = u"importOpenZones"_s});
+    _cards.push_back(new ImportCard(int(kKinds.size()) + 1, u"importZones"_s, {_zonesButton}, cardBox));
+    _column->addWidget(cardBox);
+
+    auto* panelContent = new QWidget;
+    auto* panelColumn = new QVBoxLayout(panelContent);
+    panelColumn->setContentsMargins(0, 0, 0, 0);
+    panelColumn->setSpacing(0);
+    _progress = new QProgressBar(panelContent);
+    _progress->setObjectName(u"importHistoryLoading"_s);
+    _progress->setRange(0, 0);
+    _progress->setTextVisible(false);
+    _progress->setFixedHeight(4);
+    panelColumn->addWidget(_progress);
+    _empty = tabroMakeLabel(panelContent, QString());
+    _empty->setObjectName(u"importNoUploads"_s);
+    panelColumn->addWidget(_empty);
+    _rows = new TabroRowList({}, panelContent);
+    _rows->setObjectName(u"importBatches"_s);
+    panelColumn->addWidget(_rows);
+    _panel = new TabroPanel({.title = Strings::of(this).control().uploads(), .child = panelContent}, body);
+    _panel->setObjectName(u"importHistory"_s);
+    _column->addWidget(_panel);
+    _column->addStretch(1);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    _layOut();
+    retranslate();
+}
+
+void ImportTab::showEvent(QShowEvent* event) {
+    AppScreen::showEvent(event);
+    if (_loadedOnce)
+        return;
+    _loadedOnce = true;
+    _loadHistory();
+}
+
+void ImportTab::_loadHistory() {
+    BusinessController* c = &controller();
+    calls().run(kHistory, [this, c](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto historyCall = ImportApi(*c).importHistory();
+        try {
+            const QList<ImportBatch> batches = co_await ticket.step(historyCall);
+            _history = batches;
+        } catch (const TabroFlowEnded&) {
+            throw;
+        } catch (...) {
+            // No message: the panel then says that nothing was loaded yet.
+            _history = QList<ImportBatch>();
+        }
+        _drawHistory();
+        Q_EMIT historyShown();
+    });
+}
+
+void ImportTab::_template(const QString& kind) {
+    BusinessController* c = &controller();
+    calls().run(u"template-"_s + kind, [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
+        auto saveCall = saveFetched(
+            this, [c, kind] { return ImportApi(*c).importTemplate(kind); },
+            [c, name = ImportApi::templateFileName(kind)](QWidget* page, QByteArray bytes) {
+                return saveImportTemplate(page, *c, name, std::move(bytes));
+            });
+        const bool saved = co_await ticket.step(saveCall);
+        if (!saved)
+            co_return;
+        const ControlTexts& t = Strings::of(this).control();
+        showInfo(this, t.templateSaved(t.importKind(kind)));
+        Q_EMIT templateSaved();
+    });
+}
+
+void ImportTab::_pick(const std::optional<QString>& kind) {
+    BusinessController* c = &controller();
+    calls().run(u"pick-"_s + kind.value_or(QString()),
+                [this, c, kind](TabroCallTicket& ticket) -> QCoro::Task<void> {
+                    QPointer<QWidget> asking(this);
+                    auto pickCall = guard(this, [asking, c] { return pickImportFile(asking, *c); });
+                    const std::optional<std::optional<ImportFile>> picked = co_await ticket.step(pickCall);
+                    if (!picked || !*picked)
+                        co_return;
+                    auto pageCall = openFullPage(this, u"importPreview"_s,
+                                                 [c, kind, file = **picked](QWidget* holder) -> QWidget* {
+                                                     return new ImportPreviewScreen(*c, kind, file, holder);
+                                                 });
+                    const std::optional<QVariant> result = co_await ticket.step(pageCall);
+                    if (result && result->toBool())
+                        _loadHistory();
+                });
+}
+
+void ImportTab::_openZones() {
+    // Only the shell's scope can open another section's page.
+    const PageScope* scope = PageScope::maybeOf(this);
+    if (scope && scope->data().open)
+        scope->data().open(u"zones"_s);
+}
+
+void ImportTab::retranslate() {
+    const ControlTexts& t = Strings::of(this).control();
+    _intro->setText(t.importIntro());
+    _pickExport->setLabel(t.pickExport());
+    if (_migrate)
+        _migrate->setTexts(t.migrateTitle(), t.migrateText());
+    for (size_t i = 0; i < _kindButtons.size(); ++i) {
+        const QString& kind = kKinds[int(i)];
+        _cards[i]->setTexts(t.importKind(kind), t.importKindAbout(kind));
+        _kindButtons[i].first->setLabel(t.templateButton());
+        _kindButtons[i].second->setLabel(t.pickFile());
+    }
+    _cards.back()->setTexts(t.zones(), t.zonesAbout());
+    _zonesButton->setLabel(t.openZones());
+    _panel->setTitle(t.uploads());
+    _empty->setText(t.noUploads());
+    restyle();
+    _drawHistory();
+}
+
+void ImportTab::restyle() {
+    const TabroTheme& th = theme();
+    tabroStyleLabel(_intro, 13, 400, th.neutrals.muted);
+    tabroStyleLabel(_empty, 14, 400, th.neutrals.muted);
+    _drawHistory();
+}
+
+void ImportTab::resizeEvent(QResizeEvent* event) {
+    AppScreen::resizeEvent(event);
+    _layOut();
+}
+
+void ImportTab::_layOut() {
+    _column->setContentsMargins(pagePadding(this));
+    const bool wide = width() >= importWideWidth * tabroTextScale(this);
+    if (wide == _wide && _migrate)
+        return;
+    _wide = wide;
+    _placeMigrate();
+    const int perRow = _wide ? kPerRow : 1;
+    for (ImportCard* card : _cards)
+        _grid->removeWidget(card);
+    for (int i = 0; i < int(_cards.size()); ++i)
+        _grid->addWidget(_cards[size_t(i)], i / perRow, i % perRow);
+    // Equal widths; the last row's empty places keep theirs.
+    for (int i = 0; i < kPerRow; ++i)
+        _grid->setColumnStretch(i, i < perRow ? 1 : 0);
+}
+
+void ImportTab::_placeMigrate() {
+    if (_migrate && _migrateWide == _wide)
+        return;
+    // The button outlives the notice: wide it is the notice's own, narrow it stands below.
+    QWidget* box = _migrateLayout->parentWidget();
+    _migrateLayout->removeWidget(_pickExport);
+    _pickExport->setParent(box);
+    delete _migrate;
+    const ControlTexts& t = Strings::of(this).control();
+    _migrate = new TabroNotice({.tone = TabroStatus::info,
+                                .title = t.migrateTitle(),
+                                .text = t.migrateText(),
+                                .icon = TabroIcon::named(u"swap_horiz"),
+                                .trailing = _wide ? _pickExport : nullptr,
+                                .key = u"importMigrate"_s},
+                               box);
+    _migrateWide = _wide;
+    _migrateLayout->insertWidget(0, _migrate);
+    if (!_wide)
+        _migrateLayout->addWidget(_pickExport, 0, Qt::AlignLeft);
+    _pickExport->show();
+}
+
+void ImportTab::_drawHistory() {
+    _progress->setVisible(!_history);
+    _empty->setVisible(_history && _history->isEmpty());
+    _rows->setVisible(_history && !_history->isEmpty());
+    if (!_history)
+        return;
+    const ControlTexts& t = Strings::of(this).control();
+    std::vector<TabroRowValues> rows;
+    const int shown = std::min<int>(kHistoryShown, int(_history->size()));
+    rows.reserve(size_t(shown));
+    for (int i = 0; i < shown; ++i) {
+        const ImportBatch& batch = (*_history)[i];
+        QStringList subtitle;
+        for (const QString& part :
+             {t.importKind(kindOf(batch)), dmy(QVariant(batch.createdAt)), batch.createdBy})
+            if (!part.isEmpty())
+                subtitle << part;
+        TabroRowValues row{.key = u"importBatch-"_s + batch.id,
+                           .title = batch.fileName,
+                           .subtitle = subtitle.join(u" · "_s),
+                           .value = t.batchCounts(clampedInt(batch.created), clampedInt(batch.updated))};
+        if (batch.failed > 0) {
+            row.badge = t.batchErrors(clampedInt(batch.failed));
+            row.badgeTone = TabroStatus::attention;
+        }
+        rows.push_back(std::move(row));
+    }
+    _rows->setRows(std::move(rows));
+}
