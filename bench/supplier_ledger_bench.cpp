@@ -34,21 +34,26 @@ QJsonObject ledger() {
             const qint64 amount = 1000 + (i * 37) % 90000;
             balance += receipt ? amount : -amount;
             const QString money = QStringLiteral("%1.00").arg(amount);
-            out.append(QJsonObject{
-                {"entityId", QStringLiteral("e-%1").arg(i)},
-                {"entityType", receipt ? "stock_document" : "financial_transaction"},
-                {"kind", receipt ? "GOODS_RECEIPT" : "PAYMENT"},
-                {"date", QDate(2026, 1, 1).addDays(i % 360).toString(Qt::ISODate)},
-                {"title", receipt ? QStringLiteral("Приход товара АФ-%1").arg(i) : QStringLiteral("Оплата поставщику")},
-                {"restaurantName", i % 2 ? "Абая 52" : "Достык 91"},
-                {"supplierName", i % 7 == 0 ? "Алма (старый)" : "ТОО Алма Фуд"},
-                {"increase", receipt ? money : QStringLiteral("0.00")},
-                {"decrease", receipt ? QStringLiteral("0.00") : money},
-                {"balance", QStringLiteral("%1.00").arg(balance)}});
+            out.append(QJsonObject{{"entityId", QStringLiteral("e-%1").arg(i)},
+                                   {"entityType", receipt ? "stock_document" : "financial_transaction"},
+                                   {"kind", receipt ? "GOODS_RECEIPT" : "PAYMENT"},
+                                   {"date", QDate(2026, 1, 1).addDays(i % 360).toString(Qt::ISODate)},
+                                   {"title", receipt ? QStringLiteral("Приход товара АФ-%1").arg(i)
+                                                     : QStringLiteral("Оплата поставщику")},
+                                   {"restaurantName", i % 2 ? "Абая 52" : "Достык 91"},
+                                   {"supplierName", i % 7 == 0 ? "Алма (старый)" : "ТОО Алма Фуд"},
+                                   {"increase", receipt ? money : QStringLiteral("0.00")},
+                                   {"decrease", receipt ? QStringLiteral("0.00") : money},
+                                   {"balance", QStringLiteral("%1.00").arg(balance)}});
         }
-        return QJsonObject{{"name", "ТОО Алма Фуд"}, {"from", "2026-01-01"}, {"to", "2026-12-31"},
-                           {"opening", "100000.00"},  {"closing", QStringLiteral("%1.00").arg(balance)},
-                           {"totalIncrease", "0.00"}, {"totalDecrease", "0.00"}, {"items", out}};
+        return QJsonObject{{"name", "ТОО Алма Фуд"},
+                           {"from", "2026-01-01"},
+                           {"to", "2026-12-31"},
+                           {"opening", "100000.00"},
+                           {"closing", QStringLiteral("%1.00").arg(balance)},
+                           {"totalIncrease", "0.00"},
+                           {"totalDecrease", "0.00"},
+                           {"items", out}};
     }();
     return all;
 }
@@ -70,8 +75,8 @@ template <bool Wide> struct Shown {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         page = new SupplierOperationsScreen(signedIn().controller(), QStringLiteral("s1"),
-                                            QStringLiteral("ТОО Алма Фуд"), QDate(2026, 1, 1), QDate(2026, 12, 31),
-                                            &window);
+                                            QStringLiteral("ТОО Алма Фуд"), QDate(2026, 1, 1),
+                                            QDate(2026, 12, 31), &window);
         layout->addWidget(page);
         window.show();
         benchWaitFor([this] { return page->operations().has_value() && !page->loading(); });
@@ -89,18 +94,19 @@ struct Plain {
     QSortFilterProxyModel proxy;
     QTableView view;
     Plain() {
-        const SupplierLedger rows = run(SupplierDebtsApi(signedIn().controller())
-                                            .supplierOperations(QStringLiteral("s1"), QDate(2026, 1, 1),
-                                                                QDate(2026, 12, 31)));
+        const SupplierLedger rows =
+            run(SupplierDebtsApi(signedIn().controller())
+                    .supplierOperations(QStringLiteral("s1"), QDate(2026, 1, 1), QDate(2026, 12, 31)));
         model.setColumnCount(5);
         for (int c = 0; c < 5; ++c)
             model.setHorizontalHeaderItem(c, new QStandardItem(QString::fromUtf8(kHeads[c])));
         model.setRowCount(int(rows.items.size()));
         for (int r = 0; r < rows.items.size(); ++r) {
             const SupplierLedgerEntry& e = rows.items[r];
-            const QStringList cells{supplier_common::dayText(e.date), e.title + u'\n' + e.restaurantName.value_or(QString()),
-                                    supplier_common::sumText(e.increase), supplier_common::sumText(e.decrease),
-                                    supplier_common::sumText(e.balance)};
+            const QStringList cells{
+                supplier_common::dayText(e.date), e.title + u'\n' + e.restaurantName.value_or(QString()),
+                supplier_common::sumText(e.increase), supplier_common::sumText(e.decrease),
+                supplier_common::sumText(e.balance)};
             for (int c = 0; c < cells.size(); ++c)
                 model.setItem(r, c, new QStandardItem(cells[c]));
         }
@@ -122,11 +128,12 @@ struct PlainNarrow {
     QSortFilterProxyModel proxy;
     QListView view;
     PlainNarrow() {
-        const SupplierLedger rows = run(SupplierDebtsApi(signedIn().controller())
-                                            .supplierOperations(QStringLiteral("s1"), QDate(2026, 1, 1),
-                                                                QDate(2026, 12, 31)));
+        const SupplierLedger rows =
+            run(SupplierDebtsApi(signedIn().controller())
+                    .supplierOperations(QStringLiteral("s1"), QDate(2026, 1, 1), QDate(2026, 12, 31)));
         for (const SupplierLedgerEntry& e : rows.items) {
-            QStringList lines{supplier_common::dayText(e.date), e.title, e.restaurantName.value_or(QString())};
+            QStringList lines{supplier_common::dayText(e.date), e.title,
+                              e.restaurantName.value_or(QString())};
             if (!supplier_common::isZeroMoney(e.increase))
                 lines << QStringLiteral("Долг вырос ") + supplier_common::sumText(e.increase);
             if (!supplier_common::isZeroMoney(e.decrease))

@@ -26,8 +26,9 @@ Kind kindOf(const QString& page) {
 
 QWidget* open(Ledgers& w, const QString& page) {
     if (page == u"act")
-        return w.add(new ReconciliationActScreen(w.c(), true, SupplierRef{.id = u"s1"_s, .name = u"ТОО Алма"_s}),
-                     1200);
+        return w.add(
+            new ReconciliationActScreen(w.c(), true, SupplierRef{.id = u"s1"_s, .name = u"ТОО Алма"_s}),
+            1200);
     if (page == u"ops")
         return w.add(new SupplierOperationsScreen(w.c(), u"s1"_s, u"ТОО Алма"_s), 1200);
     return w.add(new PaymentCheckScreen(w.c()), 1200);
@@ -81,8 +82,9 @@ private Q_SLOTS:
     void aFailedFirstLoadOffersARetry() {
         QFETCH(QString, page);
         const Kind kind = kindOf(page);
-        Ledgers w({kSeeDebts, kSeeAct}, k20March,
-                  [](FakeServer& s) { routes(s, FakeResponse::error(500, u"INTERNAL"_s, u"Сервер недоступен"_s)); });
+        Ledgers w({kSeeDebts, kSeeAct}, k20March, [](FakeServer& s) {
+            routes(s, FakeResponse::error(500, u"INTERNAL"_s, u"Сервер недоступен"_s));
+        });
         QWidget* screen = open(w, page);
         QTRY_VERIFY(visibleNamed(u"loadRetry"_s));
         QCOMPARE(w.server().count("GET", kind.path), 1);
@@ -101,7 +103,8 @@ private Q_SLOTS:
         Ledgers w({kSeeDebts, kSeeAct}, k20March, [&](FakeServer& s) {
             routes(s);
             s.on("GET", kind.path,
-                 FakeResponse::json(kind.path == kCheck ? Obj{{"items", Arr{}}} : ledger(sampleItems())).held(hold));
+                 FakeResponse::json(kind.path == kCheck ? Obj{{"items", Arr{}}} : ledger(sampleItems()))
+                     .held(hold));
         });
         QPointer<QWidget> screen = open(w, page);
         QVERIFY(hold.waitForRequest());

@@ -32,9 +32,10 @@ inline QDateTime branchMorningOf(const QDate& day) {
     return QDateTime(day.addDays(-1), QTime(20, 0), Qt::UTC);
 }
 
-inline Obj entry(const char* id, const char* type, const char* date, const char* title, std::optional<const char*> increase,
-                 std::optional<const char*> decrease, const char* balance, Obj more = {}) {
-    Obj o{{"entityId", id}, {"entityType", type}, {"kind", "K"},          {"date", date},
+inline Obj entry(const char* id, const char* type, const char* date, const char* title,
+                 std::optional<const char*> increase, std::optional<const char*> decrease,
+                 const char* balance, Obj more = {}) {
+    Obj o{{"entityId", id}, {"entityType", type},         {"kind", "K"},       {"date", date},
           {"title", title}, {"supplierName", "ТОО Алма"}, {"balance", balance}};
     if (increase)
         o.insert("increase", *increase);
@@ -46,9 +47,9 @@ inline Obj entry(const char* id, const char* type, const char* date, const char*
 }
 
 inline Obj ledger(const Arr& items, const char* closing = "1500.00", Obj more = {}) {
-    Obj o{{"name", "ТОО Алма"},       {"networkName", "Сеть Дәм"}, {"from", "2026-03-01"},
-          {"to", "2026-03-20"},       {"opening", "1000.00"},     {"totalIncrease", "2000.00"},
-          {"totalDecrease", "1500.00"}, {"closing", closing},      {"items", items}};
+    Obj o{{"name", "ТОО Алма"},         {"networkName", "Сеть Дәм"}, {"from", "2026-03-01"},
+          {"to", "2026-03-20"},         {"opening", "1000.00"},      {"totalIncrease", "2000.00"},
+          {"totalDecrease", "1500.00"}, {"closing", closing},        {"items", items}};
     for (auto it = more.begin(); it != more.end(); ++it)
         o.insert(it.key(), it.value());
     return o;
@@ -67,7 +68,8 @@ struct Ledgers : Desk {
     QTemporaryDir dir;
     QVBoxLayout* box;
 
-    Ledgers(const QStringList& rights, const QDate& today, const std::function<void(FakeServer&)>& routes = {})
+    Ledgers(const QStringList& rights, const QDate& today,
+            const std::function<void(FakeServer&)>& routes = {})
         : Desk(rights, routes) {
         BranchClock::menuNow() = [now = branchMorningOf(today)] { return now; };
         c().setFileDialogs(&dialogs);

@@ -54,12 +54,15 @@ private Q_SLOTS:
         Gallery gallery(dark, QColor("#1F6FEB"));
         Stand stand;
         BusinessController& c = *stand.f->controller;
-        for (const auto& [size, suffix] : {std::pair(QSize(1600, 1000), u"wide"_s), std::pair(QSize(700, 900), u"narrow"_s)}) {
+        for (const auto& [size, suffix] :
+             {std::pair(QSize(1600, 1000), u"wide"_s), std::pair(QSize(700, 900), u"narrow"_s)}) {
             auto* ops = new SupplierOperationsScreen(c, u"sup-arman"_s, u"ТОО «Арман Продукт»"_s);
             QVERIFY(shootPage(gallery, ops, size, u"ledgers_operations_"_s + suffix,
                               [ops] { return ops->operations().has_value(); }));
-            auto* act = new ReconciliationActScreen(c, true, SupplierRef{.id = u"sup-sut"_s, .name = u"Сүт жолы"_s});
-            QVERIFY(shootPage(gallery, act, size, u"ledgers_act_"_s + suffix, [act] { return act->act().has_value(); }));
+            auto* act =
+                new ReconciliationActScreen(c, true, SupplierRef{.id = u"sup-sut"_s, .name = u"Сүт жолы"_s});
+            QVERIFY(shootPage(gallery, act, size, u"ledgers_act_"_s + suffix,
+                              [act] { return act->act().has_value(); }));
         }
         auto* check = new PaymentCheckScreen(c);
         QVERIFY(shootPage(gallery, check, QSize(1024, 640), u"ledgers_check"_s,

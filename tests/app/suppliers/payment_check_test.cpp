@@ -11,8 +11,11 @@ namespace {
 const QDate k31March(2026, 3, 31);
 
 Obj finding(const char* kind, Obj more = {}) {
-    Obj o{{"kind", kind},         {"supplierId", "s1"}, {"supplierName", "ТОО Алма"},
-          {"date", "2026-03-12"}, {"note", "Две оплаты одного счёта"}};
+    Obj o{{"kind", kind},
+          {"supplierId", "s1"},
+          {"supplierName", "ТОО Алма"},
+          {"date", "2026-03-12"},
+          {"note", "Две оплаты одного счёта"}};
     for (auto it = more.begin(); it != more.end(); ++it)
         o.insert(it.key(), it.value());
     return o;
@@ -58,7 +61,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("label");
         QTest::addColumn<TabroStatus>("tone");
         QTest::newRow("double") << u"DUPLICATE"_s << u"Двойная оплата"_s << TabroStatus::problem;
-        QTest::newRow("other supplier") << u"OTHER_SUPPLIER"_s << u"Не тот поставщик"_s << TabroStatus::problem;
+        QTest::newRow("other supplier")
+            << u"OTHER_SUPPLIER"_s << u"Не тот поставщик"_s << TabroStatus::problem;
         QTest::newRow("small") << u"SMALL_REMAINDER"_s << u"Мелкий остаток"_s << TabroStatus::attention;
         QTest::newRow("advance") << u"ADVANCE"_s << u"Аванс"_s << TabroStatus::info;
         QTest::newRow("unknown") << u"LATE_FEE"_s << u"LATE_FEE"_s << TabroStatus::info;
@@ -67,10 +71,12 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, label);
         QFETCH(TabroStatus, tone);
-        CheckPage w(Obj{{"days", 3},
-                        {"small", "500.00"},
-                        {"items", Arr{finding(kind.toUtf8().constData(),
-                                              Obj{{"refs", Arr{Obj{{"title", "Оплата № 7"}}, Obj{{"title", "Оплата № 9"}}}}})}}});
+        CheckPage w(Obj{
+            {"days", 3},
+            {"small", "500.00"},
+            {"items",
+             Arr{finding(kind.toUtf8().constData(),
+                         Obj{{"refs", Arr{Obj{{"title", "Оплата № 7"}}, Obj{{"title", "Оплата № 9"}}}}})}}});
         QVERIFY(w.loaded());
         QTRY_VERIFY(w.cards());
         const SupplierCard* card = cardOf(w.cards(), u"check-0"_s);

@@ -73,7 +73,8 @@ private Q_SLOTS:
             s.on("GET", kAct, FakeResponse::json(ledger(sampleItems(), closing.toUtf8().constData())));
         });
         auto* screen =
-            w.add(new ReconciliationActScreen(w.c(), true, SupplierRef{.id = u"s1"_s, .name = u"ТОО Алма"_s}), 1200);
+            w.add(new ReconciliationActScreen(w.c(), true, SupplierRef{.id = u"s1"_s, .name = u"ТОО Алма"_s}),
+                  1200);
         QTRY_VERIFY(screen->act().has_value());
         QTRY_COMPARE(Hosted::textAnywhere(u"actResult"_s).replace(QChar(0xA0), u' '), sentence);
         QCOMPARE(Hosted::textAnywhere(u"actParties"_s), u"между Сеть Дәм и ТОО Алма"_s);
@@ -82,27 +83,33 @@ private Q_SLOTS:
     // The wide table: opening and closing rows highlighted with their captions and the
     // server's totals; zero movements blank, a zero balance shown.
     void theWideTable() {
-        Ledgers w({kSeeAct}, k20March, [&](FakeServer& s) { s.on("GET", kAct, FakeResponse::json(ledger(sampleItems()))); });
+        Ledgers w({kSeeAct}, k20March,
+                  [&](FakeServer& s) { s.on("GET", kAct, FakeResponse::json(ledger(sampleItems()))); });
         auto* screen =
-            w.add(new ReconciliationActScreen(w.c(), true, SupplierRef{.id = u"s1"_s, .name = u"ТОО Алма"_s}), 1200);
+            w.add(new ReconciliationActScreen(w.c(), true, SupplierRef{.id = u"s1"_s, .name = u"ТОО Алма"_s}),
+                  1200);
         QTRY_VERIFY(tableIn(screen, u"actTable"_s));
         TabroTable* table = tableIn(screen, u"actTable"_s);
-        QCOMPARE(keysOf(table), (QStringList{u"actOpening"_s, u"act-d1-K"_s, u"act-t1-K"_s, u"act-o1-K"_s, u"actClosing"_s}));
+        QCOMPARE(keysOf(table), (QStringList{u"actOpening"_s, u"act-d1-K"_s, u"act-t1-K"_s, u"act-o1-K"_s,
+                                             u"actClosing"_s}));
         const TabroTableRow* opening = rowOf(table, u"actOpening"_s);
         QVERIFY(opening->highlighted);
-        QCOMPARE(cellsOf(opening), (QStringList{u"01.03.2026"_s, u"Сальдо на начало"_s, {}, {}, u"1 000 ₸"_s}));
+        QCOMPARE(cellsOf(opening),
+                 (QStringList{u"01.03.2026"_s, u"Сальдо на начало"_s, {}, {}, u"1 000 ₸"_s}));
         QCOMPARE(cellsOf(rowOf(table, u"act-o1-K"_s)).mid(2), (QStringList{{}, {}, u"0 ₸"_s}));
-        QCOMPARE(cellsOf(rowOf(table, u"actClosing"_s)),
-                 (QStringList{u"20.03.2026"_s, u"Сальдо на конец"_s, u"2 000 ₸"_s, u"1 500 ₸"_s, u"1 500 ₸"_s}));
+        QCOMPARE(
+            cellsOf(rowOf(table, u"actClosing"_s)),
+            (QStringList{u"20.03.2026"_s, u"Сальдо на конец"_s, u"2 000 ₸"_s, u"1 500 ₸"_s, u"1 500 ₸"_s}));
         QVERIFY(rowOf(table, u"actClosing"_s)->highlighted);
     }
 
     // Narrow: a column of lines; an operation with both movements at zero keeps only its line.
     // The spreadsheet: "Акт сверки " and the name, the saldo rows, numbers as number cells.
     void theNarrowColumnAndTheSpreadsheet() {
-        Ledgers w({kSeeAct}, k20March, [&](FakeServer& s) { s.on("GET", kAct, FakeResponse::json(ledger(sampleItems()))); });
-        auto* screen =
-            w.add(new ReconciliationActScreen(w.c(), true, SupplierRef{.id = u"s1"_s, .name = u"ТОО Алма"_s}), 600);
+        Ledgers w({kSeeAct}, k20March,
+                  [&](FakeServer& s) { s.on("GET", kAct, FakeResponse::json(ledger(sampleItems()))); });
+        auto* screen = w.add(
+            new ReconciliationActScreen(w.c(), true, SupplierRef{.id = u"s1"_s, .name = u"ТОО Алма"_s}), 600);
         QTRY_VERIFY(screen->findChild<SupplierCards*>(u"actTable"_s));
         auto* cards = screen->findChild<SupplierCards*>(u"actTable"_s);
         QCOMPARE(linesOf(cardOf(cards, u"actLine-2"_s)), QStringList{u"06.03.2026, Долг на начало № 3"_s});
@@ -115,8 +122,8 @@ private Q_SLOTS:
         const auto [name, sheet] = w.exported(u"actExcel"_s);
         QCOMPARE(name, u"Акт сверки ТОО Алма"_s);
         QCOMPARE(sheet.rows.size(), 6);
-        QCOMPARE(texts(sheet.rows[0]),
-                 (QStringList{u"Дата"_s, u"Документ"_s, u"Долг вырос"_s, u"Оплачено, возвращено"_s, u"Остаток"_s}));
+        QCOMPARE(texts(sheet.rows[0]), (QStringList{u"Дата"_s, u"Документ"_s, u"Долг вырос"_s,
+                                                    u"Оплачено, возвращено"_s, u"Остаток"_s}));
         QCOMPARE(texts(sheet.rows[1]).mid(0, 2), (QStringList{u"01.03.2026"_s, u"Сальдо на начало"_s}));
         QCOMPARE(sheet.rows[1].last().text.toDouble(), 1000.0);
         QCOMPARE(sheet.rows[1].last().type, QString());

@@ -34,7 +34,8 @@ struct OpsPage : Ledgers {
         screen = add(new SupplierOperationsScreen(c(), u"s1"_s, u"ТОО Алма"_s, from, to), width);
     }
     bool loaded() {
-        return QTest::qWaitFor([this] { return screen->operations().has_value() && !screen->loading(); }, 30000);
+        return QTest::qWaitFor([this] { return screen->operations().has_value() && !screen->loading(); },
+                               30000);
     }
     TabroTable* table() const { return tableIn(screen, u"supplierOperationsTable"_s); }
     SupplierCards* cards() const { return screen->findChild<SupplierCards*>(u"supplierOperationsCards"_s); }
@@ -53,7 +54,8 @@ private Q_SLOTS:
             OpsPage w({kSeeDebts}, 1200);
             QVERIFY(w.loaded());
             QCOMPARE(w.lastDays(kOps), u"2026-03-01..2026-03-15"_s);
-            QCOMPARE(qobject_cast<TabroButton*>(visibleNamed(u"opsFrom"_s))->params().label, u"Период: 01.03.2026"_s);
+            QCOMPARE(qobject_cast<TabroButton*>(visibleNamed(u"opsFrom"_s))->params().label,
+                     u"Период: 01.03.2026"_s);
             QCOMPARE(qobject_cast<TabroButton*>(visibleNamed(u"opsTo"_s))->params().label, u"15.03.2026"_s);
         }
         OpsPage w({kSeeDebts}, 1200, operations(sampleItems()), QDate(2026, 2, 10), QDate(2026, 2, 20));
@@ -69,7 +71,8 @@ private Q_SLOTS:
         QVERIFY(w.loaded());
         QTRY_VERIFY(w.table());
         TabroTable* table = w.table();
-        QCOMPARE(keysOf(table), (QStringList{u"opsOpening"_s, u"op-d1-K"_s, u"op-t1-K"_s, u"op-o1-K"_s, u"opsClosing"_s}));
+        QCOMPARE(keysOf(table),
+                 (QStringList{u"opsOpening"_s, u"op-d1-K"_s, u"op-t1-K"_s, u"op-o1-K"_s, u"opsClosing"_s}));
         const TabroTableRow* d1 = rowOf(table, u"op-d1-K"_s);
         QCOMPARE(cellsOf(d1), (QStringList{u"02.03.2026"_s, u"Приход 12"_s, u"2 000 ₸"_s, {}, u"3 000 ₸"_s}));
         QCOMPARE(d1->styles[1].detail, u"Достык"_s);
@@ -78,15 +81,18 @@ private Q_SLOTS:
         QCOMPARE(cellsOf(rowOf(table, u"op-o1-K"_s)).mid(2), (QStringList{{}, {}, u"0 ₸"_s}));
         QCOMPARE(cellsOf(rowOf(table, u"opsOpening"_s)),
                  (QStringList{u"01.03.2026"_s, u"На начало периода"_s, {}, {}, u"1 000 ₸"_s}));
-        QCOMPARE(cellsOf(rowOf(table, u"opsClosing"_s)),
-                 (QStringList{u"15.03.2026"_s, u"На конец периода"_s, u"2 000 ₸"_s, u"1 500 ₸"_s, u"1 500 ₸"_s}));
+        QCOMPARE(
+            cellsOf(rowOf(table, u"opsClosing"_s)),
+            (QStringList{u"15.03.2026"_s, u"На конец периода"_s, u"2 000 ₸"_s, u"1 500 ₸"_s, u"1 500 ₸"_s}));
         QVERIFY(rowOf(table, u"opsClosing"_s)->highlighted);
-        QCOMPARE(plain(Hosted::textAnywhere(u"opsMerged"_s)), u"Вместе с объединёнными: Алма (старый), Алма-2"_s);
+        QCOMPARE(plain(Hosted::textAnywhere(u"opsMerged"_s)),
+                 u"Вместе с объединёнными: Алма (старый), Алма-2"_s);
 
         w.showAt(600);
         QTRY_VERIFY(w.cards());
         QCOMPARE(linesOf(cardOf(w.cards(), u"op-d1-K"_s)),
-                 (QStringList{u"02.03.2026"_s, u"Приход 12"_s, u"Достык"_s, u"Долг вырос=2 000 ₸"_s, u"Остаток=3 000 ₸"_s}));
+                 (QStringList{u"02.03.2026"_s, u"Приход 12"_s, u"Достык"_s, u"Долг вырос=2 000 ₸"_s,
+                              u"Остаток=3 000 ₸"_s}));
         QCOMPARE(linesOf(cardOf(w.cards(), u"op-o1-K"_s)),
                  (QStringList{u"06.03.2026"_s, u"Долг на начало № 3"_s, u"Остаток=0 ₸"_s}));
         QCOMPARE(linesOf(cardOf(w.cards(), u"opsClosing"_s)), QStringList{u"На конец периода=1 500 ₸"_s});
@@ -95,12 +101,14 @@ private Q_SLOTS:
     // An empty period: the opening row, the no-operations row and the closing row with the
     // server's totals.
     void anEmptyPeriod() {
-        OpsPage w({kSeeDebts}, 1200, operations({}, Obj{{"totalIncrease", "0.00"}, {"totalDecrease", "0.00"}}));
+        OpsPage w({kSeeDebts}, 1200,
+                  operations({}, Obj{{"totalIncrease", "0.00"}, {"totalDecrease", "0.00"}}));
         QVERIFY(w.loaded());
         QTRY_VERIFY(w.table());
         QCOMPARE(keysOf(w.table()), (QStringList{u"opsOpening"_s, u"ledgerEmpty"_s, u"opsClosing"_s}));
         QCOMPARE(cellsOf(rowOf(w.table(), u"ledgerEmpty"_s))[1], u"За период операций нет"_s);
-        QCOMPARE(cellsOf(rowOf(w.table(), u"opsClosing"_s)).mid(2), (QStringList{u"0 ₸"_s, u"0 ₸"_s, u"1 500 ₸"_s}));
+        QCOMPARE(cellsOf(rowOf(w.table(), u"opsClosing"_s)).mid(2),
+                 (QStringList{u"0 ₸"_s, u"0 ₸"_s, u"1 500 ₸"_s}));
     }
 
     // A transaction's sheet: titled with the ledger's wording; the branch line only with a
@@ -118,13 +126,15 @@ private Q_SLOTS:
         full.insert("reason", "За молоко");
         full.insert("status", "ON_HOLD");
         QTest::newRow("everything") << Obj{} << full
-                                    << QStringList{u"Сумма"_s, u"Когда"_s, u"Контрагент"_s, u"Комментарий"_s, u"Статус"_s};
+                                    << QStringList{u"Сумма"_s, u"Когда"_s, u"Контрагент"_s, u"Комментарий"_s,
+                                                   u"Статус"_s};
     }
     void theTransactionSheet() {
         QFETCH(Obj, more);
         QFETCH(Obj, transaction);
         QFETCH(QStringList, lines);
-        Obj row = entry("t1", "transaction", "2026-03-05", "Оплата поставщику", std::nullopt, "1500.50", "0.00", more);
+        Obj row = entry("t1", "transaction", "2026-03-05", "Оплата поставщику", std::nullopt, "1500.50",
+                        "0.00", more);
         OpsPage w({kSeeDebts}, 1200, operations({row}));
         w.server().on("GET", b + "/financial-transactions/t1", FakeResponse::json(transaction));
         QVERIFY(w.loaded());
@@ -167,7 +177,8 @@ private Q_SLOTS:
             QVERIFY(w.loaded());
             QVERIFY(!w.screen->findChild<TabroButton*>(u"opsAct"_s));
         }
-        OpsPage w({kSeeDebts, kSeeAct}, 1200, operations(sampleItems()), QDate(2026, 3, 2), QDate(2026, 3, 9));
+        OpsPage w({kSeeDebts, kSeeAct}, 1200, operations(sampleItems()), QDate(2026, 3, 2),
+                  QDate(2026, 3, 9));
         QVERIFY(w.loaded());
         Hosted::pressAnywhere(u"opsAct"_s);
         QVERIFY(w.server().waitForRequest("GET", kAct));
@@ -188,9 +199,10 @@ private Q_SLOTS:
     // Six columns; zero amounts are numbers, an absent one an empty cell.
     void theSpreadsheet() {
         OpsPage w({kSeeDebts}, 1200,
-                  operations({entry("d1", "stock_document", "2026-03-02", "Приход 12", "2000.00", "0.00", "3000.00",
-                                    Obj{{"restaurantName", "Достык"}}),
-                              entry("t1", "transaction", "2026-03-05", "Оплата", std::nullopt, "1500.00", "1500.00")}));
+                  operations({entry("d1", "stock_document", "2026-03-02", "Приход 12", "2000.00", "0.00",
+                                    "3000.00", Obj{{"restaurantName", "Достык"}}),
+                              entry("t1", "transaction", "2026-03-05", "Оплата", std::nullopt, "1500.00",
+                                    "1500.00")}));
         QVERIFY(w.loaded());
         const auto [name, sheet] = w.exported(u"opsExcel"_s);
         QCOMPARE(name, u"Операции ТОО Алма"_s);
@@ -205,7 +217,8 @@ private Q_SLOTS:
         QCOMPARE(d1[4].type, QString());
         QCOMPARE(d1[4].text.toDouble(), 0.0);
         // No increase at all: no cell in its column.
-        QVERIFY(std::none_of(sheet.rows[3].begin(), sheet.rows[3].end(), [](const Cell& c) { return c.ref == u"D4"; }));
+        QVERIFY(std::none_of(sheet.rows[3].begin(), sheet.rows[3].end(),
+                             [](const Cell& c) { return c.ref == u"D4"; }));
         QCOMPARE(sheet.rows[4].first().text, u"На конец периода"_s);
     }
 };

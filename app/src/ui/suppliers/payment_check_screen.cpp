@@ -45,8 +45,10 @@ PaymentCheckScreen::PaymentCheckScreen(BusinessController& controller, QWidget* 
     auto* wrap = new WrapLayout(bar, 10);
     wrap->setLineGap(10);
     wrap->setContentsMargins(0, 0, 0, 0);
-    _fromButton = barButton(u"checkFrom"_s, {}, TabroIcon::named(u"event"), [this] { pickFrom(); }, bar);
-    _toButton = barButton(u"checkTo"_s, {}, TabroIcon::named(u"event"), [this] { pickTo(); }, bar);
+    _fromButton = barButton(
+        u"checkFrom"_s, {}, TabroIcon::named(u"event"), [this] { pickFrom(); }, bar);
+    _toButton = barButton(
+        u"checkTo"_s, {}, TabroIcon::named(u"event"), [this] { pickTo(); }, bar);
     wrap->addWidget(_fromButton);
     wrap->addWidget(_toButton);
     page->addWidget(bar);
@@ -108,7 +110,8 @@ void PaymentCheckScreen::load() {
     const QDate to = _period.to;
     calls().run(kLoad, [this, from, to](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
-        auto checkCall = guard(this, [c, from, to] { return SupplierDebtsApi(*c).supplierPaymentCheck(from, to); });
+        auto checkCall =
+            guard(this, [c, from, to] { return SupplierDebtsApi(*c).supplierPaymentCheck(from, to); });
         std::optional<PaymentCheck> answer = co_await ticket.step(checkCall);
         if (!answer)
             co_return;

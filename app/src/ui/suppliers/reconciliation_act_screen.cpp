@@ -33,8 +33,9 @@ const QString kOutput = u"output"_s;
 } // namespace
 
 ReconciliationActScreen::ReconciliationActScreen(BusinessController& controller, bool ownBar,
-                                                 std::optional<SupplierRef> supplier, std::optional<QDate> from,
-                                                 std::optional<QDate> to, QWidget* parent)
+                                                 std::optional<SupplierRef> supplier,
+                                                 std::optional<QDate> from, std::optional<QDate> to,
+                                                 QWidget* parent)
     : SupplierPeriodPage(controller, SupplierPeriod::of(from, to, documentToday()), parent),
       _supplier(std::move(supplier)) {
     setObjectName(u"reconciliationActScreen"_s);
@@ -50,9 +51,12 @@ ReconciliationActScreen::ReconciliationActScreen(BusinessController& controller,
     auto* bar = new QWidget;
     auto* wrap = new WrapLayout(bar, 10);
     wrap->setContentsMargins(0, 0, 0, 0);
-    _supplierButton = barButton(u"actSupplier"_s, {}, TabroIcon::named(u"storefront"), [this] { chooseSupplier(); }, bar);
-    _fromButton = barButton(u"actFrom"_s, {}, TabroIcon::named(u"event"), [this] { pickFrom(); }, bar);
-    _toButton = barButton(u"actTo"_s, {}, TabroIcon::named(u"event"), [this] { pickTo(); }, bar);
+    _supplierButton = barButton(
+        u"actSupplier"_s, {}, TabroIcon::named(u"storefront"), [this] { chooseSupplier(); }, bar);
+    _fromButton = barButton(
+        u"actFrom"_s, {}, TabroIcon::named(u"event"), [this] { pickFrom(); }, bar);
+    _toButton = barButton(
+        u"actTo"_s, {}, TabroIcon::named(u"event"), [this] { pickTo(); }, bar);
     _excelButton = barButton(u"actExcel"_s, u"Excel"_s, TabroIcon::named(u"download"), nullptr, bar);
     _printButton = barButton(u"actPrint"_s, {}, TabroIcon::named(u"print"), nullptr, bar);
     for (QWidget* button : {(QWidget*)_supplierButton, (QWidget*)_fromButton, (QWidget*)_toButton,
@@ -78,7 +82,8 @@ void ReconciliationActScreen::retranslate() {
 
 void ReconciliationActScreen::_showBar() {
     const SupplierTexts& t = Strings::of(this).suppliers();
-    setBarButton(_supplierButton, _supplier ? _supplier->name : t.chooseSupplier(), [this] { chooseSupplier(); });
+    setBarButton(_supplierButton, _supplier ? _supplier->name : t.chooseSupplier(),
+                 [this] { chooseSupplier(); });
     setBarButton(_fromButton, t.fromLabel() + u": "_s + dayText(ymd(_period.from)), [this] { pickFrom(); });
     setBarButton(_toButton, dayText(ymd(_period.to)), [this] { pickTo(); });
     const bool ready = _act.has_value();
@@ -102,7 +107,8 @@ void ReconciliationActScreen::load() {
     calls().run(kLoad, [this, id, from, to](TabroCallTicket& ticket) -> QCoro::Task<void> {
         BusinessController* c = &controller();
         // A failure waits in the page's loading view with its retry, as the act is missing.
-        auto actCall = guard(this, [c, id, from, to] { return SupplierDebtsApi(*c).reconciliationAct(id, from, to); });
+        auto actCall =
+            guard(this, [c, id, from, to] { return SupplierDebtsApi(*c).reconciliationAct(id, from, to); });
         std::optional<SupplierLedger> act = co_await ticket.step(actCall);
         if (!act)
             co_return;
@@ -132,10 +138,12 @@ void ReconciliationActScreen::exportExcel() {
     const SupplierLedger act = *_act;
     calls().run(kOutput, [this, act](TabroCallTicket& ticket) -> QCoro::Task<void> {
         const SupplierTexts& t = Strings::of(this).suppliers();
-        const QStringList header{t.colDate(), t.colDocument(), t.colIncrease(), t.colDecrease(), t.colSaldo()};
+        const QStringList header{t.colDate(), t.colDocument(), t.colIncrease(), t.colDecrease(),
+                                 t.colSaldo()};
         QList<QVariantList> rows;
         rows.reserve(act.items.size() + 2);
-        rows << QVariantList{dayText(act.from), t.saldoStart(), QVariant(), QVariant(), excelNumber(act.opening)};
+        rows << QVariantList{dayText(act.from), t.saldoStart(), QVariant(), QVariant(),
+                             excelNumber(act.opening)};
         for (const SupplierLedgerEntry& e : act.items)
             rows << QVariantList{dayText(e.date), e.title, excelNumber(e.increase), excelNumber(e.decrease),
                                  excelNumber(e.balance)};
@@ -228,8 +236,9 @@ QWidget* ReconciliationActScreen::_actView() {
                                    {.kind = SupplierCardLine::Kind::divider}}});
         for (int i = 0; i < act.items.size(); ++i) {
             const SupplierLedgerEntry& e = act.items[i];
-            SupplierCard card{.key = u"actLine-"_s + QString::number(i),
-                              .lines = {{.text = dayText(e.date) + u", "_s + e.title, .size = 13, .muted = true}}};
+            SupplierCard card{
+                .key = u"actLine-"_s + QString::number(i),
+                .lines = {{.text = dayText(e.date) + u", "_s + e.title, .size = 13, .muted = true}}};
             if (!isZeroMoney(e.increase))
                 card.lines.push_back(sumCardLine(t.colIncrease(), e.increase));
             if (!isZeroMoney(e.decrease))
@@ -246,8 +255,7 @@ QWidget* ReconciliationActScreen::_actView() {
         list->setCards(std::move(lines));
         operations = list;
     }
-    column->addWidget(new TabroPanel({.child = operations, .padding = wide() ? QMargins(0, 0, 0, 0)
-                                                                            : QMargins(16, 14, 16, 14)}));
+    column->addWidget(new TabroPanel({.child = operations, .padding = QMargins(18, 14, 18, 14)}));
     column->addSpacing(12);
     QLabel* result = tabroMakeLabel(view, resultText(act, t));
     result->setObjectName(u"actResult"_s);

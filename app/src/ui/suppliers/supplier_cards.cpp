@@ -151,7 +151,8 @@ int SupplierCards::_lay(const SupplierCard& card, const QRect& box, QPainter* p)
                     p->setPen(th.neutrals.muted);
                     const int textAdvance =
                         std::min(textWidth, int(std::ceil(TabroCellParts::advance(font, line.text))));
-                    tabroPaintLine(*p, QRectF(x + textAdvance + kPillGap, y, afterWidth, h), afterFont, line.after);
+                    tabroPaintLine(*p, QRectF(x + textAdvance + kPillGap, y, afterWidth, h), afterFont,
+                                   line.after);
                 }
             }
             y += h;

@@ -1,8 +1,8 @@
 #include "ui/suppliers/supplier_ledger.h"
 
 #include "i18n/suppliers.h"
-#include "ui/common/page.h"
 #include "theme/tabro_theme.h"
+#include "ui/common/page.h"
 #include "ui/suppliers/supplier_cards.h"
 #include "ui/suppliers/supplier_common.h"
 #include "widgets/controls.h"
@@ -50,15 +50,16 @@ void sumCell(TabroTableRow& row, int column, const SupplierMoney& value, bool bo
 }
 
 TabroTableRow blankRow(QString key) {
-    TabroTableRow row{.cells = {QString(), QString(), QString(), QString(), QString()}, .key = std::move(key)};
+    TabroTableRow row{.cells = {QString(), QString(), QString(), QString(), QString()},
+                      .key = std::move(key)};
     row.styles.resize(5);
     return row;
 }
 
 } // namespace
 
-TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable spec, const SupplierTexts& t,
-                                const TabroTheme& theme) {
+TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable spec,
+                                const SupplierTexts& t, const TabroTheme& theme) {
     const int items = int(ledger.items.size());
     const bool emptyRow = items == 0 && spec.emptyText;
     const int first = emptyRow ? 2 : 1;
@@ -105,8 +106,9 @@ TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTabl
             row.onMenu = [onMenu = spec.onMenu, entry](QPoint at) { onMenu(entry, at); };
         return row;
     };
-    const bool twoLines = spec.detail && std::any_of(ledger.items.cbegin(), ledger.items.cend(),
-                                                     [&](const SupplierLedgerEntry& e) { return !spec.detail(e).isEmpty(); });
+    const bool twoLines =
+        spec.detail && std::any_of(ledger.items.cbegin(), ledger.items.cend(),
+                                   [&](const SupplierLedgerEntry& e) { return !spec.detail(e).isEmpty(); });
     auto* table = new TabroTable({.columns = {{.caption = t.colDate(), .share = 1.1},
                                               {.caption = t.colDocument(), .share = 3},
                                               {.caption = t.colIncrease(), .share = 1.4, .numeric = true},

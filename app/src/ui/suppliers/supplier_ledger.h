@@ -55,8 +55,8 @@ struct SupplierLedgerTable {
 };
 
 // The ledger in a kit table of five columns; rows are made as they are painted.
-TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable spec, const SupplierTexts& t,
-                                const TabroTheme& theme);
+TabroTable* supplierLedgerTable(const SupplierLedger& ledger, SupplierLedgerTable spec,
+                                const SupplierTexts& t, const TabroTheme& theme);
 
 // A money line of a card.
 SupplierCardLine sumCardLine(const QString& caption, const SupplierMoney& value, bool bold = false);

@@ -53,8 +53,8 @@ SupplierOperationsScreen::SupplierOperationsScreen(BusinessController& controlle
                                parent) {}
 
 SupplierOperationsScreen::SupplierOperationsScreen(BusinessController& controller, QString supplierId,
-                                                   QString name, std::optional<QDate> from, std::optional<QDate> to,
-                                                   QWidget* parent)
+                                                   QString name, std::optional<QDate> from,
+                                                   std::optional<QDate> to, QWidget* parent)
     : SupplierPeriodPage(controller, SupplierPeriod::of(from, to, documentToday()), parent),
       _supplierId(std::move(supplierId)), _name(std::move(name)) {
     setObjectName(u"supplierOperations-"_s + _supplierId);
@@ -69,14 +69,18 @@ SupplierOperationsScreen::SupplierOperationsScreen(BusinessController& controlle
     auto* wrap = new WrapLayout(bar, 10);
     wrap->setLineGap(10);
     wrap->setContentsMargins(0, 0, 0, 0);
-    _fromButton = barButton(u"opsFrom"_s, {}, TabroIcon::named(u"event"), [this] { pickFrom(); }, bar);
-    _toButton = barButton(u"opsTo"_s, {}, TabroIcon::named(u"event"), [this] { pickTo(); }, bar);
+    _fromButton = barButton(
+        u"opsFrom"_s, {}, TabroIcon::named(u"event"), [this] { pickFrom(); }, bar);
+    _toButton = barButton(
+        u"opsTo"_s, {}, TabroIcon::named(u"event"), [this] { pickTo(); }, bar);
     _excelButton = barButton(u"opsExcel"_s, u"Excel"_s, TabroIcon::named(u"download"), nullptr, bar);
     _printButton = barButton(u"opsPrint"_s, {}, TabroIcon::named(u"print"), nullptr, bar);
-    for (QWidget* button : {(QWidget*)_fromButton, (QWidget*)_toButton, (QWidget*)_excelButton, (QWidget*)_printButton})
+    for (QWidget* button :
+         {(QWidget*)_fromButton, (QWidget*)_toButton, (QWidget*)_excelButton, (QWidget*)_printButton})
         wrap->addWidget(button);
     if (SupplierDebtsApi(controller).canSeeReconciliationAct()) {
-        _actButton = barButton(u"opsAct"_s, {}, TabroIcon::named(u"fact_check"), [this] { openAct(); }, bar);
+        _actButton = barButton(
+            u"opsAct"_s, {}, TabroIcon::named(u"fact_check"), [this] { openAct(); }, bar);
         wrap->addWidget(_actButton);
     }
     page->addWidget(bar);
@@ -141,15 +145,25 @@ void SupplierOperationsScreen::load() {
     });
 }
 
-QList<QVariantList> SupplierOperationsScreen::excelRows(const SupplierLedger& ledger, const SupplierTexts& t) {
+QList<QVariantList> SupplierOperationsScreen::excelRows(const SupplierLedger& ledger,
+                                                        const SupplierTexts& t) {
     QList<QVariantList> rows;
     rows.reserve(ledger.items.size() + 2);
-    rows << QVariantList{t.opening(), QVariant(), QVariant(), QVariant(), QVariant(), excelNumber(ledger.opening)};
+    rows << QVariantList{t.opening(), QVariant(), QVariant(),
+                         QVariant(),  QVariant(), excelNumber(ledger.opening)};
     for (const SupplierLedgerEntry& e : ledger.items)
-        rows << QVariantList{dayText(e.date), e.title, e.restaurantName.value_or(QString()), excelNumber(e.increase),
-                             excelNumber(e.decrease), excelNumber(e.balance)};
-    rows << QVariantList{t.closing(), QVariant(), QVariant(), excelNumber(ledger.totalIncrease),
-                         excelNumber(ledger.totalDecrease), excelNumber(ledger.closing)};
+        rows << QVariantList{dayText(e.date),
+                             e.title,
+                             e.restaurantName.value_or(QString()),
+                             excelNumber(e.increase),
+                             excelNumber(e.decrease),
+                             excelNumber(e.balance)};
+    rows << QVariantList{t.closing(),
+                         QVariant(),
+                         QVariant(),
+                         excelNumber(ledger.totalIncrease),
+                         excelNumber(ledger.totalDecrease),
+                         excelNumber(ledger.closing)};
     return rows;
 }
 
@@ -162,7 +176,8 @@ void SupplierOperationsScreen::exportExcel() {
         const SupplierTexts& t = Strings::of(this).suppliers();
         const QStringList header{t.colDate(),     t.colDocument(), t.colBranch(),
                                  t.colIncrease(), t.colDecrease(), t.colSaldo()};
-        auto exportCall = ::exportExcel(this, controller(), t.operationsFile(name), header, excelRows(ledger, t));
+        auto exportCall =
+            ::exportExcel(this, controller(), t.operationsFile(name), header, excelRows(ledger, t));
         co_await ticket.step(exportCall);
     });
 }
@@ -182,9 +197,10 @@ void SupplierOperationsScreen::openAct() {
     const SupplierRef supplier{.id = _supplierId, .name = _name};
     const SupplierPeriod period = _period;
     calls().run(kOpen, [this, c, supplier, period](TabroCallTicket& ticket) -> QCoro::Task<void> {
-        auto pageCall = openFullPage(this, u"reconciliationAct"_s, [c, supplier, period](QWidget* holder) -> QWidget* {
-            return new ReconciliationActScreen(*c, true, supplier, period.from, period.to, holder);
-        });
+        auto pageCall =
+            openFullPage(this, u"reconciliationAct"_s, [c, supplier, period](QWidget* holder) -> QWidget* {
+                return new ReconciliationActScreen(*c, true, supplier, period.from, period.to, holder);
+            });
         co_await ticket.step(pageCall);
     });
 }
@@ -287,21 +303,23 @@ void SupplierOperationsScreen::redraw() {
 
 QWidget* SupplierOperationsScreen::_table() {
     const SupplierTexts& t = Strings::of(this).suppliers();
-    TabroTable* table = supplierLedgerTable(
-        *_answer,
-        {.key = u"supplierOperationsTable"_s,
-         .openingKey = u"opsOpening"_s,
-         .closingKey = u"opsClosing"_s,
-         .openingCaption = t.opening(),
-         .closingCaption = t.closing(),
-         .fromDay = dayText(ymd(_period.from)),
-         .toDay = dayText(ymd(_period.to)),
-         .emptyText = t.noOperations(),
-         .rowKey = [](const SupplierLedgerEntry& e) -> QString { return u"op-"_s + e.entityId + u'-' + e.kind; },
-         .detail = [this](const SupplierLedgerEntry& e) { return _detail(e); },
-         .onTap = [this](const SupplierLedgerEntry& e) { open(e); },
-         .onMenu = [this](const SupplierLedgerEntry& e, QPoint at) { menu(e, at); }},
-        t, theme());
+    TabroTable* table =
+        supplierLedgerTable(*_answer,
+                            {.key = u"supplierOperationsTable"_s,
+                             .openingKey = u"opsOpening"_s,
+                             .closingKey = u"opsClosing"_s,
+                             .openingCaption = t.opening(),
+                             .closingCaption = t.closing(),
+                             .fromDay = dayText(ymd(_period.from)),
+                             .toDay = dayText(ymd(_period.to)),
+                             .emptyText = t.noOperations(),
+                             .rowKey = [](const SupplierLedgerEntry& e) -> QString {
+                                 return u"op-"_s + e.entityId + u'-' + e.kind;
+                             },
+                             .detail = [this](const SupplierLedgerEntry& e) { return _detail(e); },
+                             .onTap = [this](const SupplierLedgerEntry& e) { open(e); },
+                             .onMenu = [this](const SupplierLedgerEntry& e, QPoint at) { menu(e, at); }},
+                            t, theme());
     return new TabroPanel({.child = table, .padding = QMargins(18, 14, 18, 14)});
 }
 
