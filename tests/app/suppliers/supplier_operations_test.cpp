@@ -152,12 +152,14 @@ private Q_SLOTS:
         QCOMPARE(status, transaction.value("status") == u"POSTED"_s ? u"Проведена"_s : QString());
     }
 
-    // A stock document opens its card; an opening debt opens the page naming it.
+    // A stock document opens its card; an opening debt, from the row's menu, the page naming it.
     void documentRowsOpenTheirPages() {
         OpsPage w({kSeeDebts}, 1200);
         QVERIFY(w.loaded());
         QTRY_VERIFY(w.table());
-        rowOf(w.table(), u"op-o1-K"_s)->onTap();
+        rowOf(w.table(), u"op-o1-K"_s)->onMenu(w.table()->mapToGlobal(QPoint(200, 120)));
+        QTRY_VERIFY(visibleNamed(u"menu-open"_s));
+        Hosted::pressAnywhere(u"menu-open"_s);
         QTRY_VERIFY(visibleNamed(u"openingDebt-o1"_s));
         auto* standIn = qobject_cast<StandInPage*>(visibleNamed(u"openingDebt-o1"_s));
         QCOMPARE(standIn->title(), u"Долг на начало № 3"_s);
