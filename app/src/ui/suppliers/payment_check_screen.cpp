@@ -41,22 +41,13 @@ PaymentCheckScreen::PaymentCheckScreen(BusinessController& controller, QWidget* 
     outer->setContentsMargins(0, 0, 0, 0);
     QVBoxLayout* page = scrollingPage(outer, u"paymentCheck"_s);
 
-    auto* bar = new QWidget;
-    auto* wrap = new WrapLayout(bar, 10);
-    wrap->setLineGap(10);
-    wrap->setContentsMargins(0, 0, 0, 0);
-    _fromButton = barButton(
-        u"checkFrom"_s, {}, TabroIcon::named(u"event"), [this] { pickFrom(); }, bar);
-    _toButton = barButton(
-        u"checkTo"_s, {}, TabroIcon::named(u"event"), [this] { pickTo(); }, bar);
-    wrap->addWidget(_fromButton);
-    wrap->addWidget(_toButton);
+    QWidget* bar = periodBar(u"check"_s, {}, {});
     page->addWidget(bar);
     page->addSpacing(8);
-    _note = tabroMakeLabel(bar, QString());
+    _note = tabroMakeLabel(bar->parentWidget(), QString());
     _note->setObjectName(u"checkNote"_s);
     page->addWidget(_note);
-    _settings = tabroMakeLabel(bar, QString());
+    _settings = tabroMakeLabel(bar->parentWidget(), QString());
     _settings->setObjectName(u"checkSettings"_s);
     page->addWidget(_settings);
     page->addSpacing(12);

@@ -42,8 +42,6 @@ private:
     void _showBar();
 
     std::optional<PaymentCheck> _answer;
-    TabroButton* _fromButton;
-    TabroButton* _toButton;
     QLabel* _note;
     QLabel* _settings;
 };

@@ -48,20 +48,11 @@ ReconciliationActScreen::ReconciliationActScreen(BusinessController& controller,
     }
     QVBoxLayout* page = scrollingPage(outer, u"reconciliationAct"_s);
 
-    auto* bar = new QWidget;
-    auto* wrap = new WrapLayout(bar, 10);
-    wrap->setContentsMargins(0, 0, 0, 0);
-    _supplierButton = barButton(
-        u"actSupplier"_s, {}, TabroIcon::named(u"storefront"), [this] { chooseSupplier(); }, bar);
-    _fromButton = barButton(
-        u"actFrom"_s, {}, TabroIcon::named(u"event"), [this] { pickFrom(); }, bar);
-    _toButton = barButton(
-        u"actTo"_s, {}, TabroIcon::named(u"event"), [this] { pickTo(); }, bar);
-    _excelButton = barButton(u"actExcel"_s, u"Excel"_s, TabroIcon::named(u"download"), nullptr, bar);
-    _printButton = barButton(u"actPrint"_s, {}, TabroIcon::named(u"print"), nullptr, bar);
-    for (QWidget* button : {(QWidget*)_supplierButton, (QWidget*)_fromButton, (QWidget*)_toButton,
-                            (QWidget*)_excelButton, (QWidget*)_printButton})
-        wrap->addWidget(button);
+    _supplierButton =
+        barButton(u"actSupplier"_s, {}, TabroIcon::named(u"storefront"), [this] { chooseSupplier(); });
+    _excelButton = barButton(u"actExcel"_s, u"Excel"_s, TabroIcon::named(u"download"), nullptr);
+    _printButton = barButton(u"actPrint"_s, {}, TabroIcon::named(u"print"), nullptr);
+    QWidget* bar = periodBar(u"act"_s, {_supplierButton}, {_excelButton, _printButton});
     page->addWidget(bar);
     page->addSpacing(16);
     page->addStretch(1);
@@ -74,7 +65,7 @@ bool ReconciliationActScreen::loading() const {
 
 void ReconciliationActScreen::retranslate() {
     if (_bar)
-        _bar->title()->setText(Strings::of(this).suppliers().actTitle());
+        _bar->title()->setText(Strings::of(this).suppliers().pgAct());
     _showBar();
     if (started())
         redraw();

@@ -55,8 +55,6 @@ private:
     std::optional<SupplierLedger> _act;
     TitledBar* _bar = nullptr;
     TabroButton* _supplierButton;
-    TabroButton* _fromButton;
-    TabroButton* _toButton;
     TabroButton* _excelButton;
     TabroButton* _printButton;
 };

@@ -3,6 +3,7 @@
 #include "i18n/suppliers.h"
 #include "theme/tabro_theme.h"
 #include "ui/common/page.h"
+#include "ui/common/wrap_layout.h"
 #include "ui/suppliers/supplier_cards.h"
 #include "ui/suppliers/supplier_common.h"
 #include "widgets/controls.h"
@@ -148,6 +149,24 @@ QVBoxLayout* SupplierPeriodPage::scrollingPage(QVBoxLayout* outer, const QString
     _page->setSpacing(0);
     scroll->setWidget(page);
     return _page;
+}
+
+QWidget* SupplierPeriodPage::periodBar(const QString& prefix, const std::vector<QWidget*>& before,
+                                       const std::vector<QWidget*>& after) {
+    auto* bar = new QWidget;
+    auto* wrap = new WrapLayout(bar, 10);
+    wrap->setLineGap(10);
+    wrap->setContentsMargins(0, 0, 0, 0);
+    _fromButton =
+        barButton(prefix + u"From"_s, {}, TabroIcon::named(u"event"), [this] { pickPeriodDay(true); });
+    _toButton = barButton(prefix + u"To"_s, {}, TabroIcon::named(u"event"), [this] { pickPeriodDay(false); });
+    for (QWidget* button : before)
+        wrap->addWidget(button);
+    wrap->addWidget(_fromButton);
+    wrap->addWidget(_toButton);
+    for (QWidget* button : after)
+        wrap->addWidget(button);
+    return bar;
 }
 
 void SupplierPeriodPage::pickPeriodDay(bool start) {

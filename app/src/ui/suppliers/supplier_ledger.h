@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QVBoxLayout;
 class TabroButton;
@@ -77,6 +78,10 @@ protected:
     SupplierPeriodPage(BusinessController& controller, SupplierPeriod period, QWidget* parent);
     // The scrolling column under outer, its scroll area keyed so.
     QVBoxLayout* scrollingPage(QVBoxLayout* outer, const QString& key);
+    // The wrapping bar (10 apart both ways) of the buttons before, the two day buttons
+    // (prefix + "From" / "To") and the buttons after.
+    QWidget* periodBar(const QString& prefix, const std::vector<QWidget*>& before,
+                       const std::vector<QWidget*>& after);
     // The day picker on the start or the end day; a picked day is set as the period's rule
     // says, then showAnew.
     void pickPeriodDay(bool start);
@@ -92,6 +97,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
     SupplierPeriod _period;
+    TabroButton* _fromButton = nullptr;
+    TabroButton* _toButton = nullptr;
 
 private:
     bool _wideWindow() const;

@@ -65,27 +65,17 @@ SupplierOperationsScreen::SupplierOperationsScreen(BusinessController& controlle
     outer->addWidget(_bar);
     QVBoxLayout* page = scrollingPage(outer, u"supplierOperations"_s);
 
-    auto* bar = new QWidget;
-    auto* wrap = new WrapLayout(bar, 10);
-    wrap->setLineGap(10);
-    wrap->setContentsMargins(0, 0, 0, 0);
-    _fromButton = barButton(
-        u"opsFrom"_s, {}, TabroIcon::named(u"event"), [this] { pickFrom(); }, bar);
-    _toButton = barButton(
-        u"opsTo"_s, {}, TabroIcon::named(u"event"), [this] { pickTo(); }, bar);
-    _excelButton = barButton(u"opsExcel"_s, u"Excel"_s, TabroIcon::named(u"download"), nullptr, bar);
-    _printButton = barButton(u"opsPrint"_s, {}, TabroIcon::named(u"print"), nullptr, bar);
-    for (QWidget* button :
-         {(QWidget*)_fromButton, (QWidget*)_toButton, (QWidget*)_excelButton, (QWidget*)_printButton})
-        wrap->addWidget(button);
+    _excelButton = barButton(u"opsExcel"_s, u"Excel"_s, TabroIcon::named(u"download"), nullptr);
+    _printButton = barButton(u"opsPrint"_s, {}, TabroIcon::named(u"print"), nullptr);
+    std::vector<QWidget*> after{_excelButton, _printButton};
     if (SupplierDebtsApi(controller).canSeeReconciliationAct()) {
-        _actButton = barButton(
-            u"opsAct"_s, {}, TabroIcon::named(u"fact_check"), [this] { openAct(); }, bar);
-        wrap->addWidget(_actButton);
+        _actButton = barButton(u"opsAct"_s, {}, TabroIcon::named(u"fact_check"), [this] { openAct(); });
+        after.push_back(_actButton);
     }
+    QWidget* bar = periodBar(u"ops"_s, {}, after);
     page->addWidget(bar);
     page->addSpacing(12);
-    _merged = tabroMakeLabel(bar, QString());
+    _merged = tabroMakeLabel(bar->parentWidget(), QString());
     _merged->setObjectName(u"opsMerged"_s);
     _merged->hide();
     page->addWidget(_merged);

@@ -62,8 +62,6 @@ private:
     QString _name;
     std::optional<SupplierLedger> _answer;
     TitledBar* _bar;
-    TabroButton* _fromButton;
-    TabroButton* _toButton;
     TabroButton* _excelButton;
     TabroButton* _printButton;
     TabroButton* _actButton = nullptr;
